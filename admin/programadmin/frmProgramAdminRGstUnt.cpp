@@ -190,30 +190,30 @@ public:
             CalcularDetalle(GridRecord(FMain.grid, row).Values(QStringLiteral("Variable")).toString());
     }
 
-    // The label of the bar under a point of the main chart ("" when none).
-    QString barAt(const QPoint& APos) const
+    // The bar under a point of the main chart (-1 when none).
+    int barAt(const QPoint& APos) const
     {
-        const int bars = FMain.table->RecordCount();
-        QString found;
-        for (int i = 0; i < bars && found.isEmpty(); ++i) {
+        for (int i = 0; i < barLabels.size(); ++i) {
             const QPoint left = FMain.chart->mapToPosition(QPointF(i - 0.4, 0));
             const QPoint right = FMain.chart->mapToPosition(QPointF(i + 0.4, 0));
             if (APos.x() >= left.x() && APos.x() <= right.x())
-                found = barLabels.value(i);
+                return i;
         }
-        return found;
+        return -1;
     }
 
     QStringList barLabels;
 
 protected:
+    // A click on the main chart (or the view inside it) drills into the bar under it.
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override
     {
-        if (AWatched == FMain.chart && AEvent->type() == QEvent::MouseButtonPress) {
-            const QString label = barAt(static_cast<QMouseEvent*>(AEvent)->position().toPoint());
-            const int index = barLabels.indexOf(label);
-            if (index >= 0)
-                guarded([&] { CalcularDetalle(label); });
+        auto* widget = qobject_cast<QWidget*>(AWatched);
+        if (widget && AEvent->type() == QEvent::MouseButtonPress &&
+            (widget == FMain.chart || FMain.chart->isAncestorOf(widget))) {
+            const QPoint at = widget->mapTo(FMain.chart, static_cast<QMouseEvent*>(AEvent)->position().toPoint());
+            if (const int bar = barAt(at); bar >= 0)
+                guarded([&] { CalcularDetalle(barLabels.at(bar)); });
         }
         return TfrmBase::eventFilter(AWatched, AEvent);
     }
@@ -288,6 +288,8 @@ private:
         });
         FMain.grid->OnCellDblClick = [this](GridColumn*) { tvIndicadorDblClick(); };
         FMain.chart->installEventFilter(this);
+        for (QWidget* inner : FMain.chart->findChildren<QWidget*>())
+            inner->installEventFilter(this);
 
         auto* requests = new QVBoxLayout(tsSolicitudes);
         requests->setContentsMargins(0, 0, 0, 0);

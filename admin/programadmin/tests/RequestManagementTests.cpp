@@ -13,7 +13,10 @@
 #include "testing/moduletest/ReportFixture.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -104,6 +107,8 @@ TEST_F(RequestManagementTest, TheDialogOpensOnTheMonthEndingYesterdayAndChecksPe
     for (const auto& c : checks)
         EXPECT_EQ(typeAndLeave(form, QString::fromLatin1(c.box), QString::fromLatin1(c.typed)), c.message) << c.typed;
     EXPECT_EQ(form->nameLabel(QStringLiteral("edCodigoUsr"))->text(), QStringLiteral("ANA RUIZ"));
+    // The button shows the data; printing is in its menu.
+    EXPECT_EQ(qobject_cast<QToolButton*>(form->btAceptar)->defaultAction(), form->acDatos);
     ASSERT_EQ(runReport(form, "acPreliminar"), QStringList());
     const StandInRequest r = calls("TConsole.getResumenXResponsable").last();
     EXPECT_EQ(sentField(r, "EjecutaId").toInt(), 12);
@@ -194,6 +199,28 @@ TEST_F(RequestManagementTest, TheDetailCountsOnlyTheClosedRequestsExecutedTime)
     // A new concept hides the detail.
     fd::find<QComboBox>(b, "cbConcepto")->setCurrentIndex(0);
     EXPECT_FALSE(detalle->isVisibleTo(b));
+}
+
+TEST_F(RequestManagementTest, AClickOnABarDrillsIntoItsValue)
+{
+    TfrmBase* b = board();
+    ASSERT_TRUE(b);
+    QWidget* window = b->window();
+    window->resize(1200, 800);
+    window->show();
+    b->show();
+    fd::processEvents();
+    auto* chart = fd::find<ChartWidget>(b, "chGraficaMain");
+    ASSERT_TRUE(chart);
+    // "Consulta" and "Error" by request type; the second bar is "Error".
+    QWidget* target = chart->childAt(chart->mapToPosition(QPointF(1, 1)));
+    if (!target)
+        target = chart;
+    const QPoint at = target->mapFrom(chart, chart->mapToPosition(QPointF(1, 1)));
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    EXPECT_TRUE(fd::find<GridView>(b, "tvIndicadorDetalle")->isVisibleTo(b));
+    EXPECT_EQ(indicators(b, "tbIndicadorDetalle"), (QStringList{"Error|2|0|100"}));
 }
 
 TEST_F(RequestManagementTest, TheRequestListOpensARequestAndIsCopiedOnlyFromItsPage)
