@@ -114,7 +114,6 @@ public:
     TClientDataSet* tbParams = nullptr;
     TClientDataSet* tbBitacora = nullptr;
     TClientDataSet* tbPlaneacion = nullptr;
-    QString FLicenciaId;
     QString FDetalleValor;   // the value last drilled into
     bool FHasDetail = false;
 
@@ -134,7 +133,6 @@ public:
         copy("Params", tbParams);
         copy("Bitacora", tbBitacora);
         copy("Planeacion", tbPlaneacion);
-        FLicenciaId = AParams.values(QStringLiteral("LicenciaId"));
         if (tbParams->Active() && !tbParams->IsEmpty()) {
             edFechaIni->setDate(tbParams->FieldByName(QStringLiteral("FechaIni"))->AsDateTime());
             edFechaFin->setDate(tbParams->FieldByName(QStringLiteral("FechaFin"))->AsDateTime());
