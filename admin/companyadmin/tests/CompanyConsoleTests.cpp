@@ -11,6 +11,7 @@
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -58,7 +59,7 @@ protected:
         // Once per process: a second registration would be reported as a conflict.
         static const bool installed = [] {
             for (const char* cls : {"TfrmCompanyAdminEdit", "TfrmCompanyAdminAdmE", "TfrmCompanyAdminEstd",
-                                    "TfrmCompanyAdminComm", "TfrmCompanyAdminImpr", "TfrmAuditLogQueryData"})
+                                    "TfrmCompanyAdminComm", "TfrmAuditLogQueryData"})
                 picklists::installDouble(QString::fromLatin1(cls));
             return true;
         }();
@@ -335,6 +336,25 @@ TEST_F(CompanyConsoleTest, WithoutRunOnTheAuditProgramTheTrailOpensNothing)
     ASSERT_TRUE(run(f, QStringLiteral("acRegistro")));
     EXPECT_EQ(request(QStringLiteral("TfrmAuditLogQueryData")), nullptr);
     EXPECT_TRUE(messages.texts().contains(TfrmBase::refusedRunMessage())) << messages.texts().join('\n').toStdString();
+}
+
+// The print opens the contract of the focused company, modally.
+TEST_F(CompanyConsoleTest, ThePrintOpensTheContractOfTheFocusedCompany)
+{
+    sessionRow(QStringLiteral("EmpresaId"), 1);
+    reply(QStringLiteral("TConsole.getEmpresaImpr"),
+          Reply().table("result", {"EmpresaId:I", "NumeroNit", "NombreEmpr"}, {{4, "9004", "CLINICA NORTE"}}));
+    TfrmBase* f = openList();
+    ASSERT_TRUE(f);
+    focusCompany(f, 4);
+    QString nombre;
+    onModal(QStringLiteral("TfrmCompanyAdminImpr"), [&nombre](TfrmBase& impr) {
+        nombre = fd::find<QLabel>(&impr, QStringLiteral("lbNombreEmpr"))->text();
+        impr.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acImprimir")));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getEmpresaImpr")), QStringList{"EmpresaId=4"});
+    EXPECT_EQ(nombre, QStringLiteral("CLINICA NORTE"));
 }
 
 } // namespace

@@ -2,14 +2,17 @@
 // ribbon against the demo replies.
 #include "shell/program/frmMainUnt.h"
 
+#include "framework/formfoundation/catalog/ProcessPanel.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/system/DesktopService.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 #include "testing/moduletest/DemoReports.h"
 
+#include <QFile>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -47,6 +50,23 @@ TEST(CompanyAdminDemo, TheCompanyListingShowsTheDemoCompanies)
     ASSERT_TRUE(demo.signIn());
     ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(
         demo, {9476, "Informe de Empresas", "TfrmCompanyAdminVEmp", "TfrmCompanyAdminDato", 3}));
+}
+
+// "Actualizar Valor SAAS" opens from the ribbon; a run writes the demo companies raised.
+TEST(CompanyAdminDemo, TheYearlyValueUpdateWritesTheCompaniesRaised)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    RecordingDesktopService desktop;
+    DesktopService::setInstance(&desktop);
+    ASSERT_TRUE(demo.signIn());
+    auto* form = dynamic_cast<ProcessPanel*>(demo.openItem(9601, "Actualizar Valor SAAS"));
+    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(form->run(0)) << demo.messages.texts().join('\n').toStdString();
+    QFile f(form->lastRowsFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("4 - CLINICA NORTE S.A.S.:  "));
+    EXPECT_EQ(desktop.opened.size(), 1);
+    DesktopService::setInstance(nullptr);
 }
 
 } // namespace
