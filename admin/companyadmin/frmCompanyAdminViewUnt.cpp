@@ -2,10 +2,15 @@
 
 #include "admin/companyadmin/dmCompanyAdminUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/clientruntime/frmClassesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ColumnSpec.h"
+#include "framework/formfoundation/catalog/ProgressWindow.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -24,6 +29,14 @@ const QString kDate = QStringLiteral("dd/mm/yyyy");
 const char* const kContractColumns[] = {"IndAnexo", "FechaCons", "CiuuId",    "Producto",   "FechaFE",    "FechaNE",
                                         "FechaEst", "ContratoNro", "TipoAjuste", "FechaPre", "NombreAgen", "Usuarios",
                                         "Empleados", "Descripcion"};
+
+const QString kLongWait = QStringLiteral("\r Este proceso puede tardar varios minutos...");
+
+// The folder where backups are proposed and looked for, beside the program.
+QString backupFolder()
+{
+    return ProgramFolder::subFolder(QStringLiteral("CopiaSeg"));
+}
 
 } // namespace
 
@@ -54,8 +67,8 @@ DocumentListSpec TfrmCompanyAdminView::table()
         .bar = "tbMenu",
         .barTitle = "Menú Principal",
         .mergeBar = true,
-        // The attachments, the backup, the restore and the data deletion keep their rules and
-        // rights on the form; their dialogs are not part of the client yet, so no menu offers them.
+        // The attachments keep their rule and right on the form; their panel is not part of
+        // the client yet, so no menu offers them.
         .actions =
             {{.name = "acNuevo", .caption = "Nuevo", .image = "new", .keys = {Qt::Key_Insert}, .hint = "Nueva Empresa",
               .when = installation, .run = editor(0)},
@@ -76,9 +89,9 @@ DocumentListSpec TfrmCompanyAdminView::table()
              {.name = "acImprimir", .caption = "Imprimir", .image = "print", .run = [this] { print(); }},
              {.name = "acAdjuntar", .caption = "Adjuntar Soporte", .needs = Needs::Row, .withoutHandler = true},
              {.name = "acBackup", .caption = "Hacer Copia de Seguridad", .needs = Needs::Row, .when = active,
-              .withoutHandler = true},
+              .run = [this] { acBackupExecute(); }},
              {.name = "acRestore", .caption = "Restaurar Copia de Seguridad", .needs = Needs::Row, .when = installation,
-              .withoutHandler = true},
+              .run = [this] { acRestoreExecute(); }},
              {.name = "acAtivarLog", .caption = "Activar Registro de Auditoria", .needs = Needs::Row,
               .when = [installation, active] { return installation() && active(); }, .run = [this] { acAtivarLogExecute(); }},
              {.name = "acRegistro", .caption = "Registro de Modificaciones", .needs = Needs::Row,
@@ -87,11 +100,11 @@ DocumentListSpec TfrmCompanyAdminView::table()
                   openDocked(QStringLiteral("TfrmAuditLogQueryData"), lines, QString(), QStringLiteral("AUDITLOGQUERY.BPL"), false);
               }},
              {.name = "acInicializar", .caption = "Eliminar todos los Datos", .needs = Needs::Row,
-              .when = [installation, active] { return installation() && active(); }, .withoutHandler = true}},
+              .when = [installation, active] { return installation() && active(); }, .run = [this] { acInicializarExecute(); }}},
         .items = {DocBar::button("acNuevo"), DocBar::button("acEditar"), DocBar::separator(), DocBar::button("acEliminar"),
                   DocBar::separator(), DocBar::button("acEstado"), DocBar::button("acDetalle"), DocBar::separator(),
                   DocBar::button("acFacturaE"), DocBar::separator(), DocBar::button("acImprimir"), DocBar::separator(),
-                  DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acAtivarLog", "acRegistro"}, "tools")},
+                  DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acBackup", "acRestore", "acAtivarLog", "acRegistro", "-", "acInicializar"}, "tools")},
         .gates = {{"MOD", {"acNuevo", "acBackup", "acAtivarLog", "acEliminar", "acAdjuntarArc", "acAdjuntar"}},
                   {"EST", {"acEstado"}},
                   {"RST", {"acRestore"}},
@@ -210,4 +223,73 @@ void TfrmCompanyAdminView::acAtivarLogExecute()
     TTCPClientCall call(connection(), QStringLiteral("ActivarLogEmpresa4"), QStringLiteral("TConsole"));
     call->AddParam(QStringLiteral("EmpresaId"), int(number(QStringLiteral("EmpresaId"))));
     call->getDataSet(dm()->tbTrabajo, nullptr, QString(), true, true);
+}
+
+// ---------------------------------------------------------------- backup, restore, data deletion
+
+void TfrmCompanyAdminView::runOnServer(const QString& AMethod, const QString& AFile, const QString& ACaption,
+                                       const QString& AText)
+{
+    TdmCompanyAdmin* data = dm();
+    {
+        // The server writes or reads the file at that path; only the path travels.
+        BusyRun busy({.owner = this, .window = true, .caption = ACaption, .text = AText + kLongWait});
+        TTCPClientCall call(connection(), AMethod, QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("EmpresaId"), int(number(QStringLiteral("EmpresaId"))));
+        call->AddParam(QStringLiteral("NombreArch"), AFile);
+        call->getDataSet(data->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+    }
+    // The reply is the company row as it now stands: its fields go over the focused row.
+    if (data->tbTrabajo->Active() && !data->tbTrabajo->IsEmpty())
+        UpdateRecordCDS(data->tbTrabajo, list(), rcMod);
+    changed();
+}
+
+void TfrmCompanyAdminView::acBackupExecute()
+{
+    const QString proposed = backupFolder() + text(QStringLiteral("NombreDB")) + QLatin1Char('_')
+                             + naive::today().date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".bak");
+    const QString file = MessageService::instance().getSaveFileName(QStringLiteral("Adjuntar Archivo"), proposed,
+                                                                   QStringLiteral("Todos los Archivos (*.*)|*.*"));
+    if (file.isEmpty())
+        return;
+    runOnServer(QStringLiteral("HacerCopiaSeguridad"), file, QStringLiteral("Copia de Seguridad"),
+                QStringLiteral("Realizando Copia de Seguridad"));
+}
+
+void TfrmCompanyAdminView::acRestoreExecute()
+{
+    const QString proposed = backupFolder() + text(QStringLiteral("NombreDB")) + QStringLiteral(".bak");
+    // The backup files' filter comes first, so that it is the one selected.
+    const QString file = MessageService::instance().getOpenFileName(
+        QStringLiteral("Restaurar Copia de Seguridad"), proposed,
+        QStringLiteral("Copias de Seguridad (*.bak)|*.bak|Todos los Archivos (*.*)|*.*"));
+    if (file.isEmpty())
+        return;
+    if (MessageService::instance().messageDlg(
+            QStringLiteral("Restaurar una copia de seguridad reemplaza todos los datos actuales con los datos en la copia de "
+                           "seguridad. Confirma restaurar la copia de seguridad?"),
+            mtWarning, mbYes | mbNo, mbNo)
+        != mrYes)
+        return;
+    runOnServer(QStringLiteral("RestaurarCopiaSeguridad"), file, QStringLiteral("Restaurar copia de Seguridad"),
+                QStringLiteral("Realizando Restauración de Copia de Seguridad"));
+}
+
+void TfrmCompanyAdminView::acInicializarExecute()
+{
+    if (MessageService::instance().messageDlg(
+            QStringLiteral("Los documentos y movimientos de la empresa serán ELIMINADOS definitivamente. Confirma eliminar todos "
+                           "los documentos y movimientos?"),
+            mtWarning, mbYes | mbNo, mbNo)
+        != mrYes)
+        return;
+    // The name typed goes to the server, which decides whether it is the company's.
+    QString nombre;
+    if (!MessageService::instance().inputQuery(QStringLiteral("Nombre Empresa"), QStringLiteral("Nombre de la Empresa"), nombre))
+        return;
+    TTCPClientCall call(connection(), QStringLiteral("EliminarDatosEmpresa"), QStringLiteral("TConsole"));
+    call->AddParam(QStringLiteral("EmpresaId"), int(number(QStringLiteral("EmpresaId"))));
+    call->AddParam(QStringLiteral("NombreEmpr"), nombre);
+    call->ExecuteUpdate();
 }

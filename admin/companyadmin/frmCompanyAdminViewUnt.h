@@ -1,7 +1,8 @@
 #pragma once
 // The company console ("Administración Empresas"): the installation's companies coloured
 // by state, the contract columns when the server sends them, the company editors, the
-// state and its notes, the contract print, the audit log and the audit trail.
+// state and its notes, the contract print, the backup and restore of a company's database,
+// the deletion of its data, the audit log and the audit trail.
 #include "framework/formfoundation/documents/DocumentListForm.h"
 
 class TdmCompanyAdmin;
@@ -31,4 +32,11 @@ private:
     // New, edit and delete: the editor of the contract mode, with the action's operation.
     void openEditor(int AOperacion);
     void acAtivarLogExecute();
+    // Backup and restore: the server writes or reads the file at the path chosen here,
+    // while the progress window is shown; its reply goes over the focused row.
+    void acBackupExecute();
+    void acRestoreExecute();
+    void runOnServer(const QString& AMethod, const QString& AFile, const QString& ACaption, const QString& AText);
+    // The company's documents and movements deleted, after a question and the name typed.
+    void acInicializarExecute();
 };

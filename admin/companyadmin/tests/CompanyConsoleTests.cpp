@@ -4,15 +4,23 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "framework/formfoundation/catalog/ProgressWindow.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -144,11 +152,14 @@ TEST_F(CompanyConsoleTest, WithAContractEveryContractColumnAndTheFullEditor)
         EXPECT_TRUE(shown(f, on)) << on;
     // The authorizations' form is nowhere to be found: no button for it.
     EXPECT_FALSE(shown(f, "acFacturaE"));
-    // Nothing without behaviour is offered: neither on the bar nor under "Herramientas".
+    // Nothing without behaviour is offered: neither on the bar nor under "Herramientas",
+    // which holds the backup, the restore and the data deletion.
     QList<QAction*> offered = find<QWidget>(f, QStringLiteral("tbMenu"))->actions();
-    offered += find<QMenu>(f, QStringLiteral("mnHerramientas"))->actions();
-    for (const char* off : {"acAdjuntar", "acBackup", "acRestore", "acInicializar"})
-        EXPECT_FALSE(offered.contains(action(f, QString::fromLatin1(off)))) << off;
+    const QList<QAction*> tools = find<QMenu>(f, QStringLiteral("mnHerramientas"))->actions();
+    offered += tools;
+    EXPECT_FALSE(offered.contains(action(f, QStringLiteral("acAdjuntar"))));
+    for (const char* on : {"acBackup", "acRestore", "acInicializar"})
+        EXPECT_TRUE(tools.contains(action(f, QString::fromLatin1(on)))) << on;
     focusCompany(f, 4);
     ASSERT_TRUE(run(f, QStringLiteral("acEditar")));
     ASSERT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminAdmE")).size(), 1);
@@ -357,4 +368,174 @@ TEST_F(CompanyConsoleTest, ThePrintOpensTheContractOfTheFocusedCompany)
     EXPECT_EQ(nombre, QStringLiteral("CLINICA NORTE"));
 }
 
+// --- Backup, restore and the deletion of a company's data.
+
+// The recording service that also keeps the file name each file dialog proposed.
+class ProposingDialogs : public RecordingMessageService {
+public:
+    QString getSaveFileName(const QString& caption, const QString& fileName, const QString& filter) override
+    {
+        proposed << fileName;
+        return RecordingMessageService::getSaveFileName(caption, fileName, filter);
+    }
+    QString getOpenFileName(const QString& caption, const QString& dir, const QString& filter) override
+    {
+        proposed << dir;
+        return RecordingMessageService::getOpenFileName(caption, dir, filter);
+    }
+    QStringList proposed;
+};
+
+class CompanyBackupTest : public CompanyConsoleTest {
+protected:
+    void SetUp() override
+    {
+        clock = std::make_unique<ManualClock>(naive::dateTime(2025, 3, 5, 10, 30));
+        scopedClock = std::make_unique<ScopedClock>(*clock);
+        CompanyConsoleTest::SetUp();
+        // The server's reply: the company row as it stands after the operation.
+        const Reply after = Reply().table("result", {"EmpresaId:I", "NombreEstd", "AnexosId:I", "Campo"},
+                                          {{4, "COPIA 2025-03-05", 9, "ignorado"}});
+        reply(QStringLiteral("TConsole.HacerCopiaSeguridad"), after);
+        reply(QStringLiteral("TConsole.RestaurarCopiaSeguridad"), after);
+        reply(QStringLiteral("TConsole.EliminarDatosEmpresa"), Reply().table("result", {"EmpresaId:I"}, {}));
+        list = openList();
+        ASSERT_TRUE(list);
+        focusCompany(list, 4);
+    }
+    void TearDown() override
+    {
+        CompanyConsoleTest::TearDown();
+        scopedClock.reset();
+        clock.reset();
+    }
+    // The focused row's values that a reply may change.
+    QString nombreEstd() const { return rows(list)->FieldByName(QStringLiteral("NombreEstd"))->AsString(); }
+    int indAnexo() const { return rows(list)->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(); }
+    QString copiaSeg(const QString& name) const { return QDir(folder.path()).filePath(QStringLiteral("CopiaSeg/") + name); }
+    QStringList sentSince(int from) const { return sentMethods(from).filter(QStringLiteral("Seguridad")) + sentMethods(from).filter(QStringLiteral("Eliminar")); }
+
+    std::unique_ptr<ManualClock> clock;
+    std::unique_ptr<ScopedClock> scopedClock;
+    ProposingDialogs dialogs;
+    ScopedMessageService scopedDialogs{dialogs};
+    TfrmBase* list = nullptr;
+};
+
+TEST_F(CompanyBackupTest, TheBackupProposesTheDatedNameAndSendsThePathChosen)
+{
+    // Cancelled: nothing sent, though the folder is made for the dialog.
+    const int before = int(sentMethods().size());
+    dialogs.answerFile(QString());
+    ASSERT_TRUE(run(list, QStringLiteral("acBackup")));
+    EXPECT_EQ(dialogs.proposed, QStringList{copiaSeg(QStringLiteral("DB_4_2025-03-05.bak"))});
+    EXPECT_TRUE(QFileInfo(copiaSeg(QString())).isDir());
+    EXPECT_TRUE(sentSince(before).isEmpty());
+
+    const QString chosen = QStringLiteral("/srv/copias/DB_4_marzo.bak");
+    dialogs.answerFile(chosen);
+    ASSERT_TRUE(run(list, QStringLiteral("acBackup")));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.HacerCopiaSeguridad")),
+              (QStringList{"EmpresaId=4", "NombreArch=" + chosen}));
+    // The reply's fields of the company row go over it; the others are left out.
+    EXPECT_EQ(nombreEstd(), QStringLiteral("COPIA 2025-03-05"));
+    EXPECT_EQ(indAnexo(), 1);
+    EXPECT_EQ(rows(list)->FieldByName(QStringLiteral("EmpresaId"))->AsInteger(), 4);
+    EXPECT_EQ(rows(list)->FindField(QStringLiteral("Campo")), nullptr);
+    EXPECT_EQ(rows(list)->RecordCount(), 3);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.texts().join('\n').toStdString();
+}
+
+TEST_F(CompanyBackupTest, TheRestoreIsSentOnlyAfterTheFileAndAYes)
+{
+    struct Case {
+        const char* name;
+        const char* file;   // "" = the dialog cancelled
+        int answer;         // to the warning (0: never asked)
+        bool sent;
+    };
+    const Case cases[] = {
+        {"dialog cancelled", "", 0, false},
+        {"declined", "/srv/copias/DB_4.bak", mrNo, false},
+        {"confirmed", "/srv/copias/DB_4.bak", mrYes, true},
+    };
+    const QString warning = QStringLiteral(
+        "Restaurar una copia de seguridad reemplaza todos los datos actuales con los datos en la copia de seguridad. "
+        "Confirma restaurar la copia de seguridad?");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        dialogs.proposed.clear();
+        const int before = int(sentMethods().size());
+        dialogs.answerFile(QString::fromLatin1(c.file));
+        if (c.answer)
+            dialogs.answerDialog(c.answer);
+        ASSERT_TRUE(run(list, QStringLiteral("acRestore")));
+        EXPECT_EQ(dialogs.proposed, QStringList{copiaSeg(QStringLiteral("DB_4.bak"))});
+        if (c.answer) {
+            ASSERT_FALSE(dialogs.entries().empty());
+            const auto& asked = dialogs.entries().back();
+            EXPECT_EQ(asked.text, warning);
+            EXPECT_EQ(asked.type, mtWarning);
+            EXPECT_EQ(asked.defaultButton, mbNo);
+        }
+        EXPECT_EQ(sentSince(before), c.sent ? QStringList{"TConsole.RestaurarCopiaSeguridad"} : QStringList{});
+        EXPECT_EQ(nombreEstd(), c.sent ? QStringLiteral("COPIA 2025-03-05") : QString());
+    }
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.RestaurarCopiaSeguridad")),
+              (QStringList{"EmpresaId=4", "NombreArch=/srv/copias/DB_4.bak"}));
+}
+
+TEST_F(CompanyBackupTest, AServerErrorLeavesTheRowAndNoProgressWindow)
+{
+    server.on(QStringLiteral("TConsole.HacerCopiaSeguridad"), StandInReply::exception(QStringLiteral("disco lleno")));
+    dialogs.answerFile(QStringLiteral("/srv/copias/x.bak"));
+    ASSERT_TRUE(run(list, QStringLiteral("acBackup")));
+    EXPECT_TRUE(dialogs.texts().join('\n').contains(QStringLiteral("disco lleno"))) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(nombreEstd(), QString());
+    EXPECT_EQ(indAnexo(), 0);
+    EXPECT_TRUE(list->findChildren<ProgressWindow*>().isEmpty());
+}
+
+TEST_F(CompanyBackupTest, TheDataIsDeletedOnlyAfterAYesAndANameWhichTheServerJudges)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        const char* typed;   // nullptr = the name box cancelled (or never shown)
+        bool sent;
+    };
+    const Case cases[] = {
+        {"declined", mrNo, nullptr, false},
+        {"name box cancelled", mrYes, nullptr, false},
+        {"another name", mrYes, "OTRA EMPRESA", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        const int before = int(sentMethods().size());
+        dialogs.answerDialog(c.answer);
+        if (c.answer == mrYes) {
+            if (c.typed)
+                dialogs.answerInput(QString::fromUtf8(c.typed));
+            else
+                dialogs.cancelInput();
+        }
+        ASSERT_TRUE(run(list, QStringLiteral("acInicializar")));
+        ASSERT_FALSE(dialogs.entries().empty());
+        const auto& asked = dialogs.entries().front();
+        EXPECT_EQ(asked.text, QStringLiteral("Los documentos y movimientos de la empresa serán ELIMINADOS definitivamente. "
+                                             "Confirma eliminar todos los documentos y movimientos?"));
+        EXPECT_EQ(asked.type, mtWarning);
+        EXPECT_EQ(asked.defaultButton, mbNo);
+        EXPECT_EQ(sentSince(before), c.sent ? QStringList{"TConsole.EliminarDatosEmpresa"} : QStringList{});
+    }
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.EliminarDatosEmpresa")),
+              (QStringList{"EmpresaId=4", "NombreEmpr=OTRA EMPRESA"}));
+    // Neither reloaded nor changed.
+    EXPECT_EQ(calls(QStringLiteral("TConsole.getPlanEmpresasView")).size(), 1);
+    EXPECT_EQ(rows(list)->FieldByName(QStringLiteral("NombreEmpr"))->AsString(), QStringLiteral("CLINICA NORTE"));
+}
+
 } // namespace
+

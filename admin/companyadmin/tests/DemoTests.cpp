@@ -12,6 +12,7 @@
 #include "testing/moduletest/DemoProgram.h"
 #include "testing/moduletest/DemoReports.h"
 
+#include <QAction>
 #include <QFile>
 #include <QToolButton>
 
@@ -69,4 +70,24 @@ TEST(CompanyAdminDemo, TheYearlyValueUpdateWritesTheCompaniesRaised)
     DesktopService::setInstance(nullptr);
 }
 
+// A backup of the first demo company: the path chosen goes to the server, whose reply
+// shows under "Causal".
+TEST(CompanyAdminDemo, ABackupOfADemoCompanyIsNotedOnItsRow)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = demo.openItem(3342, "Administración Empresas");
+    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
+    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 1));
+    grid->focusRecNo(grid->DataSet()->RecNo());
+    demo.messages.answerFile(QStringLiteral("/srv/copias/demo.bak"));
+    auto* backup = form->findChild<QAction*>(QStringLiteral("acBackup"));
+    ASSERT_TRUE(backup);
+    backup->trigger();
+    EXPECT_EQ(grid->DataSet()->FieldByName(QStringLiteral("NombreEstd"))->AsString(), QStringLiteral("COPIA DE SEGURIDAD REALIZADA"));
+    EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace
+
