@@ -22,3 +22,4 @@ TfrmBase* newTfrmCareRouteFormsPInf(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsInfc(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsCaMa(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsAtPr(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsTvph(QObject* AOwner);

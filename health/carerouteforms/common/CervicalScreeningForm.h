@@ -1,0 +1,71 @@
+#pragma once
+// The frame of the cervical screening records of the care route (the HPV sample, the
+// colposcopy): the care-event template on the generic record calls (getParamsFormNovedad,
+// getNovedadDataForm, guardarNovedadForm), with what these records share:
+//
+//  - the group " Información Personal " of their personal page (personalRows): the
+//    companion, the ethnic group, the socio-economic level, the origin, the education
+//    level, the occupation with its name and the marital status;
+//  - a new record pre-filled from the patient's history (getProgramaPyPIngreso by the
+//    record's class: the "HistoriaData" name/value rows, then the patient's row
+//    "Historia": occupation, education, ethnic group, stratum, marital status and, when
+//    the origin is still empty, the patient's city);
+//  - the occupation look-up, refused with "La Ocupación especificada no es válida";
+//  - the patient's header without the differential approach;
+//  - the two reopening actions of the view toolbar: "Modificar Atención" (Tag 1, right
+//    "MED", while the admission is open) and "Resultado Laboratorio" (Tag 4, right
+//    "LAB", whatever the admission's state), both reopening the record's own class with
+//    "ModificarHC=S" and reloading it when that window closes;
+//  - the rights "DSG", "MED", "LAB" and "ACT" of "PATIENTADMISSION.BPL".
+#include "health/formengine/CareEventForm.h"
+#include "health/formengine/RecordLayout.h"
+
+#include <QString>
+
+#include <span>
+
+class TFindCont;
+
+namespace CervicalScreening {
+
+// The rows of the group " Información Personal " (its group row first).
+std::span<const LayoutRow> personalRows();
+
+struct Texts {
+    const char* className;
+    const char* caption;
+    int defaultFormId;
+    const char* reportCode;
+    const char* editLibrary;   // the library the toolbar's reopening names
+    const char* focusControl;
+};
+CareEventSpec spec(const Texts& ATexts, std::span<const SaveCheck> AChecks);
+
+} // namespace CervicalScreening
+
+class CervicalScreeningForm : public CareEventForm {
+    Q_OBJECT
+public:
+    CervicalScreeningForm(const CareEventSpec& ASpec, QObject* AOwner);
+    ~CervicalScreeningForm() override;
+
+    void setIniParams() override;
+    void CrearRegistroNuevo() override;
+    void MostrarDatosForm() override;
+
+    // The toolbar's reopening with the action's Tag as "Operacion".
+    void acEditarExecute(int ATag);
+    // The patient's row of the history into the personal group.
+    void ConfigurarBeneficiario(TClientDataSet& AHistoria);
+
+    QString FModHC;   // "ModificarHC" as the opener gave it
+
+protected:
+    ClinicalDataModule* createDataModule() override;
+    void readMemberParams(const StringList& AParams) override;
+    void afterOpeningCall() override;
+
+private:
+    void bindOccupation();
+    TFindCont* FFindCont = nullptr;
+};
