@@ -433,4 +433,47 @@ TEST(CareRouteFormsDemo, ThePreconceptionRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheHpvSampleRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(9581);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Toma de VPH"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Toma de VPH"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(fd::find<Label>(form, QStringLiteral("NombreOcupacion"))->text(), QStringLiteral("ENFERMERA"));
+    for (const auto& [control, shown] : {std::pair{"AntecedentesQX", "CESAREA EN 2019"}, std::pair{"EstadoCivil", "UL"},
+                                         std::pair{"Procedencia", "CALI"}, std::pair{"NivelEducativo", "9"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    // The demo server's day is in the past of the workstation's: the sample is dated on it.
+    FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("FechaTomaVPH")), QDateTime(QDate(2024, 3, 1), QTime()));
+    for (const auto& [group, code] : {std::pair{"Gestante", "0"}, std::pair{"RazonProced", "0"}, std::pair{"MetAnticoncep", "7"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(group)), QString::fromLatin1(code));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
+
+    QToolButton* guardada = main->ribbon()->findItem(9582);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"NombreAcompanante", "JUAN CARLOS RIOS"}, std::pair{"AntFamCanGine", "1"},
+                                         std::pair{"MetAnticoncep", "7"}, std::pair{"Recomienda", "1"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

@@ -5,8 +5,13 @@
 #include "health/carerouteforms/tests/CareRouteFixture.h"
 
 #include "health/formengine/CareEventForm.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/ProgramFolder.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace careroute {
 namespace {
@@ -275,6 +280,33 @@ TEST_F(TomaVph, TheViewSkipsTheSampleDateCheckAsTheDateIsReadOnly)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(FormControls::dateValue(at(view, "FechaTomaVPH")), dateTime(2024, 3, 5));
     EXPECT_NO_THROW(view->ValidarDatosEntrada());
+    closeForm(view);
+}
+
+TEST_F(TomaVph, TheRecordPrintsWithTheCompanyOfItsOwnCall)
+{
+    const QString target =
+        QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(QStringLiteral("PATIENTADMISSIONTVPH.qrep"));
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/PATIENTADMISSIONTVPH.qrep"), target));
+    // A saved record names every variable its design prints.
+    QList<std::pair<QString, QString>> rows;
+    for (const char* name : {"antecedentesqx", "antfamcangine", "biopanorprev", "cueutsancon", "diagpapprev", "direccionacompanante", "educavphcancervi", "estadocivil", "fechatomavph", "fechaultmenst", "gestante", "metanticoncep", "niveleducativo", "nivelsocioeconomico", "nombreacompanante", "ocupacion", "parentescoacompanante", "pertenenciaetnica", "posthisterec", "postmenopa", "postparto", "procedencia", "razonproced", "recomienda", "sanganormal", "sitioanatomico", "telefonoacompanante", "terapiahorm", "utilinformacion"})
+        rows.append({QString::fromLatin1(name), QStringLiteral("1")});
+    reply("THospital.getNovedadDataForm", datosForm(rows));
+    reply("THospital.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmp"}, {{1, "IPS SALUD TOTAL"}}).json());
+    openWith(ingreso(), {registro(77, 15, dateTime(2024, 3, 1, 8, 30))});
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    TfrmBase* view = open(kTvph, {"IngresoId=10", "NovedadId=77", "Operacion=6"});
+    const bool ran = fd::trigger(view, QStringLiteral("acPreliminar"));
+    report::ReportUi::setInstance(nullptr);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    EXPECT_EQ(lastParams("THospital.getDatosEmpresa"), QStringList());
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries[0].design, QStringLiteral("PATIENTADMISSIONTVPH"));
+    EXPECT_EQ(ui.entries[0].dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion"}));
     closeForm(view);
 }
 
