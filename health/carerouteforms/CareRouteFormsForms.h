@@ -23,3 +23,4 @@ TfrmBase* newTfrmCareRouteFormsInfc(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsCaMa(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsAtPr(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsTvph(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsColp(QObject* AOwner);

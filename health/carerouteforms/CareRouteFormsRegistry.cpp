@@ -27,6 +27,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsCaMa", newTfrmCareRouteFormsCaMa, kEvent},   // Consulta Cáncer de mama
     {"TfrmCareRouteFormsAtPr", newTfrmCareRouteFormsAtPr, kEvent},   // Atención Preconcepcional
     {"TfrmCareRouteFormsTvph", newTfrmCareRouteFormsTvph, kEvent},   // Toma de VPH
+    {"TfrmCareRouteFormsColp", newTfrmCareRouteFormsColp, kEvent},   // Formulario Toma de Colposcopia
     {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación

@@ -9,6 +9,7 @@
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>

@@ -8,6 +8,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
@@ -46,6 +47,145 @@ const LayoutRow kPersonal[] = {
 std::span<const LayoutRow> personalRows()
 {
     return kPersonal;
+}
+
+const char* const kSiNo = "Si=SI|No=NO";
+
+const LayoutRow kConsulta[] = {
+    {K::Page, "tsConsulta", " Datos Consulta "},
+    {K::Memo, "Observacion", "Recomendaciones y Observaciones :", nullptr, 1, 0,
+     "Se entrega información sobre derechos sexuales y reproductivos."},
+    {K::Group, "gbPlanificacion", " Planificación "},
+    {K::Choice, "PlanificacionFamiliar", "Planificación Familiar :", kSiNo, 3, 0, "NO", 2},
+    {K::List, "MetodoPlanUsado", "Método Actual :",
+     "Anticonceptivo Oral (ACO)=ACO|Dispositivo Intrauterino (DIU)=DIU|Inyectable Mensual=IYM|Inyectable Trimestral=IYT|"
+     "Preservativo=PRE|Implante Subdérmico=SUB|Esterilización Quirúrjica=EST|Natural=NAT|Medicamento=MED",
+     1, 0, "N"},
+    {K::Text, "TiempoUsoPlan", "Tiempo uso :", nullptr, 3},
+    {K::List, "MetodoPlanifica", "Método :",
+     "1- Dispositivo Intrauterino=1|2- Dispositivo Intrauterino y Barrera=2|3- Implante Subdérmico=3|"
+     "4- Implante Subdérmico y Barrera=4|5- Oral=5|6- Oral y Barrera=6|7- Inyectable Mensual=7|"
+     "8- Inyectable Mensual y Barrera=8|9- Inyectable  Trimestral=9|10- Inyectable Trimestral y Barrera=10|"
+     "11- Emergencia=11|12- Emergencia y Barrera=12|13- Esterilización=13|14- Esterilización y Barrera=14|15- Barrera=15|"
+     "16- No se suministra por una tradición=16|17- No se suministra por una condición de Salud=17|"
+     "18- No se suministra por negación de la usuaria=18|20- No se suministra por otras razones=20|"
+     "21- Registro no Evaluado=21",
+     3, 0, "21"},
+    {K::Date, "FechaSuministroMetodo", "Fecha Suministro :", nullptr, 3},
+    {K::Choice, "VasectomiaPareja", "Pareja Vasectomia :", kSiNo, 3, 0, "NO", 2},
+    {K::Group, "gbProcedimientos", " Procedimientos Anteriores Cuello Uterino "},
+    {K::Check, "CauterizacionCuelloUterino", "Cauterización Cuello Uterino", nullptr, 1},
+    {K::Check, "ConizacionCuelloUterino", "Conización Cuello Uterino", nullptr, 1},
+    {K::Check, "Biopsia", "Biopsia", nullptr, 1},
+    {K::Check, "Histeroctomia", "Histeroctomia", nullptr, 1},
+    {K::Check, "RadioterapiaCuelloUterino", "Radioterapia Cuello Uterino", nullptr, 1},
+    {K::Check, "LetzRadioFrecuencia", "Letz Radio Frecuencia", nullptr, 1},
+    {K::Check, "OtroProcedimientoAnt", "Otro, Cual? :", nullptr, 1},
+    {K::Text, "OtroProcedimientoCuello", nullptr, nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "NingunProcedimientoAnt", "Ninguno", nullptr, 1},
+    {K::Date, "FechaTomaProcCuello", "Fecha Proc :", nullptr, 1},
+    {K::Group, "gbAspecto", " Aspecto del Cuello "},
+    {K::Check, "AspectoCuelloSano", "Sano", nullptr, 1},
+    {K::Check, "AspectoCuelloUlcerado", "Ulcerado", nullptr, 1},
+    {K::Check, "AspectoCuelloAtrofico", "Atrófico", nullptr, 1},
+    {K::Check, "AspectoCuelloAusente", "Ausente", nullptr, 1},
+    {K::Check, "AspectoCuelloEstenotico", "Estenótico", nullptr, 1},
+    {K::Check, "AspectoCuelloCongestionado", "Congestivo", nullptr, 1},
+    {K::Check, "AspectoCuelloPolipo", "Pólipo", nullptr, 1},
+    {K::Check, "OtroAspectoCuello", "Otro, Cual? :", nullptr, 1},
+    {K::Text, "CualOtroAspectoCuello", nullptr, nullptr, 1, 0, nullptr, 0, true},
+    {K::Text, "TomoCitologia", "Tomó la Citología :", nullptr, 1},
+    {K::Date, "FechaTomaCitologia", "Fecha Toma :", nullptr, 1},
+    {K::List, "ProfesionTomador", "Profesión :", "Médico=1|Enfermera=2|Auxiliar=3|Citólogo=4", 3, 0, "2"},
+    {K::Memo, "ObservacionesCuello", "Observaciones :", nullptr, 2},
+    {K::Group, "gbGestacion", " Gestaciones "},
+    {K::Number, "Gestaciones", "Gestaciones :", nullptr, 3, 60, "0", 0, true},
+    {K::Number, "PartosNormal", "Partos Normales :", nullptr, 3, 60, "0"},
+    {K::Number, "Cesarias", "Cesáreas :", nullptr, 3, 60, "0"},
+    {K::Number, "Abortos", "Abortos :", nullptr, 3, 60, "0"},
+    {K::Number, "Ectopicos", "Ectópico :", nullptr, 3, 60, "0"},
+    {K::Number, "PartosVivos", "Vivos :", nullptr, 3, 60, "0", 0, true},
+    {K::Number, "PartosMuertos", "Muertos :", nullptr, 3, 60, "0"},
+    {K::Number, "Mortinatos", "Mortinatos :", nullptr, 3, 60, "0"},
+    {K::Number, "PrimeraGestacion", "Primera Gestación :", nullptr, 3, 60, "0"},
+    {K::Date, "FUP", "F.U.P. :", nullptr, 3},
+    {K::Choice, "Embarazada", "Embarazada :", "SI=SI|NO=NO", 3, 0, nullptr, 2},
+    {K::Number, "HijosDeseados", "N° Hijos que desea tener :", nullptr, 3, 60, "0"},
+    {K::Group, "gbSaludSexual", " Salud Sexual "},
+    {K::Choice, "ActividadSexual", "Actividad Sexual :", kSiNo, 3, 0, "NO", 2},
+    {K::Number, "CompanerosSexuales", "Compañ. sexuales :", nullptr, 3, 60},
+    {K::Number, "EdadRelaciones", "Inicio Relaciones :", nullptr, 3, 60},
+    {K::Check, "OpcRelaciones", "No reporta", nullptr, 1},
+    {K::Choice, "SexoSatisfactorio", "Relaciones Sexuales Satisfactorias :", kSiNo, 3, 0, nullptr, 2},
+    {K::Choice, "AntecedentesETS", "Antecedentes de ETS :", kSiNo, 3, 0, "NO", 2},
+    {K::Text, "AntecedenteETS", "Cúal (es) :", nullptr, 3},
+    {K::Text, "CuandoETS", "Cuando :", nullptr, 3},
+    {K::List, "infeccionets", "Infecciones de transmisión sexual :", "No=2|Si=1|No Evaluado=21", 1, 0, "N"},
+    {K::List, "UltimaCitologia", "CITOLOGIA :", "Nunca=N|Ultimo año=1|Ultimos 3 años=2|Más de 3 años=3", 3},
+    {K::List, "ResultadoCitologia", "Resultado :", "Normal=NORMAL|ANormal=ANORMAL|No Sabe=NOSABE", 3, 0, "N"},
+    {K::Date, "FechaUltCitologia", "Fecha última Citología :", nullptr, 3},
+    {K::Check, "OpcFechaUltCitologia", "No Reporta", nullptr, 1},
+    {K::Date, "FUR", "Última Menstruación :", nullptr, 3},
+    {K::Text, "Menarquia", "Menarquia :", nullptr, 3},
+    {K::Choice, "AutoExamenSeno", "AutoExamen de Seno :", kSiNo, 3, 0, "NO", 2},
+    {K::Text, "ObsAutoExamenSeno", "Observación :", nullptr, 3},
+    {K::List, "EsquemaCitologia", "Esquema de Citología :",
+     "Primera Vez=PV|1_1=C1|1_1_3=C2|1_3=C3|1_3_3=C5|3_3=C4|Fuera de Esquema=FE|De Control=CT", 1},
+    {K::Group, "gbMaltrato", " Maltrato "},
+    {K::Choice, "VictimaMaltrato", "Alguna vez ha sido victima de maltrato :", kSiNo, 3, 0, "NO", 2},
+    {K::Text, "DescripcionMaltrato", "Cuál :", nullptr, 3},
+    {K::Text, "ParentescoMaltratador", "Parentesco del Maltratador :", nullptr, 3},
+    {K::Choice, "RiesgoMaltratador", "Se siente en riesgo con la persona que la maltrata :", kSiNo, 3, 0, nullptr, 2},
+    {K::Choice, "DeseaAyudaMaltrato", "Desea ayuda :", kSiNo, 3, 0, nullptr, 2},
+    {K::List, "VictimaMatrato", "Está siendo maltratada actualmente :",
+     "0. No Aplica=0|1. Mujer Victima de Maltrato=1|2. Menor Victima de Maltrato=2|3. No es Victima de Maltrato=3|"
+     "21. Riesgo no Evaluado=21",
+     3},
+    {K::List, "ViolenciaSexual", "Es Victima de violencia sexual :", "SI=1|NO=2|No Evaluado=21", 3},
+    {K::Memo, "ObsMaltrato", "Observaciones :", nullptr, 1},
+};
+
+std::span<const LayoutRow> consultationRows()
+{
+    return kConsulta;
+}
+
+const LayoutRow kResumen[] = {
+    {K::Page, "tsResumen", " Resumen Atención "},
+    {K::Group, "gbAtencionMedica", " Atención Médica "},
+    {K::Text, "NombreAtencion", "Profesional Responsable :", nullptr, 1, 0, nullptr, 0, true},
+    {K::Text, "HoraAtencion", nullptr, nullptr, 1, 120, nullptr, 0, true},
+    {K::Number, "UsuarioAtencion", nullptr, nullptr, 1, 60, nullptr, 0, true},
+    {K::Text, "NombreLaboratorio", "Resultado de Laboratorio :", nullptr, 1, 0, nullptr, 0, true},
+    {K::Text, "HoraLaboratorio", nullptr, nullptr, 1, 120, nullptr, 0, true},
+    {K::Number, "UsuarioLaboratorio", nullptr, nullptr, 1, 60, nullptr, 0, true},
+};
+
+std::span<const LayoutRow> summaryRows()
+{
+    return kResumen;
+}
+
+const AnswerRule kReglas[] = {
+    {"PlanificacionFamiliar", "SI", RuleEffect::Enable, "MetodoPlanUsado,TiempoUsoPlan,MetodoPlanifica,FechaSuministroMetodo"},
+    {"PlanificacionFamiliar", "!SI", RuleEffect::SetValue, "MetodoPlanifica", "21"},
+    {"PlanificacionFamiliar", "!SI", RuleEffect::Clear, "MetodoPlanUsado,FechaSuministroMetodo,TiempoUsoPlan"},
+    {"ActividadSexual", "SI", RuleEffect::Enable, "CompanerosSexuales,EdadRelaciones,OpcRelaciones,SexoSatisfactorio"},
+    {"ActividadSexual", "!SI", RuleEffect::Clear, "SexoSatisfactorio,CompanerosSexuales,EdadRelaciones"},
+    {"ActividadSexual", "!SI", RuleEffect::SetValue, "OpcRelaciones", "NO"},
+    {"AntecedentesETS", "SI", RuleEffect::Enable, "AntecedenteETS,CuandoETS"},
+    {"AntecedentesETS", "!SI", RuleEffect::Clear, "AntecedenteETS,CuandoETS"},
+    {"VictimaMaltrato", "SI", RuleEffect::Enable, "DescripcionMaltrato,ParentescoMaltratador"},
+    {"VictimaMaltrato", "!SI", RuleEffect::Clear, "DescripcionMaltrato,ParentescoMaltratador"},
+    {"UltimaCitologia", "1|2|3", RuleEffect::Enable, "ResultadoCitologia,FechaUltCitologia"},
+    {"UltimaCitologia", "!1|2|3", RuleEffect::Clear, "ResultadoCitologia,FechaUltCitologia"},
+    {"OtroProcedimientoAnt", "SI", RuleEffect::Enable, "OtroProcedimientoCuello"},
+    {"OtroAspectoCuello", "SI", RuleEffect::Enable, "CualOtroAspectoCuello"},
+};
+
+std::span<const AnswerRule> consultationRules()
+{
+    return kReglas;
 }
 
 CareEventSpec spec(const Texts& ATexts, std::span<const SaveCheck> AChecks)
@@ -213,6 +353,56 @@ void CervicalScreeningForm::ConfigurarBeneficiario(TClientDataSet& AHistoria)
     QWidget* procedencia = FormControls::control(this, QStringLiteral("Procedencia"));
     if (FormControls::valueText(procedencia).trimmed().isEmpty())
         FormControls::setValue(procedencia, CervicalScreening::historyField(AHistoria, "NombreCiudad"));
+}
+
+void CervicalScreeningForm::setUsuario(const QString& ASuffix)
+{
+    TdmBase* dm = dmData();
+    if (!dm)
+        return;
+    const QString usuario = dm->svrParams().values(QStringLiteral("UsuarioId")).trimmed();
+    bool isNumber = false;
+    const int id = usuario.toInt(&isNumber);
+    if (!isNumber)
+        throw AppError(QStringLiteral("'%1' no es un valor entero válido").arg(usuario));
+    FormControls::setValue(FormControls::control(this, QStringLiteral("Nombre") + ASuffix),
+                           dm->sessionText(QStringLiteral("NombreUsr")));
+    FormControls::setValue(FormControls::control(this, QStringLiteral("Usuario") + ASuffix), id);
+    FormControls::setValue(FormControls::control(this, QStringLiteral("Hora") + ASuffix),
+                           FFechaIni.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+}
+
+void CervicalScreeningForm::PartosNormalPropertiesChange()
+{
+    double total = 0;
+    double vivos = 0;
+    bool all = true;
+    const std::pair<const char*, int> cuentas[] = {{"PartosNormal", 1}, {"Cesarias", 1}, {"Abortos", 0},
+                                                   {"Ectopicos", 0},    {"PartosMuertos", -1}, {"Mortinatos", 2}};
+    for (const auto& [name, kind] : cuentas) {
+        double v = 0;
+        QWidget* w = FormControls::control(this, QString::fromLatin1(name));
+        if (FormControls::valueText(w).trimmed().isEmpty() || !FormControls::numberValue(w, v)) {
+            all = false;
+            break;
+        }
+        // Births count to both; stillbirths count to the pregnancies and against the live.
+        if (kind != -1)
+            total += v;
+        if (kind == 1)
+            vivos += v;
+        else if (kind == -1 || kind == 2)
+            vivos -= v;
+    }
+    FormControls::setValue(FormControls::control(this, QStringLiteral("Gestaciones")), all ? total : 0.0);
+    FormControls::setValue(FormControls::control(this, QStringLiteral("PartosVivos")), all ? vivos : 0.0);
+}
+
+void CervicalScreeningForm::bindBirthCounts()
+{
+    for (const char* name : {"PartosNormal", "Cesarias", "Abortos", "Ectopicos", "PartosMuertos", "Mortinatos"})
+        FormControls::onChange(FormControls::control(this, QString::fromLatin1(name)), this,
+                               [this] { PartosNormalPropertiesChange(); });
 }
 
 void CervicalScreeningForm::MostrarDatosForm()

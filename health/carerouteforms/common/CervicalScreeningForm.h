@@ -18,6 +18,7 @@
 //    "ModificarHC=S" and reloading it when that window closes;
 //  - the rights "DSG", "MED", "LAB" and "ACT" of "PATIENTADMISSION.BPL".
 #include "health/formengine/CareEventForm.h"
+#include "health/formengine/AnswerRules.h"
 #include "health/formengine/RecordLayout.h"
 
 #include <QString>
@@ -30,6 +31,14 @@ namespace CervicalScreening {
 
 // The rows of the group " Información Personal " (its group row first).
 std::span<const LayoutRow> personalRows();
+// The page " Datos Consulta " of the two-stage records (the colposcopy): planning, the
+// cervix's earlier procedures and appearance, the pregnancies, sexual health and abuse.
+std::span<const LayoutRow> consultationRows();
+// The page " Resumen Atención " (view mode only): who recorded the attention and who the
+// result, each with the time and the hidden user number.
+std::span<const LayoutRow> summaryRows();
+// The consultation page's answer rules.
+std::span<const AnswerRule> consultationRules();
 
 struct Texts {
     const char* className;
@@ -60,10 +69,19 @@ public:
 
     QString FModHC;   // "ModificarHC" as the opener gave it
 
+    // The two-stage records: the session's user and the opening time into a responsible's
+    // name, number and time boxes (the record's: "Atencion"; the result's: "Laboratorio").
+    void setUsuario(const QString& ASuffix);
+    // Gestaciones and PartosVivos from the counts typed (both 0 while one is empty).
+    void PartosNormalPropertiesChange();
+
 protected:
     ClinicalDataModule* createDataModule() override;
     void readMemberParams(const StringList& AParams) override;
     void afterOpeningCall() override;
+
+    // The birth counts follow every change of their boxes.
+    void bindBirthCounts();
 
 private:
     void bindOccupation();

@@ -4,6 +4,7 @@
 #include "health/carerouteforms/tests/CareRouteFixture.h"
 
 #include "platform/report/Report.h"
+#include "platform/rtl/ProgramFolder.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/PageControl.h"
 
