@@ -476,4 +476,45 @@ TEST(CareRouteFormsDemo, TheHpvSampleRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheColposcopyRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(9583);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Colposcopia"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Formulario Toma de Colposcopia"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"AntecedentesQX", "CONIZACION 2021"}, std::pair{"MetodoPlanUsado", "DIU"},
+                                         std::pair{"CompanerosSexuales", "1"}, std::pair{"EstadoCivil", "CA"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    // The demo server's day is in the past of the workstation's: the procedure is dated on it.
+    FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("FechaProced")), QDateTime(QDate(2024, 3, 1), QTime()));
+    FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("CalidadColpos")), QStringLiteral("SI"));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
+
+    QToolButton* guardada = main->ribbon()->findItem(9584);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"IndREID", "P"}, std::pair{"NICI", "SI"}, std::pair{"Gestaciones", "2"},
+                                         std::pair{"MDPatologo", "JORGE RAMIREZ"}, std::pair{"NombreLaboratorio", "ANA MARIA PEREZ"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
