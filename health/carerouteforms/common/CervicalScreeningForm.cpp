@@ -3,8 +3,10 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/lookupcore/FindContUnt.h"
+#include "health/carerouteforms/common/CareRouteScreens.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/common/HealthChecks.h"
+#include "health/formengine/ChronicCodes.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -26,22 +28,13 @@ const LayoutRow kPersonal[] = {
     {K::UpperText, "TelefonoAcompanante", "Teléfono :", nullptr, 1},
     {K::UpperText, "NombreAcompanante", "Acompañante :", nullptr, 1},
     {K::UpperText, "ParentescoAcompanante", "Parentesco :", nullptr, 1},
-    {K::List, "PertenenciaEtnica", "Pertenencia Étnica * :",
-     "Indigena=1|ROM(gitano)=2|Raizal(Archipielago de San Andres y Providencia)=3|Palenquero de San Basilio=4|"
-     "Negro(a),Mulato(a),Afrocolombiano(a) o Afro descendiente=5|Ninguna de las Anteriores=6",
-     3},
-    {K::List, "NivelSocioeconomico", "Nivel Socioeconómico * :",
-     "1. Bajo - Bajo=1|2. Bajo=2|3. Medio - Bajo=3|4. Medio=4|5. Medio - Alto=5|6. Alto=6", 3},
+    {K::List, "PertenenciaEtnica", "Pertenencia Étnica * :", CareRouteLayout::kPertenenciaEtnica, 3},
+    {K::List, "NivelSocioeconomico", "Nivel Socioeconómico * :", CareRouteLayout::kNivelSocioeconomico, 3},
     {K::UpperText, "Procedencia", "Procedencia * :", nullptr, 3},
-    {K::List, "NivelEducativo", "Nivel Educativo * :",
-     "Ninguno=13|Preescolar=1|Básica Primaria=2|Básica Secundaria(Bachillerato Básico)=3|"
-     "Media Académica o Clásica(Bachillerato Básico)=4|Media Técnica (Bachillerato Técnico)=5|Normalista=6|"
-     "Técnico Profesional=7|Tecnológica=8|Profesional=9|Especializacion=10|Maestría=11|Doctorado=12",
-     3},
+    {K::List, "NivelEducativo", "Nivel Educativo * :", CareRouteLayout::kNivelEducativo, 3},
     {K::Lookup, "Ocupacion", "Ocupación * :", nullptr, 3, 100},
     {K::Label, "NombreOcupacion", nullptr, nullptr, 3},
-    {K::List, "EstadoCivil", "Estado Civil * :",
-     "Soltero(a)=SO|Casado(a)=CA|Unión libre=UL|Separado(a)=SE|Viudo(a)=VI", 3},
+    {K::List, "EstadoCivil", "Estado Civil * :", ChronicCodes::kEstadoCivil, 3},
 };
 
 std::span<const LayoutRow> personalRows()

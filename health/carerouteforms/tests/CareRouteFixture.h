@@ -13,6 +13,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -20,6 +21,8 @@
 #include "testing/moduletest/FormDrivingFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -257,6 +260,14 @@ protected:
             else
                 FormControls::setValue(w, QStringLiteral("T%1").arg(n));
         }
+    }
+
+    // The module's design of that code copied beside the program, as it ships.
+    static bool shipDesign(const QString& ACode)
+    {
+        const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(ACode + ".qrep");
+        QFile::remove(target);
+        return QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/") + ACode + ".qrep", target);
     }
 
     // Cancels a form that is still open (a saved one has closed itself).

@@ -255,10 +255,7 @@ TEST_F(Colposcopia, TheStagesOpenTheirPagesAndStampTheirResponsibles)
 
 TEST_F(Colposcopia, TheViewShowsItsSummaryReopensAndPrints)
 {
-    const QString target =
-        QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(QStringLiteral("PATIENTADMISSIONCOLP.qrep"));
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/PATIENTADMISSIONCOLP.qrep"), target));
+    ASSERT_TRUE(shipDesign(QStringLiteral("PATIENTADMISSIONCOLP")));
     QList<std::pair<QString, QString>> rows;
     for (const char* name : {"pertenenciaetnica", "niveleducativo", "fechaproced", "fechatomacitologia", "calidadcolpos",
                              "indreid", "hallazgos", "hallazgosanorm", "aparienvagina", "aparienvulva", "bioptomamues",

@@ -285,10 +285,7 @@ TEST_F(TomaVph, TheViewSkipsTheSampleDateCheckAsTheDateIsReadOnly)
 
 TEST_F(TomaVph, TheRecordPrintsWithTheCompanyOfItsOwnCall)
 {
-    const QString target =
-        QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(QStringLiteral("PATIENTADMISSIONTVPH.qrep"));
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/PATIENTADMISSIONTVPH.qrep"), target));
+    ASSERT_TRUE(shipDesign(QStringLiteral("PATIENTADMISSIONTVPH")));
     // A saved record names every variable its design prints.
     QList<std::pair<QString, QString>> rows;
     for (const char* name : {"antecedentesqx", "antfamcangine", "biopanorprev", "cueutsancon", "diagpapprev", "direccionacompanante", "educavphcancervi", "estadocivil", "fechatomavph", "fechaultmenst", "gestante", "metanticoncep", "niveleducativo", "nivelsocioeconomico", "nombreacompanante", "ocupacion", "parentescoacompanante", "pertenenciaetnica", "posthisterec", "postmenopa", "postparto", "procedencia", "razonproced", "recomienda", "sanganormal", "sitioanatomico", "telefonoacompanante", "terapiahorm", "utilinformacion"})
