@@ -42,7 +42,7 @@ std::span<const LayoutRow> personalRows()
     return kPersonal;
 }
 
-const char* const kSiNo = "Si=SI|No=NO";
+using ChronicCodes::kSiNo;
 
 const LayoutRow kConsulta[] = {
     {K::Page, "tsConsulta", " Datos Consulta "},
