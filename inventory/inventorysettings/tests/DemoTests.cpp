@@ -87,7 +87,8 @@ TEST(InventorySettingsDemo, TheSettingsHubDocksEachCatalogueWithSampleRows)
                           Case{10, "Bodegas / Almacenes", 3}, Case{20, "Tarifas de I.V.A.", 3},
                           Case{4, "Unidades", 4}, Case{31, "Tipos de Traslado", 2}, Case{32, "Tipos de Solicitud", 2},
                           Case{33, "Tipos de Pedido", 2}, Case{40, "Unidades de Producción", 3},
-                          Case{41, "Listado de Actividades", 2}, Case{30, "Transacciones de Inventario", 6}}) {
+                          Case{41, "Listado de Actividades", 2},
+                          Case{50, "Listado Tiendas Virtuales", 2}, Case{30, "Transacciones de Inventario", 6}}) {
         SCOPED_TRACE(c.caption);
         ASSERT_NE(bar->findItem(c.itemId), nullptr);
         fd::click(bar->findItem(c.itemId));
