@@ -4,7 +4,9 @@
 #include "inventory/productcatalog/tests/ProductCatalogFixture.h"
 
 #include "platform/rtl/DateTimeUtil.h"
+#include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -118,6 +120,23 @@ TEST_F(StoreInquiryTest, TheOrderFilterSendsOnlyTheDatesHeldAndAStateOtherThanEv
         EXPECT_EQ(filtro[0].value("FechaIni").toString().isEmpty(), c.vaciarInicial)
             << filtro[0].value("FechaIni").toString().toStdString();
         EXPECT_FALSE(filtro[0].value("FechaFin").toString().isEmpty());
+    }
+}
+
+TEST_F(StoreInquiryTest, PendingOrdersShowBlockedAndFailedOnesVoidedTheRestPlain)
+{
+    auto* list = dynamic_cast<CatalogListForm*>(open(QStringLiteral("TfrmProductCatalogSFac")));
+    ASSERT_TRUE(list);
+    const struct {
+        const char* pedido;
+        const char* style;   // "" = the grid's own
+    } cases[] = {{"1001", "StateSU"}, {"1002", ""}, {"1003", "StateAN"}};
+    GridColumn* cliente = list->tvDatos->columnByField(QStringLiteral("NombreCli"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PedidoNro"), QLatin1String(c.pedido)));
+        const int row = list->tbDatos()->RecNo() - 1;
+        CellStyle* expected = *c.style ? dm->getStyle(QLatin1String(c.style)) : nullptr;
+        EXPECT_EQ(list->tvDatos->OnGetContentStyle(GridRecord(list->tvDatos, row), cliente), expected) << c.pedido;
     }
 }
 
