@@ -1,6 +1,7 @@
 #include "sales/salesinvoices/SalesDialogKit.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -139,6 +140,52 @@ void fillPriceLists(ImageComboBox& ABox, TdmSalesInvoices& ADm, bool AOnlyPriced
     });
 }
 
+void copyLines(TdmSalesInvoices& ADm, TClientDataSet* ADetalle, TRecOperation AOperacion)
+{
+    if (!ADetalle || !ADetalle->Active())
+        return;
+    const int recNo = ADetalle->RecNo();
+    if (AOperacion == rcMod)
+        ADm.FRecordEdit = recNo;
+    ADetalle->DisableControls();
+    FormHelpers::ScopeExit restore([ADetalle, recNo] {
+        if (recNo > 0 && recNo <= ADetalle->RecordCount())
+            ADetalle->SetRecNo(recNo);
+        ADetalle->EnableControls();
+    });
+    // The copy runs from the current row on: every line, the ones before the edited one too.
+    ADetalle->First();
+    CopyClientDataSet(ADetalle, ADm.tbDetalle, true);
+}
+
+void loadProductPrices(TdmSalesInvoices& ADm)
+{
+    TTCPClientCall call(*ADm.svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
+    call->AddParam(QStringLiteral("CodigoProd"), FormHelpers::fieldText(ADm.tbRegistro, QStringLiteral("CodigoProd")));
+    call->AddParam(QStringLiteral("BodegaId"), int64_t(FormHelpers::fieldLargeInt(ADm.tbFactura, QStringLiteral("BodegaId"))));
+    call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(ADm.tbPrecio, nullptr, QStringLiteral("Precios"), false);
+}
+
+void applyPriceList(TdmSalesInvoices& ADm, const QVariant& ALista, QLabel& ACaption, QLabel& AValue)
+{
+    TClientDataSet* line = ADm.tbRegistro;
+    if (!ALista.isValid() || !line->Active() || line->IsEmpty())
+        return;
+    if (line->State() == dsBrowse)
+        line->Edit();
+    line->FieldByName(QStringLiteral("PrecioId"))->SetValue(ALista.toInt());
+    Currency precio, descuento, minimo;
+    ADm.CalcularPrecioDescuento(precio, descuento, minimo);
+    line->FieldByName(QStringLiteral("PrecioVta"))->SetAsCurrency(precio);
+    line->FieldByName(QStringLiteral("Descuento"))->SetAsCurrency(descuento);
+    const bool shown = minimo > Currency();
+    ACaption.setVisible(shown);
+    AValue.setVisible(shown);
+    if (shown)
+        AValue.setText(FormatCurr(QStringLiteral("#,##0.00"), precio.times(minimo, Currency::Rounding::HalfEven)));
+}
+
 bool authorize(TfrmBase& AOpener, const QString& AOpcion)
 {
     StringList params{QStringLiteral("Opcion=") + AOpcion};
@@ -175,7 +222,8 @@ void SalesLineDialog::addCaption(const char* ACaption, QWidget* AEditor)
     FGrid->addWidget(l, FRow, 0);
 }
 
-void SalesLineDialog::openLine(const StringList& AParams, const QString& AProgram)
+void SalesLineDialog::openLine(const StringList& AParams, const QString& AProgram,
+                               const std::function<void(TdmSalesInvoices&)>& ABeforeLoad)
 {
     dmLocal = salesdlg::ownData(*this);
     FKey = salesdlg::readLineKey(AParams);
@@ -183,6 +231,8 @@ void SalesLineDialog::openLine(const StringList& AParams, const QString& AProgra
     btAceptar->setEnabled(permitido);
     setControlEnabled(tsProducto, permitido);
     dbCodigoProd->setEnabled(false);
+    if (ABeforeLoad)
+        ABeforeLoad(*dmLocal);
     salesdlg::loadItem(*dmLocal, FKey);
 }
 

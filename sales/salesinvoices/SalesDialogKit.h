@@ -8,12 +8,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 class DataEditor;
 class ImageComboBox;
 class Label;
+class QLabel;
+class QVariant;
 class LookupComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -68,6 +71,20 @@ void fillUnits(ImageComboBox& ABox, const QString& AInv, const QString& AAlt1, c
 // AOnlyPriced, a row without a price in the company's basis (PreciosIVA) is left out.
 void fillPriceLists(ImageComboBox& ABox, TdmSalesInvoices& ADm, bool AOnlyPriced);
 
+// The opener's lines (ADetalle, the object line "Detalle") copied whole into tbDetalle,
+// the opener's current row kept; for a modified line (AOperacion rcMod) that row's
+// number becomes FRecordEdit. Nothing when ADetalle is missing or closed.
+void copyLines(TdmSalesInvoices& ADm, TClientDataSet* ADetalle, TRecOperation AOperacion);
+
+// TInventar.getProductoXCodigoBalPrecio of the line's product in the header's store: the
+// product into tbTrabajo, its price rows into tbPrecio.
+void loadProductPrices(TdmSalesInvoices& ADm);
+
+// A price list chosen for the line in tbRegistro: its price and discount for the line's
+// unit written into the line, and the minimum price shown beside the price (both labels
+// hidden when the list sets none). Nothing without a list or a line.
+void applyPriceList(TdmSalesInvoices& ADm, const QVariant& ALista, QLabel& ACaption, QLabel& AValue);
+
 // The point of sale's program, where the supervisors' rights are asked.
 inline const QString kPuntoVenta = QStringLiteral("SALESINVOICESPOS");
 
@@ -105,7 +122,9 @@ protected:
 
     // Reads the key and the line (salesdlg::loadItem); "MOD" of AProgram enables the page
     // and "&Aceptar".
-    void openLine(const StringList& AParams, const QString& AProgram);
+    // ABeforeLoad runs on the data module before the line is read.
+    void openLine(const StringList& AParams, const QString& AProgram,
+                  const std::function<void(TdmSalesInvoices&)>& ABeforeLoad = {});
     // Binds the editors (those whose field the line has) to the line, the product's too.
     void bindLine(std::initializer_list<std::pair<DataEditor*, const char*>> AEditors);
     // "&Aceptar": pending values posted, the dialog's check, the line stored, closed with OK.

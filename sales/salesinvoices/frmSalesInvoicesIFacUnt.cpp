@@ -14,6 +14,8 @@
 #include "sales/salesinvoices/SalesDocumentPrint.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
+#include <QToolButton>
+
 using FormHelpers::fieldText;
 
 class TfrmSalesInvoicesIFac : public PrintOutputDialog {

@@ -66,14 +66,7 @@ public:
                 w->setEnabled(true);
         }
 
-        TClientDataSet* line = dmLocal->tbRegistro;
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("CodigoProd"), FormHelpers::fieldText(line, QStringLiteral("CodigoProd")));
-            call->AddParam(QStringLiteral("BodegaId"), int64_t(FormHelpers::fieldLargeInt(dmLocal->tbFactura, QStringLiteral("BodegaId"))));
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-            call->getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), false);
-        }
+        salesdlg::loadProductPrices(*dmLocal);
         salesdlg::fillPriceLists(*cbPrecioId, *dmLocal, true);
         bindLine({{cbPrecioId, "PrecioId"}, {dbPrecioVta, "PrecioVta"}, {dbDescuento, "Descuento"}});
         cbPrecioId->OnChange = [this] { guarded([this] { PrecioIdChange(); }); };
@@ -87,25 +80,7 @@ public:
     }
 
     // A price list chosen: its price and discount for the line's unit.
-    void PrecioIdChange()
-    {
-        TClientDataSet* line = dmLocal->tbRegistro;
-        const QVariant lista = cbPrecioId->editValue();
-        if (!lista.isValid() || !line->Active() || line->IsEmpty())
-            return;
-        if (line->State() == dsBrowse)
-            line->Edit();
-        line->FieldByName(QStringLiteral("PrecioId"))->SetValue(lista.toInt());
-        Currency precio, descuento, minimo;
-        dmLocal->CalcularPrecioDescuento(precio, descuento, minimo);
-        line->FieldByName(QStringLiteral("PrecioVta"))->SetAsCurrency(precio);
-        line->FieldByName(QStringLiteral("Descuento"))->SetAsCurrency(descuento);
-        const bool shown = minimo > Currency();
-        lbPrecioMin->setVisible(shown);
-        lbValorMin->setVisible(shown);
-        if (shown)
-            lbValorMin->setText(FormatCurr(QStringLiteral("#,##0.00"), precio.times(minimo, Currency::Rounding::HalfEven)));
-    }
+    void PrecioIdChange() { salesdlg::applyPriceList(*dmLocal, cbPrecioId->editValue(), *lbPrecioMin, *lbValorMin); }
 
     void checkLine() override
     {

@@ -426,18 +426,7 @@ void TfrmSalesInvoicesProd::doCreateForm(StringList& AParams)
 
 void TfrmSalesInvoicesProd::CopiarDetalle()
 {
-    if (!FDetalle->Active())
-        return;
-    const int recNo = FDetalle->RecNo();
-    if (FKey.operacion == rcMod)
-        dmLocal->FRecordEdit = recNo;
-    FDetalle->DisableControls();
-    FormHelpers::ScopeExit restore([this, recNo] {
-        if (recNo > 0 && recNo <= FDetalle->RecordCount())
-            FDetalle->SetRecNo(recNo);
-        FDetalle->EnableControls();
-    });
-    CopyClientDataSet(FDetalle, dmLocal->tbDetalle, true);
+    salesdlg::copyLines(*dmLocal, FDetalle, FKey.operacion);
 }
 
 // The four tax lists and the line's fields each one sets.
