@@ -100,6 +100,23 @@ TEST(SalesDemo, ThePointOfSaleAndAnInvoiceOpenFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(SalesDemo, TheRestaurantMapsOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* maps = demo.main->ribbon()->findItem(9651);
+    ASSERT_NE(maps, nullptr);
+    fd::click(maps);
+    fd::processEvents();
+    TfrmBase* list = demo.main->activeForm();
+    ASSERT_NE(list, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Procesos"));
+    EXPECT_EQ(fd::find<GridView>(list, QStringLiteral("tvDatos"))->recordCount(), 3);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 // The list's kitchen monitor prints the two pending orders of the demo by printer and
 // marks them printed; as in the demo, a folder stands for the printers (none of the
 // demo's printers is installed), one file per ticket.
