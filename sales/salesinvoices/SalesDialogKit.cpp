@@ -222,6 +222,50 @@ void SalesLineDialog::addCaption(const char* ACaption, QWidget* AEditor)
     FGrid->addWidget(l, FRow, 0);
 }
 
+void SalesLineDialog::addPriceEditors()
+{
+    cbPrecioId = new ImageComboBox(tsProducto, QStringLiteral("cbPrecioId"));
+    dbPrecioVta = new CalcEdit(tsProducto, QStringLiteral("dbPrecioVta"));
+    dbPrecioVta->setDisplayFormat(QStringLiteral("#,##0.00"));
+    dbDescuento = new CalcEdit(tsProducto, QStringLiteral("dbDescuento"));
+    dbDescuento->setDisplayFormat(QStringLiteral("#,##0.00 %"));
+    lbPrecioMin = new QLabel(QStringLiteral("Precio Mínimo :"), tsProducto);
+    lbPrecioMin->setObjectName(QStringLiteral("lbPrecioMin"));
+    lbValorMin = new QLabel(tsProducto);
+    lbValorMin->setObjectName(QStringLiteral("lbValorMin"));
+    const auto caption = [this](const char* text, QWidget* editor) {
+        auto* l = new QLabel(QString::fromUtf8(text), tsProducto);
+        l->setBuddy(editor);
+        FGrid->addWidget(l, FRow, 0);
+        FPriceWidgets << l;
+    };
+    caption("Lista Precios :", cbPrecioId);
+    FGrid->addWidget(cbPrecioId, FRow++, 1, 1, 3);
+    caption("Precio Unidad :", dbPrecioVta);
+    FGrid->addWidget(dbPrecioVta, FRow, 1);
+    FGrid->addWidget(lbPrecioMin, FRow, 2);
+    FGrid->addWidget(lbValorMin, FRow++, 3);
+    caption("Descuento (%) :", dbDescuento);
+    FGrid->addWidget(dbDescuento, FRow++, 1);
+    FPriceWidgets << cbPrecioId << dbPrecioVta << dbDescuento;
+    lbPrecioMin->setVisible(false);
+    lbValorMin->setVisible(false);
+}
+
+void SalesLineDialog::hookPriceList()
+{
+    cbPrecioId->OnChange = [this] {
+        guarded([this] { salesdlg::applyPriceList(*dmLocal, cbPrecioId->editValue(), *lbPrecioMin, *lbValorMin); });
+    };
+}
+
+void SalesLineDialog::checkPrice()
+{
+    VerificarRequerido(dbPrecioVta, QStringLiteral("No se ha especificado el precio de Venta"));
+    if (dbPrecioVta->Value() < 0)
+        RaiseException(dbPrecioVta, QStringLiteral("El valor especificado para el precio de Venta no es un valor válido"));
+}
+
 void SalesLineDialog::openLine(const StringList& AParams, const QString& AProgram,
                                const std::function<void(TdmSalesInvoices&)>& ABeforeLoad)
 {

@@ -5,6 +5,7 @@
 // authorization asked before an operation the cashier may not do alone.
 #include "framework/formfoundation/frmBaseUnt.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,6 +13,7 @@
 #include <initializer_list>
 #include <utility>
 
+class CalcEdit;
 class DataEditor;
 class ImageComboBox;
 class Label;
@@ -127,6 +129,20 @@ protected:
                   const std::function<void(TdmSalesInvoices&)>& ABeforeLoad = {});
     // Binds the editors (those whose field the line has) to the line, the product's too.
     void bindLine(std::initializer_list<std::pair<DataEditor*, const char*>> AEditors);
+    // The line's price list, unit price and discount, each in a row of its own, with the
+    // minimum price beside the price (hidden until a list sets one); choosing a list
+    // prices the line (salesdlg::applyPriceList).
+    void addPriceEditors();
+    void hookPriceList();
+    // The unit price is required and not negative.
+    void checkPrice();
+    ImageComboBox* cbPrecioId = nullptr;
+    CalcEdit* dbPrecioVta = nullptr;
+    CalcEdit* dbDescuento = nullptr;
+    QLabel* lbPrecioMin = nullptr;
+    QLabel* lbValorMin = nullptr;
+    QList<QWidget*> FPriceWidgets;
+
     // "&Aceptar": pending values posted, the dialog's check, the line stored, closed with OK.
     virtual void checkLine() = 0;
     void btAceptarClick();

@@ -35,21 +35,8 @@ public:
         FGrid->addWidget(dbCantidad, FRow, 1);
         FGrid->addWidget(dbUnidadVta, FRow++, 2);
         // Kept hidden: the price list, the unit price and the discount.
-        cbPrecioId = new ImageComboBox(tsProducto, QStringLiteral("cbPrecioId"));
-        dbPrecioVta = new CalcEdit(tsProducto, QStringLiteral("dbPrecioVta"));
-        dbPrecioVta->setDisplayFormat(QStringLiteral("#,##0.00"));
-        dbDescuento = new CalcEdit(tsProducto, QStringLiteral("dbDescuento"));
-        dbDescuento->setDisplayFormat(QStringLiteral("#,##0.00 %"));
-        lbPrecioMin = new QLabel(QStringLiteral("Precio Mínimo :"), tsProducto);
-        lbPrecioMin->setObjectName(QStringLiteral("lbPrecioMin"));
-        lbValorMin = new QLabel(tsProducto);
-        lbValorMin->setObjectName(QStringLiteral("lbValorMin"));
-        FGrid->addWidget(cbPrecioId, FRow++, 1, 1, 3);
-        FGrid->addWidget(dbPrecioVta, FRow, 1);
-        FGrid->addWidget(lbPrecioMin, FRow, 2);
-        FGrid->addWidget(lbValorMin, FRow++, 3);
-        FGrid->addWidget(dbDescuento, FRow++, 1);
-        for (QWidget* w : std::initializer_list<QWidget*>{cbPrecioId, dbPrecioVta, dbDescuento, lbPrecioMin, lbValorMin})
+        addPriceEditors();
+        for (QWidget* w : FPriceWidgets)
             w->setVisible(false);
     }
 
@@ -79,27 +66,15 @@ public:
                   {cbPrecioId, "PrecioId"},
                   {dbPrecioVta, "PrecioVta"},
                   {dbDescuento, "Descuento"}});
-        cbPrecioId->OnChange = [this] {
-            guarded([this] { salesdlg::applyPriceList(*dmLocal, cbPrecioId->editValue(), *lbPrecioMin, *lbValorMin); });
-        };
+        hookPriceList();
         setFocusCtl(dbCantidad);
     }
 
-    void checkLine() override
-    {
-        VerificarRequerido(dbPrecioVta, QStringLiteral("No se ha especificado el precio de Venta"));
-        if (dbPrecioVta->Value() < 0)
-            RaiseException(dbPrecioVta, QStringLiteral("El valor especificado para el precio de Venta no es un valor válido"));
-    }
+    void checkLine() override { checkPrice(); }
 
     TextEdit* dbDescripcion = nullptr;
     CalcEdit* dbCantidad = nullptr;
     ImageComboBox* dbUnidadVta = nullptr;
-    ImageComboBox* cbPrecioId = nullptr;
-    CalcEdit* dbPrecioVta = nullptr;
-    CalcEdit* dbDescuento = nullptr;
-    QLabel* lbPrecioMin = nullptr;
-    QLabel* lbValorMin = nullptr;
 };
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesDPos);

@@ -29,25 +29,7 @@ public:
     explicit TfrmSalesInvoicesPUnd(QObject* AOwner = nullptr)
         : SalesLineDialog(AOwner, QStringLiteral("frmSalesInvoicesPUnd"), QStringLiteral("Cantidad"))
     {
-        cbPrecioId = new ImageComboBox(tsProducto, QStringLiteral("cbPrecioId"));
-        dbPrecioVta = new CalcEdit(tsProducto, QStringLiteral("dbPrecioVta"));
-        dbPrecioVta->setDisplayFormat(QStringLiteral("#,##0.00"));
-        dbDescuento = new CalcEdit(tsProducto, QStringLiteral("dbDescuento"));
-        dbDescuento->setDisplayFormat(QStringLiteral("#,##0.00 %"));
-        lbPrecioMin = new QLabel(QStringLiteral("Precio Mínimo :"), tsProducto);
-        lbPrecioMin->setObjectName(QStringLiteral("lbPrecioMin"));
-        lbValorMin = new QLabel(tsProducto);
-        lbValorMin->setObjectName(QStringLiteral("lbValorMin"));
-        addCaption("Lista Precios :", cbPrecioId);
-        FGrid->addWidget(cbPrecioId, FRow++, 1, 1, 3);
-        addCaption("Precio Unidad :", dbPrecioVta);
-        FGrid->addWidget(dbPrecioVta, FRow, 1);
-        FGrid->addWidget(lbPrecioMin, FRow, 2);
-        FGrid->addWidget(lbValorMin, FRow++, 3);
-        addCaption("Descuento (%) :", dbDescuento);
-        FGrid->addWidget(dbDescuento, FRow++, 1);
-        lbPrecioMin->setVisible(false);
-        lbValorMin->setVisible(false);
+        addPriceEditors();
     }
 
     void doCreateForm(StringList& AParams) override
@@ -69,7 +51,7 @@ public:
         salesdlg::loadProductPrices(*dmLocal);
         salesdlg::fillPriceLists(*cbPrecioId, *dmLocal, true);
         bindLine({{cbPrecioId, "PrecioId"}, {dbPrecioVta, "PrecioVta"}, {dbDescuento, "Descuento"}});
-        cbPrecioId->OnChange = [this] { guarded([this] { PrecioIdChange(); }); };
+        hookPriceList();
 
         if (cbPrecioId->isEnabled() && cbPrecioId->Items().Count() > 0)
             setFocusCtl(cbPrecioId);
@@ -79,21 +61,7 @@ public:
             setFocusCtl(dbDescuento);
     }
 
-    // A price list chosen: its price and discount for the line's unit.
-    void PrecioIdChange() { salesdlg::applyPriceList(*dmLocal, cbPrecioId->editValue(), *lbPrecioMin, *lbValorMin); }
-
-    void checkLine() override
-    {
-        VerificarRequerido(dbPrecioVta, QStringLiteral("No se ha especificado el precio de Venta"));
-        if (dbPrecioVta->Value() < 0)
-            RaiseException(dbPrecioVta, QStringLiteral("El valor especificado para el precio de Venta no es un valor válido"));
-    }
-
-    ImageComboBox* cbPrecioId = nullptr;
-    CalcEdit* dbPrecioVta = nullptr;
-    CalcEdit* dbDescuento = nullptr;
-    QLabel* lbPrecioMin = nullptr;
-    QLabel* lbValorMin = nullptr;
+    void checkLine() override { checkPrice(); }
 
 private:
     bool FPermisoDesc = false;
