@@ -186,6 +186,25 @@ void applyPriceList(TdmSalesInvoices& ADm, const QVariant& ALista, QLabel& ACapt
         AValue.setText(FormatCurr(QStringLiteral("#,##0.00"), precio.times(minimo, Currency::Rounding::HalfEven)));
 }
 
+QGroupBox* choicePage(TfrmBase& AForm, const QString& ATitle, const QString& APageName, const QString& ABoxName,
+                      const char* ACaption, ImageComboBox*& ABox, QPushButton*& AOk, QPushButton*& ACancel,
+                      std::function<void()> AAccept)
+{
+    auto* v = new QVBoxLayout(&AForm);
+    auto* page = new QGroupBox(ATitle, &AForm);
+    page->setObjectName(APageName);
+    auto* g = new QGridLayout(page);
+    ABox = new ImageComboBox(page, ABoxName);
+    auto* l = new QLabel(QString::fromUtf8(ACaption), page);
+    l->setBuddy(ABox);
+    g->addWidget(l, 0, 0);
+    g->addWidget(ABox, 0, 1);
+    v->addWidget(page);
+    FormHelpers::addDialogButtons(&AForm, v, AOk, ACancel);
+    QObject::connect(AOk, &QPushButton::clicked, &AForm, guardedSlot([accept = std::move(AAccept)](bool) { accept(); }));
+    return page;
+}
+
 bool authorize(TfrmBase& AOpener, const QString& AOpcion)
 {
     StringList params{QStringLiteral("Opcion=") + AOpcion};
@@ -220,6 +239,16 @@ void SalesLineDialog::addCaption(const char* ACaption, QWidget* AEditor)
     auto* l = new QLabel(QString::fromUtf8(ACaption), tsProducto);
     l->setBuddy(AEditor);
     FGrid->addWidget(l, FRow, 0);
+}
+
+void SalesLineDialog::addQuantityEditors()
+{
+    dbCantidad = new CalcEdit(tsProducto, QStringLiteral("dbCantidad"));
+    dbCantidad->setDisplayFormat(QStringLiteral("#,##0.00"));
+    dbUnidadVta = new ImageComboBox(tsProducto, QStringLiteral("dbUnidadVta"));
+    addCaption("Can&tidad :", dbCantidad);
+    FGrid->addWidget(dbCantidad, FRow, 1);
+    FGrid->addWidget(dbUnidadVta, FRow++, 2);
 }
 
 void SalesLineDialog::addPriceEditors()

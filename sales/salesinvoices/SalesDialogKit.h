@@ -87,6 +87,13 @@ void loadProductPrices(TdmSalesInvoices& ADm);
 // hidden when the list sets none). Nothing without a list or a line.
 void applyPriceList(TdmSalesInvoices& ADm, const QVariant& ALista, QLabel& ACaption, QLabel& AValue);
 
+// The page of a dialog that asks one choice: a group box (its caption, objectName) with
+// the box ABox after its caption, then "&Aceptar" and "Cancelar" below it; "&Aceptar"
+// runs AAccept with errors shown.
+QGroupBox* choicePage(TfrmBase& AForm, const QString& ATitle, const QString& APageName, const QString& ABoxName,
+                      const char* ACaption, ImageComboBox*& ABox, QPushButton*& AOk, QPushButton*& ACancel,
+                      std::function<void()> AAccept);
+
 // The point of sale's program, where the supervisors' rights are asked.
 inline const QString kPuntoVenta = QStringLiteral("SALESINVOICESPOS");
 
@@ -129,6 +136,11 @@ protected:
                   const std::function<void(TdmSalesInvoices&)>& ABeforeLoad = {});
     // Binds the editors (those whose field the line has) to the line, the product's too.
     void bindLine(std::initializer_list<std::pair<DataEditor*, const char*>> AEditors);
+    // The line's quantity with its unit beside it (the unit shown, not chosen).
+    void addQuantityEditors();
+    CalcEdit* dbCantidad = nullptr;
+    ImageComboBox* dbUnidadVta = nullptr;
+
     // The line's price list, unit price and discount, each in a row of its own, with the
     // minimum price beside the price (hidden until a list sets one); choosing a list
     // prices the line (salesdlg::applyPriceList).

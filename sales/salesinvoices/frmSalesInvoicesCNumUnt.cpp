@@ -28,18 +28,8 @@ public:
     {
         setObjectName(QStringLiteral("frmSalesInvoicesCNum"));
         setCaption(QStringLiteral("Cambiar Prefijo"));
-        auto* v = new QVBoxLayout(this);
-        auto* page = new QGroupBox(QStringLiteral(" Nuevo Prefijo "), this);
-        page->setObjectName(QStringLiteral("tsPrefijo"));
-        auto* g = new QGridLayout(page);
-        cbTipoDocId = new ImageComboBox(page, QStringLiteral("cbTipoDocId"));
-        auto* l = new QLabel(QStringLiteral("Nuevo Prefijo :"), page);
-        l->setBuddy(cbTipoDocId);
-        g->addWidget(l, 0, 0);
-        g->addWidget(cbTipoDocId, 0, 1);
-        v->addWidget(page);
-        FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-        connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+        salesdlg::choicePage(*this, QStringLiteral(" Nuevo Prefijo "), QStringLiteral("tsPrefijo"), QStringLiteral("cbTipoDocId"),
+                             "Nuevo Prefijo :", cbTipoDocId, btAceptar, btCancelar, [this] { btAceptarClick(); });
     }
 
     void doCreateForm(StringList& AParams) override

@@ -16,12 +16,7 @@ public:
     explicit TfrmSalesInvoicesCant(QObject* AOwner = nullptr)
         : SalesLineDialog(AOwner, QStringLiteral("frmSalesInvoicesCant"), QStringLiteral("Cantidad"))
     {
-        dbCantidad = new CalcEdit(tsProducto, QStringLiteral("dbCantidad"));
-        dbCantidad->setDisplayFormat(QStringLiteral("#,##0.00"));
-        dbUnidadVta = new ImageComboBox(tsProducto, QStringLiteral("dbUnidadVta"));
-        addCaption("Can&tidad :", dbCantidad);
-        FGrid->addWidget(dbCantidad, FRow, 1);
-        FGrid->addWidget(dbUnidadVta, FRow++, 2);
+        addQuantityEditors();
     }
 
     void doCreateForm(StringList& AParams) override
@@ -42,8 +37,6 @@ public:
             RaiseException(dbCantidad, QStringLiteral("El valor especificado para Cantidad no es un valor válido"));
     }
 
-    CalcEdit* dbCantidad = nullptr;
-    ImageComboBox* dbUnidadVta = nullptr;
 };
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesCant);

@@ -28,12 +28,7 @@ public:
         dbDescripcion = new TextEdit(tsProducto, QStringLiteral("dbDescripcion"));
         addCaption("&Descripción :", dbDescripcion);
         FGrid->addWidget(dbDescripcion, FRow++, 1, 1, 3);
-        dbCantidad = new CalcEdit(tsProducto, QStringLiteral("dbCantidad"));
-        dbCantidad->setDisplayFormat(QStringLiteral("#,##0.00"));
-        dbUnidadVta = new ImageComboBox(tsProducto, QStringLiteral("dbUnidadVta"));
-        addCaption("Can&tidad :", dbCantidad);
-        FGrid->addWidget(dbCantidad, FRow, 1);
-        FGrid->addWidget(dbUnidadVta, FRow++, 2);
+        addQuantityEditors();
         // Kept hidden: the price list, the unit price and the discount.
         addPriceEditors();
         for (QWidget* w : FPriceWidgets)
@@ -73,8 +68,6 @@ public:
     void checkLine() override { checkPrice(); }
 
     TextEdit* dbDescripcion = nullptr;
-    CalcEdit* dbCantidad = nullptr;
-    ImageComboBox* dbUnidadVta = nullptr;
 };
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesDPos);

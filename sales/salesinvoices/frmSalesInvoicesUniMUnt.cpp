@@ -27,18 +27,8 @@ public:
     {
         setObjectName(QStringLiteral("frmSalesInvoicesUniM"));
         setCaption(QStringLiteral("Mesas Disponibles"));
-        auto* v = new QVBoxLayout(this);
-        tsCaptura = new QGroupBox(QStringLiteral(" Mesas "), this);
-        tsCaptura->setObjectName(QStringLiteral("tsCaptura"));
-        auto* g = new QGridLayout(tsCaptura);
-        cbMesaId = new ImageComboBox(tsCaptura, QStringLiteral("cbMesaId"));
-        auto* l = new QLabel(QStringLiteral("&Mesa :"), tsCaptura);
-        l->setBuddy(cbMesaId);
-        g->addWidget(l, 0, 0);
-        g->addWidget(cbMesaId, 0, 1);
-        v->addWidget(tsCaptura);
-        FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-        connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+        tsCaptura = salesdlg::choicePage(*this, QStringLiteral(" Mesas "), QStringLiteral("tsCaptura"), QStringLiteral("cbMesaId"),
+                                         "&Mesa :", cbMesaId, btAceptar, btCancelar, [this] { btAceptarClick(); });
     }
 
     void doCreateForm(StringList& AParams) override
