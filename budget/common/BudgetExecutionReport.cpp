@@ -127,21 +127,28 @@ ReportSpec budgetExecutionSpec(const BudgetExecutionDef& ADef)
     return spec;
 }
 
+QLabel* addBudgetYearRow(QWidget* ATab)
+{
+    auto* grid = qobject_cast<QGridLayout*>(ATab->layout());
+    auto* label = new QLabel(ATab);
+    label->setObjectName(QStringLiteral("lbVigencia"));
+    if (grid) {
+        const int row = grid->rowCount();
+        grid->setRowStretch(row - 1, 0);
+        auto* caption = new QLabel(QStringLiteral("Vigencia :"), ATab);
+        caption->setObjectName(QStringLiteral("lbVigenciaCap"));
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(label, row, 1);
+        grid->setRowStretch(row + 1, 1);
+    }
+    return label;
+}
+
 BudgetExecutionForm::BudgetExecutionForm(const ReportSpec& ASpec, const BudgetExecutionDef& ADef, QObject* AOwner)
     : ReportLauncherForm(ASpec, AOwner), FDef(ADef)
 {
     // The budget year heads the panel.
-    if (auto* grid = qobject_cast<QGridLayout*>(tsInforme->layout())) {
-        const int row = grid->rowCount();
-        grid->setRowStretch(row - 1, 0);
-        auto* caption = new QLabel(QStringLiteral("Vigencia :"), tsInforme);
-        caption->setObjectName(QStringLiteral("lbVigenciaCap"));
-        lbVigencia = new QLabel(tsInforme);
-        lbVigencia->setObjectName(QStringLiteral("lbVigencia"));
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(lbVigencia, row, 1);
-        grid->setRowStretch(row + 1, 1);
-    }
+    lbVigencia = addBudgetYearRow(tsInforme);
 }
 
 void BudgetExecutionForm::doCreateForm(StringList& AParams)

@@ -45,6 +45,10 @@ const StringPairs& budgetYearFilters();
 // The text of the branch list when none is checked.
 inline const QString kConsolidadoEmpresa = QStringLiteral("CONSOLIDADO EMPRESA");
 
+// The row "Vigencia :" with the label lbVigencia showing the budget year, under the
+// editors of the panel's tab.
+QLabel* addBudgetYearRow(QWidget* ATab);
+
 class BudgetExecutionForm : public ReportLauncherForm {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 // What the budget execution reports' tests start from: the module fixture signed in for
 // the budget year 2026 with the run and design rights, the report outputs recorded, a
 // clock fixed at the test's moment, and the ways a budget officer drives a report form.
+#include "budget/common/BudgetDocReport.h"
 #include "budget/common/BudgetExecutionReport.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/Clock.h"
@@ -32,8 +33,14 @@ protected:
         EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
         return f;
     }
+    BudgetDocReportForm* docLauncher(const char* AClass)
+    {
+        auto* f = qobject_cast<BudgetDocReportForm*>(open(QLatin1String(AClass)));
+        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
+        return f;
+    }
     // Runs the form's action; the messages it showed.
-    QStringList runAction(BudgetExecutionForm* form, const char* AAction)
+    QStringList runAction(ReportLauncherForm* form, const char* AAction)
     {
         messages.clear();
         formdriver::trigger(form, QLatin1String(AAction));
