@@ -21,18 +21,18 @@ enum class BudgetDocReportKind {
 struct BudgetDocReportDef {
     QString formClass;
     QString caption;
-    QString module;            // "EXPENSEEXECUTIONREPORT"
-    QString method;            // "getReservaDetImpr" (TPresupto)
-    QString index;             // "FechaDoc;ReservaId"
-    QString printCode;         // "EXPENSEEXECUTIONREPORTREG"
-    QString detailCode;        // the design when the item detail is ticked ("" = printCode)
-    QString programCode;       // the design right's program
-    QString resultClass;       // the data view
-    QString resultLibrary;     // the library it opens under ("" = the module's)
+    QString module{};            // "EXPENSEEXECUTIONREPORT"
+    QString method{};            // "getReservaDetImpr" (TPresupto)
+    QString index{};             // "FechaDoc;ReservaId"
+    QString printCode{};         // "EXPENSEEXECUTIONREPORTREG"
+    QString detailCode{};        // the design when the item detail is ticked ("" = printCode)
+    QString programCode{};       // the design right's program
+    QString resultClass{};       // the data view
+    QString resultLibrary{};     // the library it opens under ("" = the module's)
     BudgetDocReportKind kind = BudgetDocReportKind::Range;
     QString itemMethod = QStringLiteral("getRubroXRubroId");   // checks the typed item (TPresupto)
     bool income = false;       // income items (the look-up)
-    QString alcance;           // sent with the document types ("RC"; "" = not sent)
+    QString alcance{};           // sent with the document types ("RC"; "" = not sent)
     std::function<ModuleData*(QObject*)> dataModule;
 };
 

@@ -55,7 +55,7 @@ TEST(ExpenseExecutionReportDemo, TheAccountingReportOfPaymentDefinitivesShowsIts
 {
     moduletest::DemoProgram demo({QStringLiteral("ExpenseExecutionReport.bpl")}, {QStringLiteral("budget")});
     ASSERT_TRUE(demo.signIn());
-    for (int item = 9631; item <= 9635; ++item)
+    for (int item = 9631; item <= 9636; ++item)
         ASSERT_NE(demo.main->ribbon()->findItem(item), nullptr) << item;
     fd::click(demo.main->ribbon()->findItem(9634));
     fd::processEvents();

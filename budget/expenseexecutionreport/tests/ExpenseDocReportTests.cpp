@@ -206,4 +206,46 @@ TEST_F(ExpenseDocReportTest, TheListingViewsShowTheItemColumnsOnlyWithTheDetail)
     EXPECT_TRUE(v->column("RubroId")->Visible());
 }
 
+TEST_F(ExpenseDocReportTest, TheTaxAuxiliaryNeedsAnAccountAndOrderedDatesAndShowsTheMovements)
+{
+    reply(QStringLiteral("TContable.getCuentasImpuesto"),
+          Reply().table("result", {"CuentaId", "NombreCuenta"}, {{"24360501", "RETENCION SERVICIOS"}, {"24360801", "RETENCION COMPRAS"}}).json());
+    reply(QStringLiteral("TPresupto.getMovimientoTributario"),
+          Reply().table("result", {"TipoDocId", "Documento", "FechaDoc:D", "ValorBase:C", "Credito:C"},
+                        {{"CE", "12", naive::dateTime(2026, 3, 2), 1000000.0, 40000.0}, {"CE", "13", naive::dateTime(2026, 3, 3), 500000.0, 20000.0}}).json());
+    auto* form = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmExpenseExecutionReportIatV")));
+    ASSERT_TRUE(form) << messages.texts().join('\n').toStdString();
+    auto* account = fd::find<LookupComboBox>(form, "edCuentaIni");
+    EXPECT_EQ(form->FocusCtl(), account);
+    EXPECT_EQ(account->Properties().ListColumns.size(), 2);
+    EXPECT_EQ(form->edFechaIni->Date().date(), QDate(2026, 3, 1));
+    EXPECT_EQ(form->edFechaFin->Date().date(), QDate(2026, 3, 15));
+
+    struct Case {
+        const char* account;
+        QDate from, to;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"", QDate(2026, 3, 1), QDate(2026, 3, 15), QStringLiteral("No se ha especificado una cuenta")},
+        {"24360501", QDate(2026, 3, 10), QDate(2026, 3, 9), QStringLiteral("La Fecha de inicio no puede ser mayor a la Fecha de Fin")},
+        {"24360501", QDate(2026, 3, 10), QDate(2026, 3, 10), QString()},
+    };
+    for (const Case& c : cases) {
+        account->setEditValue(QLatin1String(c.account));
+        form->edFechaIni->setDate(QDateTime(c.from, QTime(0, 0)));
+        form->edFechaFin->setDate(QDateTime(c.to, QTime(0, 0)));
+        const int before = calls(QStringLiteral("TPresupto.getMovimientoTributario")).size();
+        EXPECT_EQ(runAction(form, "acDatos"), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal}) << c.account;
+        EXPECT_EQ(calls(QStringLiteral("TPresupto.getMovimientoTributario")).size(), before + (c.refusal.isEmpty() ? 1 : 0));
+    }
+    const StandInRequest sentCall = calls(QStringLiteral("TPresupto.getMovimientoTributario")).last();
+    EXPECT_EQ(sentCall.param(QStringLiteral("CuentaId")), QStringLiteral("24360501"));
+    EXPECT_FALSE(sentCall.hasParam(QStringLiteral("Params")));
+    ReportResultGridForm* v = view("TfrmExpenseExecutionReportIatD");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->gvDatos()->recordCount(), 2);
+    EXPECT_EQ(v->column("Credito")->Caption(), QStringLiteral("Valor Retenido"));
+}
+
 } // namespace
