@@ -141,7 +141,6 @@ void BudgetDocReportForm::doCreateForm(StringList& AParams)
 
 void BudgetDocReportForm::afterCreate()
 {
-    TdmBase* dm = dmData();
     lbVigencia->setText(QString::number(FVigencia));
     if (FDef.kind != BudgetDocReportKind::Accounting) {
         // The whole current month.
@@ -149,19 +148,7 @@ void BudgetDocReportForm::afterCreate()
         edFechaFin->setDate(QDateTime(QDate(first.year(), first.month(), first.daysInMonth()), QTime(0, 0)));
     }
 
-    if (!dmLocal->svrFind)
-        dmLocal->svrFind = dm->getConexion(QStringLiteral("Find"));
-    FFindPres = new TFindPres(this, dmLocal->svrFind);
-    FFindPres->setProperty("deleteBeforeControls", true);
-    for (const char* name : {"edRubroIni", "edRubroFin", "edRubro"}) {
-        auto* combo = qobject_cast<LookupComboBox*>(control(QLatin1String(name)));
-        if (!combo)
-            continue;
-        if (FDef.income)
-            FFindPres->BuscarRubroIngreso(combo, FVigencia);
-        else
-            FFindPres->BuscarRubroEgreso(combo, FVigencia);
-    }
+    FFindPres = bindBudgetItemLookups(*this, FVigencia, FDef.income);
 
     if (auto* detail = qobject_cast<CheckBox*>(control(kDocDetalle))) {
         // The item is chosen only to see its detail.

@@ -144,6 +144,26 @@ QLabel* addBudgetYearRow(QWidget* ATab)
     return label;
 }
 
+TFindPres* bindBudgetItemLookups(ReportLauncherForm& AForm, int AVigencia, bool AIncome)
+{
+    ModuleData* dm = AForm.dmLocal;
+    if (!dm->svrFind)
+        dm->svrFind = AForm.dmData()->getConexion(QStringLiteral("Find"));
+    auto* find = new TFindPres(&AForm, dm->svrFind);
+    // Freed before the combos it serves.
+    find->setProperty("deleteBeforeControls", true);
+    for (const char* name : {"edRubroIni", "edRubroFin", "edRubro"}) {
+        auto* combo = qobject_cast<LookupComboBox*>(AForm.control(QLatin1String(name)));
+        if (!combo)
+            continue;
+        if (AIncome)
+            find->BuscarRubroIngreso(combo, AVigencia);
+        else
+            find->BuscarRubroEgreso(combo, AVigencia);
+    }
+    return find;
+}
+
 BudgetExecutionForm::BudgetExecutionForm(const ReportSpec& ASpec, const BudgetExecutionDef& ADef, QObject* AOwner)
     : ReportLauncherForm(ASpec, AOwner), FDef(ADef)
 {
@@ -172,17 +192,7 @@ void BudgetExecutionForm::afterCreate()
     if (auto* filter = qobject_cast<ImageComboBox*>(control(kFiltro)))
         filter->setImages(dm->ilImages);
 
-    if (!dmLocal->svrFind)
-        dmLocal->svrFind = dm->getConexion(QStringLiteral("Find"));
-    FFindPres = new TFindPres(this, dmLocal->svrFind);
-    FFindPres->setProperty("deleteBeforeControls", true);
-    for (const char* name : {"edRubroIni", "edRubroFin"}) {
-        auto* combo = qobject_cast<LookupComboBox*>(control(QLatin1String(name)));
-        if (FDef.income)
-            FFindPres->BuscarRubroIngreso(combo, FVigencia);
-        else
-            FFindPres->BuscarRubroEgreso(combo, FVigencia);
-    }
+    FFindPres = bindBudgetItemLookups(*this, FVigencia, FDef.income);
 
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getSucursales"), QStringLiteral("TContable"));

@@ -49,6 +49,11 @@ inline const QString kConsolidadoEmpresa = QStringLiteral("CONSOLIDADO EMPRESA")
 // editors of the panel's tab.
 QLabel* addBudgetYearRow(QWidget* ATab);
 
+// The budget item look-up (expense or income items of the year) on the panel's item
+// boxes (edRubroIni, edRubroFin, edRubro: those the form has), over the "Find"
+// connection; the binder is the form's and answers once set active.
+TFindPres* bindBudgetItemLookups(ReportLauncherForm& AForm, int AVigencia, bool AIncome);
+
 class BudgetExecutionForm : public ReportLauncherForm {
     Q_OBJECT
 public:
