@@ -4,6 +4,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "payroll/common/ClearanceSignatures.h"
 #include "payroll/contractsettlement/dmContractSettlementUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -13,11 +14,6 @@
 
 namespace {
 
-QString textoFirma(CatalogListForm& AForm, const char* AField)
-{
-    return AForm.str(QStringLiteral("tbLiquida"), QLatin1String(AField));
-}
-
 const CatalogListSpec kFird{
     .formClass = "TfrmContractSettlementFird",
     .caption = "Estado de firmas",
@@ -25,21 +21,12 @@ const CatalogListSpec kFird{
     .contextKeys = {"ContratoId"},
     .list = {.method = "getFirmasAprobadas", .params = {ctx("ContratoId")}, .target = "tbDetalle",
              .sides = {{"Liquidacion", "tbLiquida"}}},
-    .columns = {{.objectName = "tvDatosCargo", .field = "Cargo", .caption = "Area de la Empresa"},
-                {.objectName = "tvDatosNombreUsr", .field = "NombreUsr", .caption = "Funcionario que Firma"},
-                {.objectName = "tvDatosEstado", .field = "Estado", .caption = "Estado Firma",
-                 .valueMap = {{"AC", "Pendiente"}, {"CE", "Firmado"}, {"AN", "No Aplica"}}}},
+    .columns = Payroll::clearanceColumns(),
     .gates = {{.rule = fixedRule(kClearanceProgram, "MOD"), .withheld = ActionSet(0, {"acNoaplica"})}},
     .dblClick = CatalogListSpec::Dbl::None,
     .excelName = "Firmas_Contrato",
     .dataModule = makeContractSettlementData,
-    .header = {{.caption = "Empleado :",
-                .value = [](CatalogListForm& f) { return textoFirma(f, "NumeroNit") + QStringLiteral(" - ") + textoFirma(f, "NombreTerc"); }},
-               {.caption = "Causa Retiro :",
-                .value = [](CatalogListForm& f) { return textoFirma(f, "CodigoRet") + QStringLiteral(" - ") + textoFirma(f, "NombreRet"); }},
-               {.caption = "Descripción :", .value = [](CatalogListForm& f) { return textoFirma(f, "Descripcion"); }},
-               {.caption = "Liquidación :", .value = [](CatalogListForm& f) { return textoFirma(f, "LiquidaId"); }},
-               {.caption = "Fecha :", .value = [](CatalogListForm& f) { return textoFirma(f, "FechaLiq"); }}},
+    .header = Payroll::clearanceHeader(QStringLiteral("tbLiquida")),
 };
 
 class TfrmContractSettlementFird : public CatalogListForm {

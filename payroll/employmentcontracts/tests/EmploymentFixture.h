@@ -58,6 +58,8 @@ protected:
     static bool enabled(QObject* form, const QString& action);
     // Focuses the row of the contract.
     static void focus(CatalogListForm* list, int contratoId);
+    // A field of the current row as text.
+    static QString field(TClientDataSet* ds, const char* name) { return ds->FieldByName(QLatin1String(name))->AsString(); }
     CatalogEditorForm* openEditor(int operacion, int contratoId);
 
     MemoryClipboardService clipboard;
