@@ -1,11 +1,13 @@
 // What a newcomer sees with scripts/run --standin: the contract list opened from the
 // ribbon against the demo replies, a contract's editor with its distribution, and the
-// supporting files of a contract.
+// supporting files of a contract; the clearance signatures waiting for the user, one
+// signed, and the state of all the signatures of its contract.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -14,6 +16,7 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -57,6 +60,39 @@ TEST(EmploymentContractsDemo, TheContractListOpensFromTheRibbonWithItsEditorAndF
     ASSERT_NE(files, nullptr);
     EXPECT_FALSE(files->isHidden());
     EXPECT_EQ(files->tbArchivo->RecordCount(), 2);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+TEST(EmploymentContractsDemo, APendingClearanceIsSignedAndTheStateOfItsContractShown)
+{
+    moduletest::DemoProgram demo({QStringLiteral("EmploymentContracts.bpl")}, {QStringLiteral("payroll")});
+    ASSERT_TRUE(demo.signIn());
+    StringList none;
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->openForm(
+        QStringLiteral("EMPLOYMENTCONTRACTS.BPL"), QStringLiteral("TfrmEmploymentContractsFirV"), false, &none, {}));
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_EQ(list->tbDatos()->RecordCount(), 3);
+    ASSERT_TRUE(list->tvDatos->focusRecNo(1));
+    list->acManager->updateNow();
+
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* dialog = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(dialog);
+        auto* estado = fd::find<ImageComboBox>(dialog, QStringLiteral("cbEstado"));
+        estado->setItemIndex(estado->Items().indexOfValue(QStringLiteral("CE")));
+        fd::clickButton(dialog, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acFirmar")));
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("CE"));
+
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    auto* estados = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(estados, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(estados->Caption(), QStringLiteral("Estado de firmas"));
+    EXPECT_EQ(estados->tbDatos()->RecordCount(), 3);
+    EXPECT_EQ(estados->headerValue(0)->text(), QStringLiteral("43512876 - MARTHA LUCIA RESTREPO"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
