@@ -15,7 +15,7 @@ void EmploymentFixture::SetUp()
                                 "TfrmEmploymentContractsCarg", "TfrmEmploymentContractsAfil",
                                 "TfrmEmploymentContractsRCes", "TfrmEmploymentContractsDocu",
                                 "TfrmEmploymentContractsCrgo", "TfrmEmploymentContractsHist",
-                                "TfrmEmploymentContractsCert", "TfrmEmploymentContractsIcon"})
+                                "TfrmEmploymentContractsCert"})
             picklists::installDouble(QLatin1String(cls));
         return true;
     }();

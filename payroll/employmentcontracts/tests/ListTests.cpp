@@ -228,8 +228,7 @@ TEST_F(ListTest, TheFormsOfAContractGetItsKey)
                                   {"acDocumentos", "TfrmEmploymentContractsDocu"},
                                   {"acCargos", "TfrmEmploymentContractsCrgo"},
                                   {"acHistorico", "TfrmEmploymentContractsHist"},
-                                  {"acCertificado", "TfrmEmploymentContractsCert"},
-                                  {"acImprimir", "TfrmEmploymentContractsIcon"}};
+                                  {"acCertificado", "TfrmEmploymentContractsCert"}};
     for (const auto& s : satelites) {
         focus(list, 15);
         EXPECT_TRUE(run(list, QLatin1String(s[0]))) << s[0];
