@@ -7,9 +7,11 @@
 #include "health/diagnosticresults/link/AstmLink.h"
 #include "health/diagnosticresults/link/AstmRecords.h"
 #include "health/diagnosticresults/link/Hl7.h"
+#include "health/diagnosticresults/link/RecordLink.h"
 #include "health/diagnosticresults/link/ResultPoster.h"
 #include "health/diagnosticresults/link/SignalLamps.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/devices/DeviceTcpServer.h"
 #include "platform/devices/TrafficLog.h"
 #include "platform/rtl/ClockTimer.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -95,6 +97,11 @@ AnalyzerLinkForm::~AnalyzerLinkForm()
         FComPort->setReceiver({});
         FComPort->close();
     }
+    // Closing ends the server and its connection before anything they call goes.
+    if (FTcpServer) {
+        FTcpServer->setReceiver({});
+        FTcpServer->stop();
+    }
 }
 
 void AnalyzerLinkForm::buildComponents()
@@ -145,10 +152,12 @@ void AnalyzerLinkForm::buildComponents()
     }
     mLectura = memo("mLectura", true);
     pv->addWidget(mLectura, 1);
-    pcInforme->addPage(pagina, QLatin1Char(' ') + FProfile.caption + QLatin1Char(' '));
+    pcInforme->addPage(pagina, FProfile.pageCaption.isEmpty() ? QLatin1Char(' ') + FProfile.caption + QLatin1Char(' ')
+                                                             : FProfile.pageCaption);
     if (FProfile.outgoing != OutgoingPage::None) {
         mSalida = memo("mSalida", FProfile.outgoing == OutgoingPage::ReadOnly);
-        pcInforme->addPage(mSalida, QStringLiteral(" Host -> ") + FProfile.code);
+        pcInforme->addPage(mSalida, QStringLiteral(" Host -> ") +
+                                        (FProfile.outgoingTitle.isEmpty() ? FProfile.code : FProfile.outgoingTitle));
     }
     mRegistro = memo("mRegistro", true);
     pcInforme->addPage(mRegistro, QStringLiteral(" Registro "));
@@ -157,6 +166,11 @@ void AnalyzerLinkForm::buildComponents()
     lbMensaje = new QLabel(pnForma);
     lbMensaje->setObjectName(QStringLiteral("lbMensaje"));
     pnOpciones->addWidget(lbMensaje, 1);
+    if (tcp()) {
+        lbEstado = new QLabel(QStringLiteral("Esperando"), pnForma);
+        lbEstado->setObjectName(QStringLiteral("lbEstado"));
+        pnOpciones->addWidget(lbEstado);
+    }
     btCerrar = new QPushButton(QStringLiteral("Cerrar"), pnForma);
     btCerrar->setObjectName(QStringLiteral("btCerrar"));
     connect(btCerrar, &QPushButton::clicked, this, [this] { Close(); });
@@ -173,7 +187,8 @@ void AnalyzerLinkForm::buildComponents()
 
     acIniciar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && !FConnected); });
     acDetener->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && FConnected); });
-    acConfigurar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && !FConnected); });
+    acConfigurar->setUpdateHandler(
+        [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && (!FConnected || FProfile.keepProcessing)); });
     acIniciar->setExecuteHandler([this](Action&) { acIniciarExecute(); });
     acDetener->setExecuteHandler([this](Action&) { acDetenerExecute(); });
     acConfigurar->setExecuteHandler([this](Action&) { acConfigurarExecute(); });
@@ -190,7 +205,8 @@ void AnalyzerLinkForm::runTimer(ClockTimer* ATimer, const std::function<void()>&
         {
             // The processing timer waits for the task; the sending watchdog of the links
             // that arm it at a send start stays off once the line is idle.
-            if (!form->FConnected || (timer == form->tProceso && form->FTaskRunning))
+            const bool keeps = timer == form->tProceso && form->FProfile.keepProcessing;
+            if ((!form->FConnected && !keeps) || (timer == form->tProceso && form->FTaskRunning))
                 return;
             if (timer == form->tEstadoEnviar && form->FProfile.watchdogMode == WatchdogMode::WhileSending &&
                 form->estadoPort() == 0)
@@ -245,6 +261,12 @@ void AnalyzerLinkForm::doCreateForm(StringList& AParams)
     hooks.write = [this](const QByteArray& b) { guarded([&] { escribirCommPort(b); }); };
     hooks.record = [this](const QString& r) { mLectura->appendPlainText(r); };
     hooks.report = [this](const QString& r) { report(r); };
+    if (FProfile.atTransmissionEnd && FProfile.transport == LinkTransport::TcpFrames)
+        hooks.ended = [this] {
+            // The line is held until the message is read and the reply picked.
+            FLink->setState(5);
+            QMetaObject::invokeMethod(this, [this] { guarded([this] { transmissionEnded(); }); }, Qt::QueuedConnection);
+        };
     astm::E1381Link::Timing timing;
     timing.watchdogSecs = FProfile.watchdogSecs;
     timing.answerPauseMs = FProfile.answerPauseMs;
@@ -252,9 +274,30 @@ void AnalyzerLinkForm::doCreateForm(StringList& AParams)
     timing.watchdogEot = FProfile.watchdogMode == WatchdogMode::Eot;
     timing.yieldOnEnq = FProfile.yieldOnEnq;
     timing.recordPerFrame = FProfile.recordPerFrame;
+    if (tcp())
+        timing.enqAnswerPauseMs = 0;
     FLink = std::make_unique<astm::E1381Link>(this, std::move(hooks), timing);
     if (FProfile.dialect == LinkDialect::Urit)
         FMllp = std::make_unique<hl7::MllpReceiver>([this](const QString& l) { mLectura->appendPlainText(l); });
+    if (FProfile.transport == LinkTransport::TcpRecords) {
+        astm::RecordLink::Hooks rh;
+        rh.write = [this](const QByteArray& b, bool log) { guarded([&] { writeTcp(b, log); }); };
+        rh.line = [this](const QString& l) {
+            if (FProfile.views)
+                mLectura->appendPlainText(l);
+            else
+                FRunLines << l;
+        };
+        if (FProfile.atTransmissionEnd) {
+            const auto later = [this] {
+                QMetaObject::invokeMethod(this, [this] { guarded([this] { nextRecordMessage(); }); },
+                                          Qt::QueuedConnection);
+            };
+            rh.ended = later;
+            rh.sent = later;
+        }
+        FRecords = std::make_unique<astm::RecordLink>(FProfile.recordStyle, std::move(rh));
+    }
     if (FProfile.worker) {
         FEngine = std::make_shared<LinkEngine>();
         FEngine->dm = std::make_unique<TdmDiagnosticResults>();
@@ -289,6 +332,18 @@ void AnalyzerLinkForm::doUpdateForm(StringList&)
 
 void AnalyzerLinkForm::IniciarCommPort(const QString& AParams)
 {
+    if (tcp()) {
+        // Taken at the next "Iniciar"; a running server keeps its port.
+        createTcpServer();
+        FTcpServer->setSettings(DeviceTcpSettings::fromParams(AParams));
+        // The frames over TCP are taken as they come (the socket checks the bytes).
+        FLink->setCheckSums(false);
+        const QString password =
+            setting(AParams.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))), QStringLiteral("Password"));
+        FPassword = password.isEmpty() ? QStringLiteral("KTRV") : password;
+        acManager->updateNow();
+        return;
+    }
     if (!FComPort) {
         FComPort = makeSerialPortLink(this);
         FPortObject = new LinkPortObject(*FComPort, FSettings, this);
@@ -302,10 +357,51 @@ void AnalyzerLinkForm::IniciarCommPort(const QString& AParams)
     acManager->updateNow();
 }
 
+void AnalyzerLinkForm::createTcpServer()
+{
+    if (FTcpServer)
+        return;
+    // A child, so the settings editor and the tests find it by name; the form deletes it first.
+    FTcpServer = std::make_unique<DeviceTcpServer>(this);
+    FTcpServer->setObjectName(QStringLiteral("tcpServer"));
+    FTcpServer->setReceiver([this](const QByteArray& chunk) { guarded([&] { RecibirDatosPuerto(chunk); }); });
+    connect(FTcpServer.get(), &DeviceTcpServer::connected, this, [this](const QString&) {
+        lineReset();
+        lbEstado->setText(QStringLiteral("Conectado"));
+    });
+    connect(FTcpServer.get(), &DeviceTcpServer::disconnected, this, [this](const QString&) {
+        lineReset();
+        lbEstado->setText(QStringLiteral("Desconectado"));
+    });
+    connect(FTcpServer.get(), &DeviceTcpServer::refused, this, [this](const QString& peer, const QString& reason) {
+        report(QStringLiteral("Conexión rechazada de %1: %2").arg(peer, reason));
+    });
+    connect(FTcpServer.get(), &DeviceTcpServer::failed, this, [this](const QString& message) {
+        report(message);
+        report(QString());
+    });
+}
+
+void AnalyzerLinkForm::lineReset()
+{
+    // Each connection starts idle: a half-received line or a send in flight is dropped,
+    // and the lines a transmission kept to itself go with it.
+    if (FProfile.transport == LinkTransport::TcpFrames && FLink->state() != 5) {
+        FLink->writer().clear();
+        FLink->reset();
+    }
+    if (FRecords)
+        FRecords->reset();
+    if (!FProfile.views) {
+        FRunLines.clear();
+        FRunReplies.clear();
+    }
+}
+
 void AnalyzerLinkForm::acConfigurarExecute()
 {
     StringList params;
-    params.addObject(QStringLiteral("Port"), FPortObject);
+    params.addObject(QStringLiteral("Port"), tcp() ? static_cast<QObject*>(FTcpServer.get()) : FPortObject);
     params.addObject(QStringLiteral("Registro"), dmLocal->tbDatos);
     FormHelpers::showModalForm(*this, kDiagnosticResultsLibrary, QStringLiteral("TfrmDiagnosticResultsPort"), params,
                                [this](StringList& r) { paramsEditFinish(r); });
@@ -323,6 +419,20 @@ void AnalyzerLinkForm::paramsEditFinish(StringList& AResults)
 
 void AnalyzerLinkForm::acIniciarExecute()
 {
+    if (tcp()) {
+        if (!FProfile.keepProcessing)
+            mRegistro->clear();
+        FLink->reset();
+        lineReset();
+        FTcpServer->start();
+        FConnected = FTcpServer->isActive();
+        FLog->write('E', QByteArray());
+        FLog->write('S', QByteArray());
+        if (FConnected && FProfile.keepProcessing)
+            tProceso->start();
+        acManager->updateNow();
+        return;
+    }
     mRegistro->clear();
     FLink->reset();
     if (FMllp)
@@ -348,6 +458,14 @@ void AnalyzerLinkForm::acIniciarExecute()
 
 void AnalyzerLinkForm::acDetenerExecute()
 {
+    if (tcp()) {
+        // Lines already received are still processed by the members that keep the timer.
+        FTcpServer->stop();
+        FConnected = FTcpServer->isActive();
+        lineReset();
+        acManager->updateNow();
+        return;
+    }
     tProceso->stop();
     tEnviar->stop();
     tEstadoEnviar->stop();
@@ -365,6 +483,19 @@ void AnalyzerLinkForm::RecibirDatosPuerto(const QByteArray& AChunk)
 {
     if (AChunk.isEmpty())
         return;
+    if (tcp()) {
+        // Every byte logged before it is read, so the log shows each answer after the
+        // byte that asked for it.
+        for (const char c : AChunk) {
+            FLog->write('E', QByteArray(1, c));
+            FLastData = naive::now();
+            if (FRecords)
+                FRecords->receive(c);
+            else
+                FLink->receive(QByteArray(1, c));
+        }
+        return;
+    }
     // A chunk that cannot be logged is not interpreted.
     FLog->write('E', AChunk);
     if (lamps)
@@ -384,8 +515,70 @@ void AnalyzerLinkForm::RecibirRing()
                               QLocale::system().toString(naive::now(), QLocale::ShortFormat));
 }
 
+void AnalyzerLinkForm::writeTcp(const QByteArray& AText, bool ALog)
+{
+    if (!FTcpServer || !FTcpServer->hasDevice())
+        return;
+    FTcpServer->write(AText);
+    if (ALog)
+        FLog->write('S', AText);
+}
+
+void AnalyzerLinkForm::transmissionEnded()
+{
+    FLink->setState(0);
+    const astm::Message m = astm::firstMessage(lines(mLectura));
+    if (m.found() && ProcesarLectura(m.lines))
+        removeLines(m.first, m.trailer);
+    // The first complete block of the outgoing view goes out; the rest of the view is
+    // dropped with it.
+    QStringList salida = lines(mSalida);
+    FLink->startSend(salida);
+    mSalida->clear();
+}
+
+void AnalyzerLinkForm::nextRecordMessage()
+{
+    if (FRecords->state() != astm::RecordLink::Idle)
+        return;
+    for (;;) {
+        QStringList pendientes = FProfile.views ? lines(mLectura) : FRunLines;
+        const astm::Block b = astm::firstBlock(pendientes);
+        if (!b.complete()) {
+            // A transmission's own lines that make no message go with it.
+            if (!FProfile.views)
+                FRunLines.clear();
+            return;
+        }
+        for (int i = b.trailer; i >= b.header; --i)
+            pendientes.removeAt(i);
+        if (FProfile.views)
+            setLines(mLectura, pendientes);
+        else
+            FRunLines = pendientes;
+        ProcesarLectura(b.lines);
+        QStringList salida = FProfile.views && mSalida ? lines(mSalida) : FRunReplies;
+        const astm::Block r = astm::firstBlock(salida);
+        if (!r.complete())
+            continue;
+        for (int i = r.trailer; i >= r.header; --i)
+            salida.removeAt(i);
+        if (FProfile.views && mSalida)
+            setLines(mSalida, salida);
+        else
+            FRunReplies = salida;
+        // The next message waits for the analyzer's answer to this reply.
+        if (FRecords->sendBlock(r.lines))
+            return;
+    }
+}
+
 void AnalyzerLinkForm::escribirCommPort(const QByteArray& AText)
 {
+    if (tcp()) {
+        writeTcp(AText, true);
+        return;
+    }
     if (!FComPort || !FComPort->isOpen())
         return;
     FComPort->write(AText);
@@ -420,6 +613,18 @@ void AnalyzerLinkForm::tEstadoEnviarTimer()
 void AnalyzerLinkForm::tProcesoTimer()
 {
     const QStringList lectura = lines(mLectura);
+    if (FProfile.dialect == LinkDialect::Xn20) {
+        // One record a tick.
+        if (!lectura.isEmpty() && ProcesarLectura({lectura.first()}))
+            removeLines(0, 0);
+        return;
+    }
+    if (FProfile.wholeBlocks) {
+        const astm::Block b = astm::firstBlock(lectura);
+        if (b.complete() && ProcesarLectura(b.lines))
+            removeLines(b.header, b.trailer);
+        return;
+    }
     const astm::Message m = FMllp ? astm::firstMessage(lectura, hl7::kHeaderMark) : astm::firstMessage(lectura);
     if (!m.found())
         return;
@@ -474,7 +679,7 @@ void AnalyzerLinkForm::report(const QString& ALine)
 
 void AnalyzerLinkForm::reportError(const QString& AMessage, const QStringList& ALines)
 {
-    report(AMessage);
+    report(FProfile.errorPrefix + AMessage);
     for (const QString& l : ALines)
         report(l);
     report(QString());
@@ -488,6 +693,7 @@ RecordContext AnalyzerLinkForm::context(const std::function<void(const QString&)
     RecordContext ctx;
     ctx.dialect = FProfile.dialect;
     ctx.analyzerName = FProfile.analyzerName;
+    ctx.password = FPassword;
     ctx.report = AReport;
     ctx.queue = AQueue;
     return ctx;
@@ -495,6 +701,10 @@ RecordContext AnalyzerLinkForm::context(const std::function<void(const QString&)
 
 void AnalyzerLinkForm::queueLines(const QStringList& ALines)
 {
+    if (!FProfile.views) {
+        FRunReplies << ALines;
+        return;
+    }
     if (!mSalida)
         return;
     for (const QString& r : ALines)

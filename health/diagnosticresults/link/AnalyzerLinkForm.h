@@ -12,6 +12,7 @@
 // server no more and its results are dropped.
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/diagnosticresults/link/LinkDialects.h"
+#include "health/diagnosticresults/link/RecordLink.h"
 #include "platform/devices/SerialLink.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@
 
 class Action;
 class ActionList;
+class DeviceTcpServer;
 class ClockTimer;
 class PageControl;
 class QGroupBox;
@@ -33,6 +35,7 @@ class TdmDiagnosticResults;
 class TrafficLog;
 namespace astm {
 class E1381Link;
+class RecordLink;
 }
 namespace hl7 {
 class MllpReceiver;
@@ -40,6 +43,9 @@ class MllpReceiver;
 struct LinkEngine;
 
 enum class OutgoingPage { Editable, ReadOnly, None };
+// How the analyzer reaches the workstation: on a serial port, or as the TCP client of
+// a port the form listens on, with the E1381 frames or with records without frames.
+enum class LinkTransport { Serial, TcpFrames, TcpRecords };
 enum class WatchdogMode {
     Eot,            // after the silence: EOT, idle
     Idle,           // after the silence: idle, nothing sent
@@ -69,6 +75,15 @@ struct LinkProfile {
     bool lamps = false;                    // signal lamps shown
     bool ringNotice = false;               // a ring adds "recibido ring" to mLectura
     QString missingName = QString();                 // named when the analyzer has no row (else the code)
+    LinkTransport transport = LinkTransport::Serial;
+    QString pageCaption = QString();       // the first page's caption (else " " + caption + " ")
+    QString outgoingTitle = QString();     // after " Host -> " (else the code)
+    astm::RecordLinkStyle recordStyle = {};            // TcpRecords
+    bool atTransmissionEnd = false;        // a transmission's messages processed at its end, not by tProceso
+    bool views = true;                     // received lines and replies shown (else kept per transmission)
+    bool keepProcessing = false;           // tProceso runs on after "Detener"; "Configurar ..." always enabled
+    bool wholeBlocks = false;              // tProceso takes only messages from a header to a trailer
+    QString errorPrefix = QString();       // before a processing error's message
 };
 
 // The port of a link form as the settings editor receives it: the link, its settings,
@@ -130,6 +145,7 @@ public:
     const LinkProfile& profile() const { return FProfile; }
     const SerialLinkSettings& settings() const { return FSettings; }
     SerialLink* port() const { return FComPort.get(); }
+    DeviceTcpServer* tcpServer() const { return FTcpServer.get(); }
     astm::E1381Link* link() const { return FLink.get(); }
     QString logPath() const;
     bool connected() const { return FConnected; }
@@ -142,6 +158,7 @@ public:
     QPlainTextEdit* mSalida = nullptr;
     QPlainTextEdit* mRegistro = nullptr;
     QLabel* lbMensaje = nullptr;
+    QLabel* lbEstado = nullptr;   // TCP members: "Conectado" or "Desconectado"
     QPushButton* btCerrar = nullptr;
     ActionList* acManager = nullptr;
     Action* acIniciar = nullptr;
@@ -167,6 +184,13 @@ private:
     void removeLines(int AFirst, int ALast);
     bool busy() const;
     void setBusy(bool ABusy);
+    bool tcp() const { return FProfile.transport != LinkTransport::Serial; }
+    void createTcpServer();
+    void writeTcp(const QByteArray& AText, bool ALog);
+    void lineReset();
+    // The end of a transmission: its first message processed, its reply sent.
+    void transmissionEnded();
+    void nextRecordMessage();
 
     LinkProfile FProfile;
     QString FEquipoLab;
@@ -176,6 +200,11 @@ private:
     std::unique_ptr<TrafficLog> FLog;
     std::unique_ptr<ResultPoster> FPoster;
     std::unique_ptr<hl7::MllpReceiver> FMllp;
+    std::unique_ptr<DeviceTcpServer> FTcpServer;
+    std::unique_ptr<astm::RecordLink> FRecords;
+    QStringList FRunLines;     // lines of the transmissions, when they are not shown
+    QStringList FRunReplies;   // their replies
+    QString FPassword;         // the access password the replies' header carries
     std::shared_ptr<LinkEngine> FEngine;
     LinkPortObject* FPortObject = nullptr;
     QDateTime FLastData;

@@ -131,7 +131,8 @@ void E1381Link::receiveChar(char c)
     switch (m_state) {
     case 0:
         if (c == ENQ) {
-            m_writer.writeAfter(m_timing.answerPauseMs, QByteArray(1, ACK));
+            m_writer.writeAfter(m_timing.enqAnswerPauseMs < 0 ? m_timing.answerPauseMs : m_timing.enqAnswerPauseMs,
+                                QByteArray(1, ACK));
             m_state = 1;
             m_lectura.clear();
             m_inFrame = false;
@@ -149,6 +150,8 @@ void E1381Link::receiveChar(char c)
         } else if (c == EOT) {
             m_state = 0;
             m_inFrame = false;
+            if (m_hooks.ended)
+                m_hooks.ended();
         } else if (!m_checkSums) {
             takeText(QByteArray(1, c));
         } else if (m_inFrame) {
@@ -254,8 +257,14 @@ void E1381Link::sendNextFrame()
             m_state = 8;
             return;
         }
-        const QByteArray record = m_records.takeFirst().toLatin1() + CR;
-        m_writer.write(frame(m_nextFrame, record, true));
+        // A record longer than a frame goes on in the next one; each piece ends with CR.
+        QByteArray record = m_records.takeFirst().toLatin1();
+        const bool more = record.size() > kFrameText;
+        if (more) {
+            m_records.prepend(QString::fromLatin1(record.mid(kFrameText)));
+            record.truncate(kFrameText);
+        }
+        m_writer.write(frame(m_nextFrame, record + CR, !more));
         m_nextFrame = (m_nextFrame + 1) % 8;
         if (m_records.isEmpty())
             m_state = 8;

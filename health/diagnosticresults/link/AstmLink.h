@@ -59,7 +59,8 @@ struct LinkTiming {
     int watchdogSecs = 6;       // silence tolerated in a non-idle state
     bool watchdogEot = true;    // the watchdog gives the line back with EOT, or only goes idle
     bool yieldOnEnq = true;     // an analyzer's ENQ while the host waits to send: the host yields
-    bool recordPerFrame = false; // each outgoing record in a frame of its own, ended ETX
+    bool recordPerFrame = false; // each outgoing record in frames of its own, its last ended ETX
+    int enqAnswerPauseMs = -1;  // before the ACK that answers ENQ (negative: answerPauseMs)
 };
 
 class E1381Link {
@@ -68,6 +69,7 @@ public:
         std::function<void(const QByteArray&)> write;   // to the port (and its log)
         std::function<void(const QString&)> record;     // one received record
         std::function<void(const QString&)> report;     // a line for the processing log
+        std::function<void()> ended;                    // the analyzer gave the line back (EOT)
     };
     using Timing = LinkTiming;
 

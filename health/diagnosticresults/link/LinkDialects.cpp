@@ -3,11 +3,14 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "health/diagnosticresults/link/AstmRecords.h"
+#include "health/diagnosticresults/link/FixedColumns.h"
 #include "health/diagnosticresults/link/Hl7.h"
 #include "health/diagnosticresults/link/ResultPoster.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -218,6 +221,149 @@ void readUrit(RecordContext& ctx, const QStringList& lines)
     muestra.finish();
 }
 
+// A field of a record, empty when the record has fewer.
+QString fieldOrEmpty(const QString& record, int n)
+{
+    return record.section(QLatin1Char('|'), n - 1, n - 1);
+}
+
+// Spaces and control characters (a leading STX) off both ends.
+QString trimControls(const QString& line)
+{
+    int from = 0;
+    int to = line.size();
+    while (from < to && line.at(from).unicode() <= 32)
+        ++from;
+    while (to > from && line.at(to - 1).unicode() <= 32)
+        --to;
+    return line.mid(from, to - from);
+}
+
+QString asciiUpper(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+
+// The record-level analyzers over TCP: the header's sender, version and time answer the
+// queries; results keyed in upper case and posted as they come.
+void readMaglumi(RecordContext& ctx, const QStringList& lines)
+{
+    QString emisor, version, hora;
+    astm::SampleText muestra;
+    bool buscada = false;
+    const auto buscar = [&](const QString& texto) {
+        muestra = astm::parseSample(texto);
+        buscada = false;
+        if (!muestra.valid) {
+            ctx.report(QStringLiteral("Muestra no válida: ") + texto);
+            return false;
+        }
+        ctx.poster->lookupSample(muestra.number);
+        buscada = true;
+        return true;
+    };
+    for (const QString& linea : lines) {
+        const QString record = trimControls(linea);
+        const char tipo = astm::recordType(record, "HQOR", false);
+        if (tipo == 'H') {
+            emisor = fieldOrEmpty(record, 5);
+            version = fieldOrEmpty(record, 13);
+            hora = fieldOrEmpty(record, 14);
+        } else if (tipo == 'Q') {
+            const QString texto = astm::field(record, 3).section(QLatin1Char('^'), 1, 1);
+            if (!buscar(texto))
+                continue;
+            QStringList reply;
+            reply << QStringLiteral("H|\\^&||") + ctx.password + QLatin1Char('|') + emisor +
+                         QStringLiteral("|||||Lis||P|") + version + QLatin1Char('|') + hora;
+            reply << (ctx.dialect == LinkDialect::Maglumi ? QStringLiteral("P|1") : QStringLiteral("P|1|"));
+            TClientDataSet* ordenes = ctx.dm->tbMuestra;
+            int k = 1;
+            if (ordenes->Active())
+                for (ordenes->First(); !ordenes->Eof(); ordenes->Next()) {
+                    const QString codigo = FormHelpers::fieldText(ordenes, QStringLiteral("CodigoLab"));
+                    if (!codigo.isEmpty())
+                        reply << QStringLiteral("O|") + QString::number(k++) + QLatin1Char('|') + texto +
+                                     QStringLiteral("||^^^") + codigo + QStringLiteral("|R");
+                }
+            reply << QStringLiteral("L|1|N");
+            ctx.queue(reply);
+        } else if (tipo == 'O') {
+            buscar(astm::field(record, 3));
+        } else if (tipo == 'R') {
+            const QStringList id = astm::field(record, 3).split(QLatin1Char('^'));
+            if (id.size() < 4)
+                throw AppError(QStringLiteral("El resultado no indica la prueba: %1").arg(record));
+            const QString valor = astm::field(record, 4);
+            if (buscada)
+                postToEveryOrder(ctx, asciiUpper(astm::variableKey(muestra, id[3])), valor, true);
+        }
+    }
+}
+
+// The links that gather a message's values and then save each order of the sample once,
+// with every value it has a variable for.
+void postGathered(RecordContext& ctx, const QList<LinkValue>& values)
+{
+    TClientDataSet* ordenes = ctx.dm->tbMuestra;
+    const int total = orderCount(*ctx.dm);
+    for (int i = 1; i <= total; ++i) {
+        ordenes->SetRecNo(i);
+        ctx.poster->loadOrder();
+        bool alguno = false;
+        for (const LinkValue& v : values)
+            alguno = ctx.poster->setValue(v.code, v.value) || alguno;
+        if (alguno)
+            ctx.poster->save(false);
+    }
+}
+
+// Looks the sample up; a number that names none looks nothing up (0 would find the
+// orders without a sample).
+bool lookupNumber(RecordContext& ctx, qint64 number, const QString& text)
+{
+    if (number <= 0) {
+        ctx.report(QStringLiteral("Muestra no válida: ") + text.trimmed());
+        ctx.dm->tbMuestra->Close();
+        return false;
+    }
+    ctx.poster->lookupSample(number);
+    return true;
+}
+
+void readDsx2(RecordContext& ctx, const QStringList& lines)
+{
+    QList<LinkValue> valores;
+    bool buscada = false;
+    for (const QString& record : lines) {
+        const char tipo = astm::recordType(record, "OR", true);
+        if (tipo == 'O') {
+            const QString texto = astm::field(record, 4).section(QLatin1Char('^'), 2, 2);
+            buscada = lookupNumber(ctx, wholeSample(texto), texto);
+        } else if (tipo == 'R') {
+            // The sizes of the result table's fields.
+            valores << LinkValue{astm::field(record, 3).section(QLatin1Char('^'), 4, 4).left(20),
+                                 astm::field(record, 4).left(40)};
+        }
+    }
+    if (buscada)
+        postGathered(ctx, valores);
+}
+
+void readXn20(RecordContext& ctx, const QStringList& lines)
+{
+    for (const QString& record : lines) {
+        if (!record.startsWith(QLatin1String("D2U")))
+            continue;
+        if (lookupNumber(ctx, xnSample(record), record.mid(32, 22)))
+            postGathered(ctx, xnValues(record, QLocale().decimalPoint().at(0)));
+    }
+}
+
 } // namespace
 
 void readRecords(RecordContext& ctx, const QStringList& lines)
@@ -235,6 +381,16 @@ void readRecords(RecordContext& ctx, const QStringList& lines)
         return;
     case LinkDialect::Urit:
         readUrit(ctx, lines);
+        return;
+    case LinkDialect::Maglumi:
+    case LinkDialect::Rt7600:
+        readMaglumi(ctx, lines);
+        return;
+    case LinkDialect::Dsx2:
+        readDsx2(ctx, lines);
+        return;
+    case LinkDialect::Xn20:
+        readXn20(ctx, lines);
         return;
     }
 }

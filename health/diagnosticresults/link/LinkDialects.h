@@ -1,8 +1,10 @@
 #pragma once
-// The record layer of the serial analyzers: what each analyzer's received message
+// The record layer of the analyzers (serial and TCP): what each analyzer's received message
 // means. A reader looks samples up, posts results through the poster and writes what it
 // has to say through the context, so it runs the same on the main thread and on a
 // processing task.
+#include "health/diagnosticresults/link/FixedColumns.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,10 @@ enum class LinkDialect {
     Architect,   // ASTM, key from components 4 and 11, one record per frame
     A15,         // ASTM, numbered records
     Urit,        // HL7 segments (OBR, OBX)
+    Maglumi,     // ASTM records without frames, query replies with the access password
+    Rt7600,      // the same records, the patient record of the reply ended "|"
+    Dsx2,        // ASTM results gathered and saved once per order
+    Xn20,        // one fixed-column "D2U" record per sample
 };
 
 struct RecordContext {
@@ -26,6 +32,7 @@ struct RecordContext {
     TdmDiagnosticResults* dm = nullptr;
     std::function<void(const QString&)> report;          // a line of the processing log
     std::function<void(const QStringList&)> queue;       // records to send, at the end of the queue
+    QString password;                                    // the access password of the replies' header
 };
 
 // Reads one message; an error ends it (thrown to the caller, which logs it with the

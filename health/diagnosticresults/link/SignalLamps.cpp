@@ -1,6 +1,7 @@
 #include "health/diagnosticresults/link/SignalLamps.h"
 
 #include "platform/devices/SerialLink.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/ClockTimer.h"
 
 #include <QHBoxLayout>
