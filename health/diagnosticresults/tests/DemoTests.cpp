@@ -1,5 +1,5 @@
 // What a newcomer sees with scripts/run --standin: the worklist opened from the ribbon
-// against the demo replies, and the cobas c 311 link opened from its submenu.
+// against the demo replies, and each analyzer's link opened from its submenu.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -43,7 +43,13 @@ TEST(DiagnosticResultsDemo, TheWorklistOpensFromTheRibbonAndOpensTheAnalyzersLin
                                                           {"Urianálisis U411", "Interface U411"},
                                                           {"Architect", "Interface Architect"},
                                                           {"A15", "Interface A15"},
-                                                          {"URIT 2900", "Interface URIT 2900"}};
+                                                          {"URIT 2900", "Interface URIT 2900"},
+                                                          {"PPC 125", "Interface PPC 125"},
+                                                          {"Maglumi 600", "Maglumi 600"},
+                                                          {"RT-7600S", "Interface RT-7600S"},
+                                                          {"mini VIDAS", "mini VIDAS"},
+                                                          {"DSX/2", "Interface DSX/2"},
+                                                          {"XN-20 / XN-10", "Interface XN-20 / XN-10"}};
     ASSERT_EQ(interfaces->actions().size(), analizadores.size());
     for (int i = 0; i < analizadores.size(); ++i) {
         QAction* a = interfaces->actions()[i];
@@ -89,7 +95,7 @@ TEST(DiagnosticResultsDemo, TheImagingStudiesAndTheLisConsoleOpenFromTheRibbon)
     auto* console = dynamic_cast<TfrmBase*>(demo.main->activeForm());
     ASSERT_NE(console, nullptr) << demo.messages.texts().join('\n').toStdString();
     EXPECT_EQ(console->Caption(), QStringLiteral("LIS - Laboratorio"));
-    EXPECT_EQ(fd::find<QComboBox>(console, "cbEquipo")->count(), 5);
+    EXPECT_EQ(fd::find<QComboBox>(console, "cbEquipo")->count(), 11);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
