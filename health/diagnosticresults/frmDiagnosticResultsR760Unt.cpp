@@ -2,24 +2,24 @@
 
 #include "framework/formfoundation/FormRegistry.h"
 
-namespace {
-
-LinkProfile r760Profile()
+LinkProfile rt7600Profile(const QString& code, const QString& caption, const QString& model)
 {
-    return LinkProfile{.code = QStringLiteral("R760"),
-                       .caption = QStringLiteral("Interface RT-7600S"),
+    return LinkProfile{.code = code,
+                       .caption = caption,
                        .areaLab = QStringLiteral("QUI"),
-                       .analyzerName = QStringLiteral("RT-7600S"),
+                       .analyzerName = model,
                        .dialect = LinkDialect::Rt7600,
                        .transport = LinkTransport::TcpRecords,
-                       .pageCaption = QStringLiteral(" Interface RT-7600S"),
-                       .outgoingTitle = QStringLiteral("RT-7600S"),
+                       .pageCaption = QStringLiteral(" Interface ") + model,
+                       .outgoingTitle = model,
                        .atTransmissionEnd = true,
                        .errorPrefix = QStringLiteral("Error: ")};
 }
 
-} // namespace
-
-TfrmDiagnosticResultsR760::TfrmDiagnosticResultsR760(QObject* AOwner) : AnalyzerLinkForm(r760Profile(), AOwner) {}
+TfrmDiagnosticResultsR760::TfrmDiagnosticResultsR760(QObject* AOwner)
+    : AnalyzerLinkForm(rt7600Profile(QStringLiteral("R760"), QStringLiteral("Interface RT-7600S"), QStringLiteral("RT-7600S")),
+                       AOwner)
+{
+}
 
 QUORLA_REGISTER_FORM(TfrmDiagnosticResultsR760);

@@ -369,7 +369,12 @@ void AnalyzerLinkForm::createTcpServer()
         lineReset();
         lbEstado->setText(QStringLiteral("Conectado"));
     });
-    connect(FTcpServer.get(), &DeviceTcpServer::disconnected, this, [this](const QString&) {
+    connect(FTcpServer.get(), &DeviceTcpServer::disconnected, this, [this](const QString& peer) {
+        // The frame link notes the end of the connection, as it does a failed read.
+        if (FProfile.transport == LinkTransport::TcpFrames) {
+            report(QStringLiteral("Conexión terminada con el equipo ") + peer);
+            report(QString());
+        }
         lineReset();
         lbEstado->setText(QStringLiteral("Desconectado"));
     });

@@ -164,7 +164,10 @@ TEST_F(TcpMembersTest, EachMemberListensOnItsPortAndKeepsItsSettingsEditorAsItsL
         EXPECT_EQ(pages, expected);
         EXPECT_EQ(fd::find<QLabel>(form, "lbEstado")->text(), QStringLiteral("Esperando"));
         EXPECT_TRUE(action(form, QStringLiteral("acConfigurar"))->isEnabled());
-        srv->setSettings(DeviceTcpSettings{.Address = QStringLiteral("127.0.0.1"), .Port = 0});
+        DeviceTcpSettings local = srv->settings();
+        local.Address = QStringLiteral("127.0.0.1");
+        local.Port = 0;
+        srv->setSettings(local);
         ASSERT_TRUE(run(form, "acIniciar"));
         EXPECT_TRUE(srv->isActive());
         EXPECT_EQ(action(form, QStringLiteral("acConfigurar"))->isEnabled(), c.configWhileRunning);
@@ -176,6 +179,9 @@ TEST_F(TcpMembersTest, EachMemberListensOnItsPortAndKeepsItsSettingsEditorAsItsL
         }
         pump();
         EXPECT_EQ(fd::find<QLabel>(form, "lbEstado")->text(), QStringLiteral("Desconectado"));
+        // Only the frame link notes the end of a connection.
+        EXPECT_EQ(lines(form, "mRegistro").size(), QLatin1String(c.code) == QLatin1String("P125") ? 2 : 0)
+            << lines(form, "mRegistro").join('\n').toStdString();
         ASSERT_TRUE(run(form, "acDetener"));
         EXPECT_FALSE(srv->isActive());
         form->Close();

@@ -34,7 +34,7 @@ struct Host {
     QStringList records;
     std::function<void(const QByteArray&)> send;
     astm::E1381Link link{&context,
-                         {[this](const QByteArray& b) { send(b); }, [this](const QString& r) { records << r; }, {}}};
+                         {[this](const QByteArray& b) { send(b); }, [this](const QString& r) { records << r; }, {}, {}}};
 };
 
 // The analyzer sends a message (one frame with a broken sum, sent again), then the host
