@@ -48,6 +48,16 @@ QString setting(const QStringList& lines, const QString& key)
     return QString();
 }
 
+// The first received message from a header line to the first trailer after it; none
+// without a header (a trailer before any header does not hold back the messages after it).
+astm::Message headedMessage(const QStringList& lines)
+{
+    const astm::Message m = astm::firstMessage(lines);
+    if (!m.found() || !lines[m.first].contains(QLatin1String("H|\\^&")))
+        return astm::Message();
+    return m;
+}
+
 } // namespace
 
 bool applyLinkParams(const QString& AParams, SerialLinkSettings& ASettings)
@@ -548,14 +558,14 @@ void AnalyzerLinkForm::nextRecordMessage()
         return;
     for (;;) {
         QStringList pendientes = FProfile.views ? lines(mLectura) : FRunLines;
-        const astm::Block b = astm::firstBlock(pendientes);
-        if (!b.complete()) {
+        const astm::Message b = headedMessage(pendientes);
+        if (!b.found()) {
             // A transmission's own lines that make no message go with it.
             if (!FProfile.views)
                 FRunLines.clear();
             return;
         }
-        for (int i = b.trailer; i >= b.header; --i)
+        for (int i = b.trailer; i >= b.first; --i)
             pendientes.removeAt(i);
         if (FProfile.views)
             setLines(mLectura, pendientes);
@@ -625,9 +635,9 @@ void AnalyzerLinkForm::tProcesoTimer()
         return;
     }
     if (FProfile.wholeBlocks) {
-        const astm::Block b = astm::firstBlock(lectura);
-        if (b.complete() && ProcesarLectura(b.lines))
-            removeLines(b.header, b.trailer);
+        const astm::Message b = headedMessage(lectura);
+        if (b.found() && ProcesarLectura(b.lines))
+            removeLines(b.first, b.trailer);
         return;
     }
     const astm::Message m = FMllp ? astm::firstMessage(lectura, hl7::kHeaderMark) : astm::firstMessage(lectura);

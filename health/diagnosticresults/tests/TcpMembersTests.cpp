@@ -409,6 +409,12 @@ TEST_F(TcpMembersTest, TheDsx2AcknowledgesOnlyTheOpeningAndSavesEachOrderOnceAtT
     process(3000);
     EXPECT_EQ(calls("THospital.guardarNovedadLab").size(), 2);
     EXPECT_EQ(lines(form, "mLectura").size(), 3);
+    // A trailer before any header holds back no message after it.
+    memo(form, "mLectura")->setPlainText(QStringLiteral("L|1|N\nH|\\^&\nO|1|x|^^1234\nR|1|^^^^WBC|5.1\nL|1|N"));
+    process(3000);
+    ASSERT_EQ(calls("THospital.guardarNovedadLab").size(), 4);
+    EXPECT_EQ(valores(calls("THospital.guardarNovedadLab")[3]), (QMap<QString, QString>{{"WBC", "5.1"}}));
+    EXPECT_EQ(lines(form, "mLectura"), QStringList{"L|1|N"});
 }
 
 TEST_F(TcpMembersTest, TheXn20AcknowledgesEachRecordItReadsAndPostsOneRecordATick)
