@@ -8,10 +8,12 @@
 #include "platform/devices/DeviceTcpServer.h"
 #include "platform/devices/tests/doubles/TcpDevice.h"
 #include "platform/rtl/ProgramFolder.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 
 namespace diagnostic {
 namespace {
@@ -187,6 +189,29 @@ TEST_F(TcpMembersTest, EachMemberListensOnItsPortAndKeepsItsSettingsEditorAsItsL
         form->Close();
         fd::processEvents();
     }
+}
+
+TEST_F(TcpMembersTest, TheSettingsEditorGetsTheListeningServerAndTheNewPortTakesEffectAtTheNextStart)
+{
+    TfrmBase* form = openMember(QStringLiteral("XN20"), QStringLiteral("Port=5001\r\nPeerIP=10.0.0.5"), false);
+    ASSERT_TRUE(form);
+    auto* srv = form->findChild<DeviceTcpServer*>(QStringLiteral("tcpServer"));
+    reply("THospital.actualizarParamsEquiposLab",
+          Reply().table("result", {"EquipoId:I", "CodigoLab:S10", "NombreLab", "Params:M"},
+                        {{1, "XN20", "Equipo XN20", "Port=5002\r\nPeerIP=10.0.0.5"}}));
+    onModal(QStringLiteral("TfrmDiagnosticResultsPort"), [](TfrmBase& editor) {
+        EXPECT_FALSE(fd::find<QWidget>(&editor, "tsSerial")->isVisibleTo(&editor));
+        EXPECT_EQ(fd::find<LargeIntSpinEdit>(&editor, "edPuerto")->Value(), 5001);
+        fd::find<LargeIntSpinEdit>(&editor, "edPuerto")->setValue(5002);
+        fd::click(fd::find<QPushButton>(&editor, "btAceptar"));
+    });
+    ASSERT_TRUE(run(form, "acConfigurar"));
+    ASSERT_EQ(calls("THospital.actualizarParamsEquiposLab").size(), 1);
+    EXPECT_EQ(savedRecord("THospital.actualizarParamsEquiposLab").value("Params").toString(),
+              QStringLiteral("Port=5002\r\nPeerIP=10.0.0.5"));
+    EXPECT_EQ(srv->defaultPort(), 5002);
+    EXPECT_EQ(srv->peerIP(), QStringLiteral("10.0.0.5"));
+    EXPECT_FALSE(srv->isActive());
 }
 
 TEST_F(TcpMembersTest, ThePpc125AnswersAQueryInItsOwnFramesAfterTheAnalyzerGivesTheLineBack)
