@@ -257,7 +257,7 @@ void E1381Link::sendNextFrame()
             m_state = 8;
             return;
         }
-        // A record longer than a frame goes on in the next one; each piece ends with CR.
+        // A record longer than a frame goes on in the next one; the text of each of its frames ends with CR.
         QByteArray record = m_records.takeFirst().toLatin1();
         const bool more = record.size() > kFrameText;
         if (more) {
