@@ -13,8 +13,7 @@
 
 namespace healthinv {
 
-inline const QStringList kDialogDoubles{"TfrmHealthInvoicesRecc", "TfrmTreasuryDocumentsSdCa", "TfrmSalesInvoicesCufe",
-                                        "TfrmBeneficiariesEdit", "TfrmHealthInvoicesDesp"};
+inline const QStringList kDialogDoubles{"TfrmTreasuryDocumentsSdCa", "TfrmSalesInvoicesCufe", "TfrmBeneficiariesEdit"};
 
 inline const QStringList kCaptCols{"TipoDocId:S4", "NombreTDoc", "Documento:L", "FechaDoc:D", "Estado:S2", "TipoFactura:S1",
                             "TipoAtenId:S1", "SedeId:I", "CodigoSede:S20", "NombreSede", "SucursalId:I", "TipoSerId:S1",

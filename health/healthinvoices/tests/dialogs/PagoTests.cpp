@@ -196,19 +196,23 @@ TEST_F(PagoDialog, AReceiptIsRecordedForNoMoreThanTheBalance)
             {"TipoDocId:S4", "Documento:L", "SaldoDocMon:C", "TerceroId:I", "NumeroNit:S20", "NombreTerc"},
             {{"RC", 901, saldo, 77, "800123", "EPS SALUD"}});
     };
-    // A receipt with no balance adds nothing; "Lista de Documentos" opens the receipts list.
-    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesRecc"), {documento(0)});
+    // A receipt with no balance adds nothing; "Lista de Documentos" opens the receipts list
+    // of the method's account, the insurer and the patient.
+    reply(QStringLiteral("THospital.getDocumentosCartXTercero"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "SaldoDocMon:C", "TerceroId:I", "NumeroNit:S20", "NombreTerc"},
+                        {{"RC", 901, 0, 77, "800123", "EPS SALUD"}}).json());
     picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsSdCa"), {documento(90000)});
-    const QStringList got = runModal(QStringLiteral("TfrmHealthInvoicesPago"), kPay, [this](TfrmBase& f) {
+    bool listed = false;
+    const QStringList got = runModal(QStringLiteral("TfrmHealthInvoicesPago"), kPay, [this, &listed](TfrmBase& f) {
         choose(f, "ANTICIPO");
+        onModal(QStringLiteral("TfrmHealthInvoicesRecc"), [&listed](TfrmBase& r) { listed = run(&r, QStringLiteral("acSeleccionar")); });
         fd::click(fd::find<QPushButton>(&f, QStringLiteral("btLista")));
         EXPECT_EQ(table(&f, "tbPago")->RecordCount(), 0);
         fd::click(fd::find<QPushButton>(&f, QStringLiteral("btRecibo")));
     });
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesRecc")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesRecc"))[0],
-              (QStringList{"TipoCtaId=3", "CuentaId=280505", "NumeroNit=800123", "NombreTerc=EPS SALUD", "TerceroId=77",
-                           "HistoriaId=9001", "Descripcion=RECIBIDO DE: 52123456 - ANA PEREZ", "Empresa"}));
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getDocumentosCartXTercero")),
+              (QStringList{"CuentasId=280505", "TipoCtaId=3", "NumeroNit=800123", "HistoriaId=9001"}));
     ASSERT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsSdCa")).size(), 1);
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsSdCa"))[0],
               (QStringList{"Operacion=0", "Alcance=RC", "NumeroNit=800123", "NombreTerc=EPS SALUD", "TerceroId=77",
