@@ -1,6 +1,7 @@
 #include "health/healthinvoices/HealthDocumentPick.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -20,12 +21,6 @@
 namespace {
 
 const QString kFooter = QStringLiteral(",0.00;(,0.00);#");
-
-struct PickColumn {
-    const char* field;
-    const char* caption;
-    const char* format;
-};
 
 } // namespace
 
@@ -52,23 +47,18 @@ HealthDocumentPick::HealthDocumentPick(const QString& AName, const QString& ACap
 
     dsDocumentos = new TDataSource(QStringLiteral("dsDocumentos"), this);
     tvDocumentos = new GridView(this, QStringLiteral("tvDocumentos"));
-    static const PickColumn kColumns[] = {{"NumeroDoc", "Documento", ""},
-                                          {"Soporte", "Soporte", ""},
-                                          {"FechaDoc", "Fecha", "dd/mm/yyyy"},
-                                          {"Vencimiento", "Vencimiento", "dd/mm/yyyy"},
-                                          {"MovtoDebMon", "Valor Documento", ",0.00;-,0.00"},
-                                          {"MovtoCreMon", "Cargos / Abonos", ",0.00;-,0.00"},
-                                          {"SaldoDoc", "Saldo Documento", ",0.00;-,0.00"},
-                                          {"IndMovito", "IndMovito", ""}};
-    for (const PickColumn& c : kColumns) {
-        const QString field = QLatin1String(c.field);
-        GridColumn* col =
-            tvDocumentos->addColumn(QStringLiteral("tvDocumentos") + field, field, QString::fromUtf8(c.caption));
-        col->DisplayFormat = QLatin1String(c.format);
-        col->Options.Editing = false;
-    }
-    tvDocumentos->columnByName(QStringLiteral("tvDocumentosIndMovito"))->setVisible(false);
     // The two totals: what the documents were worth and what is still owed.
+    const QString money = QStringLiteral(",0.00;-,0.00");
+    addSpecColumns(*tvDocumentos,
+                   {{.field = "NumeroDoc", .caption = "Documento"},
+                    {.field = "Soporte", .caption = "Soporte"},
+                    {.field = "FechaDoc", .caption = "Fecha", .format = "dd/mm/yyyy"},
+                    {.field = "Vencimiento", .caption = "Vencimiento", .format = "dd/mm/yyyy"},
+                    {.field = "MovtoDebMon", .caption = "Valor Documento", .format = money, .footerSum = true},
+                    {.field = "MovtoCreMon", .caption = "Cargos / Abonos", .format = money},
+                    {.field = "SaldoDoc", .caption = "Saldo Documento", .format = money, .footerSum = true},
+                    {.field = "IndMovito", .caption = "IndMovito", .hidden = true}},
+                   QStringLiteral("tvDocumentos"));
     for (const char* name : {"tvDocumentosMovtoDebMon", "tvDocumentosSaldoDoc"})
         tvDocumentos->columnByName(QLatin1String(name))->FooterSummary = {SummaryKind::Sum, kFooter};
     tvDocumentos->setFooterVisible(true);

@@ -2,6 +2,7 @@
 // with a filter row that applies as the user types.
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/healthinvoices/HealthDocumentPick.h"
@@ -23,22 +24,16 @@ public:
         auto* v = new QVBoxLayout(this);
         dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
         tvDetalle = new GridView(this, QStringLiteral("tvDetalle"));
-        struct Col {
-            const char* field;
-            const char* caption;
-            const char* format;
-        };
-        static const Col kCols[] = {{"TipoDocId", "T.D.", ""},         {"Documento", "Documento", ""},
-                                    {"FechaDoc", "Fecha", "dd/mm/yyyy"}, {"FormulaNro", "Nro. Formula", ""},
-                                    {"NroTutela", "Nro. Tutela", ""},    {"Entrega", "Entrega", ""},
-                                    {"ContratoNro", "Contrato", ""},     {"Estado", "Estado", ""}};
-        for (const Col& c : kCols) {
-            const QString field = QLatin1String(c.field);
-            GridColumn* col = tvDetalle->addColumn(QStringLiteral("tvDetalle") + field, field, QString::fromUtf8(c.caption));
-            col->DisplayFormat = QLatin1String(c.format);
-            col->Options.Editing = false;
-        }
-        tvDetalle->columnByName(QStringLiteral("tvDetalleEstado"))->setVisible(false);
+        addSpecColumns(*tvDetalle,
+                       {{.field = "TipoDocId", .caption = "T.D."},
+                        {.field = "Documento", .caption = "Documento"},
+                        {.field = "FechaDoc", .caption = "Fecha", .format = "dd/mm/yyyy"},
+                        {.field = "FormulaNro", .caption = "Nro. Formula"},
+                        {.field = "NroTutela", .caption = "Nro. Tutela"},
+                        {.field = "Entrega", .caption = "Entrega"},
+                        {.field = "ContratoNro", .caption = "Contrato"},
+                        {.field = "Estado", .caption = "Estado", .hidden = true}},
+                       QStringLiteral("tvDetalle"));
         tvDetalle->FilterOnEnter = false;
         v->addWidget(tvDetalle, 1);
         resize(760, 380);
