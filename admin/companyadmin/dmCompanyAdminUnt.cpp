@@ -31,6 +31,16 @@ QList<DataSetSpec> tables()
                             {QStringLiteral("FechaFin"), ftDateTime},
                             {QStringLiteral("Estado"), ftString, 20}},
                            {}, {}});
+    QList<TFieldDef> servicios;
+    for (const char* name : {"Externa", "Ambulatorio", "Urgencias", "Observacion", "Hospitalizacion", "UCI"})
+        servicios.append({QString::fromLatin1(name), ftString, 1});
+    out.append(DataSetSpec{QStringLiteral("tbEmpresaFld"), servicios, {}, {}});
+    // A module left without a mark is neither authorized nor public.
+    out.append(DataSetSpec{QStringLiteral("tbModulos"), {}, [](TClientDataSet& ds) {
+                               for (const char* name : {"Aplica", "Publico"})
+                                   if (TField* f = ds.FindField(QLatin1String(name)); f && f->AsString().isEmpty())
+                                       f->SetAsString(QStringLiteral("N"));
+                           }, {}});
     return out;
 }
 
@@ -61,4 +71,6 @@ TdmCompanyAdmin::TdmCompanyAdmin(QObject* AOwner) : ModuleData(AOwner, tables())
     tbArchivoAdjunto = ds("tbArchivoAdjunto");
     tbArchivoAdjuntoFld = ds("tbArchivoAdjuntoFld");
     tbParams = ds("tbParams");
+    tbEmpresaFld = ds("tbEmpresaFld");
+    tbModulos = ds("tbModulos");
 }

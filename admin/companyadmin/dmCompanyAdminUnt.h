@@ -26,6 +26,8 @@ public:
     TClientDataSet* tbArchivoAdjunto;      // attached files of a company
     TClientDataSet* tbArchivoAdjuntoFld;   // extra fields of tbArchivoAdjunto
     TClientDataSet* tbParams;              // parameter record of the company listing
+    TClientDataSet* tbEmpresaFld;          // the health services the full editor ticks ("S"/"N")
+    TClientDataSet* tbModulos;             // the modules a company may use (full editor)
 };
 
 // IndAnexo follows AnexosId (1 when above 0), where the row has both fields.

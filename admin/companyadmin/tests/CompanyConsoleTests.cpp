@@ -66,7 +66,7 @@ protected:
         picklists::reset();
         // Once per process: a second registration would be reported as a conflict.
         static const bool installed = [] {
-            for (const char* cls : {"TfrmCompanyAdminEdit", "TfrmCompanyAdminAdmE", "TfrmCompanyAdminEstd",
+            for (const char* cls : {"TfrmCompanyAdminEdit", "TfrmCompanyAdminEstd",
                                     "TfrmCompanyAdminComm", "TfrmAuditLogQueryData"})
                 picklists::installDouble(QString::fromLatin1(cls));
             return true;
@@ -126,7 +126,7 @@ TEST_F(CompanyConsoleTest, WithoutAContractOnlyTheBaseColumnsAndTheSimpleEditor)
     ASSERT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminEdit")).size(), 1);
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminEdit")).first(),
               (QStringList{"Operacion=0", "EmpresaId=4"}));
-    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmCompanyAdminAdmE")).isEmpty());
+    EXPECT_EQ(request(QStringLiteral("TfrmCompanyAdminAdmE")), nullptr);
 
     // The mark comes with AnexosId alone, and a reload decides again.
     reply(QStringLiteral("TConsole.getPlanEmpresasView"), empresas(false, true));
@@ -161,10 +161,15 @@ TEST_F(CompanyConsoleTest, WithAContractEveryContractColumnAndTheFullEditor)
     for (const char* on : {"acBackup", "acRestore", "acInicializar"})
         EXPECT_TRUE(tools.contains(action(f, QString::fromLatin1(on)))) << on;
     focusCompany(f, 4);
+    // The full editor is the module's own: it opens on the company and is cancelled.
+    reply(QStringLiteral("TConsole.getEmpresaModulos"),
+          Reply().table("result", {"EmpresaId:I", "NombreEmpr", "Params:M"}, {{4, "CLINICA NORTE", ""}})
+              .table("Modulos", {"ModuloId:I", "OrdenId:I", "OrdenDet:I", "NombreMod", "NombreGrp", "Aplica:S1", "Publico:S1"}, {}));
+    onModal(QStringLiteral("TfrmCompanyAdminAdmE"), [](TfrmBase&) {});
     ASSERT_TRUE(run(f, QStringLiteral("acEditar")));
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminAdmE")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminAdmE")).first(),
-              (QStringList{"Operacion=1", "EmpresaId=4"}));
+    ASSERT_NE(request(QStringLiteral("TfrmCompanyAdminAdmE")), nullptr);
+    EXPECT_EQ(request(QStringLiteral("TfrmCompanyAdminAdmE"))->params, (QStringList{"Operacion=1", "EmpresaId=4"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getEmpresaModulos")), QStringList{"EmpresaId=4"});
     EXPECT_EQ(grid(f)->cellText(grid(f)->focusedSourceRow(), grid(f)->columnByName(QStringLiteral("tvDatosTipoAjuste"))),
               QStringLiteral("I.P.C."));
     EXPECT_EQ(grid(f)->cellText(grid(f)->focusedSourceRow(), grid(f)->columnByName(QStringLiteral("tvDatosEstado"))),

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
@@ -89,5 +90,27 @@ TEST(CompanyAdminDemo, ABackupOfADemoCompanyIsNotedOnItsRow)
     EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
-} // namespace
+// The companies by initial letter: every demo company under " Todas ", the one without a
+// contract marked; inactivating one after the question turns its button into "Activar Empresa".
+TEST(CompanyAdminDemo, TheLetterListInactivatesADemoCompany)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = demo.openItem(9700, "Empresas por Inicial");
+    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
+    ASSERT_EQ(grid->DataSet()->RecordCount(), 3);
+    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 7));
+    grid->focusRecNo(grid->DataSet()->RecNo());
+    fd::find<ActionList>(form, QStringLiteral("acManager"))->updateNow();
+    demo.messages.answerDialog(mrYes);
+    auto* inactivar = form->findChild<QAction*>(QStringLiteral("acInactivar"));
+    ASSERT_TRUE(inactivar);
+    ASSERT_TRUE(inactivar->isEnabled());
+    inactivar->trigger();
+    fd::processEvents();
+    EXPECT_EQ(grid->DataSet()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("CE"));
+    EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
 
+} // namespace
