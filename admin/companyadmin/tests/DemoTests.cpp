@@ -14,7 +14,11 @@
 #include "testing/moduletest/DemoReports.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -111,6 +115,33 @@ TEST(CompanyAdminDemo, TheLetterListInactivatesADemoCompany)
     fd::processEvents();
     EXPECT_EQ(grid->DataSet()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("CE"));
     EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// "Exportar / Importar Datos": every kind of demo record copied into another demo
+// company; the log of the run is written and opened.
+TEST(CompanyAdminDemo, TheDemoRecordsAreCopiedIntoAnotherCompany)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    RecordingDesktopService desktop;
+    DesktopService::setInstance(&desktop);
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = demo.openItem(9701, "Exportar / Importar Datos");
+    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_EQ(form->objectName(), QStringLiteral("frmCompanyAdminExpr")) << demo.messages.texts().join(QLatin1Char(10)).toStdString();
+    auto* empresa = fd::find<QComboBox>(form, QStringLiteral("cbEmpresaId"));
+    ASSERT_GE(empresa->count(), 2);
+    empresa->setCurrentIndex(1);
+    fd::find<QLineEdit>(form, QStringLiteral("edUserId"))->setText(QStringLiteral("ADMIN"));
+    for (const char* box : {"ckFacturas", "ckDocCont", "ckCompras", "ckTerceros", "ckProductos", "ckCuentas"})
+        fd::find<QCheckBox>(form, QLatin1String(box))->setChecked(true);
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btAceptar")));
+    fd::processEvents();
+    ASSERT_EQ(desktop.opened.size(), 1) << demo.messages.texts().join('\n').toStdString();
+    QFile log(desktop.opened.first());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().startsWith("Facturas de Venta: Cargada(s): 2  Errados: 0\r\n\r\n"));
+    EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+    DesktopService::setInstance(nullptr);
 }
 
 } // namespace
