@@ -24,52 +24,53 @@ struct Servicio {
     const char* field;
     char code;
 };
-const Servicio kServicios[] = {{"Externa", 'E'},     {"Ambulatorio", 'A'},     {"Urgencias", 'U'},
-                               {"Observacion", 'O'}, {"Hospitalizacion", 'H'}, {"UCI", 'I'}};
+const Servicio kServicios[] = {{"Externa", 'E'}, {"Ambulatorio", 'A'}, {"Urgencias", 'U'}, {"Observacion", 'O'},
+    {"Hospitalizacion", 'H'}, {"UCI", 'I'}};
 
 const char* const kModulos = "tsModulos";
 const char* const kOtros = "tsOtros";
 const char* const kDatos = "tsEmpresa";
 
 FieldSpec fld(const char* AField, const char* ALabel, EditorKind AKind = EditorKind::Text, const char* ASheet = "",
-              const char* AMask = "")
+    const char* AMask = "")
 {
     return {.field = QLatin1String(AField),
-            .label = QString::fromUtf8(ALabel),
-            .kind = AKind,
-            .mask = QLatin1String(AMask),
-            .sheet = QLatin1String(ASheet)};
+        .label = QString::fromUtf8(ALabel),
+        .kind = AKind,
+        .mask = QLatin1String(AMask),
+        .sheet = QLatin1String(ASheet)};
 }
 
 FieldSpec choice(const char* AField, const char* ALabel, ValueList AItems)
 {
     return {.field = QLatin1String(AField),
-            .label = QString::fromUtf8(ALabel),
-            .kind = EditorKind::ImageCombo,
-            .items = AItems,
-            .sheet = QLatin1String(kDatos)};
+        .label = QString::fromUtf8(ALabel),
+        .kind = EditorKind::ImageCombo,
+        .items = AItems,
+        .sheet = QLatin1String(kDatos)};
 }
 
-FieldSpec lookup(const char* AField, const char* ALabel, const char* ABinding, const char* AName, const char* ASheet = "")
+FieldSpec lookup(
+    const char* AField, const char* ALabel, const char* ABinding, const char* AName, const char* ASheet = "")
 {
     return {.field = QLatin1String(AField),
-            .label = QString::fromUtf8(ALabel),
-            .kind = EditorKind::Lookup,
-            .lookup = QLatin1String(ABinding),
-            .nameField = QLatin1String(AName),
-            .upperCase = true,
-            .sheet = QLatin1String(ASheet)};
+        .label = QString::fromUtf8(ALabel),
+        .kind = EditorKind::Lookup,
+        .lookup = QLatin1String(ABinding),
+        .nameField = QLatin1String(AName),
+        .upperCase = true,
+        .sheet = QLatin1String(ASheet)};
 }
 
-CodeCheck porCodigo(const char* AObject, const char* ACls, const char* AMethod, const char* AParam, const char* AMessage,
-                    const char* AName)
+CodeCheck porCodigo(const char* AObject, const char* ACls, const char* AMethod, const char* AParam,
+    const char* AMessage, const char* AName)
 {
     return {.objectName = QLatin1String(AObject),
-            .cls = QLatin1String(ACls),
-            .method = QLatin1String(AMethod),
-            .params = {{.src = CodeCheckParam::Text, .name = QLatin1String(AParam)}},
-            .refusals = {{.kind = CodeRefusal::NoRow, .message = QString::fromUtf8(AMessage)}},
-            .assign = {{QLatin1String(AName), QLatin1String(AName)}}};
+        .cls = QLatin1String(ACls),
+        .method = QLatin1String(AMethod),
+        .params = {{.src = CodeCheckParam::Text, .name = QLatin1String(AParam)}},
+        .refusals = {{.kind = CodeRefusal::NoRow, .message = QString::fromUtf8(AMessage)}},
+        .assign = {{QLatin1String(AName), QLatin1String(AName)}}};
 }
 
 QList<FieldSpec> fields()
@@ -100,13 +101,16 @@ QList<FieldSpec> fields()
         fld("Hospitalizacion", "Hospitalización", EditorKind::Check, kOtros),
         fld("Observacion", "Observación", EditorKind::Check, kOtros),
         fld("UCI", "U.C.I.", EditorKind::Check, kOtros),
-        {.objectName = "lbInterOperabilidad", .label = "Inter operabilidad :", .kind = EditorKind::Display, .sheet = kOtros},
+        {.objectName = "lbInterOperabilidad",
+            .label = "Inter operabilidad :",
+            .kind = EditorKind::Display,
+            .sheet = kOtros},
         fld("eComerce", "Tienda(s) Virtual(es)", EditorKind::Check, kOtros),
         {.field = "AgendaWa",
-         .label = "Whatsapp Citas :",
-         .kind = EditorKind::Upper,
-         .sheet = kOtros,
-         .unit = "(Número de whatsapp para chat box agendamiento)"},
+            .label = "Whatsapp Citas :",
+            .kind = EditorKind::Upper,
+            .sheet = kOtros,
+            .unit = "(Número de whatsapp para chat box agendamiento)"},
         // " Datos Empresa "
         fld("TipoEmp", "Tipo Empresa :", EditorKind::Text, kDatos),
         fld("CamaraCom", "Camara Comercio :", EditorKind::Text, kDatos),
@@ -117,14 +121,18 @@ QList<FieldSpec> fields()
         fld("CiuCamaraCom", "Expedida en :", EditorKind::Text, kDatos),
         fld("TelefonoRepr", "Teléfono :", EditorKind::Upper, kDatos),
         fld("EMailRepr", "E Mail :", EditorKind::Lower, kDatos),
-        choice("Producto", "Producto :",
-               {{"ERP", "QUORLA ERP"}, {"SALUD", "QUORLA SALUD"}, {"ERP_SALUD", "QUORLA SALUD Y ERP"}}),
+        choice("Producto",
+            "Producto :", {{"ERP", "QUORLA ERP"}, {"SALUD", "QUORLA SALUD"}, {"ERP_SALUD", "QUORLA SALUD Y ERP"}}),
         fld("Propuesta", "Prop. Comercial :", EditorKind::Text, kDatos),
         fld("Funcionalidad", "Funcionalidad :", EditorKind::Text, kDatos),
         choice("ModPago", "Modalidad Pago :", {{"4", "Mensual"}, {"8", "Anual"}}),
-        {.field = "ValorMes", .label = "Valor Servicio :", .kind = EditorKind::Calc, .format = "#,##0.00", .sheet = kDatos},
-        choice("TipoAjuste", "Ajuste del Valor del Servicio :",
-               {{"I", "Indice Precios I.P.C."}, {"S", "Incremento Salario Mínimo"}}),
+        {.field = "ValorMes",
+            .label = "Valor Servicio :",
+            .kind = EditorKind::Calc,
+            .format = "#,##0.00",
+            .sheet = kDatos},
+        choice("TipoAjuste",
+            "Ajuste del Valor del Servicio :", {{"I", "Indice Precios I.P.C."}, {"S", "Incremento Salario Mínimo"}}),
     };
     return f;
 }
@@ -136,25 +144,23 @@ const CatalogEditorSpec kAdmE{
     .dataModule = [](QObject* o) -> ModuleData* { return new TdmCompanyAdmin(o); },
     .keys = {"EmpresaId"},
     .load = {.method = "getEmpresaModulos",
-             .params = {ctx("EmpresaId")},
-             .target = "tbEmpresa",
-             .sides = {{"Modulos", "tbModulos"}},
-             .cls = "TConsole",
-             .fieldsTemplate = "tbEmpresaFld"},
+        .params = {ctx("EmpresaId")},
+        .target = "tbEmpresa",
+        .sides = {{"Modulos", "tbModulos"}},
+        .cls = "TConsole",
+        .fieldsTemplate = "tbEmpresaFld"},
     .fields = fields(),
     .sheets = {{.objectName = kModulos, .caption = " Módulos "},
-               {.objectName = kOtros, .caption = " Otros Parámetros "},
-               {.objectName = kDatos, .caption = " Datos Empresa "}},
+        {.objectName = kOtros, .caption = " Otros Parámetros "}, {.objectName = kDatos, .caption = " Datos Empresa "}},
     .newDefaults = {{"TipoDoc", "N"}, {"Usuarios", 5}, {"Estado", "AC"}},
     .lockedOnModify = {"dbDominio"},
-    .checks = {porCodigo("dbCiudadId", "TConsole", "getCiudad", "CiudadId", "El código de ciudad especificado no es válido",
-                         "NombreCiudad"),
-               porCodigo("dbCiuuId", "TContable", "getCiuuXCodigo", "CiuuId",
-                         "El código CIUU especificado no es un código válido", "NombreAct")},
+    .checks = {porCodigo("dbCiudadId", "TConsole", "getCiudad", "CiudadId",
+                   "El código de ciudad especificado no es válido", "NombreCiudad"),
+        porCodigo("dbCiuuId", "TContable", "getCiuuXCodigo", "CiuuId",
+            "El código CIUU especificado no es un código válido", "NombreAct")},
     .saveMethod = "ActualizarEmpresa",
-    .saveParams = {{.src = SaveParam::Registro},
-                   {.src = SaveParam::Op},
-                   {.src = SaveParam::Dataset, .name = "Modulos", .dataset = "tbModulos"}},
+    .saveParams = {{.src = SaveParam::Registro}, {.src = SaveParam::Op},
+        {.src = SaveParam::Dataset, .name = "Modulos", .dataset = "tbModulos"}},
     .saveClass = "TConsole",
     .resultName = "Empresa",
     // Without MOD the company is only read: its basic data and Accept are off.
@@ -172,10 +178,9 @@ QString fieldText(TClientDataSet& ARec, const char* AField)
 
 namespace {
 
-
 class TfrmCompanyAdminAdmE : public CatalogEditorForm {
 public:
-    explicit TfrmCompanyAdminAdmE(QObject* AOwner = nullptr) : CatalogEditorForm(companyeditor::kAdmE, AOwner) {}
+    explicit TfrmCompanyAdminAdmE(QObject* AOwner = nullptr) : CatalogEditorForm(companyeditor::kAdmE, AOwner) { }
 
     GridView* tvModulos = nullptr;
     TDataSource* dsModulos = nullptr;
@@ -188,16 +193,19 @@ protected:
         auto* grid = static_cast<QGridLayout*>(modulos->layout());
         dsModulos = new TDataSource(QStringLiteral("dsModulos"), this);
         tvModulos = new GridView(modulos, QStringLiteral("tvModulos"));
-        GridColumn* modulo = tvModulos->addColumn(QStringLiteral("tvModulosNombreMod"), QStringLiteral("NombreMod"),
-                                                  QStringLiteral("Módulo"), 200);
+        GridColumn* modulo = tvModulos->addColumn(
+            QStringLiteral("tvModulosNombreMod"), QStringLiteral("NombreMod"), QStringLiteral("Módulo"), 200);
         modulo->MergeCells = true;
         modulo->Alignment = Qt::AlignLeft | Qt::AlignTop;
         modulo->Options.Focusing = false;
-        tvModulos->addColumn(QStringLiteral("tvModulosNombreGrp"), QStringLiteral("NombreGrp"), QStringLiteral("Sub Módulo"), 260)
-            ->Options.Focusing = false;
+        tvModulos
+            ->addColumn(
+                QStringLiteral("tvModulosNombreGrp"), QStringLiteral("NombreGrp"), QStringLiteral("Sub Módulo"), 260)
+            ->Options.Focusing
+            = false;
         for (const auto& [field, caption] : {std::pair{"Aplica", "Autr"}, std::pair{"Publico", "Cons"}}) {
-            GridColumn* c = tvModulos->addColumn(QStringLiteral("tvModulos") + QLatin1String(field), QLatin1String(field),
-                                                 QLatin1String(caption), 50);
+            GridColumn* c = tvModulos->addColumn(
+                QStringLiteral("tvModulos") + QLatin1String(field), QLatin1String(field), QLatin1String(caption), 50);
             c->Kind = GridCellKind::Check;
             c->Alignment = Qt::AlignCenter;
         }
@@ -244,21 +252,21 @@ protected:
     {
         if (FOperacion() == rcDel)
             return;
-        const std::pair<const char*, const char*> required[] = {
-            {"dbNumeroNit", "No se ha especificado Número de Identificación"},
-            {"dbNombreEmpr", "No se ha especificado el Nombre de la Empresa"},
-            {"dbDireccion", "No se ha especificado la Dirección de la Empresa"},
-            {"dbCiudadId", "No se ha especificado la Ciudad de la Empresa"},
-            {"dbEMail", "No se ha especificado una dirección de correo electrónico"},
-            {"dbDominio", "No se ha especificado un dominio para la Empresa"},
-            {"dbInicioOper", "No se ha especificado la Fecha de Inicio de Operaciones de la Empresa"}};
+        const std::pair<const char*, const char*> required[]
+            = {{"dbNumeroNit", "No se ha especificado Número de Identificación"},
+                {"dbNombreEmpr", "No se ha especificado el Nombre de la Empresa"},
+                {"dbDireccion", "No se ha especificado la Dirección de la Empresa"},
+                {"dbCiudadId", "No se ha especificado la Ciudad de la Empresa"},
+                {"dbEMail", "No se ha especificado una dirección de correo electrónico"},
+                {"dbDominio", "No se ha especificado un dominio para la Empresa"},
+                {"dbInicioOper", "No se ha especificado la Fecha de Inicio de Operaciones de la Empresa"}};
         for (const auto& [name, message] : required)
             VerificarRequerido(requireControl(QLatin1String(name)), QString::fromUtf8(message));
         if (FOperacion() == rcAdd) {
             TField* base = tbRegistro()->FindField(QStringLiteral("EmprBase"));
             if (!base || base->IsNull() || base->AsInteger() == 0)
                 RaiseException(requireControl(QStringLiteral("dbEmprBase")),
-                               QStringLiteral("No se ha especificado una empresa base para crear la nueva empresa"));
+                    QStringLiteral("No se ha especificado una empresa base para crear la nueva empresa"));
         }
     }
 

@@ -2,10 +2,11 @@
 // of a tab strip at a time, created and modified with the full company editor, and
 // switched between active and inactive after a question.
 #include "admin/companyadmin/dmCompanyAdminUnt.h"
+#include "admin/companyadmin/frmCompanyAdminViewUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
-#include "framework/formfoundation/documents/DocumentListForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocumentListForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/widgets/GridView.h"
@@ -71,12 +72,15 @@ private:
     void cambiarEstado(bool AActivar)
     {
         const QString verbo = AActivar ? QStringLiteral("activar") : QStringLiteral("inactivar");
-        if (!confirm(QStringLiteral("Confirma ") + verbo + QStringLiteral(" la empresa ") + text(QStringLiteral("NombreEmpr"))
-                     + QStringLiteral("?")))
+        if (!confirm(QStringLiteral("Confirma ") + verbo + QStringLiteral(" la empresa ")
+                + text(QStringLiteral("NombreEmpr")) + QStringLiteral("?")))
             return;
         const int empresaId = int(number(QStringLiteral("EmpresaId")));
-        rowCall(QStringLiteral("TConsole"), AActivar ? QStringLiteral("ActivarEmpresa") : QStringLiteral("InactivarEmpresa"),
-                [empresaId](TTCPClient& cn) { cn.AddParam(QStringLiteral("EmpresaId"), empresaId); }, *data<TdmCompanyAdmin>()->tbTrabajo);
+        rowCall(
+            QStringLiteral("TConsole"),
+            AActivar ? QStringLiteral("ActivarEmpresa") : QStringLiteral("InactivarEmpresa"),
+            [empresaId](TTCPClient& cn) { cn.AddParam(QStringLiteral("EmpresaId"), empresaId); },
+            *data<TdmCompanyAdmin>()->tbTrabajo);
     }
 
     // Inactive companies, and above all those without a contract, stand out.
@@ -93,51 +97,61 @@ private:
     DocumentListSpec table()
     {
         const auto editor = [this](int op) {
-            return [this, op] { openModal(QStringLiteral("TfrmCompanyAdminAdmE"), operation(op), QStringLiteral("Empresa")); };
+            return [this, op] {
+                openModal(QStringLiteral("TfrmCompanyAdminAdmE"), operation(op), QStringLiteral("Empresa"));
+            };
         };
         const QString date = QStringLiteral("dd/mm/yyyy");
-        return {
-            .objectName = "frmCompanyAdminAdmn",
-            .caption = "Administración Empresas",
-            .program = QString::fromLatin1(kCompanyAdminLibrary),
-            .dataModule = [](QObject* o) -> ModuleData* { return new TdmCompanyAdmin(o); },
-            .noSession = "No hay una sesión activa para abrir \"Administración Empresas\".",
-            .rows = "tbEmpresas",
-            .key = "EmpresaId",
-            .emptyKey = {"0"},
-            .bar = "tbMenu",
-            .barTitle = "Menú Principal",
-            .mergeBar = true,
-            .actions = {{.name = "acNuevo", .caption = "Nuevo", .image = "new", .keys = {Qt::Key_Insert},
-                         .hint = "Nueva Empresa", .run = editor(0)},
-                        {.name = "acEditar", .caption = "Editar", .image = "edit", .tag = 1,
-                         .keys = {Qt::Key_Return, Qt::Key_Enter}, .hint = "Modificar Datos de Empresa", .needs = Needs::Row,
-                         .run = editor(1)},
-                        {.name = "acInactivar", .caption = "Inactivar Empresa", .image = "lock", .tag = 2,
-                         .keys = {Qt::Key_Delete}, .hint = "Inactivar la Empresa", .needs = Needs::Row, .states = {"AC"},
-                         .run = [this] { cambiarEstado(false); }, .hideWhenOff = true},
-                        {.name = "acActivar", .caption = "Activar Empresa", .image = "unlock", .hint = "Activar  la Empresa",
-                         .needs = Needs::Row, .states = {"CE"}, .run = [this] { cambiarEstado(true); }, .hideWhenOff = true}},
-            .items = {DocBar::separator(), DocBar::button("acNuevo"), DocBar::button("acEditar"), DocBar::separator(),
-                      DocBar::button("acInactivar"), DocBar::separator(), DocBar::button("acActivar"), DocBar::separator(),
-                      DocBar::menu("mnHerramientas", "Herramientas", {"acExcel"}, "tools")},
-            .gates = {{"MOD", {"acNuevo"}}, {"EST", {"acInactivar", "acActivar"}}},
-            .columns = {{.field = "EmpresaId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter},
-                        {.field = "NumeroNit", .caption = "Identificación"},
-                        {.field = "NombreEmpr", .caption = "Nombre de la Empresa"},
-                        {.field = "NombreCiudad", .caption = "Ciudad"},
-                        {.field = "ContratoId", .caption = "Contrato"},
-                        {.field = "FechaCrea", .caption = "Creación", .format = date},
-                        {.field = "InicioOper", .caption = "Inicio", .format = date},
-                        {.field = "Dominio"},
-                        {.field = "Pagina", .caption = "Página Web"},
-                        {.field = "Usuarios", .caption = "# Usr"},
-                        {.field = "Estado", .caption = "Estado", .valueMap = {{"AC", "Activa"}, {"CE", "Inactiva"}}}},
-            .stateStyles = {{"CE", "stateCE"}},
-            .style = [this](const GridRecord& r, GridColumn*) { return rowStyle(r); },
-            .dblClick = "acEditar",
-            .excel = "Empresas",
-        };
+        DocumentListSpec s = companyListBase(QStringLiteral("frmCompanyAdminAdmn"));
+        s.actions = {{.name = "acNuevo",
+                         .caption = "Nuevo",
+                         .image = "new",
+                         .keys = {Qt::Key_Insert},
+                         .hint = "Nueva Empresa",
+                         .run = editor(0)},
+            {.name = "acEditar",
+                .caption = "Editar",
+                .image = "edit",
+                .tag = 1,
+                .keys = {Qt::Key_Return, Qt::Key_Enter},
+                .hint = "Modificar Datos de Empresa",
+                .needs = Needs::Row,
+                .run = editor(1)},
+            {.name = "acInactivar",
+                .caption = "Inactivar Empresa",
+                .image = "lock",
+                .tag = 2,
+                .keys = {Qt::Key_Delete},
+                .hint = "Inactivar la Empresa",
+                .needs = Needs::Row,
+                .states = {"AC"},
+                .run = [this] { cambiarEstado(false); },
+                .hideWhenOff = true},
+            {.name = "acActivar",
+                .caption = "Activar Empresa",
+                .image = "unlock",
+                .hint = "Activar  la Empresa",
+                .needs = Needs::Row,
+                .states = {"CE"},
+                .run = [this] { cambiarEstado(true); },
+                .hideWhenOff = true}};
+        s.items = {DocBar::separator(), DocBar::button("acNuevo"), DocBar::button("acEditar"), DocBar::separator(),
+            DocBar::button("acInactivar"), DocBar::separator(), DocBar::button("acActivar"), DocBar::separator(),
+            DocBar::menu("mnHerramientas", "Herramientas", {"acExcel"}, "tools")};
+        s.gates = {{"MOD", {"acNuevo"}}, {"EST", {"acInactivar", "acActivar"}}};
+        s.columns = {{.field = "EmpresaId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter},
+            {.field = "NumeroNit", .caption = "Identificación"},
+            {.field = "NombreEmpr", .caption = "Nombre de la Empresa"}, {.field = "NombreCiudad", .caption = "Ciudad"},
+            {.field = "ContratoId", .caption = "Contrato"},
+            {.field = "FechaCrea", .caption = "Creación", .format = date},
+            {.field = "InicioOper", .caption = "Inicio", .format = date}, {.field = "Dominio"},
+            {.field = "Pagina", .caption = "Página Web"}, {.field = "Usuarios", .caption = "# Usr"},
+            {.field = "Estado", .caption = "Estado", .valueMap = {{"AC", "Activa"}, {"CE", "Inactiva"}}}};
+        s.stateStyles = {{"CE", "stateCE"}};
+        s.style = [this](const GridRecord& r, GridColumn*) { return rowStyle(r); };
+        s.dblClick = "acEditar";
+        s.excel = "Empresas";
+        return s;
     }
 };
 

@@ -45,56 +45,54 @@ namespace companyexchange {
 
 // One kind of data, in the fixed order every run follows.
 struct Kind {
-    const char* exportBox;       // its box on the export page
-    const char* importBox;       // and on the import page
+    const char* exportBox; // its box on the export page
+    const char* importBox; // and on the import page
     const char* caption;
-    const char* readCls;         // the list and record requests
+    const char* readCls; // the list and record requests
     const char* listMethod;
     const char* recordMethod;
-    const char* writeCls;        // the import request
+    const char* writeCls; // the import request
     const char* writeMethod;
-    const char* headerParam;     // the import request's dataset parameters
-    const char* linesParam;      // "" for the tables
-    const char* paymentsParam;   // "" but for invoices
-    const char* headerFile;      // the folder's files
+    const char* headerParam; // the import request's dataset parameters
+    const char* linesParam; // "" for the tables
+    const char* paymentsParam; // "" but for invoices
+    const char* headerFile; // the folder's files
     const char* linesFile;
     const char* paymentsFile;
-    const char* label;           // the log's summary of a transfer
-    const char* labelArc;        // and of a folder import
-    const char* keyField;        // tables: the record's key
+    const char* label; // the log's summary of a transfer
+    const char* labelArc; // and of a folder import
+    const char* keyField; // tables: the record's key
     bool keyIsText;
-    const char* logField;        // tables: the key for the log of a folder import
-    const char* logPrefix;       // tables: a field put before it in a transfer's log ("" none)
+    const char* logField; // tables: the key for the log of a folder import
+    const char* logPrefix; // tables: a field put before it in a transfer's log ("" none)
 
     bool document() const { return linesParam[0] != '\0'; }
     bool payments() const { return paymentsParam[0] != '\0'; }
 };
 
 const Kind kKinds[] = {
-    {"ckFacturas", "ckFacturasImp", "Facturas de Venta", "TInventar", "getFacturasImportar", "getFacturaImportar", "TInventar",
-     "ImportarFacturaVenta", "Factura", "Detalle", "Pagos", "Factura.xml", "FacturaDet.xml", "FacturaPag.xml",
-     "Facturas de Venta: Cargada(s): ", "Facturas de Venta: Cargada(s): ", "", false, "", ""},
-    {"ckDocCont", "ckDocContImp", "Documentos Contables", "TContable", "getComprobantesImportar", "getComprobanteImportar",
-     "TContable", "ImportarComprobante", "Documentos", "Detalle", "", "Documento.xml", "Movimiento.xml", "",
-     "Documentos Contables: Cargado(s): ", "Documentos Contables: Cargado(s): ", "", false, "", ""},
-    {"ckCompras", "ckComprasImp", "Facturas de Compra", "TInventar", "getComprasImportar", "getCompraImportar", "TInventar",
-     "ImportarFacturaCompra", "Factura", "Detalle", "Pagos", "Compra.xml", "CompraDet.xml", "CompraPag.xml",
-     "Facturas Compra: Cargada(s): ", "Facturas Compra: Cargada(s): ", "", false, "", ""},
+    {"ckFacturas", "ckFacturasImp", "Facturas de Venta", "TInventar", "getFacturasImportar", "getFacturaImportar",
+        "TInventar", "ImportarFacturaVenta", "Factura", "Detalle", "Pagos", "Factura.xml", "FacturaDet.xml",
+        "FacturaPag.xml", "Facturas de Venta: Cargada(s): ", "Facturas de Venta: Cargada(s): ", "", false, "", ""},
+    {"ckDocCont", "ckDocContImp", "Documentos Contables", "TContable", "getComprobantesImportar",
+        "getComprobanteImportar", "TContable", "ImportarComprobante", "Documentos", "Detalle", "", "Documento.xml",
+        "Movimiento.xml", "", "Documentos Contables: Cargado(s): ", "Documentos Contables: Cargado(s): ", "", false, "",
+        ""},
+    {"ckCompras", "ckComprasImp", "Facturas de Compra", "TInventar", "getComprasImportar", "getCompraImportar",
+        "TInventar", "ImportarFacturaCompra", "Factura", "Detalle", "Pagos", "Compra.xml", "CompraDet.xml",
+        "CompraPag.xml", "Facturas Compra: Cargada(s): ", "Facturas Compra: Cargada(s): ", "", false, "", ""},
     {"ckTerceros", "ckTercerosImp", "Terceros", "TContable", "getTercerosImportar", "getTerceroImportar", "TContable",
-     "ImportarTercero", "Terceros", "", "", "Tercero.xml", "", "", "Terceros: Cargado(s): ", "Terceros: Cargado(s): ",
-     "TerceroId", false, "NumeroNit", "TipoDoc"},
-    {"ckCuentas", "ckCuentasImp", "Plan de Cuentas", "TContable", "getCuentasImportar", "getCuentaImportar", "TContable",
-     "ImportarCuenta", "Cuentas", "", "", "Cuenta.xml", "", "", "Cuentas: Cargado(s): ", "Cuentas: Cargado(s): ", "CuentaId",
-     true, "CuentaId", ""},
-    {"ckProductos", "ckProductosImp", "Productos / Servicios", "TInventar", "getProductosImportar", "getProductoImportar",
-     "TInventar", "ImportarProducto", "Productos", "", "", "Producto.xml", "", "", "Productos: Cargado(s): ",
-     "Articulos: Cargado(s): ", "ProductoId", false, "CodigoProd", ""},
+        "ImportarTercero", "Terceros", "", "", "Tercero.xml", "", "",
+        "Terceros: Cargado(s): ", "Terceros: Cargado(s): ", "TerceroId", false, "NumeroNit", "TipoDoc"},
+    {"ckCuentas", "ckCuentasImp", "Plan de Cuentas", "TContable", "getCuentasImportar", "getCuentaImportar",
+        "TContable", "ImportarCuenta", "Cuentas", "", "", "Cuenta.xml", "", "",
+        "Cuentas: Cargado(s): ", "Cuentas: Cargado(s): ", "CuentaId", true, "CuentaId", ""},
+    {"ckProductos", "ckProductosImp", "Productos / Servicios", "TInventar", "getProductosImportar",
+        "getProductoImportar", "TInventar", "ImportarProducto", "Productos", "", "", "Producto.xml", "", "",
+        "Productos: Cargado(s): ", "Articulos: Cargado(s): ", "ProductoId", false, "CodigoProd", ""},
 };
 
-QString s(const char* AText)
-{
-    return QString::fromUtf8(AText);
-}
+QString s(const char* AText) { return QString::fromUtf8(AText); }
 
 QString errorText(const std::exception& e)
 {
@@ -104,10 +102,7 @@ QString errorText(const std::exception& e)
 }
 
 // A field of the current row; a row without it stops the run with the dataset's error.
-TField& field(TClientDataSet& ARows, const char* AName)
-{
-    return *ARows.FieldByName(s(AName));
-}
+TField& field(TClientDataSet& ARows, const char* AName) { return *ARows.FieldByName(s(AName)); }
 
 // The summary of a kind before its error lines, then an empty line.
 void closeBlock(QStringList& ALog, int AStart, const QString& ALabel, int ALoaded, int AFailed)
@@ -119,18 +114,17 @@ void closeBlock(QStringList& ALog, int AStart, const QString& ALabel, int ALoade
 // The log of a run into Temp under the first free "Exportar_datos_<n>.txt", opened.
 void saveLog(const QStringList& ALog)
 {
-    verArchivo(ServerFiles::saveAsNew(AnsiText::linesToAnsiText(ALog), QString(), QStringLiteral("Exportar_datos"),
-                                      QStringLiteral("txt")));
+    verArchivo(ServerFiles::saveAsNew(
+        AnsiText::linesToAnsiText(ALog), QString(), QStringLiteral("Exportar_datos"), QStringLiteral("txt")));
 }
 
 // The working datasets of one kind's run, freed when it ends.
 struct WorkSets {
     explicit WorkSets(QObject* AOwner)
-        : header(new TClientDataSet(QStringLiteral("tbCabecera"), AOwner)),
-          lines(new TClientDataSet(QStringLiteral("tbLineas"), AOwner)),
-          payments(new TClientDataSet(QStringLiteral("tbPagosArc"), AOwner))
-    {
-    }
+            : header(new TClientDataSet(QStringLiteral("tbCabecera"), AOwner)),
+              lines(new TClientDataSet(QStringLiteral("tbLineas"), AOwner)),
+              payments(new TClientDataSet(QStringLiteral("tbPagosArc"), AOwner))
+    { }
     std::unique_ptr<TClientDataSet> header, lines, payments;
 };
 
@@ -180,9 +174,10 @@ public:
         connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { btCerrarClick(); }));
         for (QRadioButton* r : {cbEmpresa, cbCarpeta})
             connect(r, &QRadioButton::clicked, this, guardedSlot([this](bool) { cbEmpresaClick(); }));
-        connect(btArchivo, &QToolButton::clicked, this, guardedSlot([this](bool) { edArchivoPropertiesButtonClick(); }));
+        connect(
+            btArchivo, &QToolButton::clicked, this, guardedSlot([this](bool) { edArchivoPropertiesButtonClick(); }));
         connect(btArchivoImp, &QToolButton::clicked, this,
-                guardedSlot([this](bool) { edArchivoImpPropertiesButtonClick(); }));
+            guardedSlot([this](bool) { edArchivoImpPropertiesButtonClick(); }));
     }
 
     void doCreateForm(StringList& AParams) override
@@ -209,7 +204,7 @@ public:
         if (dmLocal->tbEmpresa->Active()) {
             dmLocal->tbEmpresa->SetIndexFieldNames(QStringLiteral("NombreEmpr"));
             FillImageComboBox(cbEmpresaId->Items(), dmLocal->tbEmpresa, QStringLiteral("NombreEmpr"),
-                              QStringLiteral("EmpresaId"), QString());
+                QStringLiteral("EmpresaId"), QString());
         }
         cbEmpresaId->setItemIndex(-1);
         ShowLikeForm(pnForma);
@@ -252,7 +247,8 @@ public:
             else if (cbCarpeta->isChecked())
                 ExportarACarpeta();
         } else {
-            VerificarRequerido(edArchivoImp, QStringLiteral("No se ha especificado la carpeta de donde Importar los Documentos"));
+            VerificarRequerido(
+                edArchivoImp, QStringLiteral("No se ha especificado la carpeta de donde Importar los Documentos"));
             ImportarACarpeta();
         }
     }
@@ -263,7 +259,8 @@ public:
     void cbEmpresaClick()
     {
         const bool company = cbEmpresa->isChecked();
-        for (QWidget* w : std::initializer_list<QWidget*>{lbEmpresa, cbEmpresaId, lbUsuario, edUserId, lbPassword, edPassWd})
+        for (QWidget* w :
+            std::initializer_list<QWidget*>{lbEmpresa, cbEmpresaId, lbUsuario, edUserId, lbPassword, edPassWd})
             w->setEnabled(company);
         for (QWidget* w : std::initializer_list<QWidget*>{lbCarpeta, edArchivo, btArchivo})
             w->setEnabled(!company);
@@ -290,8 +287,8 @@ public:
         if (ATipos.Active())
             for (ATipos.First(); !ATipos.Eof(); ATipos.Next()) {
                 const QString code = ATipos.FieldByName(QStringLiteral("TipoDocId"))->AsString();
-                cbTipoDoc->addItem(code + QStringLiteral(" - ") + ATipos.FieldByName(QStringLiteral("NombreTDoc"))->AsString(),
-                                   code);
+                cbTipoDoc->addItem(
+                    code + QStringLiteral(" - ") + ATipos.FieldByName(QStringLiteral("NombreTDoc"))->AsString(), code);
                 cbTipoDoc->setItemShortText(cbTipoDoc->ItemCount() - 1, code);
             }
         cbTipoDoc->setEmptyText(QStringLiteral("Todos los Tipos de Factura"));
@@ -304,7 +301,8 @@ public:
 
     void ExportarAEmpresa()
     {
-        VerificarRequerido(cbEmpresaId, QStringLiteral("No se ha especificado la empresa a donde exportar los documentos"));
+        VerificarRequerido(
+            cbEmpresaId, QStringLiteral("No se ha especificado la empresa a donde exportar los documentos"));
         VerificarRequerido(edUserId, QStringLiteral("No se ha especificado el código de usuario válido en la empresa"));
         const int target = cbEmpresaId->editValue().toInt();
         QStringList log;
@@ -327,13 +325,14 @@ public:
 
     void ExportarACarpeta()
     {
-        VerificarRequerido(edArchivo, QStringLiteral("No se ha especificado la carpeta a donde Exportar los Documentos"));
+        VerificarRequerido(
+            edArchivo, QStringLiteral("No se ha especificado la carpeta a donde Exportar los Documentos"));
         const QString folder = edArchivo->text();
         for (const cx::Kind& k : cx::kKinds)
             if (box(k.exportBox)->isChecked())
                 exportKind(k, folder);
-        MessageService::instance().messageDlg(QStringLiteral("Se finalizo el proceso de exportar datos a la carpeta: ") + folder,
-                                              mtInformation, mbOK);
+        MessageService::instance().messageDlg(
+            QStringLiteral("Se finalizo el proceso de exportar datos a la carpeta: ") + folder, mtInformation, mbOK);
         SetFocusControl(edFechaIni);
     }
 
@@ -422,7 +421,7 @@ private:
         auto* g = new QGridLayout(ASheet);
         int row = 0;
         for (const auto& [caption, kinds] : {std::pair{"Documentos :", std::initializer_list<int>{0, 1, 2}},
-                                             std::pair{"Tablas :", std::initializer_list<int>{3, 5, 4}}}) {
+                 std::pair{"Tablas :", std::initializer_list<int>{3, 5, 4}}}) {
             g->addWidget(new QLabel(QString::fromUtf8(caption), ASheet), row, 0);
             auto* h = new QHBoxLayout;
             for (int i : kinds) {
@@ -488,7 +487,7 @@ private:
     // The record request (an empty key asks for the field lists alone) into the three
     // given datasets, as the kind has them.
     void readRecord(const cx::Kind& k, const QString& ATipo, qint64 ADocumento, const QString& AKeyText, qint64 AKey,
-                    TClientDataSet& AHeader, TClientDataSet& ALines, TClientDataSet& APayments)
+        TClientDataSet& AHeader, TClientDataSet& ALines, TClientDataSet& APayments)
     {
         TTCPClientCall call(*dmLocal->svrCont, cx::s(k.recordMethod), cx::s(k.readCls));
         if (k.document()) {
@@ -508,7 +507,7 @@ private:
 
     // The import request with the kind's datasets (and the target company's, when given).
     void writeRecord(const cx::Kind& k, const int* ATarget, TClientDataSet& AHeader, TClientDataSet& ALines,
-                     TClientDataSet& APayments)
+        TClientDataSet& APayments)
     {
         TTCPClientCall call(*dmLocal->svrCont, cx::s(k.writeMethod), cx::s(k.writeCls));
         if (ATarget) {
@@ -609,7 +608,7 @@ private:
     static void takeRows(TClientDataSet& ASource, TClientDataSet& ATarget, const RowKey& AKey)
     {
         while (!ASource.Eof() && cx::field(ASource, "TipoDocId").AsString() == AKey.tipo
-               && cx::field(ASource, "Documento").AsLargeInt() == AKey.documento) {
+            && cx::field(ASource, "Documento").AsLargeInt() == AKey.documento) {
             AppendRecordCDS(&ASource, &ATarget);
             ASource.Next();
         }

@@ -40,6 +40,23 @@ QString backupFolder()
 
 } // namespace
 
+DocumentListSpec companyListBase(const QString& AObjectName)
+{
+    return {
+        .objectName = AObjectName,
+        .caption = "Administración Empresas",
+        .program = kLibrary,
+        .dataModule = [](QObject* o) -> ModuleData* { return new TdmCompanyAdmin(o); },
+        .noSession = "No hay una sesión activa para abrir \"Administración Empresas\".",
+        .rows = "tbEmpresas",
+        .key = "EmpresaId",
+        .emptyKey = {"0"},
+        .bar = "tbMenu",
+        .barTitle = "Menú Principal",
+        .mergeBar = true,
+    };
+}
+
 TfrmCompanyAdminView::TfrmCompanyAdminView(QObject* AOwner) : DocumentListForm(AOwner)
 {
     build(table());
@@ -55,94 +72,82 @@ DocumentListSpec TfrmCompanyAdminView::table()
     const auto company = [this](const char* cls, const QString& result, const QString& library) {
         return [this, cls, result, library] { openDocked(QLatin1String(cls), keyLines(), result, library, false); };
     };
-    return {
-        .objectName = "frmCompanyAdminView",
-        .caption = "Administración Empresas",
-        .program = kLibrary,
-        .dataModule = [](QObject* o) -> ModuleData* { return new TdmCompanyAdmin(o); },
-        .noSession = "No hay una sesión activa para abrir \"Administración Empresas\".",
-        .rows = "tbEmpresas",
-        .key = "EmpresaId",
-        .emptyKey = {"0"},
-        .bar = "tbMenu",
-        .barTitle = "Menú Principal",
-        .mergeBar = true,
-        // The attachments keep their rule and right on the form; their panel is not part of
-        // the client yet, so no menu offers them.
-        .actions =
-            {{.name = "acNuevo", .caption = "Nuevo", .image = "new", .keys = {Qt::Key_Insert}, .hint = "Nueva Empresa",
-              .when = installation, .run = editor(0)},
-             {.name = "acEditar", .caption = "Editar", .image = "edit", .tag = 1, .keys = {Qt::Key_Return, Qt::Key_Enter},
-              .hint = "Modificar Datos de Empresa", .needs = Needs::Row, .run = editor(1)},
-             {.name = "acEliminar", .caption = "Eliminar", .image = "delete", .tag = 2, .hint = "Eliminar Empresa",
-              .needs = Needs::Row, .when = [this] { return EmpresaActId == 1 || EmpresaActId == 2; }, .run = editor(2)},
-             {.name = "acEstado", .caption = "Cambiar Estado", .image = "lock", .tag = 2, .hint = "Cambiar Estado de la Empresa",
-              .needs = Needs::Row, .when = installation, .run = [this] {
-                  StringList lines = keyLines();
-                  lines.add(QStringLiteral("Estado=") + state());
-                  openModal(QStringLiteral("TfrmCompanyAdminEstd"), lines, QStringLiteral("Empresa"));
-              }},
-             {.name = "acDetalle", .caption = "Anotaciones", .image = "detail", .needs = Needs::Row,
-              .run = company("TfrmCompanyAdminComm", QStringLiteral("Empresa"), QString())},
-             {.name = "acFacturaE", .caption = "Autorizaciones", .image = "edit", .needs = Needs::Row,
-              .run = company("TfrmAdm022FacE", QString(), QStringLiteral("ADM022.BPL"))},
-             {.name = "acImprimir", .caption = "Imprimir", .image = "print", .run = [this] { print(); }},
-             {.name = "acAdjuntar", .caption = "Adjuntar Soporte", .needs = Needs::Row, .withoutHandler = true},
-             {.name = "acBackup", .caption = "Hacer Copia de Seguridad", .needs = Needs::Row, .when = active,
-              .run = [this] { acBackupExecute(); }},
-             {.name = "acRestore", .caption = "Restaurar Copia de Seguridad", .needs = Needs::Row, .when = installation,
-              .run = [this] { acRestoreExecute(); }},
-             {.name = "acAtivarLog", .caption = "Activar Registro de Auditoria", .needs = Needs::Row,
-              .when = [installation, active] { return installation() && active(); }, .run = [this] { acAtivarLogExecute(); }},
-             {.name = "acRegistro", .caption = "Registro de Modificaciones", .needs = Needs::Row,
-              .run = [this] {
-                  StringList lines{QStringLiteral("Objeto=CT_EMPRESA"), QStringLiteral("Documento=%1").arg(number("EmpresaId"))};
-                  openDocked(QStringLiteral("TfrmAuditLogQueryData"), lines, QString(), QStringLiteral("AUDITLOGQUERY.BPL"), false);
-              }},
-             {.name = "acInicializar", .caption = "Eliminar todos los Datos", .needs = Needs::Row,
-              .when = [installation, active] { return installation() && active(); }, .run = [this] { acInicializarExecute(); }}},
-        .items = {DocBar::button("acNuevo"), DocBar::button("acEditar"), DocBar::separator(), DocBar::button("acEliminar"),
-                  DocBar::separator(), DocBar::button("acEstado"), DocBar::button("acDetalle"), DocBar::separator(),
-                  DocBar::button("acFacturaE"), DocBar::separator(), DocBar::button("acImprimir"), DocBar::separator(),
-                  DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acBackup", "acRestore", "acAtivarLog", "acRegistro", "-", "acInicializar"}, "tools")},
-        .gates = {{"MOD", {"acNuevo", "acBackup", "acAtivarLog", "acEliminar", "acAdjuntarArc", "acAdjuntar"}},
-                  {"EST", {"acEstado"}},
-                  {"RST", {"acRestore"}},
-                  {"ELM", {"acInicializar"}}},
-        .columns = {{.field = "EmpresaId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter},
-                    {.field = "NumeroNit", .caption = "Identificación"},
-                    {.field = "IndAnexo", .align = Qt::AlignCenter},
-                    {.field = "NombreEmpr", .caption = "Nombre de la Empresa"},
-                    {.field = "NombreDB", .caption = "Base de Datos"},
-                    {.field = "Direccion", .caption = "Dirección"},
-                    {.field = "FechaCrea", .caption = "Creación", .format = kDate},
-                    {.field = "FechaCons", .caption = "F. Constitución", .format = kDate},
-                    {.field = "CiuuId", .caption = "CIIU", .align = Qt::AlignCenter},
-                    {.field = "Producto", .caption = "Producto"},
-                    {.field = "FechaFE", .caption = "FacturaE", .format = kDate},
-                    {.field = "FechaNE", .caption = "NóminaE", .format = kDate},
-                    {.field = "InicioOper", .caption = "Inicio", .format = kDate},
-                    {.field = "Pagina", .caption = "Página Web"},
-                    {.field = "Estado",
-                     .caption = "Estado",
-                     .valueMap = {{"AC", "Activa"}, {"CE", "Inactiva"}, {"BL", "Bloqueada"}, {"SU", "Suspendida"}, {"CA", "Creada"}}},
-                    {.field = "NombreEstd", .caption = "Causal"},
-                    {.field = "FechaEst", .caption = "F. Estado", .format = kDate},
-                    {.field = "ContratoNro", .caption = "Contrato"},
-                    {.field = "TipoAjuste", .caption = "Ajuste", .valueMap = {{"I", "I.P.C."}, {"S", "Salario Mínimo"}}},
-                    {.field = "FechaPre", .caption = "F. Ajuste", .format = kDate},
-                    {.field = "NombreAgen", .caption = "Vendedor"},
-                    {.field = "Usuarios", .caption = "Usuarios"},
-                    {.field = "Empleados", .caption = "Empleados"},
-                    {.field = "Descripcion", .caption = "Observación"}},
-        // A blocked company takes the style of "created" rows.
-        .stateStyles = {{"SU", "StateSU"}, {"BL", "StateCA"}, {"CE", "StateAN"}},
-        .dblClick = "acEditar",
-        // The attachment mark belongs to the attachments panel, which is not part of the list.
-        .mark = "IndAnexo",
-        .excel = "Empresas",
-        .printOne = "TfrmCompanyAdminImpr",
-    };
+    DocumentListSpec s = companyListBase(QStringLiteral("frmCompanyAdminView"));
+    // The attachments keep their rule and right on the form; their panel is not part of
+    // the client yet, so no menu offers them.
+    s.actions =
+        {{.name = "acNuevo", .caption = "Nuevo", .image = "new", .keys = {Qt::Key_Insert}, .hint = "Nueva Empresa",
+          .when = installation, .run = editor(0)},
+         {.name = "acEditar", .caption = "Editar", .image = "edit", .tag = 1, .keys = {Qt::Key_Return, Qt::Key_Enter},
+          .hint = "Modificar Datos de Empresa", .needs = Needs::Row, .run = editor(1)},
+         {.name = "acEliminar", .caption = "Eliminar", .image = "delete", .tag = 2, .hint = "Eliminar Empresa",
+          .needs = Needs::Row, .when = [this] { return EmpresaActId == 1 || EmpresaActId == 2; }, .run = editor(2)},
+         {.name = "acEstado", .caption = "Cambiar Estado", .image = "lock", .tag = 2, .hint = "Cambiar Estado de la Empresa",
+          .needs = Needs::Row, .when = installation, .run = [this] {
+              StringList lines = keyLines();
+              lines.add(QStringLiteral("Estado=") + state());
+              openModal(QStringLiteral("TfrmCompanyAdminEstd"), lines, QStringLiteral("Empresa"));
+          }},
+         {.name = "acDetalle", .caption = "Anotaciones", .image = "detail", .needs = Needs::Row,
+          .run = company("TfrmCompanyAdminComm", QStringLiteral("Empresa"), QString())},
+         {.name = "acFacturaE", .caption = "Autorizaciones", .image = "edit", .needs = Needs::Row,
+          .run = company("TfrmAdm022FacE", QString(), QStringLiteral("ADM022.BPL"))},
+         {.name = "acImprimir", .caption = "Imprimir", .image = "print", .run = [this] { print(); }},
+         {.name = "acAdjuntar", .caption = "Adjuntar Soporte", .needs = Needs::Row, .withoutHandler = true},
+         {.name = "acBackup", .caption = "Hacer Copia de Seguridad", .needs = Needs::Row, .when = active,
+          .run = [this] { acBackupExecute(); }},
+         {.name = "acRestore", .caption = "Restaurar Copia de Seguridad", .needs = Needs::Row, .when = installation,
+          .run = [this] { acRestoreExecute(); }},
+         {.name = "acAtivarLog", .caption = "Activar Registro de Auditoria", .needs = Needs::Row,
+          .when = [installation, active] { return installation() && active(); }, .run = [this] { acAtivarLogExecute(); }},
+         {.name = "acRegistro", .caption = "Registro de Modificaciones", .needs = Needs::Row,
+          .run = [this] {
+              StringList lines{QStringLiteral("Objeto=CT_EMPRESA"), QStringLiteral("Documento=%1").arg(number("EmpresaId"))};
+              openDocked(QStringLiteral("TfrmAuditLogQueryData"), lines, QString(), QStringLiteral("AUDITLOGQUERY.BPL"), false);
+          }},
+         {.name = "acInicializar", .caption = "Eliminar todos los Datos", .needs = Needs::Row,
+          .when = [installation, active] { return installation() && active(); }, .run = [this] { acInicializarExecute(); }}};
+    s.items = {DocBar::button("acNuevo"), DocBar::button("acEditar"), DocBar::separator(), DocBar::button("acEliminar"),
+              DocBar::separator(), DocBar::button("acEstado"), DocBar::button("acDetalle"), DocBar::separator(),
+              DocBar::button("acFacturaE"), DocBar::separator(), DocBar::button("acImprimir"), DocBar::separator(),
+              DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acBackup", "acRestore", "acAtivarLog", "acRegistro", "-", "acInicializar"}, "tools")};
+    s.gates = {{"MOD", {"acNuevo", "acBackup", "acAtivarLog", "acEliminar", "acAdjuntarArc", "acAdjuntar"}},
+              {"EST", {"acEstado"}},
+              {"RST", {"acRestore"}},
+              {"ELM", {"acInicializar"}}};
+    s.columns = {{.field = "EmpresaId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter},
+                {.field = "NumeroNit", .caption = "Identificación"},
+                {.field = "IndAnexo", .align = Qt::AlignCenter},
+                {.field = "NombreEmpr", .caption = "Nombre de la Empresa"},
+                {.field = "NombreDB", .caption = "Base de Datos"},
+                {.field = "Direccion", .caption = "Dirección"},
+                {.field = "FechaCrea", .caption = "Creación", .format = kDate},
+                {.field = "FechaCons", .caption = "F. Constitución", .format = kDate},
+                {.field = "CiuuId", .caption = "CIIU", .align = Qt::AlignCenter},
+                {.field = "Producto", .caption = "Producto"},
+                {.field = "FechaFE", .caption = "FacturaE", .format = kDate},
+                {.field = "FechaNE", .caption = "NóminaE", .format = kDate},
+                {.field = "InicioOper", .caption = "Inicio", .format = kDate},
+                {.field = "Pagina", .caption = "Página Web"},
+                {.field = "Estado",
+                 .valueMap = {{"AC", "Activa"}, {"CE", "Inactiva"}, {"BL", "Bloqueada"}, {"SU", "Suspendida"}, {"CA", "Creada"}}},
+                {.field = "NombreEstd", .caption = "Causal"},
+                {.field = "FechaEst", .caption = "F. Estado", .format = kDate},
+                {.field = "ContratoNro", .caption = "Contrato"},
+                {.field = "TipoAjuste", .caption = "Ajuste", .valueMap = {{"I", "I.P.C."}, {"S", "Salario Mínimo"}}},
+                {.field = "FechaPre", .caption = "F. Ajuste", .format = kDate},
+                {.field = "NombreAgen", .caption = "Vendedor"},
+                {.field = "Usuarios", .caption = "Usuarios"},
+                {.field = "Empleados", .caption = "Empleados"},
+                {.field = "Descripcion", .caption = "Observación"}};
+    // A blocked company takes the style of "created" rows.
+    s.stateStyles = {{"SU", "StateSU"}, {"BL", "StateCA"}, {"CE", "StateAN"}};
+    s.dblClick = "acEditar";
+    // The attachment mark belongs to the attachments panel, which is not part of the list.
+    s.mark = "IndAnexo";
+    s.excel = "Empresas";
+    s.printOne = "TfrmCompanyAdminImpr";
+    return s;
 }
 
 // ---------------------------------------------------------------- creation and loading

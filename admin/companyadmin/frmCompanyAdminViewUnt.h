@@ -7,6 +7,10 @@
 
 class TdmCompanyAdmin;
 
+// What both company lists share: the module's data module and program, the rows and
+// their key, and the bar merged with the shell's ("Menú Principal").
+DocumentListSpec companyListBase(const QString& AObjectName);
+
 class TfrmCompanyAdminView : public DocumentListForm {
     Q_OBJECT
 public:

@@ -32,21 +32,25 @@ const QStringList kHeader{"TipoDocId:S4", "Documento:I", "NumeroNit", "Valor:C"}
 const QStringList kLines{"TipoDocId:S4", "Documento:I", "ItemId:I", "Descripcion"};
 const QStringList kPayments{"TipoDocId:S4", "Documento:I", "FormaPago", "Valor:C"};
 
-QByteArray invoice(const QList<QVariantList>& AHeader, const QList<QVariantList>& ALines, const QList<QVariantList>& APayments)
+QByteArray invoice(
+    const QList<QVariantList>& AHeader, const QList<QVariantList>& ALines, const QList<QVariantList>& APayments)
 {
-    return Reply().table("result", kHeader, AHeader).table("Detalle", kLines, ALines).table("Pagos", kPayments, APayments);
+    return Reply()
+        .table("result", kHeader, AHeader)
+        .table("Detalle", kLines, ALines)
+        .table("Pagos", kPayments, APayments);
 }
 
 bool isPrivate(const QString& AFile)
 {
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther;
+    const QFileDevice::Permissions others
+        = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     return (QFileInfo(AFile).permissions() & others) == 0;
 }
 
 class CompanyExchangeTest : public moduletest::ModuleFixture {
 protected:
-    CompanyExchangeTest() : ModuleFixture(QStringLiteral("COMPANYADMIN.BPL")) {}
+    CompanyExchangeTest() : ModuleFixture(QStringLiteral("COMPANYADMIN.BPL")) { }
 
     void SetUp() override
     {
@@ -54,31 +58,35 @@ protected:
         DesktopService::setInstance(&desktop);
         permisos(QStringLiteral("RUN=S"));
         reply(QStringLiteral("TContable.getTiposDocumento"),
-              Reply().table("result", {"TipoDocId:S4", "NombreTDoc"}, {{"FV", "FACTURA"}, {"NC", "NOTA CREDITO"}, {"RC", "RECIBO"}}));
+            Reply().table("result", {"TipoDocId:S4", "NombreTDoc"},
+                {{"FV", "FACTURA"}, {"NC", "NOTA CREDITO"}, {"RC", "RECIBO"}}));
         reply(QStringLiteral("TConsole.getPlanEmpresas4"),
-              Reply().value("Version", "4.1").table("result", {"EmpresaId:I", "NombreEmpr"}, {{3, "ZETA"}, {1, "ALFA"}}));
+            Reply().value("Version", "4.1").table("result", {"EmpresaId:I", "NombreEmpr"}, {{3, "ZETA"}, {1, "ALFA"}}));
         reply(QStringLiteral("TConsole.VerificarUsuario"), Reply().table("result", {"UsuarioId:I"}, {{8}}));
         // Invoices 101 (two lines, one payment) and 102 (nothing else); the empty key
         // gives the field lists alone.
         reply(QStringLiteral("TInventar.getFacturasImportar"),
-              Reply().table("result", {"TipoDocId:S4", "Documento:I"}, {{"FV", 101}, {"FV", 102}}));
+            Reply().table("result", {"TipoDocId:S4", "Documento:I"}, {{"FV", 101}, {"FV", 102}}));
         server.on(QStringLiteral("TInventar.getFacturaImportar"), {{"Documento", "101"}},
-                  invoice({{"FV", 101, "800", 150}}, {{"FV", 101, 1, "CONSULTA"}, {"FV", 101, 2, "LABORATORIO"}},
-                          {{"FV", 101, "EF", 150}}));
-        server.on(QStringLiteral("TInventar.getFacturaImportar"), {{"Documento", "102"}}, invoice({{"FV", 102, "900", 80}}, {}, {}));
+            invoice({{"FV", 101, "800", 150}}, {{"FV", 101, 1, "CONSULTA"}, {"FV", 101, 2, "LABORATORIO"}},
+                {{"FV", 101, "EF", 150}}));
+        server.on(QStringLiteral("TInventar.getFacturaImportar"), {{"Documento", "102"}},
+            invoice({{"FV", 102, "900", 80}}, {}, {}));
         server.on(QStringLiteral("TInventar.getFacturaImportar"), {{"Documento", "-1"}}, invoice({}, {}, {}));
         reply(QStringLiteral("TContable.getTercerosImportar"),
-              Reply().table("result", {"TerceroId:I", "TipoDoc:S1", "NumeroNit"}, {{31, "N", "800111"}}));
+            Reply().table("result", {"TerceroId:I", "TipoDoc:S1", "NumeroNit"}, {{31, "N", "800111"}}));
         reply(QStringLiteral("TContable.getTerceroImportar"),
-              Reply().table("result", {"TerceroId:I", "TipoDoc:S1", "NumeroNit", "NombreTerc"}, {{31, "N", "800111", "DROGAS"}}));
+            Reply().table(
+                "result", {"TerceroId:I", "TipoDoc:S1", "NumeroNit", "NombreTerc"}, {{31, "N", "800111", "DROGAS"}}));
         reply(QStringLiteral("TContable.getCuentasImportar"), Reply().table("result", {"CuentaId"}, {{"110505"}}));
         reply(QStringLiteral("TContable.getCuentaImportar"),
-              Reply().table("result", {"CuentaId", "NombreCuenta"}, {{"110505", "CAJA"}}));
-        reply(QStringLiteral("TInventar.getProductosImportar"), Reply().table("result", {"ProductoId:I", "CodigoProd"}, {}));
+            Reply().table("result", {"CuentaId", "NombreCuenta"}, {{"110505", "CAJA"}}));
+        reply(QStringLiteral("TInventar.getProductosImportar"),
+            Reply().table("result", {"ProductoId:I", "CodigoProd"}, {}));
         reply(QStringLiteral("TInventar.getProductoImportar"),
-              Reply().table("result", {"ProductoId:I", "CodigoProd", "NombreProd"}, {}));
+            Reply().table("result", {"ProductoId:I", "CodigoProd", "NombreProd"}, {}));
         for (const char* m : {"TInventar.ImportarFacturaVenta", "TContable.ImportarTercero", "TContable.ImportarCuenta",
-                              "TInventar.ImportarProducto"})
+                 "TInventar.ImportarProducto"})
             reply(QLatin1String(m), Reply().table("result", {"Resultado"}, {{"OK"}}));
     }
     void TearDown() override
@@ -171,14 +179,17 @@ TEST_F(CompanyExchangeTest, AMissingValueStopsTheRunBeforeAnyRequest)
         std::function<void(TfrmBase*)> prepare;
         const char* message;
     } cases[] = {
-        {"start", [](TfrmBase* f) { find<DateEdit>(f, QStringLiteral("edFechaIni"))->clear(); }, "No se ha especificado Fecha Inicial"},
-        {"end", [](TfrmBase* f) { find<DateEdit>(f, QStringLiteral("edFechaFin"))->clear(); }, "No se ha especificado Fecha Final"},
+        {"start", [](TfrmBase* f) { find<DateEdit>(f, QStringLiteral("edFechaIni"))->clear(); },
+            "No se ha especificado Fecha Inicial"},
+        {"end", [](TfrmBase* f) { find<DateEdit>(f, QStringLiteral("edFechaFin"))->clear(); },
+            "No se ha especificado Fecha Final"},
         {"company", [](TfrmBase*) {}, "No se ha especificado la empresa a donde exportar los documentos"},
         {"user", [](TfrmBase* f) { find<ImageComboBox>(f, QStringLiteral("cbEmpresaId"))->setItemIndex(0); },
-         "No se ha especificado el código de usuario válido en la empresa"},
-        {"folder", [](TfrmBase* f) { toFolder(f, QString()); }, "No se ha especificado la carpeta a donde Exportar los Documentos"},
+            "No se ha especificado el código de usuario válido en la empresa"},
+        {"folder", [](TfrmBase* f) { toFolder(f, QString()); },
+            "No se ha especificado la carpeta a donde Exportar los Documentos"},
         {"import", [](TfrmBase* f) { importFrom(f, QString()); },
-         "No se ha especificado la carpeta de donde Importar los Documentos"},
+            "No se ha especificado la carpeta de donde Importar los Documentos"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,9 +209,9 @@ TEST_F(CompanyExchangeTest, AMissingValueStopsTheRunBeforeAnyRequest)
 TEST_F(CompanyExchangeTest, TheTransferChecksTheUserThenSendsEachRecordAndLogsTheFailures)
 {
     server.on(QStringLiteral("TInventar.ImportarFacturaVenta"), {{"EmpresaId", "3"}},
-              StandInReply::exception(QStringLiteral("Documento ya existe")));
+        StandInReply::exception(QStringLiteral("Documento ya existe")));
     server.on(QStringLiteral("TInventar.getFacturaImportar"), {{"Documento", "102"}},
-              StandInReply::exception(QStringLiteral("no existe")));
+        StandInReply::exception(QStringLiteral("no existe")));
     TfrmBase* f = openForm();
     ASSERT_NE(f, nullptr);
     target(f);
@@ -212,27 +223,25 @@ TEST_F(CompanyExchangeTest, TheTransferChecksTheUserThenSendsEachRecordAndLogsTh
     const int from = server.requestCount();
     EXPECT_EQ(accept(f), QString());
     EXPECT_EQ(sentMethods(from),
-              (QStringList{"TConsole.VerificarUsuario", "TInventar.getFacturasImportar", "TInventar.getFacturaImportar",
-                           "TInventar.ImportarFacturaVenta", "TInventar.getFacturaImportar", "TContable.getTercerosImportar",
-                           "TContable.getTerceroImportar", "TContable.ImportarTercero", "TInventar.getProductosImportar"}));
+        (QStringList{"TConsole.VerificarUsuario", "TInventar.getFacturasImportar", "TInventar.getFacturaImportar",
+            "TInventar.ImportarFacturaVenta", "TInventar.getFacturaImportar", "TContable.getTercerosImportar",
+            "TContable.getTerceroImportar", "TContable.ImportarTercero", "TInventar.getProductosImportar"}));
     // The password is sent as typed, even empty, in the user check alone.
-    EXPECT_EQ(lastParams(QStringLiteral("TConsole.VerificarUsuario")), (QStringList{"EmpresaId=3", "userId=ADMIN", "passWd="}));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.VerificarUsuario")),
+        (QStringList{"EmpresaId=3", "userId=ADMIN", "passWd="}));
     const StandInRequest list = calls(QStringLiteral("TInventar.getFacturasImportar")).last();
     EXPECT_EQ(list.paramNames(), (QStringList{"TipoDocId", "FechaIni", "FechaFin"}));
     EXPECT_EQ(list.param(QStringLiteral("TipoDocId")), QStringLiteral("'FV','NC'"));
     EXPECT_EQ(lastParamNames(QStringLiteral("TInventar.ImportarFacturaVenta")),
-              (QStringList{"EmpresaId", "userId", "Factura", "Detalle", "Pagos"}));
-    EXPECT_EQ(lastParamNames(QStringLiteral("TContable.ImportarTercero")), (QStringList{"EmpresaId", "userId", "Terceros"}));
+        (QStringList{"EmpresaId", "userId", "Factura", "Detalle", "Pagos"}));
+    EXPECT_EQ(
+        lastParamNames(QStringLiteral("TContable.ImportarTercero")), (QStringList{"EmpresaId", "userId", "Terceros"}));
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getTerceroImportar")), QStringList{"TerceroId=31"});
 
-    EXPECT_EQ(logLines(), (QStringList{"Facturas de Venta: Cargada(s): 0  Errados: 2",
-                                       "FV-101: Server Error: Documento ya existe",
-                                       "FV-102: Server Error: no existe",
-                                       "",
-                                       "Terceros: Cargado(s): 1  Errados: 0",
-                                       "",
-                                       "Productos: Cargado(s): 0  Errados: 0",
-                                       ""}));
+    EXPECT_EQ(logLines(),
+        (QStringList{"Facturas de Venta: Cargada(s): 0  Errados: 2", "FV-101: Server Error: Documento ya existe",
+            "FV-102: Server Error: no existe", "", "Terceros: Cargado(s): 1  Errados: 0", "",
+            "Productos: Cargado(s): 0  Errados: 0", ""}));
     EXPECT_TRUE(isPrivate(logFile()));
     EXPECT_EQ(desktop.opened, QStringList{logFile()});
     // A second run replaces the log.
@@ -242,7 +251,8 @@ TEST_F(CompanyExchangeTest, TheTransferChecksTheUserThenSendsEachRecordAndLogsTh
 
 TEST_F(CompanyExchangeTest, ARefusedUserTransfersNothingAndWritesNoLog)
 {
-    server.on(QStringLiteral("TConsole.VerificarUsuario"), StandInReply::exception(QStringLiteral("Usuario no válido")));
+    server.on(
+        QStringLiteral("TConsole.VerificarUsuario"), StandInReply::exception(QStringLiteral("Usuario no válido")));
     TfrmBase* f = openForm();
     ASSERT_NE(f, nullptr);
     target(f);
@@ -273,7 +283,8 @@ TEST_F(CompanyExchangeTest, AnExportedFolderImportsBackEveryRecordWithItsLinesAn
     ASSERT_EQ(reads.size(), 3);
     EXPECT_EQ(reads.first().param(QStringLiteral("TipoDocId")), QStringLiteral("-"));
     EXPECT_EQ(reads.first().param(QStringLiteral("Documento")), QStringLiteral("-1"));
-    EXPECT_EQ(calls(QStringLiteral("TContable.getCuentaImportar")).first().param(QStringLiteral("CuentaId")), QStringLiteral("0"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getCuentaImportar")).first().param(QStringLiteral("CuentaId")),
+        QStringLiteral("0"));
     EXPECT_EQ(lastParamNames(QStringLiteral("TContable.getCuentasImportar")), QStringList{"FechaIni"});
     const QDir folder(dir.path());
     for (const char* file : {"Factura.xml", "FacturaDet.xml", "FacturaPag.xml", "Cuenta.xml", "Producto.xml"}) {
@@ -295,17 +306,18 @@ TEST_F(CompanyExchangeTest, AnExportedFolderImportsBackEveryRecordWithItsLinesAn
         check(f, box);
     const int from = server.requestCount();
     EXPECT_EQ(accept(f), QString());
-    EXPECT_EQ(sentMethods(from), (QStringList{"TInventar.ImportarFacturaVenta", "TInventar.ImportarFacturaVenta",
-                                              "TContable.ImportarCuenta"}));
+    EXPECT_EQ(sentMethods(from),
+        (QStringList{"TInventar.ImportarFacturaVenta", "TInventar.ImportarFacturaVenta", "TContable.ImportarCuenta"}));
     const QList<StandInRequest> sent = calls(QStringLiteral("TInventar.ImportarFacturaVenta"));
     EXPECT_EQ(sent.first().paramNames(), (QStringList{"Factura", "Detalle", "Pagos"}));
     EXPECT_TRUE(sent.first().param(QStringLiteral("Detalle")).contains(QStringLiteral("LABORATORIO")));
     EXPECT_TRUE(sent.first().param(QStringLiteral("Pagos")).contains(QStringLiteral("EF")));
     EXPECT_EQ(moduletest::sentField(sent.last(), QStringLiteral("NumeroNit"), QStringLiteral("Factura")).toString(),
-              QStringLiteral("900"));
+        QStringLiteral("900"));
     EXPECT_FALSE(sent.last().param(QStringLiteral("Detalle")).contains(QStringLiteral("CONSULTA")));
-    EXPECT_EQ(logLines(), (QStringList{"Facturas de Venta: Cargada(s): 2  Errados: 0", "", "Cuentas: Cargado(s): 1  Errados: 0",
-                                       "", "Articulos: Cargado(s): 0  Errados: 0", ""}));
+    EXPECT_EQ(logLines(),
+        (QStringList{"Facturas de Venta: Cargada(s): 2  Errados: 0", "", "Cuentas: Cargado(s): 1  Errados: 0", "",
+            "Articulos: Cargado(s): 0  Errados: 0", ""}));
 }
 
 TEST_F(CompanyExchangeTest, AnImportStopsAtAMissingFileAndARecordRefusedIsLogged)
@@ -324,8 +336,9 @@ TEST_F(CompanyExchangeTest, AnImportStopsAtAMissingFileAndARecordRefusedIsLogged
     importFrom(f, dir.path());
     check(f, "ckCuentasImp");
     EXPECT_EQ(accept(f), QString());
-    EXPECT_EQ(logLines(), (QStringList{"Cuentas: Cargado(s): 0  Errados: 2", "1105: Server Error: Cuenta sin padre",
-                                       "2205: Server Error: Cuenta sin padre", ""}));
+    EXPECT_EQ(logLines(),
+        (QStringList{"Cuentas: Cargado(s): 0  Errados: 2", "1105: Server Error: Cuenta sin padre",
+            "2205: Server Error: Cuenta sin padre", ""}));
     QFile::remove(logFile());
 
     // Third parties come before the accounts: their missing file ends the run, no log.
@@ -341,7 +354,7 @@ TEST_F(CompanyExchangeTest, TheFolderPickersProposeAPrivateFolderBesideTheProgra
 {
     TfrmBase* f = openForm();
     ASSERT_NE(f, nullptr);
-    messages.answerFile(QString());   // cancelled
+    messages.answerFile(QString()); // cancelled
     find<QToolButton>(f, QStringLiteral("btArchivoImp"))->click();
     const QString proposed = ProgramFolder::path() + QStringLiteral("Importar");
     EXPECT_EQ(find<TextEdit>(f, QStringLiteral("edArchivoImp"))->text(), proposed);

@@ -24,48 +24,52 @@ namespace fd = formdriver;
 using formdriver::Reply;
 
 const QStringList kListCols{"EmpresaId:I", "NumeroNit", "NombreEmpr", "NombreCiudad", "ContratoId:I", "FechaCrea:D",
-                            "InicioOper:D", "Dominio", "Pagina", "Usuarios:I", "Estado:S2"};
+    "InicioOper:D", "Dominio", "Pagina", "Usuarios:I", "Estado:S2"};
 
 // Three companies: 2 "BETA" (AC, contract 9), 3 "ALFA" (CE, contract 8), 5 "GAMA" (AC, no contract).
 QByteArray companies(const QString& AEstadoBeta = QStringLiteral("AC"))
 {
     return Reply().table("result", kListCols,
-                         {{2, "9002", "BETA", "CALI", 9, QVariant(), QVariant(), "beta", "", 5, AEstadoBeta},
-                          {3, "9003", "ALFA", "CALI", 8, QVariant(), QVariant(), "alfa", "", 5, "CE"},
-                          {5, "9005", "GAMA", "CALI", QVariant(), QVariant(), QVariant(), "gama", "", 5, "AC"}});
+        {{2, "9002", "BETA", "CALI", 9, QVariant(), QVariant(), "beta", "", 5, AEstadoBeta},
+            {3, "9003", "ALFA", "CALI", 8, QVariant(), QVariant(), "alfa", "", 5, "CE"},
+            {5, "9005", "GAMA", "CALI", QVariant(), QVariant(), QVariant(), "gama", "", 5, "AC"}});
 }
 
-const QStringList kRecordCols{"EmpresaId:I", "NumeroNit", "TipoDoc:S1", "NombreEmpr", "Direccion", "CiudadId", "NombreCiudad",
-                              "EMail", "Dominio", "InicioOper:D", "Usuarios:I", "EmprBase:I", "Estado:S2", "Params:M",
-                              "CiuuId", "NombreAct"};
-const QStringList kModuleCols{"ModuloId:I", "OrdenId:I", "OrdenDet:I", "NombreMod", "NombreGrp", "Aplica:S1", "Publico:S1"};
+const QStringList kRecordCols{"EmpresaId:I", "NumeroNit", "TipoDoc:S1", "NombreEmpr", "Direccion", "CiudadId",
+    "NombreCiudad", "EMail", "Dominio", "InicioOper:D", "Usuarios:I", "EmprBase:I", "Estado:S2", "Params:M", "CiuuId",
+    "NombreAct"};
+const QStringList kModuleCols{
+    "ModuloId:I", "OrdenId:I", "OrdenDet:I", "NombreMod", "NombreGrp", "Aplica:S1", "Publico:S1"};
 
 QByteArray record(const QString& AParams)
 {
     return Reply()
         .table("result", kRecordCols,
-               {{2, "9002", "N", "BETA", "CALLE 1", "11001", "BOGOTA", "a@beta.co", "beta", QDateTime(QDate(2024, 1, 1), QTime()),
-                 5, 0, "AC", AParams, "8610", "HOSPITALES"}})
+            {{2, "9002", "N", "BETA", "CALLE 1", "11001", "BOGOTA", "a@beta.co", "beta",
+                QDateTime(QDate(2024, 1, 1), QTime()), 5, 0, "AC", AParams, "8610", "HOSPITALES"}})
         // Out of order, and one row without its marks.
         .table("Modulos", kModuleCols,
-               {{2, 1, 1, "SALUD", "Admisiones", "S", "N"}, {1, 1, 2, "CONTABILIDAD", "Terceros", QVariant(), QVariant()},
+            {{2, 1, 1, "SALUD", "Admisiones", "S", "N"}, {1, 1, 2, "CONTABILIDAD", "Terceros", QVariant(), QVariant()},
                 {1, 1, 1, "CONTABILIDAD", "Comprobantes", "S", "S"}});
 }
 
 class CompanyLetterTest : public moduletest::ModuleFixture {
 protected:
-    CompanyLetterTest() : ModuleFixture(QStringLiteral("COMPANYADMIN.BPL")) {}
+    CompanyLetterTest() : ModuleFixture(QStringLiteral("COMPANYADMIN.BPL")) { }
 
     void SetUp() override
     {
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,EST=S"));
         reply(QStringLiteral("TConsole.getPlanEmpresas"), companies());
-        reply(QStringLiteral("TConsole.getEmpresaModulos"), record(QStringLiteral("FacturaE=S\r\nServiciosHC='U'\r\n")));
-        reply(QStringLiteral("TConsole.getCiudad"), Reply().table("result", {"CiudadId", "NombreCiudad"}, {{"76001", "CALI"}}));
-        reply(QStringLiteral("TContable.getCiuuXCodigo"), Reply().table("result", {"CiuuId", "NombreAct"}, {{"8621", "MEDICOS"}}));
-        reply(QStringLiteral("TConsole.ActualizarEmpresa"), Reply().table("result", {"EmpresaId:I", "NombreEmpr", "Estado:S2"},
-                                                                          {{2, "BETA S.A.S.", "AC"}}));
+        reply(
+            QStringLiteral("TConsole.getEmpresaModulos"), record(QStringLiteral("FacturaE=S\r\nServiciosHC='U'\r\n")));
+        reply(QStringLiteral("TConsole.getCiudad"),
+            Reply().table("result", {"CiudadId", "NombreCiudad"}, {{"76001", "CALI"}}));
+        reply(QStringLiteral("TContable.getCiuuXCodigo"),
+            Reply().table("result", {"CiuuId", "NombreAct"}, {{"8621", "MEDICOS"}}));
+        reply(QStringLiteral("TConsole.ActualizarEmpresa"),
+            Reply().table("result", {"EmpresaId:I", "NombreEmpr", "Estado:S2"}, {{2, "BETA S.A.S.", "AC"}}));
     }
 
     TfrmBase* openList() { return open(QStringLiteral("TfrmCompanyAdminAdmn")); }
@@ -80,16 +84,15 @@ protected:
     CatalogEditorForm* openEditor(int AOperacion, int AEmpresa = 2)
     {
         return dynamic_cast<CatalogEditorForm*>(open(QStringLiteral("TfrmCompanyAdminAdmE"),
-                                                     {QStringLiteral("Operacion=%1").arg(AOperacion),
-                                                      QStringLiteral("EmpresaId=%1").arg(AEmpresa)}));
+            {QStringLiteral("Operacion=%1").arg(AOperacion), QStringLiteral("EmpresaId=%1").arg(AEmpresa)}));
     }
     // The basic data a new company needs, all but its base company.
     static void fillNew(TClientDataSet& ARec)
     {
         ARec.Edit();
         for (const auto& [field, value] :
-             {std::pair{"NumeroNit", "9010"}, std::pair{"NombreEmpr", "NUEVA"}, std::pair{"Direccion", "CALLE 2"},
-              std::pair{"CiudadId", "76001"}, std::pair{"EMail", "a@nueva.co"}, std::pair{"Dominio", "nueva"}})
+            {std::pair{"NumeroNit", "9010"}, std::pair{"NombreEmpr", "NUEVA"}, std::pair{"Direccion", "CALLE 2"},
+                std::pair{"CiudadId", "76001"}, std::pair{"EMail", "a@nueva.co"}, std::pair{"Dominio", "nueva"}})
             ARec.FieldByName(QLatin1String(field))->SetAsString(QLatin1String(value));
         ARec.FieldByName(QStringLiteral("InicioOper"))->SetAsDateTime(QDateTime(QDate(2026, 1, 1), QTime()));
         ARec.Post();
@@ -141,7 +144,7 @@ struct StateCase {
     bool nuevo, inactivar, activar;
 };
 
-class CompanyLetterStateTest : public CompanyLetterTest, public ::testing::WithParamInterface<StateCase> {};
+class CompanyLetterStateTest : public CompanyLetterTest, public ::testing::WithParamInterface<StateCase> { };
 
 TEST_P(CompanyLetterStateTest, TheStateButtonsFollowTheRowAndTheRights)
 {
@@ -159,12 +162,12 @@ TEST_P(CompanyLetterStateTest, TheStateButtonsFollowTheRowAndTheRights)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompanyLetterStateTest,
-                         ::testing::Values(StateCase{"RUN=S,MOD=S,EST=S", "AC", true, true, false},
-                                           StateCase{"RUN=S,MOD=S,EST=S", "CE", true, false, true},
-                                           StateCase{"RUN=S,MOD=S,EST=S", "SU", true, false, false},
-                                           StateCase{"RUN=S,MOD=N,EST=S", "AC", false, true, false},
-                                           StateCase{"RUN=S,MOD=S,EST=N", "AC", true, false, false},
-                                           StateCase{"RUN=S,MOD=S,EST=N", "CE", true, false, false}));
+    ::testing::Values(StateCase{"RUN=S,MOD=S,EST=S", "AC", true, true, false},
+        StateCase{"RUN=S,MOD=S,EST=S", "CE", true, false, true},
+        StateCase{"RUN=S,MOD=S,EST=S", "SU", true, false, false},
+        StateCase{"RUN=S,MOD=N,EST=S", "AC", false, true, false},
+        StateCase{"RUN=S,MOD=S,EST=N", "AC", true, false, false},
+        StateCase{"RUN=S,MOD=S,EST=N", "CE", true, false, false}));
 
 TEST_F(CompanyLetterTest, TheDeleteKeyInactivatesAfterTheQuestionAndNeverDeletes)
 {
@@ -178,7 +181,8 @@ TEST_F(CompanyLetterTest, TheDeleteKeyInactivatesAfterTheQuestionAndNeverDeletes
     EXPECT_EQ(messages.lastText(), QStringLiteral("Confirma inactivar la empresa BETA?"));
     EXPECT_TRUE(calls(QStringLiteral("TConsole.InactivarEmpresa")).isEmpty());
 
-    reply(QStringLiteral("TConsole.InactivarEmpresa"), Reply().table("result", {"EmpresaId:I", "Estado:S2"}, {{2, "CE"}}));
+    reply(QStringLiteral("TConsole.InactivarEmpresa"),
+        Reply().table("result", {"EmpresaId:I", "Estado:S2"}, {{2, "CE"}}));
     messages.answerDialog(mrYes);
     ASSERT_TRUE(run(f, QStringLiteral("acInactivar")));
     EXPECT_EQ(lastParams(QStringLiteral("TConsole.InactivarEmpresa")), QStringList{"EmpresaId=2"});
@@ -190,7 +194,8 @@ TEST_F(CompanyLetterTest, TheDeleteKeyInactivatesAfterTheQuestionAndNeverDeletes
     EXPECT_FALSE(action(f, QStringLiteral("acInactivar"))->isVisible());
     EXPECT_TRUE(action(f, QStringLiteral("acActivar"))->isVisible());
 
-    reply(QStringLiteral("TConsole.ActivarEmpresa"), Reply().table("result", {"EmpresaId:I", "Estado:S2"}, {{2, "AC"}}));
+    reply(
+        QStringLiteral("TConsole.ActivarEmpresa"), Reply().table("result", {"EmpresaId:I", "Estado:S2"}, {{2, "AC"}}));
     messages.answerDialog(mrYes);
     ASSERT_TRUE(run(f, QStringLiteral("acActivar")));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Confirma activar la empresa BETA?"));
@@ -201,11 +206,11 @@ TEST_F(CompanyLetterTest, TheDeleteKeyInactivatesAfterTheQuestionAndNeverDeletes
 TEST_F(CompanyLetterTest, InactiveCompaniesAndAboveAllThoseWithoutAContractStandOut)
 {
     reply(QStringLiteral("TConsole.getPlanEmpresas"),
-          Reply().table("result", kListCols,
-                        {{2, "9002", "BETA", "CALI", 9, QVariant(), QVariant(), "", "", 5, "AC"},
-                         {3, "9003", "ALFA", "CALI", 8, QVariant(), QVariant(), "", "", 5, "CE"},
-                         {5, "9005", "GAMA", "CALI", QVariant(), QVariant(), QVariant(), "", "", 5, "AC"},
-                         {6, "9006", "DELTA", "CALI", QVariant(), QVariant(), QVariant(), "", "", 5, "CE"}}));
+        Reply().table("result", kListCols,
+            {{2, "9002", "BETA", "CALI", 9, QVariant(), QVariant(), "", "", 5, "AC"},
+                {3, "9003", "ALFA", "CALI", 8, QVariant(), QVariant(), "", "", 5, "CE"},
+                {5, "9005", "GAMA", "CALI", QVariant(), QVariant(), QVariant(), "", "", 5, "AC"},
+                {6, "9006", "DELTA", "CALI", QVariant(), QVariant(), QVariant(), "", "", 5, "CE"}}));
     TfrmBase* f = openList();
     ASSERT_NE(f, nullptr);
     const struct {
@@ -219,7 +224,8 @@ TEST_F(CompanyLetterTest, InactiveCompaniesAndAboveAllThoseWithoutAContractStand
         CellStyle* expected = *c.style ? dm->getStyle(QString::fromLatin1(c.style)) : nullptr;
         if (*c.style)
             ASSERT_NE(expected, nullptr);
-        EXPECT_EQ(g->OnGetContentStyle(GridRecord(g, g->focusedSourceRow()), g->columnByName("tvDatosNombreEmpr")), expected);
+        EXPECT_EQ(
+            g->OnGetContentStyle(GridRecord(g, g->focusedSourceRow()), g->columnByName("tvDatosNombreEmpr")), expected);
     }
 }
 
@@ -239,7 +245,8 @@ TEST_F(CompanyLetterTest, NewAndEditOpenTheFullEditorOnTheFocusedCompanyAndTakeI
         editor->btAceptar()->click();
     });
     reply(QStringLiteral("TConsole.ActualizarEmpresa"),
-          Reply().table("result", kListCols, {{9, "9009", "NUEVA", "CALI", 1, QVariant(), QVariant(), "nueva", "", 5, "AC"}}));
+        Reply().table(
+            "result", kListCols, {{9, "9009", "NUEVA", "CALI", 1, QVariant(), QVariant(), "nueva", "", 5, "AC"}}));
     ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
     ASSERT_NE(request(QStringLiteral("TfrmCompanyAdminAdmE")), nullptr);
     EXPECT_EQ(request(QStringLiteral("TfrmCompanyAdminAdmE"))->params, (QStringList{"Operacion=0", "EmpresaId=3"}));
@@ -261,34 +268,33 @@ TEST_F(CompanyLetterTest, NewAndEditOpenTheFullEditorOnTheFocusedCompanyAndTakeI
 TEST_F(CompanyLetterTest, TheHealthServicesAreTickedFromParamsAndWrittenBackInTheirOrder)
 {
     const struct {
-        const char* stored;                 // ServiciosHC as loaded
-        QStringList ticked;                 // boxes the user leaves ticked
-        const char* saved;                  // the Params sent
+        const char* stored; // ServiciosHC as loaded
+        QStringList ticked; // boxes the user leaves ticked
+        const char* saved; // the Params sent
     } cases[] = {
         {"'U'", {"Externa", "UCI"}, "FacturaE=S\r\nServiciosHC='E','I'\r\nOtro=1\r\n"},
         {"'E','A','U','O','H','I'", {"UCI", "Hospitalizacion", "Observacion", "Urgencias", "Ambulatorio", "Externa"},
-         "FacturaE=S\r\nServiciosHC='E','A','U','O','H','I'\r\nOtro=1\r\n"},
+            "FacturaE=S\r\nServiciosHC='E','A','U','O','H','I'\r\nOtro=1\r\n"},
         {"'H'", {}, "FacturaE=S\r\nOtro=1\r\n"},
     };
     const QStringList all{"Externa", "Ambulatorio", "Urgencias", "Observacion", "Hospitalizacion", "UCI"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         reply(QStringLiteral("TConsole.getEmpresaModulos"),
-              record(QStringLiteral("FacturaE=S\r\nServiciosHC=%1\r\nOtro=1\r\n").arg(QLatin1String(c.stored))));
+            record(QStringLiteral("FacturaE=S\r\nServiciosHC=%1\r\nOtro=1\r\n").arg(QLatin1String(c.stored))));
         CatalogEditorForm* e = openEditor(1);
         ASSERT_NE(e, nullptr) << messages.texts().join('\n').toStdString();
         // Loading ticks the boxes of the codes stored.
         for (const QString& s : all) {
             auto* box = qobject_cast<QCheckBox*>(e->control(s));
             ASSERT_NE(box, nullptr) << s.toStdString();
-            EXPECT_EQ(box->isChecked(), QString::fromLatin1(c.stored).contains(QLatin1Char(
-                                            "EAUOHI"[all.indexOf(s)])))
+            EXPECT_EQ(box->isChecked(), QString::fromLatin1(c.stored).contains(QLatin1Char("EAUOHI"[all.indexOf(s)])))
                 << s.toStdString();
             box->setChecked(c.ticked.contains(s));
         }
         EXPECT_EQ(accept(e), QString());
         EXPECT_EQ(savedRecord(QStringLiteral("TConsole.ActualizarEmpresa")).value(QStringLiteral("Params")).toString(),
-                  QString::fromLatin1(c.saved));
+            QString::fromLatin1(c.saved));
     }
 }
 
@@ -300,7 +306,7 @@ TEST_F(CompanyLetterTest, TheSaveSendsTheRecordTheOperationAndTheModules)
     ASSERT_NE(modulos, nullptr);
     // Ordered by module, then by its own order; a row without marks reads "N".
     EXPECT_EQ(moduletest::rowsOf(*modulos->DataSet(), {"NombreGrp", "Aplica", "Publico"}),
-              (QStringList{"Comprobantes|S|S", "Terceros|N|N", "Admisiones|S|N"}));
+        (QStringList{"Comprobantes|S|S", "Terceros|N|N", "Admisiones|S|N"}));
     for (const char* column : {"tvModulosNombreMod", "tvModulosNombreGrp"})
         EXPECT_FALSE(modulos->columnByName(QLatin1String(column))->Options.Editing) << column;
     for (const char* column : {"tvModulosAplica", "tvModulosPublico"})
@@ -311,11 +317,12 @@ TEST_F(CompanyLetterTest, TheSaveSendsTheRecordTheOperationAndTheModules)
     EXPECT_FALSE(e->control(QStringLiteral("dbEmprBase"))->isVisible());
 
     EXPECT_EQ(accept(e), QString());
-    EXPECT_EQ(lastParamNames(QStringLiteral("TConsole.ActualizarEmpresa")), (QStringList{"Registro", "Operacion", "Modulos"}));
+    EXPECT_EQ(lastParamNames(QStringLiteral("TConsole.ActualizarEmpresa")),
+        (QStringList{"Registro", "Operacion", "Modulos"}));
     const StandInRequest sent = calls(QStringLiteral("TConsole.ActualizarEmpresa")).last();
     EXPECT_EQ(sent.param(QStringLiteral("Operacion")), QStringLiteral("1"));
     EXPECT_EQ(moduletest::sentField(sent, QStringLiteral("NombreEmpr"), QStringLiteral("Registro")).toString(),
-              QStringLiteral("BETA"));
+        QStringLiteral("BETA"));
     EXPECT_TRUE(sent.param(QStringLiteral("Modulos")).contains(QStringLiteral("Terceros")));
     const auto* r = request(QStringLiteral("TfrmCompanyAdminAdmE"));
     ASSERT_NE(r, nullptr);
@@ -329,11 +336,11 @@ TEST_F(CompanyLetterTest, EachRequiredValueStopsTheSaveWithItsMessage)
         const char* control;
         const char* message;
     } cases[] = {{"dbNumeroNit", "No se ha especificado Número de Identificación"},
-                 {"dbNombreEmpr", "No se ha especificado el Nombre de la Empresa"},
-                 {"dbDireccion", "No se ha especificado la Dirección de la Empresa"},
-                 {"dbCiudadId", "No se ha especificado la Ciudad de la Empresa"},
-                 {"dbEMail", "No se ha especificado una dirección de correo electrónico"},
-                 {"dbInicioOper", "No se ha especificado la Fecha de Inicio de Operaciones de la Empresa"}};
+        {"dbNombreEmpr", "No se ha especificado el Nombre de la Empresa"},
+        {"dbDireccion", "No se ha especificado la Dirección de la Empresa"},
+        {"dbCiudadId", "No se ha especificado la Ciudad de la Empresa"},
+        {"dbEMail", "No se ha especificado una dirección de correo electrónico"},
+        {"dbInicioOper", "No se ha especificado la Fecha de Inicio de Operaciones de la Empresa"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         CatalogEditorForm* e = openEditor(1);
@@ -378,15 +385,17 @@ TEST_F(CompanyLetterTest, ANewCompanyNeedsItsBaseAndOnlyTheAdministratorChoosesI
 TEST_F(CompanyLetterTest, ADeletionSkipsEveryCheck)
 {
     reply(QStringLiteral("TConsole.getEmpresaModulos"),
-          Reply().table("result", kRecordCols, {{2, "", "N", "", "", "", "", "", "", QVariant(), 5, 0, "AC", "", "", ""}})
-              .table("Modulos", kModuleCols, {}));
+        Reply()
+            .table("result", kRecordCols, {{2, "", "N", "", "", "", "", "", "", QVariant(), 5, 0, "AC", "", "", ""}})
+            .table("Modulos", kModuleCols, {}));
     CatalogEditorForm* e = openEditor(2);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Caption(), QStringLiteral("Eliminar Empresa?"));
     EXPECT_FALSE(e->tsCaptura()->isEnabled());
     EXPECT_EQ(accept(e), QString());
     EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarEmpresa")).size(), 1);
-    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarEmpresa")).last().param(QStringLiteral("Operacion")), QStringLiteral("2"));
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarEmpresa")).last().param(QStringLiteral("Operacion")),
+        QStringLiteral("2"));
 }
 
 TEST_F(CompanyLetterTest, WithoutModTheCompanyIsOnlyRead)
@@ -413,15 +422,16 @@ TEST_F(CompanyLetterTest, TheCityAndTheActivityAreCheckedWhenLeftAndTheirNamesSh
 
     reply(QStringLiteral("TContable.getCiuuXCodigo"), Reply().table("result", {"CiuuId", "NombreAct"}, {}));
     EXPECT_EQ(typeAndLeave(e, QStringLiteral("dbCiuuId"), QStringLiteral("0000")),
-              QStringLiteral("El código CIUU especificado no es un código válido"));
+        QStringLiteral("El código CIUU especificado no es un código válido"));
     server.on(QStringLiteral("TContable.getCiuuXCodigo"), StandInReply::exception(QStringLiteral("sin conexión")));
-    EXPECT_EQ(typeAndLeave(e, QStringLiteral("dbCiuuId"), QStringLiteral("0001")), QStringLiteral("Server Error: sin conexión"));
+    EXPECT_EQ(typeAndLeave(e, QStringLiteral("dbCiuuId"), QStringLiteral("0001")),
+        QStringLiteral("Server Error: sin conexión"));
 
     CatalogEditorForm* other = openEditor(1);
     ASSERT_NE(other, nullptr);
     reply(QStringLiteral("TConsole.getCiudad"), Reply().table("result", {"CiudadId", "NombreCiudad"}, {}));
     EXPECT_EQ(typeAndLeave(other, QStringLiteral("dbCiudadId"), QStringLiteral("99999")),
-              QStringLiteral("El código de ciudad especificado no es válido"));
+        QStringLiteral("El código de ciudad especificado no es válido"));
 }
 
 } // namespace
