@@ -33,6 +33,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -614,6 +615,34 @@ private:
         }
     }
 
+    // Rows of the lines (or payments) file must follow the headers' documents in their
+    // order: a row of a document the headers lack, or out of its place, would leave the
+    // documents after it without their rows, sent and counted as loaded. Such a file is
+    // refused before anything is sent. A file without the key fields is left to the walk,
+    // which fails each document.
+    static void checkGrouping(TClientDataSet& AHeaders, TClientDataSet& ARows, const QString& AFile)
+    {
+        if (!ARows.FindField(QStringLiteral("TipoDocId")) || !ARows.FindField(QStringLiteral("Documento")))
+            return;
+        QHash<QString, int> order;
+        int n = 0;
+        for (AHeaders.First(); !AHeaders.Eof(); AHeaders.Next())
+            order.insert(rowKey(cx::kKinds[0], AHeaders, true).log, n++);
+        AHeaders.First();
+        int last = -1;
+        for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+            const QString key = rowKey(cx::kKinds[0], ARows, true).log;
+            const int at = order.value(key, -1);
+            if (at < last || at < 0)
+                throw AppError(
+                    QStringLiteral("El archivo \"%1\" no sigue el orden de los documentos: el documento %2 no está o "
+                                   "está fuera de su lugar")
+                        .arg(AFile, key));
+            last = at;
+        }
+        ARows.First();
+    }
+
     void importKind(const cx::Kind& k, QStringList& ALog)
     {
         TdmCompanyAdmin& d = *dmLocal;
@@ -629,6 +658,10 @@ private:
             DataPacketXml::loadFromFile(*d.tbPagos, folder.filePath(cx::s(k.paymentsFile)));
             d.tbPagos->First();
         }
+        if (k.document())
+            checkGrouping(*d.tbFacturas, *d.tbDetalle, cx::s(k.linesFile));
+        if (k.payments())
+            checkGrouping(*d.tbFacturas, *d.tbPagos, cx::s(k.paymentsFile));
         const int start = int(ALog.size());
         int loaded = 0, failed = 0;
         CreateFromDataSet(d.tbFacturas, work.header.get());

@@ -367,4 +367,48 @@ TEST_F(CompanyExchangeTest, TheFolderPickersProposeAPrivateFolderBesideTheProgra
     EXPECT_EQ(messages.lastText(), QStringLiteral("Exportar datos a la Carpeta"));
 }
 
+TEST_F(CompanyExchangeTest, LinesOutOfTheirDocumentsOrderAreRefusedBeforeAnythingIsSent)
+{
+    const struct {
+        const char* what;
+        QList<int> lines; // the document of each row of FacturaDet.xml
+        const char* stray;
+    } cases[] = {{"a document the headers lack", {101, 999}, "FV-999"}, {"out of order", {102, 101}, "FV-101"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const auto save = [&dir](const QStringList& AFields, const QList<int>& ADocs, const char* AFile) {
+            TClientDataSet rows;
+            rows.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+            rows.FieldDefs().Add(QStringLiteral("Documento"), ftInteger);
+            for (const QString& f : AFields)
+                rows.FieldDefs().Add(f, ftString, 20);
+            rows.CreateDataSet();
+            for (int doc : ADocs) {
+                QVariantList values{QStringLiteral("FV"), doc};
+                for (int i = 0; i < AFields.size(); ++i)
+                    values << QStringLiteral("X");
+                rows.AppendRecord(values);
+            }
+            DataPacketXml::saveToFile(rows, QDir(dir.path()).filePath(QLatin1String(AFile)));
+        };
+        save({"NumeroNit"}, {101, 102}, "Factura.xml");
+        save({"Descripcion"}, c.lines, "FacturaDet.xml");
+        save({"FormaPago"}, {}, "FacturaPag.xml");
+        TfrmBase* f = openForm();
+        ASSERT_NE(f, nullptr);
+        importFrom(f, dir.path());
+        check(f, "ckFacturasImp");
+        const int from = server.requestCount();
+        const QString shown = accept(f);
+        EXPECT_TRUE(shown.contains(QStringLiteral("FacturaDet.xml")) && shown.contains(QLatin1String(c.stray)))
+            << shown.toStdString();
+        EXPECT_EQ(server.requestCount(), from);
+        EXPECT_FALSE(QFile::exists(logFile()));
+        f->Close();
+        fd::processEvents();
+    }
+}
+
 } // namespace
