@@ -352,20 +352,7 @@ private:
     {
         tsExportar = ASheet;
         auto* g = new QGridLayout(ASheet);
-        const auto boxes = [&](int ARow, const char* ALabel, std::initializer_list<int> AKinds, bool AExport) {
-            g->addWidget(new QLabel(QString::fromUtf8(ALabel), ASheet), ARow, 0);
-            auto* h = new QHBoxLayout;
-            for (int i : AKinds) {
-                const cx::Kind& k = cx::kKinds[i];
-                auto* c = new QCheckBox(QString::fromUtf8(k.caption), ASheet);
-                c->setObjectName(QLatin1String(AExport ? k.exportBox : k.importBox));
-                h->addWidget(c);
-            }
-            h->addStretch(1);
-            g->addLayout(h, ARow, 1, 1, 3);
-        };
-        boxes(0, "Documentos :", {0, 1, 2}, true);
-        boxes(1, "Tablas :", {3, 5, 4}, true);
+        addKindBoxes(*g, *ASheet, true);
         g->addWidget(new QLabel(QStringLiteral("Rango Fechas :"), ASheet), 2, 0);
         edFechaIni = new DateEdit(ASheet, QStringLiteral("edFechaIni"));
         edFechaFin = new DateEdit(ASheet, QStringLiteral("edFechaFin"));
@@ -420,19 +407,8 @@ private:
     {
         tsImportar = ASheet;
         auto* g = new QGridLayout(ASheet);
-        int row = 0;
-        for (const auto& [caption, kinds] : {std::pair{"Documentos :", std::initializer_list<int>{0, 1, 2}},
-                 std::pair{"Tablas :", std::initializer_list<int>{3, 5, 4}}}) {
-            g->addWidget(new QLabel(QString::fromUtf8(caption), ASheet), row, 0);
-            auto* h = new QHBoxLayout;
-            for (int i : kinds) {
-                auto* c = new QCheckBox(QString::fromUtf8(cx::kKinds[i].caption), ASheet);
-                c->setObjectName(QLatin1String(cx::kKinds[i].importBox));
-                h->addWidget(c);
-            }
-            h->addStretch(1);
-            g->addLayout(h, row++, 1);
-        }
+        addKindBoxes(*g, *ASheet, false);
+        int row = 2;
         auto* desde = new QLabel(QStringLiteral("Importar desde :"), ASheet);
         QFont bold = desde->font();
         bold.setBold(true);
@@ -441,6 +417,27 @@ private:
         g->addWidget(new QLabel(QStringLiteral("Carpeta :"), ASheet), row, 0);
         g->addLayout(folderEdit(ASheet, edArchivoImp, btArchivoImp, "edArchivoImp"), row++, 1);
         g->setRowStretch(row, 1);
+    }
+
+    // The boxes of the six kinds on the first two rows: "Documentos :" and "Tablas :".
+    static void addKindBoxes(QGridLayout& AGrid, QWidget& ASheet, bool AExport)
+    {
+        static const struct {
+            const char* label;
+            int kinds[3];
+        } rows[] = {{"Documentos :", {0, 1, 2}}, {"Tablas :", {3, 5, 4}}};
+        for (int row = 0; row < 2; ++row) {
+            AGrid.addWidget(new QLabel(QString::fromUtf8(rows[row].label), &ASheet), row, 0);
+            auto* h = new QHBoxLayout;
+            for (int i : rows[row].kinds) {
+                const cx::Kind& k = cx::kKinds[i];
+                auto* c = new QCheckBox(QString::fromUtf8(k.caption), &ASheet);
+                c->setObjectName(QLatin1String(AExport ? k.exportBox : k.importBox));
+                h->addWidget(c);
+            }
+            h->addStretch(1);
+            AGrid.addLayout(h, row, 1, 1, AExport ? 3 : 1);
+        }
     }
 
     static QLabel* label(QWidget* AParent, const char* AName, const char* AText)
