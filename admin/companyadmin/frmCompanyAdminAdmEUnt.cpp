@@ -210,7 +210,12 @@ protected:
             c->Alignment = Qt::AlignCenter;
         }
         tvModulos->setDataSource(dsModulos);
-        grid->addWidget(tvModulos, grid->rowCount(), 0, 1, grid->columnCount() > 0 ? grid->columnCount() : 1);
+        // The grid fills the page.
+        const int row = grid->rowCount();
+        for (int r = 0; r < row; ++r)
+            grid->setRowStretch(r, 0);
+        grid->addWidget(tvModulos, row, 0, 1, grid->columnCount() > 0 ? grid->columnCount() : 1);
+        grid->setRowStretch(row, 1);
         setGridParams(tvModulos);
         // Only the two marks are edited.
         for (int i = 0; i < tvModulos->ColumnCount(); ++i)
