@@ -429,6 +429,7 @@ private:
         for (int row = 0; row < 2; ++row) {
             AGrid.addWidget(new QLabel(QString::fromUtf8(rows[row].label), &ASheet), row, 0);
             auto* h = new QHBoxLayout;
+            h->setSpacing(2);
             for (int i : rows[row].kinds) {
                 const cx::Kind& k = cx::kKinds[i];
                 auto* c = new QCheckBox(QString::fromUtf8(k.caption), &ASheet);
