@@ -14,6 +14,7 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -383,18 +384,28 @@ TEST_F(FactForm, AddedInvoicesJoinTheMultiUserInvoiceOnce)
 TEST_F(FactForm, AnAuthorizationAndTheActsSettlementComeBackToTheirLines)
 {
     conActo("CE");   // set on a closed invoice too
+    // The line as the authorization dialog loads it: its number typed there comes back
+    // with the rest of the line.
     QVariantList authorized = line(5, 0, "902210", "HEMOGRAMA");
-    authorized[kDetalleCols.indexOf("CodigoTar:S20")] = "AUT-555";
-    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesAutD"),
-                             {ResultLine::table(QStringLiteral("Registro"), kDetalleCols, {authorized}),
-                              ResultLine::value(QStringLiteral("Operacion=1"))});
+    authorized[kDetalleCols.indexOf("CodigoTar:S20")] = "T-AUT";
+    authorized << "";
+    reply(QStringLiteral("THospital.getItemFacturaHsp"),
+          Reply().table(QStringLiteral("result"), kDetalleCols + QStringList{"AutorizaNro:S20"}, {authorized}).json());
+    reply(QStringLiteral("THospital.ActualizarAutDetFactura"),
+          Reply().table(QStringLiteral("result"), kDetalleCols + QStringList{"AutorizaNro:S20"}, {authorized}).json());
+    onModal(QStringLiteral("TfrmHealthInvoicesAutD"), [](TfrmBase& d) {
+        typeAndLeave(&d, QStringLiteral("dbAutorizaNro"), QStringLiteral("AUT-555"));
+        fd::click(fd::find<QPushButton>(&d, QStringLiteral("btAceptar")));
+    });
     TfrmBase* form = openFactura();
     TClientDataSet* lines = table(form, "tbDetalle");
     ASSERT_TRUE(lines->Locate("ItemId", 5));
     ASSERT_TRUE(run(form, "acAutorizacion"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesAutD"))[0],
-              (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=5", "Operacion=1"}));
-    EXPECT_EQ(lines->FieldByName("CodigoTar")->AsString(), QStringLiteral("AUT-555"));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getItemFacturaHsp")),
+              (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=5"}));
+    EXPECT_EQ(savedRecord(QStringLiteral("THospital.ActualizarAutDetFactura")).value(QStringLiteral("AutorizaNro")).toString(),
+              QStringLiteral("AUT-555"));
+    EXPECT_EQ(lines->FieldByName("CodigoTar")->AsString(), QStringLiteral("T-AUT"));
     EXPECT_EQ(form->Results().toStringList(), (QStringList{"Registro", "Operacion=1"}));
 
     // The act's settlement on one of its sub-lines.

@@ -37,7 +37,6 @@ inline const QStringList kDoubles{
     "TfrmPatientAdmissionOrdA",    "TfrmServiceRecordUpdateECns", "TfrmServiceRecordUpdateEPrc",
     "TfrmServiceRecordUpdateEHos", "TfrmServiceRecordUpdateEUrg", "TfrmSalesInvoicesRetn",
     "TfrmHealthInvoicesIFac",      "TfrmHealthInvoicesLqQx",      "TfrmHealthInvoicesAFac",
-    "TfrmHealthInvoicesAutD",
 };
 
 inline const QStringList kFacturaCols{
