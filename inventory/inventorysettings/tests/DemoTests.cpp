@@ -6,6 +6,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/NavBar.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
@@ -88,7 +90,7 @@ TEST(InventorySettingsDemo, TheSettingsHubDocksEachCatalogueWithSampleRows)
                           Case{4, "Unidades", 4}, Case{31, "Tipos de Traslado", 2}, Case{32, "Tipos de Solicitud", 2},
                           Case{33, "Tipos de Pedido", 2}, Case{40, "Unidades de Producción", 3},
                           Case{41, "Listado de Actividades", 2},
-                          Case{50, "Listado Tiendas Virtuales", 2}, Case{30, "Transacciones de Inventario", 6}}) {
+                          Case{50, "Listado Tiendas Virtuales", 2}, Case{61, "Facturación Electronica", 3}, Case{30, "Transacciones de Inventario", 6}}) {
         SCOPED_TRACE(c.caption);
         ASSERT_NE(bar->findItem(c.itemId), nullptr);
         fd::click(bar->findItem(c.itemId));
@@ -108,6 +110,32 @@ TEST(InventorySettingsDemo, TheSettingsHubDocksEachCatalogueWithSampleRows)
     ASSERT_NE(interfaz, nullptr) << demo.messages.texts().join('\n').toStdString();
     EXPECT_EQ(interfaz->headerValue(0)->text(), QStringLiteral("EC - ENTRADA POR COMPRAS"));
     EXPECT_EQ(interfaz->tbDatos()->RecordCount(), 1);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// The company's parameters, docked from the hub: the record, its packed store text and
+// the warehouse it names, with the dates that came beside it.
+TEST(InventorySettingsDemo, TheParametersDialogDocksWithTheCompanysValues)
+{
+    moduletest::DemoProgram demo({QStringLiteral("InventorySettings.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    fd::click(demo.main->ribbon()->findItem(906));
+    fd::processEvents();
+    TfrmBase* view = demo.main->activeForm();
+    ASSERT_NE(view, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* bar = fd::find<NavBar>(view, QStringLiteral("nbOpcion"));
+    auto* pages = fd::find<PageControl>(view, QStringLiteral("pcPrograma"));
+    ASSERT_NE(bar->findItem(60), nullptr);
+    fd::click(bar->findItem(60));
+    fd::processEvents();
+    auto* parm = dynamic_cast<TfrmBase*>(pages->currentWidget());
+    ASSERT_NE(parm, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(parm->Caption(), QString::fromUtf8("Parámetros Inventarios / Facturación"));
+    EXPECT_EQ(fd::find<TextEdit>(parm, QStringLiteral("dbCodClasif1"))->text(), QString::fromUtf8("LÍNEA"));
+    EXPECT_EQ(fd::find<TextEdit>(parm, QStringLiteral("dbURLTienda"))->text(), QStringLiteral("TIENDA.EJEMPLO.CO"));
+    EXPECT_EQ(fd::find<LookupComboBox>(parm, QStringLiteral("dbCodigoBod"))->Text(), QStringLiteral("B01"));
+    EXPECT_EQ(fd::find<DateTimeEdit>(parm, QStringLiteral("dbFecActExistencias"))->dateTime(),
+              QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
