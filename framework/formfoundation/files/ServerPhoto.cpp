@@ -111,18 +111,32 @@ void ServerPhoto::tell(const char* message, const QString& error) const
     ShowMessage(text(message) + QLatin1Char('\r') + error);
 }
 
+void ServerPhoto::addKeys(TTCPClient& call, qint64 key) const
+{
+    if (m_spec.parentKeyParam)
+        call.AddParam(text(m_spec.parentKeyParam), int64_t(m_parentKey));
+    if (m_spec.keyAsText)
+        call.AddParam(text(m_spec.keyParam), QString::number(key));
+    else
+        call.AddParam(text(m_spec.keyParam), int64_t(key));
+}
+
+void ServerPhoto::load(TTCPClient& connection, qint64 parentKey, qint64 key)
+{
+    m_parentKey = parentKey;
+    if (parentKey != 0)
+        load(connection, key);
+}
+
 void ServerPhoto::load(TTCPClient& connection, qint64 key)
 {
     TdmBase* base = m_form ? m_form->dmData() : nullptr;
-    if (key == 0 || !base)
+    if ((key == 0 && !m_spec.parentKeyParam) || !base)
         return;
     m_group->setTitle(QStringLiteral("Cargando..."));
     try {
         TTCPClientCall call(connection, text(m_spec.loadMethod), text(m_spec.serverClass));
-        if (m_spec.keyAsText)
-            call->AddParam(text(m_spec.keyParam), QString::number(key));
-        else
-            call->AddParam(text(m_spec.keyParam), int64_t(key));
+        addKeys(call.client(), key);
         // Tied to the form: closed first, the transfer stops and nothing below runs.
         QPointer<ServerPhoto> self(this);
         base->getStreamAsync(m_form, &connection, text(m_spec.stream), [self](QIODevice* stream, const QString&) {
@@ -192,10 +206,7 @@ void ServerPhoto::upload(TTCPClient& connection, qint64 key, const QByteArray& b
     QBuffer stream(&sent);
     stream.open(QIODevice::ReadOnly);
     TTCPClientCall call(connection, text(m_spec.saveMethod), text(m_spec.serverClass));
-    if (m_spec.keyAsText)
-        call->AddParam(text(m_spec.keyParam), QString::number(key));
-    else
-        call->AddParam(text(m_spec.keyParam), int64_t(key));
+    addKeys(call.client(), key);
     if (imageId > 0)
         call->AddParam(text(m_spec.imageParam), imageId);
     call->AddParam(text(m_spec.stream), static_cast<QIODevice*>(&stream));
@@ -208,6 +219,8 @@ bool ServerPhoto::saveAfter(TTCPClient& connection, TClientDataSet* reply, const
         return false;
     try {
         const qint64 key = FormHelpers::fieldLargeInt(reply, keyField);
+        if (m_spec.parentKeyParam)
+            m_parentKey = FormHelpers::fieldLargeInt(reply, text(m_spec.parentKeyParam));
         if (key == 0)
             throw AppError(QStringLiteral("El servidor no devolvió el identificador del registro guardado (%1).").arg(keyField));
         const QByteArray bytes = ImageBox::uploadBytes(m_image->imageData());

@@ -48,6 +48,11 @@ struct ServerPhotoSpec {
     // one upload.
     const char* imageParam = nullptr;   // "ImagenId"
     QSize scaled{};
+    // A picture kept per pair of keys (a product as placed in a folder): this key goes
+    // before keyParam in both calls. load(connection, parentKey, key) asks nothing while
+    // the parent key is 0 (the key itself may be 0); saveAfter reads it from the reply's
+    // field of the same name.
+    const char* parentKeyParam = nullptr;   // "CarpetaId"
 };
 
 // The third party's photo (the accounting register's; the employee's photo too).
@@ -78,6 +83,8 @@ public:
     // The stored picture of the record with this key, in the background on a connection
     // of its own tied to the form (closed first, nothing of it runs). Key 0 asks nothing.
     void load(TTCPClient& connection, qint64 key);
+    // The same for a picture kept under two keys (ServerPhotoSpec::parentKeyParam).
+    void load(TTCPClient& connection, qint64 parentKey, qint64 key);
     // A picture file the user picks; "El archivo ... no es una imagen válida." when it is
     // none (or larger than the pixels a box takes), and refused unread when the wire could
     // not carry it.
@@ -96,6 +103,7 @@ public:
 private:
     void connectBox();
     void upload(TTCPClient& connection, qint64 key, const QByteArray& bytes, int imageId);
+    void addKeys(TTCPClient& call, qint64 key) const;
     void showStored(const QByteArray& bytes);
     void tell(const char* message, const QString& error) const;
 
@@ -105,4 +113,5 @@ private:
     ImageBox* m_image = nullptr;
     bool m_modified = false;
     bool m_loading = false;   // a stored picture is being put in the box
+    qint64 m_parentKey = 0;   // parentKeyParam's value of the picture shown or stored
 };

@@ -137,6 +137,21 @@ TEST(InventorySettingsDemo, TheParametersDialogDocksWithTheCompanysValues)
     EXPECT_EQ(fd::find<DateTimeEdit>(parm, QStringLiteral("dbFecActExistencias"))->dateTime(),
               QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+
+    // From the menu the same dialog comes up on its own; "Cancelar" sends nothing.
+    QString caption;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* dialog = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(dialog);
+        caption = dialog->Caption();
+        fd::clickButton(dialog, QStringLiteral("btCerrar"));
+    });
+    QToolButton* menu = demo.main->ribbon()->findItem(9710);
+    ASSERT_NE(menu, nullptr);
+    fd::click(menu);
+    fd::processEvents();
+    EXPECT_EQ(caption, QString::fromUtf8("Parámetros Inventarios / Facturación"));
 }
 
 } // namespace

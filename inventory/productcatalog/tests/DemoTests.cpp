@@ -10,6 +10,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
+#include "platform/widgets/TreeList.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
@@ -112,6 +113,41 @@ TEST(ProductCatalogDemo, TheHealthEditorShowsItsPagesAndTheSuppliersListOpens)
     EXPECT_EQ(terc->Caption(), QStringLiteral("Proveedores"));
     ASSERT_EQ(terc->tbDatos()->RecordCount(), 2);
     EXPECT_EQ(terc->str(QStringLiteral("tbRegistros"), QStringLiteral("NumeroDoc")), QStringLiteral("FC-1234"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// "Tienda de Productos": the demo's folders under the company, and the products of the
+// analgesics with the editor of the one placed there.
+TEST(ProductCatalogDemo, TheStoreCatalogueShowsItsFoldersAndAPlacedProduct)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ProductCatalog.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(9711);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Tienda de Productos"));
+    fd::click(item);
+    fd::processEvents();
+    auto* store = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(store, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* tree = fd::find<TreeList>(store, QStringLiteral("tvCarpetas"));
+    TreeListNode* root = tree->topNode(0);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->childNode(0)->Caption(), QStringLiteral("INS - INSUMOS"));
+    EXPECT_EQ(root->childNode(1)->childNode(0)->Caption(), QString::fromUtf8("ANL - ANALGÉSICOS"));
+    tree->setFocusedNode(root->childNode(1)->childNode(0));
+    fd::processEvents();
+    ASSERT_EQ(store->tbDatos()->RecordCount(), 1);
+    store->tvDatos->focusRecNo(1);
+    QString nombre;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* editor = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(editor);
+        nombre = fd::find<TextEdit>(editor, QStringLiteral("dbDescripcion"))->text();
+        fd::clickButton(editor, QStringLiteral("btCerrar"));
+    });
+    ASSERT_TRUE(fd::trigger(store, QStringLiteral("acEditar")));
+    EXPECT_EQ(nombre, QString::fromUtf8("Acetaminofén 500 mg x 10"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
