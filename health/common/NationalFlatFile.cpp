@@ -123,6 +123,8 @@ void generate(ReportLauncherForm& AForm, const Kind& AKind)
     {
         ServerFileSave::StreamingFile file(base + QStringLiteral(".txt"));
         TTCPClientCall call(AForm.svrCont(), AKind.method, QStringLiteral("THospitalInf"));
+        if (AKind.beforeParams)
+            AKind.beforeParams(AForm, call.client());
         call->AddParam(QStringLiteral("Params"), params);
         call->getStream(file, QStringLiteral("Archivo"), true);
         // An empty body saves nothing, nor the errors found building it.

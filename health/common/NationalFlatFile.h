@@ -15,6 +15,7 @@
 
 class ReportLauncherForm;
 class TClientDataSet;
+class TTCPClient;
 
 namespace NationalFlatFile {
 
@@ -30,6 +31,10 @@ struct Kind {
     // A second stream of the same reply (the server's list of errors, "Errores"), saved
     // as the ".err" of the name once the body was saved; "" = none.
     QString errors{};
+    // Once the company row is read, before "Params" is added to the generation: the
+    // parameters sent ahead of it and the company's values the parameter record takes
+    // (the provider's habilitation code). None: "Params" alone.
+    std::function<void(ReportLauncherForm&, TTCPClient&)> beforeParams{};
 };
 
 // The data module's datasets: the company row (tbEmpresa), scratch replies (tbTrabajo)

@@ -14,6 +14,8 @@ class TClientDataSet;
 
 // The library the module's forms open under, also the program of its rights.
 inline const QString kHealthFileReportsLibrary = QStringLiteral("HealthFileReports.BPL");
+// The module's name in its program codes ("HEALTHFILEREPORTS.BPL", "HEALTHFILEREPORTSFCT1").
+inline const QString kHealthFileReportsModule = QStringLiteral("HEALTHFILEREPORTS");
 
 class TdmHealthFileReports : public ModuleData {
     Q_OBJECT

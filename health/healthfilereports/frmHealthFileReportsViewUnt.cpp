@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("HEALTHFILEREPORTS");
 
 // ---------------------------------------------------------------- the editors
 
@@ -126,7 +125,7 @@ const ReportSpec kRelacionFacturas{
     .formClass = QStringLiteral("TfrmHealthFileReportsView"),
     .caption = QStringLiteral("Relación de Facturas"),
     .title = QStringLiteral(" Relación de Facturas "),
-    .module = kModule,
+    .module = kHealthFileReportsModule,
     .library = kHealthFileReportsLibrary,
     .dataModule = makeHealthFileReportsData,
     // The relation runs with whatever dates are there.
@@ -159,7 +158,7 @@ const ReportSpec kFacturasProductos{
     .formClass = QStringLiteral("TfrmHealthFileReportsVFdp"),
     .caption = QStringLiteral("Relación Facturas x Productos"),
     .title = QStringLiteral(" Relación Facturas x Productos "),
-    .module = kModule,
+    .module = kHealthFileReportsModule,
     .library = kHealthFileReportsLibrary,
     .dataModule = makeHealthFileReportsData,
     .dates = period(QStringLiteral("No se ha especificado la fecha inicial"),
