@@ -1,6 +1,5 @@
 // The data views of the relations of invoices: the relation of invoices in the layout it
-// was run with (Data), the relation by product with the patient's age (DataP), and the
-// nutrition-surveillance rows of pregnant women (DataS), whose rows open their admission.
+// was run with (Data) and the relation by product with the patient's age (DataP).
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "health/healthfilereports/HealthFileColumns.h"
 #include "platform/widgets/GridView.h"
@@ -134,57 +133,5 @@ const ReportGridSpec kFacturasProductosData{
     .sumFormat = QStringLiteral("#,##0.00"),
 };
 QUORLA_REGISTER_REPORT_GRID(kFacturasProductosData);
-
-// ---------------------------------------------------------------- pregnant women's surveillance
-
-const ReportGridSpec kVigilanciaGestantes{
-    .formClass = QStringLiteral("TfrmHealthFileReportsDataS"),
-    .caption = QStringLiteral("Informe"),
-    .columns = {hidden(col("ProgPyPId")),
-                hidden(col("IngresoId")),
-                hidden(col("edad", "Edad")),
-                col("NombreCiudad", "Municipio Notifica"),
-                col("NombreTerc", "UPGD / Entidad Asociada"),
-                col("Naturaleza", "Característica UPGD"),
-                shortDate("FechaAtn", "Fecha de Consulta"),
-                col("NombTipoDoc", "Tipo Identificación"),
-                col("NumeroNit", "Nro Doc. Paciente"),
-                col("Nombre1", "Primer Nombre Paciente"),
-                col("Nombre2", "Segundo Nombre Paciente"),
-                col("Apellido1", "Primer Apellido Paciente"),
-                col("Apellido2", "Segundo Apellido Paciente"),
-                col("Departamento", "Dep. Residencia"),
-                col("CiudadBen", "Municipio Residencia"),
-                col("Direccion", "Dirección Residencia"),
-                col("Barrio", "Localidad/Barrio"),
-                col("Ubicacion", "Zona R/U"),
-                col("Telefono", "Teléfono Fijo"),
-                col("FechaNac", "Fecha de Nac."),
-                col("TipoConsulta", "Tipo Consulta"),
-                col("PesoPregestacional", "Peso Pregestacional"),
-                col("Peso", "Peso Actual"),
-                col("talla", "Talla (cm)"),
-                col("EdadGestacional", "Semanas de Gestación"),
-                col("TipoPoblacion", "Tipo de Población"),
-                col("ProgramaNutricional", "Programa Nutricional Dptal"),
-                col("programasan", "Programa SAN"),
-                col("NombreRegimen", "Régimen de Afiliación"),
-                col("NombreFdo", "EPS"),
-                col("ContratoNro", "Contrato"),
-                col("RemisionInterconsulta", "Remisión Interconsulta"),
-                col("Micronutr", "Micronutrientes"),
-                col("educacionnutricional", "Educación Nutricional"),
-                col("ActividadFisica", "Actividad Física"),
-                col("RiesgoBPN", "Riesgo BPN"),
-                col("Funcionario"),
-                col("CodigoCie", "Código CIE-10")},
-    .excelName = QStringLiteral("Facturas"),
-    .links = {{.column = QStringLiteral("IngresoId"),
-               .library = QStringLiteral("PATIENTADMISSION.BPL"),
-               .formClass = QStringLiteral("TfrmPatientAdmissionIngr"),
-               .lines = {{QStringLiteral("IngresoId"), QStringLiteral("IngresoId")}}}},
-    .afterCreate = opensOnAnyCell,
-};
-QUORLA_REGISTER_REPORT_GRID(kVigilanciaGestantes);
 
 } // namespace

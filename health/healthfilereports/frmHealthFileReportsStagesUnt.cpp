@@ -1,7 +1,7 @@
 // The result grids of the care-route reports by life stage (early childhood, childhood,
-// adolescence, youth, adulthood, old age) and of the nutrition surveillance of minors and
-// adults: read-only views of the launcher's own rows, a spreadsheet copy, and a double
-// click on a row opening the patient's admission.
+// adolescence, youth, adulthood, old age) and of the nutrition surveillance of pregnant
+// women, minors and adults: read-only views of the launcher's own rows, a spreadsheet
+// copy, and a double click on a row opening the patient's admission.
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "health/healthfilereports/HealthFileColumns.h"
 
@@ -12,15 +12,17 @@ using Columns = QList<ReportColumn>;
 
 // One member of the family: a double click on any cell opens the row's admission, and
 // the admission column is drawn as a link where it is shown (the surveillance grids
-// keep it hidden).
-ReportGridSpec stageGrid(const char* AClass, const char* ACaption, const char* AExcel, const Columns& AColumns)
+// keep it hidden). The grids of the care routes and of the minors and adults show an
+// empty footer under a toolbar of their own; the pregnant women's (AOwnBar false) none.
+ReportGridSpec stageGrid(const char* AClass, const char* ACaption, const char* AExcel, const Columns& AColumns,
+                         bool AOwnBar = true)
 {
     return {.formClass = QLatin1String(AClass),
             .caption = QString::fromUtf8(ACaption),
             .columns = named(AColumns),
             .excelName = QLatin1String(AExcel),
-            .toolbarCaption = QStringLiteral("Comunicaciones"),
-            .showFooter = true,
+            .toolbarCaption = AOwnBar ? QStringLiteral("Comunicaciones") : QStringLiteral("Informe"),
+            .showFooter = AOwnBar,
             .links = {{.column = QStringLiteral("IngresoId"),
                        .library = QStringLiteral("PATIENTADMISSION.BPL"),
                        .formClass = QStringLiteral("TfrmPatientAdmissionIngr"),
@@ -489,6 +491,52 @@ Columns adults()
                    col("CodigoCie", "Código CIE-10")};
 }
 
+// The pregnant women's surveillance, with the two ids and the age hidden.
+Columns pregnantWomen()
+{
+    return {hidden(col("ProgPyPId")),
+            hidden(col("IngresoId")),
+            hidden(col("edad", "Edad")),
+            col("NombreCiudad", "Municipio Notifica"),
+            col("NombreTerc", "UPGD / Entidad Asociada"),
+            col("Naturaleza", "Característica UPGD"),
+            shortDate("FechaAtn", "Fecha de Consulta"),
+            col("NombTipoDoc", "Tipo Identificación"),
+            col("NumeroNit", "Nro Doc. Paciente"),
+            col("Nombre1", "Primer Nombre Paciente"),
+            col("Nombre2", "Segundo Nombre Paciente"),
+            col("Apellido1", "Primer Apellido Paciente"),
+            col("Apellido2", "Segundo Apellido Paciente"),
+            col("Departamento", "Dep. Residencia"),
+            col("CiudadBen", "Municipio Residencia"),
+            col("Direccion", "Dirección Residencia"),
+            col("Barrio", "Localidad/Barrio"),
+            col("Ubicacion", "Zona R/U"),
+            col("Telefono", "Teléfono Fijo"),
+            col("FechaNac", "Fecha de Nac."),
+            col("TipoConsulta", "Tipo Consulta"),
+            col("PesoPregestacional", "Peso Pregestacional"),
+            col("Peso", "Peso Actual"),
+            col("talla", "Talla (cm)"),
+            col("EdadGestacional", "Semanas de Gestación"),
+            col("TipoPoblacion", "Tipo de Población"),
+            col("ProgramaNutricional", "Programa Nutricional Dptal"),
+            col("programasan", "Programa SAN"),
+            col("NombreRegimen", "Régimen de Afiliación"),
+            col("NombreFdo", "EPS"),
+            col("ContratoNro", "Contrato"),
+            col("RemisionInterconsulta", "Remisión Interconsulta"),
+            col("Micronutr", "Micronutrientes"),
+            col("educacionnutricional", "Educación Nutricional"),
+            col("ActividadFisica", "Actividad Física"),
+            col("RiesgoBPN", "Riesgo BPN"),
+            col("Funcionario"),
+            col("CodigoCie", "Código CIE-10")};
+}
+
+const ReportGridSpec kGestantesVigilancia =
+    stageGrid("TfrmHealthFileReportsDataS", "Informe", "Facturas", pregnantWomen(), false);
+QUORLA_REGISTER_REPORT_GRID(kGestantesVigilancia);
 const ReportGridSpec kPrimeraInfancia =
     stageGrid("TfrmHealthFileReportsDpin", "Informe Primera Infancia", "Inf_PrimeraInfancia", earlyChildhood());
 QUORLA_REGISTER_REPORT_GRID(kPrimeraInfancia);
