@@ -93,6 +93,7 @@ ReportSpec fileDialog(const char* AClass, const char* ACaption, const char* ABut
 
 const NationalFlatFile::Kind kPlanoGestantes{
     .method = QStringLiteral("GenerarPlanoPARMM"),
+    .progress = QString(),
     .deleted = {QStringLiteral("txt")},
     .folder = [](ReportLauncherForm& AForm) { return QStringList{QStringLiteral("PARMM"), insurerCode(AForm)}; },
     .name =
@@ -115,6 +116,7 @@ QUORLA_REGISTER_REPORT_LAUNCHER(kPlanoGestantesDialog);
 
 const NationalFlatFile::Kind kFt025{
     .method = QStringLiteral("GenerarPlanoFT025"),
+    .progress = QString(),
     .folder = [](ReportLauncherForm&) { return QStringList{QStringLiteral("FT025")}; },
     // The month of the end and the year of the start.
     .name =
@@ -132,6 +134,7 @@ QUORLA_REGISTER_REPORT_LAUNCHER(kFt025Dialog);
 
 const NationalFlatFile::Kind k1604{
     .method = QStringLiteral("GenerarPlano1604"),
+    .progress = QString(),
     .deleted = {QStringLiteral("txt")},
     .folder = [](ReportLauncherForm& AForm) { return QStringList{QStringLiteral("1604"), insurerCode(AForm)}; },
     .name =

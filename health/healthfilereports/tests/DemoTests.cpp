@@ -41,8 +41,9 @@ TEST(HealthFileReportsDemo, TheRelationsAndTheSurveillanceShowTheirRowsAndTheFil
         moduletest::DemoFlatFile run(demo, f.folder);
         auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(f.item, f.caption));
         ASSERT_NE(form, nullptr) << demo.shownTexts();
-        if (f.byInsurer)
+        if (f.byInsurer) {
             ASSERT_EQ(moduletest::typeAndLeave(form, QStringLiteral("dbEntidadId"), QStringLiteral("EPS001")), QString());
+        }
         run.generate(form);
         EXPECT_EQ(run.desktop.folders, QStringList{run.folder});
         EXPECT_TRUE(run.names().contains(QLatin1String(f.name))) << run.names().join(' ').toStdString();

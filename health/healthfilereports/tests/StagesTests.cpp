@@ -98,8 +98,6 @@ TEST_F(StagesTest, EachLifeStageShowsItsRowsAndOpensTheAdmissionOfARow)
         EXPECT_EQ(admission->params, QStringList{"IngresoId=1402"});
         EXPECT_EQ(admission->library, QStringLiteral("PATIENTADMISSION.BPL"));
         view->Close();
-        admission->form->deleteLater();
-        fd::processEvents();
     }
 }
 
@@ -154,8 +152,9 @@ TEST_F(StagesTest, TheSurveillanceGridsHideTheAdmissionAndStillOpenIt)
         EXPECT_EQ(view->Caption(), QStringLiteral("Informe"));
         for (const char* hidden : {"ProgPyPId", "IngresoId", "edad"})
             EXPECT_FALSE(view->column(QLatin1String(hidden))->Visible()) << hidden;
-        if (g.fecha)
+        if (g.fecha) {
             EXPECT_EQ(view->tvDatos->cellText(0, view->column(QStringLiteral("FechaAtn"))), QLatin1String(g.fecha));
+        }
         EXPECT_EQ(QFileInfo(view->acExcelExecute()).fileName(), QLatin1String(g.excel));
         dblClickCell(view->tvDatos, 0, QStringLiteral("tvDatosNombre1"));
         fd::processEvents();
@@ -163,8 +162,6 @@ TEST_F(StagesTest, TheSurveillanceGridsHideTheAdmissionAndStillOpenIt)
         ASSERT_TRUE(admission);
         EXPECT_EQ(admission->params, QStringList{"IngresoId=1401"});
         view->Close();
-        admission->form->deleteLater();
-        fd::processEvents();
     }
 }
 
