@@ -1,7 +1,7 @@
 #include "health/healthfilereports/HealthFileLaunchers.h"
 
 #include "health/common/HealthChecks.h"
-#include "health/common/RegulatoryParams.h"
+#include "health/common/ReportLookups.h"
 
 namespace HealthFileLaunchers {
 
@@ -17,50 +17,32 @@ ReportDates previousMonth()
 
 ReportField routeSite()
 {
-    return {.objectName = QStringLiteral("dbSedeId"),
-            .label = QStringLiteral("Sede :"),
-            .field = QStringLiteral("SedeId"),
-            .lookup = QStringLiteral("BuscarSede"),
-            .check = siteCheck(QStringLiteral("dbSedeId"), QStringLiteral("La Sede especificada no es válida"),
-                               QStringLiteral("lbSede")),
-            .labelName = QStringLiteral("lbSede"),
-            .sessionSite = true};
+    ReportField f = ReportLookups::siteId(QStringLiteral("Sede :"), QStringLiteral("La Sede especificada no es válida"));
+    f.labelName = QStringLiteral("lbSede");
+    f.check->labelObject = f.labelName;
+    return f;
 }
 
 ReportField routeInsurer()
 {
     // Any insurer known by its code, active or not.
-    CodeCheck check = insurerCheck(QStringLiteral("dbEntidadId"), InsurerCheckTexts{.inactive = QString()});
-    check.labelField = QStringLiteral("NombreFdo");
-    return {.objectName = QStringLiteral("dbEntidadId"),
-            .label = QStringLiteral("Entidad :"),
-            .field = QStringLiteral("EntidadId"),
-            .lookup = QStringLiteral("BuscarEntidad"),
-            .check = check};
+    return ReportLookups::insurerId(QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"),
+                                    InsurerCheckTexts{.inactive = QString()});
 }
 
 ReportField routeProfessional()
 {
-    CodeCheck check = professionalCheck(QStringLiteral("dbProfesionalId"), HealthTexts::IdentificacionNoEncontrada);
-    check.tagField = QStringLiteral("UsuarioId");
-    check.labelField = QStringLiteral("NombreUsr");
-    return {.objectName = QStringLiteral("dbProfesionalId"),
-            .label = QStringLiteral("Profesional :"),
-            .field = QStringLiteral("Profesional"),
-            .lookup = QStringLiteral("BuscarPersonal"),
-            .check = check};
+    return ReportLookups::professional(QStringLiteral("dbProfesionalId"), QStringLiteral("Profesional :"),
+                                       QStringLiteral("Profesional"), QStringLiteral("lbProfesionalId"),
+                                       HealthTexts::IdentificacionNoEncontrada);
 }
 
 ReportField routeContract()
 {
-    CodeCheck check = contractCheck(QStringLiteral("edContratoId"), QStringLiteral("dbEntidadId"));
-    check.labelField = QStringLiteral("Objeto");
-    return {.objectName = QStringLiteral("edContratoId"),
-            .label = QStringLiteral("Contrato :"),
-            .field = QStringLiteral("ContratoId"),
-            .lookup = QStringLiteral("BuscarContrato"),
-            .check = check,
-            .labelName = QStringLiteral("LbObjeto")};
+    ReportField f = ReportLookups::contract(QStringLiteral("edContratoId"), QStringLiteral("dbEntidadId"));
+    f.labelName = QStringLiteral("LbObjeto");
+    f.check->labelObject = f.labelName;
+    return f;
 }
 
 } // namespace HealthFileLaunchers

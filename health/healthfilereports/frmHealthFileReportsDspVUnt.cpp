@@ -1,14 +1,15 @@
 // The dispensed-medicines report: the medicines delivered against prescriptions in a
 // period, by insurer, contract, site and patient; printed, previewed, designed or shown
 // in a grid in the order of delivery date, patient, product and prescription.
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/RegulatoryParams.h"
+#include "health/common/ReportLookups.h"
 #include "health/healthfilereports/HealthFileColumns.h"
 #include "health/healthfilereports/HealthFileLaunchers.h"
 #include "health/healthfilereports/dmHealthFileReportsUnt.h"
-#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QLabel>
@@ -27,39 +28,14 @@ ReportLauncherForm* launcherOf(QWidget* AWidget)
     return nullptr;
 }
 
-QString replyText(TClientDataSet& AReply, const char* AField)
-{
-    TField* f = AReply.FindField(QLatin1String(AField));
-    return f ? f->AsString() : QString();
-}
-
-ReportField insurer()
-{
-    CodeCheck check = insurerCheck(QStringLiteral("edEntidadId"),
-                                   InsurerCheckTexts{.notFound = QStringLiteral("El Número de Entidad especificado no es válido"),
-                                                     .inactive = QString()});
-    check.labelField = QStringLiteral("NombreFdo");
-    return {.objectName = QStringLiteral("edEntidadId"),
-            .label = QStringLiteral("Entidad :"),
-            .field = QStringLiteral("EntidadId"),
-            .lookup = QStringLiteral("BuscarEntidad"),
-            .check = check,
-            .codeField = QStringLiteral("CodigoFdo"),
-            .nameField = QStringLiteral("NombreFdo")};
-}
-
 // A contract of any insurer: this report does not compare them.
 ReportField contract()
 {
-    CodeCheck check = contractCheck(QStringLiteral("edContratoId"));
-    check.labelField = QStringLiteral("Objeto");
-    return {.objectName = QStringLiteral("edContratoId"),
-            .label = QStringLiteral("Contrato :"),
-            .field = QStringLiteral("ContratoId"),
-            .lookup = QStringLiteral("BuscarContrato"),
-            .check = check,
-            .codeField = QStringLiteral("ContratoNro"),
-            .labelName = QStringLiteral("lbContrato")};
+    ReportField f = ReportLookups::contract(QStringLiteral("edContratoId"), QString());
+    f.labelName = QStringLiteral("lbContrato");
+    f.check->labelObject = f.labelName;
+    f.codeField = QStringLiteral("ContratoNro");
+    return f;
 }
 
 ReportField site()
@@ -85,7 +61,8 @@ ReportField patient()
     check.after = [](TClientDataSet& AReply, DataEditor& AEditor) {
         ReportLauncherForm* form = launcherOf(AEditor.widget());
         if (QLabel* name = form ? form->nameLabel(QStringLiteral("edHistoriaId")) : nullptr)
-            name->setText(replyText(AReply, "TipoDoc") + QStringLiteral(" - ") + replyText(AReply, "NombreBen"));
+            name->setText(FormHelpers::fieldText(&AReply, QStringLiteral("TipoDoc")) + QStringLiteral(" - ") +
+                          FormHelpers::fieldText(&AReply, QStringLiteral("NombreBen")));
     };
     return {.objectName = QStringLiteral("edHistoriaId"),
             .label = QStringLiteral("&Paciente :"),
@@ -108,7 +85,8 @@ const ReportSpec kDispensados{
               .preset = DatePreset::CurrentMonth,
               .fromMissing = QStringLiteral("No se ha especificado la fecha inicial"),
               .toMissing = QStringLiteral("No se ha especificado la fecha final")},
-    .fields = {insurer(), contract(), site(), patient()},
+    .fields = {ReportLookups::insurer(QStringLiteral("edEntidadId"), QStringLiteral("Entidad :")), contract(), site(),
+               patient()},
     .query = {.method = "getInformeMedicamentosDisp",
               .fieldsTemplate = "tbInformefld",
               .index = "FechaEntrega;HistoriaId;ProductoId;FormulaNro"},

@@ -271,6 +271,18 @@ TEST_F(LauncherTest, DispensedMedicinesOpenOnThisMonthWithoutASiteAndSendCodesAn
     for (const auto& [field, value] : sent)
         EXPECT_EQ(sentParam(m, QLatin1String(field)).toString(), value.toString()) << field;
     EXPECT_TRUE(sentParam(m, "InformeId").isNull());
+
+    // The patient taken away: no patient is asked for, and no name is left beside the box.
+    auto* paciente = fd::find<LookupComboBox>(form, "edHistoriaId");
+    fd::focus(paciente);
+    for (int i = 0; i < 4; ++i)
+        fd::pressKey(paciente, Qt::Key_Backspace);
+    ASSERT_TRUE(paciente->Text().isEmpty());
+    QString refused;
+    EXPECT_TRUE(paciente->validateEdit(&refused)) << refused.toStdString();
+    EXPECT_TRUE(label(form, "lbNombreBen").isEmpty());
+    ASSERT_EQ(runReport(form, "acImprime"), QStringList());
+    EXPECT_EQ(sentParam(m, "HistoriaId").toInt(), 0);
 }
 
 TEST_F(LauncherTest, DispensedMedicinesPrintAndShowTheSameRowsInDeliveryOrder)
