@@ -10,6 +10,7 @@
 #include "health/healthfilereports/HealthFileColumns.h"
 #include "health/healthfilereports/HealthFileLaunchers.h"
 #include "health/healthfilereports/dmHealthFileReportsUnt.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QLabel>
@@ -19,14 +20,6 @@ namespace {
 
 using namespace HealthFileColumns;
 using namespace HealthFileLaunchers;
-
-ReportLauncherForm* launcherOf(QWidget* AWidget)
-{
-    for (QObject* o = AWidget; o; o = o->parent())
-        if (auto* f = qobject_cast<ReportLauncherForm*>(o))
-            return f;
-    return nullptr;
-}
 
 // A contract of any insurer: this report does not compare them.
 ReportField contract()
@@ -59,8 +52,9 @@ ReportField patient()
                        .message = QStringLiteral("El número de Identificación especificado no fue encontrado")}};
     check.labelField.clear();
     check.after = [](TClientDataSet& AReply, DataEditor& AEditor) {
-        ReportLauncherForm* form = launcherOf(AEditor.widget());
-        if (QLabel* name = form ? form->nameLabel(QStringLiteral("edHistoriaId")) : nullptr)
+        // The name label stands beside the box, on the same panel.
+        QWidget* panel = AEditor.widget() ? AEditor.widget()->parentWidget() : nullptr;
+        if (auto* name = panel ? panel->findChild<QLabel*>(QStringLiteral("lbNombreBen")) : nullptr)
             name->setText(FormHelpers::fieldText(&AReply, QStringLiteral("TipoDoc")) + QStringLiteral(" - ") +
                           FormHelpers::fieldText(&AReply, QStringLiteral("NombreBen")));
     };
