@@ -81,11 +81,96 @@ protected:
                   StandInReply::value(ARights));
     }
 
+    // Empties a look-up box as the user does, key by key, and leaves it: the refusal shown.
+    static QString eraseAndLeave(QObject* AForm, const char* AName)
+    {
+        auto* box = fd::find<LookupComboBox>(AForm, AName);
+        fd::focus(box);
+        while (!box->Text().isEmpty())
+            fd::pressKey(box, Qt::Key_Backspace);
+        QString refused;
+        return box->validateEdit(&refused) ? QString() : refused;
+    }
+
     static QString label(QObject* AForm, const char* AName) { return fd::find<QLabel>(AForm, AName)->text(); }
     static qint64 tag(QObject* AForm, const char* AName) { return fd::find<LookupComboBox>(AForm, AName)->Tag(); }
 };
 
 // ---------------------------------------------------------------- the care-route launcher
+
+TEST_F(LauncherTest, EachCareRouteCodeNamesTheFormAndOpensItsOwnGridWithTheLaunchersDatasets)
+{
+    struct Case {
+        const char* code;
+        const char* caption;
+        const char* view;
+    };
+    const Case cases[] = {
+        {"PINF", "Informe Primera Infancia", "TfrmHealthFileReportsDpin"},
+        {"INF", "Informe Infancia", "TfrmHealthFileReportsDinf"},
+        {"ADL", "Informe Adolescencia", "TfrmHealthFileReportsDAdol"},
+        {"JUV", "Informe Juventud", "TfrmHealthFileReportsDjuv"},
+        {"VEJ", "Informe Vejez", "TfrmHealthFileReportsDvej"},
+        {"ADUL", "Informe Adultez", "TfrmHealthFileReportsDAdul"},
+    };
+    for (const Case& c : cases) {
+        ReportLauncherForm* form = launcher("TfrmHealthFileReportsRias", {QStringLiteral("INFORME=") + c.code});
+        ASSERT_TRUE(form) << c.code;
+        EXPECT_EQ(form->Caption(), QString::fromUtf8(c.caption)) << c.code;
+        EXPECT_EQ(form->tsInforme->Caption(), QString::fromUtf8(c.caption)) << c.code;
+        EXPECT_EQ(form->acDatos->text(), QStringLiteral("Generar"));
+        ASSERT_EQ(runReport(form, "acDatos"), QStringList()) << c.code;
+        EXPECT_EQ(sentParam("THospitalInf.getInformeRIAS", "InformeId").toString(), QLatin1String(c.code));
+        const auto* opened = request(QString::fromLatin1(c.view));
+        ASSERT_TRUE(opened) << c.code;
+        EXPECT_EQ(opened->library, QStringLiteral("HEALTHFILEREPORTS.BPL"));
+        EXPECT_TRUE(opened->sameForm);
+        EXPECT_FALSE(opened->hasFinish);
+        EXPECT_EQ(opened->params, (QStringList{"Informe", "Params"})) << c.code;
+        form->close();
+    }
+}
+
+TEST_F(LauncherTest, TheCareRouteRecordCarriesOnlyTheIdsThePeriodAndTheCode)
+{
+    ReportLauncherForm* form = launcher("TfrmHealthFileReportsRias", {QStringLiteral("INFORME=JUV")});
+    ASSERT_TRUE(form);
+    // The previous calendar month, the session's site, the focus on the insurer.
+    const QDate today = naive::today().date();
+    const QDate first = today.addMonths(-1).addDays(1 - today.addMonths(-1).day());
+    EXPECT_EQ(form->edFechaIni->Date().date(), first);
+    EXPECT_EQ(form->edFechaFin->Date().date(), first.addMonths(1).addDays(-1));
+    EXPECT_EQ(tag(form, "dbSedeId"), 4);
+    EXPECT_EQ(label(form, "lbSede"), QStringLiteral("NORTE"));
+    EXPECT_EQ(form->FocusCtl(), fd::find<QWidget>(form, "dbEntidadId"));
+
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
+    const QString m = QStringLiteral("THospitalInf.getInformeRIAS");
+    EXPECT_EQ(lastParamNames(m), QStringList{"Params"});
+    EXPECT_EQ(sentParam(m, "SedeId").toInt(), 4);
+    EXPECT_EQ(sentParam(m, "EntidadId").toInt(), 0);
+    EXPECT_EQ(sentParam(m, "ContratoId").toInt(), 0);
+    EXPECT_EQ(sentParam(m, "Profesional").toInt(), 0);
+    EXPECT_EQ(sentParam(m, "FechaIni").toLongLong(), secs(first));
+    // The codes and names typed do not travel.
+    EXPECT_TRUE(sentParam(m, "CodigoSede").isNull());
+    EXPECT_TRUE(sentParam(m, "NombreSede").isNull());
+    EXPECT_EQ(form->FocusCtl(), fd::find<QWidget>(form, "dbSedeId"));
+
+    ASSERT_EQ(typeAndLeave(form, "dbEntidadId", "EPS01"), QString());
+    ASSERT_EQ(typeAndLeave(form, "edContratoId", "C-100"), QString());
+    ASSERT_EQ(typeAndLeave(form, "dbProfesionalId", "FACT1"), QString());
+    ASSERT_EQ(eraseAndLeave(form, "dbSedeId"), QString());
+    EXPECT_EQ(label(form, "lbEntidadId"), QStringLiteral("SALUD TOTAL"));
+    EXPECT_EQ(label(form, "LbObjeto"), QStringLiteral("CAPITA"));
+    EXPECT_EQ(label(form, "lbProfesionalId"), QStringLiteral("ANA FACTURADORA"));
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
+    EXPECT_EQ(sentParam(m, "SedeId").toInt(), 0);
+    EXPECT_EQ(sentParam(m, "EntidadId").toInt(), 32);
+    EXPECT_EQ(sentParam(m, "ContratoId").toInt(), 77);
+    EXPECT_EQ(sentParam(m, "Profesional").toInt(), 15);
+    EXPECT_EQ(form->tbParams()->RecordCount(), 1);
+}
 
 TEST_F(LauncherTest, CodesTheServerDoesNotKnowAreRefusedWithTheFieldsTextAndLeaveNoId)
 {
@@ -273,13 +358,7 @@ TEST_F(LauncherTest, DispensedMedicinesOpenOnThisMonthWithoutASiteAndSendCodesAn
     EXPECT_TRUE(sentParam(m, "InformeId").isNull());
 
     // The patient taken away: no patient is asked for, and no name is left beside the box.
-    auto* paciente = fd::find<LookupComboBox>(form, "edHistoriaId");
-    fd::focus(paciente);
-    for (int i = 0; i < 4; ++i)
-        fd::pressKey(paciente, Qt::Key_Backspace);
-    ASSERT_TRUE(paciente->Text().isEmpty());
-    QString refused;
-    EXPECT_TRUE(paciente->validateEdit(&refused)) << refused.toStdString();
+    ASSERT_EQ(eraseAndLeave(form, "edHistoriaId"), QString());
     EXPECT_TRUE(label(form, "lbNombreBen").isEmpty());
     ASSERT_EQ(runReport(form, "acImprime"), QStringList());
     EXPECT_EQ(sentParam(m, "HistoriaId").toInt(), 0);
