@@ -14,6 +14,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 
+#include <QToolButton>
 #include <QLabel>
 
 using FormHelpers::fieldText;

@@ -363,13 +363,29 @@ TEST_F(FactForm, AddedInvoicesJoinTheMultiUserInvoiceOnce)
 {
     const QList<QVariantList> grouped{{"FV", 501, naive::dateTime(2024, 2, 1), "111", "LUIS GOMEZ", 20000}};
     factura(header(12, "AC", "M"), {}, grouped);
-    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesAFac"),
-                             {ResultLine::table(QStringLiteral("Registros"), kFacturasMCols,
-                                                {{"FV", 501, naive::dateTime(2024, 2, 1), "111", "LUIS GOMEZ", 20000},
-                                                 {"FV", 503, naive::dateTime(2024, 2, 3), "333", "JUAN ROJAS", 18000}})});
+    // The pending invoices: 503 ticked in the dialog and added.
+    reply(QStringLiteral("THospital.getFacturasPendientesxAgregar"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "NombreBen", "ValorTOT:C"},
+                        {{"FV", 502, "ANA RUIZ", 9000}, {"FV", 503, "JUAN ROJAS", 18000}}).json());
+    reply(QStringLiteral("THospital.AgregarFacturasMultiUsuario"),
+          Reply().table(QStringLiteral("result"), kFacturasMCols,
+                        {{"FV", 501, naive::dateTime(2024, 2, 1), "111", "LUIS GOMEZ", 20000},
+                         {"FV", 503, naive::dateTime(2024, 2, 3), "333", "JUAN ROJAS", 18000}}).json());
+    onModal(QStringLiteral("TfrmHealthInvoicesAFac"), [](TfrmBase& d) {
+        TClientDataSet* pending = fd::find<TClientDataSet>(&d, QStringLiteral("tbFact"));
+        ASSERT_TRUE(pending->Locate(QStringLiteral("Documento"), 503));
+        pending->Edit();
+        pending->FieldByName(QStringLiteral("Selected"))->SetAsString(QStringLiteral("S"));
+        pending->Post();
+        fd::click(fd::find<QPushButton>(&d, QStringLiteral("btAceptar")));
+    });
     TfrmBase* form = openFactura();
     ASSERT_TRUE(run(form, "acAgregarFac"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesAFac"))[0], (QStringList{"TipoDocId=FV", "Documento=12"}));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getFacturasPendientesxAgregar")), (QStringList{"TipoDocId=FV", "Documento=12"}));
+    const QList<QVariantMap> added =
+        fd::tableRows(calls(QStringLiteral("THospital.AgregarFacturasMultiUsuario")).value(0).param(QStringLiteral("Documentos")));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0].value(QStringLiteral("Documento")).toLongLong(), 503);
     TClientDataSet* facturas = table(form, "tbFacturasM");
     EXPECT_EQ(facturas->RecordCount(), 2);
     EXPECT_TRUE(facturas->Locate("Documento", 503));
@@ -408,20 +424,54 @@ TEST_F(FactForm, AnAuthorizationAndTheActsSettlementComeBackToTheirLines)
     EXPECT_EQ(lines->FieldByName("CodigoTar")->AsString(), QStringLiteral("T-AUT"));
     EXPECT_EQ(form->Results().toStringList(), (QStringList{"Registro", "Operacion=1"}));
 
-    // The act's settlement on one of its sub-lines.
-    QVariantList settled = line(4, 2, "39145", "ANESTESIA");
-    settled[kDetalleCols.indexOf("ValorTOT:C")] = 99000;
-    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesLqQx"),
-                             {ResultLine::table(QStringLiteral("Registro"), kDetalleCols, {settled}),
-                              ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {header(12, "CE")}),
-                              ResultLine::value(QStringLiteral("Operacion=1"))});
+    // The act's settlement on a closed invoice opens read only and hands nothing back.
+    reply(QStringLiteral("THospital.getFacturaDetQx"),
+          Reply().table(QStringLiteral("result"), {"CodigoProd:S20", "Descripcion", "PrecioVta:C", "Porcentaje:F", "ValorTOT:C"},
+                        {{"39145", "ANESTESIA", 123456, 100, 123500}}).json());
+    bool readOnly = false;
+    onModal(QStringLiteral("TfrmHealthInvoicesLqQx"), [&readOnly](TfrmBase& d) {
+        readOnly = !fd::find<QPushButton>(&d, QStringLiteral("btAceptar"))->isEnabled();
+    });
     ASSERT_TRUE(lines->Locate("ItemId", 2));
     TClientDataSet* subs = table(form, "tbDetalleQx");
     ASSERT_TRUE(subs->Locate("ItemId", 4));
     ASSERT_TRUE(run(form, "acLiqudarQx"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesLqQx"))[0],
-              (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=4", "Estado=CE"}));
-    EXPECT_EQ(subs->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(99000));
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getFacturaDetQx")), (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=4"}));
+    EXPECT_EQ(form->Results().toStringList(), (QStringList{"Registro", "Operacion=1"}));
+}
+
+TEST_F(FactForm, TheActsSettlementComesBackToItsSubLine)
+{
+    conActo("AC");
+    const QStringList items{"ItemId:I", "CodigoProd:S20", "Descripcion", "PrecioVta:C", "Porcentaje:F", "ValorTOT:C"};
+    reply(QStringLiteral("THospital.getFacturaDetQx"),
+          Reply().table(QStringLiteral("result"), items, {{4, "39145", "ANESTESIA", 123456, 100, 123500}}).json());
+    QVariantList settled = line(4, 2, "39145", "ANESTESIA");
+    settled[kDetalleCols.indexOf("ValorTOT:C")] = 61700;
+    reply(QStringLiteral("THospital.ActualizarFacturaDetQx"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {settled})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+              .json());
+    onModal(QStringLiteral("TfrmHealthInvoicesLqQx"), [](TfrmBase& d) {
+        TClientDataSet* rows = table(&d, "tbDetalle");
+        rows->Edit();
+        rows->FieldByName(QStringLiteral("Porcentaje"))->SetAsFloat(50);
+        rows->Post();
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("ValorTOT"))->AsCurrency(), Currency::fromInt(61700));
+        fd::click(fd::find<QPushButton>(&d, QStringLiteral("btAceptar")));
+    });
+    TfrmBase* form = openFactura();
+    TClientDataSet* lines = table(form, "tbDetalle");
+    ASSERT_TRUE(lines->Locate("ItemId", 2));
+    TClientDataSet* subs = table(form, "tbDetalleQx");
+    ASSERT_TRUE(subs->Locate("ItemId", 4));
+    ASSERT_TRUE(run(form, "acLiqudarQx"));
+    const QList<QVariantMap> sent = fd::tableRows(calls(QStringLiteral("THospital.ActualizarFacturaDetQx")).value(0).param(QStringLiteral("DetalleQx")));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value(QStringLiteral("ValorTOT")).toDouble(), 61700.0);
+    EXPECT_EQ(subs->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(61700));
     EXPECT_EQ(form->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
 }
 

@@ -36,7 +36,7 @@ inline TClientDataSet* table(QObject* form, const char* name)
 inline const QStringList kDoubles{
     "TfrmPatientAdmissionOrdA",    "TfrmServiceRecordUpdateECns", "TfrmServiceRecordUpdateEPrc",
     "TfrmServiceRecordUpdateEHos", "TfrmServiceRecordUpdateEUrg", "TfrmSalesInvoicesRetn",
-    "TfrmHealthInvoicesIFac",      "TfrmHealthInvoicesLqQx",      "TfrmHealthInvoicesAFac",
+    "TfrmHealthInvoicesIFac",
 };
 
 inline const QStringList kFacturaCols{
