@@ -15,6 +15,7 @@
 #include "platform/widgets/Editors.h"
 
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 

@@ -11,8 +11,8 @@ void EmploymentFixture::SetUp()
     // The forms of other modules, and this module's forms not built yet. Once per run.
     static const bool installed = [] {
         picklists::install();
-        for (const char* cls : {"TfrmOrgStructureView", "TfrmSupportRequestsArch", "TfrmEmploymentContractsFind",
-                                "TfrmEmploymentContractsCarg", "TfrmEmploymentContractsAfil",
+        for (const char* cls : {"TfrmOrgStructureView", "TfrmSupportRequestsArch",
+                                "TfrmEmploymentContractsAfil",
                                 "TfrmEmploymentContractsRCes", "TfrmEmploymentContractsDocu",
                                 "TfrmEmploymentContractsCrgo", "TfrmEmploymentContractsHist",
                                 "TfrmEmploymentContractsCert"})

@@ -4,6 +4,7 @@
 #include "payroll/employmentcontracts/tests/EmploymentFixture.h"
 
 #include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,8 +78,9 @@ TEST_F(ListTest, APublicSectorCompanySeesEmploymentAndGrade)
 
 TEST_F(ListTest, TheSearchReloadsWithItsCriteriaAndNothingWithoutThem)
 {
+    reply(QStringLiteral("TNomina.getTiposNomina"), Reply().table("result", {"TipoNomId:I", "NombreTNom"}, {}));
     CatalogListForm* list = openList();
-    picklists::script(QStringLiteral("TfrmEmploymentContractsFind"), {QStringLiteral("ESTADO=AC")});
+    onModal(QStringLiteral("TfrmEmploymentContractsFind"), [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
     EXPECT_TRUE(run(list, QStringLiteral("acBuscar")));
     ASSERT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 2);
     const QList<QVariantMap> rows = criteria(1);
@@ -86,7 +88,15 @@ TEST_F(ListTest, TheSearchReloadsWithItsCriteriaAndNothingWithoutThem)
     EXPECT_EQ(rows.first().value(QStringLiteral("Estado")).toString(), QStringLiteral("AC"));
     EXPECT_TRUE(rows.first().value(QStringLiteral("TerceroId")).isNull());
 
-    picklists::script(QStringLiteral("TfrmEmploymentContractsFind"), {});
+    // Every state and nothing else: no criterion, no reload.
+    fd::whenModal([](QWidget* modal) {
+        TfrmBase* f = qobject_cast<TfrmBase*>(modal);
+        if (!f && modal)
+            f = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(f);
+        find<ImageComboBox>(f, QStringLiteral("cbEstado"))->setItemIndex(0);
+        fd::clickButton(f, QStringLiteral("btAceptar"));
+    });
     run(list, QStringLiteral("acBuscar"));
     EXPECT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 2);
 }
@@ -206,16 +216,21 @@ TEST_F(ListTest, AnEmptyListOffersNoRowActionAndNewPassesKeyZero)
 TEST_F(ListTest, TheImportOpensUnderThisProgramAndALoadReloads)
 {
     CatalogListForm* list = openList();
-    picklists::script(QStringLiteral("TfrmEmploymentContractsCarg"), {});
     EXPECT_TRUE(run(list, QStringLiteral("acImportar")));
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmEmploymentContractsCarg")).size(), 1);
-    EXPECT_EQ(request(QStringLiteral("TfrmEmploymentContractsCarg"))->library, QLatin1String(kLibrary));
+    const auto* r = request(QStringLiteral("TfrmEmploymentContractsCarg"));
+    ASSERT_TRUE(r && r->form);
+    EXPECT_EQ(r->library, QLatin1String(kLibrary));
     EXPECT_TRUE(programsAsked().contains(QLatin1String(kLibrary)));
     EXPECT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 1);
 
-    picklists::scriptResults(QStringLiteral("TfrmEmploymentContractsCarg"),
-                             {picklists::ResultLine::table("Contratos", {"ContratoId:I"}, {{19}})});
-    EXPECT_TRUE(run(list, QStringLiteral("acImportar")));
+    StandInReply carga = StandInReply::object(Reply()
+                                                  .table("result", kListaCols, {filaContrato(19, "CA")})
+                                                  .table("Errados", {"ContratoId:I", "msgError"}, {}));
+    carga.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TNomina.cargarContratos"), carga);
+    clipboard.setText(QStringLiteral("1020\t219"));
+    EXPECT_TRUE(run(r->form.data(), QStringLiteral("acPegar")));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.cargarContratos")).size(), 1);
     EXPECT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 2);
 }
 
