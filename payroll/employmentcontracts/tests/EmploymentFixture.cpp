@@ -12,7 +12,6 @@ void EmploymentFixture::SetUp()
     static const bool installed = [] {
         picklists::install();
         for (const char* cls : {"TfrmOrgStructureView", "TfrmSupportRequestsArch",
-                                "TfrmEmploymentContractsAfil",
                                 "TfrmEmploymentContractsRCes", "TfrmEmploymentContractsDocu",
                                 "TfrmEmploymentContractsCrgo", "TfrmEmploymentContractsHist",
                                 "TfrmEmploymentContractsCert"})
