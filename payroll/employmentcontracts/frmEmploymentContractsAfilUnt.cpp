@@ -17,7 +17,7 @@
 
 namespace {
 
-const ActionSet kSinModificar(Act::All, {"acExcel", "acAdjuntar"});
+const ActionSet kAfilSinModificar(Act::All, {"acExcel", "acAdjuntar"});
 
 const CatalogListSpec kAfil{
     .formClass = "TfrmEmploymentContractsAfil",
@@ -44,7 +44,7 @@ const CatalogListSpec kAfil{
     .editorParams = {opLine(), ctxLine("ContratoId"), rowLine("NovedadId", "", "0")},
     .keyFields = {"NovedadId"},
     .resultName = "Afiliacion",
-    .gates = {{.rule = fixedRule(kEmploymentContractsLibrary, "MOD"), .withheld = kSinModificar}},
+    .gates = {{.rule = fixedRule(kEmploymentContractsLibrary, "MOD"), .withheld = kAfilSinModificar}},
     .dblClick = CatalogListSpec::Dbl::None,
     .excelName = "Afiliaciones_Contrato",
     .dataModule = makeEmploymentContractsData,

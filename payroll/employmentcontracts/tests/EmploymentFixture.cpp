@@ -12,8 +12,7 @@ void EmploymentFixture::SetUp()
     static const bool installed = [] {
         picklists::install();
         for (const char* cls : {"TfrmOrgStructureView", "TfrmSupportRequestsArch",
-                                "TfrmEmploymentContractsRCes", "TfrmEmploymentContractsDocu",
-                                "TfrmEmploymentContractsCrgo", "TfrmEmploymentContractsHist",
+                                "TfrmEmploymentContractsDocu", "TfrmEmploymentContractsHist",
                                 "TfrmEmploymentContractsCert"})
             picklists::installDouble(QLatin1String(cls));
         return true;
