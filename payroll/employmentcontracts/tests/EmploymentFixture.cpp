@@ -12,7 +12,7 @@ void EmploymentFixture::SetUp()
     static const bool installed = [] {
         picklists::install();
         for (const char* cls : {"TfrmOrgStructureView", "TfrmSupportRequestsArch",
-                                "TfrmEmploymentContractsDocu", "TfrmEmploymentContractsHist",
+                                "TfrmEmploymentContractsDocu",
                                 "TfrmEmploymentContractsCert"})
             picklists::installDouble(QLatin1String(cls));
         return true;

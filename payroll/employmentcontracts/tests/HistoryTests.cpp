@@ -7,6 +7,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 
+#include <QFile>
 #include <QLabel>
 
 namespace emptest {
@@ -237,6 +238,52 @@ TEST_F(WithdrawalEditorTest, RequiredValuesInOrderAndAZeroAmountIsEmpty)
             EXPECT_EQ(lastParams(QStringLiteral("TNomina.getRetiroCes")), (QStringList{"ContratoId=15", "RegistroId=0"}));
         }
     }
+}
+
+class EmployeeHistoryTest : public EmploymentFixture {};
+
+// No absences: their page is empty, the other pages show their rows and each page
+// exports its own grid.
+TEST_F(EmployeeHistoryTest, FourPagesFromOneReplyEachExportingItsOwnGrid)
+{
+    reply(QStringLiteral("TNomina.getHistorialEmpelado"),
+          Reply()
+              .table("result", {"ContratoId:I", "ContratoNro:S20", "NumeroNit:S20", "NombreTerc", "CodigoCar:S10", "NombreCar",
+                                "Estado:S2", "FechaIngreso:D", "FechaFinal:D"},
+                     {{15, "CT-15", "1015", "EMPLEADO 15", "219", "PROFESIONAL", "CE", fecha(2025, 1, 2), fecha(2026, 2, 28)}})
+              .table("Asuencias", {"NovedadId:I", "FechaIni:D", "Estado:S2"}, {})
+              .table("Vacaciones", {"NovedadId:I", "FechaIni:D", "DiasVac:I", "Estado:S2"},
+                     {{7, fecha(2025, 12, 1), 15, "CE"}})
+              .table("Liquidaciones", {"NovedadId:I", "CodigoConc:S10", "ValorCuota:C", "Estado:S2"},
+                     {{8, "105", 50000, "AC"}, {9, "106", 0, "CE"}})
+              .table("ContratoLog", {"FechaIng:D", "TipoContrato:I", "Salario:C", "NombreUsr"},
+                     {{fecha(2025, 1, 2), 2, 1500000, "ADMIN"}}));
+    auto* f = dynamic_cast<CatalogListForm*>(open(QStringLiteral("TfrmEmploymentContractsHist"), {"ContratoId=15"}));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Historial del Empleado"));
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.getHistorialEmpelado")), QStringList{"ContratoId=15"});
+    const QStringList cabecera{"CERRADO", "1015 - EMPLEADO 15", "219 - PROFESIONAL", "CT-15", "15", "02/01/2025", "28/02/2026"};
+    for (int i = 0; i < cabecera.size(); ++i)
+        EXPECT_EQ(f->headerValue(i)->text(), cabecera.at(i)) << i;
+    EXPECT_EQ(f->tbDatos()->RecordCount(), 0);
+    const struct {
+        const char* grid;
+        const char* action;
+        int rows;
+        const char* file;
+    } paginas[] = {{"tvDatos", "acExcel", 0, "Historial_Ausencias_1.xlsx"},
+                   {"tvVacaciones", "acExcelVacaciones", 1, "Historial_Vacaciones_1.xlsx"},
+                   {"tvLiquidaciones", "acExcelLiquidaciones", 2, "Historial_Liquidaciones_1.xlsx"},
+                   {"tvContratoLog", "acExcelContratoLog", 1, "Historial_Modificaciones_1.xlsx"}};
+    for (const auto& p : paginas) {
+        auto* grid = find<GridView>(f, QLatin1String(p.grid));
+        ASSERT_TRUE(grid) << p.grid;
+        EXPECT_EQ(grid->recordCount(), p.rows) << p.grid;
+        EXPECT_TRUE(run(f, QLatin1String(p.action))) << p.action;
+        EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("/Temp/") + QLatin1String(p.file))) << p.file;
+    }
+    // Read only: nothing to add, change or remove.
+    EXPECT_FALSE(f->acNuevo);
 }
 
 } // namespace
