@@ -12,7 +12,6 @@ void EmploymentFixture::SetUp()
     static const bool installed = [] {
         picklists::install();
         for (const char* cls : {"TfrmOrgStructureView", "TfrmSupportRequestsArch",
-                                "TfrmEmploymentContractsDocu",
                                 "TfrmEmploymentContractsCert"})
             picklists::installDouble(QLatin1String(cls));
         return true;
