@@ -8,11 +8,10 @@ void EmploymentFixture::SetUp()
     scopedClock = std::make_unique<ScopedClock>(*clock);
     ModuleFixture::SetUp();
     permisos(QStringLiteral("RUN=S,MOD=S,EST=S"));
-    // The forms of other modules, and this module's forms not built yet. Once per run.
+    // The forms of other modules. Once per run.
     static const bool installed = [] {
         picklists::install();
-        for (const char* cls : {"TfrmOrgStructureView", "TfrmSupportRequestsArch",
-                                "TfrmEmploymentContractsCert"})
+        for (const char* cls : {"TfrmOrgStructureView", "TfrmSupportRequestsArch"})
             picklists::installDouble(QLatin1String(cls));
         return true;
     }();

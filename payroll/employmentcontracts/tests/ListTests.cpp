@@ -210,7 +210,7 @@ TEST_F(ListTest, AnEmptyListOffersNoRowActionAndNewPassesKeyZero)
               (QStringList{"Operacion=0", "ContratoId=0"}));
     // The position history opens all the same, for no contract.
     EXPECT_TRUE(run(list, QStringLiteral("acCargos")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmEmploymentContractsCrgo")).value(0), QStringList{"ContratoId=0"});
+    EXPECT_EQ(params(QStringLiteral("TfrmEmploymentContractsCrgo")), QStringList{"ContratoId=0"});
 }
 
 TEST_F(ListTest, TheImportOpensUnderThisProgramAndALoadReloads)
@@ -244,10 +244,17 @@ TEST_F(ListTest, TheFormsOfAContractGetItsKey)
                                   {"acCargos", "TfrmEmploymentContractsCrgo"},
                                   {"acHistorico", "TfrmEmploymentContractsHist"},
                                   {"acCertificado", "TfrmEmploymentContractsCert"}};
+    onModal(QStringLiteral("TfrmEmploymentContractsCert"), [](TfrmBase& f) { f.Close(mrCancel); });
     for (const auto& s : satelites) {
         focus(list, 15);
         EXPECT_TRUE(run(list, QLatin1String(s[0]))) << s[0];
-        EXPECT_EQ(picklists::openings(QLatin1String(s[1])).value(0), QStringList{"ContratoId=15"}) << s[1];
+        const fd::TestShell::Request* r = request(QLatin1String(s[1]));
+        ASSERT_TRUE(r) << s[1];
+        EXPECT_EQ(r->params, QStringList{"ContratoId=15"}) << s[1];
+        // The certificate is a dialog; the others are pages stacked on the list's tab.
+        const bool dialogo = QLatin1String(s[1]) == QLatin1String("TfrmEmploymentContractsCert");
+        EXPECT_EQ(r->kind, dialogo ? fd::TestShell::Request::Created : fd::TestShell::Request::Opened) << s[1];
+        EXPECT_EQ(r->sameForm, !dialogo) << s[1];
     }
     EXPECT_TRUE(programsAsked().contains(QLatin1String(kLibrary)));
 
