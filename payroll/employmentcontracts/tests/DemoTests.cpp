@@ -1,7 +1,8 @@
 // What a newcomer sees with scripts/run --standin: the contract list opened from the
 // ribbon against the demo replies, a contract's editor with its distribution, and the
 // supporting files of a contract; the clearance signatures waiting for the user, one
-// signed, and the state of all the signatures of its contract.
+// signed, and the state of all the signatures of its contract; the forms of a contract
+// (affiliations, positions, withdrawals, hiring documents, history) on their demo replies.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
@@ -93,6 +94,36 @@ TEST(EmploymentContractsDemo, APendingClearanceIsSignedAndTheStateOfItsContractS
     EXPECT_EQ(estados->Caption(), QStringLiteral("Estado de firmas"));
     EXPECT_EQ(estados->tbDatos()->RecordCount(), 3);
     EXPECT_EQ(estados->headerValue(0)->text(), QStringLiteral("43512876 - MARTHA LUCIA RESTREPO"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+TEST(EmploymentContractsDemo, TheFormsOfAContractOpenFromTheListOnTheirDemoReplies)
+{
+    moduletest::DemoProgram demo({QStringLiteral("EmploymentContracts.bpl")}, {QStringLiteral("payroll")});
+    ASSERT_TRUE(demo.signIn());
+    StringList none;
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->openForm(
+        QStringLiteral("EMPLOYMENTCONTRACTS.BPL"), QStringLiteral("TfrmEmploymentContractsView"), false, &none, {}));
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    const struct {
+        const char* action;
+        const char* caption;
+        int rows;
+    } formas[] = {{"acAfiliaciones", "Afiliaciones Contrato", 4}, {"acCargos", "Histórico Cargos", 2},
+                  {"acCesantias", "Retiros Cesantias", 2},         {"acDocumentos", "Documentos de Vinculación", 4},
+                  {"acHistorico", "Historial del Empleado", 1}};
+    for (const auto& f : formas) {
+        ASSERT_TRUE(list->tvDatos->focusRecNo(1));
+        list->acManager->updateNow();
+        ASSERT_TRUE(fd::trigger(list, QLatin1String(f.action))) << f.action;
+        fd::processEvents();
+        auto* form = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+        ASSERT_NE(form, nullptr) << f.action << demo.messages.texts().join('\n').toStdString();
+        EXPECT_EQ(form->Caption(), QString::fromUtf8(f.caption));
+        EXPECT_EQ(form->tbDatos()->RecordCount(), f.rows) << f.action;
+        form->Close(mrCancel);
+        fd::processEvents();
+    }
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
