@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 
 namespace emptest {
 namespace {
@@ -174,6 +175,7 @@ TEST_F(PositionEditorTest, GradeAndDateOrderAreCheckedBeforeTheSave)
     for (const auto& c : casos) {
         const auto antes = calls(QStringLiteral("TNomina.ActualizarHistoricoCgo")).size();
         CatalogEditorForm* f = nuevo();
+        QPointer<CatalogEditorForm> abierto(f);
         EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoEmp"), QStringLiteral("219")), QString());
         EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoCar"), QStringLiteral("219")), QString());
         TClientDataSet* rec = f->tbRegistro();
@@ -191,8 +193,8 @@ TEST_F(PositionEditorTest, GradeAndDateOrderAreCheckedBeforeTheSave)
             EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message));
         else
             EXPECT_EQ(savedRecord(QStringLiteral("TNomina.ActualizarHistoricoCgo")).value(QStringLiteral("ContratoId")).toInt(), 15);
-        if (f->isVisible())
-            f->Close(mrCancel);
+        if (abierto && abierto->isVisible())
+            abierto->Close(mrCancel);
     }
 }
 
