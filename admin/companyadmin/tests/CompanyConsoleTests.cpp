@@ -66,7 +66,7 @@ protected:
         picklists::reset();
         // Once per process: a second registration would be reported as a conflict.
         static const bool installed = [] {
-            for (const char* cls : {"TfrmCompanyAdminEdit", "TfrmCompanyAdminEstd",
+            for (const char* cls : {"TfrmCompanyAdminEstd",
                                     "TfrmCompanyAdminComm", "TfrmAuditLogQueryData"})
                 picklists::installDouble(QString::fromLatin1(cls));
             return true;
@@ -123,9 +123,9 @@ TEST_F(CompanyConsoleTest, WithoutAContractOnlyTheBaseColumnsAndTheSimpleEditor)
         EXPECT_FALSE(shown(f, hidden)) << hidden;
     focusCompany(f, 4);
     ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminEdit")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminEdit")).first(),
-              (QStringList{"Operacion=0", "EmpresaId=4"}));
+    const auto* editor = request(QStringLiteral("TfrmCompanyAdminEdit"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->params, (QStringList{"Operacion=0", "EmpresaId=4"}));
     EXPECT_EQ(request(QStringLiteral("TfrmCompanyAdminAdmE")), nullptr);
 
     // The mark comes with AnexosId alone, and a reload decides again.
