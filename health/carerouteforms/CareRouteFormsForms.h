@@ -24,3 +24,4 @@ TfrmBase* newTfrmCareRouteFormsCaMa(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsAtPr(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsTvph(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsColp(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsAtPu(QObject* AOwner);

@@ -28,6 +28,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsAtPr", newTfrmCareRouteFormsAtPr, kEvent},   // Atención Preconcepcional
     {"TfrmCareRouteFormsTvph", newTfrmCareRouteFormsTvph, kEvent},   // Toma de VPH
     {"TfrmCareRouteFormsColp", newTfrmCareRouteFormsColp, kEvent},   // Formulario Toma de Colposcopia
+    {"TfrmCareRouteFormsAtPu", newTfrmCareRouteFormsAtPu, kEvent},   // Atención del Puerperio
     {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación

@@ -411,8 +411,10 @@ void CareRouteRecordForm::CrearRegistroNuevo()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadIn);
-        call->AddParam(QStringLiteral("ItemId"), FItemId);
+        if (FMember.programmeOfItem) {
+            call->AddParam(QStringLiteral("NovedadId"), FNovedadIn);
+            call->AddParam(QStringLiteral("ItemId"), FItemId);
+        }
         dm->tbPrograma->Close();
         call->getDataSet(dm->tbPrograma);
         dm->tbDatosForm->Close();
@@ -625,7 +627,8 @@ void CareRouteRecordForm::ValidarDatosEntrada()
     ValidarDatosMiembro();
     if (FMember.fieldRules)
         ValidarCamposForm();
-    ValidarLaboratorio();
+    if (FMember.labChecked)
+        ValidarLaboratorio();
 }
 
 void CareRouteRecordForm::ValidarCamposForm()

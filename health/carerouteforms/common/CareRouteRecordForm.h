@@ -53,6 +53,8 @@ struct CareRouteMember {
     const char* firstVisitControl = nullptr; // set to the opening date for a first-time consultation
     bool carryOver = true;                   // a new record takes the patient's earlier answers ("HistoriaData")
     bool controlsOnLoad = false;             // a saved record's reply brings the programme's controls again
+    bool programmeOfItem = true;             // the programme's call names the event and item ("NovedadId", "ItemId")
+    bool labChecked = true;                  // the laboratory rows' results and dates are checked on saving
 };
 
 // The table of a care-route record: "Ingreso", "Novedad", "CamposForm", "Empresa",

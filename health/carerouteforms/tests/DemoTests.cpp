@@ -517,4 +517,54 @@ TEST(CareRouteFormsDemo, TheColposcopyRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, ThePuerperiumRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(9585);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Atención del Puerperio"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Atención del Puerperio"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    // The programme, the earlier answers with their counts, a mother over 35.
+    for (const auto& [control, shown] : {std::pair{"DiagnosticoPpal", "Z390"}, std::pair{"EstadoCivil", "CA"},
+                                         std::pair{"Gestaciones", "2"}, std::pair{"EdadmayorEmb", "SI"},
+                                         std::pair{"ValoracionEvt", "Bajo"}, std::pair{"Barrio", "9"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("MotivoConsulta")), QStringLiteral("CONTROL DE PUERPERIO"));
+    for (const char* m : {"Peso", "Talla", "PesoTalla", "Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS",
+                          "PresionArtD"})
+        EXPECT_EQ(moduletest::enterValue(form, m, 70), QString()) << m;
+    for (const auto& [group, code] : {std::pair{"SituacionEconomica", "RE"}, std::pair{"RelacionFamiliar", "B"},
+                                      std::pair{"ComunicacionFamiliar", "B"}, std::pair{"ActividadSexual", "NO"},
+                                      std::pair{"PlanificacionFamiliar", "NO"}, std::pair{"ConocimientosETS", "SI"},
+                                      std::pair{"AntecedentesETS", "NO"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(group)), QString::fromLatin1(code));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+
+    QToolButton* guardada = main->ribbon()->findItem(9586);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"TotalEPDS", "4"}, std::pair{"ValoracionEvt", "Bajo"},
+                                         std::pair{"TipoSangrado", "N"}, std::pair{"Gestaciones", "3"},
+                                         std::pair{"MetodoPlanUsado", "SUB"}, std::pair{"Barrio", "9"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
