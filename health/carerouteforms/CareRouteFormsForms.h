@@ -25,3 +25,4 @@ TfrmBase* newTfrmCareRouteFormsAtPr(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsTvph(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsColp(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsAtPu(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsLaMa(QObject* AOwner);

@@ -29,6 +29,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsTvph", newTfrmCareRouteFormsTvph, kEvent},   // Toma de VPH
     {"TfrmCareRouteFormsColp", newTfrmCareRouteFormsColp, kEvent},   // Formulario Toma de Colposcopia
     {"TfrmCareRouteFormsAtPu", newTfrmCareRouteFormsAtPu, kEvent},   // Atención del Puerperio
+    {"TfrmCareRouteFormsLaMa", newTfrmCareRouteFormsLaMa, kEvent},   // Lactancia Materna
     {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación

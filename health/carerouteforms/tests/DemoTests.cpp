@@ -567,4 +567,48 @@ TEST(CareRouteFormsDemo, ThePuerperiumRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheBreastfeedingRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(9587);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Lactancia Materna"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Lactancia Materna"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"DiagnosticoPpal", "Z391"}, std::pair{"Acompanante", "MA"},
+                                         std::pair{"lbEdadPE", "3 Meses"}, std::pair{"Barrio", "9"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("MotivoConsulta")), QStringLiteral("CONSEJERIA"));
+    const std::pair<const char*, double> medidas[] = {{"Peso", 5.8},           {"Talla", 60},          {"Temperatura", 36.8},
+                                                      {"FrecuenciaCard", 130}, {"FrecuenciaResp", 40}, {"PerimetroCefalico", 40}};
+    for (const auto& [m, v] : medidas)
+        EXPECT_EQ(moduletest::enterValue(form, m, v), QString()) << m;
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("IMC"))), QStringLiteral("16.11"));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+
+    QToolButton* guardada = main->ribbon()->findItem(9588);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"TipoAlimenta", "LM"}, std::pair{"AgarreSuccion", "ADECUADO"},
+                                         std::pair{"Cuidado", "LIMPIEZA CON AGUA"}, std::pair{"ConsuEducaInd", "SI"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
