@@ -26,3 +26,4 @@ TfrmBase* newTfrmCareRouteFormsTvph(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsColp(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsAtPu(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsLaMa(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsInte(QObject* AOwner);

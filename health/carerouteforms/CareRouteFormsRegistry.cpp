@@ -30,6 +30,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsColp", newTfrmCareRouteFormsColp, kEvent},   // Formulario Toma de Colposcopia
     {"TfrmCareRouteFormsAtPu", newTfrmCareRouteFormsAtPu, kEvent},   // Atención del Puerperio
     {"TfrmCareRouteFormsLaMa", newTfrmCareRouteFormsLaMa, kEvent},   // Lactancia Materna
+    {"TfrmCareRouteFormsInte", newTfrmCareRouteFormsInte, kEvent},   // Interrupción Voluntaria del Embarazo
     {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación

@@ -32,9 +32,7 @@ using MaternalRecord::Datasets;
 
 constexpr const char* kSN = "SI=S|NO=N";
 constexpr const char* kSINO = "Si=SI|No=NO";
-constexpr const char* kSuministro =
-    "1. Si se Suministra=1|16. No se suministra por una tradición =16|17. No se suministra por una condición de salud=17|"
-    "18. No se suministra por negación de la usuaria=18|20. No se suministra por otras razones=20|21. Riesgo no evaluado=21";
+using MaternalRecord::kSuministro;
 
 const CareRouteTexts kTextos{.className = "TfrmCareRouteFormsAtPu",
                              .caption = "Atención del Puerperio",
@@ -72,22 +70,7 @@ const std::vector<SaveCheck> kChecks = joinChecks({kMotivo, MaternalRecord::hist
 #define ATPU_CALC(name, caption) {K::Check, name, caption, nullptr, 1, 0, nullptr, 0, true}
 #define ATPU_SIGNO(name, caption) {K::Number, name, caption, nullptr, 6, 80}
 
-const LayoutRow kPropias[] = {
-    {K::Page, "tsExamen", "6. Examen Físico"},
-    {K::Group, "gbExamen", nullptr},
-    {K::Memo, "ValoracionGinecologica", "Valoración Ginecológica :", nullptr, 1},
-    {K::Group, "gbSignos", " Signos Vitales "},
-    ATPU_SIGNO("Peso", "Peso (Kg) * :"),
-    ATPU_SIGNO("Talla", "Talla (cms) * :"),
-    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, nullptr, 0, true},
-    ATPU_SIGNO("PesoTalla", "% Peso/Talla * :"),
-    ATPU_SIGNO("Temperatura", "Temperatura (c°) * :"),
-    ATPU_SIGNO("FrecuenciaCard", "Frecuencia Cardiaca * :"),
-    ATPU_SIGNO("FrecuenciaResp", "Frecuencia Respiratoria * :"),
-    ATPU_SIGNO("PresionArtS", "Presión Arterial Sístole * :"),
-    ATPU_SIGNO("PresionArtD", "Presión Arterial Diástole * :"),
-    ATPU_CB("SinSignos", "No Tomar Signos Vitales (Teleconsulta)"),
-
+const LayoutRow kConsulta[] = {
     {K::Page, "tsConsulta", "7. Datos de la Consulta"},
     {K::Group, "gbConsulta", "Datos de la Consulta"},
     {K::Number, "AlturaUterina", "Altura Uterina :", nullptr, 1, 80},
@@ -127,10 +110,7 @@ const LayoutRow kPropias[] = {
     ATPU_SN("SubinvolucionUterina", "Subinvolución uterina :"),
     ATPU_SN("HSenUterina", "Hipersensibilidad a la palpación uterina :"),
     ATPU_SN("LoquiosFetidos", "Loquios fétidos :"),
-    {K::List, "VictimaMatrato", "Está siendo maltratada actualmente :",
-     "0. No Aplica=0|1. Mujer Victima de Maltrato=1|2. Menor Victima de Maltrato=2|3. No es Victima de Maltrato=3|"
-     "21. Riesgo no Evaluado=21",
-     3},
+    {K::List, "VictimaMatrato", "Está siendo maltratada actualmente :", MaternalRecord::kMaltratoActual, 3},
     {K::Choice, "DeseaAyudaMaltrato", "Desea ayuda :", kSINO, 3, 0, nullptr, 2},
     {K::Choice, "RiesgoMaltratador", "Se siente en riesgo con la persona que la maltrata :", kSINO, 3, 0, nullptr, 2},
     {K::List, "ViolenciaSexual", "Violencia sexual :", "SI=1|NO=2|No Evaluado=21", 3},
@@ -175,17 +155,9 @@ const LayoutRow kPropias[] = {
      "Sí, bastante a menudo=3|A veces=2|Casi nunca=1|En ningún momento=0", 1, 0, nullptr, 1},
     {K::Number, "TotalEPDS", "Puntaje :", nullptr, 3, 80, "0", 0, true},
 
-    {K::Page, "tsLaboratorio", "8. Resultados Laboratorios"},
-    {K::Group, "gbLaboratorio", nullptr},
-    ATPU_MEMO("ConceptoMedico", "Concepto Profesional :"),
-    ATPU_MEMO("ResultadoExamen", "Resultado :"),
+};
 
-    {K::Page, "tsPlan", "9. Plan Mantenimiento"},
-    {K::Memo, "Educacion", nullptr, nullptr, 1},
-    {K::Memo, "Intervenciones", nullptr, nullptr, 1},
-    {K::Memo, "AyudasDx", nullptr, nullptr, 1},
-    {K::Memo, "Recomendaciones", nullptr, nullptr, 1},
-
+const LayoutRow kRiesgo[] = {
     {K::Page, "tsRiesgoEvt", "11. Riesgo E.V.T"},
     {K::Group, "gbValoracionEvt", nullptr},
     {K::Label, "ValoracionEvt", "Clasificación del Riesgo :", nullptr, 1},
@@ -234,21 +206,6 @@ const LayoutRow kPropias[] = {
     {K::Page, "tsSignosAlarma", "12. Signos de Alarma"},
     {K::Group, "gbSignosGrid", nullptr},
 
-    {K::Page, "tsDiagnostico", "13. Diagnóstico "},
-    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
-    {K::List, "TipoDiagnostico", "Tipo Diagnóstico * :", "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
-    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
-    {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
-    {K::List, "CausaExtConsulta", "Causa Externa * :", nullptr, 2},
-    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
-    // The ecomap's text, kept as it is with the record.
-    {K::Label, "ecomapa", nullptr, nullptr, 3},
 };
 
 #undef ATPU_SIGNO
@@ -258,7 +215,13 @@ const LayoutRow kPropias[] = {
 #undef ATPU_SN3
 #undef ATPU_SN
 
-const std::vector<LayoutRow> kPaginas = joinRows({MaternalRecord::historyPages(), kPropias});
+const LayoutRow kEcomapa[] = {
+    // The ecomap's text, kept as it is with the record.
+    {K::Label, "ecomapa", nullptr, nullptr, 3},
+};
+const std::vector<LayoutRow> kPaginas =
+    joinRows({MaternalRecord::historyPages(), MaternalRecord::examPage(), kConsulta, MaternalRecord::labPage(), MaternalRecord::planPage(), kRiesgo,
+              MaternalRecord::diagnosisPage(), kEcomapa});
 
 const AnswerRule kSangrado[] = {
     {"Sangrado", "S", RuleEffect::Enable, "TipoSangrado"},
@@ -266,12 +229,6 @@ const AnswerRule kSangrado[] = {
 };
 const std::vector<AnswerRule> kReglas = joinRules({MaternalRecord::historyRules(), kSangrado});
 
-const MaternalRecord::PlanMemo kPlan[] = {
-    {1, "Educacion", "Educación, Notas Médicas"},
-    {2, "Intervenciones", "Intervención equipo de salud"},
-    {3, "AyudasDx", "Otras ayudas diagnósticas de mantenimiento"},
-    {4, "Recomendaciones", "Recomendaciones de hábitos y actividades diarias"},
-};
 
 // The risk boxes by class, from the highest.
 const char* const kMuyAlto[] = {"TromboaltoR", "TromboAdq", "EvtRecurrente"};
@@ -305,7 +262,7 @@ TfrmCareRouteFormsAtPu::TfrmCareRouteFormsAtPu(QObject* AOwner) : MaternalRecord
     tvSignos->setMinimumHeight(320);
     if (auto* form = qobject_cast<QFormLayout*>(ctl("gbSignosGrid")->layout()))
         form->addRow(tvSignos);
-    buildPlanMemos("tsPlan", atpu::kPlan);
+    buildPlanMemos("tsPlan", MaternalRecord::planMemos());
     // The label shows its class on its own colour.
     if (auto* etiqueta = qobject_cast<QLabel*>(ctl("ValoracionEvt"))) {
         etiqueta->setAutoFillBackground(true);

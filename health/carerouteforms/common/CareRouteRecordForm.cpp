@@ -537,6 +537,7 @@ void CareRouteRecordForm::CargarDatosForm()
             if (tb->Active())
                 TdmCareRouteForms::ActualizarDataTbl(tb, &dm->requireDataSet(m.dataset), m.key);
         }
+        readLoadReply(*call.operator->());
         // The programme's controls as they stand now, when the record's reply brings them.
         if (FMember.controlsOnLoad) {
             dm->tbControl->Close();

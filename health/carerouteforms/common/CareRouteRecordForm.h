@@ -32,6 +32,7 @@
 
 class GridView;
 class TDataSource;
+class TTCPClient;
 class TdmCareRouteForms;
 class FormDock;
 
@@ -153,6 +154,8 @@ protected:
     // `AHost`: date, admission (a double click on it opens that admission), professional,
     // name and speciality; bound to the data module's rows when the opening ends.
     void buildControlsGrid(QWidget* AHost);
+    // Further results of the saved record's reply, read by the member in the same call.
+    virtual void readLoadReply(TTCPClient& ACall) { (void)ACall; }
     // The member's own checks, after the required values and measures and before the
     // server's field rules.
     virtual void ValidarDatosMiembro() {}

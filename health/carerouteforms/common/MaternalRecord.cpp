@@ -233,6 +233,77 @@ const LayoutRow kHistoria[] = {
 #undef MAT_CB
 #undef MAT_SINO
 
+
+#define MAT_SIGNO(name, caption) {K::Number, name, caption, nullptr, 6, 80}
+#define MAT_CB1(name, caption) {K::Check, name, caption, nullptr, 1}
+#define MAT_MEMO(name, caption) {K::Memo, name, caption, nullptr, 1}
+
+// The physical examination with the vital signs.
+const LayoutRow kExamen[] = {
+    {K::Page, "tsExamen", "6. Examen Físico"},
+    {K::Group, "gbExamen", nullptr},
+    {K::Memo, "ValoracionGinecologica", "Valoración Ginecológica :", nullptr, 1},
+    {K::Group, "gbSignos", " Signos Vitales "},
+    MAT_SIGNO("Peso", "Peso (Kg) * :"),
+    MAT_SIGNO("Talla", "Talla (cms) * :"),
+    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, nullptr, 0, true},
+    MAT_SIGNO("PesoTalla", "% Peso/Talla * :"),
+    MAT_SIGNO("Temperatura", "Temperatura (c°) * :"),
+    MAT_SIGNO("FrecuenciaCard", "Frecuencia Cardiaca * :"),
+    MAT_SIGNO("FrecuenciaResp", "Frecuencia Respiratoria * :"),
+    MAT_SIGNO("PresionArtS", "Presión Arterial Sístole * :"),
+    MAT_SIGNO("PresionArtD", "Presión Arterial Diástole * :"),
+    MAT_CB1("SinSignos", "No Tomar Signos Vitales (Teleconsulta)"),
+
+};
+
+// The laboratory.
+const LayoutRow kLaboratorio[] = {
+    {K::Page, "tsLaboratorio", "8. Resultados Laboratorios"},
+    {K::Group, "gbLaboratorio", nullptr},
+    MAT_MEMO("ConceptoMedico", "Concepto Profesional :"),
+    MAT_MEMO("ResultadoExamen", "Resultado :"),
+
+};
+
+// The maintenance plan's memos (built into their tabs by the form).
+const LayoutRow kPlanPagina[] = {
+    {K::Page, "tsPlan", "9. Plan Mantenimiento"},
+    {K::Memo, "Educacion", nullptr, nullptr, 1},
+    {K::Memo, "Intervenciones", nullptr, nullptr, 1},
+    {K::Memo, "AyudasDx", nullptr, nullptr, 1},
+    {K::Memo, "Recomendaciones", nullptr, nullptr, 1},
+
+};
+
+// The diagnoses.
+const LayoutRow kDiagnostico[] = {
+    {K::Page, "tsDiagnostico", "13. Diagnóstico "},
+    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
+    {K::List, "TipoDiagnostico", "Tipo Diagnóstico * :", "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
+    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
+    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
+    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
+    {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
+    {K::List, "CausaExtConsulta", "Causa Externa * :", nullptr, 2},
+    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
+};
+
+#undef MAT_MEMO
+#undef MAT_CB1
+#undef MAT_SIGNO
+
+const MaternalRecord::PlanMemo kPlan[] = {
+    {1, "Educacion", "Educación, Notas Médicas"},
+    {2, "Intervenciones", "Intervención equipo de salud"},
+    {3, "AyudasDx", "Otras ayudas diagnósticas de mantenimiento"},
+    {4, "Recomendaciones", "Recomendaciones de hábitos y actividades diarias"},
+};
+
 const std::vector<LayoutRow> kPaginas = joinRows({kBasicos, kHistoria});
 
 const AnswerRule kAcompanante[] = {
@@ -321,9 +392,15 @@ CareEventSpec prenatalSpec(const CareRouteTexts& ATexts, std::span<const SaveChe
 
 std::span<const LayoutRow> historyPages() { return mat::kPaginas; }
 std::span<const LayoutRow> basicDataPage() { return mat::kBasicos; }
+std::span<const LayoutRow> examPage() { return mat::kExamen; }
+std::span<const LayoutRow> labPage() { return mat::kLaboratorio; }
+std::span<const LayoutRow> planPage() { return mat::kPlanPagina; }
+std::span<const LayoutRow> diagnosisPage() { return mat::kDiagnostico; }
+std::span<const PlanMemo> planMemos() { return mat::kPlan; }
 std::span<const AnswerRule> historyRules() { return mat::kReglas; }
 std::span<const AnswerRule> companionRules() { return mat::kAcompanante; }
 std::span<const SaveCheck> historyChecks() { return mat::kChecks; }
+std::span<const SaveCheck> birthCountsCheck() { return mat::kPartos; }
 
 ScaleResult epdsTotal(const QStringList& AAnswers)
 {
@@ -400,7 +477,7 @@ void MaternalRecordForm::buildPlanMemos(const char* APage, std::span<const Mater
                 FPlantillas->open(act.Tag());
         });
         // Templates are written while the record is open for editing.
-        a->setUpdateHandler([this](Action& act) { act.setEnabled(FOperation != rcCon); });
+        a->setUpdateHandler([this, inView = m.inView](Action& act) { act.setEnabled(inView || FOperation != rcCon); });
         FPlantillaActions.push_back(a);
         auto* bar = new ToolBar(tab, QStringLiteral("mnPlantilla%1").arg(m.tag));
         auto* boton = new QToolButton(bar);
@@ -431,7 +508,7 @@ void MaternalRecordForm::bindHistory(std::span<const AnswerRule> ARules, bool AO
                     CalcularObstetricos();
             });
     }
-    for (const char* name : {"Peso", "Talla", "PesoPregestacional", "AlturaUterina"})
+    for (const char* name : {"Peso", "Talla", "PesoPregestacional", "AlturaUterina", "ControlNro"})
         if (findChild<QWidget*>(QString::fromLatin1(name)))
             FormControls::onChange(ctl(name), this, [this] {
                 if (calculando())
@@ -469,6 +546,7 @@ void MaternalRecordForm::afterOpeningCall()
 void MaternalRecordForm::CrearRegistroNuevo()
 {
     CareRouteRecordForm::CrearRegistroNuevo();
+    nuevoRegistroMiembro();
     if (!tvHabitos)
         return;
     // The habits the patient answered before.
@@ -490,7 +568,7 @@ void MaternalRecordForm::ConsultarRegistro()
 {
     CareRouteRecordForm::ConsultarRegistro();
     for (Action* a : FPlantillaActions)
-        a->setEnabled(false);
+        a->update();
 }
 
 void MaternalRecordForm::MostrarDatosForm()

@@ -30,6 +30,14 @@ struct LayoutRow;
 
 namespace MaternalRecord {
 
+// The supplements' answers, and the abuse's present state.
+inline constexpr const char* kSuministro =
+    "1. Si se Suministra=1|16. No se suministra por una tradición =16|17. No se suministra por una condición de salud=17|"
+    "18. No se suministra por negación de la usuaria=18|20. No se suministra por otras razones=20|21. Riesgo no evaluado=21";
+inline constexpr const char* kMaltratoActual =
+    "0. No Aplica=0|1. Mujer Victima de Maltrato=1|2. Menor Victima de Maltrato=2|3. No es Victima de Maltrato=3|"
+    "21. Riesgo no Evaluado=21";
+
 // The family's table: the care-route table with the "PyPrenatal" calls. `habitos` says
 // whether the record carries the history pages' habits (opening "Habitos", its merge and
 // its save); `datasets` are the save's datasets after "DatosForm", in order, each a
@@ -46,6 +54,13 @@ CareEventSpec prenatalSpec(const CareRouteTexts& ATexts, std::span<const SaveChe
 std::span<const LayoutRow> historyPages();
 // The page 1 alone (the breastfeeding record's basic data).
 std::span<const LayoutRow> basicDataPage();
+// The physical examination page "tsExamen" (the group "gbExamen" for its grid, the vital
+// signs "gbSignos"), the laboratory page "tsLaboratorio" (the group "gbLaboratorio"), the
+// plan page "tsPlan" with its memos, and the diagnosis page "tsDiagnostico".
+std::span<const LayoutRow> examPage();
+std::span<const LayoutRow> labPage();
+std::span<const LayoutRow> planPage();
+std::span<const LayoutRow> diagnosisPage();
 // The answer rules of those pages: the companion's other relationship, sexual health and
 // maltreatment, the cytology's date, the past pregnancies' counts, the caesareans' causes.
 std::span<const AnswerRule> historyRules();
@@ -68,7 +83,12 @@ struct PlanMemo {
     int tag;
     const char* memo;
     const char* caption;
+    bool inView = false;   // its template button stays enabled while the record is viewed
 };
+// The past pregnancies' counts against the births (rule "partos").
+std::span<const SaveCheck> birthCountsCheck();
+// The maintenance plan's memos, Tags 1 to 4.
+std::span<const PlanMemo> planMemos();
 
 } // namespace MaternalRecord
 
@@ -96,6 +116,8 @@ public:
     GridView* tvHabitos = nullptr;
 
 protected:
+    // A new record's own defaults, after the programme's and before the habits history.
+    virtual void nuevoRegistroMiembro() {}
     ClinicalDataModule* createDataModule() override;
     void readMemberParams(const StringList& AParams) override;
     void afterOpeningCall() override;

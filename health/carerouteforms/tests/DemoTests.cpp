@@ -611,4 +611,60 @@ TEST(CareRouteFormsDemo, TheBreastfeedingRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheTerminationRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(9589);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Interrupción Voluntaria del Embarazo"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Interrupción Voluntaria del Embarazo"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"DiagnosticoPpal", "Z640"}, std::pair{"ControlNro", "1"},
+                                         std::pair{"EstadoCivil", "SO"}, std::pair{"FPP", ""}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("MotivoConsulta")), QStringLiteral("SOLICITUD DE IVE"));
+    for (const char* m : {"Peso", "Talla", "PesoTalla", "Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS",
+                          "PresionArtD", "SemanaGestacion"})
+        EXPECT_EQ(moduletest::enterValue(form, m, 8), QString()) << m;
+    FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("FPP")), QDateTime(QDate(2024, 10, 10), QTime()));
+    for (const auto& [group, code] : {std::pair{"EmbarazoIntrauterino", "S"}, std::pair{"ConfirmEmbarazo", "P"},
+                                      std::pair{"CausalIVE", "1"}, std::pair{"MetodoIVE", "M"}, std::pair{"TipoMetodoIVE", "MM"},
+                                      std::pair{"SituacionEconomica", "DE"}, std::pair{"RelacionFamiliar", "B"},
+                                      std::pair{"ComunicacionFamiliar", "B"}, std::pair{"ActividadSexual", "SI"},
+                                      std::pair{"PlanificacionFamiliar", "NO"}, std::pair{"ConocimientosETS", "SI"},
+                                      std::pair{"AntecedentesETS", "NO"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(group)), QString::fromLatin1(code));
+    // The product, as its editor hands it back.
+    auto* hijos = form->findChild<TClientDataSet*>(QStringLiteral("tbHijos"));
+    ASSERT_NE(hijos, nullptr);
+    hijos->Append();
+    hijos->FieldByName(QStringLiteral("Sexo"))->SetAsString(QStringLiteral("N"));
+    hijos->Post();
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+
+    QToolButton* guardada = main->ribbon()->findItem(9590);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"TipoMetodoIVE", "MM"}, std::pair{"SexoRN", "N"},
+                                         std::pair{"TomaDecision", "DECISION LIBRE E INFORMADA"}, std::pair{"ControlNro", "1"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
