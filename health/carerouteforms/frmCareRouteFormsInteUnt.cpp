@@ -403,20 +403,7 @@ void TfrmCareRouteFormsInte::nuevoRegistroMiembro()
         TClientDataSet* tb = dmCareRoute()->tbTrabajo;
         tb->Close();
         call->getDataSet(tb);
-        TClientDataSet* hijos = dataset(QStringLiteral("tbHijos"));
-        if (!hijos->Active())
-            hijos->CreateDataSet();
-        hijos->EmptyDataSet();
-        if (tb->Active())
-            for (tb->First(); !tb->Eof(); tb->Next()) {
-                hijos->Append();
-                for (int i = 0; i < hijos->FieldCount(); ++i) {
-                    TField* destino = hijos->Fields(i);
-                    if (TField* origen = tb->FindField(destino->FieldName()); origen && !origen->IsNull())
-                        destino->SetValue(origen->Value());
-                }
-                hijos->Post();
-            }
+        cargarProductos(*tb);
         leerControles(*call.operator->(), QStringLiteral("control"), QStringLiteral("controlNro"));
         TClientDataSet* control = dmCareRoute()->tbControl;
         if (control->Active() && !control->IsEmpty()) {
@@ -440,18 +427,27 @@ void TfrmCareRouteFormsInte::readLoadReply(TTCPClient& ACall)
     if (!tb->Active())
         return;
     hijos->AfterScroll = nullptr;
-    hijos->EmptyDataSet();
-    for (tb->First(); !tb->Eof(); tb->Next()) {
-        hijos->Append();
-        for (int i = 0; i < hijos->FieldCount(); ++i) {
-            TField* destino = hijos->Fields(i);
-            if (TField* origen = tb->FindField(destino->FieldName()); origen && !origen->IsNull())
-                destino->SetValue(origen->Value());
-        }
-        hijos->Post();
-    }
-    hijos->First();
+    cargarProductos(*tb);
     hijos->AfterScroll = [this](TClientDataSet&) { ActualizarProducto(); };
+}
+
+void TfrmCareRouteFormsInte::cargarProductos(TClientDataSet& AOrigen)
+{
+    TClientDataSet* hijos = dataset(QStringLiteral("tbHijos"));
+    if (!hijos->Active())
+        hijos->CreateDataSet();
+    hijos->EmptyDataSet();
+    if (AOrigen.Active())
+        for (AOrigen.First(); !AOrigen.Eof(); AOrigen.Next()) {
+            hijos->Append();
+            for (int i = 0; i < hijos->FieldCount(); ++i) {
+                TField* destino = hijos->Fields(i);
+                if (TField* origen = AOrigen.FindField(destino->FieldName()); origen && !origen->IsNull())
+                    destino->SetValue(origen->Value());
+            }
+            hijos->Post();
+        }
+    hijos->First();
 }
 
 void TfrmCareRouteFormsInte::CargarDatosForm()

@@ -39,6 +39,8 @@ protected:
 
 private:
     void ActualizarProducto();
+    // The products of a reply (the fields the products have) in place of those shown.
+    void cargarProductos(TClientDataSet& AOrigen);
     // The earlier controls' rows: control rows indexed by their number, products of each.
     void leerControles(TTCPClient& ACall, const QString& AControles, const QString& AIndice);
     TDataSource* dsHijos = nullptr;

@@ -4,6 +4,7 @@
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/scales/Anthropometry.h"
 #include "platform/data/ClientDataSet.h"
@@ -42,30 +43,22 @@ const CareRouteMember kMiembro{.ecoMapaTab = "7. EcoMapa",
 const Datasets kImpresos[] = {{"Ingreso", "tbIngreso"}, {"Novedad", "tbNovedad"}, {"Atencion", "tbAtencion"},
                               {"Empresa", "tbEmpresa"}};
 
-const SaveCheck kChecks[] = {
+const SaveCheck kMotivo[] = {
     {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {.kind = SaveCheck::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)",
-     .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)",
-     .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "Temperatura",
-     .message = "No se ha especificado un valor para la TEMPERATURA (en c°)", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "FrecuenciaCard",
-     .message = "No se ha especificado un valor para la Frecuencia Cardiaca", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "FrecuenciaResp",
-     .message = "No se ha especificado un valor para la Frecuencia Respiratoria", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PresionArtS",
-     .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "quince", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PresionArtD",
-     .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "quince", .unlessYes = "SinSignos"},
-    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
+// The prenatal vital signs but the weight for height; the patient without her family; the
+// coding without the sexual health.
+std::vector<SaveCheck> signos()
+{
+    std::vector<SaveCheck> out;
+    for (const SaveCheck& c : PrenatalChecks::vitalSigns())
+        if (qstrcmp(c.control, "PesoTalla") != 0)
+            out.push_back(c);
+    return out;
+}
+const std::vector<SaveCheck> kSignos = signos();
+const std::vector<SaveCheck> kChecks = joinChecks(
+    {kMotivo, kSignos, patientAndFamilyChecks().first(3), PrenatalChecks::sexualHealthAndCoding().subspan(4)});
 
 #define LAMA_MEMO(name, caption) {K::Memo, name, caption, nullptr, 1}
 #define LAMA_UP(name, caption) {K::UpperText, name, caption, nullptr, 1}
@@ -219,19 +212,9 @@ const LayoutRow kPropias[] = {
     {K::Check, "ConsuEducaGrup", "Educación grupal en salud", nullptr, 3},
     {K::Check, "ConsuEducaFami", "Educación en salud dirigida a la familia", nullptr, 3},
 
-    {K::Page, "tsDiagnostico", "8. Diagnóstico "},
-    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
-    {K::List, "TipoDiagnostico", "Tipo Diagnóstico * :", "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
-    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
-    {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
-    {K::List, "CausaExtConsulta", "Causa Externa * :", nullptr, 2},
-    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
+};
+
+const LayoutRow kEcomapa[] = {
     // The ecomap's text, kept as it is with the record.
     {K::Label, "ecomapa", nullptr, nullptr, 3},
 };
@@ -243,7 +226,11 @@ const LayoutRow kPropias[] = {
 #undef LAMA_UP
 #undef LAMA_MEMO
 
-const std::vector<LayoutRow> kPaginas = joinRows({MaternalRecord::basicDataPage(), kPropias});
+const std::vector<LayoutRow> kPaginas =
+    joinRows({MaternalRecord::basicDataPage(), kPropias, MaternalRecord::diagnosisPage(), kEcomapa});
+const LayoutChange kCambios[] = {
+    {LayoutOp::Change, "tsDiagnostico", {.kind = K::Page, .name = nullptr, .caption = "8. Diagnóstico "}},
+};
 
 const MaternalRecord::PlanMemo kInformacion[] = {
     {1, "Importancia", "Importancia y beneficios de la lactancia materna para la madre y el bebé sobre otras formas de alimentación"},
@@ -262,7 +249,7 @@ const CareEventSpec kSpec = MaternalRecord::prenatalSpec(kTextos, kChecks, false
 
 TfrmCareRouteFormsLaMa::TfrmCareRouteFormsLaMa(QObject* AOwner) : MaternalRecordForm(lama::kSpec, lama::kMiembro, AOwner)
 {
-    buildPages(RecordLayout(lama::kPaginas));
+    buildPages(RecordLayout(lama::kPaginas, lama::kCambios));
     ctl("ecomapa")->hide();
     buildPlanMemos("tsInformacion", lama::kInformacion);
     for (const char* name : {"Peso", "Talla", "TallaTE"})

@@ -6,6 +6,7 @@
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
@@ -277,21 +278,16 @@ const LayoutRow kPlanPagina[] = {
 };
 
 // The diagnoses.
-const LayoutRow kDiagnostico[] = {
+const LayoutRow kDiagnosticoPagina[] = {
     {K::Page, "tsDiagnostico", "13. Diagnóstico "},
-    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
-    {K::List, "TipoDiagnostico", "Tipo Diagnóstico * :", "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
-    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
+};
+const LayoutRow kDiagnosticoResto[] = {
     {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
     {K::List, "CausaExtConsulta", "Causa Externa * :", nullptr, 2},
     {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
 };
+const std::vector<LayoutRow> kDiagnostico =
+    joinRows({kDiagnosticoPagina, HistoryRows::consultationDiagnoses(), kDiagnosticoResto});
 
 #undef MAT_MEMO
 #undef MAT_CB1

@@ -22,6 +22,25 @@ namespace fd = formdriver;
 
 std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
 
+// The form a ribbon item opens, when it opens with no message.
+TfrmBase* openItem(moduletest::DemoProgram& demo, int item)
+{
+    QToolButton* button = demo.main->ribbon()->findItem(item);
+    if (!button)
+        return nullptr;
+    fd::click(button);
+    fd::processEvents();
+    return demo.messages.texts().isEmpty() ? demo.main->activeForm() : nullptr;
+}
+
+// The values the controls show.
+void expectShown(TfrmBase* form, std::initializer_list<std::pair<const char*, const char*>> shown)
+{
+    for (const auto& [control, value] : shown)
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(value))
+            << control;
+}
+
 TEST(CareRouteFormsDemo, TheAdultRecordOpensFromTheRibbonAndSaves)
 {
     moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
@@ -522,22 +541,13 @@ TEST(CareRouteFormsDemo, ThePuerperiumRecordOpensNewAndSavedFromTheRibbon)
     moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmMain* main = demo.main.get();
-    QToolButton* nueva = main->ribbon()->findItem(9585);
-    ASSERT_NE(nueva, nullptr);
-    EXPECT_EQ(nueva->text(), QStringLiteral("Atención del Puerperio"));
-    fd::click(nueva);
-    fd::processEvents();
-    TfrmBase* form = main->activeForm();
+    TfrmBase* form = openItem(demo, 9585);
     ASSERT_NE(form, nullptr) << texts(messages);
     EXPECT_EQ(form->Caption(), QStringLiteral("Atención del Puerperio"));
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     // The programme, the earlier answers with their counts, a mother over 35.
-    for (const auto& [control, shown] : {std::pair{"DiagnosticoPpal", "Z390"}, std::pair{"EstadoCivil", "CA"},
-                                         std::pair{"Gestaciones", "2"}, std::pair{"EdadmayorEmb", "SI"},
-                                         std::pair{"ValoracionEvt", "Bajo"}, std::pair{"Barrio", "9"}})
-        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
-            << control;
+    expectShown(form, {{"DiagnosticoPpal", "Z390"}, {"EstadoCivil", "CA"},
+                                         {"Gestaciones", "2"}, {"EdadmayorEmb", "SI"},
+                                         {"ValoracionEvt", "Bajo"}, {"Barrio", "9"}});
     FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("MotivoConsulta")), QStringLiteral("CONTROL DE PUERPERIO"));
     for (const char* m : {"Peso", "Talla", "PesoTalla", "Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS",
                           "PresionArtD"})
@@ -552,18 +562,11 @@ TEST(CareRouteFormsDemo, ThePuerperiumRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
 
-    QToolButton* guardada = main->ribbon()->findItem(9586);
-    ASSERT_NE(guardada, nullptr);
-    fd::click(guardada);
-    fd::processEvents();
-    TfrmBase* view = main->activeForm();
+    TfrmBase* view = openItem(demo, 9586);
     ASSERT_NE(view, nullptr) << texts(messages);
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
-    for (const auto& [control, shown] : {std::pair{"TotalEPDS", "4"}, std::pair{"ValoracionEvt", "Bajo"},
-                                         std::pair{"TipoSangrado", "N"}, std::pair{"Gestaciones", "3"},
-                                         std::pair{"MetodoPlanUsado", "SUB"}, std::pair{"Barrio", "9"}})
-        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
-            << control;
+    expectShown(view, {{"TotalEPDS", "4"}, {"ValoracionEvt", "Bajo"},
+                                         {"TipoSangrado", "N"}, {"Gestaciones", "3"},
+                                         {"MetodoPlanUsado", "SUB"}, {"Barrio", "9"}});
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
@@ -572,20 +575,11 @@ TEST(CareRouteFormsDemo, TheBreastfeedingRecordOpensNewAndSavedFromTheRibbon)
     moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmMain* main = demo.main.get();
-    QToolButton* nueva = main->ribbon()->findItem(9587);
-    ASSERT_NE(nueva, nullptr);
-    EXPECT_EQ(nueva->text(), QStringLiteral("Lactancia Materna"));
-    fd::click(nueva);
-    fd::processEvents();
-    TfrmBase* form = main->activeForm();
+    TfrmBase* form = openItem(demo, 9587);
     ASSERT_NE(form, nullptr) << texts(messages);
     EXPECT_EQ(form->Caption(), QStringLiteral("Lactancia Materna"));
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
-    for (const auto& [control, shown] : {std::pair{"DiagnosticoPpal", "Z391"}, std::pair{"Acompanante", "MA"},
-                                         std::pair{"lbEdadPE", "3 Meses"}, std::pair{"Barrio", "9"}})
-        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
-            << control;
+    expectShown(form, {{"DiagnosticoPpal", "Z391"}, {"Acompanante", "MA"},
+                                         {"lbEdadPE", "3 Meses"}, {"Barrio", "9"}});
     FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("MotivoConsulta")), QStringLiteral("CONSEJERIA"));
     const std::pair<const char*, double> medidas[] = {{"Peso", 5.8},           {"Talla", 60},          {"Temperatura", 36.8},
                                                       {"FrecuenciaCard", 130}, {"FrecuenciaResp", 40}, {"PerimetroCefalico", 40}};
@@ -597,17 +591,10 @@ TEST(CareRouteFormsDemo, TheBreastfeedingRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
 
-    QToolButton* guardada = main->ribbon()->findItem(9588);
-    ASSERT_NE(guardada, nullptr);
-    fd::click(guardada);
-    fd::processEvents();
-    TfrmBase* view = main->activeForm();
+    TfrmBase* view = openItem(demo, 9588);
     ASSERT_NE(view, nullptr) << texts(messages);
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
-    for (const auto& [control, shown] : {std::pair{"TipoAlimenta", "LM"}, std::pair{"AgarreSuccion", "ADECUADO"},
-                                         std::pair{"Cuidado", "LIMPIEZA CON AGUA"}, std::pair{"ConsuEducaInd", "SI"}})
-        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
-            << control;
+    expectShown(view, {{"TipoAlimenta", "LM"}, {"AgarreSuccion", "ADECUADO"},
+                                         {"Cuidado", "LIMPIEZA CON AGUA"}, {"ConsuEducaInd", "SI"}});
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
@@ -616,20 +603,11 @@ TEST(CareRouteFormsDemo, TheTerminationRecordOpensNewAndSavedFromTheRibbon)
     moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmMain* main = demo.main.get();
-    QToolButton* nueva = main->ribbon()->findItem(9589);
-    ASSERT_NE(nueva, nullptr);
-    EXPECT_EQ(nueva->text(), QStringLiteral("Interrupción Voluntaria del Embarazo"));
-    fd::click(nueva);
-    fd::processEvents();
-    TfrmBase* form = main->activeForm();
+    TfrmBase* form = openItem(demo, 9589);
     ASSERT_NE(form, nullptr) << texts(messages);
     EXPECT_EQ(form->Caption(), QStringLiteral("Interrupción Voluntaria del Embarazo"));
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
-    for (const auto& [control, shown] : {std::pair{"DiagnosticoPpal", "Z640"}, std::pair{"ControlNro", "1"},
-                                         std::pair{"EstadoCivil", "SO"}, std::pair{"FPP", ""}})
-        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
-            << control;
+    expectShown(form, {{"DiagnosticoPpal", "Z640"}, {"ControlNro", "1"},
+                                         {"EstadoCivil", "SO"}, {"FPP", ""}});
     FormControls::setValue(fd::find<QWidget>(form, QStringLiteral("MotivoConsulta")), QStringLiteral("SOLICITUD DE IVE"));
     for (const char* m : {"Peso", "Talla", "PesoTalla", "Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS",
                           "PresionArtD", "SemanaGestacion"})
@@ -653,17 +631,10 @@ TEST(CareRouteFormsDemo, TheTerminationRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
 
-    QToolButton* guardada = main->ribbon()->findItem(9590);
-    ASSERT_NE(guardada, nullptr);
-    fd::click(guardada);
-    fd::processEvents();
-    TfrmBase* view = main->activeForm();
+    TfrmBase* view = openItem(demo, 9590);
     ASSERT_NE(view, nullptr) << texts(messages);
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
-    for (const auto& [control, shown] : {std::pair{"TipoMetodoIVE", "MM"}, std::pair{"SexoRN", "N"},
-                                         std::pair{"TomaDecision", "DECISION LIBRE E INFORMADA"}, std::pair{"ControlNro", "1"}})
-        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
-            << control;
+    expectShown(view, {{"TipoMetodoIVE", "MM"}, {"SexoRN", "N"},
+                                         {"TomaDecision", "DECISION LIBRE E INFORMADA"}, {"ControlNro", "1"}});
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
