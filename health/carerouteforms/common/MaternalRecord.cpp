@@ -71,7 +71,7 @@ const LayoutRow kBasicos[] = {
 
 // Pages 2 to 5: the family, the personal history, the gynaecological and obstetric
 // history and the interpersonal relations.
-const LayoutRow kHistoria[] = {
+const LayoutRow kHistoriaFamiliar[] = {
     {K::Page, "tsAntecedentesFam", "2. Antecedentes Familiares"},
     {K::Group, "gbHistoriaFamiliar", " Historia Familiar "},
     MAT_UP("NombresMadre", "Nombres Madre :"),
@@ -102,16 +102,10 @@ const LayoutRow kHistoria[] = {
     MAT_CB("FTBC", "Tuberculosis"),
     MAT_CB("Neoplasia", "Neoplasias"),
     MAT_CB("Malformacion", "Malformaciones / Alteraciones Genéticas"),
-    {K::Group, "gbCancerFam", "Antecedentes Cáncer :"},
-    MAT_CB("CancerSenoFam", "Seno"),
-    MAT_CB("CancerOvarioFam", "Ovario"),
-    MAT_CB("CancerUteroFam", "Útero"),
-    MAT_CB("CancercervixFam", "Cérvix"),
-    MAT_CB("CancerProstataFam", "Próstata"),
-    MAT_CB("CancerEstomagoFam", "Estómago"),
-    MAT_CB("CancerColonFam", "Colo Rectal"),
-    {K::Memo, "OtrosAntecedentesFam", "Otros Antecedentes :", nullptr, 3},
+};
 
+// Pages 3 to 5, after the family's cancers and other history.
+const LayoutRow kHistoriaPersonal[] = {
     {K::Page, "tsAntecedentesPer", "3. Antecedentes y Hábitos Personales"},
     {K::Group, "gbHabitos", "Hábitos"},
     {K::Group, "gbPatologicos", "Antecedentes Patológicos :"},
@@ -300,7 +294,8 @@ const MaternalRecord::PlanMemo kPlan[] = {
     {4, "Recomendaciones", "Recomendaciones de hábitos y actividades diarias"},
 };
 
-const std::vector<LayoutRow> kPaginas = joinRows({kBasicos, kHistoria});
+const std::vector<LayoutRow> kPaginas =
+    joinRows({kBasicos, kHistoriaFamiliar, HistoryRows::familyCancerGroup(), HistoryRows::otherFamilyHistory(), kHistoriaPersonal});
 
 const AnswerRule kAcompanante[] = {
     {"Acompanante", "OT", RuleEffect::Enable, "CualAcompanante"},
