@@ -7,6 +7,7 @@
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/PrenatalChecks.h"
+#include "health/formengine/PrenatalProducts.h"
 #include "health/formengine/RecordLayout.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -492,34 +493,13 @@ void TfrmCareRouteFormsInte::IncluirItems()
 
 void TfrmCareRouteFormsInte::acProductoExecute(int ATag)
 {
-    StringList params;
-    params.addObject(QStringLiteral("Ingreso"), dataset(QStringLiteral("tbIngreso")));
-    params.addObject(QStringLiteral("Producto"), dataset(QStringLiteral("tbHijos")));
-    params.add(QStringLiteral("Operacion=") + QString::number(ATag));
-    FormHelpers::showModalForm(*this, QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsPrEdit"),
-                               params, [this](StringList& results) { ProductoEditFinish(results); });
-}
-
-void TfrmCareRouteFormsInte::ProductoEditFinish(StringList& AResults)
-{
-    UpdateRecordEdit(dataset(QStringLiteral("tbHijos")), AResults, QStringLiteral("Producto"));
-    ActualizarProducto();
+    PrenatalProducts::edit(*this, dataset(QStringLiteral("tbIngreso")), dataset(QStringLiteral("tbHijos")), ATag,
+                           [this] { ActualizarProducto(); });
 }
 
 void TfrmCareRouteFormsInte::ActualizarProducto()
 {
-    TClientDataSet* hijos = dmLocal ? dmLocal->dataset(QStringLiteral("tbHijos")) : nullptr;
-    const bool fila = hijos && hijos->Active() && !hijos->IsEmpty();
-    const struct {
-        const char* control;
-        const char* field;
-    } datos[] = {{"fcFetal", "FCF"},         {"Monitereofetal", "Monitoreo"}, {"PresentacionF", "Presentacion"},
-                 {"Situacion", "Situacion"}, {"Posicion", "Posicion"},       {"SexoRN", "Sexo"},
-                 {"MovimientoF", "Movimiento"}, {"Observacion", "Observacion"}};
-    for (const auto& d : datos) {
-        TField* f = fila ? hijos->FindField(QString::fromLatin1(d.field)) : nullptr;
-        FormControls::setValue(ctl(d.control), f && !f->IsNull() ? f->Value() : QVariant());
-    }
+    PrenatalProducts::show(this, dmLocal ? dmLocal->dataset(QStringLiteral("tbHijos")) : nullptr);
 }
 
 void TfrmCareRouteFormsInte::saveCheckConditions(SaveChecks& AChecks)

@@ -20,9 +20,8 @@ public:
     void MostrarDatosForm() override;
     void CargarDatosForm() override;
 
-    // The product editor's actions (Tag 0 new, 1 edit, 2 delete) and its result.
+    // The product editor's actions (Tag 0 new, 1 edit, 2 delete).
     void acProductoExecute(int ATag);
-    void ProductoEditFinish(StringList& AResults);
     // The types of the method chosen (the type chosen kept while the method offers it).
     void IncluirItems();
 

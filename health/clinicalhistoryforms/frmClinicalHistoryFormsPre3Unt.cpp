@@ -16,6 +16,7 @@
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/HistoryRows.h"
 #include "health/formengine/PrenatalChecks.h"
+#include "health/formengine/PrenatalProducts.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/TemplatePicker.h"
 #include "health/formengine/grids/FindingsGrid.h"
@@ -1681,12 +1682,8 @@ void TfrmClinicalHistoryFormsPre3::CargarBarrios(const QString& ACiudadId)
 
 void TfrmClinicalHistoryFormsPre3::acProductoExecute(int ATag)
 {
-    StringList params;
-    params.addObject(QStringLiteral("Ingreso"), dataset(QStringLiteral("tbIngreso")));
-    params.addObject(QStringLiteral("Producto"), dataset(QStringLiteral("tbHijos")));
-    params.add(QStringLiteral("Operacion=") + QString::number(ATag));
-    FormHelpers::showModalForm(*this, QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsPrEdit"),
-                               params, [this](StringList& results) { ProductoEditFinish(results); });
+    PrenatalProducts::edit(*this, dataset(QStringLiteral("tbIngreso")), dataset(QStringLiteral("tbHijos")), ATag,
+                           [this] { ActualizarProducto(); });
 }
 
 void TfrmClinicalHistoryFormsPre3::ProductoEditFinish(StringList& AResults)
@@ -1697,18 +1694,7 @@ void TfrmClinicalHistoryFormsPre3::ProductoEditFinish(StringList& AResults)
 
 void TfrmClinicalHistoryFormsPre3::ActualizarProducto()
 {
-    TClientDataSet* hijos = dmLocal ? dmLocal->dataset(QStringLiteral("tbHijos")) : nullptr;
-    const bool fila = hijos && hijos->Active() && !hijos->IsEmpty();
-    const struct {
-        const char* control;
-        const char* field;
-    } datos[] = {{"fcFetal", "FCF"},         {"Monitereofetal", "Monitoreo"}, {"PresentacionF", "Presentacion"},
-                 {"Situacion", "Situacion"}, {"Posicion", "Posicion"},       {"SexoRN", "Sexo"},
-                 {"MovimientoF", "Movimiento"}, {"Observacion", "Observacion"}};
-    for (const auto& d : datos) {
-        TField* f = fila ? hijos->FindField(tableText(d.field)) : nullptr;
-        FormControls::setValue(ctl(d.control), f && !f->IsNull() ? f->Value() : QVariant());
-    }
+    PrenatalProducts::show(this, dmLocal ? dmLocal->dataset(QStringLiteral("tbHijos")) : nullptr);
 }
 
 void TfrmClinicalHistoryFormsPre3::acGraficaExecute()
