@@ -130,36 +130,9 @@ TEST_F(Lactancia, AChildsMeasuresAreClassedAgainstTheCurvesOfItsAgeAndHeight)
 TEST_F(Lactancia, TheSaveChecksRunInTheirOrderAndTheRecordGoesAlone)
 {
     TfrmBase* form = openFor(dateTime(1994, 1, 5), {"IngresoId=10", "NovedadIn=7", "ItemId=2"});
-    struct Case {
-        const char* control;
-        QVariant bad;
-        QVariant good;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"MotivoConsulta", QString(), QStringLiteral("CONSEJERIA"), "No se ha especificado el motivo de la Consulta"},
-        {"Peso", 0, 60, "No se ha especificado un valor para el PESO (en kgs)"},
-        {"Talla", 0, 160, "No se ha especificado un valor para la TALLA (en cms)"},
-        {"Temperatura", 0, 36.5, "No se ha especificado un valor para la TEMPERATURA (en c°)"},
-        {"FrecuenciaCard", 0, 80, "No se ha especificado un valor para la Frecuencia Cardiaca"},
-        {"FrecuenciaResp", 0, 18, "No se ha especificado un valor para la Frecuencia Respiratoria"},
-        {"PresionArtS", 0, 110, "No se ha especificado un valor para la Presión Arterial (Sístole)"},
-        {"PresionArtD", 0, 70, "No se ha especificado un valor para la Presión Arterial (Diástole)"},
-        {"Ocupacion", QString(), QStringLiteral("2221"), "No se ha especificado la Ocupación del paciente"},
-        {"NivelEducativo", QString(), QStringLiteral("10"), "No se ha especificado el Nivel Educativo"},
-        {"PertenenciaEtnica", QString(), QStringLiteral("6"), "No se ha especificado la Pertenencia Etnica del paciente"},
-        {"FinalidadConsulta", QString(), QStringLiteral("07"), "No se ha especificado la finalidad de la consulta"},
-        {"CausaExtConsulta", QString(), QStringLiteral("13"), "No se ha especificado la causa externa de la consulta"},
-        {"DiagnosticoPpal", QString(), QStringLiteral("Z000"), "No se ha especificado el diagnóstico principal"},
-        {"TipoDiagnostico", QString(), QStringLiteral("1"), "No se ha especificado el tipo de diagnóstico principal"},
-    };
-    for (const Case& c : cases)
-        set(form, c.control, c.bad);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        EXPECT_EQ(accept(form), QString::fromUtf8(c.message));
-        set(form, c.control, c.good);
-    }
+    expectChecksInOrder(form, joinCases({{{"MotivoConsulta", QString(), QStringLiteral("CONSEJERIA"),
+                                           "No se ha especificado el motivo de la Consulta"}},
+                                         vitalSignCases(false), patientCases(), codingCases()}));
     // Without vital signs none of them is asked.
     for (const char* m : {"Peso", "Talla", "Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS", "PresionArtD"})
         set(form, m, 0);

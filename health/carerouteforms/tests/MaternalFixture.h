@@ -39,6 +39,50 @@ inline QByteArray prenatalParams(const QVariantMap& ing, const QList<QVariantMap
 
 // The template list is a double: these tests run after the demo's, whose shell loads the
 // real list's module.
+// A save check's case: the control, a value it refuses, one it takes, and the refusal.
+struct CheckCase {
+    const char* control;
+    QVariant bad;
+    QVariant good;
+    const char* message;
+};
+inline std::vector<CheckCase> joinCases(std::initializer_list<std::vector<CheckCase>> parts)
+{
+    std::vector<CheckCase> out;
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+// The vital signs the maternal records ask (the weight for height when asked), in order.
+inline std::vector<CheckCase> vitalSignCases(bool pesoTalla)
+{
+    std::vector<CheckCase> out{{"Peso", 0, 60, "No se ha especificado un valor para el PESO (en kgs)"},
+                               {"Talla", 0, 160, "No se ha especificado un valor para la TALLA (en cms)"}};
+    if (pesoTalla)
+        out.push_back({"PesoTalla", 0, 90, "No se ha especificado un valor para el porcentaje de peso/Talla"});
+    out.insert(out.end(), {{"Temperatura", 0, 36.5, "No se ha especificado un valor para la TEMPERATURA (en c°)"},
+                           {"FrecuenciaCard", 0, 80, "No se ha especificado un valor para la Frecuencia Cardiaca"},
+                           {"FrecuenciaResp", 0, 18, "No se ha especificado un valor para la Frecuencia Respiratoria"},
+                           {"PresionArtS", 0, 110, "No se ha especificado un valor para la Presión Arterial (Sístole)"},
+                           {"PresionArtD", 0, 70, "No se ha especificado un valor para la Presión Arterial (Diástole)"}});
+    return out;
+}
+// The patient's occupation, education and ethnic group.
+inline std::vector<CheckCase> patientCases()
+{
+    return {{"Ocupacion", QString(), QStringLiteral("2221"), "No se ha especificado la Ocupación del paciente"},
+            {"NivelEducativo", QString(), QStringLiteral("10"), "No se ha especificado el Nivel Educativo"},
+            {"PertenenciaEtnica", QString(), QStringLiteral("6"), "No se ha especificado la Pertenencia Etnica del paciente"}};
+}
+// The consultation's finality, external cause, main diagnosis and its type.
+inline std::vector<CheckCase> codingCases()
+{
+    return {{"FinalidadConsulta", QString(), QStringLiteral("07"), "No se ha especificado la finalidad de la consulta"},
+            {"CausaExtConsulta", QString(), QStringLiteral("13"), "No se ha especificado la causa externa de la consulta"},
+            {"DiagnosticoPpal", QString(), QStringLiteral("Z000"), "No se ha especificado el diagnóstico principal"},
+            {"TipoDiagnostico", QString(), QStringLiteral("1"), "No se ha especificado el tipo de diagnóstico principal"}};
+}
+
 class Maternal : public CareRouteFixture {
 protected:
     void SetUp() override
@@ -69,6 +113,18 @@ protected:
         for (const char* a : {"ActividadSexual", "PlanificacionFamiliar", "ConocimientosETS", "AntecedentesETS"})
             set(form, a, QStringLiteral("NO"));
         set(form, "TipoDiagnostico", QStringLiteral("1"));
+    }
+    // Every case's control wrong from the start: the save refuses each in turn, and each
+    // fix uncovers the next.
+    void expectChecksInOrder(TfrmBase* form, const std::vector<CheckCase>& cases)
+    {
+        for (const CheckCase& c : cases)
+            set(form, c.control, c.bad);
+        for (const CheckCase& c : cases) {
+            SCOPED_TRACE(c.control);
+            EXPECT_EQ(accept(form), QString::fromUtf8(c.message));
+            set(form, c.control, c.good);
+        }
     }
     static QString column(TClientDataSet* ds, const char* field)
     {

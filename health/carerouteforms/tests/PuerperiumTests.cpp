@@ -261,28 +261,12 @@ TEST_F(Puerperio, TheSaveChecksRunInTheirOrderEachOnItsControl)
 {
     TfrmBase* form = openNew();
     const QDateTime hoy(QDate(2024, 3, 1), QTime());
-    struct Case {
-        const char* control;
-        QVariant bad;
-        QVariant good;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"MotivoConsulta", QString(), QStringLiteral("CONTROL"), "No se ha especificado el motivo de la Consulta"},
-        {"Peso", 0, 60, "No se ha especificado un valor para el PESO (en kgs)"},
-        {"Talla", 0, 160, "No se ha especificado un valor para la TALLA (en cms)"},
-        {"PesoTalla", 0, 90, "No se ha especificado un valor para el porcentaje de peso/Talla"},
-        {"Temperatura", 0, 36.5, "No se ha especificado un valor para la TEMPERATURA (en c°)"},
-        {"FrecuenciaCard", 0, 80, "No se ha especificado un valor para la Frecuencia Cardiaca"},
-        {"FrecuenciaResp", 0, 18, "No se ha especificado un valor para la Frecuencia Respiratoria"},
-        {"PresionArtS", 0, 110, "No se ha especificado un valor para la Presión Arterial (Sístole)"},
-        {"PresionArtD", 0, 70, "No se ha especificado un valor para la Presión Arterial (Diástole)"},
+    const std::vector<CheckCase> dosis{
         {"VacunaFiebreAm", 2, 1, "Valor de dosis para Fiebre Amarilla debe ser entre 0 y 1 dosis"},
         {"VacunaTD", 6, 5, "Valor de dosis para TD debe ser entre 0 y 5 dosis"},
         {"VacunaVPH", -1, 3, "Valor de dosis para VPH debe ser entre 0 y 3 dosis"},
-        {"Ocupacion", QString(), QStringLiteral("2221"), "No se ha especificado la Ocupación del paciente"},
-        {"NivelEducativo", QString(), QStringLiteral("10"), "No se ha especificado el Nivel Educativo"},
-        {"PertenenciaEtnica", QString(), QStringLiteral("6"), "No se ha especificado la Pertenencia Etnica del paciente"},
+    };
+    const std::vector<CheckCase> familiaYPartos{
         {"SituacionEconomica", QString(), QStringLiteral("DE"), "No se ha especificado la Situación Económica"},
         {"RelacionFamiliar", QString(), QStringLiteral("B"), "No se ha especificado la Relación Familiar"},
         {"ComunicacionFamiliar", QString(), QStringLiteral("R"), "No se ha especificado la Comunicación Familiar"},
@@ -296,19 +280,10 @@ TEST_F(Puerperio, TheSaveChecksRunInTheirOrderEachOnItsControl)
          "No se ha especificado la condición de Planificación Familiar"},
         {"ConocimientosETS", QString(), QStringLiteral("SI"), "No se ha especificado la condición de Conocimiento ETS"},
         {"AntecedentesETS", QString(), QStringLiteral("NO"), "No se ha especificado la condición de Antecedentes ETS"},
-        {"FinalidadConsulta", QString(), QStringLiteral("07"), "No se ha especificado la finalidad de la consulta"},
-        {"CausaExtConsulta", QString(), QStringLiteral("13"), "No se ha especificado la causa externa de la consulta"},
-        {"DiagnosticoPpal", QString(), QStringLiteral("Z000"), "No se ha especificado el diagnóstico principal"},
-        {"TipoDiagnostico", QString(), QStringLiteral("1"), "No se ha especificado el tipo de diagnóstico principal"},
     };
-    // Everything wrong at first; each fix uncovers the next check.
-    for (const Case& c : cases)
-        set(form, c.control, c.bad);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        EXPECT_EQ(accept(form), QString::fromUtf8(c.message));
-        set(form, c.control, c.good);
-    }
+    expectChecksInOrder(form, joinCases({{{"MotivoConsulta", QString(), QStringLiteral("CONTROL"),
+                                           "No se ha especificado el motivo de la Consulta"}},
+                                         vitalSignCases(true), dosis, patientCases(), familiaYPartos, codingCases()}));
     // Two prolonged pregnancies with one normal birth and no caesarean.
     set(form, "PartosNormales", 1);
     set(form, "Cesareas", 0);
