@@ -16,6 +16,7 @@
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QFormLayout>
@@ -93,9 +94,11 @@ const std::vector<SaveCheck> kChecks = joinChecks(
 #define INTE_SN(name, caption) {K::Choice, name, caption, kSN, 1, 0, nullptr, 2}
 #define INTE_MEMO(name, caption) {K::Memo, name, caption, nullptr, 1}
 
+// The consultation's page holds two of its own: the control's data, then the summary of
+// the earlier controls and their products.
 const LayoutRow kConsulta[] = {
-    {K::Page, "tsConsulta", "7. Datos de la Consulta"},
-    {K::Group, "gbDatosControl", "Datos del Control"},
+    {K::Page, "tsDatosControl", "Datos del Control"},
+    {K::Group, "gbDatosControl", "Datos de Control"},
     {K::Date, "FechaControl", "Fecha del Control :", nullptr, 1},
     {K::Number, "ControlNro", "Control Nro :", nullptr, 1, 80},
     {K::Number, "AlturaUterina", "Altura Uterina :", nullptr, 1, 80},
@@ -129,7 +132,8 @@ const LayoutRow kConsulta[] = {
     INTE_SN("PresentaEnfInf", "Presenta enfermedad infecciosa:"),
     {K::UpperText, "CualEnfInf", "Cuál ? :", nullptr, 1, 0, nullptr, 0, true},
     INTE_MEMO("ObservControl", "Observación:"),
-    {K::Group, "gbResumenControl", "Resumen Control"},
+    {K::Page, "tsResumenControl", "Resumen Control"},
+    {K::Group, "gbResumenControl", nullptr},
     {K::Group, "gbResumenProductos", nullptr},
 };
 
@@ -169,11 +173,12 @@ const LayoutRow kAsesoriasProcedimiento[] = {
 #undef INTE_MEMO
 #undef INTE_SN
 
-const std::vector<LayoutRow> kPaginas =
-    joinRows({MaternalRecord::historyPages(), MaternalRecord::examPage(), kConsulta, MaternalRecord::labPage(),
-              kProductosPagina, MaternalRecord::planPage(), kAsesoriasProcedimiento, MaternalRecord::diagnosisPage()});
+// The pages before the consultation's and after it.
+const std::vector<LayoutRow> kPaginasHistoria = joinRows({MaternalRecord::historyPages(), MaternalRecord::examPage()});
+const std::vector<LayoutRow> kPaginasFinales = joinRows({MaternalRecord::labPage(), kProductosPagina, MaternalRecord::planPage(),
+                                                         kAsesoriasProcedimiento, MaternalRecord::diagnosisPage()});
 
-const LayoutChange kCambios[] = {
+const LayoutChange kCambiosHistoria[] = {
     {LayoutOp::Insert, "tsBasicos",
      {K::Date, "PrimeraVezIVE", "Fecha consulta de primera vez :", nullptr, 3, 0, nullptr, 0, true}},
     {LayoutOp::Change, "Obesidad", {.kind = K::Check, .name = nullptr, .caption = "Obesidad Mórbida(IMC>35) "}},
@@ -186,6 +191,8 @@ const LayoutChange kCambios[] = {
      {K::List, "ConfirmEmbarazo", "Confirmación Embarazo * :",
       "Embarazo No Confirmado=N|Examen Pélvico Bimanual=E|Medios Paraclínicos=P", 3}},
     {LayoutOp::Insert, "PresionArtD", {K::Number, "Oximetría", "Oximetría* :", nullptr, 6, 80}},
+};
+const LayoutChange kCambiosFinales[] = {
     {LayoutOp::Change, "tsPlan", {.kind = K::Page, .name = nullptr, .caption = "10. Plan Mantenimiento"}},
 };
 
@@ -204,7 +211,14 @@ const MaternalRecord::PlanMemo kAsesorias[] = {
     {10, "AlternativasIVE", "Alternativas a IVE", true},
 };
 
-const CareEventSpec kSpec = MaternalRecord::prenatalSpec(kTextos, kChecks, true, kGuardados, kImpresos);
+// The view's bar adds the pregnancy's charts.
+CareEventSpec especificacion()
+{
+    CareEventSpec s = MaternalRecord::prenatalSpec(kTextos, kChecks, true, kGuardados, kImpresos);
+    s.toolbar = {QStringLiteral("acImprimir"), QStringLiteral("acEditar"), QStringLiteral("acGrafica")};
+    return s;
+}
+const CareEventSpec kSpec = especificacion();
 
 // A day to compare; an empty date comes before any.
 qint64 dia(QWidget* w)
@@ -231,7 +245,14 @@ void conItems(GridColumn* col, const char* items)
 
 TfrmCareRouteFormsInte::TfrmCareRouteFormsInte(QObject* AOwner) : MaternalRecordForm(inte::kSpec, inte::kMiembro, AOwner)
 {
-    buildPages(RecordLayout(inte::kPaginas, inte::kCambios));
+    buildPages(RecordLayout(inte::kPaginasHistoria, inte::kCambiosHistoria));
+    TabSheet* consulta = addPage(QStringLiteral("tsConsulta"), QStringLiteral("7. Datos de la Consulta"));
+    auto* caja = new QVBoxLayout(consulta);
+    caja->setContentsMargins(0, 0, 0, 0);
+    pcConsulta = new PageControl(consulta, QStringLiteral("pcConsulta"));
+    caja->addWidget(pcConsulta);
+    RecordLayout(inte::kConsulta).build(pcConsulta);
+    buildPages(RecordLayout(inte::kPaginasFinales, inte::kCambiosFinales));
     buildGrids(ctl("gbExamen"), ctl("gbLaboratorio"));
     buildHabitsGrid();
     buildPlanMemos("tsPlan", MaternalRecord::planMemos());
@@ -342,6 +363,9 @@ TfrmCareRouteFormsInte::TfrmCareRouteFormsInte(QObject* AOwner) : MaternalRecord
                 refused = true;
             }
         };
+    // The pregnancy's charts: the prenatal controls' curves of the patient's history.
+    acGrafica = addAction(QStringLiteral("acGrafica"), QStringLiteral("Gráficas"), QStringLiteral("graph"));
+    acGrafica->setExecuteHandler([this](Action&) { acGraficaExecute(); });
     FormControls::onChange(ctl("MetodoIVE"), this, [this] { IncluirItems(); });
     bindHistory(inte::kReglas, true);
     IncluirItems();
@@ -489,6 +513,14 @@ void TfrmCareRouteFormsInte::IncluirItems()
     }
     if (!elegido.isEmpty())
         FormControls::setValue(tipo, elegido);
+}
+
+void TfrmCareRouteFormsInte::acGraficaExecute()
+{
+    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
+                      QStringLiteral("IngresoId=") + QString::number(FIngresoId),
+                      QStringLiteral("NovedadId=") + QString::number(FNovedadId)};
+    OpenNewForm(QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsPreNGrfs"), &params, {});
 }
 
 void TfrmCareRouteFormsInte::acProductoExecute(int ATag)

@@ -12,6 +12,8 @@
 // control 1; a follow-up continues the earlier controls' number, due date and products.
 #include "health/carerouteforms/common/MaternalRecord.h"
 
+class PageControl;
+
 class TfrmCareRouteFormsInte : public MaternalRecordForm {
     Q_OBJECT
 public:
@@ -20,11 +22,15 @@ public:
     void MostrarDatosForm() override;
     void CargarDatosForm() override;
 
+    // The charts of the pregnancy's prenatal controls, opened as a tab.
+    void acGraficaExecute();
     // The product editor's actions (Tag 0 new, 1 edit, 2 delete).
     void acProductoExecute(int ATag);
     // The types of the method chosen (the type chosen kept while the method offers it).
     void IncluirItems();
 
+    Action* acGrafica = nullptr;
+    PageControl* pcConsulta = nullptr;   // "Datos del Control" and "Resumen Control"
     GridView* tvProducto = nullptr;
     GridView* tvControles = nullptr;
     GridView* tvCtrlProd = nullptr;

@@ -80,6 +80,14 @@ TEST_F(Interrupcion, AFirstConsultationStartsAtControlOneAndAFollowUpContinuesTh
     EXPECT_EQ(value(primera, "FPP"), QString());
     EXPECT_TRUE(calls("THospitalInf.getControlesCpnXHist").isEmpty());
     EXPECT_EQ(at<CheckBox>(primera, "Obesidad")->text(), QStringLiteral("Obesidad Mórbida(IMC>35) "));
+    // The consultation's page opens on the control's data, the earlier controls beside it.
+    auto* consulta = at<PageControl>(primera, "pcConsulta");
+    ASSERT_EQ(consulta->count(), 2);
+    EXPECT_EQ(consulta->tabText(0), QStringLiteral("Datos del Control"));
+    EXPECT_EQ(consulta->tabText(1), QStringLiteral("Resumen Control"));
+    EXPECT_EQ(consulta->currentWidget(), at<QWidget>(primera, "tsDatosControl"));
+    EXPECT_TRUE(at<QWidget>(primera, "tsResumenControl")->isAncestorOf(at<QWidget>(primera, "gvControles")));
+    EXPECT_TRUE(at<QWidget>(primera, "tsResumenControl")->isAncestorOf(at<QWidget>(primera, "gvCtrlProd")));
     closeForm(primera);
 
     clock.advanceSecs(60);
@@ -236,6 +244,14 @@ TEST_F(Interrupcion, ASavedRecordLoadsItsProductsAndControlsAndKeepsItsCounselli
     EXPECT_EQ(column(dataset(view, "tbControl"), "semanagestacion"), QStringLiteral("8"));
     for (const char* a : {"acNuevoProd", "acPlantilla1", "acPlantilla4"})
         EXPECT_FALSE(action(view, a)->isEnabled()) << a;
+    // The view's bar opens the charts of the pregnancy's controls as a tab of their own.
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acGrafica")));
+    const fd::TestShell::Request* graficas = request(QStringLiteral("TfrmPreventionFormsPreNGrfs"));
+    ASSERT_TRUE(graficas);
+    EXPECT_EQ(graficas->kind, fd::TestShell::Request::Opened);
+    EXPECT_EQ(graficas->library, QStringLiteral("PREVENTIONFORMS.BPL"));
+    EXPECT_EQ(graficas->params, (QStringList{"HistoriaId=12", "IngresoId=10", "NovedadId=77"}));
+    EXPECT_FALSE(graficas->hasFinish);
     picklists::script(kPlantillas, {"Plantilla=SE REVISA LA DECISION", "PlantillaId=5"});
     ASSERT_TRUE(run(view, QStringLiteral("acPlantilla5")));
     EXPECT_EQ(at<QPlainTextEdit>(view, "TomaDecision")->toPlainText(), QStringLiteral("SE REVISA LA DECISION"));
