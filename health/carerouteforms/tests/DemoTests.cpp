@@ -600,7 +600,9 @@ TEST(CareRouteFormsDemo, TheBreastfeedingRecordOpensNewAndSavedFromTheRibbon)
 
 TEST(CareRouteFormsDemo, TheTerminationRecordOpensNewAndSavedFromTheRibbon)
 {
-    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    // The pregnancy's charts are the prevention module's.
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl"), QStringLiteral("PreventionForms.bpl")},
+                                 {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
     TfrmBase* form = openItem(demo, 9589);
@@ -635,6 +637,12 @@ TEST(CareRouteFormsDemo, TheTerminationRecordOpensNewAndSavedFromTheRibbon)
     ASSERT_NE(view, nullptr) << texts(messages);
     expectShown(view, {{"TipoMetodoIVE", "MM"}, {"SexoRN", "N"},
                                          {"TomaDecision", "DECISION LIBRE E INFORMADA"}, {"ControlNro", "1"}});
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acGrafica")));
+    fd::processEvents();
+    TfrmBase* charts = demo.main->activeForm();
+    ASSERT_NE(charts, nullptr) << texts(messages);
+    EXPECT_EQ(charts->Caption(), QStringLiteral("Gráficas de control prenatal"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
