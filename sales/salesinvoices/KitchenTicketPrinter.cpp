@@ -2,6 +2,9 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/MessageService.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -9,14 +12,16 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <memory>
 
 using FormHelpers::fieldText;
 
 KitchenTicketPrinter::KitchenTicketPrinter(TdmPrint& APrint, TdmSalesInvoices& AData) : FPrint(APrint), FData(AData) {}
 
-void KitchenTicketPrinter::load(TTCPClient& AConn, const QString& ATipoDocId, qint64 ADocumento)
+void KitchenTicketPrinter::load(TTCPClient& AConn, const QString& ATipoDocId, qint64 ADocumento, bool ACancel)
 {
-    TTCPClientCall call(AConn, QStringLiteral("getFacturaComanda"), QStringLiteral("TInventar"));
+    TTCPClientCall call(AConn, ACancel ? QStringLiteral("getFacturaComandaAnl") : QStringLiteral("getFacturaComanda"),
+                        QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
     call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
     call->getDataSet(FData.tbFactura, FData.tbFacturafld, QStringLiteral("result"), true);
@@ -25,12 +30,42 @@ void KitchenTicketPrinter::load(TTCPClient& AConn, const QString& ATipoDocId, qi
 }
 
 void KitchenTicketPrinter::markPrinted(TTCPClient& AConn, TdmSalesInvoices& AData, const QString& ATipoDocId,
-                                       qint64 ADocumento)
+                                       qint64 ADocumento, bool ACancel)
 {
-    TTCPClientCall call(AConn, QStringLiteral("ActualizarComandaImpr"), QStringLiteral("TInventar"));
+    TTCPClientCall call(AConn, ACancel ? QStringLiteral("ActualizarComandaImprAnl") : QStringLiteral("ActualizarComandaImpr"),
+                        QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
     call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
     call->getDataSet(AData.tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+bool KitchenTicketPrinter::printOrder(TfrmBase& AForm, TdmSalesInvoices& AData, const QString& ATipoDocId,
+                                      qint64 ADocumento, bool ACancel)
+{
+    TdmBase* session = AForm.dmData();
+    // The ticket's own report and data, for its duration only.
+    std::unique_ptr<TdmPrint> print(new TdmPrint(&AForm));
+    std::unique_ptr<TdmSalesInvoices> data(new TdmSalesInvoices(&AForm));
+    print->setServerConn(AData.svrCont, session ? session->getEmpresaId() : 0);
+    KitchenTicketPrinter ticket(*print, *data);
+    ticket.load(*AData.svrCont, ATipoDocId, ADocumento, ACancel);
+    if (ACancel) {
+        TClientDataSet* lines = data->tbDetalle;
+        if (!lines->Active() || lines->IsEmpty())
+            return false;
+        // The same design shows a cancellation.
+        TClientDataSet* header = data->tbFactura;
+        if (header->Active() && !header->IsEmpty() && header->FindField(QStringLiteral("Estado"))) {
+            header->Edit();
+            header->FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("AN"));
+            header->Post();
+        }
+    }
+    const Outcome outcome = ticket.print(ATipoDocId);
+    markPrinted(*AData.svrCont, AData, ATipoDocId, ADocumento, ACancel);
+    if (!outcome.failures.isEmpty())
+        MessageService::instance().messageDlg(outcome.failures.join(QLatin1Char('\n')), mtWarning, TMsgDlgButtons(mbOK));
+    return true;
 }
 
 QString KitchenTicketPrinter::designCode(const QString& ATipoDocId, bool AMatrix)

@@ -16,6 +16,7 @@ class TClientDataSet;
 class TdmPrint;
 class TdmSalesInvoices;
 class TTCPClient;
+class TfrmBase;
 
 #include <functional>
 
@@ -30,14 +31,24 @@ public:
     KitchenTicketPrinter(TdmPrint& APrint, TdmSalesInvoices& AData);
 
     // TInventar.getFacturaComanda: the header (with the module's extra header fields),
-    // "Detalle" the lines and "Empresa" the company row.
-    void load(TTCPClient& AConn, const QString& ATipoDocId, qint64 ADocumento);
+    // "Detalle" the lines and "Empresa" the company row. With ACancel, the cancellation
+    // of the lines deleted since they were sent (TInventar.getFacturaComandaAnl).
+    void load(TTCPClient& AConn, const QString& ATipoDocId, qint64 ADocumento, bool ACancel = false);
     // Prints the loaded ticket. A ticket without lines goes whole to ADefault when it
     // names a printer, and is not printed otherwise.
     Outcome print(const QString& ATipoDocId, const QString& ADefault = QString());
-    // TInventar.ActualizarComandaImpr: the server marks the lines as sent (its reply goes
-    // to the scratch dataset).
-    static void markPrinted(TTCPClient& AConn, TdmSalesInvoices& AData, const QString& ATipoDocId, qint64 ADocumento);
+    // TInventar.ActualizarComandaImpr (ActualizarComandaImprAnl with ACancel): the server
+    // marks the lines as sent (its reply, the lines marked, goes to the scratch dataset).
+    static void markPrinted(TTCPClient& AConn, TdmSalesInvoices& AData, const QString& ATipoDocId, qint64 ADocumento,
+                            bool ACancel = false);
+
+    // The whole step of a sale form: the ticket read with a report and data of its own,
+    // printed by printer and marked sent on the form's connection (AData.svrCont); the
+    // lines marked end in AData.tbTrabajo. A cancellation prints with the header's state
+    // "AN", and one without lines is neither printed nor marked (returns false). The
+    // protocol marks a whole ticket even when a printer failed: the user is told which.
+    static bool printOrder(TfrmBase& AForm, TdmSalesInvoices& AData, const QString& ATipoDocId, qint64 ADocumento,
+                           bool ACancel = false);
 
     // The design: "SALESINVOICESCD" + type, "S" for a dot-matrix printer.
     static QString designCode(const QString& ATipoDocId, bool AMatrix);

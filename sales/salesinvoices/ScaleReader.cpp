@@ -208,7 +208,10 @@ void ScaleReader::setLectura(const QString& AValue)
     if (!FSession)
         return;
     StringList& values = FSession->svrParams();
-    if (AValue.isEmpty() && values.indexOfName(kLectura) < 0)
+    // A reader that never published leaves another reader's weight alone (the floor
+    // map prepares a port it never opens while the list keeps reading the scale).
+    if (AValue.isEmpty() && (!FPublicado || values.indexOfName(kLectura) < 0))
         return;
     values.setValue(kLectura, AValue);
+    FPublicado = !AValue.isEmpty();
 }

@@ -79,4 +79,5 @@ private:
     TBalanzaPrm FBalanza;
     QByteArray FLecturaBal;
     bool FConfigurado = false;   // the file names a port
+    bool FPublicado = false;     // "LECTURA" holds this reader's last weight
 };

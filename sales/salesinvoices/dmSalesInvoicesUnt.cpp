@@ -1,8 +1,12 @@
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/devices/RawPrinter.h"
 #include "platform/report/CurrentPrinter.h"
@@ -375,6 +379,113 @@ void TdmSalesInvoices::AgregarCampos(TClientDataSet& ADataSet, const TFieldDefs&
     if (old.Active())
         for (old.First(); !old.Eof(); old.Next())
             AppendRecordCDS(&old, &ADataSet);
+}
+
+void TdmSalesInvoices::CargarFacturaDetalle(const QString& ATipoDocId, qint64 ADocumento)
+{
+    TClientDataSet* lines = tbDetalle;
+    lines->DisableControls();
+    FormHelpers::ScopeExit enable([lines] { lines->EnableControls(); });
+    if (lines->Active())
+        lines->SetIndexFieldNames(QString());
+    {
+        TTCPClientCall call(*svrCont, QStringLiteral("getFacturaVentaDetalle"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
+        call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
+        call->getDataSet(lines, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(tbFactura, tbFacturafld, QStringLiteral("Factura"), false);
+        call->getDataSet(tbPago, nullptr, QStringLiteral("FormaPago"), false);
+        call->getDataSet(tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+    }
+    if (lines->Active() && lines->FindField(QStringLiteral("ItemId")))
+        lines->SetIndexFieldNames(QStringLiteral("ItemId"));
+    if (lines->Active())
+        lines->First();
+}
+
+QString TdmSalesInvoices::PrepararFacturaPOS(TdmBase& ASession, const QString& APuestoPOS,
+                                             const QList<QPair<QString, QString>>& AExtra)
+{
+    TClientDataSet* trabajo = tbTrabajo;
+    TClientDataSet* pago = tbPago;
+    const int prefijo = ASession.sessionInt(QStringLiteral("PrefijoId"));
+    pago->Close();
+    {
+        TTCPClientCall call(*svrCont, QStringLiteral("getMiCajaActiva"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("PrefijoId"), int64_t(prefijo));
+        call->AddParam(QStringLiteral("PCName"), GetPCName());
+        call->getDataSet(pago, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(trabajo, nullptr, QStringLiteral("Usuario"), false);
+    }
+    if (!pago->Active() || pago->IsEmpty())
+        throw AppError(QStringLiteral("No es posible generar Factura de venta para POS. No se ha hecho apertura de la caja"));
+
+    trabajo->Close();
+    if (prefijo > 0) {
+        TTCPClientCall call(*svrCont, QStringLiteral("getParamsFactTipoPC"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("PrefijoId"), int64_t(prefijo));
+        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+    }
+    if (prefijo == 0 || !trabajo->Active() || trabajo->IsEmpty()) {
+        trabajo->Close();
+        TTCPClientCall call(*svrCont, QStringLiteral("getParamsFactPC"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("NombrePC"), APuestoPOS);
+        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+    }
+    if (!trabajo->Active() || trabajo->IsEmpty())
+        throw AppError(QStringLiteral("No es posible generar Factura de Venta para POS. No se ha especificado  un punto de venta"));
+
+    // The header takes every field of the settings row, the ones written here and the
+    // fixed extra fields, whatever the load left in it.
+    TClientDataSet* header = tbFactura;
+    TFieldDefs own;
+    own.Add(QStringLiteral("TipoDocId"), ftString, 4);
+    own.Add(QStringLiteral("Documento"), ftLargeint);
+    own.Add(QStringLiteral("Alcance"), ftString, 2);
+    own.Add(QStringLiteral("Estado"), ftString, 2);
+    own.Add(QStringLiteral("FechaDoc"), ftDateTime);
+    own.Add(QStringLiteral("SucursalId"), ftInteger);
+    own.Add(QStringLiteral("SubTotalMon"), ftCurrency);
+    own.Add(QStringLiteral("TotalIVAMon"), ftCurrency);
+    own.Add(QStringLiteral("TotalFacMon"), ftCurrency);
+    own.Add(QStringLiteral("PuestoPC"), ftString, 60);
+    for (const auto& [name, value] : AExtra)
+        own.Add(name, ftString, 250);
+    for (const TFieldDefs* more : {&trabajo->FieldDefs(), &tbFacturafld->FieldDefs(), &own})
+        AgregarCampos(*header, *more);
+    header->EmptyDataSet();
+    pago->EmptyDataSet();
+
+    header->Append();
+    CopyRecordCDS(trabajo, header, false);
+    if (TField* sys = trabajo->FindField(QStringLiteral("FechaSys")); sys && !sys->IsNull())
+        header->FieldByName(QStringLiteral("FechaDoc"))->SetAsDateTime(QDateTime(sys->AsDateTime().date(), QTime(0, 0), Qt::UTC));
+    header->FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("AC"));
+    header->FieldByName(QStringLiteral("SucursalId"))->SetAsInteger(ASession.sessionInt(QStringLiteral("SucursalId")));
+    for (const char* total : {"SubTotalMon", "TotalIVAMon", "TotalFacMon"})
+        header->FieldByName(QString::fromLatin1(total))->SetAsCurrency(Currency());
+    header->FieldByName(QStringLiteral("PuestoPC"))->SetAsString(GetPCName());
+    for (const auto& [name, value] : AExtra)
+        header->FieldByName(name)->SetAsString(value);
+    header->Post();
+    return text(*header, "TipoDocId");
+}
+
+qint64 TdmSalesInvoices::CrearFacturaServidor(const QString& AOrigenId)
+{
+    TClientDataSet* reply = tbTrabajo;
+    reply->Close();
+    {
+        TTCPClientCall call(*svrCont, QStringLiteral("ActualizarFactura"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("OrigenId"), AOrigenId);
+        call->AddParam(QStringLiteral("Registro"), tbFactura);
+        call->AddParam(QStringLiteral("Operacion"), int(rcAdd));
+        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+    }
+    if (reply->Active() && !reply->IsEmpty())
+        UpdateRecordCDS(reply, tbFactura, rcMod);
+    TField* numero = tbFactura->Active() ? tbFactura->FindField(QStringLiteral("Documento")) : nullptr;
+    return numero && !numero->IsNull() ? numero->AsLargeInt() : 0;
 }
 
 void TdmSalesInvoices::PrepararPagos()

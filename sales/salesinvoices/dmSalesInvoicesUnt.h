@@ -7,12 +7,15 @@
 #include "platform/rtl/Currency.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
 class TClientDataSet;
 class TField;
 class TFieldDefs;
+class TdmBase;
 
 // The library name the module's forms open each other under.
 inline QString salesLibrary()
@@ -40,6 +43,23 @@ class TdmSalesInvoices : public ModuleData {
     Q_OBJECT
 public:
     explicit TdmSalesInvoices(QObject* AOwner = nullptr);
+
+    // --- One document
+    // TInventar.getFacturaVentaDetalle: the lines into tbDetalle (by ItemId, on the first
+    // line), "Factura" into tbFactura (with the extra header fields), "FormaPago" into
+    // tbPago and "Empresa" into tbEmpresa.
+    void CargarFacturaDetalle(const QString& ATipoDocId, qint64 ADocumento);
+    // The header of a new point-of-sale invoice, held on this client only: the open cash
+    // box of the session's prefix on this computer (TContable.getMiCajaActiva), the
+    // settings of the prefix (TInventar.getParamsFactTipoPC) or else of the station
+    // (TInventar.getParamsFactPC) copied into it, open, dated, zero totals, this
+    // computer, then the text fields AExtra (name, value). Raises the point of sale's
+    // messages when there is no open cash box or no settings. Returns the type.
+    QString PrepararFacturaPOS(TdmBase& ASession, const QString& APuestoPOS,
+                               const QList<QPair<QString, QString>>& AExtra);
+    // TInventar.ActualizarFactura (operation 0) of tbFactura: the header the server
+    // created copied back into it. Returns the new number.
+    qint64 CrearFacturaServidor(const QString& AOrigenId);
 
     // --- Document rules
     // The tax authority's document type code of the current row of ADocument.

@@ -681,94 +681,15 @@ void TfrmSalesInvoicesFact::applyPresentation()
 
 void TfrmSalesInvoicesFact::CargarFactura()
 {
-    TClientDataSet* lines = dmLocal->tbDetalle;
-    lines->DisableControls();
-    FormHelpers::ScopeExit enable([lines] { lines->EnableControls(); });
-    if (lines->Active())
-        lines->SetIndexFieldNames(QString());
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturaVentaDetalle"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
-        call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-        call->getDataSet(lines, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbFactura, dmLocal->tbFacturafld, QStringLiteral("Factura"), false);
-        call->getDataSet(dmLocal->tbPago, nullptr, QStringLiteral("FormaPago"), false);
-        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
-    }
-    if (lines->Active() && lines->FindField(QStringLiteral("ItemId")))
-        lines->SetIndexFieldNames(QStringLiteral("ItemId"));
-    if (lines->Active())
-        lines->First();
+    dmLocal->CargarFacturaDetalle(FTipoDocId, FDocumento);
     MostrarDatosFactura();
     dsFactura->SetDataSet(dmLocal->tbFactura);
-    dsDetalle->SetDataSet(lines);
+    dsDetalle->SetDataSet(dmLocal->tbDetalle);
 }
 
 void TfrmSalesInvoicesFact::NuevaFactura()
 {
-    TdmBase& dm = *dmData();
-    TClientDataSet* trabajo = dmLocal->tbTrabajo;
-    TClientDataSet* pago = dmLocal->tbPago;
-    const int prefijo = dm.sessionInt(QStringLiteral("PrefijoId"));
-    pago->Close();
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMiCajaActiva"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("PrefijoId"), int64_t(prefijo));
-        call->AddParam(QStringLiteral("PCName"), GetPCName());
-        call->getDataSet(pago, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Usuario"), false);
-    }
-    if (!pago->Active() || pago->IsEmpty())
-        throw AppError(QStringLiteral("No es posible generar Factura de venta para POS. No se ha hecho apertura de la caja"));
-
-    trabajo->Close();
-    if (prefijo > 0) {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsFactTipoPC"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("PrefijoId"), int64_t(prefijo));
-        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
-    }
-    if (prefijo == 0 || !trabajo->Active() || trabajo->IsEmpty()) {
-        trabajo->Close();
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsFactPC"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("NombrePC"), FPuestoPOS);
-        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
-    }
-    if (!trabajo->Active() || trabajo->IsEmpty())
-        throw AppError(QStringLiteral("No es posible generar Factura de Venta para POS. No se ha especificado  un punto de venta"));
-
-    // The header takes every field of the settings row, the ones this form writes and
-    // the fixed extra fields, whatever the load left in it.
-    TClientDataSet* header = dmLocal->tbFactura;
-    TFieldDefs own;
-    own.Add(QStringLiteral("TipoDocId"), ftString, 4);
-    own.Add(QStringLiteral("Documento"), ftLargeint);
-    own.Add(QStringLiteral("Alcance"), ftString, 2);
-    own.Add(QStringLiteral("Estado"), ftString, 2);
-    own.Add(QStringLiteral("FechaDoc"), ftDateTime);
-    own.Add(QStringLiteral("SucursalId"), ftInteger);
-    own.Add(QStringLiteral("SubTotalMon"), ftCurrency);
-    own.Add(QStringLiteral("TotalIVAMon"), ftCurrency);
-    own.Add(QStringLiteral("TotalFacMon"), ftCurrency);
-    own.Add(QStringLiteral("PuestoPC"), ftString, 60);
-    own.Add(QStringLiteral("Descripcion"), ftString, 250);
-    for (const TFieldDefs* more : {&trabajo->FieldDefs(), &dmLocal->tbFacturafld->FieldDefs(), &own})
-        TdmSalesInvoices::AgregarCampos(*header, *more);
-    header->EmptyDataSet();
-    pago->EmptyDataSet();
-
-    header->Append();
-    CopyRecordCDS(trabajo, header, false);
-    if (TField* sys = trabajo->FindField(QStringLiteral("FechaSys")); sys && !sys->IsNull())
-        header->FieldByName(QStringLiteral("FechaDoc"))->SetAsDateTime(QDateTime(sys->AsDateTime().date(), QTime(0, 0), Qt::UTC));
-    header->FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("AC"));
-    header->FieldByName(QStringLiteral("SucursalId"))->SetAsInteger(dm.sessionInt(QStringLiteral("SucursalId")));
-    for (const char* total : {"SubTotalMon", "TotalIVAMon", "TotalFacMon"})
-        header->FieldByName(QString::fromLatin1(total))->SetAsCurrency(Currency());
-    header->FieldByName(QStringLiteral("PuestoPC"))->SetAsString(GetPCName());
-    header->FieldByName(QStringLiteral("Descripcion"))->SetAsString(FDescripcion);
-    header->Post();
-
-    FTipoDocId = fieldText(header, QStringLiteral("TipoDocId"));
+    FTipoDocId = dmLocal->PrepararFacturaPOS(*dmData(), FPuestoPOS, {{QStringLiteral("Descripcion"), FDescripcion}});
     MostrarDatosFactura();
 }
 
@@ -776,18 +697,7 @@ void TfrmSalesInvoicesFact::VerificarNumeroFactura()
 {
     if (FDocumento != 0)
         return;
-    TClientDataSet* reply = dmLocal->tbTrabajo;
-    reply->Close();
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarFactura"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("OrigenId"), FOrigenId);
-        call->AddParam(QStringLiteral("Registro"), dmLocal->tbFactura);
-        call->AddParam(QStringLiteral("Operacion"), int(rcAdd));
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
-    }
-    if (reply->Active() && !reply->IsEmpty())
-        UpdateRecordCDS(reply, dmLocal->tbFactura, rcMod);
-    FDocumento = fieldLargeInt(dmLocal->tbFactura, QStringLiteral("Documento"));
+    FDocumento = dmLocal->CrearFacturaServidor(FOrigenId);
     FTipoDocId = fieldText(dmLocal->tbFactura, QStringLiteral("TipoDocId"));
     AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
     AddResultParam(QStringLiteral("Operacion"), 1);
@@ -1431,19 +1341,7 @@ void TfrmSalesInvoicesFact::acAbrirCajaExecute()
 
 void TfrmSalesInvoicesFact::acComandaExecute()
 {
-    TdmBase& session = *dmData();
-    // The ticket's own report and data, for its duration only.
-    std::unique_ptr<TdmPrint> print(new TdmPrint(this));
-    std::unique_ptr<TdmSalesInvoices> data(new TdmSalesInvoices(this));
-    print->setServerConn(dmLocal->svrCont, session.getEmpresaId());
-    KitchenTicketPrinter ticket(*print, *data);
-    ticket.load(*dmLocal->svrCont, FTipoDocId, FDocumento);
-    const KitchenTicketPrinter::Outcome outcome = ticket.print(FTipoDocId);
-    // The protocol marks the whole ticket: its lines count as sent even when a printer
-    // failed, and the user is told which.
-    KitchenTicketPrinter::markPrinted(*dmLocal->svrCont, *dmLocal, FTipoDocId, FDocumento);
-    if (!outcome.failures.isEmpty())
-        MessageService::instance().messageDlg(outcome.failures.join(QLatin1Char('\n')), mtWarning, TMsgDlgButtons(mbOK));
+    KitchenTicketPrinter::printOrder(*this, *dmLocal, FTipoDocId, FDocumento);
 }
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesFact);
