@@ -38,13 +38,6 @@ protected:
         permisos(QStringLiteral("RUN=S,MOD=S,CON=S,DES=S,PRT=S"));
     }
 
-    void drawerFile(const QByteArray& text)
-    {
-        QFile f(ProgramFolder::path() + QStringLiteral("AbrirCaja.prn"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-
     TfrmBase* openDocument(const QVariantList& h, bool pos)
     {
         documento(h);
@@ -54,25 +47,6 @@ protected:
         return open(QStringLiteral("TfrmSalesInvoicesFact"), lines);
     }
 
-    // Pays the open payment dialog: cash received, or the whole on credit.
-    static void pay(TfrmBase& pago, const char* recibido)
-    {
-        auto type = [&](const char* editor, const QString& text) {
-            auto* edit = fd::find<QLineEdit>(&pago, QString::fromLatin1(editor));
-            fd::focus(edit);
-            edit->selectAll();
-            fd::typeText(edit, text);
-            DataEditor::of(edit)->postEditValue();
-        };
-        if (recibido) {
-            type("dbRecibido", QString::fromLatin1(recibido));
-        } else {
-            auto* combo = fd::find<ImageComboBox>(&pago, QStringLiteral("dbFormaPago"));
-            combo->setItemIndex(combo->findText(QStringLiteral("CREDITO")));
-            type("dbValorPago", QStringLiteral("55000"));
-        }
-        fd::click(fd::find<QPushButton>(&pago, QStringLiteral("btPago")));
-    }
 };
 
 TEST_F(Closing, TheDrawerFilesFirstLineIsSentAsOneRawJobOnTheCurrentPrinter)

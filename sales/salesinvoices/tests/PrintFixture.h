@@ -11,6 +11,13 @@
 #include "platform/report/CurrentPrinter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportTemplate.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QMutex>
 
@@ -86,6 +93,33 @@ protected:
         report::setCurrentPrinter(QString());
         RawPrinter::setInstance(nullptr);
         SalesFixture::TearDown();
+    }
+
+    void drawerFile(const QByteArray& text)
+    {
+        QFile f(ProgramFolder::path() + QStringLiteral("AbrirCaja.prn"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    // Pays the open payment dialog: cash received, or the whole on credit.
+    static void pay(TfrmBase& pago, const char* recibido)
+    {
+        auto type = [&](const char* editor, const QString& text) {
+            auto* edit = fd::find<QLineEdit>(&pago, QString::fromLatin1(editor));
+            fd::focus(edit);
+            edit->selectAll();
+            fd::typeText(edit, text);
+            DataEditor::of(edit)->postEditValue();
+        };
+        if (recibido) {
+            type("dbRecibido", QString::fromLatin1(recibido));
+        } else {
+            auto* combo = fd::find<ImageComboBox>(&pago, QStringLiteral("dbFormaPago"));
+            combo->setItemIndex(combo->findText(QStringLiteral("CREDITO")));
+            type("dbValorPago", QStringLiteral("55000"));
+        }
+        fd::click(fd::find<QPushButton>(&pago, QStringLiteral("btPago")));
     }
 
     QStringList designsAsked()
