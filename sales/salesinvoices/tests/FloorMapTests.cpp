@@ -1,0 +1,198 @@
+// The point-of-sale floor map (tables marked by their open invoices, the touch point of
+// sale opened for the table touched, sub-maps walked in and back) and the split of an
+// invoice's quantities into a new invoice for another client.
+#include "sales/salesinvoices/tests/LineFixture.h"
+
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/diagram/DiagramView.h"
+
+namespace sales {
+namespace {
+
+diagram::Shape block(int id, int kind, const QString& text, const QColor& pen)
+{
+    diagram::Shape s;
+    s.Id = id;
+    s.Rect = QRectF(id * 120, 0, 100, 60);
+    s.Text = text;
+    s.Line = pen;
+    s.Look.Tag = kind;
+    return s;
+}
+
+class FloorMap : public LineFixture {
+protected:
+    void SetUp() override
+    {
+        LineFixture::SetUp();
+        permisos(QStringLiteral("RUN=S,MOD=S,CON=S"));
+        reply(QStringLiteral("TInventar.getCarpetasArbol"), Reply().table(QStringLiteral("result"), {"CarpetaId:I"}, {}));
+        reply(QStringLiteral("TInventar.getMapaPuntoVta"), Reply().table(QStringLiteral("result"), {"CarpetaId:I"}, {{3}, {12}}));
+        diagram::Diagram salon;
+        salon.Shapes = {block(1, 18, "MESA 1", Qt::blue), block(2, 1, "MESA 2", Qt::red), block(3, 8, "12.Terraza", Qt::black),
+                        block(4, 8, "Terraza", Qt::black), block(5, 19, "", Qt::gray)};
+        diagram::Diagram terraza;
+        terraza.Shapes = {block(1, 18, "T1", Qt::blue), block(2, 8, "14.Barra", Qt::black)};
+        mapa(3, salon);
+        mapa(12, terraza);
+        mapa(14, {});
+        reply(QStringLiteral("TInventar.getFacturasVentaPOS"),
+              Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "Soporte"},
+                            {{"FV", 700, "MESA 1"}, {"FV", 705, "MESA 1"}}));
+    }
+
+    void mapa(int id, const diagram::Diagram& d)
+    {
+        StandInReply r = StandInReply::object(
+            Reply().table(QStringLiteral("Proceso"), {"CarpetaId:I", "NombreCar"}, {{id, "MAPA"}}).value(QStringLiteral("files"), 1));
+        r.files[QStringLiteral("Diagrama")] = d.Shapes.empty() ? QByteArray() : diagram::saveDiagram(d);
+        server.on(QStringLiteral("TInventar.getDiagramaRestaurante"), {{QStringLiteral("CarpetaId"), QString::number(id)}}, r);
+    }
+
+    static DiagramView* view(TfrmBase* form) { return fd::find<DiagramView>(form, QStringLiteral("dgMain")); }
+    static const diagram::Shape& shape(TfrmBase* form, const QString& text)
+    {
+        for (const diagram::Shape& s : view(form)->Diagram().Shapes)
+            if (s.Text == text)
+                return s;
+        static const diagram::Shape none;
+        ADD_FAILURE() << "no block " << text.toStdString();
+        return none;
+    }
+    static void touch(TfrmBase* form, const QString& text)
+    {
+        const diagram::Shape s = shape(form, text);
+        view(form)->OnShapeClick(s);
+    }
+};
+
+TEST_F(FloorMap, OccupiedTablesAreMarkedAndATouchOpensTheirFirstInvoiceOrANewOne)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesTctl"));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getDiagramaRestaurante")), QStringList{"CarpetaId=3"});
+    EXPECT_EQ(shape(form, "MESA 1").LineWidth, 4);
+    EXPECT_EQ(shape(form, "MESA 1").Line, QColor(Qt::green));
+    EXPECT_EQ(shape(form, "MESA 2").LineWidth, 1);
+    EXPECT_EQ(shape(form, "MESA 2").Line, QColor(Qt::red));
+    EXPECT_FALSE(action(form, QStringLiteral("acAtras"))->isEnabled());
+
+    struct Case {
+        const char* table;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"MESA 1", {"OrigenId=POS", "PuestoPOS=CAJA1", "TipoDocId=FV", "Documento=700", "Soporte=MESA 1"}},
+        {"MESA 2", {"OrigenId=POS", "PuestoPOS=CAJA1", "TipoDocId=", "Documento=0", "Soporte=MESA 2"}},
+    };
+    for (const Case& c : cases) {
+        touch(form, QString::fromLatin1(c.table));
+        EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesFcTl")), c.lines) << c.table;
+    }
+    // The point of sale closed: the marks are read again.
+    const int reads = calls(QStringLiteral("TInventar.getFacturasVentaPOS")).size();
+    auto* pos = const_cast<TfrmBase*>(request(QStringLiteral("TfrmSalesInvoicesFcTl"))->form.data());
+    ASSERT_TRUE(pos) << s(messages.texts().join(QLatin1Char('\n')));
+    pos->Close();
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturasVentaPOS")).size(), reads + 1);
+}
+
+TEST_F(FloorMap, SubMapsAreEnteredByTheirNumberAndAtrasWalksBack)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesTctl"));
+    const int loads = calls(QStringLiteral("TInventar.getDiagramaRestaurante")).size();
+    touch(form, QStringLiteral("Terraza"));   // no number: nothing
+    touch(form, QString());                   // a block without text: nothing
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getDiagramaRestaurante")).size(), loads);
+    touch(form, QStringLiteral("12.Terraza"));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getDiagramaRestaurante")), QStringList{"CarpetaId=12"});
+    touch(form, QStringLiteral("14.Barra"));
+    EXPECT_TRUE(view(form)->Diagram().Shapes.empty());   // an empty drawing leaves the map empty
+    EXPECT_TRUE(request(QStringLiteral("TfrmSalesInvoicesFcTl")) == nullptr);
+    for (const char* expected : {"CarpetaId=12", "CarpetaId=3"}) {
+        ASSERT_TRUE(run(form, QStringLiteral("acAtras")));
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getDiagramaRestaurante")), QStringList{expected});
+    }
+    EXPECT_FALSE(action(form, QStringLiteral("acAtras"))->isEnabled());
+}
+
+const QStringList kDivCols{"ItemId:I", "CodigoProd:S20", "NombreProd", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C",
+                           "SubTotalMon:C", "Descuento:F"};
+
+class Split : public LineFixture {
+protected:
+    void SetUp() override
+    {
+        LineFixture::SetUp();
+        permisos(QStringLiteral("RUN=S,MOD=S"));
+        reply(QStringLiteral("TInventar.getFacturaVentaDetalle"),
+              Reply()
+                  .table(QStringLiteral("result"), kDivCols,
+                         {{1, "P1", "SOPA", 2, 2500, 5000, 0}, {2, "P2", "PAN", 3, 1000, 3000, 0}})
+                  .table(QStringLiteral("Factura"), kFacturaCols, {header(501, "FV", "AC", 8000)}));
+        server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("71000")}},
+                  Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {{55, "CARLOS RUIZ"}}));
+        reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {}));
+        reply(QStringLiteral("TInventar.DividirFacturaVenta"),
+              Reply().table(QStringLiteral("result"), kFacturaCols, {header(502, "FV", "AC", 2500)}));
+    }
+    static void divide(TfrmBase* form, int row, int quantity)
+    {
+        TClientDataSet* lines = table(form, "tbDetalle");
+        lines->SetRecNo(row);
+        lines->Edit();
+        lines->FieldByName(QStringLiteral("CantidadDiv"))->SetAsCurrency(Currency::fromInt(quantity));
+        lines->Post();
+    }
+};
+
+TEST_F(Split, TheQuantitiesComeFirstThenAKnownClient)
+{
+    struct Case {
+        int quantity;      // moved from the first line (0: none)
+        const char* nit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "71000", "No se ha asignado ninguna cantidad para dividir Factura"},
+        {1, "", "No se ha especificado un cliente"},
+        {1, "99", "El Número de Identificación especificado no es válido"},
+    };
+    for (const Case& c : cases) {
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesDivF"), {"TipoDocId=FV", "Documento=501"});
+        if (c.quantity)
+            divide(form, 1, c.quantity);
+        if (c.nit[0])
+            typeAndLeave(form, QStringLiteral("edNumeroNit"), QString::fromLatin1(c.nit));
+        click(form, "btAceptar");
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message)) << c.quantity << c.nit;
+        EXPECT_TRUE(calls(QStringLiteral("TInventar.DividirFacturaVenta")).isEmpty());
+        form->Close();
+    }
+}
+
+TEST_F(Split, TheChosenQuantitiesGoToTheNewClientsInvoice)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesDivF"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaVentaDetalle")), (QStringList{"TipoDocId=FV", "Documento=501"}));
+    EXPECT_TRUE(fd::find<LookupComboBox>(form, QStringLiteral("edNumeroNit"))->Text().isEmpty());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edNumeroNit"), QStringLiteral("71000")), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbNombreTerc"))->text(), QStringLiteral("CARLOS RUIZ"));
+    divide(form, 2, 2);
+    click(form, "btAceptar");
+    ASSERT_EQ(calls(QStringLiteral("TInventar.DividirFacturaVenta")).size(), 1) << s(lastMessage());
+    const StandInRequest r = calls(QStringLiteral("TInventar.DividirFacturaVenta")).last();
+    EXPECT_EQ(lastParamNames(QStringLiteral("TInventar.DividirFacturaVenta")),
+              (QStringList{"TipoDocId", "Documento", "TerceroId", "Detalle"}));
+    EXPECT_EQ(r.param(QStringLiteral("TerceroId")), QStringLiteral("55"));
+    const QList<QVariantMap> rows = formdriver::tableRows(r.param(QStringLiteral("Detalle")));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_DOUBLE_EQ(rows[0].value(QStringLiteral("CantidadDiv")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(rows[1].value(QStringLiteral("CantidadDiv")).toDouble(), 2);
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesDivF")), QStringList{"Factura"});
+}
+
+} // namespace
+} // namespace sales
