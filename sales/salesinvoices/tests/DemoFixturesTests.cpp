@@ -6,7 +6,9 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/devices/RawPrinter.h"
 #include "platform/report/Report.h"
+#include "platform/widgets/CardView.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/diagram/DiagramView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
@@ -114,6 +116,41 @@ TEST(SalesDemo, TheRestaurantMapsOpenFromTheRibbon)
     EXPECT_EQ(list->Caption(), QStringLiteral("Procesos"));
     EXPECT_EQ(fd::find<GridView>(list, QStringLiteral("tvDatos"))->recordCount(), 3);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+// The floor map of the demo: the salon's three tables, the first one with its open sale,
+// which a touch opens in the touch point of sale; a typed code and a product button
+// join it.
+TEST(SalesDemo, TheFloorMapOpensTheSaleOfATable)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* map = demo.openItem(9720, "Venta P.O.S.");
+    ASSERT_NE(map, nullptr) << demo.shownTexts();
+    auto* view = fd::find<DiagramView>(map, QStringLiteral("dgMain"));
+    QStringList marked;
+    for (const diagram::Shape& shape : view->Diagram().Shapes)
+        if (shape.LineWidth == 4)
+            marked << shape.Text;
+    EXPECT_EQ(marked, QStringList{"MESA 1"});
+    const diagram::Shape mesa = view->Diagram().Shapes.front();
+    view->OnShapeClick(mesa);
+    fd::processEvents();
+    TfrmBase* sale = demo.main->activeForm();
+    ASSERT_NE(sale, nullptr) << demo.shownTexts();
+    ASSERT_EQ(sale->objectName(), QStringLiteral("frmSalesInvoicesFcTl")) << demo.shownTexts();
+    auto* lines = fd::find<GridView>(sale, QStringLiteral("tvDetalle"));
+    const int before = lines->recordCount();
+    EXPECT_EQ(before, 3);
+    auto* box = fd::find<QLineEdit>(sale, QStringLiteral("edProductoId"));
+    box->setText(QStringLiteral("2*7702001"));
+    fd::pressKey(box, Qt::Key_Return);
+    EXPECT_EQ(lines->recordCount(), before + 1) << demo.shownTexts();
+    auto* cards = fd::find<CardView>(sale, QStringLiteral("tvTienda"));
+    emit cards->clicked(cards->model()->index(0, 0));   // BEBIDAS
+    emit cards->clicked(cards->model()->index(1, 0));   // GASEOSA, after "Anterior"
+    EXPECT_EQ(lines->recordCount(), before + 2) << demo.shownTexts();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
