@@ -12,6 +12,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/ToolBar.h"
+#include "platform/widgets/diagram/BlockKinds.h"
 #include "platform/widgets/diagram/DiagramItems.h"
 #include "process/processdefinitions/ProcessLoopAnalysis.h"
 #include "process/processdefinitions/dmProcessDefinitionsUnt.h"
@@ -34,56 +35,26 @@ namespace {
 
 QUORLA_REGISTER_FORM(TfrmProcessDefinitionsDiag);
 
-// One kind of element: its palette entry, the shape drawn, its default caption and size,
-// and the properties dialog it opens.
-struct BlockKind {
-    int code;
-    const char* action;     // palette action, nullptr: not in the palette
-    const char* caption;    // palette caption
-    bool design;            // palette group "Diseño" (else "Diagrama")
-    ShapeKind shape;
-    const char* text;       // default caption, nullptr: none
-    double width, height;
-    const char* editor;     // properties dialog, nullptr: none
-};
+// The palette, in its order.
+constexpr int kPaleta[] = {3, 1, 13, 8, 4, 2, 6, 7, 5, 9, 11, 15, 16, 17, 18, 19, 20};
 
-constexpr BlockKind kKinds[] = {
-    {3, "acEventoInicio", "Evento de Inicio", false, ShapeKind::Ellipse, "Inicio", 50, 50, "TfrmProcessDefinitionsInic"},
-    {1, "acActividad", "Actividad", false, ShapeKind::RoundedRectangle, "Actividad", 110, 60, "TfrmProcessDefinitionsActv"},
-    {13, "acActividadLibre", "Actividad Libre", false, ShapeKind::RoundedRectangle, "Tarea Libre", 110, 60, "TfrmProcessDefinitionsObjt"},
-    {8, "acSubProceso", "Sub Proceso", false, ShapeKind::RoundedRectangle, "SubProceso", 110, 60, "TfrmProcessDefinitionsSubp"},
-    {4, "acDecision", "Decisión", false, ShapeKind::Diamond, "Decisión", 80, 80, "TfrmProcessDefinitionsObjt"},
-    {2, "acConector", "Conector", false, ShapeKind::Rectangle, nullptr, 0, 0, "TfrmProcessDefinitionsRela"},
-    {6, "acUnion", "Unión", false, ShapeKind::Rectangle, nullptr, 100, 8, nullptr},
-    {7, "acBifurcacion", "Bifurcación", false, ShapeKind::Rectangle, nullptr, 100, 8, nullptr},
-    {5, "acEventoFin", "Evento de Fin", false, ShapeKind::Ellipse, "Fin", 50, 50, "TfrmProcessDefinitionsObjt"},
-    {9, "acComentario", "Comentario", true, ShapeKind::Rectangle, "Comentario", 120, 60, "TfrmProcessDefinitionsObjt"},
-    {11, "acFlechaStandard", "Flecha Standard", true, ShapeKind::Triangle, ".", 60, 40, "TfrmProcessDefinitionsObjt"},
-    {15, "acFlechaDoble", "Flecha Doble", true, ShapeKind::Triangle, ".", 60, 40, "TfrmProcessDefinitionsObjt"},
-    {16, "acFlechaTriple", "Flecha Triple", true, ShapeKind::Triangle, ".", 60, 60, "TfrmProcessDefinitionsObjt"},
-    {17, "acFlechaCuadruple", "Flecha Cuadruple", true, ShapeKind::Triangle, ".", 60, 60, "TfrmProcessDefinitionsObjt"},
-    {18, "acRectangulo", "Rectángulo", true, ShapeKind::Rectangle, ".", 100, 60, "TfrmProcessDefinitionsObjt"},
-    {19, "acElipse", "Elipse / Círculo", true, ShapeKind::Ellipse, nullptr, 70, 70, "TfrmProcessDefinitionsObjt"},
-    {20, "acCheuron", "Cheurón", true, ShapeKind::Triangle, nullptr, 80, 50, "TfrmProcessDefinitionsObjt"},
-    // Not in the palette: a role band, and kinds read from older drawings.
-    {12, nullptr, "", false, ShapeKind::Rectangle, "PERFIL", 300, 120, "TfrmProcessDefinitionsObjt"},
-    {10, nullptr, "", false, ShapeKind::Rectangle, nullptr, 100, 60, nullptr},
-    {14, nullptr, "", false, ShapeKind::RoundedRectangle, nullptr, 100, 60, nullptr},
-};
-
-const BlockKind* kindOf(int ACode)
+// The properties dialog of each kind of element (the role band is not in the palette).
+const char* editorOf(int ACode)
 {
-    for (const BlockKind& k : kKinds)
-        if (k.code == ACode)
-            return &k;
-    return nullptr;
+    switch (ACode) {
+    case 3: return "TfrmProcessDefinitionsInic";
+    case 1: return "TfrmProcessDefinitionsActv";
+    case 8: return "TfrmProcessDefinitionsSubp";
+    case 2: return "TfrmProcessDefinitionsRela";
+    case 6:
+    case 7:
+    case 10:
+    case 14: return nullptr;
+    default: return diagram::blockKind(ACode) ? "TfrmProcessDefinitionsObjt" : nullptr;
+    }
 }
 
-constexpr int kConnector = 2;
-constexpr int kComment = 9;
-constexpr int kRoleBand = 12;
-constexpr quint32 kRestriction2 = 1u << 2;
-constexpr quint32 kRestriction5 = 1u << 5;
+constexpr int kConnector = diagram::kBlockConnector;
 
 void setField(TClientDataSet* ADs, const char* AName, const QVariant& AValue)
 {
@@ -142,9 +113,8 @@ void TfrmProcessDefinitionsDiag::buildActions()
     groups[0]->setObjectName(QStringLiteral("nbDiagrama"));
     groups[1]->setObjectName(QStringLiteral("nbDiseno"));
     QVBoxLayout* lists[2] = {new QVBoxLayout(groups[0]), new QVBoxLayout(groups[1])};
-    for (const BlockKind& k : kKinds) {
-        if (!k.action)
-            continue;
+    for (const int code : kPaleta) {
+        const diagram::BlockKind& k = *diagram::blockKind(code);
         Action* a = FormHelpers::addAction(*acManager, this, QString::fromLatin1(k.action), QString::fromUtf8(k.caption),
                                            QString(), k.code);
         a->setExecuteHandler([this](Action& act) { PaletteExecute(act); });
@@ -358,65 +328,13 @@ void TfrmProcessDefinitionsDiag::changed()
 void TfrmProcessDefinitionsDiag::PaletteExecute(Action& AAction)
 {
     Curr_Action = &AAction;
-    if (kindOf(AAction.Tag()))
+    if (diagram::blockKind(AAction.Tag()))
         dgDiagrama->startInsert();
-}
-
-QColor TfrmProcessDefinitionsDiag::ColorInvertido(const QColor& AColor)
-{
-    return AColor.red() + AColor.green() + AColor.blue() > 384 ? QColor(0x85, 0x9e, 0xbf) : QColor(Qt::white);
-}
-
-void TfrmProcessDefinitionsDiag::FormatearBloque(Shape& ABlock, const QColor& AColor) const
-{
-    const QColor outline = ColorInvertido(AColor);
-    const int kind = ABlock.Look.Tag;
-    ABlock.Line = outline;
-    ABlock.LineDash = diagram::LineStyle::Solid;
-    if (kind == 6 || kind == 7) {
-        ABlock.Look.Transparency = 0;
-    } else if (kind == kRoleBand) {
-        ABlock.Fill = outline;
-        ABlock.Look.Gradient = true;
-        ABlock.Look.GradientDirection = 4;
-        ABlock.Look.GradientStart = AColor;
-        ABlock.Look.GradientEnd = AColor;
-    } else {
-        ABlock.Fill = AColor;
-        ABlock.Look.Gradient = true;
-        ABlock.Look.GradientDirection = 4;
-        ABlock.Look.GradientStart = Qt::white;
-        ABlock.Look.GradientEnd = AColor;
-        ABlock.Look.Shadow = true;
-        ABlock.Look.ShadowColor = outline;
-        ABlock.Look.ShadowDx = 5;
-        ABlock.Look.ShadowDy = 5;
-        ABlock.Look.ShadowTransparency = 70;
-    }
-    if (kind == kComment)
-        ABlock.LineDash = diagram::LineStyle::DashDotDot;
-    ABlock.Font.Family = font().family();
-    ABlock.Font.Size = font().pointSize() > 0 ? font().pointSize() : 9;
-    ABlock.Font.Color = palette().color(QPalette::WindowText);
-}
-
-int TfrmProcessDefinitionsDiag::DeterminaTipoObjeto(const Shape& AShape)
-{
-    switch (AShape.Kind) {
-    case ShapeKind::RoundedRectangle: return 1;
-    case ShapeKind::Ellipse: return 19;
-    case ShapeKind::Diamond: return 4;
-    case ShapeKind::Triangle: return 11;
-    case ShapeKind::Rectangle: return 18;
-    case ShapeKind::Text: return 10;
-    }
-    return 0;
 }
 
 void TfrmProcessDefinitionsDiag::insertAt(int AKind, const QPointF& APoint)
 {
-    const BlockKind* k = kindOf(AKind);
-    if (!k)
+    if (!diagram::blockKind(AKind))
         return;
     diagram::FlowChart& fc = chart();
     if (AKind == kConnector) {
@@ -429,47 +347,19 @@ void TfrmProcessDefinitionsDiag::insertAt(int AKind, const QPointF& APoint)
             }
         Connector& c = fc.addConnection(APoint, APoint + QPointF(120, 0), diagram::ArrowKind::Filled);
         c.From = from;
-        c.Tag = kConnector;
-        // Both pens and the end arrow in the contrast of white.
-        c.Color = ColorInvertido(Qt::white);
-        c.Style = diagram::LineStyle::Solid;
+        diagram::formatLink(c);
         AgregarLineaObjetos(c);
         changed();
         return;
     }
-    Shape& s = fc.addShape(QRectF(APoint, QSizeF(k->width, k->height)));
-    s.Kind = k->shape;
-    s.Look.Tag = AKind;
-    s.Look.MinWidth = 20;
-    s.Look.MinHeight = 20;
-    s.Look.Restrictions |= kRestriction2;
-    s.Text = k->text ? QString::fromUtf8(k->text) : QString();
-    s.HAlign = diagram::TextAlign::Center;
-    s.VAlign = diagram::TextAlign::Center;
-    FormatearBloque(s, Qt::white);
-    if (AKind == kComment)
-        FormatearBloque(s, QColor(0xff, 0xff, 0x99));
-    switch (AKind) {
-    case 1:
-    case 4:
-    case 8: s.Look.Restrictions &= ~kRestriction2; break;
-    case 3: s.Look.Restrictions |= kRestriction2 | kRestriction5; break;
-    case 5: s.Look.Restrictions &= ~(kRestriction2 | kRestriction5); break;
-    case 9:
-    case 11:
-    case 12:
-    case 13:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-        s.Look.LinkPoints = false;
-        s.Look.Restrictions &= ~kRestriction2;
-        break;
-    default: break;
-    }
-    if (AKind == 20)
-        s.Look.ShaftLength = 50, s.Look.ShaftWidth = 50;
+    const diagram::ShapeFont text{font().family(), font().pointSize() > 0 ? font().pointSize() : 9, false, false, false,
+                                  palette().color(QPalette::WindowText)};
+    Shape& s = fc.addShape(QRectF(APoint, QSizeF(1, 1)));
+    const int id = s.Id;
+    const int z = s.ZOrder;
+    s = diagram::newBlock(AKind, APoint, text);
+    s.Id = id;
+    s.ZOrder = z;
     AgregarBloqueObjetos(s);
     changed();
 }
@@ -644,8 +534,8 @@ void TfrmProcessDefinitionsDiag::acPropiedadesExecute()
 
 bool TfrmProcessDefinitionsDiag::AbrirPropiedadesObj(Shape& ABlock)
 {
-    const BlockKind* k = kindOf(ABlock.Look.Tag);
-    if (!k || !k->editor || ABlock.Look.Tag == kConnector)
+    const char* editor = editorOf(ABlock.Look.Tag);
+    if (!editor || ABlock.Look.Tag == kConnector)
         return false;
     TClientDataSet* t = dmLocal->tbObjetos;
     const int id = ABlock.Id;
@@ -659,7 +549,7 @@ bool TfrmProcessDefinitionsDiag::AbrirPropiedadesObj(Shape& ABlock)
     params.addObject(QStringLiteral("Objeto"), t);
     QPointer<TfrmProcessDefinitionsDiag> self(this);
     const int result = FormHelpers::showModalForm(*this, QString::fromLatin1(kProcessDefinitionsLibrary),
-                                                  QString::fromLatin1(k->editor), params, [t](StringList& r) {
+                                                  QString::fromLatin1(editor), params, [t](StringList& r) {
                                                       UpdateRecordEdit(t, r, QStringLiteral("Objeto"), rcMod);
                                                   });
     if (!self || result != mrOk)
@@ -806,37 +696,7 @@ void TfrmProcessDefinitionsDiag::acPegarExecute()
 void TfrmProcessDefinitionsDiag::pasteDiagram(const diagram::Diagram& AItems)
 {
     // Each pasted element is new: its own id and row, a little below and to the right.
-    diagram::FlowChart& fc = chart();
-    const QPointF offset(20, 20);
-    QHash<int, int> ids;
-    std::vector<int> shapes, connectors;
-    for (Shape s : AItems.Shapes) {
-        const int old = s.Id;
-        s.Id = 0;
-        s.Rect.translate(offset);
-        fc.diagram().Shapes.push_back(s);
-        Shape& added = fc.diagram().Shapes.back();
-        AgregarBloqueObjetos(added);
-        ids.insert(old, added.Id);
-        shapes.push_back(added.Id);
-    }
-    for (Connector c : AItems.Connectors) {
-        c.Id = 0;
-        c.From = c.From ? ids.value(c.From) : 0;
-        c.To = c.To ? ids.value(c.To) : 0;
-        c.StartPoint += offset;
-        c.EndPoint += offset;
-        for (QPointF& p : c.Points)
-            p += offset;
-        fc.diagram().Connectors.push_back(c);
-        Connector& added = fc.diagram().Connectors.back();
-        AgregarLineaObjetos(added);
-        connectors.push_back(added.Id);
-    }
-    fc.clearSelection();
-    for (int id : shapes)
-        fc.selectShape(id, true);
-    for (int id : connectors)
-        fc.selectConnector(id, true);
+    chart().paste(AItems, QPointF(20, 20), [this](Shape& s) { AgregarBloqueObjetos(s); },
+                  [this](Connector& c) { AgregarLineaObjetos(c); });
     changed();
 }

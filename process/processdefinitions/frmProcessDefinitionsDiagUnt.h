@@ -31,12 +31,6 @@ public:
     // Places an element of that kind at the point, as a click after the palette does
     // (a connector starts there, on the block under it when there is one).
     void insertAt(int AKind, const QPointF& APoint);
-    // The kind derived from what a shape looks like, for shapes without a kind code.
-    static int DeterminaTipoObjeto(const diagram::Shape& AShape);
-    // The block's colours from one colour: outline, fill, gradient, shadow by its kind.
-    void FormatearBloque(diagram::Shape& ABlock, const QColor& AColor) const;
-    // The outline of a colour: a blue grey for light colours, white for dark ones.
-    static QColor ColorInvertido(const QColor& AColor);
 
     // --- The tables
     void AgregarBloqueObjetos(diagram::Shape& ABlock);

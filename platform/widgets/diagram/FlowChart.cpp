@@ -1,5 +1,7 @@
 #include "platform/widgets/diagram/FlowChart.h"
 
+#include <QHash>
+
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -60,6 +62,40 @@ int FlowChart::nextShapeId() const
     for (const Shape& s : m_diagram.Shapes)
         id = std::max(id, s.Id);
     return id + 1;
+}
+
+void FlowChart::paste(const Diagram& AItems, const QPointF& AOffset, const std::function<void(Shape&)>& ANewShape,
+                      const std::function<void(Connector&)>& ANewConnector)
+{
+    QHash<int, int> ids;
+    std::vector<int> shapes, connectors;
+    for (Shape s : AItems.Shapes) {
+        const int old = s.Id;
+        s.Id = nextShapeId();
+        s.Rect.translate(AOffset);
+        m_diagram.Shapes.push_back(s);
+        Shape& added = m_diagram.Shapes.back();
+        if (ANewShape)
+            ANewShape(added);
+        ids.insert(old, added.Id);
+        shapes.push_back(added.Id);
+    }
+    for (Connector c : AItems.Connectors) {
+        c.Id = nextConnectorId();
+        c.From = c.From ? ids.value(c.From) : 0;
+        c.To = c.To ? ids.value(c.To) : 0;
+        c.StartPoint += AOffset;
+        c.EndPoint += AOffset;
+        for (QPointF& p : c.Points)
+            p += AOffset;
+        m_diagram.Connectors.push_back(c);
+        Connector& added = m_diagram.Connectors.back();
+        if (ANewConnector)
+            ANewConnector(added);
+        connectors.push_back(added.Id);
+    }
+    m_shapes = shapes;
+    m_connectors = connectors;
 }
 
 int FlowChart::nextConnectorId() const

@@ -94,6 +94,11 @@ public:
     void setConnectorEnd(int AConnector, bool AEnd, const QPointF& APoint, int AShape = 0);
     // A shape's box with its bottom-right corner at the point, never smaller than 5 x 5.
     void resizeShape(int AShape, const QPointF& ABottomRight);
+    // Pastes copied items moved by the offset: each one new, with the next free id (then
+    // handed to the callback, which may give it another), the connections joined to the
+    // pasted copies of their shapes; the pasted items become the selection.
+    void paste(const Diagram& AItems, const QPointF& AOffset, const std::function<void(Shape&)>& ANewShape = {},
+               const std::function<void(Connector&)>& ANewConnector = {});
 
 private:
     int nextShapeId() const;

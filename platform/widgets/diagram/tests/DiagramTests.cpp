@@ -347,3 +347,47 @@ TEST(DiagramGeometry, ALabelMovesToTheLongestSegmentAcrossTheAxisOnlyWhenAFifthL
     moveLabelToLongestSegment(bare, {{0, 0}, {10, 0}, {10, 200}});
     EXPECT_EQ(bare.Cells, (std::vector<Connector::Cell>{{"", false}, {"Aborto Inducido", false}}));
 }
+
+#include "platform/widgets/diagram/BlockKinds.h"
+
+namespace {
+
+TEST(BlockKinds, ANewBlockTakesItsKindsTextFlagsAndLook)
+{
+    using namespace diagram;
+    struct Case {
+        int kind;
+        const char* text;
+        bool linkPoints;
+        quint32 restrictions;
+        LineStyle dash;
+        QColor fill;
+    };
+    const QColor white(Qt::white), yellow(0xff, 0xff, 0x99), greyBlue(0x85, 0x9e, 0xbf);
+    const Case cases[] = {
+        {1, "Actividad", true, 0, LineStyle::Solid, white},
+        {3, "Inicio", true, kRestrictionInsert | kRestrictionStart, LineStyle::Solid, white},
+        {5, "Fin", true, 0, LineStyle::Solid, white},
+        {7, "", true, kRestrictionInsert, LineStyle::Solid, white},
+        {9, "Comentario", false, 0, LineStyle::DashDotDot, yellow},
+        {12, "PERFIL", false, 0, LineStyle::Solid, greyBlue},   // a role band's fill is the contrast colour
+        {18, ".", false, 0, LineStyle::Solid, white},
+    };
+    const ShapeFont font{QStringLiteral("Sans"), 10, false, false, false, Qt::black};
+    for (const Case& c : cases) {
+        const Shape s = newBlock(c.kind, QPointF(5, 5), font, TextAlign::Far);
+        EXPECT_EQ(s.Look.Tag, c.kind);
+        EXPECT_EQ(s.Text, QString::fromLatin1(c.text)) << c.kind;
+        EXPECT_EQ(s.Look.LinkPoints, c.linkPoints) << c.kind;
+        EXPECT_EQ(s.Look.Restrictions, c.restrictions) << c.kind;
+        EXPECT_EQ(s.LineDash, c.dash) << c.kind;
+        EXPECT_EQ(s.Fill, c.fill) << c.kind;
+        EXPECT_EQ(s.VAlign, TextAlign::Far);
+        EXPECT_EQ(s.Font.Family, QStringLiteral("Sans"));
+    }
+    EXPECT_EQ(contrastColour(QColor(128, 128, 128)), QColor(Qt::white));   // 384: dark
+    EXPECT_EQ(contrastColour(QColor(129, 128, 128)), greyBlue);
+    EXPECT_EQ(newBlock(99, QPointF(), font).Look.Tag, 0);   // no such kind
+}
+
+} // namespace

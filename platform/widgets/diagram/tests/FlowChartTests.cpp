@@ -248,4 +248,36 @@ TEST(FlowChartSteps, FrontTurnRemovalAndCopyOfTheSelection)
     EXPECT_EQ(removed.connectors, (std::vector<int>{1, 2}));
 }
 
+TEST(FlowChartSteps, PastedItemsAreNewJoinedToTheirCopiesAndSelected)
+{
+    FlowChart fc;
+    Shape& a = fc.addShape(QRectF(0, 0, 50, 50));
+    // A connector of the drawing with a free start: a pasted shape never takes it.
+    Connector& loose = fc.addConnection(QPointF(300, 0), QPointF(400, 0), ArrowKind::Filled);
+    loose.To = a.Id;
+    Diagram copied;
+    Shape one;
+    one.Id = 1;
+    one.Rect = QRectF(10, 10, 40, 40);
+    Shape two = one;
+    two.Id = 2;
+    Connector link;
+    link.Id = 1;
+    link.From = 1;
+    link.To = 2;
+    copied.Shapes = {one, two};
+    copied.Connectors = {link};
+    std::vector<int> handed;
+    fc.paste(copied, QPointF(20, 20), [&](Shape& s) { handed.push_back(s.Id); });
+    ASSERT_EQ(fc.diagram().Shapes.size(), 3u);
+    EXPECT_EQ(handed, (std::vector<int>{2, 3}));
+    EXPECT_EQ(fc.diagram().Shapes[1].Rect, QRectF(30, 30, 40, 40));
+    const Connector& pasted = fc.diagram().Connectors.back();
+    EXPECT_EQ(pasted.Id, 2);
+    EXPECT_EQ(std::pair(pasted.From, pasted.To), std::pair(2, 3));
+    EXPECT_EQ(fc.diagram().Connectors.front().From, 0);
+    EXPECT_EQ(fc.selectedShapes(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(fc.selectedConnectors(), std::vector<int>{2});
+}
+
 } // namespace
