@@ -666,9 +666,7 @@ void TfrmProcessDefinitionsDiag::acCopiarExecute()
 {
     if (!chart().hasSelection())
         return;
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(diagram::kClipboardFormat), diagram::saveDiagram(chart().selectionDiagram()));
-    QApplication::clipboard()->setMimeData(mime);
+    diagram::copyToClipboard(chart().selectionDiagram());
 }
 
 void TfrmProcessDefinitionsDiag::acEliminarExecute()
@@ -687,10 +685,8 @@ void TfrmProcessDefinitionsDiag::acCortarExecute()
 
 void TfrmProcessDefinitionsDiag::acPegarExecute()
 {
-    const QMimeData* mime = QApplication::clipboard()->mimeData();
-    if (!mime || !mime->hasFormat(QString::fromLatin1(diagram::kClipboardFormat)))
-        return;
-    pasteDiagram(diagram::loadDiagram(mime->data(QString::fromLatin1(diagram::kClipboardFormat))));
+    if (const std::optional<diagram::Diagram> items = diagram::diagramFromClipboard())
+        pasteDiagram(*items);
 }
 
 void TfrmProcessDefinitionsDiag::pasteDiagram(const diagram::Diagram& AItems)

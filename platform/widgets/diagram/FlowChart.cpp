@@ -1,6 +1,9 @@
 #include "platform/widgets/diagram/FlowChart.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHash>
+#include <QMimeData>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -62,6 +65,21 @@ int FlowChart::nextShapeId() const
     for (const Shape& s : m_diagram.Shapes)
         id = std::max(id, s.Id);
     return id + 1;
+}
+
+void copyToClipboard(const Diagram& AItems)
+{
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kClipboardFormat), saveDiagram(AItems));
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+std::optional<Diagram> diagramFromClipboard()
+{
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasFormat(QString::fromLatin1(kClipboardFormat)))
+        return std::nullopt;
+    return loadDiagram(mime->data(QString::fromLatin1(kClipboardFormat)));
 }
 
 void FlowChart::paste(const Diagram& AItems, const QPointF& AOffset, const std::function<void(Shape&)>& ANewShape,

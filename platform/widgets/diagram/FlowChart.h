@@ -11,12 +11,17 @@
 #include "platform/widgets/diagram/DiagramView.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace diagram {
 
 // The clipboard format of copied diagram items.
 inline constexpr const char* kClipboardFormat = "application/x-quorla-diagrama";
+// Copied items onto the clipboard in that format, and back (nothing when the clipboard
+// holds none; a damaged copy raises the file's message).
+void copyToClipboard(const Diagram& AItems);
+std::optional<Diagram> diagramFromClipboard();
 
 class FlowChart {
 public:

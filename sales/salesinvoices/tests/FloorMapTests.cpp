@@ -7,6 +7,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/diagram/DiagramView.h"
+#include "platform/widgets/diagram/FlowChart.h"
 
 namespace sales {
 namespace {
@@ -192,6 +193,89 @@ TEST_F(Split, TheChosenQuantitiesGoToTheNewClientsInvoice)
     EXPECT_DOUBLE_EQ(rows[0].value(QStringLiteral("CantidadDiv")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(rows[1].value(QStringLiteral("CantidadDiv")).toDouble(), 2);
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesDivF")), QStringList{"Factura"});
+}
+
+class MapDesigner : public LineFixture {
+protected:
+    void SetUp() override
+    {
+        LineFixture::SetUp();
+        StandInReply saved = StandInReply::object("{}");
+        saved.askUploads = QStringList{QStringLiteral("Diagrama")};
+        server.on(QStringLiteral("TInventar.guardarDiagramaRestaurante"), saved);
+    }
+    TfrmBase* openMap(const diagram::Diagram& d)
+    {
+        StandInReply r = StandInReply::object(
+            Reply().table(QStringLiteral("Detalle"), {"ItemId:I", "NombreItm"}, {{1, "VIEJA"}}).value(QStringLiteral("files"), 1));
+        r.files[QStringLiteral("Diagrama")] = d.Shapes.empty() ? QByteArray() : diagram::saveDiagram(d);
+        server.on(QStringLiteral("TInventar.getDiagramaRestaurante"), r);
+        return open(QStringLiteral("TfrmSalesInvoicesDiag"), {"CarpetaId=3"});
+    }
+    static FlowChartView* canvas(TfrmBase* form) { return fd::find<FlowChartView>(form, QStringLiteral("dgMain")); }
+};
+
+TEST_F(MapDesigner, SavingSendsTheNamedRectanglesAndActivitiesAsTablesWithTheDrawing)
+{
+    struct Case {
+        std::vector<diagram::Shape> blocks;
+        QStringList tables;   // "ItemId|NombreItm"
+    };
+    const Case cases[] = {
+        {{block(1, 18, "MESA 1", Qt::blue), block(2, 18, "M", Qt::blue), block(3, 1, "   ", Qt::blue),
+          block(4, 1, " AB ", Qt::blue), block(5, 8, "SUB MAPA", Qt::black), block(6, 19, "ELIPSE", Qt::black)},
+         {"1|MESA 1", "2|AB"}},
+        {{block(1, 9, "NOTA", Qt::black)}, {}},
+    };
+    for (const Case& c : cases) {
+        diagram::Diagram d;
+        d.Shapes = c.blocks;
+        TfrmBase* form = openMap(d);
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getDiagramaRestaurante")), QStringList{"CarpetaId=3"});
+        EXPECT_EQ(canvas(form)->chart().diagram().Shapes.size(), c.blocks.size());
+        ASSERT_TRUE(run(form, QStringLiteral("acGuardar")));
+        const StandInRequest sent = calls(QStringLiteral("TInventar.guardarDiagramaRestaurante")).last();
+        EXPECT_EQ(sent.paramNames(), (QStringList{"CarpetaId", "Detalle"}));   // the drawing goes as a stream
+        EXPECT_EQ(sent.param(QStringLiteral("CarpetaId")), QStringLiteral("3"));
+        QStringList tables;
+        for (const QVariantMap& row : formdriver::tableRows(sent.param(QStringLiteral("Detalle"))))
+            tables << row.value(QStringLiteral("ItemId")).toString() + "|" + row.value(QStringLiteral("NombreItm")).toString();
+        EXPECT_EQ(tables, c.tables);
+        ASSERT_EQ(sent.uploads.size(), 1);
+        EXPECT_EQ(sent.uploads[0].first, QStringLiteral("Diagrama"));
+        EXPECT_EQ(diagram::loadDiagram(sent.uploads[0].second).Shapes, d.Shapes);
+        form->Close();
+    }
+}
+
+TEST_F(MapDesigner, ThePaletteInsertsBlocksOfItsKindWithTheirTextAtTheBottom)
+{
+    TfrmBase* form = openMap({});
+    FlowChartView* view = canvas(form);
+    EXPECT_FALSE(action(form, QStringLiteral("acGirarDerecha"))->isEnabled());
+    struct Case {
+        const char* entry;
+        int kind;
+        const char* text;
+    };
+    for (const Case& c : {Case{"acRectangulo", 18, "."}, Case{"acActividad", 1, "Actividad"}, Case{"acPerfil", 12, "PERFIL"}}) {
+        ASSERT_TRUE(run(form, QString::fromLatin1(c.entry)));
+        view->OnInsertAt(QPointF(40, 40));
+        const diagram::Shape& s = view->chart().diagram().Shapes.back();
+        EXPECT_EQ(s.Look.Tag, c.kind);
+        EXPECT_EQ(s.Text, QString::fromUtf8(c.text));
+        EXPECT_EQ(s.VAlign, diagram::TextAlign::Far);
+    }
+    // The entry stays chosen: the next click places another of its kind.
+    view->OnInsertAt(QPointF(200, 40));
+    EXPECT_EQ(view->chart().diagram().Shapes.back().Look.Tag, 12);
+    ASSERT_TRUE(run(form, QStringLiteral("acConector")));
+    view->OnInsertAt(QPointF(10, 10));
+    EXPECT_EQ(view->chart().diagram().Connectors.back().Tag, 2);
+
+    view->chart().selectShape(view->chart().diagram().Shapes.front().Id);
+    ASSERT_TRUE(run(form, QStringLiteral("acGirarDerecha")));
+    EXPECT_EQ(view->chart().diagram().Shapes.front().Look.Angle, -90);
 }
 
 } // namespace
