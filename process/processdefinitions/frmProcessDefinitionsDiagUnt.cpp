@@ -35,9 +35,6 @@ namespace {
 
 QUORLA_REGISTER_FORM(TfrmProcessDefinitionsDiag);
 
-// The palette, in its order.
-constexpr int kPaleta[] = {3, 1, 13, 8, 4, 2, 6, 7, 5, 9, 11, 15, 16, 17, 18, 19, 20};
-
 // The properties dialog of each kind of element (the role band is not in the palette).
 const char* editorOf(int ACode)
 {
@@ -109,26 +106,11 @@ diagram::FlowChart& TfrmProcessDefinitionsDiag::chart()
 void TfrmProcessDefinitionsDiag::buildActions()
 {
     // The palette: one handler for every entry, the kind in the action's tag.
-    QWidget* groups[2] = {new QWidget(nbPaleta), new QWidget(nbPaleta)};
-    groups[0]->setObjectName(QStringLiteral("nbDiagrama"));
-    groups[1]->setObjectName(QStringLiteral("nbDiseno"));
-    QVBoxLayout* lists[2] = {new QVBoxLayout(groups[0]), new QVBoxLayout(groups[1])};
-    for (const int code : kPaleta) {
-        const diagram::BlockKind& k = *diagram::blockKind(code);
-        Action* a = FormHelpers::addAction(*acManager, this, QString::fromLatin1(k.action), QString::fromUtf8(k.caption),
-                                           QString(), k.code);
-        a->setExecuteHandler([this](Action& act) { PaletteExecute(act); });
-        auto* b = new QToolButton(groups[k.design]);
-        b->setObjectName(QStringLiteral("bt") + QString::fromLatin1(k.action).mid(2));
-        b->setDefaultAction(a);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        lists[k.design]->addWidget(b);
-    }
-    for (QVBoxLayout* l : lists)
-        l->addStretch(1);
-    nbPaleta->addItem(groups[0], QStringLiteral("Diagrama"));
-    nbPaleta->addItem(groups[1], QStringLiteral("Diseño"));
+    const auto pick = [this](Action& act) { PaletteExecute(act); };
+    diagram::addPaletteGroup(*nbPaleta, "nbDiagrama", QStringLiteral("Diagrama"), {3, 1, 13, 8, 4, 2, 6, 7, 5}, *acManager,
+                             this, pick);
+    diagram::addPaletteGroup(*nbPaleta, "nbDiseno", QStringLiteral("Diseño"), {9, 11, 15, 16, 17, 18, 19, 20}, *acManager,
+                             this, pick);
 
     const auto add = [this](const char* name, const char* caption, const char* image, std::function<void()> run,
                             QKeySequence key = {}) {
@@ -170,17 +152,8 @@ void TfrmProcessDefinitionsDiag::buildActions()
         };
     };
     QList<QAction*> alignment;
-    const struct {
-        const char* name;
-        const char* caption;
-        A how;
-    } aligns[] = {{"acAlinearIzquierda", "Alinear a la Izquierda", A::Left}, {"acAlinearDerecha", "Alinear a la Derecha", A::Right},
-                  {"acAlinearArriba", "Alinear Arriba", A::Top}, {"acAlinearAbajo", "Alinear Abajo", A::Bottom},
-                  {"acCentrarHorizontal", "Centrar Horizontalmente", A::CentreAcross},
-                  {"acCentrarVertical", "Centrar Verticalmente", A::CentreDown},
-                  {"acMismoAncho", "Mismo Ancho", A::SameWidth}, {"acMismoAlto", "Mismo Alto", A::SameHeight}};
-    for (const auto& al : aligns) {
-        Action* a = add(al.name, al.caption, "", align(al.how));
+    for (const diagram::AlignStep& al : diagram::kAlignSteps) {
+        Action* a = add(al.action, al.caption, "", align(al.how));
         a->setUpdateHandler(when([&fc] { return fc.selectedShapes().size() > 1; }));
         alignment << a;
     }

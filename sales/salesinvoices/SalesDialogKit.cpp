@@ -17,6 +17,7 @@
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -203,6 +204,78 @@ QGroupBox* choicePage(TfrmBase& AForm, const QString& ATitle, const QString& APa
     FormHelpers::addDialogButtons(&AForm, v, AOk, ACancel);
     QObject::connect(AOk, &QPushButton::clicked, &AForm, guardedSlot([accept = std::move(AAccept)](bool) { accept(); }));
     return page;
+}
+
+void deleteFocusedLine(TdmSalesInvoices& ADm)
+{
+    TClientDataSet* lines = ADm.tbDetalle;
+    TClientDataSet* reply = ADm.tbTrabajo;
+    CopyRecordCDS(lines, ADm.tbRegistro, true);
+    reply->Close();
+    {
+        TTCPClientCall call(*ADm.svrCont, QStringLiteral("ActualizarFacturaItem"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("Registro"), ADm.tbRegistro);
+        call->AddParam(QStringLiteral("Operacion"), int(rcDel));
+        call->getDataSet(reply, nullptr, QStringLiteral("Factura"), true);
+    }
+    lines->Delete();
+    if (reply->Active() && !reply->IsEmpty())
+        UpdateRecordCDS(reply, ADm.tbFactura, rcMod);
+}
+
+void applyLineResults(TdmSalesInvoices& ADm, StringList& AResults)
+{
+    const TRecOperation op = TfrmBase::getRecOperation(AResults);
+    TClientDataSet* lines = ADm.tbDetalle;
+    TClientDataSet* producto = TfrmBase::getClientDataSet(AResults, QStringLiteral("Producto"));
+    if (producto && producto->Active() && !lines->Active())
+        CreateFromDataSet(producto, lines);
+    if (!producto || !producto->Active() || producto->IsEmpty())
+        return;
+    TfrmBase::UpdateRecordEdit(lines, AResults, QStringLiteral("Producto"), op, op == rcAdd ? QString() : QStringLiteral("ItemId"));
+    // A dialog may hand several new lines back at once.
+    if (op == rcAdd) {
+        const int first = producto->RecNo();
+        for (producto->Next(); !producto->Eof(); producto->Next())
+            AppendRecordCDS(producto, lines);
+        producto->SetRecNo(first);
+    }
+}
+
+Action* gridKeyAction(const QKeyEvent& AKey, TDataSource& ALines, Action* AEditar, Action* ANuevo, Action* AEliminar)
+{
+    const TDataSetState state = ALines.State();
+    if (state == dsEdit || state == dsInsert || AKey.modifiers() != Qt::NoModifier)
+        return nullptr;
+    switch (AKey.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return AEditar;
+    case Qt::Key_Insert: return ANuevo;
+    case Qt::Key_Delete: return AEliminar;
+    default: return nullptr;
+    }
+}
+
+void printDocument(TfrmBase& AOpener, TdmSalesInvoices& ADm, const QStringList& ALines)
+{
+    TClientDataSet documentos(QStringLiteral("Documentos"));
+    documentos.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+    documentos.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
+    documentos.CreateDataSet();
+    documentos.AppendRecord({FormHelpers::fieldText(ADm.tbFactura, QStringLiteral("TipoDocId")),
+                             FormHelpers::fieldLargeInt(ADm.tbFactura, QStringLiteral("Documento"))});
+    StringList params;
+    params.addObject(QStringLiteral("Documentos"), &documentos);
+    params.addObject(QStringLiteral("Documento"), ADm.tbFactura);
+    for (const QString& line : ALines)
+        params.add(line);
+    TfrmBase* form = AOpener.CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesIFcs"), &params, {});
+    if (!form)
+        return;
+    if (ALines.contains(QStringLiteral("IMPRIMIR=SI")))
+        delete form;   // it printed while it was made
+    else
+        form->showModal();
 }
 
 bool authorize(TfrmBase& AOpener, const QString& AOpcion)

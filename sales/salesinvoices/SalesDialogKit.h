@@ -13,7 +13,9 @@
 #include <initializer_list>
 #include <utility>
 
+class Action;
 class CalcEdit;
+class QKeyEvent;
 class DataEditor;
 class ImageComboBox;
 class Label;
@@ -104,6 +106,20 @@ inline const QString kAbrirCajon = QStringLiteral("ACM");
 
 // Opens the supervisor's authorization for that option; true when it closed with OK.
 bool authorize(TfrmBase& AOpener, const QString& AOpcion = kEliminarProductos);
+
+// --- Steps the sale forms share (the invoice form and the touch point of sale)
+// The focused line of tbDetalle removed on the server (TInventar.ActualizarFacturaItem,
+// operation 2), then here; the header takes the totals answered.
+void deleteFocusedLine(TdmSalesInvoices& ADm);
+// A line dialog's results applied to tbDetalle: the "Producto" rows with the returned
+// "Operacion" (new lines appended, changed ones replaced by ItemId).
+void applyLineResults(TdmSalesInvoices& ADm, StringList& AResults);
+// The action a key of the lines grid stands for (Enter edits, Insert adds, Delete
+// removes), none while the lines are being edited or with a modifier held.
+Action* gridKeyAction(const QKeyEvent& AKey, TDataSource& ALines, Action* AEditar, Action* ANuevo, Action* AEliminar);
+// The document of the header through the documents' print dialog, with the further
+// lines: printed while it is made ("IMPRIMIR=SI" among them) or shown.
+void printDocument(TfrmBase& AOpener, TdmSalesInvoices& ADm, const QStringList& ALines);
 
 } // namespace salesdlg
 

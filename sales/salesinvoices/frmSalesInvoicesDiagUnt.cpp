@@ -27,10 +27,6 @@
 
 namespace restaurantmap {
 
-// The palette's two groups, in their order.
-constexpr int kDiagrama[] = {12, 3, 1, 13, 8, 2, 4, 6, 7, 5};
-constexpr int kDiseno[] = {9, 11, 15, 16, 17, 18, 19};
-
 // A table: a named "Rectángulo" or "Actividad" (two characters at least, blanks aside).
 inline bool isTable(const diagram::Shape& AShape)
 {
@@ -168,27 +164,11 @@ private:
 
     void buildPalette()
     {
-        const auto group = [this](const char* AName, const char* ACaption, const auto& ACodes) {
-            auto* page = new QWidget(nbPaleta);
-            page->setObjectName(QString::fromLatin1(AName));
-            auto* list = new QVBoxLayout(page);
-            for (const int code : ACodes) {
-                const diagram::BlockKind& k = *diagram::blockKind(code);
-                Action* a = FormHelpers::addAction(*acManager, this, QString::fromLatin1(k.action), QString::fromUtf8(k.caption),
-                                                   QString(), code);
-                a->setExecuteHandler([this](Action& act) { PaletteExecute(act); });
-                auto* b = new QToolButton(page);
-                b->setObjectName(QStringLiteral("bt") + QString::fromLatin1(k.action).mid(2));
-                b->setDefaultAction(a);
-                b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-                list->addWidget(b);
-            }
-            list->addStretch(1);
-            nbPaleta->addItem(page, QString::fromUtf8(ACaption));
-        };
-        group("nbDiagrama", "Diagrama", restaurantmap::kDiagrama);
-        group("nbDiseno", "Diseño", restaurantmap::kDiseno);
+        const auto pick = [this](Action& act) { PaletteExecute(act); };
+        diagram::addPaletteGroup(*nbPaleta, "nbDiagrama", QStringLiteral("Diagrama"), {12, 3, 1, 13, 8, 2, 4, 6, 7, 5}, *acManager,
+                                 this, pick);
+        diagram::addPaletteGroup(*nbPaleta, "nbDiseno", QStringLiteral("Diseño"), {9, 11, 15, 16, 17, 18, 19}, *acManager, this,
+                                 pick);
     }
 
     void buildActions()
@@ -223,19 +203,9 @@ private:
         Action* acTraerFrente = add("acTraerFrente", "Traer al Frente", "", step(&diagram::FlowChart::bringToFront), blocks);
         Action* acEnviarFondo = add("acEnviarFondo", "Enviar al Fondo", "", step(&diagram::FlowChart::sendToBack), blocks);
 
-        using A = diagram::FlowChart::Align;
-        const struct {
-            const char* name;
-            const char* caption;
-            A how;
-        } aligns[] = {{"acAlinearIzquierda", "Alinear a la Izquierda", A::Left}, {"acAlinearDerecha", "Alinear a la Derecha", A::Right},
-                      {"acAlinearArriba", "Alinear Arriba", A::Top},         {"acAlinearAbajo", "Alinear Abajo", A::Bottom},
-                      {"acCentrarHorizontal", "Centrar Horizontalmente", A::CentreAcross},
-                      {"acCentrarVertical", "Centrar Verticalmente", A::CentreDown},
-                      {"acMismoAncho", "Mismo Ancho", A::SameWidth},         {"acMismoAlto", "Mismo Alto", A::SameHeight}};
         QList<QAction*> alignment;
-        for (const auto& al : aligns)
-            alignment << add(al.name, al.caption, "", [this, how = al.how] {
+        for (const diagram::AlignStep& al : diagram::kAlignSteps)
+            alignment << add(al.action, al.caption, "", [this, how = al.how] {
                 chart().align(how);
                 changed();
             }, [&fc] { return fc.selectedShapes().size() > 1; });

@@ -999,19 +999,7 @@ void TfrmSalesInvoicesFact::acEliminarExecute()
 {
     if (isPOS() && !dmData()->getPermiso(QStringLiteral("SALESINVOICESPOS"), QStringLiteral("ETM")) && !AutorizaOperacion())
         return;
-    TClientDataSet* lines = dmLocal->tbDetalle;
-    TClientDataSet* reply = dmLocal->tbTrabajo;
-    CopyRecordCDS(lines, dmLocal->tbRegistro, true);
-    reply->Close();
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarFacturaItem"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("Registro"), dmLocal->tbRegistro);
-        call->AddParam(QStringLiteral("Operacion"), int(rcDel));
-        call->getDataSet(reply, nullptr, QStringLiteral("Factura"), true);
-    }
-    lines->Delete();
-    if (reply->Active() && !reply->IsEmpty())
-        UpdateRecordCDS(reply, dmLocal->tbFactura, rcMod);
+    salesdlg::deleteFocusedLine(*dmLocal);
     AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
     colorTotalPOS();
 }
@@ -1078,13 +1066,7 @@ void TfrmSalesInvoicesFact::acExcelExecute()
 
 void TfrmSalesInvoicesFact::tvDetalleKeyPress(QKeyEvent* AKey)
 {
-    const TDataSetState state = dsDetalle->State();
-    if (state == dsEdit || state == dsInsert || AKey->modifiers() != Qt::NoModifier)
-        return;
-    Action* action = AKey->key() == Qt::Key_Return || AKey->key() == Qt::Key_Enter ? acEditar
-                     : AKey->key() == Qt::Key_Insert                              ? acNuevo
-                     : AKey->key() == Qt::Key_Delete                              ? acEliminar
-                                                                                  : nullptr;
+    Action* action = salesdlg::gridKeyAction(*AKey, *dsDetalle, acEditar, acNuevo, acEliminar);
     if (!action)
         return;
     AKey->accept();
@@ -1126,21 +1108,7 @@ void TfrmSalesInvoicesFact::ProductoEditFinish(StringList& AResults)
 {
     if (AResults.count() == 0)
         return;
-    const TRecOperation op = getRecOperation(AResults);
-    TClientDataSet* lines = dmLocal->tbDetalle;
-    TClientDataSet* producto = getClientDataSet(AResults, QStringLiteral("Producto"));
-    if (producto && producto->Active() && !lines->Active())
-        CreateFromDataSet(producto, lines);
-    if (producto && producto->Active() && !producto->IsEmpty()) {
-        UpdateRecordEdit(lines, AResults, QStringLiteral("Producto"), op, op == rcAdd ? QString() : QStringLiteral("ItemId"));
-        // A dialog may hand several new lines back at once.
-        if (op == rcAdd) {
-            const int first = producto->RecNo();
-            for (producto->Next(); !producto->Eof(); producto->Next())
-                AppendRecordCDS(producto, lines);
-            producto->SetRecNo(first);
-        }
-    }
+    salesdlg::applyLineResults(*dmLocal, AResults);
     ActualizarDocumento(AResults);
 }
 
@@ -1284,25 +1252,11 @@ void TfrmSalesInvoicesFact::acAbrirCotizacionExecute()
 
 void TfrmSalesInvoicesFact::ImprimirFactura()
 {
-    TClientDataSet documentos(QStringLiteral("Documentos"));
-    documentos.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
-    documentos.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
-    documentos.CreateDataSet();
-    documentos.AppendRecord({FTipoDocId, FDocumento});
-    StringList params;
-    params.addObject(QStringLiteral("Documentos"), &documentos);
-    params.addObject(QStringLiteral("Documento"), dmLocal->tbFactura);
-    params.add(QStringLiteral("Alcance=") + FAlcance);
+    // At the point of sale it prints while it is made.
+    QStringList lines{QStringLiteral("Alcance=") + FAlcance};
     if (isPOS())
-        params.add(QStringLiteral("IMPRIMIR=SI"));
-    TfrmBase* form = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesIFcs"), &params, {});
-    if (!form)
-        return;
-    // At the point of sale it printed while it was made.
-    if (isPOS())
-        delete form;
-    else
-        form->showModal();
+        lines << QStringLiteral("IMPRIMIR=SI");
+    salesdlg::printDocument(*this, *dmLocal, lines);
 }
 
 void TfrmSalesInvoicesFact::acImprimirFacturaExecute()

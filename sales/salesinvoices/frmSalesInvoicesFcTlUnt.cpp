@@ -9,6 +9,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
@@ -58,25 +59,7 @@ namespace fctl {
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kMaroon(0x80, 0x00, 0x00);
 
-struct ColumnRow {
-    const char* field;
-    const char* caption;
-};
-constexpr ColumnRow kColumns[] = {
-    {"ItemId", "ITM"},  {"CodigoProd", "PRODUCTO"}, {"NombreProd", "NOMBRE DEL PRODUCTO"},
-    {"Cantidad", "CANT"}, {"UnidadVta", "UND"},     {"PrecioVta", "PRECIO"},
-    {"SubTotalMon", "TOTAL"}, {"DatoTec1", "CMD"},  {"NombreUsr", "ACTUALIZADO POR"},
-};
-
-bool in(const QString& value, std::initializer_list<const char*> set)
-{
-    for (const char* s : set)
-        if (value == QLatin1String(s))
-            return true;
-    return false;
-}
-
-QLabel* caption(const QString& text, QWidget* parent, const char* name = nullptr)
+inline QLabel* caption(const QString& text, QWidget* parent, const char* name = nullptr)
 {
     auto* l = new QLabel(text, parent);
     if (name)
@@ -283,13 +266,7 @@ public:
     {
         if (AResults.count() == 0)
             return;
-        const TRecOperation op = getRecOperation(AResults);
-        TClientDataSet* lines = dmLocal->tbDetalle;
-        TClientDataSet* producto = getClientDataSet(AResults, QStringLiteral("Producto"));
-        if (producto && producto->Active() && !lines->Active())
-            CreateFromDataSet(producto, lines);
-        if (producto && producto->Active() && !producto->IsEmpty())
-            UpdateRecordEdit(lines, AResults, QStringLiteral("Producto"), op, op == rcAdd ? QString() : QStringLiteral("ItemId"));
+        salesdlg::applyLineResults(*dmLocal, AResults);
         ActualizarDocumento(AResults);
     }
 
@@ -438,19 +415,7 @@ public:
         if (lineaEnCocina() && !dmData()->getPermiso(salesdlg::kPuntoVenta, salesdlg::kEliminarProductos)
             && !salesdlg::authorize(*this))
             return;
-        TClientDataSet* lines = dmLocal->tbDetalle;
-        TClientDataSet* reply = dmLocal->tbTrabajo;
-        CopyRecordCDS(lines, dmLocal->tbRegistro, true);
-        reply->Close();
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarFacturaItem"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("Registro"), dmLocal->tbRegistro);
-            call->AddParam(QStringLiteral("Operacion"), int(rcDel));
-            call->getDataSet(reply, nullptr, QStringLiteral("Factura"), true);
-        }
-        lines->Delete();
-        if (reply->Active() && !reply->IsEmpty())
-            UpdateRecordCDS(reply, dmLocal->tbFactura, rcMod);
+        salesdlg::deleteFocusedLine(*dmLocal);
         AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
         MostrarDatosFactura();
         ImprimirComanda(true);
@@ -535,29 +500,11 @@ public:
         VerificarNuevaFacturaPOS();
     }
 
-    // The document through the documents' print dialog: printed at once ("IMPRIMIR=SI"),
-    // or shown in the delivery-note layout ("NOTA").
+    // The document printed at once, or shown in the delivery-note layout ("NOTA").
     void ImprimirFactura(const QString& AAlcance)
     {
-        TClientDataSet documentos(QStringLiteral("Documentos"));
-        documentos.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
-        documentos.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
-        documentos.CreateDataSet();
-        documentos.AppendRecord({headerText("TipoDocId"), fieldLargeInt(dmLocal->tbFactura, QStringLiteral("Documento"))});
-        StringList params;
-        params.addObject(QStringLiteral("Documentos"), &documentos);
-        params.addObject(QStringLiteral("Documento"), dmLocal->tbFactura);
-        if (AAlcance.isEmpty())
-            params.add(QStringLiteral("IMPRIMIR=SI"));
-        else
-            params.add(QStringLiteral("Alcance=") + AAlcance);
-        TfrmBase* form = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesIFcs"), &params, {});
-        if (!form)
-            return;
-        if (AAlcance.isEmpty())
-            delete form;   // it printed while it was made
-        else
-            form->showModal();
+        salesdlg::printDocument(*this, *dmLocal,
+                                {AAlcance.isEmpty() ? QStringLiteral("IMPRIMIR=SI") : QStringLiteral("Alcance=") + AAlcance});
     }
 
     void tBalanzaTimer()
@@ -699,7 +646,7 @@ private:
         };
         const auto open = [this] { return headerText("Estado") == QLatin1String("AC"); };
         const auto lines = [this] { return hasLine(); };
-        const auto scope = [this] { return fctl::in(headerText("Alcance"), {"FV", "DV", "ND"}); };
+        const auto scope = [this] { return QStringList{"FV", "DV", "ND"}.contains(headerText("Alcance")); };
         rule(acCantidadPOS, lines);
         rule(acComanda, [this] { return numerada(); });
         rule(acImprimir, [=, this] { return numerada() && open() && acAsentar->hasExecuteHandler(); });
@@ -755,10 +702,17 @@ private:
     void buildGrid(QWidget* parent)
     {
         tvDetalle = new GridView(parent, QStringLiteral("tvDetalle"));
-        for (const fctl::ColumnRow& c : fctl::kColumns) {
-            const QString field = QString::fromLatin1(c.field);
-            tvDetalle->addColumn(QStringLiteral("tvDetalle") + field, field, QString::fromUtf8(c.caption));
-        }
+        addSpecColumns(*tvDetalle,
+                       {{.field = "ItemId", .caption = "ITM"},
+                        {.field = "CodigoProd", .caption = "PRODUCTO"},
+                        {.field = "NombreProd", .caption = "NOMBRE DEL PRODUCTO"},
+                        {.field = "Cantidad", .caption = "CANT"},
+                        {.field = "UnidadVta", .caption = "UND"},
+                        {.field = "PrecioVta", .caption = "PRECIO"},
+                        {.field = "SubTotalMon", .caption = "TOTAL"},
+                        {.field = "DatoTec1", .caption = "CMD"},
+                        {.field = "NombreUsr", .caption = "ACTUALIZADO POR"}},
+                       QStringLiteral("tvDetalle"));
         GridColumn* total = tvDetalle->columnByField(QStringLiteral("SubTotalMon"));
         total->setObjectName(QStringLiteral("tvDetalleTotal"));
         total->DisplayFormat = QStringLiteral("#,0.00;-#,0.00");
@@ -770,13 +724,7 @@ private:
         tvDetalle->setDataSource(dsDetalle);
         QObject::connect(tvDetalle, &QAbstractItemView::clicked, this, [this] { guarded([this] { acCantidadPOS->execute(); }); });
         tvDetalle->OnKeyPress = [this](QKeyEvent* key) {
-            const TDataSetState state = dsDetalle->State();
-            if (state == dsEdit || state == dsInsert || key->modifiers() != Qt::NoModifier)
-                return;
-            Action* action = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? acEditar
-                             : key->key() == Qt::Key_Insert                              ? acNuevo
-                             : key->key() == Qt::Key_Delete                              ? acEliminar
-                                                                                         : nullptr;
+            Action* action = salesdlg::gridKeyAction(*key, *dsDetalle, acEditar, acNuevo, acEliminar);
             if (!action)
                 return;
             key->accept();

@@ -1,5 +1,11 @@
 #include "platform/widgets/diagram/BlockKinds.h"
 
+#include "platform/widgets/ActionList.h"
+
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 namespace diagram {
 namespace {
 
@@ -135,6 +141,30 @@ int kindOfShape(const Shape& AShape)
     case ShapeKind::Text: return 10;
     }
     return 0;
+}
+
+void addPaletteGroup(QToolBox& ABox, const char* AName, const QString& ACaption, std::initializer_list<int> AKinds,
+                     ActionList& AList, QObject* AOwner, const std::function<void(Action&)>& AOnPick)
+{
+    auto* page = new QWidget(&ABox);
+    page->setObjectName(QString::fromLatin1(AName));
+    auto* list = new QVBoxLayout(page);
+    for (const int code : AKinds) {
+        const BlockKind* k = blockKind(code);
+        if (!k || !k->action)
+            continue;
+        Action* a = AList.addAction(QString::fromLatin1(k->action), QString::fromUtf8(k->caption), AOwner);
+        a->setTag(code);
+        a->setExecuteHandler(AOnPick);
+        auto* b = new QToolButton(page);
+        b->setObjectName(QStringLiteral("bt") + QString::fromLatin1(k->action).mid(2));
+        b->setDefaultAction(a);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        list->addWidget(b);
+    }
+    list->addStretch(1);
+    ABox.addItem(page, ACaption);
 }
 
 } // namespace diagram

@@ -6,7 +6,15 @@
 // the block's Look.Tag; each designer lists the palette entries it offers, in its order.
 //
 //   Shape s = diagram::newBlock(18, point, font);   // a "Rectángulo" at the point
-#include "platform/widgets/diagram/DiagramModel.h"
+#include "platform/widgets/diagram/FlowChart.h"
+
+#include <functional>
+#include <initializer_list>
+
+class Action;
+class ActionList;
+class QObject;
+class QToolBox;
 
 namespace diagram {
 
@@ -46,5 +54,28 @@ Shape newBlock(int AKind, const QPointF& AAt, const ShapeFont& AFont, TextAlign 
 void formatLink(Connector& ALink);
 // The kind of a block drawn without one, by its shape.
 int kindOfShape(const Shape& AShape);
+
+// One group of a designer's palette: a page of the box (objectName AName) with a button
+// ("bt" + the action's name after "ac") for each kind in the order given, each one an
+// action of the list whose tag is the kind; picking one runs AOnPick.
+void addPaletteGroup(QToolBox& ABox, const char* AName, const QString& ACaption, std::initializer_list<int> AKinds,
+                     ActionList& AList, QObject* AOwner, const std::function<void(Action&)>& AOnPick);
+
+// The designers' alignment steps: action name, caption, how.
+struct AlignStep {
+    const char* action;
+    const char* caption;
+    FlowChart::Align how;
+};
+inline constexpr AlignStep kAlignSteps[] = {
+    {"acAlinearIzquierda", "Alinear a la Izquierda", FlowChart::Align::Left},
+    {"acAlinearDerecha", "Alinear a la Derecha", FlowChart::Align::Right},
+    {"acAlinearArriba", "Alinear Arriba", FlowChart::Align::Top},
+    {"acAlinearAbajo", "Alinear Abajo", FlowChart::Align::Bottom},
+    {"acCentrarHorizontal", "Centrar Horizontalmente", FlowChart::Align::CentreAcross},
+    {"acCentrarVertical", "Centrar Verticalmente", FlowChart::Align::CentreDown},
+    {"acMismoAncho", "Mismo Ancho", FlowChart::Align::SameWidth},
+    {"acMismoAlto", "Mismo Alto", FlowChart::Align::SameHeight},
+};
 
 } // namespace diagram
