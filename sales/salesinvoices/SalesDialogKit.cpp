@@ -20,8 +20,11 @@
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace salesdlg {
 
@@ -240,6 +243,34 @@ void applyLineResults(TdmSalesInvoices& ADm, StringList& AResults)
             AppendRecordCDS(producto, lines);
         producto->SetRecNo(first);
     }
+}
+
+void applyHeaderResults(TfrmBase& AForm, TdmSalesInvoices& ADm, StringList& AResults, QString& ATipoDocId,
+                        qint64& ADocumento)
+{
+    TClientDataSet* header = ADm.tbFactura;
+    TfrmBase::UpdateRecordEdit(header, AResults, QStringLiteral("Factura"), rcMod);
+    ATipoDocId = FormHelpers::fieldText(header, QStringLiteral("TipoDocId"));
+    ADocumento = FormHelpers::fieldLargeInt(header, QStringLiteral("Documento"));
+    AForm.AddResultParam(QStringLiteral("Factura"), header, true);
+    AForm.AddResultParam(QStringLiteral("Operacion"), 1);
+}
+
+bool payDocument(TfrmBase& AOpener, StringList AParams, std::function<void(StringList&)> AOnPaid, bool AOnlyOk)
+{
+    auto pagada = std::make_shared<bool>(false);
+    QPointer<TfrmBase> self(&AOpener);
+    TfrmBase* pago = AOpener.CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesPago"), &AParams,
+                                           [self, pagada, AOnPaid](QObject*, StringList& r) {
+                                               if (!self || r.count() == 0)
+                                                   return;
+                                               *pagada = true;
+                                               AOnPaid(r);
+                                           });
+    if (!pago)
+        return false;
+    const int result = pago->showModal();
+    return self && *pagada && (!AOnlyOk || result == mrOk);
 }
 
 Action* gridKeyAction(const QKeyEvent& AKey, TDataSource& ALines, Action* AEditar, Action* ANuevo, Action* AEliminar)

@@ -114,6 +114,13 @@ void deleteFocusedLine(TdmSalesInvoices& ADm);
 // A line dialog's results applied to tbDetalle: the "Producto" rows with the returned
 // "Operacion" (new lines appended, changed ones replaced by ItemId).
 void applyLineResults(TdmSalesInvoices& ADm, StringList& AResults);
+// A dialog's "Factura" applied to the header as a modification, its key read back into
+// ATipoDocId and ADocumento, and the form's results set to "Factura" and "Operacion" = 1.
+void applyHeaderResults(TfrmBase& AForm, TdmSalesInvoices& ADm, StringList& AResults, QString& ATipoDocId,
+                        qint64& ADocumento);
+// The payment dialog opened modally with the lines; its results go to AOnPaid. True when
+// it handed results back (and, with AOnlyOk, closed with OK) while the opener lives.
+bool payDocument(TfrmBase& AOpener, StringList AParams, std::function<void(StringList&)> AOnPaid, bool AOnlyOk = false);
 // The action a key of the lines grid stands for (Enter edits, Insert adds, Delete
 // removes), none while the lines are being edited or with a modifier held.
 Action* gridKeyAction(const QKeyEvent& AKey, TDataSource& ALines, Action* AEditar, Action* ANuevo, Action* AEliminar);

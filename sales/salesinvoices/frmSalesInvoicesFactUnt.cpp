@@ -1079,12 +1079,7 @@ void TfrmSalesInvoicesFact::ActualizarDocumento(StringList& AResults)
 {
     if (AResults.count() == 0)
         return;
-    TClientDataSet* header = dmLocal->tbFactura;
-    UpdateRecordEdit(header, AResults, QStringLiteral("Factura"), rcMod);
-    FTipoDocId = fieldText(header, QStringLiteral("TipoDocId"));
-    FDocumento = fieldLargeInt(header, QStringLiteral("Documento"));
-    AddResultParam(QStringLiteral("Factura"), header, true);
-    AddResultParam(QStringLiteral("Operacion"), 1);
+    salesdlg::applyHeaderResults(*this, *dmLocal, AResults, FTipoDocId, FDocumento);
 
     if (TClientDataSet* pagos = getClientDataSet(AResults, QStringLiteral("Pagos"))) {
         // What the customer handed over and got back, over every payment row.
@@ -1184,20 +1179,11 @@ StringList TfrmSalesInvoicesFact::parametrosPago() const
 bool TfrmSalesInvoicesFact::pagar()
 {
     vendedorPrimero();
-    StringList params = parametrosPago();
-    auto pagada = std::make_shared<bool>(false);
     QPointer<TfrmSalesInvoicesFact> self(this);
-    TfrmBase* pago = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesPago"), &params,
-                                   [self, pagada](QObject*, StringList& r) {
-                                       if (!self || r.count() == 0)
-                                           return;
-                                       *pagada = true;
-                                       self->ActualizarDocumento(r);
-                                   });
-    if (!pago)
-        return false;
-    pago->showModal();
-    return self && *pagada;
+    return salesdlg::payDocument(*this, parametrosPago(), [self](StringList& r) {
+        if (self)
+            self->ActualizarDocumento(r);
+    });
 }
 
 void TfrmSalesInvoicesFact::acCerrarFacturaExecute()

@@ -151,11 +151,9 @@ public:
 
         dmLocal = salesdlg::ownData(*this);
         VerificarPermisos();
-        FTipoDocId = AParams.values(QStringLiteral("TipoDocId"));
-        bool ok = false;
-        FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-        if (!ok)
-            FDocumento = 0;
+        const salesdlg::LineKey key = salesdlg::readLineKey(AParams);
+        FTipoDocId = key.tipoDocId;
+        FDocumento = key.documento;
         FSoporte = AParams.values(QStringLiteral("Soporte"));
 
         doUpdateForm(AParams);
@@ -245,12 +243,7 @@ public:
     {
         if (AResults.count() == 0)
             return;
-        TClientDataSet* header = dmLocal->tbFactura;
-        UpdateRecordEdit(header, AResults, QStringLiteral("Factura"), rcMod);
-        FTipoDocId = fieldText(header, QStringLiteral("TipoDocId"));
-        FDocumento = fieldLargeInt(header, QStringLiteral("Documento"));
-        AddResultParam(QStringLiteral("Factura"), header, true);
-        AddResultParam(QStringLiteral("Operacion"), 1);
+        salesdlg::applyHeaderResults(*this, *dmLocal, AResults, FTipoDocId, FDocumento);
         if (TClientDataSet* pagos = getClientDataSet(AResults, QStringLiteral("Pagos")); pagos && pagos->Active()) {
             // The payment focused when the payment dialog closed: normally the last one.
             const Currency efectivo = fieldMoney(pagos, QStringLiteral("Efectivo"));
@@ -445,24 +438,16 @@ public:
     }
 
     // --- Closing, printing and the next invoice
-    bool pagar(bool AKeep)
+    bool pagar(bool AOnlyOk)
     {
         StringList params(claveDocumento());
         params.add(QStringLiteral("Operacion=1"));
         params.add(QStringLiteral("OrigenId=POS"));
-        auto pagada = std::make_shared<bool>(false);
         QPointer<TfrmSalesInvoicesFcTl> self(this);
-        TfrmBase* pago = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesPago"), &params,
-                                       [self, pagada](QObject*, StringList& r) {
-                                           if (!self || r.count() == 0)
-                                               return;
-                                           *pagada = true;
-                                           self->ActualizarDocumento(r);
-                                       });
-        if (!pago)
-            return false;
-        const int result = pago->showModal();
-        return self && *pagada && (!AKeep || result == mrOk);
+        return salesdlg::payDocument(*this, params, [self](StringList& r) {
+            if (self)
+                self->ActualizarDocumento(r);
+        }, AOnlyOk);
     }
 
     void acAsentarExecute()
