@@ -385,7 +385,9 @@ public:
             form->showModal();
     }
 
-    void abrirDocumento(const char* AClass, const QStringList& ALines, bool ACloseOnOk = false)
+    // A dialog on the document whose "Factura" updates the header; true when it closed
+    // with OK while this form lives.
+    bool abrirDocumento(const char* AClass, const QStringList& ALines)
     {
         StringList params(ALines);
         QPointer<TfrmSalesInvoicesFcTl> self(this);
@@ -393,8 +395,22 @@ public:
             if (self)
                 self->ActualizarDocumento(r);
         });
-        if (form && form->showModal() == mrOk && ACloseOnOk && self)
-            postDeferred([this] { Close(); });
+        return form && form->showModal() == mrOk && self;
+    }
+
+    // The split hands back the new invoice (another client's): this table keeps its own,
+    // read again without the quantities that left it.
+    void acDividirExecute()
+    {
+        StringList params(claveDocumento());
+        QPointer<TfrmSalesInvoicesFcTl> self(this);
+        TfrmBase* form = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesDivF"), &params, {});
+        if (!form || form->showModal() != mrOk || !self)
+            return;
+        StringList none;
+        doUpdateForm(none);
+        AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
+        AddResultParam(QStringLiteral("Operacion"), 1);
     }
 
     QStringList claveDocumento() const
@@ -597,15 +613,16 @@ private:
         make(acImpNota, "acImpNota", "Resumen", "report", [this] { ImprimirFactura(QStringLiteral("NOTA")); });
         acImpNota->setHint(QStringLiteral("Imprimir Resumen de Productos"));
         const auto mesa = [this](int AProceso) {
-            abrirDocumento("TfrmSalesInvoicesUniM",
-                           claveDocumento() << QStringLiteral("MesaId=") + FSoporte << QStringLiteral("Proceso=%1").arg(AProceso),
-                           true);
+            // Joined or moved, the invoice is another table's now.
+            if (abrirDocumento("TfrmSalesInvoicesUniM", claveDocumento() << QStringLiteral("MesaId=") + FSoporte
+                                                                           << QStringLiteral("Proceso=%1").arg(AProceso)))
+                postDeferred([this] { Close(); });
         };
         make(acUnificar, "acUnificar", "Unificar", "join", [this, mesa] { mesa(acUnificar->Tag()); });
         make(acCambiar, "acCambiar", "Cambiar", "move", [this, mesa] { mesa(acCambiar->Tag()); });
         acCambiar->setTag(1);
         acCambiar->setHint(QStringLiteral("Cambiar de Mesa"));
-        make(acDividir, "acDividir", "Dividir ", "split", [this] { abrirDocumento("TfrmSalesInvoicesDivF", claveDocumento()); });
+        make(acDividir, "acDividir", "Dividir ", "split", [this] { acDividirExecute(); });
         make(acNuevo, "acNuevo", "Nuevo", "new", [this] {
             VerificarNumeroFactura();
             abrirLinea("TfrmSalesInvoicesProd", rcAdd, false);

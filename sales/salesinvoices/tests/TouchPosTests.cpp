@@ -417,5 +417,29 @@ TEST_F(TouchPos, TablesAreMovedOrJoinedWithTheCurrentTableAndTheFormClosesOnceDo
     EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
+TEST_F(TouchPos, ASplitKeepsTheTablesInvoiceAndReadsItsLinesAgain)
+{
+    documento(header(501, "FV", "AC", 5000), {{4, "P1", "SOPA", 2, 2500, 5000, 5000, 0, ""}});
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("71000")}},
+              Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {{55, "CARLOS RUIZ"}}));
+    reply(QStringLiteral("TInventar.DividirFacturaVenta"),
+          Reply().table(QStringLiteral("result"), kFacturaCols, {header(502, "FV", "AC", 2500)}));
+    TfrmBase* form = openTable({"TipoDocId=FV", "Documento=501"});
+    const int reads = calls(QStringLiteral("TInventar.getFacturaVentaDetalle")).size();
+    onModal(QStringLiteral("TfrmSalesInvoicesDivF"), [this](TfrmBase& divf) {
+        EXPECT_EQ(typeAndLeave(&divf, QStringLiteral("edNumeroNit"), QStringLiteral("71000")), QString());
+        TClientDataSet* lines = table(&divf, "tbDetalle");
+        lines->Edit();
+        lines->FieldByName(QStringLiteral("CantidadDiv"))->SetAsCurrency(Currency::fromInt(1));
+        lines->Post();
+        click(&divf, "btAceptar");
+    });
+    ASSERT_TRUE(run(form, QStringLiteral("acDividir")));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.DividirFacturaVenta")).size(), 1) << s(messages.texts().join('\n'));
+    // The table's invoice is still 501, read again after the split.
+    EXPECT_EQ(fieldOf(form, "Documento"), QStringLiteral("501"));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturaVentaDetalle")).size(), reads + 2);   // the dialog's and the reload
+}
+
 } // namespace
 } // namespace sales
