@@ -3,6 +3,7 @@
 // for the table touched, and the sub-maps (other rooms or areas) walked in and back.
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -93,10 +94,9 @@ public:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMapaPuntoVta"), QStringLiteral("TInventar"));
             call->getDataSet(dmLocal->tbArchivo, nullptr, QStringLiteral("result"), true);
         }
-        const int inicio = fieldInt(dmLocal->tbArchivo, QStringLiteral("CarpetaId"));
-        if (dmLocal->tbArchivo->Active())
-            dmLocal->tbArchivo->EmptyDataSet();
-        CargarDiagramaInt(inicio, true);
+        // The rows answered are the history already: the start map is not added again.
+        dmLocal->tbArchivo->First();
+        CargarDiagramaInt(fieldInt(dmLocal->tbArchivo, QStringLiteral("CarpetaId")), false);
     }
 
     // Shows a map; with AHistory it goes on the history that "Atras" walks back.
@@ -123,12 +123,14 @@ public:
             FCarpetaId = ACarpetaId;
         if (AHistory) {
             TClientDataSet* history = dmLocal->tbArchivo;
-            if (!history->Active()) {
-                history->FieldDefs().Clear();
-                history->FieldDefs().Add(QStringLiteral("CarpetaId"), ftInteger);
+            TFieldDefs defs;
+            defs.Add(QStringLiteral("CarpetaId"), ftInteger);
+            ensureFields(*history, defs);
+            if (!history->Active())
                 history->CreateDataSet();
-            }
-            history->AppendRecord({FCarpetaId});
+            history->Append();
+            history->FieldByName(QStringLiteral("CarpetaId"))->SetAsInteger(FCarpetaId);
+            history->Post();
         }
         doUpdateForm();
     }

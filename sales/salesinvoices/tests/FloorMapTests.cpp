@@ -30,7 +30,7 @@ protected:
         LineFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,CON=S"));
         reply(QStringLiteral("TInventar.getCarpetasArbol"), Reply().table(QStringLiteral("result"), {"CarpetaId:I"}, {}));
-        reply(QStringLiteral("TInventar.getMapaPuntoVta"), Reply().table(QStringLiteral("result"), {"CarpetaId:I"}, {{3}, {12}}));
+        reply(QStringLiteral("TInventar.getMapaPuntoVta"), Reply().table(QStringLiteral("result"), {"CarpetaId:I"}, {{3}}));
         diagram::Diagram salon;
         salon.Shapes = {block(1, 18, "MESA 1", Qt::blue), block(2, 1, "MESA 2", Qt::red), block(3, 8, "12.Terraza", Qt::black),
                         block(4, 8, "Terraza", Qt::black), block(5, 19, "", Qt::gray)};
