@@ -317,6 +317,24 @@ TEST_F(DesignerTest, CutAndPasteGiveThePastedElementsNewIdsAndRows)
     EXPECT_EQ(column(relaciones(f), "RelacionId"), QStringList{"2"});
 }
 
+TEST_F(DesignerTest, APastedBlockLeavesTheFreeEndsOfOtherConnectorsFree)
+{
+    stored(QByteArray(), {}, {});
+    TfrmBase* f = openDesigner();
+    ASSERT_TRUE(f);
+    place(f, "acActividad", QPointF(0, 0));         // 1
+    place(f, "acConector", QPointF(500, 500));      // L1, its start on no block
+    diagram::FlowChart& fc = chart(f);
+    ASSERT_EQ(fc.diagram().Connectors.size(), 1u);
+    ASSERT_EQ(fc.diagram().Connectors[0].From, 0);
+    fc.selectShape(1);
+    ASSERT_TRUE(run(f, QStringLiteral("acCopiar")));
+    ASSERT_TRUE(run(f, QStringLiteral("acPegar")));
+    ASSERT_EQ(fc.diagram().Shapes.size(), 2u);
+    EXPECT_EQ(fc.diagram().Connectors[0].From, 0);
+    EXPECT_EQ(fc.diagram().Connectors[0].To, 0);
+}
+
 TEST_F(DesignerTest, TheCanvasHasRulersInCentimetresCrossIndicatorsAndALetterPage)
 {
     stored(QByteArray(), {}, {});
