@@ -184,6 +184,12 @@ public:
     {
         if (FDocumento != 0)
             return;
+        // A preparation refused after the last close left no new header (none, or the
+        // closed one): it is asked again, and refused again while the cash box is shut,
+        // rather than that header sent to be created.
+        TClientDataSet* header = dmLocal->tbFactura;
+        if (!header->Active() || header->IsEmpty() || fieldLargeInt(header, QStringLiteral("Documento")) != 0)
+            VerificarFacturaPOS();
         FDocumento = dmLocal->CrearFacturaServidor(FOrigenId);
         FTipoDocId = fieldText(dmLocal->tbFactura, QStringLiteral("TipoDocId"));
         MostrarDatosFactura();

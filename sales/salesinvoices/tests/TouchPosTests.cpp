@@ -175,6 +175,81 @@ TEST_F(TouchPos, ATablesNewInvoiceIsCreatedByItsFirstProductOnly)
     EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 2);
 }
 
+TEST_F(TouchPos, ANewInvoiceNeedsAnOpenCashBoxAndTheSettingsOfThePrefixOrTheStation)
+{
+    const QByteArray none = Reply().table(QStringLiteral("result"), {"TipoDocId:S4"}, {});
+    const QByteArray station = Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Alcance:S2", "FechaSys:D", "BodegaId:I"},
+                                             {{"FE", "FV", QDateTime(QDate(2024, 3, 2), QTime(18, 5)), 4}});
+    struct Case {
+        const char* name;
+        int prefijo;
+        bool caja;
+        bool tipo;      // the prefix has settings
+        bool puesto;    // the station has settings
+        QStringList asked;
+        const char* message;   // nullptr: prepared, from the station's settings unless the prefix has them
+    };
+    const Case cases[] = {
+        {"no cash box", 3, false, true, true, {"TContable.getMiCajaActiva"},
+         "No es posible generar Factura de venta para POS. No se ha hecho apertura de la caja"},
+        {"the prefix's", 3, true, true, true, {"TContable.getMiCajaActiva", "TInventar.getParamsFactTipoPC"}, nullptr},
+        {"prefix without settings", 3, true, false, true,
+         {"TContable.getMiCajaActiva", "TInventar.getParamsFactTipoPC", "TInventar.getParamsFactPC"}, nullptr},
+        {"no prefix", 0, true, true, true, {"TContable.getMiCajaActiva", "TInventar.getParamsFactPC"}, nullptr},
+        {"no settings", 3, true, false, false,
+         {"TContable.getMiCajaActiva", "TInventar.getParamsFactTipoPC", "TInventar.getParamsFactPC"},
+         "No es posible generar Factura de Venta para POS. No se ha especificado  un punto de venta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session(c.prefijo);
+        if (!c.caja)
+            reply(QStringLiteral("TContable.getMiCajaActiva"), none);
+        if (!c.tipo)
+            reply(QStringLiteral("TInventar.getParamsFactTipoPC"), none);
+        reply(QStringLiteral("TInventar.getParamsFactPC"), c.puesto ? station : none);
+        const int from = int(sentMethods().size());
+        // Without a cash box or settings the sale does not open: the opener shows why.
+        TfrmBase* form = nullptr;
+        QString refused;
+        try {
+            form = openTable();
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        QStringList asked;
+        for (const QString& m : sentMethods(from))
+            if (m.startsWith(QLatin1String("TContable.getMiCaja")) || m.startsWith(QLatin1String("TInventar.getParamsFact")))
+                asked << m;
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(refused, c.message ? QString::fromUtf8(c.message) : QString());
+        if (!c.message) {
+            ASSERT_TRUE(form);
+            if (c.prefijo > 0) {
+                EXPECT_EQ(lastParams(QStringLiteral("TInventar.getParamsFactTipoPC")), QStringList{"PrefijoId=3"});
+            }
+            if (asked.contains(QStringLiteral("TInventar.getParamsFactPC"))) {
+                EXPECT_EQ(lastParams(QStringLiteral("TInventar.getParamsFactPC")), QStringList{"NombrePC=CAJA1"});
+            }
+            const bool fromStation = !c.tipo || c.prefijo == 0;
+            EXPECT_EQ(fieldOf(form, "TipoDocId"), fromStation ? QStringLiteral("FE") : QStringLiteral("FV"));
+            EXPECT_EQ(fieldOf(form, "BodegaId"), fromStation ? QStringLiteral("4") : QStringLiteral("1"));
+            TClientDataSet* header = table(form, "tbFactura");
+            EXPECT_EQ(header->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime().time(), QTime(0, 0));
+            EXPECT_EQ(fieldOf(form, "Estado"), QStringLiteral("AC"));
+            EXPECT_EQ(fieldOf(form, "SucursalId"), QStringLiteral("2"));
+            EXPECT_EQ(fieldOf(form, "PuestoPC"), QStringLiteral("CAJA1"));
+            EXPECT_EQ(fieldOf(form, "Soporte"), QStringLiteral("MESA 4"));
+            EXPECT_EQ(header->FieldByName(QStringLiteral("Documento"))->AsLargeInt(), 0);   // held on this client only
+        }
+        if (form)
+            form->Close();
+        reply(QStringLiteral("TContable.getMiCajaActiva"),
+              Reply().table(QStringLiteral("result"), {"CajaId:I", "NombreCaja"}, {{1, "CAJA PRINCIPAL"}}));
+        settings(QStringLiteral("FV"));
+    }
+}
+
 TEST_F(TouchPos, RefusedTextsSendNoLineAndStayInTheBox)
 {
     struct Case {
@@ -375,6 +450,41 @@ TEST_F(TouchPos, ACashPaymentOpensTheDrawerShowsTheChangeAndTheTableStartsItsNex
         EXPECT_EQ(fieldOf(form, "Soporte"), QStringLiteral("MESA 4"));
         form->Close();
     }
+}
+
+TEST_F(TouchPos, AfterAClosingWithTheCashBoxShutNothingIsSoldUntilItIsOpenAgain)
+{
+    const QByteArray caja = Reply().table(QStringLiteral("result"), {"CajaId:I", "NombreCaja"}, {{1, "CAJA PRINCIPAL"}});
+    const QString cerrada = QStringLiteral("No es posible generar Factura de venta para POS. No se ha hecho apertura de la caja");
+    payable(liq(42016.81, 7983.19, 50000, 5000));
+    documento(header(501, "FV", "AC", 42016.81), {{4, "P1", "SOPA", 2, 2500, 5000, 5000, 0, ""}});
+    server.on(QStringLiteral("TInventar.getFacturaVentaDetalle"), {{QStringLiteral("Documento"), QStringLiteral("0")}},
+              Reply().table(QStringLiteral("result"), kDetalleCols, {}).table(QStringLiteral("Factura"), kFacturaCols, {}));
+    stored(2500);
+    onModal(QStringLiteral("TfrmSalesInvoicesPago"), [&](TfrmBase& pago) {
+        // The box is shut while the sale is being paid.
+        reply(QStringLiteral("TContable.getMiCajaActiva"), Reply().table(QStringLiteral("result"), {"CajaId:I"}, {}));
+        pay(pago, "60000");
+    });
+    TfrmBase* form = openTable({"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(shownBy(form, QStringLiteral("acContabilizar")).value(1), cerrada);   // after the resolution's notice
+
+    // No header to create: the product asks for the box again and nothing is sent.
+    messages.clear();
+    type(form, QStringLiteral("P1"));
+    EXPECT_EQ(messages.texts(), QStringList{cerrada});
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFactura")).isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty());
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("edProductoId"))->Text(), QStringLiteral("P1"));
+
+    // The box open again: the same table's next invoice is prepared and created.
+    reply(QStringLiteral("TContable.getMiCajaActiva"), caja);
+    messages.clear();
+    type(form, QStringLiteral("P1"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), 1);
+    EXPECT_EQ(sent(calls(QStringLiteral("TInventar.ActualizarFactura")).last(), "Soporte").toString(), QStringLiteral("MESA 4"));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
 }
 
 TEST_F(TouchPos, TheTotalTurnsMaroonAboveFiveTaxUnits)
