@@ -134,6 +134,15 @@ protected:
         return open(QStringLiteral("TfrmSalesInvoicesFcTl"), lines);
     }
 
+    // How many times the class was asked for.
+    int requested(const char* className) const
+    {
+        int n = 0;
+        for (const auto& r : shell->requests())
+            n += r.className == QLatin1String(className);
+        return n;
+    }
+
     static void type(TfrmBase* form, const QString& text)
     {
         auto* box = fd::find<TextEdit>(form, QStringLiteral("edProductoId"));
@@ -485,6 +494,103 @@ TEST_F(TouchPos, AfterAClosingWithTheCashBoxShutNothingIsSoldUntilItIsOpenAgain)
     ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), 1);
     EXPECT_EQ(sent(calls(QStringLiteral("TInventar.ActualizarFactura")).last(), "Soporte").toString(), QStringLiteral("MESA 4"));
     EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
+}
+
+TEST_F(TouchPos, PrintingPaysAnOpenSaleFirstAndTheRightsDecideWhatMayBeDone)
+{
+    payable(liq(42016.81, 7983.19, 50000, 5000));
+    reply(QStringLiteral("TInventar.getFacturaVentaImpr"),
+          Reply()
+              .table(QStringLiteral("result"), kFacturaCols, {header(501, "FV", "CE", 1000)})
+              .table(QStringLiteral("Detalle"), kDetalleCols, {})
+              .table(QStringLiteral("Empresa"), {"NumeroNit:S20"}, {{"900123456"}}));
+    struct Case {
+        const char* name;
+        const char* alcance;
+        const char* version;  // the server's
+        const char* cierre;   // the rights on the program that closes: the invoicing module's
+                              // before 4.0, the point of sale's own from then on
+        const char* puesto;   // the rights on the point of sale (printing)
+        bool cerrar;          // "Cerrar Factura" enabled
+        bool imprimir;        // "Imprimir" enabled
+        bool pago, impreso;
+    };
+    const Case cases[] = {
+        {"a sale", "FV", "3.9", "RUN=S,CON=S", "RUN=S,CON=S", true, true, true, true},
+        {"a quotation prints only", "CT", "3.9", "RUN=S,CON=S", "RUN=S,CON=S", false, true, false, true},
+        {"no right to print", "FV", "3.9", "RUN=S,CON=S", "RUN=S", true, true, false, false},
+        {"no right to close", "FV", "3.9", "RUN=S", "RUN=S,CON=S", false, false, false, false},
+        {"a sale from 4.0", "FV", "4.1", "RUN=S,CON=S", "RUN=S,CON=S", true, true, true, true},
+        {"no right to close from 4.0", "FV", "4.1", "RUN=S", "RUN=S,CON=S", false, false, false, false},
+    };
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.advanceMs(5 * 60 * 1000);   // the rights the session kept are asked again
+        const bool nueva = QByteArray(c.version) >= "4.0";
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(c.version));
+        // The other program grants everything: only the one asked decides.
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QStringLiteral("SALESINVOICES.BPL")}},
+                  Reply().value(QStringLiteral("result"), nueva ? QStringLiteral("RUN=S,CON=S") : QString::fromLatin1(c.cierre)));
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QStringLiteral("SALESINVOICESTCT")}},
+                  Reply().value(QStringLiteral("result"), nueva ? QString::fromLatin1(c.cierre) : QStringLiteral("RUN=S,CON=S")));
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QStringLiteral("SALESINVOICESPOS")}},
+                  Reply().value(QStringLiteral("result"), QString::fromLatin1(c.puesto)));
+        documento(header(501, c.alcance, "AC", 42016.81), {{4, "P1", "SOPA", 2, 2500, 5000, 5000, 0, ""}});
+        onModal(QStringLiteral("TfrmSalesInvoicesPago"), [](TfrmBase& pago) { pay(pago, "60000"); });
+        const int pagos = requested("TfrmSalesInvoicesPago");
+        const int impresiones = requested("TfrmSalesInvoicesIFcs");
+        ui.jobs.clear();
+        TfrmBase* form = openTable({"TipoDocId=FV", "Documento=501"});
+        EXPECT_EQ(action(form, QStringLiteral("acAsentar"))->isEnabled(), c.cerrar);
+        EXPECT_EQ(action(form, QStringLiteral("acContabilizar"))->isEnabled(), c.cerrar);
+        EXPECT_EQ(action(form, QStringLiteral("acImprimir"))->isEnabled(), c.imprimir);
+        const int cajas = calls(QStringLiteral("TContable.getMiCajaActiva")).size();
+        run(form, QStringLiteral("acImprimir"));
+        EXPECT_EQ(requested("TfrmSalesInvoicesPago") - pagos, c.pago ? 1 : 0);
+        if (c.pago) {
+            EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesPago")),
+                      (QStringList{"TipoDocId=FV", "Documento=501", "Operacion=1", "OrigenId=POS"}));
+            // Paid and printed, the table goes on with its next invoice.
+            EXPECT_EQ(calls(QStringLiteral("TContable.getMiCajaActiva")).size(), cajas + 1);
+        }
+        EXPECT_EQ(requested("TfrmSalesInvoicesIFcs") - impresiones, c.impreso ? 1 : 0);
+        if (c.impreso) {
+            EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesIFcs")), (QStringList{"Documentos", "Documento", "IMPRIMIR=SI"}))
+                << s(messages.texts().join('\n'));
+            EXPECT_EQ(ui.jobs.size(), 1u);
+        }
+        form->Close();
+    }
+}
+
+TEST_F(TouchPos, TheSummaryShowsTheSaleAsADeliveryNote)
+{
+    documento(header(501, "FV", "AC", 5000), {{4, "P1", "SOPA", 2, 2500, 5000, 5000, 0, ""}});
+    TfrmBase* form = openTable({"TipoDocId=FV", "Documento=501"});
+    onModal(QStringLiteral("TfrmSalesInvoicesIFcs"), [](TfrmBase&) {});
+    ASSERT_TRUE(run(form, QStringLiteral("acImpNota")));
+    EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesIFcs")), (QStringList{"Documentos", "Documento", "Alcance=NOTA"}));
+}
+
+TEST_F(TouchPos, AClosedSaleOpenedByItsNumberIsReopenedByTheSameButton)
+{
+    documento(header(501, "FV", "CE", 5000), {{4, "P1", "SOPA", 2, 2500, 5000, 5000, 0, ""}});
+    reply(QStringLiteral("TInventar.AbrirFacturaVenta"), Reply().table(QStringLiteral("result"), kFacturaCols, {header(501, "FV", "AC", 5000)}));
+    TfrmBase* form = openTable({"TipoDocId=FV", "Documento=501"});
+    Action* boton = action(form, QStringLiteral("acContabilizar"));
+    EXPECT_EQ(boton->text(), QStringLiteral("Abrir Factura"));
+    EXPECT_EQ(boton->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_FALSE(action(form, QStringLiteral("acNuevo"))->isEnabled());
+    EXPECT_FALSE(action(form, QStringLiteral("acEliminar"))->isEnabled());
+    ASSERT_TRUE(run(form, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.AbrirFacturaVenta")), (QStringList{"TipoDocId=FV", "Documento=501"}));
+    EXPECT_EQ(fieldOf(form, "Estado"), QStringLiteral("AC"));
+    boton = action(form, QStringLiteral("acContabilizar"));
+    EXPECT_EQ(boton->text(), QStringLiteral("Cerrar Factura"));
+    EXPECT_EQ(boton->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(action(form, QStringLiteral("acNuevo"))->isEnabled());
 }
 
 TEST_F(TouchPos, TheTotalTurnsMaroonAboveFiveTaxUnits)
