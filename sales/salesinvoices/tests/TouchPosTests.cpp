@@ -285,6 +285,43 @@ TEST_F(TouchPos, RefusedTextsSendNoLineAndStayInTheBox)
     }
 }
 
+TEST_F(TouchPos, TheSpaceBarLooksTheProductUpAndKeepsTheQuantityTyped)
+{
+    picklists::install();
+    stored(7500);
+    struct Case {
+        const char* typed;
+        QStringList result;   // the list's answer; empty: given up
+        const char* sent;     // the code asked for; nullptr: nothing added
+        double quantity;
+        const char* left;     // the box afterwards
+    };
+    const Case cases[] = {
+        {"3*", {"result=P1"}, "P1", 3, ""},
+        {"GASEO", {"result=P1"}, "P1", 1, ""},
+        {"3*", {}, nullptr, 0, "3*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        picklists::script(QStringLiteral("TfrmProductCatalogView"), c.result);
+        TfrmBase* form = openTable();
+        const int added = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size();
+        auto* box = fd::find<TextEdit>(form, QStringLiteral("edProductoId"));
+        box->setText(QString::fromLatin1(c.typed));
+        fd::pressKey(box, Qt::Key_Space);
+        EXPECT_EQ(picklists::openings(QStringLiteral("TfrmProductCatalogView")).last(), QStringList{"RETURN=SI"});
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size() - added, c.sent ? 1 : 0);
+        if (c.sent) {
+            EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProductoXPosBalPrecio")).value(0),
+                      QStringLiteral("CodigoProd=") + QString::fromLatin1(c.sent));
+            EXPECT_DOUBLE_EQ(sent(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).last(), "Cantidad").toDouble(),
+                             c.quantity);
+        }
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.left));   // the space itself is never typed
+        form->Close();
+    }
+}
+
 TEST_F(TouchPos, APlainCodeInKilogramsOrGramsTakesTheWeightShown)
 {
     ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
