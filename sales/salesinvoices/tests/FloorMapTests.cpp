@@ -119,6 +119,45 @@ TEST_F(FloorMap, SubMapsAreEnteredByTheirNumberAndAtrasWalksBack)
     EXPECT_FALSE(action(form, QStringLiteral("acAtras"))->isEnabled());
 }
 
+TEST_F(FloorMap, AWrongScaleSettingOnlyShowsTheScalesMessageAndLeavesTheListsWeightAlone)
+{
+    struct Case {
+        const char* ini;        // nullptr: no file
+        bool message;
+    };
+    const Case cases[] = {
+        {nullptr, false},
+        {"[SETUP]\nPort=COM9\nMarca=lexus\nFactorPeso=1\n", false},
+        {"[SETUP]\nPort=COM9\nFactorPeso=uno\n", true},
+    };
+    const QString file = ProgramFolder::path() + QStringLiteral("Balanza.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini ? c.ini : "none");
+        QFile::remove(file);
+        if (c.ini) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.ini);
+        }
+        // The documents list reads the scale meanwhile.
+        dm->svrParams().setValue(QStringLiteral("LECTURA"), QStringLiteral("1.25"));
+        messages.clear();
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesTctl"));
+        const QStringList shown = messages.texts();
+        ASSERT_EQ(shown.size(), c.message ? 1 : 0) << s(shown.join('\n'));
+        if (c.message) {
+            EXPECT_TRUE(shown[0].startsWith(QStringLiteral("No ha presentado un error al configurar los parámetros de la balanza. "
+                                                           "Verifique los parámetros de comunicación. ")))
+                << s(shown[0]);
+        }
+        // The map works without the scale.
+        EXPECT_EQ(shape(form, "MESA 1").LineWidth, 4);
+        form->Close();
+        fd::processEvents();
+        EXPECT_EQ(dm->svrParams().values(QStringLiteral("LECTURA")), QStringLiteral("1.25"));
+    }
+}
+
 const QStringList kDivCols{"ItemId:I", "CodigoProd:S20", "NombreProd", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C",
                            "SubTotalMon:C", "Descuento:F"};
 
