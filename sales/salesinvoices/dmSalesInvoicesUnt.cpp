@@ -482,8 +482,11 @@ qint64 TdmSalesInvoices::CrearFacturaServidor(const QString& AOrigenId)
         call->AddParam(QStringLiteral("Operacion"), int(rcAdd));
         call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
     }
-    if (reply->Active() && !reply->IsEmpty())
+    if (reply->Active() && !reply->IsEmpty()) {
+        // The created header whole: the prepared one held only the settings' fields.
+        AgregarCampos(*tbFactura, reply->FieldDefs());
         UpdateRecordCDS(reply, tbFactura, rcMod);
+    }
     TField* numero = tbFactura->Active() ? tbFactura->FindField(QStringLiteral("Documento")) : nullptr;
     return numero && !numero->IsNull() ? numero->AsLargeInt() : 0;
 }

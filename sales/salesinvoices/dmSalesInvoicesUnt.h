@@ -58,7 +58,8 @@ public:
     QString PrepararFacturaPOS(TdmBase& ASession, const QString& APuestoPOS,
                                const QList<QPair<QString, QString>>& AExtra);
     // TInventar.ActualizarFactura (operation 0) of tbFactura: the header the server
-    // created copied back into it. Returns the new number.
+    // created copied back into it, with the fields the prepared one lacked. Returns
+    // the new number.
     qint64 CrearFacturaServidor(const QString& AOrigenId);
 
     // --- Document rules

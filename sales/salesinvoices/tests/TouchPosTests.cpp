@@ -259,6 +259,34 @@ TEST_F(TouchPos, ANewInvoiceNeedsAnOpenCashBoxAndTheSettingsOfThePrefixOrTheStat
     }
 }
 
+TEST_F(TouchPos, TheCustomerAndSellerOfANewInvoiceAreChosenOnceTheServerNumberedIt)
+{
+    struct Case {
+        const char* action;
+        const char* dialog;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"acClientePOS", "TfrmSalesInvoicesECli", {"TipoDocId=FV", "Documento=501"}},
+        {"acVendedor", "TfrmSalesInvoicesEVen", {"TipoDocId=FV", "Documento=501", "PuestoPOS=CAJA1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        onModal(QString::fromLatin1(c.dialog), [](TfrmBase&) {});
+        const int created = calls(QStringLiteral("TInventar.ActualizarFactura")).size();
+        TfrmBase* form = openTable();
+        ASSERT_TRUE(run(form, QString::fromLatin1(c.action)));
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), created + 1);
+        EXPECT_EQ(params(QString::fromLatin1(c.dialog)), c.lines);
+        // Numbered once: the dialog opens again on the same invoice.
+        ASSERT_TRUE(run(form, QString::fromLatin1(c.action)));
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), created + 1);
+        EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbCliente"))->text(), QStringLiteral("900123 - ANA PEREZ"));
+        EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbVendedor"))->text(), QStringLiteral("71000 - CARLOS RUIZ"));
+        form->Close();
+    }
+}
+
 TEST_F(TouchPos, RefusedTextsSendNoLineAndStayInTheBox)
 {
     struct Case {
@@ -449,6 +477,46 @@ TEST_F(TouchPos, KitchenLinesNeedASupervisorAndADeletionPrintsItsCancellation)
     EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 2);
     EXPECT_EQ(ui.jobs.size(), 1u);
     EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarComandaImprAnl")).size(), 1);
+}
+
+TEST_F(TouchPos, ChangingAKitchenLineAsksASupervisorAndTheDeletionRightSparesIt)
+{
+    permisos(QStringLiteral("RUN=S,MOD=S,CON=S,ETM=S"));
+    reply(QStringLiteral("TInventar.ActualizarFacturaItem"),
+          Reply().table(QStringLiteral("Factura"), kFacturaCols, {header(501, "FV", "AC", 0)}));
+    reply(QStringLiteral("TInventar.getFacturaComandaAnl"),
+          Reply()
+              .table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "Estado:S2"}, {{"FV", 501, "AC"}})
+              .table(QStringLiteral("Detalle"), {"ItemId:I", "NombreProd", "Impresora:S60"}, {}));
+    struct Case {
+        const char* action;
+        const char* mark;        // the line's kitchen mark
+        bool supervisor;         // the supervisor's dialog is asked
+        const char* dialog;      // the line's dialog, refused by the supervisor before it opens
+    };
+    const Case cases[] = {
+        {"acEditar", "10:15", true, "TfrmSalesInvoicesProd"},
+        {"acCantidadPOS", "10:15", true, "TfrmSalesInvoicesDPos"},
+        {"acEliminar", "10:15", false, nullptr},   // the cashier may delete products
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        documento(header(501, "FV", "AC", 5000), {{4, "P1", "SOPA", 2, 2500, 5000, 5000, 0, c.mark}});
+        onModal(QStringLiteral("TfrmSalesInvoicesAutr"), [](TfrmBase&) {});
+        const int autr = requested("TfrmSalesInvoicesAutr");
+        const int dialogs = c.dialog ? requested(c.dialog) : 0;
+        const int deleted = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size();
+        TfrmBase* form = openTable({"TipoDocId=FV", "Documento=501"});
+        ASSERT_TRUE(run(form, QString::fromLatin1(c.action)));
+        EXPECT_EQ(requested("TfrmSalesInvoicesAutr") - autr, c.supervisor ? 1 : 0);
+        if (c.dialog) {
+            EXPECT_EQ(requested(c.dialog), dialogs);
+        } else {
+            EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), deleted + 1);
+            EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 0);
+        }
+        form->Close();
+    }
 }
 
 TEST_F(TouchPos, TheKitchenOrderMarksItsLinesInTheGrid)
