@@ -698,6 +698,35 @@ TEST_F(TouchPos, AClosedSaleOpenedByItsNumberIsReopenedByTheSameButton)
     EXPECT_TRUE(action(form, QStringLiteral("acNuevo"))->isEnabled());
 }
 
+TEST_F(TouchPos, TheLinesShowTotalsInTheCompanysPriceBasisAndTheDocumentsDecimals)
+{
+    struct Case {
+        const char* preciosIva;
+        double decimalesDoc, decimalesEmp;
+        const char* total;   // the field of the column "TOTAL"
+        const char* precio;  // the formats of "PRECIO" and "CANT"
+        const char* cantidad;
+    };
+    const Case cases[] = {
+        {"S", 0.01, 0.001, "TotalFacMon", "#,##0.00", "#,##0.000"},
+        {"N", 1, 0.5, "SubTotalMon", "#,##0", "#,##0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preciosIva);
+        QVariantList h = header(501, "FV", "AC", 5000);
+        h[kFacturaCols.indexOf(QStringLiteral("Decimales:F"))] = c.decimalesDoc;
+        documento(h, {{4, "P1", "SOPA", 2, 2500, 5000, 5950, 0, ""}}, {c.preciosIva, "N", c.decimalesEmp, 0});
+        TfrmBase* form = openTable({"TipoDocId=FV", "Documento=501"});
+        auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+        EXPECT_EQ(fd::find<GridColumn>(form, QStringLiteral("tvDetalleTotal"))->FieldName(), QString::fromLatin1(c.total));
+        EXPECT_EQ(grid->columnByField(QStringLiteral("PrecioVta"))->DisplayFormat, QString::fromLatin1(c.precio));
+        EXPECT_EQ(grid->columnByField(QStringLiteral("Cantidad"))->DisplayFormat, QString::fromLatin1(c.cantidad));
+        // No sale closed here yet: no previous invoice to show.
+        EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("gbFactura"))->isVisibleTo(form));
+        form->Close();
+    }
+}
+
 TEST_F(TouchPos, TheTotalTurnsMaroonAboveFiveTaxUnits)
 {
     struct Case {
