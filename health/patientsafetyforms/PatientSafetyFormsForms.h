@@ -16,6 +16,9 @@ TfrmBase* newTfrmPatientSafetyFormsVenE(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsCons(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsCard(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsNefr(QObject* AOwner);
+// The occupational-medicine examination and the neural-therapy procedure.
+TfrmBase* newTfrmPatientSafetyFormsMLab(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsNeur(QObject* AOwner);
 // The evolution notes: the note without phase and the SOAP note.
 TfrmBase* newTfrmPatientSafetyFormsEvol(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsSoap(QObject* AOwner);

@@ -39,7 +39,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsEvol", newTfrmPatientSafetyFormsEvol, kEvent},   // Evolución Médica
     {"TfrmPatientSafetyFormsCard", newTfrmPatientSafetyFormsCard, kEvent},   // Riesgo Cardiovascular
     {"TfrmPatientSafetyFormsNefr", newTfrmPatientSafetyFormsNefr, kEvent},   // Nefroprotección
-    {"TfrmPatientSafetyFormsNeur", nullptr, kEvent},   // Terapia Neural
+    {"TfrmPatientSafetyFormsNeur", newTfrmPatientSafetyFormsNeur, kEvent},   // Terapia Neural
     {"TfrmPatientSafetyFormsSoap", newTfrmPatientSafetyFormsSoap, kEvent},   // Evolución Médica (SOAP)
     {"TfrmPatientSafetyFormsEEnf", newTfrmPatientSafetyFormsEEnf},          // Cuidado estandarizado de Enfermeria
     {"TfrmPatientSafetyFormsVEnf", newTfrmPatientSafetyFormsVEnf},          // Cuidado estandarizado de Enfermeria (list)

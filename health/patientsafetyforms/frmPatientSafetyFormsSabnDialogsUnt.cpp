@@ -7,6 +7,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
 #include "health/patientsafetyforms/PatientSafetyFormsForms.h"
 #include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
 #include "platform/data/ClientDataSet.h"

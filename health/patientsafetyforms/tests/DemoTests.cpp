@@ -168,4 +168,27 @@ TEST(PatientSafetyFormsDemo, TheProgrammesConsultationsAndNotesOpenForTheAdmissi
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(PatientSafetyFormsDemo, ANeuralTherapyIsRecordedAndAnEarlierOneShown)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientSafetyForms.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* neur = demo.openItem(9820, "Terapia Neural");
+    ASSERT_NE(neur, nullptr) << demo.shownTexts();
+    EXPECT_EQ(neur->Caption(), QStringLiteral("Terapia Neural"));
+    fd::find<Memo>(neur, QStringLiteral("Descrip"))->setText(QStringLiteral("INFILTRACION PERICICATRIZAL"));
+    fd::clickButton(neur, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadConsulta"));
+
+    // The procedure of that morning, with its findings over the parameter table's rows.
+    TfrmBase* registrada = demo.openItem(9821, "Terapia Neural Registrada");
+    ASSERT_NE(registrada, nullptr) << demo.shownTexts();
+    EXPECT_EQ(value(registrada, "Sustancia"), QStringLiteral("PROCAINA 0,5%"));
+    EXPECT_EQ(value(registrada, "Fenomeno"), QStringLiteral("SI"));
+    EXPECT_TRUE(fd::find<QWidget>(registrada, QStringLiteral("pnAceptar"))->isHidden());
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

@@ -43,15 +43,15 @@ TEST_F(Registro, LoadingTheModuleRegistersItsRecordsInOrderFoundInAnyCase)
                                  "TfrmPatientSafetyFormsVEvn",
                                  "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg", "TfrmPatientSafetyFormsCons",
                                  "TfrmPatientSafetyFormsEvol", "TfrmPatientSafetyFormsCard", "TfrmPatientSafetyFormsNefr",
-                                 "TfrmPatientSafetyFormsSoap", "TfrmPatientSafetyFormsEEnf",
+                                 "TfrmPatientSafetyFormsNeur", "TfrmPatientSafetyFormsSoap", "TfrmPatientSafetyFormsEEnf",
                                  "TfrmPatientSafetyFormsVEnf", "TfrmPatientSafetyFormsVByL", "TfrmPatientSafetyFormsAldr",
                                  "TfrmPatientSafetyFormsVAld", "TfrmPatientSafetyFormsEkar", "TfrmPatientSafetyFormsVkar"}));
     for (const char* asked : {"TFRMPATIENTSAFETYFORMSBRAD", "tfrmpatientsafetyformsries", "TfrmPatientSafetyFormsALDR", "TfrmPatientSafetyFormsVKar"}) {
         EXPECT_TRUE(FormRegistry::isRegistered(QString::fromLatin1(asked))) << asked;
         EXPECT_FALSE(FormRegistry::isEventForm(QString::fromLatin1(asked))) << asked;
     }
-    // The evolution notes are event forms the episode hub docks.
-    for (const char* note : {"TfrmPatientSafetyFormsEvol", "TfrmPatientSafetyFormsSoap"})
+    // The evolution notes and the neural therapy are event forms the episode hub docks.
+    for (const char* note : {"TfrmPatientSafetyFormsEvol", "TfrmPatientSafetyFormsSoap", "TfrmPatientSafetyFormsNeur"})
         EXPECT_TRUE(FormRegistry::isEventForm(QString::fromLatin1(note))) << note;
 }
 
