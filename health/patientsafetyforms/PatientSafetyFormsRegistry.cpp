@@ -43,7 +43,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsSoap", newTfrmPatientSafetyFormsSoap, kEvent},   // Evolución Médica (SOAP)
     {"TfrmPatientSafetyFormsEEnf", newTfrmPatientSafetyFormsEEnf},          // Cuidado estandarizado de Enfermeria
     {"TfrmPatientSafetyFormsVEnf", newTfrmPatientSafetyFormsVEnf},          // Cuidado estandarizado de Enfermeria (list)
-    {"TfrmPatientSafetyFormsMLab", nullptr, kEvent},   // Medicina Laboral
+    {"TfrmPatientSafetyFormsMLab", newTfrmPatientSafetyFormsMLab, kEvent},   // Medicina Laboral
     {"TfrmPatientSafetyFormsVByL", newTfrmPatientSafetyFormsVByL},          // Escalas de Barthel & Lawton-Brody (list)
     {"TfrmPatientSafetyFormsAldr", newTfrmPatientSafetyFormsAldr},          // Escala de Aldrete
     {"TfrmPatientSafetyFormsVAld", newTfrmPatientSafetyFormsVAld},          // Escala de Aldrete (list)

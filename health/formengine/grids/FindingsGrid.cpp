@@ -68,7 +68,7 @@ bool findUnannotated(TClientDataSet& ADataSet, const QString& AAbnormal)
 }
 
 void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix, const QString& ASuffix,
-                        const QString& AAbnormal)
+                        const QString& AAbnormal, const QString& ANameField)
 {
     TDataSource* source = AGrid ? AGrid->DataSource() : nullptr;
     TClientDataSet* rows = source ? source->DataSet() : nullptr;
@@ -80,7 +80,7 @@ void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix,
             break;
         }
     AGrid->setFocus();
-    ShowMessage(APrefix + rows->FieldByName(QStringLiteral("Nombre"))->AsString() + ASuffix);
+    ShowMessage(APrefix + rows->FieldByName(ANameField)->AsString() + ASuffix);
     if (GridColumn* annotation = AGrid->columnByName(QStringLiteral("colResultado"))) {
         AGrid->focusRecNo(rows->RecNo());
         AGrid->setCurrentIndex(AGrid->indexOf(AGrid->focusedSourceRow(), annotation));

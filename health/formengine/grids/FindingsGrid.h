@@ -40,10 +40,10 @@ GridView* build(QWidget* AParent, const QString& AName, TDataSource* ASource, co
 bool findUnannotated(TClientDataSet& ADataSet, const QString& AAbnormal = QStringLiteral("NO"));
 
 // The save's check of a grid: on the first abnormal row without annotation the page is
-// shown, the grid focused, the message APrefix + Nombre + ASuffix shown, the annotation
-// cell opened for editing and the save aborted silently. Nothing happens otherwise.
+// shown, the grid focused, the message APrefix + the row's ANameField + ASuffix shown, the
+// annotation cell opened for editing and the save aborted silently. Nothing happens otherwise.
 void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix, const QString& ASuffix,
-                        const QString& AAbnormal = QStringLiteral("NO"));
+                        const QString& AAbnormal = QStringLiteral("NO"), const QString& ANameField = QStringLiteral("Nombre"));
 
 // The findings as a summary text: for each row with an annotation, in the rows' order,
 // Nombre + " - " + Resultado and a carriage return ("" for an inactive dataset).

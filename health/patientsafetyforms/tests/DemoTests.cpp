@@ -191,4 +191,28 @@ TEST(PatientSafetyFormsDemo, ANeuralTherapyIsRecordedAndAnEarlierOneShown)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(PatientSafetyFormsDemo, AnOccupationalExaminationIsRecordedAndAnEarlierOneShown)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientSafetyForms.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* mlab = demo.openItem(9822, "Medicina Laboral");
+    ASSERT_NE(mlab, nullptr) << demo.shownTexts();
+    EXPECT_EQ(mlab->Caption(), QStringLiteral("Medicina Laboral"));
+    // The worker's data of the last examination; the laboratory's references from its limits.
+    EXPECT_EQ(value(mlab, "Cargo"), QStringLiteral("AUXILIAR DE ENFERMERIA"));
+    auto* lab = fd::find<GridView>(mlab, QStringLiteral("gvLaboratorio"));
+    EXPECT_EQ(lab->cellText(0, lab->columnByField(QStringLiteral("Referencia"))), QStringLiteral("70 - 110"));
+    EXPECT_EQ(fd::find<GridView>(mlab, QStringLiteral("AntecedentePers"))->recordCount(), 3);
+
+    TfrmBase* registrada = demo.openItem(9823, "Medicina Laboral Registrada");
+    ASSERT_NE(registrada, nullptr) << demo.shownTexts();
+    EXPECT_EQ(value(registrada, "lbEntidadEPS"), QStringLiteral("SALUD VIDA EPS"));
+    EXPECT_EQ(value(registrada, "Apto"), QStringLiteral("SI"));
+    auto* registrados = fd::find<GridView>(registrada, QStringLiteral("gvLaboratorio"));
+    EXPECT_EQ(registrados->cellText(0, registrados->columnByField(QStringLiteral("Resultado"))), QStringLiteral("92"));
+    EXPECT_TRUE(fd::find<QWidget>(registrada, QStringLiteral("pnAceptar"))->isHidden());
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

@@ -44,14 +44,16 @@ TEST_F(Registro, LoadingTheModuleRegistersItsRecordsInOrderFoundInAnyCase)
                                  "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg", "TfrmPatientSafetyFormsCons",
                                  "TfrmPatientSafetyFormsEvol", "TfrmPatientSafetyFormsCard", "TfrmPatientSafetyFormsNefr",
                                  "TfrmPatientSafetyFormsNeur", "TfrmPatientSafetyFormsSoap", "TfrmPatientSafetyFormsEEnf",
-                                 "TfrmPatientSafetyFormsVEnf", "TfrmPatientSafetyFormsVByL", "TfrmPatientSafetyFormsAldr",
+                                 "TfrmPatientSafetyFormsVEnf", "TfrmPatientSafetyFormsMLab", "TfrmPatientSafetyFormsVByL", "TfrmPatientSafetyFormsAldr",
                                  "TfrmPatientSafetyFormsVAld", "TfrmPatientSafetyFormsEkar", "TfrmPatientSafetyFormsVkar"}));
     for (const char* asked : {"TFRMPATIENTSAFETYFORMSBRAD", "tfrmpatientsafetyformsries", "TfrmPatientSafetyFormsALDR", "TfrmPatientSafetyFormsVKar"}) {
         EXPECT_TRUE(FormRegistry::isRegistered(QString::fromLatin1(asked))) << asked;
         EXPECT_FALSE(FormRegistry::isEventForm(QString::fromLatin1(asked))) << asked;
     }
-    // The evolution notes and the neural therapy are event forms the episode hub docks.
-    for (const char* note : {"TfrmPatientSafetyFormsEvol", "TfrmPatientSafetyFormsSoap", "TfrmPatientSafetyFormsNeur"})
+    // The evolution notes, the neural therapy and the occupational examination are event
+    // forms the episode hub docks.
+    for (const char* note : {"TfrmPatientSafetyFormsEvol", "TfrmPatientSafetyFormsSoap", "TfrmPatientSafetyFormsNeur",
+                             "TfrmPatientSafetyFormsMLab"})
         EXPECT_TRUE(FormRegistry::isEventForm(QString::fromLatin1(note))) << note;
 }
 
