@@ -13,6 +13,7 @@
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/scales/Scales.h"
 #include "health/patientsafetyforms/PatientSafetyFormsForms.h"
+#include "health/patientsafetyforms/common/ProgrammeChecks.h"
 #include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
 
 #include <QWidget>
@@ -112,20 +113,9 @@ std::vector<LayoutRow> riesgoLayout(std::span<const LayoutRow> ALaboratorio)
                      ALaboratorio, kRiesgoSignos, HistoryRows::consultationDiagnoses(), kRiesgoDiagnostico});
 }
 
-// The save's checks, in order: the consultation's (the required fields, the event's), the
-// review of systems, the vital signs (no exemption, no pressures) and the examination's
-// annotations.
-const SaveCheck kRiesgoRevision[] = {
-    {.kind = SaveCheck::Rule, .control = "RevisionSistema", .rule = "sistemas"},
-    {SaveCheck::Positive, "Peso", "No se ha especificado un valor para el PESO (en kgs)"},
-    {SaveCheck::Positive, "Talla", "No se ha especificado un valor para la TALLA (en cms)"},
-    {SaveCheck::Positive, "Temperatura", "No se ha especificado un valor para la TEMPERATURA (en c°)"},
-    {SaveCheck::Positive, "FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
-    {SaveCheck::Positive, "FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
-    {.kind = SaveCheck::Rule, .control = "ExamenFisico", .rule = "examen"},
-};
-
-const std::vector<SaveCheck> kRiesgoChecks = joinChecks({consultationChecks(), kRiesgoRevision});
+// The save's checks, in order: the consultation's (the required fields, the event's), then
+// the review of systems, the vital signs and the examination's annotations.
+const std::vector<SaveCheck> kRiesgoChecks = joinChecks({consultationChecks(), ProgrammeChecks::reviewSignsAndZones()});
 
 const CareEventSpec kCardSpec = consultationSpec({.className = "TfrmPatientSafetyFormsCard",
                                                   .caption = "Riesgo Cardiovascular",

@@ -22,6 +22,7 @@
 #include "health/formengine/grids/FindingsGrid.h"
 #include "health/formengine/grids/LabResultsGrid.h"
 #include "health/patientsafetyforms/PatientSafetyFormsForms.h"
+#include "health/patientsafetyforms/common/ProgrammeChecks.h"
 #include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -180,7 +181,7 @@ const std::vector<LayoutRow>& layout()
 {
     // The obstetric counts without their own group, inside the gyneco-obstetric history.
     static const std::vector<LayoutRow> kRows = joinRows({kDatos, HistoryRows::gestationsAndHistory().subspan(1, 9),
-        kRevision, HistoryRows::consultationDiagnoses(), kConceptos});
+                                                          kRevision, HistoryRows::consultationDiagnoses(), kConceptos});
     return kRows;
 }
 
@@ -199,22 +200,17 @@ const struct Fondo {
     {"ARLMedRet", "ARP", "NombreARLMedRet"},
 };
 
-// The save's checks, in order: the coded consultation, the personal antecedents, the
+// The save's checks, in order: the coded consultation, the personal antecedents, then the
 // review of systems, the vital signs (the pressures are not required) and the zones.
-const SaveCheck kChecks[] = {
+const SaveCheck kConsulta[] = {
     {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
     {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
     {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
     {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
     {.kind = SaveCheck::Rule, .control = "AntecedentePers", .rule = "antecedentes"},
-    {.kind = SaveCheck::Rule, .control = "RevisionSistema", .rule = "sistemas"},
-    {SaveCheck::Positive, "Peso", "No se ha especificado un valor para el PESO (en kgs)"},
-    {SaveCheck::Positive, "Talla", "No se ha especificado un valor para la TALLA (en cms)"},
-    {SaveCheck::Positive, "Temperatura", "No se ha especificado un valor para la TEMPERATURA (en c°)"},
-    {SaveCheck::Positive, "FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
-    {SaveCheck::Positive, "FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
-    {.kind = SaveCheck::Rule, .control = "ExamenFisico", .rule = "examen"},
 };
+
+const std::vector<SaveCheck> kChecks = joinChecks({kConsulta, ProgrammeChecks::reviewSignsAndZones()});
 
 const QString kFam = QStringLiteral("tbAntecedenteFam");
 const QString kPers = QStringLiteral("tbAntecedentePers");
@@ -223,12 +219,12 @@ const QString kLab = QStringLiteral("tbLaboratorio");
 CareEventSpec spec()
 {
     CareEventSpec s = consultationSpec({.className = "TfrmPatientSafetyFormsMLab",
-        .caption = "Medicina Laboral",
-        .editLibrary = "PATIENTSAFETYFORMS.BPL",
-        .formId = 115,
-        .reportCode = "PATIENTSAFETYFORMSLABL",
-        .lockNoun = "Medicina Laboral",
-        .checks = kChecks});
+                                        .caption = "Medicina Laboral",
+                                        .editLibrary = "PATIENTSAFETYFORMS.BPL",
+                                        .formId = 115,
+                                        .reportCode = "PATIENTSAFETYFORMSLABL",
+                                        .lockNoun = "Medicina Laboral",
+                                        .checks = kChecks});
     s.openMethod = QStringLiteral("getParamsFormHCLB");
     SpecList<CareResult> abre;
     for (const CareResult& r : s.openResults) {
