@@ -137,15 +137,6 @@ const CatalogListSpec kView{
                  .withFinish = false,
                  .shortcut = QKeySequence(),
                  .image = "detail",
-                 .button = false},
-                {.name = "acImportar",
-                 .caption = "Importar Terceros",
-                 .formClass = "TfrmThirdPartyRegistryCarg",
-                 .sameForm = true,
-                 .withFinish = false,
-                 .needsRow = false,
-                 .shortcut = QKeySequence(),
-                 .image = "import",
                  .button = false}},
     .style = estadoTercero,
     .dataModule = makeThirdPartyRegistryData,
@@ -221,6 +212,10 @@ void TfrmThirdPartyRegistryView::createActions()
         a.setEnabled(a.hasExecuteHandler() && !tvDatos->isFilterRowFocused() && text);
     });
     connect(&ClipboardService::instance(), &ClipboardService::changed, this, [this] { updateActions(); });
+    acImportar = addAction(*acManager, this, QStringLiteral("acImportar"), QStringLiteral("Importar Terceros"),
+                           QStringLiteral("import"));
+    acImportar->setExecuteHandler([this](Action&) { acImportarExecute(); });
+    acImportar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
 
     acAdjuntar = addAction(*acManager, this, QStringLiteral("acAdjuntar"), QStringLiteral("Adjuntar Soporte"),
                            QStringLiteral("attach"));
@@ -244,8 +239,7 @@ void TfrmThirdPartyRegistryView::createActions()
     if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {
         tools->addSeparator();
         tools->addAction(acPegar);
-        if (Action* importar = detailAction(QStringLiteral("acImportar")))
-            tools->addAction(importar);
+        tools->addAction(acImportar);
         tools->addSeparator();
         tools->addAction(acAdjuntar);
         if (Action* cuentas = detailAction(QStringLiteral("acCuentas")))
@@ -404,6 +398,18 @@ void TfrmThirdPartyRegistryView::acPegarExecute()
     TdmThirdPartyRegistry* d = dmTerceros();
     d->PegarTercerosClipBoard();
     TerceroCargueFinish(d->tbCargue);
+}
+
+void TfrmThirdPartyRegistryView::acImportarExecute()
+{
+    StringList params;
+    QPointer<TfrmThirdPartyRegistryView> self(this);
+    OpenNewForm(kThirdPartyRegistryLibrary, QStringLiteral("TfrmThirdPartyRegistryCarg"), &params,
+                [self](QObject*, StringList& results) {
+                    if (self && results.count() > 0)
+                        self->TerceroCargueFinish(getClientDataSet(results, QStringLiteral("Terceros")));
+                },
+                true);
 }
 
 void TfrmThirdPartyRegistryView::TerceroCargueFinish(TClientDataSet* ATerceros)

@@ -2,7 +2,8 @@
 // The third party register ("Terceros"): customers, suppliers, sellers, employees and
 // carriers, listed by role with the search dialog; new, edit and delete through the
 // editor; blocking; the files attached to a third party; the export and the trial
-// balance of the focused third party. Opened with "RETURN=SI" it is the pick list every
+// balance of the focused third party; the import of third parties from a
+// flat file or the clipboard. Opened with "RETURN=SI" it is the pick list every
 // module chooses third parties from ("result" = NumeroNit).
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
@@ -23,6 +24,7 @@ public:
     Action* acDesBloquear = nullptr;
     StateToggleAction* acBloqueo = nullptr;   // the one button of the two, by the focused row's Estado
     Action* acPegar = nullptr;                // "Pegar Terceros"
+    Action* acImportar = nullptr;             // "Importar Terceros"
     Action* acAdjuntar = nullptr;             // "Adjuntar Soporte"
     Action* acNuevoArc = nullptr;             // "Adjuntar Archivo"
     Action* acEditarArc = nullptr;            // "Modificar Descripción"
@@ -46,6 +48,8 @@ public:
     void acBuscarExecute();
     void acBloquearExecute();
     void acPegarExecute();
+    // The import form in this tab; the third parties it stored are appended on its close.
+    void acImportarExecute();
     // The rows an import stored, appended to the list as they come.
     void TerceroCargueFinish(TClientDataSet* ATerceros);
     void acAdjuntarExecute();

@@ -15,7 +15,7 @@ void ThirdPartyFixture::SetUp()
     static const bool installed = [] {
         for (const char* cls : {"TfrmInventorySettingsBode", "TfrmInventorySettingsClas", "TfrmInventorySettingsTImp",
                                 "TfrmGeneralSettingsCiud", "TfrmGeneralSettingsAcEc", "TfrmSupportRequestsArch",
-                                "TfrmThirdPartyRegistryCarg", "TfrmTrialBalanceView"})
+                                "TfrmTrialBalanceView"})
             picklists::installDouble(QLatin1String(cls));
         return true;
     }();
