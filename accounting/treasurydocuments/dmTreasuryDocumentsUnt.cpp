@@ -49,17 +49,6 @@ QList<DataSetSpec> tables()
     };
 }
 
-// The lines of one treasury document: the server gives no count of the lines it loaded.
-ImportSpec movementsImport()
-{
-    ImportSpec s = VoucherImports::documents();
-    s.method = QStringLiteral("cargarMovimientoDocumento");
-    s.storedOk = s.storedNone = QStringLiteral("No se cargo registro a la Compra y ");
-    s.refusedPart = QStringLiteral("se intento cargar %1 registro(s) que presenta(n) error(es) al cargue. Desea ver el "
-                                   "detalle de los registros que no fueron cargados?");
-    return s;
-}
-
 QList<std::pair<QString, QVariant>> key(const QString& tipo, const QVariant& documento)
 {
     return {{QStringLiteral("TipoDocId"), tipo}, {QStringLiteral("Documento"), documento}};
@@ -139,6 +128,17 @@ void TdmTreasuryDocuments::tbRegistroAfterOpen(TClientDataSet& ds)
 }
 
 // ---------------------------------------------------------------- imports
+
+// The lines of one treasury document: the server gives no count of the lines it loaded.
+ImportSpec TdmTreasuryDocuments::movementsImport()
+{
+    ImportSpec s = VoucherImports::documents();
+    s.method = QStringLiteral("cargarMovimientoDocumento");
+    s.storedOk = s.storedNone = QStringLiteral("No se cargo registro a la Compra y ");
+    s.refusedPart = QStringLiteral("se intento cargar %1 registro(s) que presenta(n) error(es) al cargue. Desea ver el "
+                                   "detalle de los registros que no fueron cargados?");
+    return s;
+}
 
 ImportResult TdmTreasuryDocuments::CargarMovimiento(const QString& TipoDocId, qint64 Documento, const QByteArray& Archivo)
 {

@@ -12,6 +12,7 @@
 class TClientDataSet;
 class TdmBase;
 struct ImportResult;
+struct ImportSpec;
 
 // The module's library name: the forms it creates of its own are asked under it.
 inline const QString kTreasuryDocumentsBpl = QStringLiteral("TreasuryDocuments.BPL");
@@ -52,6 +53,8 @@ public:
     // Lines of one treasury document: "result" into tbCargue. The server keeps the number
     // in 32 bits; it is sent whole, never cut to another document's number.
     ImportResult CargarMovimiento(const QString& TipoDocId, qint64 Documento, const QByteArray& Archivo);
+    // That load and what it tells the user (the import form runs it too).
+    static ImportSpec movementsImport();
     ImportResult PegarMovimientoClipBoard(const QString& TipoDocId, qint64 Documento);
     // Accounting lines of one document: "result" into tbCargueDet, the updated header into tbCargue.
     ImportResult CargarRegistros(const QByteArray& Archivo, const QString& TipoDocId, qint64 Documento);

@@ -1,11 +1,13 @@
 // What a newcomer sees with scripts/run --standin: the receipts opened from the ribbon
 // against the demo replies, a receipt in its window with its payments, and the bank's
-// dispersion file of a payment voucher saved and its folder shown.
+// dispersion file of a payment voucher saved and its folder shown; lines pasted into a
+// receipt through its import form.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/system/ClipboardService.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -83,6 +85,38 @@ TEST(TreasuryDocumentsDemo, ReceiptsOpenFromTheRibbonAndAPaymentVoucherSavesItsB
     ASSERT_EQ(desktop.folders.size(), 1);
     EXPECT_EQ(QDir(desktop.folders.first()), QDir(folder));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+TEST(TreasuryDocumentsDemo, AReceiptsImportFormAddsThePastedInstalment)
+{
+    MemoryClipboardService clipboard;
+    ClipboardService::setInstance(&clipboard);
+    struct Restore {
+        ~Restore() { ClipboardService::setInstance(nullptr); }
+    } restore;
+    moduletest::DemoProgram demo({QStringLiteral("TreasuryDocuments.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* receipts = openFromRibbon(demo, 802, QStringLiteral("Recibos de Caja"));
+    ASSERT_NE(receipts, nullptr) << demo.messages.texts().join('\n').toStdString();
+    focusRow(receipts, 0);
+    ASSERT_TRUE(fd::trigger(receipts, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* window = demo.main->activeForm();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fd::trigger(window, QStringLiteral("acImportarDoc")));
+    fd::processEvents();
+    TfrmBase* carg = demo.main->activeForm();
+    ASSERT_NE(carg, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(carg->Caption(), QStringLiteral("Importar Documentos"));
+
+    clipboard.setText(QStringLiteral("FV\t1522\t400000\nFV\t1599\t10\n"));
+    fd::processEvents();
+    demo.messages.answerDialog(mrNo);
+    ASSERT_TRUE(fd::trigger(carg, QStringLiteral("acPegar")));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.lastText().startsWith(QStringLiteral("No se cargo registro a la Compra y se intento cargar 1 ")))
+        << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(fd::find<GridView>(window, QStringLiteral("tvDetalle"))->recordCount(), 3);
 }
 
 // Types into a look-up box and leaves it, as the user does; "" when accepted.

@@ -8,10 +8,10 @@ namespace tdtest {
 
 namespace {
 
-// Forms of this module built with later work, and the accounting forms it opens.
+// The accounting forms the module opens.
 const char* const kDoubles[] = {
-
-    "TfrmTreasuryDocumentsCarg", "TfrmAccountingVouchersDocm", "TfrmAccountingVouchersCNum",
+    "TfrmAccountingVouchersDocm",
+    "TfrmAccountingVouchersCNum",
     "TfrmAccountingVouchersCart",
 };
 

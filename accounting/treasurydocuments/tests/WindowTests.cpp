@@ -463,13 +463,19 @@ TEST_F(TreasuryWindow, ImportedLinesAndAReceiptsFirstPayment)
     EXPECT_EQ(label(w, "dbSaldoDocMon"), "1,000.00");
 
     // The import form's lines are appended and the header takes what they carry of it.
-    picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsCarg"),
-                             {picklists::ResultLine::table(QStringLiteral("Registros"),
-                                                           {"RegistroId:I", "TipoDocAf:S4", "DocumentoAf:L", "ValorConMon:C",
-                                                            "ValorDocMon:C", "TotalDocMon:C"},
-                                                           {{2, "FV", 1530, 300.0, 700.0, 700.0},
-                                                            {3, "FV", 1531, 0.0, 700.0, 700.0}})});
+    StandInReply load = StandInReply::object(
+        Reply()
+            .table(QStringLiteral("result"),
+                   {"RegistroId:I", "TipoDocAf:S4", "DocumentoAf:L", "ValorConMon:C", "ValorDocMon:C", "TotalDocMon:C"},
+                   {{2, "FV", 1530, 300.0, 700.0, 700.0}, {3, "FV", 1531, 0.0, 700.0, 700.0}})
+            .table(QStringLiteral("Errados"), {"TipoDocId:S4", "Documento:L", "msgError"}, {}));
+    load.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TContable.cargarMovimientoDocumento"), load);
     ASSERT_TRUE(run(w, QStringLiteral("acImportarDoc")));
+    const auto* carg = request(QStringLiteral("TfrmTreasuryDocumentsCarg"));
+    ASSERT_TRUE(carg && carg->form);
+    clipboard.setText(QStringLiteral("FV\t1530\t300\nFV\t1531\t0"));
+    ASSERT_TRUE(fd::trigger(carg->form, QStringLiteral("acPegar")));
     fd::processEvents();
     EXPECT_EQ(column(dataset(w, QStringLiteral("tbDetalle")), QStringLiteral("NumeroDocAf")),
               (QStringList{"", "FV-1530", "FV-1531"}));
