@@ -5,6 +5,7 @@ class TfrmBase;
 
 TfrmBase* newTfrmPatientAdmissionEvof(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsADen(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsCDis(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsCDom(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsEvol(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsFite(QObject* AOwner);

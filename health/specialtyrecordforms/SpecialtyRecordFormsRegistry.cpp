@@ -22,7 +22,7 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionEvof", newTfrmPatientAdmissionEvof},                                    // Atención Procedimiento
     {"TfrmSpecialtyRecordFormsADen", newTfrmSpecialtyRecordFormsADen, kEvent},                        // Atención Domiciliaria Enfermería
-    {"TfrmSpecialtyRecordFormsCDis", nullptr, kEvent},                        // Informe de Discapacidad
+    {"TfrmSpecialtyRecordFormsCDis", newTfrmSpecialtyRecordFormsCDis, kEvent},                        // Informe de Discapacidad
     {"TfrmSpecialtyRecordFormsCDom", newTfrmSpecialtyRecordFormsCDom, kEvent},                        // Cuidador de Paciente Domiciliario
     {"TfrmSpecialtyRecordFormsEvol", newTfrmSpecialtyRecordFormsEvol, kEvent},   // Evolución Médica
     {"TfrmSpecialtyRecordFormsFite", newTfrmSpecialtyRecordFormsFite, kEvent},                        // Fisioterapía

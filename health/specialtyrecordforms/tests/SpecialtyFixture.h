@@ -14,7 +14,9 @@
 
 #include <QVariantMap>
 
+#include <functional>
 #include <ostream>
+#include <span>
 #include <string>
 
 QT_BEGIN_NAMESPACE
@@ -47,6 +49,9 @@ inline const QStringList kIngresoColumns = {
     "IngresoId:I", "HistoriaId:I", "TipoDoc:S5", "NumeroNit:S20", "NombreBen:S120", "SexoMF:S1",
     "FechaNac:D",  "FechaEnt:D",   "FechaSal:D", "Estado:S2",     "TipoSerOt:S2",
 };
+
+// With the admission's service type and differential approach.
+inline const QStringList kIngresoServicioColumns = kIngresoColumns + QStringList{"TipoSerId:S2", "EnfoqueDif:S3"};
 
 inline QVariantMap ingreso(const QVariantMap& more = {})
 {
@@ -90,9 +95,43 @@ inline QByteArray novedadGuardada(int id)
     return Reply().table("result", {"NovedadId:I", "IngresoId:I", "Estado:S2"}, {{id, 1520, "AC"}});
 }
 
+// One case of the author and edit-time rules of a modification: the rights, the record's
+// author, the company's edit time and the record's last modification.
+struct ModifyCase {
+    const char* rights;
+    int responsable;
+    double tiempoEvl;
+    QVariant mod;
+    const char* refused;   // "" = opens
+};
+
 class SpecialtyFixture : public moduletest::FormDrivingFixture {
 protected:
     SpecialtyFixture() : FormDrivingFixture(QString::fromLatin1(kLibrary)) {}
+
+    // Opens a record for each case in modify mode: `replyParams` scripts the opening with
+    // the case's record (attended at 8:00) and edit time, the rights are asked afresh;
+    // a form that opens goes through `check` and is closed, a refusal must be the case's.
+    void forEachModifyCase(std::span<const ModifyCase> cases,
+                           const std::function<void(const QVariantMap& novedad, double tiempoEvl)>& replyParams,
+                           const std::function<TfrmBase*()>& openForm, const std::function<void(TfrmBase*)>& check)
+    {
+        for (const ModifyCase& c : cases) {
+            SCOPED_TRACE(std::string(c.rights) + " " + std::to_string(c.responsable) + " " + s(c.mod.toString()));
+            permisos(QString::fromLatin1(c.rights));
+            clock.advanceSecs(120);
+            replyParams(registro(0, c.responsable, dateTime(2024, 3, 1, 8, 0), {{"FechaMod", c.mod}}), c.tiempoEvl);
+            try {
+                TfrmBase* form = openForm();
+                EXPECT_STREQ(c.refused, "");
+                check(form);
+                form->Close(mrCancel);
+            } catch (const AppError& e) {
+                EXPECT_EQ(s(e.message()), c.refused);
+            }
+            fd::processEvents();
+        }
+    }
 
     void SetUp() override
     {
