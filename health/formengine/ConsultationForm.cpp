@@ -172,8 +172,14 @@ MedicalConsultationForm::MedicalConsultationForm(const CareEventSpec& ASpec, con
     acLaboratorio->setExecuteHandler({});
     acLaboratorio->setVisible(false);
 
-    if (findChild<QWidget*>(QStringLiteral("Gestaciones")))
-        RecordCalculators::bindObstetricCounts(this);
+    if (findChild<QWidget*>(QStringLiteral("Gestaciones"))) {
+        // A record whose live births are typed, not computed, counts the gestations alone.
+        auto* vivos = findChild<QWidget*>(QStringLiteral("PartosVivos"));
+        if (vivos && vivos->isEnabled())
+            RecordCalculators::bindGestations(this);
+        else
+            RecordCalculators::bindObstetricCounts(this);
+    }
     RecordCalculators::bindBodyMassIndex(this);
     FormControls::onChange(ctl("CausaExtConsulta"), this, [this] { CausaExtConsultaPropertiesChange(); });
     showViolenceEvent(false);

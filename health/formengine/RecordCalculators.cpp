@@ -33,7 +33,9 @@ void bindObstetricCounts(QWidget* AForm)
     }
 }
 
-void updateObstetricCounts(QWidget* AForm)
+namespace {
+
+Scales::ObstetricHistory obstetricInputs(QWidget* AForm)
 {
     auto count = [AForm](const char* name) -> std::optional<double> {
         double v = 0;
@@ -41,14 +43,33 @@ void updateObstetricCounts(QWidget* AForm)
             return std::nullopt;
         return v;
     };
-    const Scales::ObstetricCounts c = Scales::obstetricCounts({.normales = count("PartosNormal"),
-                                                               .cesareas = count("Cesarias"),
-                                                               .abortos = count("Abortos"),
-                                                               .ectopicos = count("Ectopicos"),
-                                                               .mortinatos = count("Mortinatos"),
-                                                               .muertos = count("PartosMuertos")});
+    return {.normales = count("PartosNormal"),
+            .cesareas = count("Cesarias"),
+            .abortos = count("Abortos"),
+            .ectopicos = count("Ectopicos"),
+            .mortinatos = count("Mortinatos"),
+            .muertos = count("PartosMuertos")};
+}
+
+} // namespace
+
+void updateObstetricCounts(QWidget* AForm)
+{
+    const Scales::ObstetricCounts c = Scales::obstetricCounts(obstetricInputs(AForm));
     FormControls::setValue(control(AForm, "Gestaciones"), c.gestaciones);
     FormControls::setValue(control(AForm, "PartosVivos"), c.vivos);
+}
+
+void bindGestations(QWidget* AForm)
+{
+    for (const char* name : kConteos)
+        if (QWidget* w = AForm->findChild<QWidget*>(QString::fromLatin1(name)))
+            FormControls::onChange(w, AForm, [AForm] { updateGestations(AForm); });
+}
+
+void updateGestations(QWidget* AForm)
+{
+    FormControls::setValue(control(AForm, "Gestaciones"), Scales::gestations(obstetricInputs(AForm)));
 }
 
 void bindBodyMassIndex(QWidget* AForm)

@@ -4,6 +4,7 @@
 // change of its inputs, by the user or by a load.
 //
 //   RecordCalculators::bindObstetricCounts(this);   // Gestaciones, PartosVivos
+//   RecordCalculators::bindGestations(this);        // Gestaciones only
 //   RecordCalculators::bindBodyMassIndex(this);     // IMC from Peso and Talla
 //   RecordCalculators::bindMeanArterialPressure(this);   // PAM from PresionArtS and PresionArtD
 //   RecordCalculators::bindAbdominalRisk(this, isMale);  // RiesgoPerimAbdominal from PerAbdominal
@@ -19,6 +20,9 @@ namespace RecordCalculators {
 // enters neither); both 0 while a count is empty.
 void bindObstetricCounts(QWidget* AForm);
 void updateObstetricCounts(QWidget* AForm);
+// Gestaciones alone from the same counts (a record whose live births are typed).
+void bindGestations(QWidget* AForm);
+void updateGestations(QWidget* AForm);
 
 // IMC from Peso (kg) and Talla (cm), two decimals; 0 unless both are above 0.
 void bindBodyMassIndex(QWidget* AForm);

@@ -10,6 +10,7 @@ TfrmBase* newTfrmSpecialtyRecordFormsCDom(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsEvol(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsFite(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsFono(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsPsic(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsResp(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsSico(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsTeOc(QObject* AOwner);

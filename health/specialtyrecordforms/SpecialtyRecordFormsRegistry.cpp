@@ -27,7 +27,7 @@ const ModuleClass kClasses[] = {
     {"TfrmSpecialtyRecordFormsEvol", newTfrmSpecialtyRecordFormsEvol, kEvent},   // Evolución Médica
     {"TfrmSpecialtyRecordFormsFite", newTfrmSpecialtyRecordFormsFite, kEvent},                        // Fisioterapía
     {"TfrmSpecialtyRecordFormsFono", newTfrmSpecialtyRecordFormsFono, kEvent},                        // FonoAudiología
-    {"TfrmSpecialtyRecordFormsPsic", nullptr, kEvent},                        // Consulta Psicología
+    {"TfrmSpecialtyRecordFormsPsic", newTfrmSpecialtyRecordFormsPsic, kEvent},                        // Consulta Psicología
     {"TfrmSpecialtyRecordFormsResp", newTfrmSpecialtyRecordFormsResp, kEvent},                        // Terapia Respiratoria
     {"TfrmSpecialtyRecordFormsSico", newTfrmSpecialtyRecordFormsSico, kEvent},                        // PSicologia
     {"TfrmSpecialtyRecordFormsTeOc", newTfrmSpecialtyRecordFormsTeOc, kEvent},                        // Terapia Ocupacional
