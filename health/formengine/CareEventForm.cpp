@@ -711,8 +711,12 @@ void CareEventForm::CargarDatosForm()
     TClientDataSet* datos = dataset(kDatosForm);
     {
         TTCPClientCall call(*dmLocal->svrCont, FSpec.loadMethod, FSpec.serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        if (FSpec.loadParams.isEmpty()) {
+            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+            call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        } else {
+            addCallParams(call.client(), FSpec.loadParams);
+        }
         datos->SetIndexFieldNames(QString());
         call->getDataSet(datos);
         TClientDataSet* tb = dataset(kTrabajo);

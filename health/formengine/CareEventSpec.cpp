@@ -112,7 +112,7 @@ SpecProblems CareEventSpec::problems() const
     for (const CareResult& r : printResults)
         if (r.kind != CareResult::Table || r.dataset.isEmpty())
             out << QStringLiteral("el resultado de impresión %1 debe ser una tabla con su dataset").arg(r.result);
-    for (const SpecList<CareParam>* list : {&openParams, &saveParams, &printParams})
+    for (const SpecList<CareParam>* list : {&openParams, &loadParams, &saveParams, &printParams})
         for (const CareParam& p : *list) {
             if (p.paramName().isEmpty())
                 out << QStringLiteral("un parámetro sin nombre");

@@ -183,7 +183,8 @@ struct CareEventSpec {
     // The opening reads the server's time (a ServerTime result). A record that does not
     // (a nursing scale opened from its list) has no edit-time lock.
     bool readsServerTime = true;
-    QString loadMethod{};                 // IngresoId, NovedadId; first result: "DatosForm" rows
+    QString loadMethod{};                 // IngresoId, NovedadId unless loadParams says; first result: "DatosForm" rows
+    SpecList<CareParam> loadParams{};     // in order; empty: IngresoId, NovedadId
     bool loadsNewRecord = false;          // the load call runs for a new record too (after its pre-fill)
     SpecList<CareMerge> loadMerges{};
     QString saveMethod{};

@@ -14,4 +14,5 @@ TfrmBase* newTfrmSpecialtyRecordFormsPsic(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsResp(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsSico(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsTeOc(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsTSoc(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsEvom(QObject* AOwner);

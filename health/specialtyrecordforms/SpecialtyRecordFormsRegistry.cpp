@@ -31,7 +31,7 @@ const ModuleClass kClasses[] = {
     {"TfrmSpecialtyRecordFormsResp", newTfrmSpecialtyRecordFormsResp, kEvent},                        // Terapia Respiratoria
     {"TfrmSpecialtyRecordFormsSico", newTfrmSpecialtyRecordFormsSico, kEvent},                        // PSicologia
     {"TfrmSpecialtyRecordFormsTeOc", newTfrmSpecialtyRecordFormsTeOc, kEvent},                        // Terapia Ocupacional
-    {"TfrmSpecialtyRecordFormsTSoc", nullptr, kEvent},                        // Trabajo Social
+    {"TfrmSpecialtyRecordFormsTSoc", newTfrmSpecialtyRecordFormsTSoc, kEvent},                        // Trabajo Social
     {"TfrmSpecialtyRecordFormsVpsi", nullptr, kEvent},                        // valoración inicial psicología
     {"TfrmSpecialtyRecordFormsVToc", nullptr, kEvent},                        // valoración inicial Terapia Ocupacional
     {"TfrmSpecialtyRecordFormsOFam", nullptr, kEvent},                        // Atención Básica Orientación Familiar

@@ -404,6 +404,16 @@ ScaleResult score(const std::array<int, 5>& answers)
         }
     return r;
 }
+
+ScaleResult score(const QStringList& codes)
+{
+    std::array<int, 5> answers{};
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const QString code = codes.value(int(i)).trimmed();
+        answers[i] = code.isEmpty() ? -1 : code.toInt();
+    }
+    return score(answers);
+}
 } // namespace FamilyApgar
 
 namespace Gad2 {

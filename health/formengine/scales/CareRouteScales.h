@@ -15,6 +15,7 @@
 #include "health/formengine/scales/Scales.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -184,6 +185,8 @@ std::optional<int> total(const std::array<int, kItems>& answers);
 namespace FamilyApgar {
 // Sum of the five answers and its text; with any unanswered, total 0 and no text.
 ScaleResult score(const std::array<int, 5>& answers);
+// The same from the five groups' codes as the form reads them ("" unanswered).
+ScaleResult score(const QStringList& codes);
 } // namespace FamilyApgar
 
 namespace Gad2 {

@@ -31,7 +31,11 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (order.contains(name))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmPatientAdmissionEvof", "TfrmSpecialtyRecordFormsADen", "TfrmSpecialtyRecordFormsCDis", "TfrmSpecialtyRecordFormsCDom", "TfrmSpecialtyRecordFormsEvol", "TfrmSpecialtyRecordFormsFite", "TfrmSpecialtyRecordFormsFono", "TfrmSpecialtyRecordFormsPsic", "TfrmSpecialtyRecordFormsResp", "TfrmSpecialtyRecordFormsSico", "TfrmSpecialtyRecordFormsTeOc", "TfrmSpecialtyRecordFormsEvom"}));
+    EXPECT_EQ(ours, (QStringList{"TfrmPatientAdmissionEvof", "TfrmSpecialtyRecordFormsADen", "TfrmSpecialtyRecordFormsCDis",
+                                 "TfrmSpecialtyRecordFormsCDom", "TfrmSpecialtyRecordFormsEvol", "TfrmSpecialtyRecordFormsFite",
+                                 "TfrmSpecialtyRecordFormsFono", "TfrmSpecialtyRecordFormsPsic", "TfrmSpecialtyRecordFormsResp",
+                                 "TfrmSpecialtyRecordFormsSico", "TfrmSpecialtyRecordFormsTeOc", "TfrmSpecialtyRecordFormsTSoc",
+                                 "TfrmSpecialtyRecordFormsEvom"}));
     for (const QString& name : ours)
         EXPECT_EQ(FormRegistry::isEventForm(name), !name.endsWith(QLatin1String("Evof")) && !name.endsWith(QLatin1String("Evom")))
             << s(name);
