@@ -1,16 +1,20 @@
 // What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon
 // opening a new evolution note of admission 1520 (filled in and saved), a new
 // physiotherapy attention, the home nursing attention 310 with its sessions (one more
-// recorded through the nursing dialog) and the caregiver attention 311 with its lines.
+// recorded through the nursing dialog), the caregiver attention 311 with its lines, the
+// disability report 330 (saved again), a new psychology consultation with the last
+// vital signs and a new social-work assessment with its eco-map page (saved).
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -21,6 +25,7 @@ namespace fd = formdriver;
 
 TEST(SpecialtyRecordFormsDemo, TheEvolutionNoteAndTheAttentionsOpenFromTheRibbon)
 {
+    // The care-route eco-map editor is the test program's own double (TSocTests.cpp).
     moduletest::DemoProgram demo({QStringLiteral("SpecialtyRecordForms.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
@@ -74,6 +79,38 @@ TEST(SpecialtyRecordFormsDemo, TheEvolutionNoteAndTheAttentionsOpenFromTheRibbon
     rows->Next();
     EXPECT_EQ(rows->FieldByName(QStringLiteral("ResultadoCalc"))->AsString().split(QChar(13)).size(), 6);
     EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+
+    // The disability report of the demo user, saved again.
+    TfrmBase* cdis = demo.openItem(9840, "Informe de Discapacidad");
+    ASSERT_NE(cdis, nullptr) << demo.shownTexts();
+    EXPECT_TRUE(fd::find<QCheckBox>(cdis, QStringLiteral("DiscFisica"))->isChecked());
+    EXPECT_FALSE(fd::find<QPlainTextEdit>(cdis, QStringLiteral("HistoriaClin"))->toPlainText().isEmpty());
+    fd::find<QCheckBox>(cdis, QStringLiteral("DiscMental"))->setChecked(true);
+    fd::clickButton(cdis, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
+
+    // A new psychology consultation: the previous one's support network, the last reading locked.
+    TfrmBase* psic = demo.openItem(9841, "Consulta de Psicología");
+    ASSERT_NE(psic, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<QPlainTextEdit>(psic, QStringLiteral("ConQuienVive"))->toPlainText(),
+              QStringLiteral("CON SU MADRE Y DOS HERMANOS"));
+    EXPECT_EQ(fd::find<CalcEdit>(psic, QStringLiteral("Peso"))->editValue().toString(), QStringLiteral("58"));
+    EXPECT_FALSE(fd::find<CalcEdit>(psic, QStringLiteral("Peso"))->isEnabled());
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+
+    // A new social-work assessment: its factors, the eco-map page; saved as it stands.
+    TfrmBase* tsoc = demo.openItem(9842, "Trabajo Social");
+    ASSERT_NE(tsoc, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<TextEdit>(tsoc, QStringLiteral("NombreFam1"))->Text(), QStringLiteral("ROSA DIAZ"));
+    EXPECT_EQ(fd::find<GridView>(tsoc, QStringLiteral("tvRiesgo"))->recordCount(), 3);
+    auto* pages = fd::find<PageControl>(tsoc, QStringLiteral("pcAtencion"));
+    EXPECT_EQ(pages->tabText(pages->count() - 3), QStringLiteral("9. EcoMapa"));
+    fd::clickButton(tsoc, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadConsulta"));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
