@@ -15,4 +15,5 @@ TfrmBase* newTfrmSpecialtyRecordFormsResp(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsSico(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsTeOc(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsTSoc(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsVToc(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsEvom(QObject* AOwner);

@@ -33,7 +33,7 @@ const ModuleClass kClasses[] = {
     {"TfrmSpecialtyRecordFormsTeOc", newTfrmSpecialtyRecordFormsTeOc, kEvent},                        // Terapia Ocupacional
     {"TfrmSpecialtyRecordFormsTSoc", newTfrmSpecialtyRecordFormsTSoc, kEvent},                        // Trabajo Social
     {"TfrmSpecialtyRecordFormsVpsi", nullptr, kEvent},                        // valoración inicial psicología
-    {"TfrmSpecialtyRecordFormsVToc", nullptr, kEvent},                        // valoración inicial Terapia Ocupacional
+    {"TfrmSpecialtyRecordFormsVToc", newTfrmSpecialtyRecordFormsVToc, kEvent},                        // valoración inicial Terapia Ocupacional
     {"TfrmSpecialtyRecordFormsOFam", nullptr, kEvent},                        // Atención Básica Orientación Familiar
     {"TfrmSpecialtyRecordFormsEvom", newTfrmSpecialtyRecordFormsEvom},                                // Atención (caregiver session)
 };

@@ -3,7 +3,8 @@
 // physiotherapy attention, the home nursing attention 310 with its sessions (one more
 // recorded through the nursing dialog), the caregiver attention 311 with its lines, the
 // disability report 330 (saved again), a new psychology consultation with the last
-// vital signs and a new social-work assessment with its eco-map page (saved).
+// vital signs, a new social-work assessment with its eco-map page (saved) and a new
+// occupational-therapy assessment of an ordered item.
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
@@ -111,6 +112,14 @@ TEST(SpecialtyRecordFormsDemo, TheEvolutionNoteAndTheAttentionsOpenFromTheRibbon
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadConsulta"));
+
+    // A new occupational-therapy assessment of an ordered item: the sessions ordered, the previous one's model.
+    TfrmBase* vtoc = demo.openItem(9843, "Valoración Inicial Terapia Ocupacional");
+    ASSERT_NE(vtoc, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<Label>(vtoc, QStringLiteral("lbCantidad"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(fd::find<QPlainTextEdit>(vtoc, QStringLiteral("SistemaVolitivo"))->toPlainText(),
+              QStringLiteral("INTERES POR ACTIVIDADES MANUALES"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

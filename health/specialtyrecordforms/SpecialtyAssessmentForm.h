@@ -1,0 +1,43 @@
+#pragma once
+// The initial assessments of a course of sessions (occupational therapy, psychology):
+// records tied to an ordered procedure item, opened with the item's call
+// (getParamsProcNovedad: the admission, the record, the sessions given, the item's
+// values, the company, the item, the finalities and causes, the server time), loaded and
+// saved with the consultation's calls, with the sessions ordered and given shown on the
+// first page, the previous attentions on the bar "Nutrición" merged into the main bar,
+// the five required fields of a consultation and a new record that starts from the
+// patient's previous one of the class (finality "10" and external cause "13" unless it
+// brings them). Each member gives its texts and its pages; the pages name the two count
+// labels "lbCantidad" and "lbEjecutado".
+#include "health/formengine/CareEventForm.h"
+
+#include <span>
+
+struct LayoutRow;
+
+struct SpecialtyAssessmentArgs {
+    const char* className;
+    const char* caption;
+    int formId;
+    const char* reportCode;
+    const char* lockNoun;
+    bool othersRecords;   // the right "ACT" lifts the ownership check
+    bool hideEditWhenLocked;
+};
+
+CareEventSpec specialtyAssessmentSpec(const SpecialtyAssessmentArgs& A);
+
+class SpecialtyAssessmentForm : public CareEventForm {
+    Q_OBJECT
+public:
+    SpecialtyAssessmentForm(const CareEventSpec& ASpec, std::span<const LayoutRow> APages, QObject* AOwner);
+    ~SpecialtyAssessmentForm() override;
+
+    // The header without the differential-approach notes, the sessions ordered and given.
+    void MostrarDatosForm() override;
+    void ConsultarRegistro() override;
+
+protected:
+    ClinicalDataModule* createDataModule() override;
+    void memberDefaults() override;
+};
