@@ -24,3 +24,5 @@ TfrmBase* newTfrmClinicalRecordFormsAten(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsAcQx(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsGast(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsEcoC(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsAutD(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsTras(QObject* AOwner);

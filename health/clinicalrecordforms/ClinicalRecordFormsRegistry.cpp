@@ -42,12 +42,12 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsOcup", newTfrmClinicalRecordFormsOcup, kEvent},   // Terapia Ocupacional
     {"TfrmClinicalRecordFormsFAud", newTfrmClinicalRecordFormsFAud, kEvent},   // Consulta FonoAudiología
     {"TfrmClinicalRecordFormsEco2", nullptr, kEvent},   // Ecografia Pelvica/Obstétrica
-    {"TfrmClinicalRecordFormsTras", nullptr},           // Asignar Traslado
+    {"TfrmClinicalRecordFormsTras", newTfrmClinicalRecordFormsTras},           // Asignar Traslado
     {"TfrmClinicalRecordFormsNut2", nullptr, kEvent},   // Nutrición y Dietética
     {"TfrmClinicalRecordFormsCPat", nullptr, kEvent},   // Ciclo Patología
     {"TfrmClinicalRecordFormsTblE", newTfrmClinicalRecordFormsTblE, kEvent},   // Parto Humanizado
     {"TfrmClinicalRecordFormsNPsc", newTfrmClinicalRecordFormsNPsc, kEvent},   // Consulta NeuroPsicologica
-    {"TfrmClinicalRecordFormsAutD", nullptr},           // Referencia
+    {"TfrmClinicalRecordFormsAutD", newTfrmClinicalRecordFormsAutD},           // Referencia
 };
 
 // The registrars live in the module's own static storage, which names the module

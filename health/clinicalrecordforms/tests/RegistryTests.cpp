@@ -26,8 +26,8 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
                            "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm", "TfrmClinicalRecordFormsFist",
                            "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsObst",
                            "TfrmClinicalRecordFormsLeng",
-                           "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsTblE",
-                           "TfrmClinicalRecordFormsNPsc"}));
+                           "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsTras",
+                           "TfrmClinicalRecordFormsTblE", "TfrmClinicalRecordFormsNPsc", "TfrmClinicalRecordFormsAutD"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kLab));
     EXPECT_TRUE(FormRegistry::isEventForm(kFist));
     EXPECT_FALSE(FormRegistry::isEventForm(kScrn));

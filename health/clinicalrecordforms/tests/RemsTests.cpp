@@ -5,6 +5,7 @@
 #include "health/clinicalrecordforms/tests/ClinicalRecordFormsFixture.h"
 
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 
@@ -53,7 +54,6 @@ protected:
     void SetUp() override
     {
         ClinicalRecordFormsFixture::SetUp();
-        picklists::installDouble(kAutD);
         reply("THospital.getParamsFormReferencia", referenciaParams({}, {{1, "CONSULTA", 12}, {2, "ECOGRAFIA", 0}, {3, "VALORACION", 30}}));
         reply("THospital.getDatosConsultaIng",
               datosConsulta("A", {{"diagnosticoppal", "I10X"}, {"nomdiagnosticoppal", "HIPERTENSION ESENCIAL"},
@@ -226,13 +226,16 @@ TEST_F(Referencia, TheViewPrintsBothDocumentsAndShowsTheirAuthorisations)
     } vistas[] = {{"acVistaRef", 5}, {"acVistaCtr", 6}};
     for (const Vista& v : vistas) {
         SCOPED_TRACE(v.action);
+        int shown = -1;
+        onModal(kAutD, [&](TfrmBase& d) {
+            shown = at<GridView>(&d, "tvDatos")->DataSet()->RecordCount();
+            d.Close();
+        });
         ASSERT_TRUE(fd::trigger(view, QString::fromLatin1(v.action)));
         EXPECT_EQ(lastParams("THospital.getAutFormReferencia"),
                   (QStringList{"IngresoId=1520", "Procedimiento=" + QString::number(v.procedimiento)}));
-        EXPECT_EQ(picklists::openings(kAutD).last(), (QStringList{"Informe", "Procedimiento=" + QString::number(v.procedimiento)}));
-        const auto informe = picklists::openingObjects(kAutD).last().value(QStringLiteral("Informe"));
-        ASSERT_TRUE(informe);
-        EXPECT_EQ(informe->RecordCount(), 1);
+        EXPECT_EQ(params(kAutD), (QStringList{"Informe", "Procedimiento=" + QString::number(v.procedimiento)}));
+        EXPECT_EQ(shown, 1);
         EXPECT_EQ(request(kAutD)->library, QStringLiteral("CLINICALRECORDFORMS"));
     }
 
