@@ -26,3 +26,4 @@ TfrmBase* newTfrmClinicalRecordFormsGast(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsEcoC(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsAutD(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsTras(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsCPat(QObject* AOwner);

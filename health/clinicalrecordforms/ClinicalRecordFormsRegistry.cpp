@@ -44,7 +44,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsEco2", nullptr, kEvent},   // Ecografia Pelvica/Obstétrica
     {"TfrmClinicalRecordFormsTras", newTfrmClinicalRecordFormsTras},           // Asignar Traslado
     {"TfrmClinicalRecordFormsNut2", nullptr, kEvent},   // Nutrición y Dietética
-    {"TfrmClinicalRecordFormsCPat", nullptr, kEvent},   // Ciclo Patología
+    {"TfrmClinicalRecordFormsCPat", newTfrmClinicalRecordFormsCPat, kEvent},   // Ciclo Patología
     {"TfrmClinicalRecordFormsTblE", newTfrmClinicalRecordFormsTblE, kEvent},   // Parto Humanizado
     {"TfrmClinicalRecordFormsNPsc", newTfrmClinicalRecordFormsNPsc, kEvent},   // Consulta NeuroPsicologica
     {"TfrmClinicalRecordFormsAutD", newTfrmClinicalRecordFormsAutD},           // Referencia

@@ -22,11 +22,11 @@ namespace {
 
 struct AutDColumn {
     const char* field;
-    const char* caption;   // "" = the field's name
+    const char* caption; // "" = the field's name
     const char* format;
 };
 
-const AutDColumn kColumnas[] = {
+const AutDColumn kAutDColumns[] = {
     {"Procedimiento", "", ""},
     {"Consecutivo", "", ""},
     {"FechaActual", "Fecha Documento", "yyyy-mm-dd hh:nn"},
@@ -81,10 +81,10 @@ TfrmClinicalRecordFormsAutD::TfrmClinicalRecordFormsAutD(QObject* AOwner) : Tfrm
     dsInforme = new TDataSource(QStringLiteral("dsInforme"), this);
     tvDatos = new GridView(this, QStringLiteral("tvDatos"));
     layout->addWidget(tvDatos, 1);
-    for (const AutDColumn& c : kColumnas) {
+    for (const AutDColumn& c : kAutDColumns) {
         const QString field = QString::fromLatin1(c.field);
-        GridColumn* col = tvDatos->addColumn(QStringLiteral("tvDatos") + field, field,
-                                             *c.caption ? QString::fromUtf8(c.caption) : field);
+        GridColumn* col = tvDatos->addColumn(
+            QStringLiteral("tvDatos") + field, field, *c.caption ? QString::fromUtf8(c.caption) : field);
         col->DisplayFormat = QLatin1String(c.format);
         col->Options.Editing = false;
     }
@@ -98,8 +98,8 @@ TfrmClinicalRecordFormsAutD::TfrmClinicalRecordFormsAutD(QObject* AOwner) : Tfrm
     };
 
     const auto action = [this](const char* name, const char* caption, const char* image) {
-        Action* a = FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
-                                           QLatin1String(image));
+        Action* a = FormHelpers::addAction(
+            *acManager, this, QLatin1String(name), QString::fromUtf8(caption), QLatin1String(image));
         a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
         return a;
     };
@@ -107,7 +107,8 @@ TfrmClinicalRecordFormsAutD::TfrmClinicalRecordFormsAutD(QObject* AOwner) : Tfrm
     acPlano = action("acPlano", "Generar Plano", "note");
     acCerrar = action("acCerrar", "Cerrar", "close");
     acCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
-    acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDatos, QStringLiteral("Autorizaciones_Solicitadas")); });
+    acExcel->setExecuteHandler(
+        [this](Action&) { ExportToExcel(tvDatos, QStringLiteral("Autorizaciones_Solicitadas")); });
     acPlano->setExecuteHandler([this](Action&) { acPlanoExecute(); });
     acCerrar->setExecuteHandler([this](Action&) { Close(mrCancel); });
     tbMenu->addAction(acExcel);
@@ -158,5 +159,5 @@ void TfrmClinicalRecordFormsAutD::CargarDatosForma()
 QString TfrmClinicalRecordFormsAutD::acPlanoExecute()
 {
     return GridFlatFile::write(*tvDatos, *tbInforme,
-                               QStringLiteral("Autorizaciones_") + QString::number(FProcedimiento) + QString::number(FIngreso));
+        QStringLiteral("Autorizaciones_") + QString::number(FProcedimiento) + QString::number(FIngreso));
 }

@@ -25,11 +25,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 TfrmBase* newTfrmClinicalRecordFormsLab(QObject* AOwner) { return new TfrmClinicalRecordFormsLab(AOwner); }
 
 namespace {
 
-const CareEventSpec kLaboratorio{
+// Built on first use: the other result forms start from it while their own tables are made.
+const CareEventSpec& laboratorio()
+{
+    static const CareEventSpec kLaboratorio{
     .className = QStringLiteral("TfrmClinicalRecordFormsLab"),
     .caption = QStringLiteral("Resultado Laboratorio"),
     .library = QStringLiteral("PATIENTADMISSION.BPL"),
@@ -74,31 +79,41 @@ const CareEventSpec kLaboratorio{
     .focusControl = QStringLiteral("tvDetalle"),
     .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
 };
+    return kLaboratorio;
+}
 
-struct LabColumn {
-    const char* name;
-    const char* field;
-    const char* caption;
-    int width;
-    bool visible;
+const LabGridColumn kColumnas[] = {
+    {"colVariableId", "VariableId", "VariableId", 0, false, false, ""},
+    {"colProcedimId", "ProcedimId", "ProcedimId", 0, false, false, ""},
+    {"colTitulo", "Titulo", "Variable", 220, true, false, ""},
+    {"colResultado", "ResultadoCar", "Resultado", 200, true, true, ""},
+    {"colUnidad", "Unidad", "Unidad", 70, true, false, ""},
+    {"colReferencia", "Referencia", "Valores de Referencia", 160, true, false, ""},
+    {"colTipoDato", "TipoDato", "Tipo Dato", 0, false, false, ""},
+    {"colValores", "Valores", "Valores", 0, false, false, ""},
+    {"colResultadoAnt", "ResultadoAnt", "Ultimo Resultado", 160, true, true, ""},
+    {"colFechaAnt", "FechaAnt", "Fecha", 80, true, true, "dd/mm/yyyy"},
 };
 
-const LabColumn kColumnas[] = {
-    {"colVariableId", "VariableId", "VariableId", 0, false},
-    {"colProcedimId", "ProcedimId", "ProcedimId", 0, false},
-    {"colTitulo", "Titulo", "Variable", 220, true},
-    {"colResultado", "ResultadoCar", "Resultado", 200, true},
-    {"colUnidad", "Unidad", "Unidad", 70, true},
-    {"colReferencia", "Referencia", "Valores de Referencia", 160, true},
-    {"colTipoDato", "TipoDato", "Tipo Dato", 0, false},
-    {"colValores", "Valores", "Valores", 0, false},
-    {"colResultadoAnt", "ResultadoAnt", "Ultimo Resultado", 160, true},
-    {"colFechaAnt", "FechaAnt", "Fecha", 80, true},
-};
+const LabFormLayout kLabLayout{.columns = kColumnas,
+                            .columnCount = int(std::size(kColumnas)),
+                            .resultFirst = false,
+                            .finalizar = false,
+                            .ownerOnly = true};
 
 } // namespace
 
-TfrmClinicalRecordFormsLab::TfrmClinicalRecordFormsLab(QObject* AOwner) : CareEventForm(kLaboratorio, AOwner)
+CareEventSpec labResultSpec()
+{
+    return laboratorio();
+}
+
+TfrmClinicalRecordFormsLab::TfrmClinicalRecordFormsLab(QObject* AOwner) : TfrmClinicalRecordFormsLab(laboratorio(), kLabLayout, AOwner)
+{
+}
+
+TfrmClinicalRecordFormsLab::TfrmClinicalRecordFormsLab(const CareEventSpec& ASpec, const LabFormLayout& ALayout, QObject* AOwner)
+    : CareEventForm(ASpec, AOwner), FLayout(ALayout)
 {
     acEditar->setText(QStringLiteral("Modificar Resultado(s)"));
     acImprimir->setText(QStringLiteral("Imprimir Resultado(s)"));
@@ -125,12 +140,17 @@ void TfrmClinicalRecordFormsLab::buildPage()
     tvDetalle = new GridView(page, QStringLiteral("tvDetalle"));
     tvDetalle->setDataSource(dsDetalle);
     tvDetalle->BeginUpdate();
-    for (const LabColumn& c : kColumnas) {
+    for (int i = 0; i < FLayout.columnCount; ++i) {
+        const LabGridColumn& c = FLayout.columns[i];
         GridColumn* col = tvDetalle->addColumn(QString::fromLatin1(c.name), QString::fromLatin1(c.field),
                                                QString::fromUtf8(c.caption), c.width);
         col->setVisible(c.visible);
         col->Options.Sorting = false;
         col->Options.Filtering = false;
+        if (*c.dateFormat) {
+            col->Kind = GridCellKind::Date;
+            col->DisplayFormat = QString::fromLatin1(c.dateFormat);
+        }
     }
     tvDetalle->EndUpdate();
     FLab = new LabResultsGrid(tvDetalle, LabResultsGrid::ListKey::ExamAndVariable);
@@ -140,12 +160,10 @@ void TfrmClinicalRecordFormsLab::buildPage()
                                                                                       : QString();
     });
     for (const char* name : {"colTitulo", "colResultado", "colResultadoAnt"})
-        tvDetalle->columnByName(QString::fromLatin1(name))->Kind = GridCellKind::MultiLineText;
+        if (GridColumn* col = tvDetalle->columnByName(QString::fromLatin1(name)))
+            col->Kind = GridCellKind::MultiLineText;
     GridColumn* unidad = tvDetalle->columnByName(QStringLiteral("colUnidad"));
     unidad->Alignment = Qt::AlignCenter;
-    GridColumn* fecha = tvDetalle->columnByName(QStringLiteral("colFechaAnt"));
-    fecha->Kind = GridCellKind::Date;
-    fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy");
     // Only the result, the last result and its date are typed, and only while the record may be.
     tvDetalle->OnEditing = [this](GridColumn*, bool& allow) { allow = allow && FEditable; };
     // Enter goes down the same column, in the grid and inside a cell's editor.
@@ -180,10 +198,23 @@ void TfrmClinicalRecordFormsLab::buildPage()
         m->setTag(1);
         m->setMinimumHeight(50);
     }
-    memos->addRow(new Label(QStringLiteral("Concepto Profesional :"), pnResultado, QStringLiteral("lbConceptoMedico")),
-                  ConceptoMedico);
-    memos->addRow(new Label(QStringLiteral("Resultado :"), pnResultado, QStringLiteral("lbResultadoExamen")),
-                  ResultadoExamen);
+    auto* lbConcepto = new Label(QStringLiteral("Concepto Profesional :"), pnResultado, QStringLiteral("lbConceptoMedico"));
+    auto* lbResultado = new Label(QStringLiteral("Resultado :"), pnResultado, QStringLiteral("lbResultadoExamen"));
+    if (FLayout.resultFirst) {
+        memos->addRow(lbResultado, ResultadoExamen);
+        memos->addRow(lbConcepto, ConceptoMedico);
+    } else {
+        memos->addRow(lbConcepto, ConceptoMedico);
+        memos->addRow(lbResultado, ResultadoExamen);
+    }
+    if (FLayout.finalizar) {
+        cbFinalizar = new CheckBox(QStringLiteral("Confirmar resultados (Finalizar la captura de los resultados)"), pnResultado,
+                                   QStringLiteral("cbFinalizar"));
+        cbFinalizar->setTag(1);
+        cbFinalizar->ValueChecked = QStringLiteral("SI");
+        cbFinalizar->ValueUnchecked = QStringLiteral("NO");
+        memos->addRow(cbFinalizar);
+    }
     v->addWidget(pnResultado, 1);
 
     FArchivos = new ClinicalAttachmentPanel(this, *acManager, page);
@@ -199,9 +230,10 @@ void TfrmClinicalRecordFormsLab::setIniParams()
 {
     CareEventForm::setIniParams();
     setGridParams(tvDetalle);
-    // The result, the last result and its date are typed in place.
-    for (const char* name : {"colResultado", "colResultadoAnt", "colFechaAnt"})
-        tvDetalle->columnByName(QString::fromLatin1(name))->Options.Editing = true;
+    // The columns typed in place (the result, and in some forms the last result and its date).
+    for (int i = 0; i < FLayout.columnCount; ++i)
+        if (FLayout.columns[i].editable)
+            tvDetalle->columnByName(QString::fromLatin1(FLayout.columns[i].name))->Options.Editing = true;
 }
 
 void TfrmClinicalRecordFormsLab::readMemberParams(const StringList& AParams)
@@ -237,8 +269,10 @@ void TfrmClinicalRecordFormsLab::CrearRegistroNuevo()
 
 void TfrmClinicalRecordFormsLab::ModificarRegistro()
 {
-    // Another professional's record opens locked for a user without "ACT", without a word.
-    const bool own = FHistorico || FormHelpers::fieldInt(dmLocal->tbNovedad, QStringLiteral("ResponsId")) == FUsuarioId;
+    // Another professional's record opens locked for a user without "ACT", without a word
+    // (in the forms that keep records to their professional).
+    const bool own = !FLayout.ownerOnly || FHistorico
+                     || FormHelpers::fieldInt(dmLocal->tbNovedad, QStringLiteral("ResponsId")) == FUsuarioId;
     FArchivos->setEnabled(own);
     CareEventForm::ModificarRegistro();
     for (QWidget* w : {pnResultado, static_cast<QWidget*>(tvDetalle), static_cast<QWidget*>(btAceptar)})
@@ -279,6 +313,7 @@ void TfrmClinicalRecordFormsLab::CargarDatosForm()
         call->getDataSet(trabajo, nullptr, QStringLiteral("Detalle"), false, true);
         if (trabajo->Active())
             FLab->mergeSaved(trabajo, LabResultsGrid::Unmatched::Drop);
+        afterMergeSaved();
         trabajo->Close();
         call->getDataSet(trabajo, nullptr, QStringLiteral("DetalleAnt"), false, true);
         LabResults::ActualizarDataLabAnt(*trabajo, *detalle);

@@ -9,11 +9,37 @@
 
 #include <optional>
 
+class CheckBox;
 class ClinicalAttachmentPanel;
 class GridView;
 class LabResultsGrid;
 class Memo;
 class TDataSource;
+
+// The laboratory result's table, which the result forms of the same branch start from.
+CareEventSpec labResultSpec();
+
+// A column of a result form's grid.
+struct LabGridColumn {
+    const char* name;
+    const char* field;
+    const char* caption;
+    int width;
+    bool visible;
+    bool editable;
+    const char* dateFormat;   // "" = no date column
+};
+
+// What a result form of this kind shows beyond its table: the grid's columns and the
+// memos' order, the confirmation that closes the capture, and whether another
+// professional's record opens locked for a user without "ACT".
+struct LabFormLayout {
+    const LabGridColumn* columns;
+    int columnCount;
+    bool resultFirst;
+    bool finalizar;
+    bool ownerOnly;
+};
 
 class TfrmClinicalRecordFormsLab : public CareEventForm {
     Q_OBJECT
@@ -40,9 +66,12 @@ public:
     QWidget* pnResultado = nullptr;
     Memo* ConceptoMedico = nullptr;
     Memo* ResultadoExamen = nullptr;
+    CheckBox* cbFinalizar = nullptr;   // only with the layout's confirmation
     ClinicalAttachmentPanel* FArchivos = nullptr;
 
 protected:
+    TfrmClinicalRecordFormsLab(const CareEventSpec& ASpec, const LabFormLayout& ALayout, QObject* AOwner);
+
     ClinicalDataModule* createDataModule() override;
     void readMemberParams(const StringList& AParams) override;
     void beforeOpeningCall() override;
@@ -51,8 +80,12 @@ protected:
     QVariant memberValue(const QString& AName) const override;
     void beforePrint() override;
 
+    // The saved rows merged onto the variables, before the previous results.
+    virtual void afterMergeSaved() {}
+
 private:
     void buildPage();
+    const LabFormLayout& FLayout;
     // Whether the grid's results may be typed now.
     bool FEditable = false;
 };

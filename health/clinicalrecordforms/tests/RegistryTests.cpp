@@ -27,7 +27,7 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
                            "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsObst",
                            "TfrmClinicalRecordFormsLeng",
                            "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsTras",
-                           "TfrmClinicalRecordFormsTblE", "TfrmClinicalRecordFormsNPsc", "TfrmClinicalRecordFormsAutD"}));
+                           "TfrmClinicalRecordFormsCPat", "TfrmClinicalRecordFormsTblE", "TfrmClinicalRecordFormsNPsc", "TfrmClinicalRecordFormsAutD"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kLab));
     EXPECT_TRUE(FormRegistry::isEventForm(kFist));
     EXPECT_FALSE(FormRegistry::isEventForm(kScrn));
