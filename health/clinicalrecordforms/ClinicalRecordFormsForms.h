@@ -27,3 +27,6 @@ TfrmBase* newTfrmClinicalRecordFormsEcoC(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsAutD(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsTras(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsCPat(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsEco2(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsEcoP(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsEcoO(QObject* AOwner);

@@ -24,8 +24,8 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsCito", nullptr, kEvent},   // Citología
     {"TfrmClinicalRecordFormsGast", newTfrmClinicalRecordFormsGast, kEvent},   // Gastroenterología
     {"TfrmClinicalRecordFormsEcoC", newTfrmClinicalRecordFormsEcoC, kEvent},   // Ecocardiografía
-    {"TfrmClinicalRecordFormsEcoP", nullptr, kEvent},   // Ecográfia Pélvica
-    {"TfrmClinicalRecordFormsEcoO", nullptr, kEvent},   // Ecografia Obstétrica
+    {"TfrmClinicalRecordFormsEcoP", newTfrmClinicalRecordFormsEcoP, kEvent},   // Ecográfia Pélvica
+    {"TfrmClinicalRecordFormsEcoO", newTfrmClinicalRecordFormsEcoO, kEvent},   // Ecografia Obstétrica
     {"TfrmClinicalRecordFormsProc", newTfrmClinicalRecordFormsProc, kEvent},   // Procedimiento
     {"TfrmClinicalRecordFormsAten", newTfrmClinicalRecordFormsAten},           // Atención Procedimiento
     {"TfrmClinicalRecordFormsAcQx", newTfrmClinicalRecordFormsAcQx, kEvent},   // Informe Quirúrgico
@@ -41,7 +41,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsLeng", newTfrmClinicalRecordFormsLeng, kEvent},   // Terapia de Lenguaje
     {"TfrmClinicalRecordFormsOcup", newTfrmClinicalRecordFormsOcup, kEvent},   // Terapia Ocupacional
     {"TfrmClinicalRecordFormsFAud", newTfrmClinicalRecordFormsFAud, kEvent},   // Consulta FonoAudiología
-    {"TfrmClinicalRecordFormsEco2", nullptr, kEvent},   // Ecografia Pelvica/Obstétrica
+    {"TfrmClinicalRecordFormsEco2", newTfrmClinicalRecordFormsEco2, kEvent},   // Ecografia Pelvica/Obstétrica
     {"TfrmClinicalRecordFormsTras", newTfrmClinicalRecordFormsTras},           // Asignar Traslado
     {"TfrmClinicalRecordFormsNut2", nullptr, kEvent},   // Nutrición y Dietética
     {"TfrmClinicalRecordFormsCPat", newTfrmClinicalRecordFormsCPat, kEvent},   // Ciclo Patología

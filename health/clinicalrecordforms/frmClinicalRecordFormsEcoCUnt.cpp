@@ -16,16 +16,16 @@
 namespace {
 
 const ReportMember kEcoCMember{.className = "TfrmClinicalRecordFormsEcoC",
-                               .caption = "Ecocardiografía",
-                               .defaultFormId = 60,
-                               .tablaPrm = "ECOCARD",
-                               .lockNoun = "La Ecocardiografía",
-                               .reportCode = "PATIENTADMISSIONEOCC",
-                               .focusControl = "Indicacion",
-                               .templateImage = "comment",
-                               .singleClick = true,
-                               .memoWidth = 550,
-                               .memoHeight = 250};
+    .caption = "Ecocardiografía",
+    .defaultFormId = 60,
+    .tablaPrm = "ECOCARD",
+    .lockNoun = "La Ecocardiografía",
+    .reportCode = "PATIENTADMISSIONEOCC",
+    .focusControl = "Indicacion",
+    .templateImage = "comment",
+    .singleClick = true,
+    .memoWidth = 550,
+    .memoHeight = 250};
 
 const CareEventSpec kEcoCSpec = diagnosticReportSpec(kEcoCMember);
 
@@ -60,15 +60,26 @@ const struct {
     const char* control;
     const char* unit;
 } kEcoCUnits[] = {
-    {"RaizAortica", "mm."},   {"AuriculaIzqM", "mm."},   {"ValvulaAortica", "mm."}, {"VentriculoIzqDiast", "mm."},
-    {"VentriculoIzqSist", "mm."}, {"SeptumInterv", "mm."}, {"ParedPost", "mm."},    {"IMV", "gr/m2"},
-    {"GrosorRelativo", "mm."}, {"VolFinDiast", "ml."},   {"VolFinSist", "ml."},     {"FraccionEyec", "%"},
-    {"AuriculaIzqB", "cms2"}, {"AuriculaIzqD", "cms2"},
+    {"RaizAortica", "mm."},
+    {"AuriculaIzqM", "mm."},
+    {"ValvulaAortica", "mm."},
+    {"VentriculoIzqDiast", "mm."},
+    {"VentriculoIzqSist", "mm."},
+    {"SeptumInterv", "mm."},
+    {"ParedPost", "mm."},
+    {"IMV", "gr/m2"},
+    {"GrosorRelativo", "mm."},
+    {"VolFinDiast", "ml."},
+    {"VolFinSist", "ml."},
+    {"FraccionEyec", "%"},
+    {"AuriculaIzqB", "cms2"},
+    {"AuriculaIzqD", "cms2"},
 };
 
 class TfrmClinicalRecordFormsEcoC : public DiagnosticReportForm {
 public:
-    explicit TfrmClinicalRecordFormsEcoC(QObject* AOwner) : DiagnosticReportForm(kEcoCSpec, kEcoCMember, kEcoCPages, AOwner)
+    explicit TfrmClinicalRecordFormsEcoC(QObject* AOwner)
+            : DiagnosticReportForm(kEcoCSpec, kEcoCMember, kEcoCPages, AOwner)
     {
         for (const auto& u : kEcoCUnits) {
             QWidget* editor = findChild<QWidget*>(QString::fromLatin1(u.control));
@@ -80,11 +91,13 @@ public:
             h->setContentsMargins(0, 0, 0, 0);
             delete layout->replaceWidget(editor, box);
             h->addWidget(editor);
-            h->addWidget(new Label(QString::fromLatin1(u.unit), box, QStringLiteral("lb") + QString::fromLatin1(u.control)));
+            h->addWidget(
+                new Label(QString::fromLatin1(u.unit), box, QStringLiteral("lb") + QString::fromLatin1(u.control)));
             h->addStretch(1);
         }
         // The description's own template, added below what is written.
-        acPlantillaI = addAction(QStringLiteral("acPlantillaI"), QStringLiteral("Plantilla"), QStringLiteral("comment"), 50);
+        acPlantillaI
+            = addAction(QStringLiteral("acPlantillaI"), QStringLiteral("Plantilla"), QStringLiteral("comment"), 50);
         acPlantillaI->setExecuteHandler([this](Action& a) { FPlantillas->open(a.Tag()); });
         acPlantillaI->setUpdateHandler([this](Action& a) { a.setEnabled(FOperation != rcCon); });
         QWidget* descripcion = findChild<QWidget*>(QStringLiteral("DescripcionProc"));
@@ -100,7 +113,8 @@ protected:
     {
         DiagnosticReportForm::afterOpeningCall();
         // Only a template of the description's own group goes into it.
-        FPlantillas->addMemo(50, findChild<QWidget*>(QStringLiteral("DescripcionProc")), TemplatePicker::Placement::NewLine);
+        FPlantillas->addMemo(
+            50, findChild<QWidget*>(QStringLiteral("DescripcionProc")), TemplatePicker::Placement::NewLine);
     }
 
 private:

@@ -381,4 +381,42 @@ TEST(ClinicalRecordFormsDemo, TheSurgicalReportItsExpenseSheetAndTheAnaesthesiaR
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(ClinicalRecordFormsDemo, TheUltrasoundReportsAndThePathologyCycleOpenFilledAndSave)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    const struct {
+        int item;
+        const char* caption;
+        const char* title;
+        const char* control;   // a value of the recorded report
+        const char* value;
+        const char* save;
+    } cases[] = {
+        {9860, "Ecografía Pélvica/Obstétrica 180", "Ecografia Pelvica/Obstétrica", "UteroGravido", "GESTACION GEMELAR",
+         "THospital.guardarNovedadForm"},
+        {9861, "Ecografía Pélvica 181", "Ecográfia Pélvica", "Endometrio", "LINEAL DE 6 MM", "THospital.guardarNovedadForm"},
+        {9862, "Ecografía Obstétrica 182", "Ecografia Obstétrica", "UteroGravido", "GESTACION UNICA INTRAUTERINA",
+         "THospital.guardarNovedadForm"},
+        {9863, "Ciclo Patología", "Ciclo Patología", nullptr, nullptr, "THospital.guardarNovedadLab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TfrmBase* form = openItem(main, c.item, c.caption);
+        ASSERT_NE(form, nullptr) << texts(messages);
+        EXPECT_EQ(form->Caption(), QString::fromUtf8(c.title));
+        if (c.control)
+            EXPECT_EQ(fd::find<QWidget>(form, QString::fromLatin1(c.control))->property("text").toString()
+                          + fd::find<QWidget>(form, QString::fromLatin1(c.control))->property("plainText").toString(),
+                      QString::fromUtf8(c.value));
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        EXPECT_EQ(demo.server.requests().last().classMethod(), QString::fromLatin1(c.save));
+    }
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

@@ -11,23 +11,26 @@
 namespace crf {
 namespace {
 
-class Registro : public ClinicalRecordFormsFixture {};
+class Registro : public ClinicalRecordFormsFixture { };
 
 TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
 {
     ModuleLoader::ensureClass(QStringLiteral("clinicalrecordforms"), kFist, ProgramFolder::path(),
-                              [](const QString& c) { return FormRegistry::isRegistered(c); });
+        [](const QString& c) { return FormRegistry::isRegistered(c); });
     QStringList ours;
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmClinicalRecordForms")))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsGast", "TfrmClinicalRecordFormsEcoC", "TfrmClinicalRecordFormsProc", "TfrmClinicalRecordFormsAten", "TfrmClinicalRecordFormsAcQx", "TfrmClinicalRecordFormsQxEd", "TfrmClinicalRecordFormsRems",
-                           "TfrmClinicalRecordFormsExam",
-                           "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm", "TfrmClinicalRecordFormsFist",
-                           "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsObst",
-                           "TfrmClinicalRecordFormsLeng",
-                           "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsTras",
-                           "TfrmClinicalRecordFormsCPat", "TfrmClinicalRecordFormsTblE", "TfrmClinicalRecordFormsNPsc", "TfrmClinicalRecordFormsAutD"}));
+    EXPECT_EQ(ours,
+        (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsGast",
+            "TfrmClinicalRecordFormsEcoC", "TfrmClinicalRecordFormsEcoP", "TfrmClinicalRecordFormsEcoO",
+            "TfrmClinicalRecordFormsProc", "TfrmClinicalRecordFormsAten", "TfrmClinicalRecordFormsAcQx",
+            "TfrmClinicalRecordFormsQxEd", "TfrmClinicalRecordFormsRems", "TfrmClinicalRecordFormsExam",
+            "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm", "TfrmClinicalRecordFormsFist",
+            "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsObst",
+            "TfrmClinicalRecordFormsLeng", "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud",
+            "TfrmClinicalRecordFormsEco2", "TfrmClinicalRecordFormsTras", "TfrmClinicalRecordFormsCPat",
+            "TfrmClinicalRecordFormsTblE", "TfrmClinicalRecordFormsNPsc", "TfrmClinicalRecordFormsAutD"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kLab));
     EXPECT_TRUE(FormRegistry::isEventForm(kFist));
     EXPECT_FALSE(FormRegistry::isEventForm(kScrn));
@@ -35,7 +38,8 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
 
     // Every name the callers give is the one module file.
     const QString modules = QDir(ProgramFolder::path()).filePath(QStringLiteral("Modules"));
-    for (const char* name : {"CLINICALRECORDFORMS.BPL", "ClinicalRecordForms.BPL", "CLINICALRECORDFORMS", "clinicalrecordforms"}) {
+    for (const char* name :
+        {"CLINICALRECORDFORMS.BPL", "ClinicalRecordForms.BPL", "CLINICALRECORDFORMS", "clinicalrecordforms"}) {
         const std::optional<QString> found = ModuleLoader::findModule(modules, QString::fromLatin1(name));
         ASSERT_TRUE(found.has_value()) << name;
         EXPECT_EQ(QFileInfo(*found).fileName(), QStringLiteral("ClinicalRecordForms.bpl")) << name;
