@@ -11,7 +11,8 @@
 // result. Each panel of findings follows its answer from the answer's first change by the
 // user; until then it stays enabled, keeping its values either way.
 #include "health/carerouteforms/CareRouteFormsForms.h"
-#include "health/carerouteforms/common/CervicalScreeningForm.h"
+#include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/formengine/CervicalScreeningForm.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/SaveChecks.h"
 #include "platform/data/ClientDataSet.h"
@@ -287,6 +288,8 @@ public:
     }
 
 protected:
+    ClinicalDataModule* createDataModule() override { return new TdmCareRouteForms(this); }
+
     void saveCheckConditions(SaveChecks& AChecks) override
     {
         // Dates have no time of day: the opening's day is the last one accepted.

@@ -8,7 +8,8 @@
 // The items' codes are stored without the blanks some captions carry around them, the
 // same for every group of the record.
 #include "health/carerouteforms/CareRouteFormsForms.h"
-#include "health/carerouteforms/common/CervicalScreeningForm.h"
+#include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/formengine/CervicalScreeningForm.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/SaveChecks.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -107,6 +108,9 @@ public:
         if (d.isValid() && FFechaIni.isValid() && d.date() > FFechaIni.date())
             throw AppError(QStringLiteral("La fecha de la Toma no puede ser mayor a la fecha actual"));
     }
+
+protected:
+    ClinicalDataModule* createDataModule() override { return new TdmCareRouteForms(this); }
 
 private:
     QWidget* toma() { return FormControls::control(this, QStringLiteral("FechaTomaVPH")); }

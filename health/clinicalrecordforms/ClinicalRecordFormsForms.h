@@ -30,3 +30,4 @@ TfrmBase* newTfrmClinicalRecordFormsCPat(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsEco2(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsEcoP(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsEcoO(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsCito(QObject* AOwner);

@@ -21,7 +21,7 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsLab", newTfrmClinicalRecordFormsLab, kEvent},   // Resultado Laboratorio
     {"TfrmClinicalRecordFormsScrn", newTfrmClinicalRecordFormsScrn},         // Imagen
-    {"TfrmClinicalRecordFormsCito", nullptr, kEvent},   // Citología
+    {"TfrmClinicalRecordFormsCito", newTfrmClinicalRecordFormsCito, kEvent},   // Citología
     {"TfrmClinicalRecordFormsGast", newTfrmClinicalRecordFormsGast, kEvent},   // Gastroenterología
     {"TfrmClinicalRecordFormsEcoC", newTfrmClinicalRecordFormsEcoC, kEvent},   // Ecocardiografía
     {"TfrmClinicalRecordFormsEcoP", newTfrmClinicalRecordFormsEcoP, kEvent},   // Ecográfia Pélvica

@@ -7,6 +7,7 @@
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "platform/devices/FontDialogService.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/RichTextEdit.h"
 

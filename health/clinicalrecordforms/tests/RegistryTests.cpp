@@ -22,15 +22,16 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
         if (name.startsWith(QLatin1String("TfrmClinicalRecordForms")))
             ours << name;
     EXPECT_EQ(ours,
-        (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsGast",
-            "TfrmClinicalRecordFormsEcoC", "TfrmClinicalRecordFormsEcoP", "TfrmClinicalRecordFormsEcoO",
-            "TfrmClinicalRecordFormsProc", "TfrmClinicalRecordFormsAten", "TfrmClinicalRecordFormsAcQx",
-            "TfrmClinicalRecordFormsQxEd", "TfrmClinicalRecordFormsRems", "TfrmClinicalRecordFormsExam",
-            "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm", "TfrmClinicalRecordFormsFist",
-            "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsObst",
-            "TfrmClinicalRecordFormsLeng", "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud",
-            "TfrmClinicalRecordFormsEco2", "TfrmClinicalRecordFormsTras", "TfrmClinicalRecordFormsCPat",
-            "TfrmClinicalRecordFormsTblE", "TfrmClinicalRecordFormsNPsc", "TfrmClinicalRecordFormsAutD"}));
+        (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsCito",
+            "TfrmClinicalRecordFormsGast", "TfrmClinicalRecordFormsEcoC", "TfrmClinicalRecordFormsEcoP",
+            "TfrmClinicalRecordFormsEcoO", "TfrmClinicalRecordFormsProc", "TfrmClinicalRecordFormsAten",
+            "TfrmClinicalRecordFormsAcQx", "TfrmClinicalRecordFormsQxEd", "TfrmClinicalRecordFormsRems",
+            "TfrmClinicalRecordFormsExam", "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm",
+            "TfrmClinicalRecordFormsFist", "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic",
+            "TfrmClinicalRecordFormsObst", "TfrmClinicalRecordFormsLeng", "TfrmClinicalRecordFormsOcup",
+            "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsEco2", "TfrmClinicalRecordFormsTras",
+            "TfrmClinicalRecordFormsCPat", "TfrmClinicalRecordFormsTblE", "TfrmClinicalRecordFormsNPsc",
+            "TfrmClinicalRecordFormsAutD"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kLab));
     EXPECT_TRUE(FormRegistry::isEventForm(kFist));
     EXPECT_FALSE(FormRegistry::isEventForm(kScrn));

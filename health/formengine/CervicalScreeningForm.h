@@ -1,5 +1,5 @@
 #pragma once
-// The frame of the cervical screening records of the care route (the HPV sample, the
+// The frame of the cervical screening records (the cytology, the HPV sample, the
 // colposcopy): the care-event template on the generic record calls (getParamsFormNovedad,
 // getNovedadDataForm, guardarNovedadForm), with what these records share:
 //
@@ -76,7 +76,7 @@ public:
     void PartosNormalPropertiesChange();
 
 protected:
-    ClinicalDataModule* createDataModule() override;
+    // The member gives its module's data module (createDataModule).
     void readMemberParams(const StringList& AParams) override;
     void afterOpeningCall() override;
 
@@ -84,6 +84,7 @@ protected:
     void bindBirthCounts();
 
 private:
+    TClientDataSet* scratch(const QString& AName);
     void bindOccupation();
     TFindCont* FFindCont = nullptr;
 };

@@ -1,14 +1,13 @@
-#include "health/carerouteforms/common/CervicalScreeningForm.h"
+#include "health/formengine/CervicalScreeningForm.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/lookupcore/FindContUnt.h"
-#include "health/carerouteforms/common/CareRouteScreens.h"
-#include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/formengine/ChronicCodes.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/PersonalDataLists.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
@@ -28,10 +27,10 @@ const LayoutRow kPersonal[] = {
     {K::UpperText, "TelefonoAcompanante", "Teléfono :", nullptr, 1},
     {K::UpperText, "NombreAcompanante", "Acompañante :", nullptr, 1},
     {K::UpperText, "ParentescoAcompanante", "Parentesco :", nullptr, 1},
-    {K::List, "PertenenciaEtnica", "Pertenencia Étnica * :", CareRouteLayout::kPertenenciaEtnica, 3},
-    {K::List, "NivelSocioeconomico", "Nivel Socioeconómico * :", CareRouteLayout::kNivelSocioeconomico, 3},
+    {K::List, "PertenenciaEtnica", "Pertenencia Étnica * :", PersonalDataLists::kPertenenciaEtnica, 3},
+    {K::List, "NivelSocioeconomico", "Nivel Socioeconómico * :", PersonalDataLists::kNivelSocioeconomico, 3},
     {K::UpperText, "Procedencia", "Procedencia * :", nullptr, 3},
-    {K::List, "NivelEducativo", "Nivel Educativo * :", CareRouteLayout::kNivelEducativo, 3},
+    {K::List, "NivelEducativo", "Nivel Educativo * :", PersonalDataLists::kNivelEducativo, 3},
     {K::Lookup, "Ocupacion", "Ocupación * :", nullptr, 3, 100},
     {K::Label, "NombreOcupacion", nullptr, nullptr, 3},
     {K::List, "EstadoCivil", "Estado Civil * :", ChronicCodes::kEstadoCivil, 3},
@@ -255,9 +254,12 @@ CervicalScreeningForm::CervicalScreeningForm(const CareEventSpec& ASpec, QObject
 
 CervicalScreeningForm::~CervicalScreeningForm() = default;
 
-ClinicalDataModule* CervicalScreeningForm::createDataModule()
+TClientDataSet* CervicalScreeningForm::scratch(const QString& AName)
 {
-    return new TdmCareRouteForms(this);
+    // The module's own dataset of that name, or one made for the form.
+    if (TClientDataSet* ds = dmLocal->dataset(AName))
+        return ds;
+    return dmLocal->addDataSet({.name = AName});
 }
 
 void CervicalScreeningForm::setIniParams()
@@ -310,23 +312,24 @@ void CervicalScreeningForm::bindOccupation()
 void CervicalScreeningForm::CrearRegistroNuevo()
 {
     CareEventForm::CrearRegistroNuevo();
-    auto* dm = static_cast<TdmCareRouteForms*>(dmLocal);
-    TClientDataSet* historia = dm->tbBenefi;
+    TClientDataSet* historia = scratch(QStringLiteral("tbBenefi"));
+    TClientDataSet* programa = scratch(QStringLiteral("tbPrograma"));
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("Formulario"), spec().className);
-        dm->tbPrograma->Close();
-        call->getDataSet(dm->tbPrograma);
-        dm->tbDatosForm->SetIndexFieldNames(QString());
-        dm->tbDatosForm->Close();
-        call->getDataSet(dm->tbDatosForm, nullptr, QStringLiteral("HistoriaData"), false, true);
+        programa->Close();
+        call->getDataSet(programa);
+        datos->SetIndexFieldNames(QString());
+        datos->Close();
+        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
         historia->Close();
         call->getDataSet(historia, nullptr, QStringLiteral("Historia"), false, true);
     }
-    if (dm->tbDatosForm->Active() && dm->tbDatosForm->FindField(QStringLiteral("NombreVar"))) {
-        dm->tbDatosForm->SetIndexFieldNames(QStringLiteral("NombreVar"));
-        TFormUtil::cargarDataForm(this, dm->tbDatosForm);
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        TFormUtil::cargarDataForm(this, datos);
     }
     if (historia->Active() && !historia->IsEmpty())
         ConfigurarBeneficiario(*historia);
