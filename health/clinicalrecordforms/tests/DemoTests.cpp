@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -416,6 +417,21 @@ TEST(ClinicalRecordFormsDemo, TheUltrasoundReportsAndThePathologyCycleOpenFilled
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
         EXPECT_EQ(demo.server.requests().last().classMethod(), QString::fromLatin1(c.save));
     }
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(ClinicalRecordFormsDemo, TheRecordedCytologyOpensWithItsResultAndWhoRecordedEach)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = openItem(demo.main.get(), 9864, "Citología 183");
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Citología"));
+    EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("CodigoMuestra"))->text(), QStringLiteral("M-5521"));
+    EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("NombreLaboratorio"))->text(), QStringLiteral("DR LUIS MORA"));
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnAceptar"))->isVisibleTo(form));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
