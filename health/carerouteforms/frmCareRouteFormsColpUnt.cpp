@@ -213,6 +213,7 @@ public:
         buildPages(RecordLayout(registro(), kCambios));
         FRules = std::make_unique<AnswerRules>(this, CervicalScreening::consultationRules());
         bindBirthCounts();
+        setTwoStages("tsHallazgos", "FechaTomaCito", "PlanificacionFamiliar");
         for (const auto& p : kPaneles)
             FormControls::onChange(ctl(p.answer), this, [this, p] {
                 if (!FLoading)
@@ -223,62 +224,13 @@ public:
     void setIniParams() override
     {
         CervicalScreeningForm::setIniParams();
-        pcAtencion->setCurrentIndex(0);
-        page("tsResumen")->setTabVisible(false);
         FormControls::setValue(ctl("FechaProced"), naive::today());
-        for (const char* hidden : {"UsuarioAtencion", "UsuarioLaboratorio"})
-            ctl(hidden)->hide();
-    }
-
-    void doCreateForm(StringList& AParams) override
-    {
-        CervicalScreeningForm::doCreateForm(AParams);
-        if (FOperation == rcBlq)
-            ModificarLaboratorio();
-        if (FOperation == rcAdd || FOperation == rcMod)
-            setUsuario(QStringLiteral("Atencion"));
-        else if (FOperation == rcBlq)
-            setUsuario(QStringLiteral("Laboratorio"));
     }
 
     void CrearRegistroNuevo() override
     {
-        {
-            Loading loading(*this);
-            CervicalScreeningForm::CrearRegistroNuevo();
-        }
-        if (TdmBase* dm = dmData())
-            FormControls::setValue(ctl("TomoCitologia"), dm->sessionText(QStringLiteral("NombreUsr")));
-        if (FFechaIni.isValid())
-            FormControls::setValue(ctl("FechaTomaCitologia"), naive::dateTime(FFechaIni.date()));
-    }
-
-    void ModificarRegistro() override
-    {
-        CervicalScreeningForm::ModificarRegistro();
-        if (FModHC != QLatin1String("S")) {
-            ModificarLaboratorio();
-            return;
-        }
-        setFocusCtl(ctl("PlanificacionFamiliar"));
-        QWidget* hallazgos = page("tsHallazgos");
-        setControlReadOnly(hallazgos, true);
-        hallazgos->setEnabled(false);
-    }
-
-    // Result entry: only the findings can be typed.
-    void ModificarLaboratorio()
-    {
-        pcAtencion->setCurrentWidget(page("tsHallazgos"));
-        for (const char* name : {"tsPersonal", "tsConsulta"})
-            setControlReadOnly(page(name), true);
-        setFocusCtl(ctl("FechaTomaCito"));
-    }
-
-    void ConsultarRegistro() override
-    {
-        CervicalScreeningForm::ConsultarRegistro();
-        page("tsResumen")->setTabVisible(true);
+        Loading loading(*this);
+        CervicalScreeningForm::CrearRegistroNuevo();
     }
 
     void CargarDatosForm() override
@@ -310,7 +262,6 @@ private:
     };
 
     QWidget* ctl(const char* name) { return FormControls::control(this, QString::fromLatin1(name)); }
-    TabSheet* page(const char* name) { return findChild<TabSheet*>(QString::fromLatin1(name)); }
 
     std::unique_ptr<AnswerRules> FRules;
     bool FLoading = false;

@@ -163,27 +163,13 @@ public:
         buildPages(RecordLayout(registro()));
         FRules = std::make_unique<AnswerRules>(this, reglas());
         bindBirthCounts();
+        setTwoStages("tsLaboratorio", "CodigoMuestra", "LaminaNumero");
     }
 
     void setIniParams() override
     {
         CervicalScreeningForm::setIniParams();
-        pcAtencion->setCurrentIndex(0);
-        page("tsResumen")->setTabVisible(false);
         FormControls::setValue(ctl("FechaCitologia"), naive::today());
-        for (const char* hidden : {"UsuarioAtencion", "UsuarioLaboratorio"})
-            ctl(hidden)->hide();
-    }
-
-    void doCreateForm(StringList& AParams) override
-    {
-        CervicalScreeningForm::doCreateForm(AParams);
-        if (FOperation == rcBlq)
-            ModificarLaboratorio();
-        if (FOperation == rcAdd || FOperation == rcMod)
-            setUsuario(QStringLiteral("Atencion"));
-        else if (FOperation == rcBlq)
-            setUsuario(QStringLiteral("Laboratorio"));
     }
 
     void CrearRegistroNuevo() override
@@ -192,37 +178,7 @@ public:
             auto hold = FRules->holdForLoad();
             CervicalScreeningForm::CrearRegistroNuevo();
         }
-        lockResult();
-        if (TdmBase* dm = dmData())
-            FormControls::setValue(ctl("TomoCitologia"), dm->sessionText(QStringLiteral("NombreUsr")));
-        if (FFechaIni.isValid())
-            FormControls::setValue(ctl("FechaTomaCitologia"), naive::dateTime(FFechaIni.date()));
-    }
-
-    void ModificarRegistro() override
-    {
-        CervicalScreeningForm::ModificarRegistro();
-        if (FModHC != QLatin1String("S")) {
-            ModificarLaboratorio();
-            return;
-        }
-        setFocusCtl(ctl("LaminaNumero"));
-        lockResult();
-    }
-
-    // Result entry: only the laboratory's page can be typed.
-    void ModificarLaboratorio()
-    {
-        pcAtencion->setCurrentWidget(page("tsLaboratorio"));
-        for (const char* name : {"tsPersonal", "tsConsulta"})
-            setControlReadOnly(page(name), true);
-        setFocusCtl(ctl("CodigoMuestra"));
-    }
-
-    void ConsultarRegistro() override
-    {
-        CervicalScreeningForm::ConsultarRegistro();
-        page("tsResumen")->setTabVisible(true);
+        lockResultPage();
     }
 
     void CargarDatosForm() override
@@ -274,13 +230,6 @@ protected:
     }
 
 private:
-    // The result page closed while the visit is recorded.
-    void lockResult()
-    {
-        QWidget* resultado = page("tsLaboratorio");
-        setControlReadOnly(resultado, true);
-        resultado->setEnabled(false);
-    }
     bool resultOpen() const
     {
         const auto* resultado = findChild<TabSheet*>(QStringLiteral("tsLaboratorio"));
@@ -304,7 +253,6 @@ private:
         throw AppError(QString::fromUtf8(AMessage));
     }
     QWidget* ctl(const char* name) { return FormControls::control(this, QString::fromUtf8(name)); }
-    TabSheet* page(const char* name) { return findChild<TabSheet*>(QString::fromLatin1(name)); }
 
     std::unique_ptr<AnswerRules> FRules;
 };

@@ -9,11 +9,13 @@
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/PersonalDataLists.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QPointer>
 
@@ -262,10 +264,72 @@ TClientDataSet* CervicalScreeningForm::scratch(const QString& AName)
     return dmLocal->addDataSet({.name = AName});
 }
 
+void CervicalScreeningForm::setTwoStages(const char* AResultPage, const char* AResultFocus, const char* AVisitFocus)
+{
+    FResultPage = QString::fromLatin1(AResultPage);
+    FResultFocus = QString::fromLatin1(AResultFocus);
+    FVisitFocus = QString::fromLatin1(AVisitFocus);
+}
+
+void CervicalScreeningForm::doCreateForm(StringList& AParams)
+{
+    CareEventForm::doCreateForm(AParams);
+    if (FResultPage.isEmpty())
+        return;
+    if (FOperation == rcBlq)
+        ModificarLaboratorio();
+    if (FOperation == rcAdd || FOperation == rcMod)
+        setUsuario(QStringLiteral("Atencion"));
+    else if (FOperation == rcBlq)
+        setUsuario(QStringLiteral("Laboratorio"));
+}
+
 void CervicalScreeningForm::setIniParams()
 {
     CareEventForm::setIniParams();
     FormControls::setValue(FormControls::control(this, QStringLiteral("NombreOcupacion")), QString());
+    if (FResultPage.isEmpty())
+        return;
+    pcAtencion->setCurrentIndex(0);
+    if (auto* resumen = findChild<TabSheet*>(QStringLiteral("tsResumen")))
+        resumen->setTabVisible(false);
+    for (const char* hidden : {"UsuarioAtencion", "UsuarioLaboratorio"})
+        FormControls::control(this, QString::fromLatin1(hidden))->hide();
+}
+
+void CervicalScreeningForm::ModificarRegistro()
+{
+    CareEventForm::ModificarRegistro();
+    if (FResultPage.isEmpty())
+        return;
+    if (FModHC != QLatin1String("S")) {
+        ModificarLaboratorio();
+        return;
+    }
+    setFocusCtl(FormControls::control(this, FVisitFocus));
+    lockResultPage();
+}
+
+void CervicalScreeningForm::ModificarLaboratorio()
+{
+    pcAtencion->setCurrentWidget(FormControls::control(this, FResultPage));
+    for (const char* name : {"tsPersonal", "tsConsulta"})
+        setControlReadOnly(FormControls::control(this, QString::fromLatin1(name)), true);
+    setFocusCtl(FormControls::control(this, FResultFocus));
+}
+
+void CervicalScreeningForm::lockResultPage()
+{
+    QWidget* resultado = FormControls::control(this, FResultPage);
+    setControlReadOnly(resultado, true);
+    resultado->setEnabled(false);
+}
+
+void CervicalScreeningForm::ConsultarRegistro()
+{
+    CareEventForm::ConsultarRegistro();
+    if (auto* resumen = findChild<TabSheet*>(QStringLiteral("tsResumen")); resumen && !FResultPage.isEmpty())
+        resumen->setTabVisible(true);
 }
 
 void CervicalScreeningForm::readMemberParams(const StringList& AParams)
@@ -333,6 +397,14 @@ void CervicalScreeningForm::CrearRegistroNuevo()
     }
     if (historia->Active() && !historia->IsEmpty())
         ConfigurarBeneficiario(*historia);
+    if (FResultPage.isEmpty())
+        return;
+    if (TdmBase* session = dmData())
+        FormControls::setValue(FormControls::control(this, QStringLiteral("TomoCitologia")),
+                               session->sessionText(QStringLiteral("NombreUsr")));
+    if (FFechaIni.isValid())
+        FormControls::setValue(FormControls::control(this, QStringLiteral("FechaTomaCitologia")),
+                               naive::dateTime(FFechaIni.date()));
 }
 
 void CervicalScreeningForm::ConfigurarBeneficiario(TClientDataSet& AHistoria)

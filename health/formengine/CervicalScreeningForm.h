@@ -58,8 +58,11 @@ public:
     CervicalScreeningForm(const CareEventSpec& ASpec, QObject* AOwner);
     ~CervicalScreeningForm() override;
 
+    void doCreateForm(StringList& AParams) override;
     void setIniParams() override;
     void CrearRegistroNuevo() override;
+    void ModificarRegistro() override;
+    void ConsultarRegistro() override;
     void MostrarDatosForm() override;
 
     // The toolbar's reopening with the action's Tag as "Operacion".
@@ -75,6 +78,16 @@ public:
     // Gestaciones and PartosVivos from the counts typed (both 0 while one is empty).
     void PartosNormalPropertiesChange();
 
+    // The two-stage records (the cytology, the colposcopy): the visit, then the result on
+    // a page of its own. Opened with 0 or with 1 and "ModificarHC=S" the visit is typed
+    // (focus AVisitFocus) and the record's responsible stamped; with 1 from the hub, or 4,
+    // the result (ModificarLaboratorio) and, for 4, its responsible; 6 shows the summary
+    // page " Resumen Atención ". A new record takes its taker (TomoCitologia, the
+    // session's user) and the take date (the opening's day).
+    void setTwoStages(const char* AResultPage, const char* AResultFocus, const char* AVisitFocus);
+    // Result entry: the result's page current, the personal and consultation pages read-only.
+    void ModificarLaboratorio();
+
 protected:
     // The member gives its module's data module (createDataModule).
     void readMemberParams(const StringList& AParams) override;
@@ -83,8 +96,12 @@ protected:
     // The birth counts follow every change of their boxes.
     void bindBirthCounts();
 
+    // The result's page closed while the visit is typed.
+    void lockResultPage();
+
 private:
     TClientDataSet* scratch(const QString& AName);
+    QString FResultPage, FResultFocus, FVisitFocus;
     void bindOccupation();
     TFindCont* FFindCont = nullptr;
 };
