@@ -3,6 +3,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/files/GridFlatFile.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/beneficiaries/dmBeneficiariesUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -83,20 +84,11 @@ TfrmBeneficiariesAutD::TfrmBeneficiariesAutD(QObject* AOwner) : TfrmBase(AOwner)
     // The filter row waits for Enter: the rows may be many and each filter pass reads them all.
     tvDatos->FilterOnEnter = true;
 
-    acExcel = FormHelpers::addAction(*acManager, this, QStringLiteral("acExcel"), QStringLiteral("Copiar a Excel"),
-                                     QStringLiteral("excel"));
-    acExcel->setExecuteHandler([this](Action&) { acExcelExecute(); });
-    acPlano = FormHelpers::addAction(*acManager, this, QStringLiteral("acPlano"), QStringLiteral("Generar Plano"),
-                                     QStringLiteral("note"));
-    acPlano->setExecuteHandler([this](Action&) { acPlanoExecute(); });
-    acCerrar = FormHelpers::addAction(*acManager, this, QStringLiteral("acCerrar"), QStringLiteral("Cerrar"),
-                                      QStringLiteral("close"));
-    acCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
-    acCerrar->setExecuteHandler([this](Action&) { Close(mrCancel); });
-    for (Action* a : {acExcel, acPlano, acCerrar}) {
-        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
-        tbMenu->addAction(a);
-    }
+    const GridFlatFile::ExportActions bar = GridFlatFile::addExportActions(
+        *this, *acManager, *tbMenu, [this] { acExcelExecute(); }, [this] { acPlanoExecute(); }, false);
+    acExcel = bar.excel;
+    acPlano = bar.plano;
+    acCerrar = bar.cerrar;
     setFocusCtl(tvDatos);
 }
 

@@ -101,23 +101,12 @@ TfrmInsurerAuthorizationsAutD::TfrmInsurerAuthorizationsAutD(QObject* AOwner) : 
     for (const char* centrado : {"tvDatosProcedimiento", "tvDatosConsecutivo"})
         tvDatos->columnByName(QLatin1String(centrado))->Alignment = Qt::AlignHCenter;
 
-    const auto action = [this](const char* name, const char* caption, const char* image) {
-        Action* a = FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
-                                           QLatin1String(image));
-        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
-        return a;
-    };
-    acExcel = action("acExcel", "Copiar a Excel", "excel");
-    acPlano = action("acPlano", "Generar Plano", "note");
-    acCerrar = action("acCerrar", "Cerrar", "close");
-    acCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
-    acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDatos, QStringLiteral("Autorizaciones_Solicitadas")); });
-    acPlano->setExecuteHandler([this](Action&) { acPlanoExecute(); });
-    acCerrar->setExecuteHandler([this](Action&) { Close(mrCancel); });
-    tbMenu->addAction(acExcel);
-    tbMenu->addAction(acPlano);
-    tbMenu->addSeparator();
-    tbMenu->addAction(acCerrar);
+    const GridFlatFile::ExportActions bar = GridFlatFile::addExportActions(
+        *this, *acManager, *tbMenu, [this] { ExportToExcel(tvDatos, QStringLiteral("Autorizaciones_Solicitadas")); },
+        [this] { acPlanoExecute(); });
+    acExcel = bar.excel;
+    acPlano = bar.plano;
+    acCerrar = bar.cerrar;
     setFocusCtl(tvDatos);
 }
 

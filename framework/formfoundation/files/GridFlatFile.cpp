@@ -1,12 +1,18 @@
 #include "framework/formfoundation/files/GridFlatFile.h"
 
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/AnsiText.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QToolBar>
 
 QString GridFlatFile::plainValue(QString AText)
 {
@@ -59,4 +65,32 @@ QString GridFlatFile::write(const GridView& AGrid, TClientDataSet& ARows, const 
                                                 AExtension);
     DesktopService::instance().revealInFileManager(path);
     return path;
+}
+
+GridFlatFile::ExportActions GridFlatFile::addExportActions(TfrmBase& AForm, ActionList& AActions, QToolBar& ABar,
+                                                           std::function<void()> AExcel, std::function<void()> APlano,
+                                                           bool ASeparated)
+{
+    const auto action = [&](const char* name, const char* caption, const char* image) {
+        Action* a = FormHelpers::addAction(AActions, &AForm, QLatin1String(name), QString::fromUtf8(caption),
+                                           QLatin1String(image));
+        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
+        return a;
+    };
+    ExportActions out{action("acExcel", "Copiar a Excel", "excel"), action("acPlano", "Generar Plano", "note"),
+                      action("acCerrar", "Cerrar", "close")};
+    out.cerrar->setShortcut(QKeySequence(Qt::Key_Escape));
+    out.excel->setExecuteHandler([fn = std::move(AExcel)](Action&) { fn(); });
+    out.plano->setExecuteHandler([fn = std::move(APlano)](Action&) { fn(); });
+    QPointer<TfrmBase> form(&AForm);
+    out.cerrar->setExecuteHandler([form](Action&) {
+        if (form)
+            form->Close(mrCancel);
+    });
+    ABar.addAction(out.excel);
+    ABar.addAction(out.plano);
+    if (ASeparated)
+        ABar.addSeparator();
+    ABar.addAction(out.cerrar);
+    return out;
 }

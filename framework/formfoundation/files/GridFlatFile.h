@@ -10,8 +10,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class Action;
+class ActionList;
 class GridView;
+class QToolBar;
 class TClientDataSet;
+class TfrmBase;
 
 namespace GridFlatFile {
 
@@ -23,5 +29,16 @@ QString plainValue(QString AText);
 // controls and the cursor are restored, also when writing fails. Returns the file.
 QString write(const GridView& AGrid, TClientDataSet& ARows, const QString& AName,
               const QString& AExtension = QStringLiteral("txt"));
+
+// The bar of a list shown to be exported: "Copiar a Excel" (image "excel"), "Generar
+// Plano" ("note") and "Cerrar" ("close", Esc, closing the form with Cancel), each
+// enabled while it has its handler; with ASeparated "Cerrar" begins a group of its own.
+struct ExportActions {
+    Action* excel;
+    Action* plano;
+    Action* cerrar;
+};
+ExportActions addExportActions(TfrmBase& AForm, ActionList& AActions, QToolBar& ABar, std::function<void()> AExcel,
+                               std::function<void()> APlano, bool ASeparated = true);
 
 } // namespace GridFlatFile

@@ -25,31 +25,7 @@ protected:
     {
         reply("THospital.getParamsNovedadLab", labParams(ingreso(), novedad, hemograma(), {}, fechaSys, tiempoEvl));
     }
-    static QString value(QObject* form, int variableId, const char* field)
-    {
-        TClientDataSet* rows = dataset(form, "tbDetalle");
-        if (!rows->Locate(QStringLiteral("VariableId"), variableId))
-            return QStringLiteral("<sin fila>");
-        return text(rows, field);
-    }
-    QString typeResult(QObject* form, int variableId, const QString& typed)
-    {
-        GridView* tv = at<GridView>(form, "tvDetalle");
-        TClientDataSet* rows = tv->DataSet();
-        if (!rows->Locate(QStringLiteral("VariableId"), variableId) || !tv->focusRecNo(rows->RecNo()))
-            return QStringLiteral("<sin fila>");
-        tv->setCurrentIndex(tv->indexOf(tv->focusedSourceRow(), tv->columnByName(QStringLiteral("colResultado"))));
-        if (!tv->editFocusedCell())
-            return QStringLiteral("<no editable>");
-        auto* edit = qobject_cast<QLineEdit*>(tv->activeEditor());
-        if (!edit)
-            return QStringLiteral("<no es texto>");
-        edit->setText(typed);
-        const int before = int(messages.texts().size());
-        tv->postEditor();
-        fd::processEvents();
-        return int(messages.texts().size()) > before ? messages.texts().back() : QString();
-    }
+    static QString value(QObject* form, int variableId, const char* field) { return variableValue(form, variableId, field); }
     static QStringList shownCaptions(QObject* form)
     {
         QStringList out;

@@ -15,7 +15,9 @@
 #include "platform/rtl/StringList.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 #include "testing/picklists/PickListDoubles.h"
+#include "platform/widgets/GridView.h"
 
+#include <QLineEdit>
 #include <QVariantMap>
 
 #include <ostream>
@@ -196,6 +198,40 @@ protected:
         for (int i = from; i < all.size(); ++i)
             out << all[i].classMethod();
         return out;
+    }
+
+    // The result grid "tvDetalle" of the laboratory forms, by variable: a field's text
+    // ("<sin fila>" when the variable has no row), its cell of a column focused, and a
+    // result typed into it and left (the message shown, if any).
+    static QString variableValue(QObject* form, int variableId, const char* field)
+    {
+        TClientDataSet* rows = dataset(form, QStringLiteral("tbDetalle"));
+        if (!rows->Locate(QStringLiteral("VariableId"), variableId))
+            return QStringLiteral("<sin fila>");
+        return text(rows, QString::fromLatin1(field));
+    }
+    static void focusVariable(QObject* form, int variableId, const char* column)
+    {
+        GridView* tv = at<GridView>(form, QStringLiteral("tvDetalle"));
+        TClientDataSet* rows = tv->DataSet();
+        ASSERT_TRUE(rows->Locate(QStringLiteral("VariableId"), variableId));
+        ASSERT_TRUE(tv->focusRecNo(rows->RecNo()));
+        tv->setCurrentIndex(tv->indexOf(tv->focusedSourceRow(), tv->columnByName(QString::fromLatin1(column))));
+    }
+    QString typeResult(QObject* form, int variableId, const QString& typed)
+    {
+        focusVariable(form, variableId, "colResultado");
+        GridView* tv = at<GridView>(form, QStringLiteral("tvDetalle"));
+        if (!tv->editFocusedCell())
+            return QStringLiteral("<no editable>");
+        auto* edit = qobject_cast<QLineEdit*>(tv->activeEditor());
+        if (!edit)
+            return QStringLiteral("<no es texto>");
+        edit->setText(typed);
+        const int before = int(messages.texts().size());
+        tv->postEditor();
+        fd::processEvents();
+        return int(messages.texts().size()) > before ? messages.texts().back() : QString();
     }
 
     ManualClock clock{dateTime(2024, 3, 1, 9, 0)};

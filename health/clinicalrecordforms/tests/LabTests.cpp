@@ -33,38 +33,8 @@ protected:
         reply("THospital.getParamsNovedadLab", labParams(ing, novedad, variables, {}, fechaSys, tiempoEvl));
     }
     static GridView* grid(QObject* lab) { return at<GridView>(lab, "tvDetalle"); }
-    // Focuses a variable's cell of the column.
-    static void focusCell(QObject* lab, int variableId, const char* column)
-    {
-        GridView* tv = grid(lab);
-        TClientDataSet* rows = tv->DataSet();
-        ASSERT_TRUE(rows->Locate(QStringLiteral("VariableId"), variableId));
-        ASSERT_TRUE(tv->focusRecNo(rows->RecNo()));
-        tv->setCurrentIndex(tv->indexOf(tv->focusedSourceRow(), tv->columnByName(QString::fromLatin1(column))));
-    }
-    static QString value(QObject* lab, int variableId, const char* field)
-    {
-        TClientDataSet* rows = dataset(lab, "tbDetalle");
-        if (!rows->Locate(QStringLiteral("VariableId"), variableId))
-            return QStringLiteral("<sin fila>");
-        return text(rows, field);
-    }
-    // Types a result into a variable's cell and leaves it; the message shown, if any.
-    QString typeResult(QObject* lab, int variableId, const QString& typed)
-    {
-        focusCell(lab, variableId, "colResultado");
-        GridView* tv = grid(lab);
-        if (!tv->editFocusedCell())
-            return QStringLiteral("<no editable>");
-        auto* edit = qobject_cast<QLineEdit*>(tv->activeEditor());
-        if (!edit)
-            return QStringLiteral("<no es texto>");
-        edit->setText(typed);
-        const int before = int(messages.texts().size());
-        tv->postEditor();
-        fd::processEvents();
-        return int(messages.texts().size()) > before ? messages.texts().back() : QString();
-    }
+    static void focusCell(QObject* lab, int variableId, const char* column) { focusVariable(lab, variableId, column); }
+    static QString value(QObject* lab, int variableId, const char* field) { return variableValue(lab, variableId, field); }
 };
 
 TEST_F(Laboratorio, TheWorklistsOrderOpensWithTheTestsVariables)
