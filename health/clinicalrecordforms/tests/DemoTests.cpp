@@ -395,13 +395,15 @@ TEST(ClinicalRecordFormsDemo, TheUltrasoundReportsAndThePathologyCycleOpenFilled
         const char* control;   // a value of the recorded report
         const char* value;
         const char* save;
+        QStringList prints;   // their designs print the sample data
     } cases[] = {
         {9860, "Ecografía Pélvica/Obstétrica 180", "Ecografia Pelvica/Obstétrica", "UteroGravido", "GESTACION GEMELAR",
-         "THospital.guardarNovedadForm"},
-        {9861, "Ecografía Pélvica 181", "Ecográfia Pélvica", "Endometrio", "LINEAL DE 6 MM", "THospital.guardarNovedadForm"},
+         "THospital.guardarNovedadForm", {"acPreliminar", "acPreliminarO"}},
+        {9861, "Ecografía Pélvica 181", "Ecográfia Pélvica", "Endometrio", "LINEAL DE 6 MM", "THospital.guardarNovedadForm",
+         {"acPreliminar"}},
         {9862, "Ecografía Obstétrica 182", "Ecografia Obstétrica", "UteroGravido", "GESTACION UNICA INTRAUTERINA",
-         "THospital.guardarNovedadForm"},
-        {9863, "Ciclo Patología", "Ciclo Patología", nullptr, nullptr, "THospital.guardarNovedadLab"},
+         "THospital.guardarNovedadForm", {"acPreliminar"}},
+        {9863, "Ciclo Patología", "Ciclo Patología", nullptr, nullptr, "THospital.guardarNovedadLab", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -412,6 +414,15 @@ TEST(ClinicalRecordFormsDemo, TheUltrasoundReportsAndThePathologyCycleOpenFilled
             EXPECT_EQ(fd::find<QWidget>(form, QString::fromLatin1(c.control))->property("text").toString()
                           + fd::find<QWidget>(form, QString::fromLatin1(c.control))->property("plainText").toString(),
                       QString::fromUtf8(c.value));
+        for (const QString& print : c.prints) {
+            report::RecordingReportUi printed;
+            report::ReportUi::setInstance(&printed);
+            EXPECT_TRUE(fd::trigger(form, print)) << print.toStdString();
+            report::ReportUi::setInstance(nullptr);
+            ASSERT_EQ(printed.entries.size(), 1u) << print.toStdString();
+            EXPECT_GT(printed.entries.back().pages, 0) << print.toStdString();
+            EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        }
         fd::clickButton(form, QStringLiteral("btAceptar"));
         fd::processEvents();
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
@@ -431,6 +442,13 @@ TEST(ClinicalRecordFormsDemo, TheRecordedCytologyOpensWithItsResultAndWhoRecorde
     EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("CodigoMuestra"))->text(), QStringLiteral("M-5521"));
     EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("NombreLaboratorio"))->text(), QStringLiteral("DR LUIS MORA"));
     EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnAceptar"))->isVisibleTo(form));
+    report::RecordingReportUi printed;
+    report::ReportUi::setInstance(&printed);
+    EXPECT_TRUE(fd::trigger(form, QStringLiteral("acPreliminar")));
+    report::ReportUi::setInstance(nullptr);
+    ASSERT_EQ(printed.entries.size(), 1u);
+    EXPECT_EQ(printed.entries.back().design, QStringLiteral("PATIENTADMISSIONCITO"));
+    EXPECT_GT(printed.entries.back().pages, 0);
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
