@@ -33,6 +33,23 @@ namespace fd = formdriver;
 std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
 
 // Opens a ribbon item; the form it made active.
+// The preview of a form's print action as the demo's designs lay it out: its design and
+// the pages made (an empty design and 0 pages when the action did not preview once).
+struct Preview {
+    QString design;
+    int pages = 0;
+};
+Preview preview(TfrmBase* form, const QString& action)
+{
+    report::RecordingReportUi printed;
+    report::ReportUi::setInstance(&printed);
+    const bool ran = fd::trigger(form, action);
+    report::ReportUi::setInstance(nullptr);
+    if (!ran || printed.entries.size() != 1)
+        return {};
+    return {printed.entries.back().design, printed.entries.back().pages};
+}
+
 TfrmBase* openItem(TfrmMain* main, int item, const char* caption)
 {
     QToolButton* button = main->ribbon()->findItem(item);
@@ -238,12 +255,7 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     EXPECT_EQ(exam->findChild<TClientDataSet*>(QStringLiteral("tbArchivos"))->RecordCount(), 1);
     {
         // Its design prints the sample data.
-        report::RecordingReportUi printed;
-        report::ReportUi::setInstance(&printed);
-        EXPECT_TRUE(fd::trigger(exam, QStringLiteral("acPreliminar")));
-        report::ReportUi::setInstance(nullptr);
-        ASSERT_EQ(printed.entries.size(), 1u);
-        EXPECT_GT(printed.entries.back().pages, 0);
+        EXPECT_GT(preview(exam, QStringLiteral("acPreliminar")).pages, 0);
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     }
     fd::clickButton(exam, QStringLiteral("btAceptar"));
@@ -261,12 +273,7 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     EXPECT_EQ(fd::find<QLabel>(proc, QStringLiteral("lbEjecutado"))->text(), QStringLiteral("3"));
     {
         // Its design prints the sample data.
-        report::RecordingReportUi printed;
-        report::ReportUi::setInstance(&printed);
-        EXPECT_TRUE(fd::trigger(proc, QStringLiteral("acPreliminar")));
-        report::ReportUi::setInstance(nullptr);
-        ASSERT_EQ(printed.entries.size(), 1u);
-        EXPECT_GT(printed.entries.back().pages, 0);
+        EXPECT_GT(preview(proc, QStringLiteral("acPreliminar")).pages, 0);
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     }
     fd::clickButton(proc, QStringLiteral("btAceptar"));
@@ -285,12 +292,7 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     EXPECT_TRUE(hallazgos->FieldByName(QStringLiteral("Resultado"))->AsString().startsWith(QStringLiteral("Mucosa antral")));
     {
         // Its design prints the sample data.
-        report::RecordingReportUi printed;
-        report::ReportUi::setInstance(&printed);
-        EXPECT_TRUE(fd::trigger(gast, QStringLiteral("acPreliminar")));
-        report::ReportUi::setInstance(nullptr);
-        ASSERT_EQ(printed.entries.size(), 1u);
-        EXPECT_GT(printed.entries.back().pages, 0);
+        EXPECT_GT(preview(gast, QStringLiteral("acPreliminar")).pages, 0);
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     }
     fd::clickButton(gast, QStringLiteral("btAceptar"));
@@ -415,12 +417,7 @@ TEST(ClinicalRecordFormsDemo, TheUltrasoundReportsAndThePathologyCycleOpenFilled
                           + fd::find<QWidget>(form, QString::fromLatin1(c.control))->property("plainText").toString(),
                       QString::fromUtf8(c.value));
         for (const QString& print : c.prints) {
-            report::RecordingReportUi printed;
-            report::ReportUi::setInstance(&printed);
-            EXPECT_TRUE(fd::trigger(form, print)) << print.toStdString();
-            report::ReportUi::setInstance(nullptr);
-            ASSERT_EQ(printed.entries.size(), 1u) << print.toStdString();
-            EXPECT_GT(printed.entries.back().pages, 0) << print.toStdString();
+            EXPECT_GT(preview(form, print).pages, 0) << print.toStdString();
             EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
         }
         fd::clickButton(form, QStringLiteral("btAceptar"));
@@ -442,13 +439,9 @@ TEST(ClinicalRecordFormsDemo, TheRecordedCytologyOpensWithItsResultAndWhoRecorde
     EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("CodigoMuestra"))->text(), QStringLiteral("M-5521"));
     EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("NombreLaboratorio"))->text(), QStringLiteral("DR LUIS MORA"));
     EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnAceptar"))->isVisibleTo(form));
-    report::RecordingReportUi printed;
-    report::ReportUi::setInstance(&printed);
-    EXPECT_TRUE(fd::trigger(form, QStringLiteral("acPreliminar")));
-    report::ReportUi::setInstance(nullptr);
-    ASSERT_EQ(printed.entries.size(), 1u);
-    EXPECT_EQ(printed.entries.back().design, QStringLiteral("PATIENTADMISSIONCITO"));
-    EXPECT_GT(printed.entries.back().pages, 0);
+    const Preview printed = preview(form, QStringLiteral("acPreliminar"));
+    EXPECT_EQ(printed.design, QStringLiteral("PATIENTADMISSIONCITO"));
+    EXPECT_GT(printed.pages, 0);
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
