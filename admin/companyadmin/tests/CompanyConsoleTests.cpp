@@ -66,9 +66,7 @@ protected:
         picklists::reset();
         // Once per process: a second registration would be reported as a conflict.
         static const bool installed = [] {
-            for (const char* cls : {"TfrmCompanyAdminEstd",
-                                    "TfrmCompanyAdminComm", "TfrmAuditLogQueryData"})
-                picklists::installDouble(QString::fromLatin1(cls));
+            picklists::installDouble(QStringLiteral("TfrmAuditLogQueryData"));
             return true;
         }();
         (void)installed;
@@ -311,7 +309,7 @@ TEST_F(CompanyConsoleTest, TheAuditLogIsActivatedOnlyOnYesAndChangesNoRow)
     EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
 }
 
-TEST_F(CompanyConsoleTest, TheAuditTrailNeedsItsRightTheNotesUpdateTheRowAndTheExportIsWritten)
+TEST_F(CompanyConsoleTest, TheAuditTrailNeedsItsRightTheNotesOpenAsATabAndTheExportIsWritten)
 {
     TfrmBase* f = openList();
     ASSERT_NE(f, nullptr);
@@ -322,20 +320,19 @@ TEST_F(CompanyConsoleTest, TheAuditTrailNeedsItsRightTheNotesUpdateTheRowAndTheE
     EXPECT_EQ(audit->library, QStringLiteral("AUDITLOGQUERY.BPL"));
     EXPECT_EQ(audit->params, (QStringList{"Objeto=CT_EMPRESA", "Documento=4"}));
 
-    picklists::scriptResults(
-        QStringLiteral("TfrmCompanyAdminComm"),
-        {picklists::ResultLine::table("Empresa", {"EmpresaId:I", "NombreEmpr", "Estado:S2", "NombreEstd"},
-                                      {{4, "CLINICA NORTE", "BL", "BLOQUEO POR CARTERA"}}),
-         picklists::ResultLine::value("Operacion=1")});
+    reply(QStringLiteral("TConsole.getAnotacionesEmp"),
+          Reply()
+              .table("result", {"FechaIng:D", "Descripcion", "NombreUsr", "Estado:S2", "NombreEstd"}, {})
+              .table("Empresa", {"EmpresaId:I", "NombreEmpr"}, {{4, "CLINICA NORTE"}}));
     ASSERT_TRUE(run(f, QStringLiteral("acDetalle")));
     const auto* notes = request(QStringLiteral("TfrmCompanyAdminComm"));
-    ASSERT_NE(notes, nullptr);
+    ASSERT_NE(notes, nullptr) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(notes->kind, fd::TestShell::Request::Opened);
     EXPECT_EQ(notes->params, QStringList{"EmpresaId=4"});
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getAnotacionesEmp")), QStringList{"EmpresaId=4"});
     fd::processEvents();
     ASSERT_TRUE(rows(f)->Locate(QStringLiteral("EmpresaId"), 4));
-    EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("BL"));
-    EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("NombreEstd"))->AsString(), QStringLiteral("BLOQUEO POR CARTERA"));
+    EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC")) << "the notes change no row";
 
     ASSERT_TRUE(run(f, QStringLiteral("acExcel")));
     EXPECT_TRUE(QFile::exists(GetTempDirectory() + QStringLiteral("Empresas_1.xlsx")));
