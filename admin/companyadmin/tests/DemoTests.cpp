@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -145,3 +146,41 @@ TEST(CompanyAdminDemo, TheDemoRecordsAreCopiedIntoAnotherCompany)
 }
 
 } // namespace
+
+// A demo company blocked from the console: the state form offers the demo causes of the
+// state chosen, and the row takes the server's answer; its notes open in a tab.
+TEST(CompanyAdminDemo, ADemoCompanyIsBlockedAndItsNotesListed)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = demo.openItem(3342, "Administración Empresas");
+    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
+    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 4));
+    grid->focusRecNo(grid->DataSet()->RecNo());
+    fd::find<ActionList>(form, QStringLiteral("acManager"))->updateNow();
+    int causes = -1;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* estado = fd::find<QComboBox>(modal, QStringLiteral("dbEstado"));
+        auto* causa = fd::find<QComboBox>(modal, QStringLiteral("dbCausaEst"));
+        estado->setCurrentIndex(estado->findText(QStringLiteral("Bloqueada")));
+        causes = causa->count();
+        causa->setCurrentIndex(0);
+        fd::find<QPlainTextEdit>(modal, QStringLiteral("dbDescripcion"))->setPlainText(QStringLiteral("CARTERA VENCIDA"));
+        fd::find<QPushButton>(modal, QStringLiteral("btAceptar"))->click();
+    });
+    ASSERT_TRUE(fd::trigger(form, QStringLiteral("acEstado")));
+    fd::processEvents();
+    EXPECT_EQ(causes, 2);
+    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 4));
+    EXPECT_EQ(grid->DataSet()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("BL"));
+    EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+
+    ASSERT_TRUE(fd::trigger(form, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* notes = demo.main->activeForm();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->Caption(), QStringLiteral("Anotaciones Empresa"));
+    EXPECT_EQ(fd::find<GridView>(notes, QStringLiteral("tvDatos"))->DataSet()->RecordCount(), 4);
+}
