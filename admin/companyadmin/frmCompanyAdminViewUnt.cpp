@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/catalog/ProgressWindow.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QUORLA_REGISTER_FORM(TfrmCompanyAdminView);
 
@@ -60,6 +62,11 @@ DocumentListSpec companyListBase(const QString& AObjectName)
 TfrmCompanyAdminView::TfrmCompanyAdminView(QObject* AOwner) : DocumentListForm(AOwner)
 {
     build(table());
+    // A file is opened on the workstation only with MOD.
+    tvArchivos->OnDblClick = [this, open = tvArchivos->OnDblClick] {
+        if (FEditar && open)
+            open();
+    };
 }
 
 TdmCompanyAdmin* TfrmCompanyAdminView::dm() const { return data<TdmCompanyAdmin>(); }
@@ -73,8 +80,6 @@ DocumentListSpec TfrmCompanyAdminView::table()
         return [this, cls, result, library] { openDocked(QLatin1String(cls), keyLines(), result, library, false); };
     };
     DocumentListSpec s = companyListBase(QStringLiteral("frmCompanyAdminView"));
-    // The attachments keep their rule and right on the form; their panel is not part of
-    // the client yet, so no menu offers them.
     s.actions =
         {{.name = "acNuevo", .caption = "Nuevo", .image = "new", .keys = {Qt::Key_Insert}, .hint = "Nueva Empresa",
           .when = installation, .run = editor(0)},
@@ -93,7 +98,7 @@ DocumentListSpec TfrmCompanyAdminView::table()
          {.name = "acFacturaE", .caption = "Autorizaciones", .image = "edit", .needs = Needs::Row,
           .run = company("TfrmAdm022FacE", QString(), QStringLiteral("ADM022.BPL"))},
          {.name = "acImprimir", .caption = "Imprimir", .image = "print", .run = [this] { print(); }},
-         {.name = "acAdjuntar", .caption = "Adjuntar Soporte", .needs = Needs::Row, .withoutHandler = true},
+         {.name = "acAdjuntar", .caption = "Adjuntar Soporte", .needs = Needs::Row, .run = [this] { acAdjuntarExecute(); }},
          {.name = "acBackup", .caption = "Hacer Copia de Seguridad", .needs = Needs::Row, .when = active,
           .run = [this] { acBackupExecute(); }},
          {.name = "acRestore", .caption = "Restaurar Copia de Seguridad", .needs = Needs::Row, .when = installation,
@@ -110,8 +115,10 @@ DocumentListSpec TfrmCompanyAdminView::table()
     s.items = {DocBar::button("acNuevo"), DocBar::button("acEditar"), DocBar::separator(), DocBar::button("acEliminar"),
               DocBar::separator(), DocBar::button("acEstado"), DocBar::button("acDetalle"), DocBar::separator(),
               DocBar::button("acFacturaE"), DocBar::separator(), DocBar::button("acImprimir"), DocBar::separator(),
-              DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acBackup", "acRestore", "acAtivarLog", "acRegistro", "-", "acInicializar"}, "tools")};
-    s.gates = {{"MOD", {"acNuevo", "acBackup", "acAtivarLog", "acEliminar", "acAdjuntarArc", "acAdjuntar"}},
+              DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "acAdjuntar", "-", "acBackup", "acRestore", "acAtivarLog", "acRegistro", "-", "acInicializar"}, "tools")};
+    // The files of a company are seen and changed only with MOD.
+    s.gates = {{"MOD", {"acNuevo", "acBackup", "acAtivarLog", "acEliminar", "acNuevoArc", "acAdjuntar", "acEditarArc",
+                        "acEliminarArc"}},
               {"EST", {"acEstado"}},
               {"RST", {"acRestore"}},
               {"ELM", {"acInicializar"}}};
@@ -143,8 +150,11 @@ DocumentListSpec TfrmCompanyAdminView::table()
     // A blocked company takes the style of "created" rows.
     s.stateStyles = {{"SU", "StateSU"}, {"BL", "StateCA"}, {"CE", "StateAN"}};
     s.dblClick = "acEditar";
-    // The attachment mark belongs to the attachments panel, which is not part of the list.
+    // A double click on the mark shows the company's files in the panel under the list.
     s.mark = "IndAnexo";
+    s.files = DocumentFiles::Pane;
+    s.fileColumns = attachmentFileColumns();
+    s.filesLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
     s.excel = "Empresas";
     s.printOne = "TfrmCompanyAdminImpr";
     return s;
@@ -160,6 +170,16 @@ void TfrmCompanyAdminView::afterCreate(StringList&)
         EmpresaActId = f->IsNull() ? 0 : f->AsInteger();
     if (EmpresaActId == 0)
         EmpresaActId = 1;
+    FEditar = dmData()->getPermiso(kLibrary, QStringLiteral("MOD"));
+}
+
+void TfrmCompanyAdminView::cellDblClick(GridColumn* AColumn)
+{
+    // Without MOD, or from a list that has no sets of files, the mark shows nothing.
+    if (AColumn && AColumn->FieldName() == QLatin1String("IndAnexo")
+        && (!FEditar || !list()->FindField(QStringLiteral("AnexosId"))))
+        return;
+    DocumentListForm::cellDblClick(AColumn);
 }
 
 void TfrmCompanyAdminView::loadRows()
@@ -184,7 +204,7 @@ void TfrmCompanyAdminView::afterLoad()
         ->setVisible(empresas->Active() && empresas->FindField(QStringLiteral("AnexosId")));
     // A hidden action is also disabled: the ones outside contract mode stay off.
     action(QStringLiteral("acFacturaE"))->setVisible(FContrato && authorizationsAvailable());
-    for (const char* name : {"acImprimir", "acRegistro", "acEstado", "acDetalle"})
+    for (const char* name : {"acImprimir", "acRegistro", "acEstado", "acDetalle", "acAdjuntar"})
         action(QLatin1String(name))->setVisible(FContrato);
     tvDatos->refresh();
 }
@@ -244,9 +264,15 @@ void TfrmCompanyAdminView::runOnServer(const QString& AMethod, const QString& AF
         call->AddParam(QStringLiteral("NombreArch"), AFile);
         call->getDataSet(data->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
+    takeCompanyReply();
+}
+
+void TfrmCompanyAdminView::takeCompanyReply()
+{
     // The reply is the company row as it now stands: its fields go over the focused row.
-    if (data->tbTrabajo->Active() && !data->tbTrabajo->IsEmpty())
-        UpdateRecordCDS(data->tbTrabajo, list(), rcMod);
+    TClientDataSet* reply = dm()->tbTrabajo;
+    if (reply->Active() && !reply->IsEmpty())
+        UpdateRecordCDS(reply, list(), rcMod);
     changed();
 }
 
@@ -264,13 +290,10 @@ void TfrmCompanyAdminView::acBackupExecute()
 
 void TfrmCompanyAdminView::acRestoreExecute()
 {
-    const QString proposed = backupFolder() + text(QStringLiteral("NombreDB")) + QStringLiteral(".bak");
-    // The backup files' filter comes first, so that it is the one selected.
-    const QString file = MessageService::instance().getOpenFileName(
-        QStringLiteral("Restaurar Copia de Seguridad"), proposed,
-        QStringLiteral("Copias de Seguridad (*.bak)|*.bak|Todos los Archivos (*.*)|*.*"));
+    const QString file = askOpenFile(backupFolder() + text(QStringLiteral("NombreDB")) + QStringLiteral(".bak"));
     if (file.isEmpty())
         return;
+    FUltimaRestauracion = file;
     if (MessageService::instance().messageDlg(
             QStringLiteral("Restaurar una copia de seguridad reemplaza todos los datos actuales con los datos en la copia de "
                            "seguridad. Confirma restaurar la copia de seguridad?"),
@@ -297,4 +320,32 @@ void TfrmCompanyAdminView::acInicializarExecute()
     call->AddParam(QStringLiteral("EmpresaId"), int(number(QStringLiteral("EmpresaId"))));
     call->AddParam(QStringLiteral("NombreEmpr"), nombre);
     call->ExecuteUpdate();
+}
+
+// ---------------------------------------------------------------- the company's files
+
+QString TfrmCompanyAdminView::askOpenFile(const QString& AProposed) const
+{
+    // The backup files' filter comes first, so that it is the one selected.
+    return MessageService::instance().getOpenFileName(QStringLiteral("Restaurar Copia de Seguridad"), AProposed,
+                                                     QStringLiteral("Copias de Seguridad (*.bak)|*.bak|Todos los Archivos (*.*)|*.*"));
+}
+
+void TfrmCompanyAdminView::acAdjuntarExecute()
+{
+    // The one open dialog of the list: it starts where the last restore left it.
+    const QString file = askOpenFile(FUltimaRestauracion.isEmpty() ? backupFolder() : FUltimaRestauracion);
+    if (file.isEmpty())
+        return;
+    {
+        TTCPClientCall call(connection(), QStringLiteral("ActualizarSoporteDocumento"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("NombreEmpr"), text(QStringLiteral("NombreEmpr")));
+        call->AddParam(QStringLiteral("EmpresaId"), int(number(QStringLiteral("EmpresaId"))));
+        call->AddParam(QStringLiteral("NombreArch"), QFileInfo(file).fileName());
+        // The file is read (and checked) whole before anything is sent.
+        const auto bytes = ServerFiles::attachFile(call.client(), file, ServerFiles::AttachNames{.fileName = QString()});
+        call->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+    }
+    // The company's set of files, and with it its mark, come back with the row.
+    takeCompanyReply();
 }

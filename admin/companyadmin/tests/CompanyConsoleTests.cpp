@@ -116,8 +116,7 @@ TEST_F(CompanyConsoleTest, WithoutAContractOnlyTheBaseColumnsAndTheSimpleEditor)
     const QStringList base{"Id",        "Identificación", "Nombre de la Empresa", "Base de Datos", "Dirección",
                            "Creación", "Inicio",         "Página Web",           "Estado",        "Causal"};
     EXPECT_EQ(visibleCaptions(f), base);
-    // ("Adjuntar Soporte" is offered in no mode yet: see the contract test.)
-    for (const char* hidden : {"acFacturaE", "acImprimir", "acRegistro", "acEstado", "acDetalle"})
+    for (const char* hidden : {"acFacturaE", "acImprimir", "acRegistro", "acEstado", "acDetalle", "acAdjuntar"})
         EXPECT_FALSE(shown(f, hidden)) << hidden;
     focusCompany(f, 4);
     ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
@@ -146,17 +145,13 @@ TEST_F(CompanyConsoleTest, WithAContractEveryContractColumnAndTheFullEditor)
                           "F. Estado", "Contrato",        "Ajuste",              "F. Ajuste",     "Vendedor",
                           "Usuarios",  "Empleados",       "Observación"};
     EXPECT_EQ(visibleCaptions(f), all);
-    for (const char* on : {"acImprimir", "acRegistro", "acEstado", "acDetalle"})
+    for (const char* on : {"acImprimir", "acRegistro", "acEstado", "acDetalle", "acAdjuntar"})
         EXPECT_TRUE(shown(f, on)) << on;
     // The authorizations' form is nowhere to be found: no button for it.
     EXPECT_FALSE(shown(f, "acFacturaE"));
-    // Nothing without behaviour is offered: neither on the bar nor under "Herramientas",
-    // which holds the backup, the restore and the data deletion.
-    QList<QAction*> offered = find<QWidget>(f, QStringLiteral("tbMenu"))->actions();
+    // "Herramientas" holds the upload of a file, the backup, the restore and the data deletion.
     const QList<QAction*> tools = find<QMenu>(f, QStringLiteral("mnHerramientas"))->actions();
-    offered += tools;
-    EXPECT_FALSE(offered.contains(action(f, QStringLiteral("acAdjuntar"))));
-    for (const char* on : {"acBackup", "acRestore", "acInicializar"})
+    for (const char* on : {"acAdjuntar", "acBackup", "acRestore", "acInicializar"})
         EXPECT_TRUE(tools.contains(action(f, QString::fromLatin1(on)))) << on;
     focusCompany(f, 4);
     // The full editor is the module's own: it opens on the company and is cancelled.

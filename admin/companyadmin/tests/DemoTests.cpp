@@ -184,3 +184,21 @@ TEST(CompanyAdminDemo, ADemoCompanyIsBlockedAndItsNotesListed)
     EXPECT_EQ(notes->Caption(), QStringLiteral("Anotaciones Empresa"));
     EXPECT_EQ(fd::find<GridView>(notes, QStringLiteral("tvDatos"))->DataSet()->RecordCount(), 4);
 }
+
+// The mark of the demo company with files shows them under the list.
+TEST(CompanyAdminDemo, TheFilesOfADemoCompanyShowUnderTheList)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = demo.openItem(3342, "Administración Empresas");
+    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
+    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 1));
+    grid->focusRecNo(grid->DataSet()->RecNo());
+    ASSERT_TRUE(grid->OnCellDblClick);
+    grid->OnCellDblClick(grid->columnByName(QStringLiteral("tvDatosIndAnexo")));
+    fd::processEvents();
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnArchivos"))->isHidden());
+    EXPECT_EQ(fd::find<GridView>(form, QStringLiteral("tvArchivos"))->DataSet()->RecordCount(), 2);
+    EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
