@@ -76,17 +76,26 @@ TEST(CompanyAdminDemo, TheYearlyValueUpdateWritesTheCompaniesRaised)
     DesktopService::setInstance(nullptr);
 }
 
+// The company console opened from the ribbon, on the demo company of that id.
+void openConsoleOn(moduletest::DemoProgram& demo, int AEmpresaId, TfrmBase*& AForm, GridView*& AGrid)
+{
+    ASSERT_TRUE(demo.signIn());
+    AForm = demo.openItem(3342, "Administración Empresas");
+    ASSERT_NE(AForm, nullptr) << demo.messages.texts().join('\n').toStdString();
+    AGrid = fd::find<GridView>(AForm, QStringLiteral("tvDatos"));
+    ASSERT_TRUE(AGrid->DataSet()->Locate(QStringLiteral("EmpresaId"), AEmpresaId));
+    AGrid->focusRecNo(AGrid->DataSet()->RecNo());
+    fd::find<ActionList>(AForm, QStringLiteral("acManager"))->updateNow();
+}
+
 // A backup of the first demo company: the path chosen goes to the server, whose reply
 // shows under "Causal".
 TEST(CompanyAdminDemo, ABackupOfADemoCompanyIsNotedOnItsRow)
 {
     moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
-    ASSERT_TRUE(demo.signIn());
-    TfrmBase* form = demo.openItem(3342, "Administración Empresas");
-    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
-    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
-    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 1));
-    grid->focusRecNo(grid->DataSet()->RecNo());
+    TfrmBase* form = nullptr;
+    GridView* grid = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openConsoleOn(demo, 1, form, grid));
     demo.messages.answerFile(QStringLiteral("/srv/copias/demo.bak"));
     auto* backup = form->findChild<QAction*>(QStringLiteral("acBackup"));
     ASSERT_TRUE(backup);
@@ -145,20 +154,14 @@ TEST(CompanyAdminDemo, TheDemoRecordsAreCopiedIntoAnotherCompany)
     DesktopService::setInstance(nullptr);
 }
 
-} // namespace
-
 // A demo company blocked from the console: the state form offers the demo causes of the
 // state chosen, and the row takes the server's answer; its notes open in a tab.
 TEST(CompanyAdminDemo, ADemoCompanyIsBlockedAndItsNotesListed)
 {
     moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
-    ASSERT_TRUE(demo.signIn());
-    TfrmBase* form = demo.openItem(3342, "Administración Empresas");
-    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
-    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
-    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 4));
-    grid->focusRecNo(grid->DataSet()->RecNo());
-    fd::find<ActionList>(form, QStringLiteral("acManager"))->updateNow();
+    TfrmBase* form = nullptr;
+    GridView* grid = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openConsoleOn(demo, 4, form, grid));
     int causes = -1;
     fd::whenModal([&](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
@@ -189,12 +192,9 @@ TEST(CompanyAdminDemo, ADemoCompanyIsBlockedAndItsNotesListed)
 TEST(CompanyAdminDemo, TheFilesOfADemoCompanyShowUnderTheList)
 {
     moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
-    ASSERT_TRUE(demo.signIn());
-    TfrmBase* form = demo.openItem(3342, "Administración Empresas");
-    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
-    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
-    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 1));
-    grid->focusRecNo(grid->DataSet()->RecNo());
+    TfrmBase* form = nullptr;
+    GridView* grid = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openConsoleOn(demo, 1, form, grid));
     ASSERT_TRUE(grid->OnCellDblClick);
     grid->OnCellDblClick(grid->columnByName(QStringLiteral("tvDatosIndAnexo")));
     fd::processEvents();
@@ -202,3 +202,5 @@ TEST(CompanyAdminDemo, TheFilesOfADemoCompanyShowUnderTheList)
     EXPECT_EQ(fd::find<GridView>(form, QStringLiteral("tvArchivos"))->DataSet()->RecordCount(), 2);
     EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
+
+} // namespace
