@@ -163,12 +163,19 @@ void CatalogImportForm::doCreateForm(StringList& AParams)
                 break;
             }
     }
+    if (!FSpec.sideMember.isEmpty())
+        tbAdicional = dmLocal->addDataSet(DataSetSpec{QStringLiteral("tbAdicional"), {}, {}, {}});
     for (const QString& key : FSpec.leadKeys) {
         if (FSpec.textKeys.contains(key)) {
             FLead.append({key, AParams.values(key).trimmed()});
             continue;
         }
         bool ok = false;
+        if (FSpec.wideKeys.contains(key)) {
+            const qint64 v = AParams.values(key).trimmed().toLongLong(&ok);
+            FLead.append({key, ok ? v : qint64(0)});
+            continue;
+        }
         const int v = AParams.values(key).trimmed().toInt(&ok);
         FLead.append({key, ok ? v : 0});
     }
@@ -178,6 +185,13 @@ void CatalogImportForm::doCreateForm(StringList& AParams)
 QList<std::pair<QString, QVariant>> CatalogImportForm::lead() const
 {
     return FLead;
+}
+
+ServerImport::ImportSides CatalogImportForm::sides() const
+{
+    if (!tbAdicional)
+        return {};
+    return {{FSpec.sideMember, tbAdicional}};
 }
 
 void CatalogImportForm::acCargarExecute()
@@ -193,7 +207,7 @@ void CatalogImportForm::acCargarExecute()
     const QByteArray payload = file.readAll();
     if (!dmLocal || !dmLocal->svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
-    ServerImport::run(*dmLocal->svrCont, FSpec.import, payload, lead(), *tbCargue, *tbTrabajo);
+    ServerImport::run(*dmLocal->svrCont, FSpec.import, payload, lead(), *tbCargue, *tbTrabajo, sides());
     finish();
 }
 
@@ -201,7 +215,8 @@ void CatalogImportForm::acPegarExecute()
 {
     if (!dmLocal || !dmLocal->svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
-    if (ServerImport::paste(*dmLocal->svrCont, FSpec.import, ClipboardService::instance(), lead(), *tbCargue, *tbTrabajo)
+    if (ServerImport::paste(*dmLocal->svrCont, FSpec.import, ClipboardService::instance(), lead(), *tbCargue, *tbTrabajo,
+                            sides())
             .cancelled)
         return;
     finish();
@@ -212,6 +227,8 @@ void CatalogImportForm::finish()
     if (!FSpec.closeOnLoad)
         return;
     Results().clear();
+    if (tbAdicional)
+        AddResultParam(FSpec.sideResult, tbAdicional);
     AddResultParam(FSpec.resultName, tbCargue);
     Close(mrOk);
 }

@@ -2,8 +2,9 @@
 // The framed import pop-up of a catalogue list: a link that downloads the flat file's
 // template, the flat file's path (typed or chosen in the open dialog) with "Cargar…",
 // the clipboard with "Pegar…", each running the server load (ServerImport) with the
-// caller's texts; on a load it hands back the stored rows as its one result line and
-// closes (unless it is a menu form), otherwise it stays open with what the user typed.
+// caller's texts; on a load it hands back the stored rows as its result line (after the
+// reply's further member, when its table names one) and closes (unless it is a menu
+// form), otherwise it stays open with what the user typed.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -35,7 +36,13 @@ struct CatalogImportSpec {
     ImportSpec import{};                             // the server load and its message pieces
     QStringList leadKeys{};                          // opening lines sent first, as integers ("ContratoId")
     QStringList textKeys{};                          // of leadKeys, those sent as text ("TipoDocId")
+    QStringList wideKeys{};                          // of leadKeys, those sent as 64-bit integers ("Documento")
     QString resultName{};                            // the result line carrying the stored rows ("Contratos")
+    // A further member of the reply, loaded beside the stored rows and handed back as the
+    // first result line, before resultName ("Documento": the header a load of lines
+    // updated); "" = none.
+    QString sideMember{};
+    QString sideResult{};
     QString page{};                                  // caption of the one page holding it all; "" = no page
     QString fileDialogTitle{};                       // title of the open dialog; "" = fileGroup
     QString fileFilter = QStringLiteral("Todos los Archivos (*.*)|*.*");   // its filter
@@ -84,6 +91,7 @@ public:
     ModuleData* dmLocal = nullptr;
     TClientDataSet* tbCargue = nullptr;   // the rows stored
     TClientDataSet* tbTrabajo = nullptr;  // the rows refused
+    TClientDataSet* tbAdicional = nullptr;   // the reply's sideMember, when the table names one
 
     const CatalogImportSpec& spec() const { return FSpec; }
 
@@ -91,6 +99,7 @@ private:
     // The table's texts on the form (again when a variant takes its place).
     void applyTexts();
     QList<std::pair<QString, QVariant>> lead() const;
+    ServerImport::ImportSides sides() const;
     void finish();
 
     CatalogImportSpec FSpec;

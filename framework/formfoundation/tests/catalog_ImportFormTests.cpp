@@ -96,6 +96,66 @@ TEST(CatalogImportForm, AFileIsLoadedWithTheOpeningKeysAndTheStoredRowsComeBack)
     ProgramFolder::setPath(QString());
 }
 
+TEST(CatalogImportForm, AWideKeyKeepsItsSixtyFourBitsAndTheReplysFurtherMemberComesBackFirst)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StandInServer server;
+    moduletest::pointProgramAt(server, folder.path());
+    auto dm = moduletest::openSession(server, QStringLiteral("S-IMP"));
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    StandInReply stored = StandInReply::object(
+        R"({"result":{"table":[["RegistroId",3,0]],"data":[[4]]},"Documento":{"table":[["Creditos",7,0]],"data":[[30]]},)"
+        R"("Errados":{"table":[["msgError",1,80]],"data":[]}})");
+    stored.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("THospital.cargarRegistros"), stored);
+    CatalogImportSpec spec = kImportMetas;
+    spec.import.method = QStringLiteral("cargarRegistros");
+    spec.leadKeys = {QStringLiteral("TipoDocId"), QStringLiteral("Documento")};
+    spec.textKeys = {QStringLiteral("TipoDocId")};
+    spec.wideKeys = {QStringLiteral("Documento")};
+    spec.sideMember = QStringLiteral("Documento");
+    spec.sideResult = QStringLiteral("Cabecera");
+    spec.resultName = QStringLiteral("Registros");
+    const QString path = folder.filePath(QStringLiteral("registros.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1105\t10\r\n");
+    f.close();
+
+    const struct {
+        const char* given;
+        const char* sent;
+    } cases[] = {{"4294967301", "4294967301"}, {"-4294967301", "-4294967301"}, {"NC-5", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        CatalogImportForm form(spec);
+        form.setDataModuleBase(dm.get());
+        form.setFreeOnClose(false);
+        StringList lines({QStringLiteral("TipoDocId=NC"), QStringLiteral("Documento=") + QLatin1String(c.given)});
+        form.doCreateForm(lines);
+        QString results;
+        QList<QObject*> objects;
+        form.doCloseForm = [&](QObject*, StringList& r) {
+            results = r.text();
+            for (int i = 0; i < r.count(); ++i)
+                objects << r.objects(i);
+        };
+        form.edOrigen->setText(path);
+        form.acManager->updateNow();
+        form.acCargar->execute();
+        EXPECT_EQ(server.lastRequest().param(QStringLiteral("Documento")), QLatin1String(c.sent));
+        EXPECT_EQ(results, QStringLiteral("Cabecera\r\nRegistros\r\n"));
+        ASSERT_NE(form.tbAdicional, nullptr);
+        EXPECT_EQ(objects, (QList<QObject*>{form.tbAdicional, form.tbCargue}));
+        EXPECT_EQ(form.tbAdicional->FieldByName(QStringLiteral("Creditos"))->AsString(), QStringLiteral("30"));
+        EXPECT_EQ(form.tbCargue->RecordCount(), 1);
+    }
+    server.stop();
+    ProgramFolder::setPath(QString());
+}
+
 TEST(CatalogImportForm, ItsBoxesMaySitOnAPageAndItsOpenDialogHaveATitleOfItsOwn)
 {
     RecordingMessageService messages;
