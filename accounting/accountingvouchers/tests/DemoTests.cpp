@@ -1,12 +1,14 @@
 // What a newcomer sees with scripts/run --standin: the voucher list opened from the
 // ribbon against the demo replies, a closed voucher opened in its window and the
-// movements of its payables line.
+// movements of its payables line; documents pasted into the list and lines into an open
+// voucher through the import forms.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/system/ClipboardService.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
@@ -64,6 +66,61 @@ TEST(AccountingVouchersDemo, TheListOpensFromTheRibbonAndAClosedVoucherShowsItsM
     EXPECT_TRUE(fd::find<PageControl>(window, QStringLiteral("pcMovito"))->isVisibleTo(window));
     EXPECT_EQ(fd::find<GridView>(window, QStringLiteral("tvMovito"))->recordCount(), 2);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+TEST(AccountingVouchersDemo, PastedDocumentsJoinTheListAndPastedLinesAnOpenVoucher)
+{
+    FormRegistry::takeConflicts();
+    MemoryClipboardService clipboard;
+    ClipboardService::setInstance(&clipboard);
+    struct Restore {
+        ~Restore() { ClipboardService::setInstance(nullptr); }
+    } restore;
+    moduletest::DemoProgram demo({QStringLiteral("AccountingVouchers.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    fd::click(demo.main->ribbon()->findItem(801));
+    fd::processEvents();
+    TfrmBase* list = demo.main->activeForm();
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* docs = list->findChild<TClientDataSet*>(QStringLiteral("tbDocumentos"));
+    ASSERT_NE(docs, nullptr);
+
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acImportar")));
+    fd::processEvents();
+    TfrmBase* carg = demo.main->activeForm();
+    ASSERT_NE(carg, nullptr);
+    EXPECT_EQ(carg->Caption(), QStringLiteral("Importar documentos contables"));
+    clipboard.setText(QStringLiteral("NC\t1004\t01/04/2024\nNC\t1005\t01/04/2024\n"));
+    fd::processEvents();
+    demo.messages.answerDialog(mrNo);
+    ASSERT_TRUE(fd::trigger(carg, QStringLiteral("acPegar")));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.lastText().startsWith(QStringLiteral("Se cargaron 1 documentos correctamente y ")))
+        << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(docs->RecordCount(), 5);
+
+    // NC-1001, open: its window takes the pasted lines.
+    auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* window = demo.main->activeForm();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Caption(), QStringLiteral("Documento: NC-1001"));
+    ASSERT_TRUE(fd::trigger(window, QStringLiteral("acImportar")));
+    fd::processEvents();
+    TfrmBase* cdet = demo.main->activeForm();
+    ASSERT_NE(cdet, nullptr);
+    EXPECT_EQ(cdet->Caption(), QStringLiteral("Importar Registros Contables"));
+    const int before = demo.messages.texts().size();
+    clipboard.setText(QStringLiteral("1105.05\tRECLASIFICACION\t50000\t0\n4295.81\tRECLASIFICACION\t0\t50000\n"));
+    fd::processEvents();
+    ASSERT_TRUE(fd::trigger(cdet, QStringLiteral("acPegar")));
+    fd::processEvents();
+    EXPECT_EQ(fd::find<GridView>(window, QStringLiteral("tvDetalle"))->recordCount(), 4);
+    EXPECT_EQ(demo.messages.texts().size(), before) << demo.messages.texts().join('\n').toStdString();
 }
 
 } // namespace

@@ -11,7 +11,6 @@ namespace {
 
 // Forms of this module built with later work.
 const char* const kDoubles[] = {
-    "TfrmAccountingVouchersCarg", "TfrmAccountingVouchersCDet",
     "TfrmAccountingVouchersCNum", "TfrmAccountingVouchersCopy", "TfrmAccountingVouchersCCon",
     "TfrmAccountingVouchersTraz",
 };
