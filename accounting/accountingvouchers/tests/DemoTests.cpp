@@ -26,6 +26,20 @@ namespace {
 
 namespace fd = formdriver;
 
+// The voucher of a row of the list, in its window; null when none opened.
+TfrmBase* openRow(moduletest::DemoProgram& demo, TfrmBase* list, int row)
+{
+    auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+    if (!fd::trigger(list, QStringLiteral("acDetalle")))
+        return nullptr;
+    fd::processEvents();
+    TfrmBase* window = demo.main->activeForm();
+    return window == list ? nullptr : window;
+}
+
 TEST(AccountingVouchersDemo, TheListOpensFromTheRibbonAndAClosedVoucherShowsItsMovements)
 {
     // The other tests of this program register their doubles again each time: those
@@ -46,13 +60,7 @@ TEST(AccountingVouchersDemo, TheListOpensFromTheRibbonAndAClosedVoucherShowsItsM
     ASSERT_EQ(docs->RecordCount(), 4);
 
     // The closed voucher, in its window over the list.
-    auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
-    grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 0),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    fd::processEvents();
-    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
-    fd::processEvents();
-    TfrmBase* window = demo.main->activeForm();
+    TfrmBase* window = openRow(demo, list, 1);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Caption(), QStringLiteral("Documento: NC-1002"));
     EXPECT_EQ(fd::find<QLabel>(window, QStringLiteral("lbEstado"))->text(), QStringLiteral("CERRADO"));
@@ -100,13 +108,7 @@ TEST(AccountingVouchersDemo, PastedDocumentsJoinTheListAndPastedLinesAnOpenVouch
     EXPECT_EQ(docs->RecordCount(), 5);
 
     // NC-1001, open: its window takes the pasted lines.
-    auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
-    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    fd::processEvents();
-    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
-    fd::processEvents();
-    TfrmBase* window = demo.main->activeForm();
+    TfrmBase* window = openRow(demo, list, 0);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Caption(), QStringLiteral("Documento: NC-1001"));
     ASSERT_TRUE(fd::trigger(window, QStringLiteral("acImportar")));

@@ -37,15 +37,33 @@ const CatalogImportSpec kImportMetas{
     .resultName = "Metas",
 };
 
+// A program folder pointed at a stand-in server, signed in, with its messages recorded.
+struct ImportSession {
+    QTemporaryDir folder;
+    StandInServer server;
+    std::unique_ptr<TdmBase> dm;
+    RecordingMessageService messages;
+    ScopedMessageService scoped{messages};
+    ImportSession()
+    {
+        moduletest::pointProgramAt(server, folder.path());
+        dm = moduletest::openSession(server, QStringLiteral("S-IMP"));
+    }
+    ~ImportSession()
+    {
+        server.stop();
+        ProgramFolder::setPath(QString());
+    }
+};
+
 TEST(CatalogImportForm, AFileIsLoadedWithTheOpeningKeysAndTheStoredRowsComeBack)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    StandInServer server;
-    moduletest::pointProgramAt(server, folder.path());
-    auto dm = moduletest::openSession(server, QStringLiteral("S-IMP"));
-    RecordingMessageService messages;
-    ScopedMessageService scoped(messages);
+    ImportSession session;
+    ASSERT_TRUE(session.folder.isValid());
+    StandInServer& server = session.server;
+    QTemporaryDir& folder = session.folder;
+    RecordingMessageService& messages = session.messages;
+    TdmBase* dm = session.dm.get();
     RecordingDesktopService desktop;
     DesktopService::setInstance(&desktop);
 
@@ -58,7 +76,7 @@ TEST(CatalogImportForm, AFileIsLoadedWithTheOpeningKeysAndTheStoredRowsComeBack)
     server.on(QStringLiteral("TConsole.getFormatoFile"), plantilla);
 
     CatalogImportForm form(kImportMetas);
-    form.setDataModuleBase(dm.get());
+    form.setDataModuleBase(dm);
     form.setFreeOnClose(false);
     StringList lines({QStringLiteral("ContratoId=12")});
     form.doCreateForm(lines);
@@ -92,19 +110,15 @@ TEST(CatalogImportForm, AFileIsLoadedWithTheOpeningKeysAndTheStoredRowsComeBack)
     EXPECT_EQ(form.tbCargue->RecordCount(), 2);
     EXPECT_TRUE(messages.texts().isEmpty());
     DesktopService::setInstance(nullptr);
-    server.stop();
-    ProgramFolder::setPath(QString());
 }
 
 TEST(CatalogImportForm, AWideKeyKeepsItsSixtyFourBitsAndTheReplysFurtherMemberComesBackFirst)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    StandInServer server;
-    moduletest::pointProgramAt(server, folder.path());
-    auto dm = moduletest::openSession(server, QStringLiteral("S-IMP"));
-    RecordingMessageService messages;
-    ScopedMessageService scoped(messages);
+    ImportSession session;
+    ASSERT_TRUE(session.folder.isValid());
+    StandInServer& server = session.server;
+    QTemporaryDir& folder = session.folder;
+    TdmBase* dm = session.dm.get();
     StandInReply stored = StandInReply::object(
         R"({"result":{"table":[["RegistroId",3,0]],"data":[[4]]},"Documento":{"table":[["Creditos",7,0]],"data":[[30]]},)"
         R"("Errados":{"table":[["msgError",1,80]],"data":[]}})");
@@ -131,7 +145,7 @@ TEST(CatalogImportForm, AWideKeyKeepsItsSixtyFourBitsAndTheReplysFurtherMemberCo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         CatalogImportForm form(spec);
-        form.setDataModuleBase(dm.get());
+        form.setDataModuleBase(dm);
         form.setFreeOnClose(false);
         StringList lines({QStringLiteral("TipoDocId=NC"), QStringLiteral("Documento=") + QLatin1String(c.given)});
         form.doCreateForm(lines);
@@ -152,8 +166,6 @@ TEST(CatalogImportForm, AWideKeyKeepsItsSixtyFourBitsAndTheReplysFurtherMemberCo
         EXPECT_EQ(form.tbAdicional->FieldByName(QStringLiteral("Creditos"))->AsString(), QStringLiteral("30"));
         EXPECT_EQ(form.tbCargue->RecordCount(), 1);
     }
-    server.stop();
-    ProgramFolder::setPath(QString());
 }
 
 TEST(CatalogImportForm, ItsBoxesMaySitOnAPageAndItsOpenDialogHaveATitleOfItsOwn)
