@@ -15,3 +15,6 @@ TfrmBase* newTfrmMorbidityFormsCron(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsMen5(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsInicTfs(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsTrsSg(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsTOcp(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsTrsp(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsEcoT(QObject* AOwner);

@@ -21,18 +21,18 @@ constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionPreV", newTfrmPatientAdmissionPreV, kEvent},     // Asesoría Pre-Prueba VIH
-    {"TfrmMorbidityFormsTOcp", nullptr, kEvent},       // Terapia Ocupacional
+    {"TfrmMorbidityFormsTOcp", newTfrmMorbidityFormsTOcp, kEvent},       // Terapia Ocupacional
     {"TfrmMorbidityFormsAdmTfs", newTfrmMorbidityFormsAdmTfs},             // Toma de signos vitales
     {"TfrmMorbidityFormsInicTfs", newTfrmMorbidityFormsInicTfs},            // Inicio Transfusión
     {"TfrmMorbidityFormsNrgE", nullptr},               // Signos Neurólogicos
     {"TfrmMorbidityFormsNrg", nullptr},                // Lectura Signos Neurólogicos
     {"TfrmMorbidityFormsPrgm", nullptr},               // Partograma
-    {"TfrmMorbidityFormsTrsp", nullptr, kEvent},       // Terapia Respiratoria
+    {"TfrmMorbidityFormsTrsp", newTfrmMorbidityFormsTrsp, kEvent},       // Terapia Respiratoria
     {"TfrmMorbidityFormsTrsSg", newTfrmMorbidityFormsTrsSg, kEvent},      // Monitoreo Transfusional
     {"TfrmMorbidityFormsIncM", nullptr, kEvent},       // Incapacidad Médica
     {"TfrmMorbidityFormsCPQx", newTfrmMorbidityFormsCPQx, kEvent},       // Consulta Médica Preanéstesica
     {"TfrmMorbidityFormsCons", newTfrmMorbidityFormsCons, kEvent},       // Consulta Endocrinología
-    {"TfrmMorbidityFormsEcoT", nullptr, kEvent},       // Ecográfia de Tiroides
+    {"TfrmMorbidityFormsEcoT", newTfrmMorbidityFormsEcoT, kEvent},       // Ecográfia de Tiroides
     {"TfrmMorbidityFormsPlntEdit", newTfrmMorbidityFormsPlntEdit}, // Plantilla
     {"TfrmMorbidityFormsPlntView", newTfrmMorbidityFormsPlntView}, // Plantillas
     {"TfrmMorbidityFormsCron", newTfrmMorbidityFormsCron, kEvent},  // Diabetes / Hipertensión

@@ -3,6 +3,7 @@
 // must have gone through (every one evaluated before saving) and the plan of action.
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "health/formengine/CareEventSpec.h"
+#include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/morbidityforms/HivCounselling.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"

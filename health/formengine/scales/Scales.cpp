@@ -45,6 +45,22 @@ double meanArterialPressure(double systolic, double diastolic)
     return static_cast<double>(roundHalfEven(2 * d + s, 300)) / 100;
 }
 
+double thyroidLobeVolume(double depthMm, double widthMm, double lengthMm)
+{
+    // Beyond a kilometre a measure is no lobe's (and its product would not fit).
+    for (double m : {depthMm, widthMm, lengthMm})
+        if (!Currency::fits(m) || std::fabs(m) > 1e6)
+            return 0;
+    // In ten-thousandths: volume x 100 = d x w x l x 524 / 10^16, exactly.
+    __int128 num = __int128(Currency::fromDouble(depthMm).raw()) * Currency::fromDouble(widthMm).raw()
+                   * Currency::fromDouble(lengthMm).raw() * 524;
+    const bool negative = num < 0;
+    if (negative)
+        num = -num;
+    const __int128 hundredths = roundHalfEven(num, __int128(10000000000000000LL));
+    return static_cast<double>(negative ? -hundredths : hundredths) / 100;
+}
+
 ObstetricCounts obstetricCounts(const ObstetricHistory& h)
 {
     if (!h.normales || !h.cesareas || !h.abortos || !h.ectopicos || !h.mortinatos || !h.muertos)

@@ -37,6 +37,12 @@ double bodyMassIndex(double weightKg, double heightCm);
 // halves to the even neighbour, in exact decimals as above; 0 unless both are above 0.
 double meanArterialPressure(double systolic, double diastolic);
 
+// A thyroid lobe's volume (cm3) from its depth, width and length (mm), as the ellipsoid
+// depth x width x length x 0.524 / 1000, rounded to two decimals with halves to the even
+// neighbour, in exact decimals from the measures taken to four decimals; 0 when a measure
+// is 0 or out of range.
+double thyroidLobeVolume(double depthMm, double widthMm, double lengthMm);
+
 // The obstetric history's counts: gestations = normal births + caesareans + abortions
 // + ectopic + stillbirths; live births = normal births + caesareans - births dead -
 // stillbirths (without `lessStillbirths`, as the obstetric consultation counts them:

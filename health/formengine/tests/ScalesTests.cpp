@@ -50,6 +50,22 @@ TEST(Scales, MeanArterialPressureRoundsToTwoDecimalsAndNeedsBothPressures)
         EXPECT_DOUBLE_EQ(Scales::meanArterialPressure(c.systolic, c.diastolic), c.pam) << c.systolic << " / " << c.diastolic;
 }
 
+TEST(Scales, ThyroidLobeVolumeIsTheEllipsoidInCubicCentimetresToTwoDecimals)
+{
+    const struct {
+        double depth, width, length, volume;
+    } cases[] = {
+        {10, 20, 45, 4.72},   // 471.6 hundredths
+        {0, 20, 45, 0},       {10, 0, 45, 0}, {10, 20, 0, 0},
+        // Exactly half a hundredth: to the even neighbour.
+        {10, 12.5, 10, 0.66}, {10, 15, 25, 1.96},
+        {2e6, 20, 45, 0},     // no lobe's measure
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Scales::thyroidLobeVolume(c.depth, c.width, c.length), c.volume)
+            << c.depth << " x " << c.width << " x " << c.length;
+}
+
 TEST(Scales, ObstetricCountsNeedEveryCountThatIsAdded)
 {
     using O = std::optional<double>;
