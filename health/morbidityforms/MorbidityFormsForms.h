@@ -18,3 +18,4 @@ TfrmBase* newTfrmMorbidityFormsTrsSg(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsTOcp(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsTrsp(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsEcoT(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsIncM(QObject* AOwner);

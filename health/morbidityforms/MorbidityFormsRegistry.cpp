@@ -29,7 +29,7 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsPrgm", nullptr},               // Partograma
     {"TfrmMorbidityFormsTrsp", newTfrmMorbidityFormsTrsp, kEvent},       // Terapia Respiratoria
     {"TfrmMorbidityFormsTrsSg", newTfrmMorbidityFormsTrsSg, kEvent},      // Monitoreo Transfusional
-    {"TfrmMorbidityFormsIncM", nullptr, kEvent},       // Incapacidad Médica
+    {"TfrmMorbidityFormsIncM", newTfrmMorbidityFormsIncM, kEvent},       // Incapacidad Médica
     {"TfrmMorbidityFormsCPQx", newTfrmMorbidityFormsCPQx, kEvent},       // Consulta Médica Preanéstesica
     {"TfrmMorbidityFormsCons", newTfrmMorbidityFormsCons, kEvent},       // Consulta Endocrinología
     {"TfrmMorbidityFormsEcoT", newTfrmMorbidityFormsEcoT, kEvent},       // Ecográfia de Tiroides
