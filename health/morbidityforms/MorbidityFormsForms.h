@@ -19,3 +19,5 @@ TfrmBase* newTfrmMorbidityFormsTOcp(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsTrsp(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsEcoT(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsIncM(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsNeur(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsCanP(QObject* AOwner);

@@ -40,10 +40,10 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsSabn", nullptr},               // Sabana
     {"TfrmMorbidityFormsSReg", nullptr},               // Captura Sabana
     {"TfrmMorbidityFormsSVar", nullptr},               // Agregar Variables
-    {"TfrmMorbidityFormsNeur", nullptr, kEvent},       // Consulta Médica
+    {"TfrmMorbidityFormsNeur", newTfrmMorbidityFormsNeur, kEvent},       // Consulta Médica
     {"TfrmMorbidityFormsCurH", newTfrmMorbidityFormsCurH, kEvent},       // Curación de Heridas
     {"TfrmMorbidityFormsPosV", newTfrmMorbidityFormsPosV, kEvent},       // Asesoría Pos-Prueba VIH
-    {"TfrmMorbidityFormsCanP", nullptr, kEvent},       // Consulta de Detección Temprana de Cáncer de Próstata
+    {"TfrmMorbidityFormsCanP", newTfrmMorbidityFormsCanP, kEvent},       // Consulta de Detección Temprana de Cáncer de Próstata
 };
 
 // The registrars live in the module's own static storage, which names the module
