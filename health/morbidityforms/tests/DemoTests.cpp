@@ -216,3 +216,52 @@ TEST(MorbidityFormsDemo, AnUnderFiveVisitTakesATemplateFromItsList)
 }
 
 } // namespace
+
+namespace {
+
+// The therapy notes, the thyroid ultrasound, the medical leave and the two medical
+// consultations of admission 1540 open with their sample data; a therapy note is saved.
+TEST(MorbidityFormsDemo, TheTherapyUltrasoundLeaveAndConsultationRecordsOpenWithTheirSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    const struct {
+        int item;
+        const char* caption;
+        const char* control;
+        const char* value;
+        const char* title;
+    } forms[] = {
+        {9800, "Terapia Ocupacional (Morbilidad)", "DiagnosticoSal", "M545", "Terapia Ocupacional"},
+        {9801, "Terapia Respiratoria (Morbilidad)", "NomDiagnosticoSal", "LUMBAGO NO ESPECIFICADO", "Terapia Respiratoria"},
+        {9802, "Ecográfia de Tiroides", "VolumenDer", "4.72", "Ecográfia de Tiroides"},
+        {9803, "Incapacidad Médica (Morbilidad)", "DiagnosticoPpal", "M545", "Incapacidad Médica"},
+        {9804, "Consulta Médica (Morbilidad)", "AntQuirurgicos", "COLECISTECTOMIA 2015", "Consulta Médica"},
+        {9805, "Consulta de Detección Temprana de Cáncer de Próstata", "AntQuirurgicos", "HERNIORRAFIA INGUINAL 2010",
+         "Consulta de Detección Temprana de Cáncer de Próstata"},
+    };
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.caption);
+        TfrmBase* f = openItem(demo.main.get(), c.item, c.caption);
+        ASSERT_NE(f, nullptr) << texts(messages);
+        ASSERT_EQ(f->Caption(), QString::fromUtf8(c.title)) << texts(messages);
+        EXPECT_EQ(valueOf(f, c.control), QString::fromUtf8(c.value));
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    }
+    TfrmBase* nota = openItem(demo.main.get(), 9800, "Terapia Ocupacional (Morbilidad)");
+    ASSERT_NE(nota, nullptr);
+    const std::pair<const char*, QVariant> values[] = {
+        {"inspeccion", "MARCHA ANTALGICA"}, {"Palpacion", "DOLOR A LA PALPACION EN L5"}, {"FinalidadConsulta", "10"},
+        {"CausaExtConsulta", "13"},
+    };
+    for (const auto& [name, v] : values)
+        EXPECT_EQ(moduletest::enterValue(nota, QString::fromLatin1(name), v), QString()) << name;
+    fd::clickButton(nota, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
