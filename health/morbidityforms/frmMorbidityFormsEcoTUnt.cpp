@@ -13,6 +13,7 @@
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/scales/Scales.h"
+#include "health/morbidityforms/MorbidityCareTables.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -69,10 +70,7 @@ const CareEventSpec kEcoT{
     .editLibrary = QStringLiteral("CLINICALRECORDFORMS.BPL"),
     .defaultFormId = 99,
     .openMethod = QStringLiteral("getParamsFormNovedad"),
-    .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                    careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                    careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                    careServerTime(QStringLiteral("FechaSys"))},
+    .openResults = morbidity::novedadOpenResults(),
     .loadMethod = QStringLiteral("getNovedadDataForm"),
     .loadsNewRecord = true,
     .saveMethod = QStringLiteral("guardarNovedadForm"),
@@ -82,10 +80,7 @@ const CareEventSpec kEcoT{
     .printMethod = QStringLiteral("getDatosEmpresa"),
     .printResults = {careTable(QStringLiteral("result"), QStringLiteral("tbEmpresa"))},
     .reportCode = QStringLiteral("PATIENTADMISSIONECOT"),
-    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                       {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}},
+    .reportDataSets = morbidity::recordReportDataSets(),
     .lockNoun = kCaption,
     .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
     .editRule = CareEditRule::Always,

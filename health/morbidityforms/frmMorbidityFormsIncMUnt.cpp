@@ -11,6 +11,7 @@
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
+#include "health/morbidityforms/MorbidityCareTables.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/rtl/Clock.h"
@@ -85,10 +86,7 @@ const CareEventSpec kIncM{
     .editLibrary = QStringLiteral("MORBIDITYFORMS.BPL"),
     .defaultFormId = 25,
     .openMethod = QStringLiteral("getParamsFormNovedad"),
-    .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                    careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                    careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                    careServerTime(QStringLiteral("FechaSys"))},
+    .openResults = morbidity::novedadOpenResults(),
     .loadMethod = QStringLiteral("getNovedadDataForm"),
     .saveMethod = QStringLiteral("guardarNovedadForm"),
     .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::Operacion),
@@ -99,10 +97,7 @@ const CareEventSpec kIncM{
     .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
                      careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad"))},
     .reportCode = QStringLiteral("MORBIDITYFORMSINCM"),
-    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                       {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}},
+    .reportDataSets = morbidity::recordReportDataSets(),
     .lockNoun = QStringLiteral("La Incapacidad Médica"),
     .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
     .editRule = CareEditRule::AuthorWithinDay,

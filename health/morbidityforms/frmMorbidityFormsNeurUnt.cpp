@@ -16,6 +16,7 @@
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/grids/LabResultsGrid.h"
+#include "health/morbidityforms/MorbidityCareTables.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -154,14 +155,7 @@ CareEventSpec consultationSpec(bool AProstate)
         .editLibrary = QStringLiteral("MORBIDITYFORMS.BPL"),
         .defaultFormId = AProstate ? 155 : 108,
         .openMethod = QStringLiteral("getParamsFormSalida"),
-        .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                        careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                        careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                        careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"),
-                                  QStringLiteral("CausaNombre"), QStringLiteral("CausaCod")),
-                        careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"),
-                                  QStringLiteral("ValorCar"), QStringLiteral("Codigo")),
-                        careServerTime(QStringLiteral("FechaSys"))},
+        .openResults = morbidity::salidaOpenResults(true),
         .loadMethod = QStringLiteral("getNovedadDataForm"),
         .saveMethod = QStringLiteral("guardarNovedadForm"),
         .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
@@ -172,11 +166,7 @@ CareEventSpec consultationSpec(bool AProstate)
         .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
                          careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle"))},
         .reportCode = AProstate ? QStringLiteral("MORBIDITYFORMSCANP") : QStringLiteral("MORBIDITYFORMSNeuro"),
-        .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                           {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                           {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                           {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                           {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}},
+        .reportDataSets = morbidity::recordReportDataSets(),
         .ordersReportCode = QStringLiteral("PATIENTADMISSIONORDN"),
         .copyMethod = QStringLiteral("getUltConsulta"),
         .copyQuestion = QStringLiteral("Este proceso copia la información de la última Consulta. Es su responsabilidad "
@@ -198,6 +188,7 @@ CareEventSpec consultationSpec(bool AProstate)
         .focusControl = QStringLiteral("MotivoConsulta"),
         .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir"), QStringLiteral("acImpOrden")},
     };
+    s.reportDataSets.append({QStringLiteral("Detalle"), QStringLiteral("tbDetalle")});
     if (AProstate) {
         s.saveParams.append(careDataSet(QStringLiteral("Laboratorio"), kLaboratorio));
         s.reportDataSets.append({QStringLiteral("Laboratorio"), kLaboratorio});

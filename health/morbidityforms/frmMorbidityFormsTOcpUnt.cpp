@@ -10,6 +10,7 @@
 #include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
+#include "health/morbidityforms/MorbidityCareTables.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/widgets/ActionList.h"
@@ -71,13 +72,7 @@ CareEventSpec therapySpec(const Therapy& t)
         .library = QStringLiteral("PATIENTADMISSION.BPL"),
         .defaultFormId = t.formId,
         .openMethod = QStringLiteral("getParamsFormSalida"),
-        .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                        careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                        careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
-                                  QStringLiteral("CausaCod")),
-                        careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
-                                  QStringLiteral("Codigo")),
-                        careServerTime(QStringLiteral("FechaSys"))},
+        .openResults = morbidity::salidaOpenResults(false),
         .loadMethod = QStringLiteral("getNovedadDataForm"),
         .saveMethod = QStringLiteral("guardarNovedadForm"),
         .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::Operacion),
@@ -86,10 +81,7 @@ CareEventSpec therapySpec(const Therapy& t)
         .printParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)},
         .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa"))},
         .reportCode = QString::fromLatin1(t.reportCode),
-        .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                           {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                           {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                           {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}},
+        .reportDataSets = morbidity::recordReportDataSets(),
         .lockNoun = QString::fromUtf8(t.caption),
         .editRule = CareEditRule::OpenAdmission,
         .responsableStates = {QStringLiteral("AC")},

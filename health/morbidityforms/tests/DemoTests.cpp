@@ -164,6 +164,12 @@ TEST(MorbidityFormsDemo, TheSpecialistAndCounsellingRecordsOpenWithTheirSampleDa
         {4126, "Asesoría Pre-Prueba VIH", "Ocupacion", "2221"},
         {4127, "Asesoría Pos-Prueba VIH", "Procedencia", "BOGOTA"},
         {4128, "Crecimiento y Desarrollo (Morbilidad)", "NombresMadre", "LUISA FERNANDA", "Crecimiento y Desarrollo"},
+        {9800, "Terapia Ocupacional (Morbilidad)", "DiagnosticoSal", "M545", "Terapia Ocupacional"},
+        {9801, "Terapia Respiratoria (Morbilidad)", "NomDiagnosticoSal", "LUMBAGO NO ESPECIFICADO", "Terapia Respiratoria"},
+        {9802, "Ecográfia de Tiroides", "VolumenDer", "4.72"},
+        {9803, "Incapacidad Médica (Morbilidad)", "DiagnosticoPpal", "M545", "Incapacidad Médica"},
+        {9804, "Consulta Médica (Morbilidad)", "AntQuirurgicos", "COLECISTECTOMIA 2015", "Consulta Médica"},
+        {9805, "Consulta de Detección Temprana de Cáncer de Próstata", "AntQuirurgicos", "HERNIORRAFIA INGUINAL 2010"},
     };
     for (const auto& c : forms) {
         SCOPED_TRACE(c.caption);
@@ -219,36 +225,12 @@ TEST(MorbidityFormsDemo, AnUnderFiveVisitTakesATemplateFromItsList)
 
 namespace {
 
-// The therapy notes, the thyroid ultrasound, the medical leave and the two medical
-// consultations of admission 1540 open with their sample data; a therapy note is saved.
-TEST(MorbidityFormsDemo, TheTherapyUltrasoundLeaveAndConsultationRecordsOpenWithTheirSampleData)
+// A therapy note of admission 1540, its diagnosis from the admission, completed and saved.
+TEST(MorbidityFormsDemo, AnOccupationalTherapyNoteIsSaved)
 {
     moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    const struct {
-        int item;
-        const char* caption;
-        const char* control;
-        const char* value;
-        const char* title;
-    } forms[] = {
-        {9800, "Terapia Ocupacional (Morbilidad)", "DiagnosticoSal", "M545", "Terapia Ocupacional"},
-        {9801, "Terapia Respiratoria (Morbilidad)", "NomDiagnosticoSal", "LUMBAGO NO ESPECIFICADO", "Terapia Respiratoria"},
-        {9802, "Ecográfia de Tiroides", "VolumenDer", "4.72", "Ecográfia de Tiroides"},
-        {9803, "Incapacidad Médica (Morbilidad)", "DiagnosticoPpal", "M545", "Incapacidad Médica"},
-        {9804, "Consulta Médica (Morbilidad)", "AntQuirurgicos", "COLECISTECTOMIA 2015", "Consulta Médica"},
-        {9805, "Consulta de Detección Temprana de Cáncer de Próstata", "AntQuirurgicos", "HERNIORRAFIA INGUINAL 2010",
-         "Consulta de Detección Temprana de Cáncer de Próstata"},
-    };
-    for (const auto& c : forms) {
-        SCOPED_TRACE(c.caption);
-        TfrmBase* f = openItem(demo.main.get(), c.item, c.caption);
-        ASSERT_NE(f, nullptr) << texts(messages);
-        ASSERT_EQ(f->Caption(), QString::fromUtf8(c.title)) << texts(messages);
-        EXPECT_EQ(valueOf(f, c.control), QString::fromUtf8(c.value));
-        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
-    }
     TfrmBase* nota = openItem(demo.main.get(), 9800, "Terapia Ocupacional (Morbilidad)");
     ASSERT_NE(nota, nullptr);
     const std::pair<const char*, QVariant> values[] = {

@@ -1,0 +1,43 @@
+#pragma once
+// The table rows several of the module's records share: the opening of the name/value
+// records (getParamsFormNovedad, getParamsFormSalida) and the four datasets their
+// attention prints bind.
+#include "health/formengine/CareEventSpec.h"
+
+namespace morbidity {
+
+// The admission with its client fields, the record row, the company and the server's
+// time, as getParamsFormNovedad answers them.
+inline SpecList<CareResult> novedadOpenResults()
+{
+    return {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+            careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+            careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")), careServerTime(QStringLiteral("FechaSys"))};
+}
+
+// getParamsFormSalida's: the admission, the record row, the company (when the record
+// reads it), the external causes and finalities into their combos and the server's time.
+inline SpecList<CareResult> salidaOpenResults(bool AEmpresa)
+{
+    SpecList<CareResult> r{careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                           careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad"))};
+    if (AEmpresa)
+        r.append(careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")));
+    r.append(careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
+                       QStringLiteral("CausaCod")));
+    r.append(careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
+                       QStringLiteral("Codigo")));
+    r.append(careServerTime(QStringLiteral("FechaSys")));
+    return r;
+}
+
+// "Ingreso", "Empresa", "Novedad" and the one-row "Atencion" of the record's values.
+inline SpecList<CareReportData> recordReportDataSets()
+{
+    return {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+            {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}};
+}
+
+} // namespace morbidity
