@@ -10,6 +10,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -29,6 +30,7 @@ struct ChartState {
     QString subtitle;
     QColor subtitleColor;
     QValueAxis* right = nullptr;       // made when first shown
+    bool rightOwn = false;             // a secondary scale, not the left one repeated
     std::vector<QAbstractSeries*> series;
     // A label standing off its point, with its arrow; the anchor is the label's series (an
     // undrawn point), which keeps its name and point.
@@ -203,10 +205,79 @@ void ChartWidget::setRightAxisVisible(bool shown)
     mirrorLeftAxis();
 }
 
+void ChartWidget::setSecondaryAxis(const QString& caption, double min, double max, double step, bool reversed)
+{
+    checkRange(QStringLiteral("secundario"), min, max);
+    if (!d->right) {
+        d->right = new QValueAxis;
+        d->right->setGridLineVisible(false);   // the left axis' grid serves both
+        d->chart->addAxis(d->right, Qt::AlignRight);
+    } else if (!d->rightOwn) {
+        // The series drawn so far stay on the left scale alone.
+        for (QAbstractSeries* s : d->series)
+            s->detachAxis(d->right);
+        disconnect(d->y, &QValueAxis::rangeChanged, this, nullptr);
+    }
+    d->rightOwn = true;
+    QValueAxis* r = d->right;
+    r->setVisible(true);
+    r->setTitleText(caption);
+    r->setRange(min, max);
+    r->setReverse(reversed);
+    if (step > 0 && std::isfinite(step)) {
+        r->setTickType(QValueAxis::TicksDynamic);
+        r->setTickAnchor(min);
+        r->setTickInterval(step);
+    } else {
+        r->setTickType(QValueAxis::TicksFixed);
+    }
+}
+
+int ChartWidget::addSecondaryPoints(const QString& name, const std::vector<QPointF>& points, const QColor& color,
+                                    const QStringList& texts, double markerSize)
+{
+    if (!d->right || !d->rightOwn)
+        throw AppError(QStringLiteral("La gráfica no tiene un eje secundario."));
+    auto* s = new QScatterSeries;
+    s->setName(name);
+    const QList<QPointF> kept = finite(points);
+    s->append(kept);
+    s->setColor(color);
+    s->setBorderColor(color);
+    s->setMarkerSize(markerSize);
+    d->chart->addSeries(s);
+    s->attachAxis(d->x);
+    s->attachAxis(d->right);
+    d->series.push_back(s);
+    const int index = int(d->series.size()) - 1;
+    // Each point's text written beside it, as a label anchored on the same scale.
+    for (qsizetype i = 0; i < kept.size() && i < texts.size(); ++i) {
+        if (texts[i].isEmpty())
+            continue;
+        auto* label = new QScatterSeries;
+        label->setName(texts[i]);
+        label->append(kept[i]);
+        label->setMarkerSize(1);
+        label->setColor(Qt::transparent);
+        label->setBorderColor(Qt::transparent);
+        label->setPointLabelsFormat(texts[i]);
+        label->setPointLabelsVisible(true);
+        label->setPointLabelsClipping(false);
+        label->setPointLabelsColor(color);
+        d->chart->addSeries(label);
+        label->attachAxis(d->x);
+        label->attachAxis(d->right);
+        for (QLegendMarker* m : d->chart->legend()->markers(label))
+            m->setVisible(false);
+        d->series.push_back(label);
+    }
+    return index;
+}
+
 void ChartWidget::mirrorLeftAxis()
 {
     QValueAxis* r = d->right;
-    if (!r || !r->isVisible())
+    if (!r || !r->isVisible() || d->rightOwn)
         return;
     const QValueAxis* y = d->y;
     r->setTitleText(y->titleText());
@@ -226,7 +297,8 @@ ChartWidget::AxisInfo ChartWidget::axis(Qt::Alignment edge) const
     const QValueAxis* a = edge & Qt::AlignRight ? d->right : edge & Qt::AlignBottom ? d->x : d->y;
     if (!a || !a->isVisible())
         return {};
-    return {true, a->titleText(), a->min(), a->max(), a->tickType() == QValueAxis::TicksDynamic ? a->tickInterval() : 0};
+    return {true, a->titleText(), a->min(), a->max(), a->tickType() == QValueAxis::TicksDynamic ? a->tickInterval() : 0,
+            a->isReverse()};
 }
 
 double ChartWidget::axisStep(Qt::Orientation axis) const
@@ -419,7 +491,7 @@ int ChartWidget::keep(QAbstractSeries* series, bool fit)
     d->chart->addSeries(series);
     series->attachAxis(d->x);
     series->attachAxis(d->y);
-    if (d->right)
+    if (d->right && !d->rightOwn)
         series->attachAxis(d->right);
     d->series.push_back(series);
     if (fit)

@@ -49,6 +49,14 @@ public:
     // A right-hand axis repeating the left one: its caption, range and label steps, and
     // any later change to them. Off by default.
     void setRightAxisVisible(bool shown);
+    // A right-hand axis of its own (a second scale, as a partograph's foetal stations):
+    // its caption, range and label step, top to bottom when reversed. Only the series
+    // added with addSecondaryPoints are drawn against it; it no longer repeats the left.
+    void setSecondaryAxis(const QString& caption, double min, double max, double step, bool reversed = false);
+    // Points drawn against the secondary axis, each written with its text (a text list
+    // shorter than the points leaves the rest unwritten).
+    int addSecondaryPoints(const QString& name, const std::vector<QPointF>& points, const QColor& color,
+                           const QStringList& texts = {}, double markerSize = 8);
     // An axis as drawn: at Qt::AlignLeft, AlignBottom or AlignRight; not shown (and
     // empty) for a right-hand axis that is off.
     struct AxisInfo {
@@ -56,6 +64,7 @@ public:
         QString caption;
         double min = 0, max = 0;
         double step = 0;               // 0: spacing left to the chart
+        bool reversed = false;
         bool operator==(const AxisInfo&) const = default;
     };
     AxisInfo axis(Qt::Alignment edge) const;

@@ -210,3 +210,30 @@ TEST(Chart, ARightAxisRepeatsTheLeftOne)
     EXPECT_FALSE(chart.axis(Qt::AlignRight).shown);
     EXPECT_EQ(rightOfPlot(chart.renderImage(QSize(600, 400))), 0);
 }
+
+TEST(Chart, ASecondaryAxisCarriesItsOwnScaleAndOnlyItsPoints)
+{
+    ChartWidget chart;
+    chart.resize(600, 400);
+    chart.setAxisX(QStringLiteral("Horas"), 0, 15);
+    chart.setAxisY(QStringLiteral("Dilatación"), -1, 11);
+    chart.setRightAxisVisible(true);
+    const int line = chart.addLine(QStringLiteral("Curva"), {{0, 4.5}, {1, 6}}, Qt::blue);
+    EXPECT_THROW(chart.addSecondaryPoints(QStringLiteral("Estaciones"), {{0, -2}}, Qt::black), AppError);
+    EXPECT_THROW(chart.setSecondaryAxis(QStringLiteral("Estación"), 5, -5, 2, true), AppError);
+
+    chart.setSecondaryAxis(QStringLiteral("Estación"), -5, 5, 2, true);
+    EXPECT_EQ(chart.axis(Qt::AlignRight), (ChartWidget::AxisInfo{true, "Estación", -5, 5, 2, true}));
+    // The left scale changing no longer moves it.
+    chart.setAxisY(QStringLiteral("Dilatación"), 0, 10);
+    EXPECT_EQ(chart.axis(Qt::AlignRight).min, -5);
+    const int stations = chart.addSecondaryPoints(QStringLiteral("Estaciones"), {{0, -2}, {1, 0}, {2, NAN}}, Qt::black,
+                                                  {QStringLiteral("OIIA"), QString()});
+    EXPECT_EQ(chart.seriesName(stations), QStringLiteral("Estaciones"));
+    EXPECT_EQ(chart.seriesPoints(stations), (std::vector<QPointF>{{0, -2}, {1, 0}}));
+    // One text written: the first point's, on the same place.
+    ASSERT_EQ(chart.seriesCount(), stations + 2);
+    EXPECT_EQ(chart.seriesName(stations + 1), QStringLiteral("OIIA"));
+    EXPECT_EQ(chart.seriesPoints(stations + 1), (std::vector<QPointF>{{0, -2}}));
+    EXPECT_EQ(chart.seriesPoints(line), (std::vector<QPointF>{{0, 4.5}, {1, 6}}));
+}
