@@ -21,3 +21,4 @@ TfrmBase* newTfrmMorbidityFormsEcoT(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsIncM(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsNeur(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsCanP(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsPrgm(QObject* AOwner);

@@ -26,7 +26,7 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsInicTfs", newTfrmMorbidityFormsInicTfs},            // Inicio Transfusión
     {"TfrmMorbidityFormsNrgE", nullptr},               // Signos Neurólogicos
     {"TfrmMorbidityFormsNrg", nullptr},                // Lectura Signos Neurólogicos
-    {"TfrmMorbidityFormsPrgm", nullptr},               // Partograma
+    {"TfrmMorbidityFormsPrgm", newTfrmMorbidityFormsPrgm},               // Partograma
     {"TfrmMorbidityFormsTrsp", newTfrmMorbidityFormsTrsp, kEvent},       // Terapia Respiratoria
     {"TfrmMorbidityFormsTrsSg", newTfrmMorbidityFormsTrsSg, kEvent},      // Monitoreo Transfusional
     {"TfrmMorbidityFormsIncM", newTfrmMorbidityFormsIncM, kEvent},       // Incapacidad Médica

@@ -10,6 +10,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
+#include "platform/widgets/charts/ChartWidget.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 #include "testing/moduletest/FormDrivingFixture.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -243,6 +246,32 @@ TEST(MorbidityFormsDemo, AnOccupationalTherapyNoteIsSaved)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The partograph of admission 1540: its readings from 4 cm, the adjusted curve from the
+// 6 cm the alert curve and the readings both reach, the stations with their varieties.
+TEST(MorbidityFormsDemo, ThePartographDrawsTheLabourOfItsSampleAdmission)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* f = openItem(demo.main.get(), 9806, "Partograma");
+    ASSERT_NE(f, nullptr) << texts(messages);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Partograma"));
+    auto* chart = fd::find<ChartWidget>(f, QStringLiteral("chParogram"));
+    std::map<QString, std::vector<QPointF>> series;
+    for (int i = 0; i < chart->seriesCount(); ++i)
+        series[chart->seriesName(i)] = chart->seriesPoints(i);
+    EXPECT_EQ(series[QStringLiteral("Curva Dilatación")].front(), QPointF(0, 4.5));
+    EXPECT_EQ(series[QStringLiteral("Curva Ajustada")].front(), QPointF(4, 6));
+    EXPECT_EQ(series[QStringLiteral("Estaciones")].size(), 6u);
+    EXPECT_TRUE(series.count(QStringLiteral("RM ESPONTANEA")));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
