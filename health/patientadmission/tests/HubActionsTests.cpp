@@ -328,13 +328,15 @@ TEST_F(HubActions, TheClockOfAnOutpatientConsultation)
 
 TEST_F(HubActions, AFormSavingAfterItsHubIsGoneReachesNothing)
 {
+    // A form of a module this process never loads, so that the double answers it (the
+    // morbidity module, loaded by the demo tests, registers its real leave certificate).
     TfrmBase* hub = openHub();
-    picklists::stayOpen(QStringLiteral("TfrmMorbidityFormsIncM"));
-    picklists::scriptResults(QStringLiteral("TfrmMorbidityFormsIncM"),
+    picklists::stayOpen(QStringLiteral("TfrmDentalFormsFluo"));
+    picklists::scriptResults(QStringLiteral("TfrmDentalFormsFluo"),
                              {picklists::ResultLine::value(QStringLiteral("Operacion=0")),
                               picklists::ResultLine::table(QStringLiteral("Novedad"), {"NovedadId:I"}, {{150}})});
-    ASSERT_TRUE(run(hub, QStringLiteral("acIncapacidad")));
-    QPointer<TfrmBase> leave = request(QStringLiteral("TfrmMorbidityFormsIncM"))->form;
+    ASSERT_TRUE(run(hub, QStringLiteral("acOdontologia")));
+    QPointer<TfrmBase> leave = request(QStringLiteral("TfrmDentalFormsFluo"))->form;
     ASSERT_NE(leave, nullptr);
     closeHub(hub);
     const int loads = int(calls("THospital.getIngresoDetalle").size());
@@ -343,7 +345,7 @@ TEST_F(HubActions, AFormSavingAfterItsHubIsGoneReachesNothing)
     picklists::answerNow(leave);
     fd::processEvents();
     EXPECT_EQ(int(calls("THospital.getIngresoDetalle").size()), loads);
-    picklists::stayOpen(QStringLiteral("TfrmMorbidityFormsIncM"), false);
+    picklists::stayOpen(QStringLiteral("TfrmDentalFormsFluo"), false);
 }
 
 TEST_F(HubActions, TheClockFollowsTheServersTimeNotTheWorkstations)
