@@ -116,20 +116,19 @@ const CareEventSpec kRespiratoriaSpec =
     therapySpec({.className = "TfrmMorbidityFormsTrsp", .caption = "Terapia Respiratoria", .formId = 87,
                  .reportCode = "MORBIDITYFORMSTR", .orders = true});
 
-const std::vector<LayoutRow>& noteLayout(std::span<const LayoutRow> ANote)
+const std::vector<LayoutRow>& noteLayout(bool ARespiratory)
 {
     static const std::vector<LayoutRow> kOcp = joinRows({kOcupacional, kDiagnostico, HistoryRows::recordDiagnoses(), kCausaFinalidad});
     static const std::vector<LayoutRow> kRsp = joinRows({kRespiratoria, kDiagnostico, HistoryRows::recordDiagnoses(), kCausaFinalidad});
-    return ANote.data() == kRespiratoria ? kRsp : kOcp;
+    return ARespiratory ? kRsp : kOcp;
 }
 
 class TherapyNoteForm : public CareEventForm {
 public:
-    TherapyNoteForm(const CareEventSpec& ASpec, std::span<const LayoutRow> ANote, QObject* AOwner)
-        : CareEventForm(ASpec, AOwner)
+    TherapyNoteForm(const CareEventSpec& ASpec, bool ARespiratory, QObject* AOwner) : CareEventForm(ASpec, AOwner)
     {
         resize(900, 640);
-        buildPages(RecordLayout(noteLayout(ANote)));
+        buildPages(RecordLayout(noteLayout(ARespiratory)));
         useSummaryPage(QStringLiteral("Resumen Atención"));
         acEditar->setText(QStringLiteral("Modificar Atención"));
         acImprimir->setText(QStringLiteral("Imprimir Atención"));
@@ -150,10 +149,10 @@ protected:
 
 TfrmBase* newTfrmMorbidityFormsTOcp(QObject* AOwner)
 {
-    return new tocp::TherapyNoteForm(tocp::kOcupacionalSpec, tocp::kOcupacional, AOwner);
+    return new tocp::TherapyNoteForm(tocp::kOcupacionalSpec, false, AOwner);
 }
 
 TfrmBase* newTfrmMorbidityFormsTrsp(QObject* AOwner)
 {
-    return new tocp::TherapyNoteForm(tocp::kRespiratoriaSpec, tocp::kRespiratoria, AOwner);
+    return new tocp::TherapyNoteForm(tocp::kRespiratoriaSpec, true, AOwner);
 }
