@@ -1,77 +1,93 @@
 // The reading lists of an admission's safety records, one row each: what they are
 // called, the form type they read, the record form they open and how, their actions,
 // columns and print.
+#include "health/formengine/ReadingListForm.h"
 #include "health/patientsafetyforms/PatientSafetyFormsForms.h"
-#include "health/patientsafetyforms/common/SafetyListForm.h"
 #include "health/patientsafetyforms/common/ReadingItems.h"
+#include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
 
 namespace {
 
-const SafetyListColumn kColsRiesgo[] = {
+constexpr const char* kLibrary = "PATIENTSAFETYFORMS.BPL";
+
+ClinicalDataModule* safetyData(QObject* AOwner)
+{
+    return new TdmPatientSafetyForms(AOwner);
+}
+
+const ReadingListColumn kColsRiesgo[] = {
     {"Fecha Evaluación", "FechaIng", true}, {"Riesgo", "Dato1"}, {"Usuario", "PersonalNom"}};
-const SafetyListColumn kColsResumen[] = {
+const ReadingListColumn kColsResumen[] = {
     {"Fecha Evaluación", "FechaIng", true}, {"Usuario", "PersonalNom"}, {"Resumen", "dato1"}};
-const SafetyListColumn kColsCaidas[] = {
+const ReadingListColumn kColsCaidas[] = {
     {"Fecha Evaluación", "FechaAtn", true}, {"Riesgo", "dato1"}, {"Usuario", "PersonalNom"}};
-const SafetyListColumn kColsActividades[] = {
+const ReadingListColumn kColsActividades[] = {
     {"Fecha Valoración", "FechaIng", true}, {"Usuario", "PersonalNom"}, {"Actividades", "dato1"}};
-const SafetyListColumn kColsBarthel[] = {{"Fecha Evaluación", "FechaIng", true},
+const ReadingListColumn kColsBarthel[] = {{"Fecha Evaluación", "FechaIng", true},
                                      {"Riesgo Barthel", "Dato1"},
                                      {"Riesgo Lawton-Brody", "Dato2"},
                                      {"Usuario", "PersonalNom"}};
-const SafetyListColumn kColsIndice[] = {
+const ReadingListColumn kColsIndice[] = {
     {"Fecha Evaluación", "FechaIng", true}, {"Índice", "Dato1"}, {"Usuario", "PersonalNom"}};
 
 constexpr const char* kLecturaActions[] = {"Nueva Lectura", "Modificar Lectura", "Consultar Lectura"};
 constexpr const char* kValoracionActions[] = {"Nueva Valoración", "Modificar Valoración", "Consultar Valoración"};
 
-const SafetyListSpec kVBrd{
+const ReadingListSpec kVBrd{
     .className = "TfrmPatientSafetyFormsVBrd", .caption = "Escala de Braden ", .pageCaption = " Escala de Braden ",
     .defaultFormId = 90, .recordClass = "TfrmPatientSafetyFormsBrad",
+    .recordLibrary = kLibrary, .dataModule = safetyData,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsRiesgo, .reportCode = "PATIENTSAFETYFORMSBRAD"};
 
-const SafetyListSpec kVEvn{
+const ReadingListSpec kVEvn{
     .className = "TfrmPatientSafetyFormsVEvn", .caption = "Eventos Adversos", .pageCaption = " Eventos Adversos ",
     .defaultFormId = 102, .recordClass = "TfrmPatientSafetyFormsEvAd",
+    .recordLibrary = kLibrary, .dataModule = safetyData,
     .newCaption = "Nuevo Evento", .modifyCaption = "Modificar Evento", .viewCaption = "Consultar Evento",
     .viewAction = "acImpEven", .columns = kColsResumen, .reportCode = "PATIENTSAFETYFORMSEVEN"};
 
-const SafetyListSpec kVRsg{
+const ReadingListSpec kVRsg{
     .className = "TfrmPatientSafetyFormsVRsg", .caption = "Riesgo de Caidas", .pageCaption = " Riesgo de Caidas  ",
     .defaultFormId = 89, .recordClass = "TfrmPatientSafetyFormsRies",
+    .recordLibrary = kLibrary, .dataModule = safetyData,
     .newCaption = "Nueva Riesgo", .modifyCaption = "Modificar Riesgo", .viewCaption = "Consultar Riesgo",
     .viewAction = "acImpRies", .columns = kColsCaidas, .reportCode = "PATIENTSAFETYFORMSRSG"};
 
-const SafetyListSpec kVSeg{
+const ReadingListSpec kVSeg{
     .className = "TfrmPatientSafetyFormsVSeg", .caption = "Valoración Seguridad",
     .pageCaption = " Valoración de Seguridad ", .defaultFormId = 101, .recordClass = "TfrmPatientSafetyFormsValR",
+    .recordLibrary = kLibrary, .dataModule = safetyData,
     .newCaption = kValoracionActions[0], .modifyCaption = kValoracionActions[1], .viewCaption = kValoracionActions[2],
     .columns = kColsResumen, .reportCode = "PATIENTSAFETYFORMSSEG", .finishName = "SeguridadEditFinish"};
 
-const SafetyListSpec kVEnf{
+const ReadingListSpec kVEnf{
     .className = "TfrmPatientSafetyFormsVEnf", .caption = "Cuidado estandarizado de Enfermeria",
     .pageCaption = " Valoración ", .defaultFormId = 101, .recordClass = "TfrmPatientSafetyFormsEEnf",
+    .recordLibrary = kLibrary, .dataModule = safetyData,
     .newCaption = kValoracionActions[0], .modifyCaption = kValoracionActions[1], .viewCaption = kValoracionActions[2],
     .columns = kColsActividades, .reportCode = "PATIENTSAFETYFORMSVENF", .rowsName = "Atencion",
     .finishName = "SeguridadEditFinish"};
 
-const SafetyListSpec kVByL{
+const ReadingListSpec kVByL{
     .className = "TfrmPatientSafetyFormsVByL", .caption = " Escalas de Barthel & Lawton-Brody",
     .pageCaption = " Escalas de Barthel & Lawton-Brody", .defaultFormId = 131,
-    .recordClass = "TfrmCareRouteFormsInst", .recordLibrary = "CAREROUTEFORMS.BPL", .docked = true,
+    .recordClass = "TfrmCareRouteFormsInst", .recordLibrary = "CAREROUTEFORMS.BPL", .dataModule = safetyData,
+    .docked = true,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsBarthel, .reportCode = "PATIENTSAFETYFORMSByL"};
 
-const SafetyListSpec kVAld{
+const ReadingListSpec kVAld{
     .className = "TfrmPatientSafetyFormsVAld", .caption = "Escala de Aldrete ", .pageCaption = " Escala de Aldrete  ",
     .defaultFormId = 154, .recordClass = "TfrmPatientSafetyFormsAldr",
+    .recordLibrary = kLibrary, .dataModule = safetyData,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsRiesgo, .reportCode = "PATIENTSAFETYFORMSALDR"};
 
-const SafetyListSpec kVkar{
+const ReadingListSpec kVkar{
     .className = "TfrmPatientSafetyFormsVkar", .caption = "Escala de Karnofsky ", .pageCaption = " Escala de Karnofsky ",
     .defaultFormId = 90, .recordClass = "TfrmPatientSafetyFormsEkar",
+    .recordLibrary = kLibrary, .dataModule = safetyData,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsIndice, .reportCode = "PATIENTSAFETYFORMSKARD"};
 
@@ -80,7 +96,7 @@ constexpr const char* kNum = "#,##0.00;(#,##0.00);#";
 constexpr const char* kWhole = "#,##0;(#,##0);#";
 constexpr const char* kSiNo = "S=S|N=N|N=";   // an empty check reads "N"
 
-const SafetyListColumn kColsGlasgow[] = {
+const ReadingListColumn kColsGlasgow[] = {
     {"Fecha de la Toma", "FechaToma", true},
     {"Frec. Card.", "FrecCard", false, kNum},
     {"Frec. Resp.", "FrecResp", false, kNum},
@@ -98,14 +114,15 @@ const SafetyListColumn kColsGlasgow[] = {
     {"Lectura tomada por", "NombreUsr"},
 };
 
-const SafetyListSpec kNerg{
+const ReadingListSpec kNerg{
     .className = "TfrmPatientSafetyFormsNerg", .caption = "Evaluación Neurológica",
     .pageCaption = " Evaluación Neurológica ", .defaultFormId = 100, .recordClass = "TfrmPatientSafetyFormsGlsw",
+    .recordLibrary = kLibrary, .dataModule = safetyData,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = "Ver Datos",
     .viewAction = "acVista", .columns = kColsGlasgow, .reportCode = "PATIENTADMISSIONSIGNRC",
     .loadMethod = "getSignosNeuroIngreso", .passesAge = true, .viewImage = "note"};
 
-const SafetyListColumn kColsVentilacion[] = {
+const ReadingListColumn kColsVentilacion[] = {
     {"Fecha de la Toma", "FechaToma", true},
     {"MODO", "modo", false, nullptr, nullptr, nullptr, true},
     {"VC", "vc", false, kNum},
@@ -137,22 +154,22 @@ const SafetyListColumn kColsVentilacion[] = {
     {"Usuario", "NombreUsr"},
 };
 
-const SafetyListSpec kVent{
+const ReadingListSpec kVent{
     .className = "TfrmPatientSafetyFormsVent", .caption = "Monitoreo Respiratorio", .pageCaption = " Lectura  ",
-    .recordClass = "TfrmPatientSafetyFormsVenE", .recordLibrary = "PATIENTADMISSION.BPL",
+    .recordClass = "TfrmPatientSafetyFormsVenE", .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = safetyData,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1],
     .columns = kColsVentilacion, .reportCode = "PATIENTADMISSIONVENT",
     .loadMethod = "getVentilacionIngreso", .keyField = "LecturaId", .resultName = "Lectura", .wrapHeaders = true};
 
 } // namespace
 
-TfrmBase* newTfrmPatientSafetyFormsNerg(QObject* AOwner) { return new SafetyListForm(kNerg, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVent(QObject* AOwner) { return new SafetyListForm(kVent, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner) { return new SafetyListForm(kVBrd, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner) { return new SafetyListForm(kVEvn, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVRsg(QObject* AOwner) { return new SafetyListForm(kVRsg, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVSeg(QObject* AOwner) { return new SafetyListForm(kVSeg, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVEnf(QObject* AOwner) { return new SafetyListForm(kVEnf, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVByL(QObject* AOwner) { return new SafetyListForm(kVByL, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVAld(QObject* AOwner) { return new SafetyListForm(kVAld, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVkar(QObject* AOwner) { return new SafetyListForm(kVkar, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsNerg(QObject* AOwner) { return new ReadingListForm(kNerg, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVent(QObject* AOwner) { return new ReadingListForm(kVent, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner) { return new ReadingListForm(kVBrd, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner) { return new ReadingListForm(kVEvn, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVRsg(QObject* AOwner) { return new ReadingListForm(kVRsg, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVSeg(QObject* AOwner) { return new ReadingListForm(kVSeg, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVEnf(QObject* AOwner) { return new ReadingListForm(kVEnf, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVByL(QObject* AOwner) { return new ReadingListForm(kVByL, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVAld(QObject* AOwner) { return new ReadingListForm(kVAld, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVkar(QObject* AOwner) { return new ReadingListForm(kVkar, AOwner); }

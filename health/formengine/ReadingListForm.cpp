@@ -1,4 +1,4 @@
-#include "health/patientsafetyforms/common/SafetyListForm.h"
+#include "health/formengine/ReadingListForm.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -7,7 +7,8 @@
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/formengine/FormControls.h"
-#include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
+#include "health/common/AgeMath.h"
+#include "health/formengine/ClinicalDataModule.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/StringList.h"
@@ -28,7 +29,7 @@ namespace {
 
 const QString kAdmissionProgram = QStringLiteral("PATIENTADMISSION.BPL");
 
-CatalogListSpec listSpecFor(const SafetyListSpec& s)
+CatalogListSpec listSpecFor(const ReadingListSpec& s)
 {
     CatalogListSpec c;
     c.formClass = tableText(s.className);
@@ -41,7 +42,7 @@ CatalogListSpec listSpecFor(const SafetyListSpec& s)
     // The list's own load reads the rows (doUpdateForm); the table names the call for the kit.
     c.list = CatalogCall{.method = QStringLiteral("getParamsListaSalida"), .target = QStringLiteral("tbDetalle")};
     QList<ColumnSpec> columns;
-    for (const SafetyListColumn& col : s.columns) {
+    for (const ReadingListColumn& col : s.columns) {
         StringPairs shown;
         if (col.items)
             for (const QString& item : tableText(col.items).split(QLatin1Char('|')))
@@ -69,7 +70,7 @@ CatalogListSpec listSpecFor(const SafetyListSpec& s)
                               .withheld = ActionSet(0, {QStringLiteral("acDiseno")})}};
     c.dblClick = CatalogListSpec::Dbl::None;
     c.editCaption = tableText(s.modifyCaption);
-    c.dataModule = [](QObject* owner) -> ModuleData* { return new TdmPatientSafetyForms(owner); };
+    c.dataModule = [make = s.dataModule](QObject* owner) -> ModuleData* { return make(owner); };
     return c;
 }
 
@@ -101,7 +102,7 @@ ListPrintActions addListPrintActions(ActionList& AActions, QWidget* AOwner, std:
     return out;
 }
 
-SafetyListForm::SafetyListForm(const SafetyListSpec& ASpec, QObject* AOwner)
+ReadingListForm::ReadingListForm(const ReadingListSpec& ASpec, QObject* AOwner)
     : CatalogListForm(listSpecFor(ASpec), kitCatalogDefaults(), AOwner), FList(ASpec)
 {
     // The bar and the grid stand on the list's one page.
@@ -123,14 +124,14 @@ SafetyListForm::SafetyListForm(const SafetyListSpec& ASpec, QObject* AOwner)
         tvDatos->Columns(0)->FooterSummary = {SummaryKind::Count, QStringLiteral(",0")};
 }
 
-SafetyListForm::~SafetyListForm() = default;
+ReadingListForm::~ReadingListForm() = default;
 
-TdmPatientSafetyForms* SafetyListForm::dm() const
+ClinicalDataModule* ReadingListForm::dm() const
 {
-    return static_cast<TdmPatientSafetyForms*>(dmLocal);
+    return static_cast<ClinicalDataModule*>(dmLocal);
 }
 
-void SafetyListForm::createActions()
+void ReadingListForm::createActions()
 {
     acNuevo->setText(tableText(FList.newCaption));
     acEditar->setText(tableText(FList.modifyCaption));
@@ -173,7 +174,7 @@ void SafetyListForm::createActions()
     };
 }
 
-void SafetyListForm::afterCreate(StringList& AParams)
+void ReadingListForm::afterCreate(StringList& AParams)
 {
     (void)AParams;
     // After the standard grid options, which set a fixed caption height.
@@ -189,10 +190,10 @@ void SafetyListForm::afterCreate(StringList& AParams)
         FUsuarioId = session->svrParams().values(QStringLiteral("UsuarioId")).trimmed().toInt();
 }
 
-bool SafetyListForm::ownRecentRow() const
+bool ReadingListForm::ownRecentRow() const
 {
     // A reading is corrected only by its author, within a day of the server's time.
-    TClientDataSet* rows = dm()->tbDetalle;
+    TClientDataSet* rows = dm()->dataset(QStringLiteral("tbDetalle"));
     if (!rows->Active() || rows->IsEmpty())
         return false;
     TField* fecha = rows->FindField(QStringLiteral("FechaIng"));
@@ -202,31 +203,41 @@ bool SafetyListForm::ownRecentRow() const
     return fecha->AsDateTime() > dm()->FFechaSys.addDays(-1) && autor->AsInteger() == FUsuarioId;
 }
 
-int SafetyListForm::Edad() const
+int ReadingListForm::Edad() const
 {
-    return TdmPatientSafetyForms::calendarYears(dm()->tbIngreso);
+    TClientDataSet* ingreso = dm()->dataset(QStringLiteral("tbIngreso"));
+    if (!ingreso->Active() || ingreso->IsEmpty())
+        return 0;
+    TField* ent = ingreso->FindField(QStringLiteral("FechaEnt"));
+    TField* nac = ingreso->FindField(QStringLiteral("FechaNac"));
+    if (!ent || !nac || ent->IsNull() || nac->IsNull())
+        return 0;
+    return AgeMath::calendarYears(nac->AsDateTime(), ent->AsDateTime());
 }
 
-bool SafetyListForm::admissionOpen() const
+bool ReadingListForm::admissionOpen() const
 {
     const QString estado = str(QStringLiteral("tbIngreso"), QStringLiteral("Estado"));
     return estado == QLatin1String("AC") || estado == QLatin1String("SU");
 }
 
-void SafetyListForm::doUpdateForm(StringList& AParams)
+void ReadingListForm::doUpdateForm(StringList& AParams)
 {
     (void)AParams;
     if (!dmLocal || !dmLocal->svrCont)
         return;
-    TdmPatientSafetyForms* local = dm();
+    ClinicalDataModule* local = dm();
+    TClientDataSet* detalle = local->dataset(QStringLiteral("tbDetalle"));
+    TClientDataSet* ingreso = local->dataset(QStringLiteral("tbIngreso"));
+    TClientDataSet* trabajo = local->dataset(QStringLiteral("tbTrabajo"));
     // The grid lets go of the rows while they are rebuilt and takes them back in every case.
     dsDatos->SetDataSet(nullptr);
     struct Finally {
-        SafetyListForm* form;
+        ReadingListForm* form;
         ~Finally()
         {
-            TdmPatientSafetyForms* local = form->dm();
-            form->dsDatos->SetDataSet(local->tbDetalle);
+            ClinicalDataModule* local = form->dm();
+            form->dsDatos->SetDataSet(local->dataset(QStringLiteral("tbDetalle")));
             form->tvDatos->setDataSource(form->dsDatos);
             if (local->svrCont)
                 local->svrCont->CloseConexion();
@@ -239,35 +250,35 @@ void SafetyListForm::doUpdateForm(StringList& AParams)
                             QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         if (readings) {
-            call->getDataSet(local->tbDetalle);
-            call->getDataSet(local->tbIngreso, local->tbIngresoFld, QStringLiteral("Ingreso"), false);
+            call->getDataSet(detalle);
+            call->getDataSet(ingreso, local->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false);
         } else {
             call->AddParam(QStringLiteral("FormId"), FFormId);
-            call->getDataSet(local->tbIngreso, local->tbIngresoFld, QStringLiteral("Ingreso"));
-            call->getDataSet(local->tbDetalle, nullptr, QStringLiteral("Novedad"), false);
+            call->getDataSet(ingreso, local->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"));
+            call->getDataSet(detalle, nullptr, QStringLiteral("Novedad"), false);
         }
-        local->tbTrabajo->Close();
-        call->getDataSet(local->tbTrabajo, nullptr, QStringLiteral("FechaSys"), false);
+        trabajo->Close();
+        call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false);
         local->FFechaSys = QDateTime();
-        if (local->tbTrabajo->Active() && !local->tbTrabajo->IsEmpty())
-            if (TField* f = local->tbTrabajo->FindField(QStringLiteral("FechaSys")))
+        if (trabajo->Active() && !trabajo->IsEmpty())
+            if (TField* f = trabajo->FindField(QStringLiteral("FechaSys")))
                 local->FFechaSys = f->AsDateTime();
-        if (local->tbDetalle->Active())
-            local->tbDetalle->First();
+        if (detalle->Active())
+            detalle->First();
     }
     // A column shows its fallback field when the reply names the value so.
-    for (const SafetyListColumn& col : FList.columns)
+    for (const ReadingListColumn& col : FList.columns)
         if (col.fallback)
             for (int i = 0; i < tvDatos->ColumnCount(); ++i)
                 if (GridColumn* column = tvDatos->Columns(i); column->objectName() == QStringLiteral("tvDatos") + tableText(col.field)) {
-                    const bool own = local->tbDetalle->Active() && local->tbDetalle->FindField(tableText(col.field));
+                    const bool own = detalle->Active() && detalle->FindField(tableText(col.field));
                     column->setFieldName(own ? tableText(col.field) : tableText(col.fallback));
                 }
     tvDatos->refresh();
     updateActions();
 }
 
-void SafetyListForm::acNuevoExecute(int ATag)
+void ReadingListForm::acNuevoExecute(int ATag)
 {
     StringList params = buildParams(spec().editorParams, ATag);
     // A new record has no id of its own yet, whichever row is focused.
@@ -280,7 +291,7 @@ void SafetyListForm::acNuevoExecute(int ATag)
         params.setValue(QStringLiteral("Edad"), QString::number(Edad()));
         params.setValue(QStringLiteral("Operacion"), op);
     }
-    QPointer<SafetyListForm> self(this);
+    QPointer<ReadingListForm> self(this);
     TProcFrmBase finish = [self](QObject*, StringList& AResults) {
         if (self)
             self->recordClosed(AResults);
@@ -295,12 +306,12 @@ void SafetyListForm::acNuevoExecute(int ATag)
         updateActions();
 }
 
-void SafetyListForm::recordClosed(StringList& AResults)
+void ReadingListForm::recordClosed(StringList& AResults)
 {
     // Cancel and view hand back nothing.
     if (AResults.count() == 0)
         return;
-    TClientDataSet* rows = dm()->tbDetalle;
+    TClientDataSet* rows = dm()->dataset(QStringLiteral("tbDetalle"));
     TClientDataSet* record = getClientDataSet(AResults, tableText(FList.resultName));
     if (!record || !record->Active() || record->IsEmpty())
         return;
@@ -328,12 +339,12 @@ void SafetyListForm::recordClosed(StringList& AResults)
     updateActions();
 }
 
-void SafetyListForm::acImprimirExecute(int ATag)
+void ReadingListForm::acImprimirExecute(int ATag)
 {
-    TdmPatientSafetyForms* local = dm();
+    ClinicalDataModule* local = dm();
     TdmPrint print(this);
     struct Finally {
-        TdmPatientSafetyForms* local;
+        ClinicalDataModule* local;
         ~Finally()
         {
             if (local->svrCont)
@@ -343,7 +354,7 @@ void SafetyListForm::acImprimirExecute(int ATag)
     print.setServerConn(local->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
     {
         TTCPClientCall call(*local->svrCont, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
-        call->getDataSet(local->tbEmpresa, nullptr, QStringLiteral("Empresa"));
+        call->getDataSet(local->dataset(QStringLiteral("tbEmpresa")), nullptr, QStringLiteral("Empresa"));
     }
     const PrintBinding binding{.code = tableText(FList.reportCode),
                                .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},

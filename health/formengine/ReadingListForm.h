@@ -1,12 +1,14 @@
 #pragma once
-// The reading lists of an admission's safety records (Braden, adverse events, fall risk,
-// the safety checklist, nursing care, Barthel & Lawton-Brody, Aldrete, Karnofsky): one
-// form driven by a SafetyListSpec row. The episode hub docks a list with "IngresoId"; the
+// The reading lists of an admission's nursing records (the patient-safety module's
+// Braden, adverse events, fall risk, checklist, nursing care, Barthel & Lawton-Brody,
+// Aldrete, Karnofsky, neurological and ventilation readings; the morbidity module's
+// neurological signs): one form driven by a ReadingListSpec row, over the module's own
+// clinical data module. The episode hub docks a list with "IngresoId"; the
 // list reads the records of its kind (getParamsListaSalida with "IngresoId" and "FormId"),
 // opens the record form to add (Tag 0), modify (1) or view (6) one, applies the row the
 // record form hands back and prints the list with the company's row.
 //
-//   const SafetyListSpec kVBrd{.className = "TfrmPatientSafetyFormsVBrd", .caption = "Escala de Braden ",
+//   const ReadingListSpec kVBrd{.className = "TfrmPatientSafetyFormsVBrd", .caption = "Escala de Braden ",
 //       .pageCaption = " Escala de Braden ", .defaultFormId = 90,
 //       .recordClass = "TfrmPatientSafetyFormsBrad", ...};
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -18,9 +20,9 @@ class Action;
 class ActionList;
 class PageControl;
 class QAction;
-class TdmPatientSafetyForms;
+class ClinicalDataModule;
 
-struct SafetyListColumn {
+struct ReadingListColumn {
     const char* caption = nullptr;
     const char* field = nullptr;   // matched without regard to case ("dato1" is Dato1)
     bool date = false;             // a centred date
@@ -30,19 +32,20 @@ struct SafetyListColumn {
     bool centred = false;
 };
 
-struct SafetyListSpec {
+struct ReadingListSpec {
     const char* className = nullptr;
     const char* caption = nullptr;
     const char* pageCaption = nullptr;
     int defaultFormId = 0;                   // "FormId" when the opener gives none
     const char* recordClass = nullptr;       // the record form opened
-    const char* recordLibrary = "PATIENTSAFETYFORMS.BPL";
+    const char* recordLibrary = nullptr;     // the record form's module
+    ClinicalDataModule* (*dataModule)(QObject* owner) = nullptr;   // the list's own data module
     bool docked = false;                     // opened docked through OpenNewForm ("RUN" checked), not modally
     const char* newCaption = nullptr;
     const char* modifyCaption = nullptr;
     const char* viewCaption = nullptr;
     const char* viewAction = "acImpVal";     // the view action's name
-    std::span<const SafetyListColumn> columns{};
+    std::span<const ReadingListColumn> columns{};
     const char* reportCode = nullptr;
     const char* rowsName = "Notas";          // the name the report gives the list rows
     const char* finishName = "SignoEditFinish";   // the record form's close callback
@@ -67,13 +70,13 @@ struct ListPrintActions {
 };
 ListPrintActions addListPrintActions(ActionList& AActions, QWidget* AOwner, std::function<void(int)> APrint);
 
-class SafetyListForm : public CatalogListForm {
+class ReadingListForm : public CatalogListForm {
     Q_OBJECT
 public:
-    SafetyListForm(const SafetyListSpec& ASpec, QObject* AOwner = nullptr);
-    ~SafetyListForm() override;
+    ReadingListForm(const ReadingListSpec& ASpec, QObject* AOwner = nullptr);
+    ~ReadingListForm() override;
 
-    const SafetyListSpec& list() const { return FList; }
+    const ReadingListSpec& list() const { return FList; }
 
     // Reloads the rows of the admission and form type read when the list opened.
     void doUpdateForm(StringList& AParams) override;
@@ -91,7 +94,7 @@ public:
     int FIngresoId = 0;
     int FFormId = 0;
     int FUsuarioId = 0;
-    TdmPatientSafetyForms* dm() const;
+    ClinicalDataModule* dm() const;
 
     PageControl* pcDatos = nullptr;
     Action* acVer = nullptr;        // the view action (acImpVal, acImpEven, acImpRies)
@@ -107,5 +110,5 @@ private:
     bool admissionOpen() const;
     bool ownRecentRow() const;
     void loadReadings();
-    const SafetyListSpec& FList;
+    const ReadingListSpec& FList;
 };
