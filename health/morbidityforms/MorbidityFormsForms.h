@@ -22,3 +22,5 @@ TfrmBase* newTfrmMorbidityFormsIncM(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsNeur(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsCanP(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsPrgm(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsNrg(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsNrgE(QObject* AOwner);

@@ -24,8 +24,8 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsTOcp", newTfrmMorbidityFormsTOcp, kEvent},       // Terapia Ocupacional
     {"TfrmMorbidityFormsAdmTfs", newTfrmMorbidityFormsAdmTfs},             // Toma de signos vitales
     {"TfrmMorbidityFormsInicTfs", newTfrmMorbidityFormsInicTfs},            // Inicio Transfusión
-    {"TfrmMorbidityFormsNrgE", nullptr},               // Signos Neurólogicos
-    {"TfrmMorbidityFormsNrg", nullptr},                // Lectura Signos Neurólogicos
+    {"TfrmMorbidityFormsNrgE", newTfrmMorbidityFormsNrgE},               // Signos Neurólogicos
+    {"TfrmMorbidityFormsNrg", newTfrmMorbidityFormsNrg},                // Lectura Signos Neurólogicos
     {"TfrmMorbidityFormsPrgm", newTfrmMorbidityFormsPrgm},               // Partograma
     {"TfrmMorbidityFormsTrsp", newTfrmMorbidityFormsTrsp, kEvent},       // Terapia Respiratoria
     {"TfrmMorbidityFormsTrsSg", newTfrmMorbidityFormsTrsSg, kEvent},      // Monitoreo Transfusional

@@ -276,3 +276,41 @@ TEST(MorbidityFormsDemo, ThePartographDrawsTheLabourOfItsSampleAdmission)
 }
 
 } // namespace
+
+namespace {
+
+// The neurological-signs readings of admission 1540 and a new one: its Glasgow items
+// from the server, the full score ticked, saved and merged into the list.
+TEST(MorbidityFormsDemo, ANeurologicalReadingIsAddedToItsList)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* list = openItem(demo.main.get(), 9807, "Lectura Signos Neurólogicos");
+    ASSERT_NE(list, nullptr) << texts(messages);
+    TClientDataSet* rows = fd::find<GridView>(list, QStringLiteral("tvDatos"))->DataSet();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->RecordCount(), 2);
+    fd::whenModal([&](QWidget* modal) {
+        auto* entry = modal ? modal->findChild<TfrmBase*>(QStringLiteral("frmMorbidityFormsNrgE")) : nullptr;
+        if (!entry && modal)
+            entry = qobject_cast<TfrmBase*>(modal);
+        ASSERT_NE(entry, nullptr);
+        TClientDataSet* items = fd::find<GridView>(entry, QStringLiteral("tvGlasgow"))->DataSet();
+        for (const char* codigo : {"O4", "V5", "M6"}) {
+            ASSERT_TRUE(items->Locate(QStringLiteral("Codigo"), QString::fromLatin1(codigo)));
+            items->Edit();
+            items->FieldByName(QStringLiteral("Selecciona"))->SetAsString(QStringLiteral("SI"));
+            items->Post();
+        }
+        EXPECT_EQ(fd::find<QLabel>(entry, QStringLiteral("lbECG"))->text(), QStringLiteral("CONSCIENTE"));
+        fd::clickButton(entry, QStringLiteral("btAceptar"));
+    });
+    EXPECT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    EXPECT_EQ(rows->RecordCount(), 3);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
