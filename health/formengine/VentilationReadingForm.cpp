@@ -6,6 +6,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/ReadingRows.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
@@ -218,49 +219,18 @@ void VentilationReadingForm::limitDates()
 
 void VentilationReadingForm::newReading()
 {
-    TClientDataSet* novedad = dmLocal->tbNovedad;
-    if (!novedad->Active() || !novedad->FindField(QStringLiteral("FechaToma"))) {
-        // A reply without the reading's layout: the row is made of the dialog's fields.
-        novedad->Close();
-        novedad->FieldDefs().Clear();
-        novedad->FieldDefs().Add(QStringLiteral("LecturaId"), ftInteger);
-        novedad->FieldDefs().Add(QStringLiteral("IngresoId"), ftInteger);
-        novedad->FieldDefs().Add(QStringLiteral("FechaToma"), ftDateTime);
-        for (const Editor& e : kEditors)
-            if (e.kind == Kind::Number)
-                novedad->FieldDefs().Add(fieldOf(e, FProfile), ftFloat);
-            else
-                novedad->FieldDefs().Add(fieldOf(e, FProfile), ftString, 40);
-        novedad->CreateDataSet();
-    }
-    novedad->EmptyDataSet();
-    novedad->Append();
-    novedad->FieldByName(QStringLiteral("IngresoId"))->SetValue(FIngresoId);
     // The workstation's time of day; the date is the server's (the date editor).
-    novedad->FieldByName(QStringLiteral("FechaToma"))->SetValue(Clock::instance().now());
-    novedad->Post();
+    QList<TFieldDef> fields;
+    for (const Editor& e : kEditors)
+        fields.append(e.kind == Kind::Number ? TFieldDef(fieldOf(e, FProfile), ftFloat) : TFieldDef(fieldOf(e, FProfile), ftString, 40));
+    ReadingRows::startNew(*dmLocal->tbNovedad, FIngresoId, fields);
 }
 
 void VentilationReadingForm::btAceptarClick()
 {
     VerificarOnExits();
-    TClientDataSet* novedad = dmLocal->tbNovedad;
-    auto close = FormHelpers::ScopeExit([this] {
-        if (dmLocal->svrCont)
-            dmLocal->svrCont->CloseConexion();
-    });
-    if (novedad->State() == dsBrowse)
-        novedad->Edit();
-    const QTime hora = dbHoraToma->Time().isValid() ? dbHoraToma->Time() : QTime(0, 0);
-    novedad->FieldByName(QStringLiteral("FechaToma"))->SetValue(QDateTime(dbFechaToma->Date().date(), hora));
-    novedad->Post();
-    TClientDataSet* trabajo = &dmLocal->requireDataSet(QStringLiteral("tbTrabajo"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarVentilacion"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("Registro"), novedad);
-        call->AddParam(QStringLiteral("Operacion"), int(FOperation));
-        call->getDataSet(trabajo);
-    }
+    TClientDataSet* trabajo = ReadingRows::send(*dmLocal, QStringLiteral("ActualizarVentilacion"), dbFechaToma->Date(),
+                                                dbHoraToma->Time(), int(FOperation));
     Results().clear();
     AddResultParam(QStringLiteral("Lectura"), trabajo);
     AddResultParam(QStringLiteral("Operacion"), int(FOperation));

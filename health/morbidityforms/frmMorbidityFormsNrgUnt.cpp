@@ -9,6 +9,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/ReadingListForm.h"
+#include "health/formengine/ReadingRows.h"
 #include "health/formengine/scales/Glasgow.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
@@ -300,24 +301,9 @@ public:
         VerificarOnExits();
         if (!tvGlasgow->postEditor())
             Abort();
-        TClientDataSet* novedad = dmLocal->tbNovedad;
-        auto close = FormHelpers::ScopeExit([this] {
-            if (dmLocal->svrCont)
-                dmLocal->svrCont->CloseConexion();
-        });
-        if (novedad->State() == dsBrowse)
-            novedad->Edit();
-        const QTime hora = dbHoraToma->Time().isValid() ? QTime(dbHoraToma->Time().hour(), dbHoraToma->Time().minute()) : QTime(0, 0);
-        novedad->FieldByName(QStringLiteral("FechaToma"))->SetValue(QDateTime(dbFechaToma->Date().date(), hora));
-        novedad->Post();
-        TClientDataSet* trabajo = dmLocal->tbTrabajo;
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarLecturaNeurc"), QStringLiteral("THospital"));
-            call->AddParam(QStringLiteral("Registro"), novedad);
-            call->AddParam(QStringLiteral("Operacion"), int(FOperation));
-            trabajo->Close();
-            call->getDataSet(trabajo);
-        }
+        const QTime hora = dbHoraToma->Time().isValid() ? QTime(dbHoraToma->Time().hour(), dbHoraToma->Time().minute()) : QTime();
+        TClientDataSet* trabajo =
+            ReadingRows::send(*dmLocal, QStringLiteral("ActualizarLecturaNeurc"), dbFechaToma->Date(), hora, int(FOperation));
         Results().clear();
         AddResultParam(QStringLiteral("Lectura"), trabajo);
         AddResultParam(QStringLiteral("Operacion"), int(FOperation));
@@ -419,24 +405,10 @@ private:
 
     void newReading()
     {
-        TClientDataSet* novedad = dmLocal->tbNovedad;
-        if (!novedad->Active() || !novedad->FindField(QStringLiteral("FechaToma"))) {
-            // A reply without the reading's layout: the row is made of the form's fields.
-            novedad->Close();
-            novedad->FieldDefs().Clear();
-            novedad->FieldDefs().Add(QStringLiteral("LecturaId"), ftInteger);
-            novedad->FieldDefs().Add(QStringLiteral("IngresoId"), ftInteger);
-            novedad->FieldDefs().Add(QStringLiteral("FechaToma"), ftDateTime);
-            for (const Editor& e : kEditors)
-                novedad->FieldDefs().Add(tableText(e.field), e.kind == Kind::Number ? ftFloat : ftString,
-                                         e.kind == Kind::Number ? 0 : 2);
-            novedad->CreateDataSet();
-        }
-        novedad->EmptyDataSet();
-        novedad->Append();
-        novedad->FieldByName(QStringLiteral("IngresoId"))->SetValue(FIngresoId);
-        novedad->FieldByName(QStringLiteral("FechaToma"))->SetValue(Clock::instance().now());
-        novedad->Post();
+        QList<TFieldDef> fields;
+        for (const Editor& e : kEditors)
+            fields.append(e.kind == Kind::Number ? TFieldDef(tableText(e.field), ftFloat) : TFieldDef(tableText(e.field), ftString, 2));
+        ReadingRows::startNew(*dmLocal->tbNovedad, FIngresoId, fields);
     }
 };
 
