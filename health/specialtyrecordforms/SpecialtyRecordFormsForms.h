@@ -15,5 +15,6 @@ TfrmBase* newTfrmSpecialtyRecordFormsResp(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsSico(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsTeOc(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsTSoc(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsVpsi(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsVToc(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsEvom(QObject* AOwner);

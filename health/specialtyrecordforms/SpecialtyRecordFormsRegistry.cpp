@@ -32,7 +32,7 @@ const ModuleClass kClasses[] = {
     {"TfrmSpecialtyRecordFormsSico", newTfrmSpecialtyRecordFormsSico, kEvent},                        // PSicologia
     {"TfrmSpecialtyRecordFormsTeOc", newTfrmSpecialtyRecordFormsTeOc, kEvent},                        // Terapia Ocupacional
     {"TfrmSpecialtyRecordFormsTSoc", newTfrmSpecialtyRecordFormsTSoc, kEvent},                        // Trabajo Social
-    {"TfrmSpecialtyRecordFormsVpsi", nullptr, kEvent},                        // valoración inicial psicología
+    {"TfrmSpecialtyRecordFormsVpsi", newTfrmSpecialtyRecordFormsVpsi, kEvent},                        // valoración inicial psicología
     {"TfrmSpecialtyRecordFormsVToc", newTfrmSpecialtyRecordFormsVToc, kEvent},                        // valoración inicial Terapia Ocupacional
     {"TfrmSpecialtyRecordFormsOFam", nullptr, kEvent},                        // Atención Básica Orientación Familiar
     {"TfrmSpecialtyRecordFormsEvom", newTfrmSpecialtyRecordFormsEvom},                                // Atención (caregiver session)

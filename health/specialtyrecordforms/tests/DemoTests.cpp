@@ -120,6 +120,14 @@ TEST(SpecialtyRecordFormsDemo, TheEvolutionNoteAndTheAttentionsOpenFromTheRibbon
     EXPECT_EQ(fd::find<QPlainTextEdit>(vtoc, QStringLiteral("SistemaVolitivo"))->toPlainText(),
               QStringLiteral("INTERES POR ACTIVIDADES MANUALES"));
     EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+
+    // A new initial psychology assessment: the previous one's criteria and births, the gestations counted.
+    TfrmBase* vpsi = demo.openItem(9844, "Valoración Inicial Psicología");
+    ASSERT_NE(vpsi, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<QPlainTextEdit>(vpsi, QStringLiteral("Intoxicacionaguda"))->toPlainText(),
+              QStringLiteral("SIN SIGNOS DE ABSTINENCIA"));
+    EXPECT_EQ(fd::find<CalcEdit>(vpsi, QStringLiteral("Gestaciones"))->editValue().toString(), QStringLiteral("3"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

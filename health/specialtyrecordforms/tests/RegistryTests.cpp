@@ -35,7 +35,7 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
                                  "TfrmSpecialtyRecordFormsCDom", "TfrmSpecialtyRecordFormsEvol", "TfrmSpecialtyRecordFormsFite",
                                  "TfrmSpecialtyRecordFormsFono", "TfrmSpecialtyRecordFormsPsic", "TfrmSpecialtyRecordFormsResp",
                                  "TfrmSpecialtyRecordFormsSico", "TfrmSpecialtyRecordFormsTeOc", "TfrmSpecialtyRecordFormsTSoc",
-                                 "TfrmSpecialtyRecordFormsVToc", "TfrmSpecialtyRecordFormsEvom"}));
+                                 "TfrmSpecialtyRecordFormsVpsi", "TfrmSpecialtyRecordFormsVToc", "TfrmSpecialtyRecordFormsEvom"}));
     for (const QString& name : ours)
         EXPECT_EQ(FormRegistry::isEventForm(name), !name.endsWith(QLatin1String("Evof")) && !name.endsWith(QLatin1String("Evom")))
             << s(name);

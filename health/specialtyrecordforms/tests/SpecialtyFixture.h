@@ -95,6 +95,27 @@ inline QByteArray novedadGuardada(int id)
     return Reply().table("result", {"NovedadId:I", "IngresoId:I", "Estado:S2"}, {{id, 1520, "AC"}});
 }
 
+// The opening reply of a record of an ordered item: the admission, the record, as many
+// sessions given, the ordered quantity of the item, the company's edit time, a cause, two
+// finalities and the server time 1 March 2024 9:00.
+inline QByteArray procParamsReply(const QVariantMap& ing, const QList<QVariantMap>& novedad, const char* producto, int cantidad,
+                                  int sesiones, double tiempoEvl)
+{
+    Reply r;
+    r.member("Ingreso", rowsJson(kIngresoServicioColumns, {ing}));
+    r.member("Novedad", rowsJson(kNovedadColumns, novedad));
+    QList<QVariantList> detalle;
+    for (int i = 0; i < sesiones; ++i)
+        detalle.append({i + 1, dateTime(2024, 2, 20 + i, 10, 0), QStringLiteral("SESION")});
+    r.table("Detalle", {"DetalleId:I", "HoraAtn:D", "Resultado:M"}, detalle);
+    r.table("Variables", {"VariableId:I", "Titulo"}, {});
+    r = empresa(r, tiempoEvl);
+    r.table("Procedimiento", {"CodigoProd:S10", "NombreProd", "Cantidad:F"}, {{"938300", producto, cantidad}});
+    r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}});
+    r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"08", "DETECCION DE ALTERACIONES"}, {"10", "NO APLICA"}});
+    return r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
+}
+
 // One case of the author and edit-time rules of a modification: the rights, the record's
 // author, the company's edit time and the record's last modification.
 struct ModifyCase {

@@ -29,19 +29,7 @@ protected:
     }
     void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, int cantidad, int sesiones, double tiempoEvl = 0)
     {
-        Reply r;
-        r.member("Ingreso", rowsJson(kIngresoServicioColumns, {ing}));
-        r.member("Novedad", rowsJson(kNovedadColumns, novedad));
-        QList<QVariantList> detalle;
-        for (int i = 0; i < sesiones; ++i)
-            detalle.append({i + 1, dateTime(2024, 2, 20 + i, 10, 0), QStringLiteral("SESION")});
-        r.table("Detalle", {"DetalleId:I", "HoraAtn:D", "Resultado:M"}, detalle);
-        r.table("Variables", {"VariableId:I", "Titulo"}, {});
-        r = empresa(r, tiempoEvl);
-        r.table("Procedimiento", {"CodigoProd:S10", "NombreProd", "Cantidad:F"}, {{"938300", "TERAPIA OCUPACIONAL", cantidad}});
-        r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}});
-        r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}});
-        reply("THospital.getParamsProcNovedad", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+        reply("THospital.getParamsProcNovedad", procParamsReply(ing, novedad, "TERAPIA OCUPACIONAL", cantidad, sesiones, tiempoEvl));
     }
     TfrmBase* openNew() { return open(kVToc, {"IngresoId=1520", "NovedadId=0", "Operacion=0", "NovedadIn=44", "ItemId=6"}); }
     static void answer(TfrmBase* form, const char* name, const QString& code)

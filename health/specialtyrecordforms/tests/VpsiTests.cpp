@@ -1,0 +1,184 @@
+// The initial psychology assessment: a new record's calls and defaults by the patient's
+// sex, the obstetric counts, the first missing field of a save, the author rule lifted by
+// "ACT" and the edit time, and the view's hidden edit button and print.
+#include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
+
+#include "platform/report/Report.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QPointer>
+#include <QToolButton>
+
+namespace srf {
+namespace {
+
+const QString kVpsi = QStringLiteral("TfrmSpecialtyRecordFormsVpsi");
+
+class ValoracionPsicologia : public SpecialtyFixture {
+protected:
+    void SetUp() override
+    {
+        SpecialtyFixture::SetUp();
+        replyParams(ingreso(), {}, 12, 2);
+        reply("THospital.getIngresoData", nameValueRows({{"diagnosticoppal", "F102"}}));
+        reply("THospital.getHistoriaData", nameValueRows({{"disponibilidadacambio", "CONTEMPLACION"}}));
+        reply("THospital.guardarNovedadConsulta", novedadGuardada(99));
+    }
+    void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, int cantidad, int sesiones, double tiempoEvl = 0)
+    {
+        reply("THospital.getParamsProcNovedad", procParamsReply(ing, novedad, "PSICOTERAPIA INDIVIDUAL", cantidad, sesiones, tiempoEvl));
+    }
+    TfrmBase* openNew() { return open(kVpsi, {"IngresoId=1520", "NovedadId=0", "Operacion=0", "NovedadIn=44", "ItemId=6"}); }
+    static QString valueOf(TfrmBase* form, const char* name)
+    {
+        return DataEditor::of(at(form, QString::fromLatin1(name)))->editValue().toString();
+    }
+    void closeForm(TfrmBase* form)
+    {
+        form->Close(mrCancel);
+        fd::processEvents();
+    }
+};
+
+TEST_F(ValoracionPsicologia, ANewAssessmentByThePatientsSex)
+{
+    TfrmBase* vpsi = openNew();
+    EXPECT_EQ(sentMethods(), (QStringList{"TConsole.getPermisosPrg", "THospital.getParamsProcNovedad", "THospital.getIngresoData",
+                                          "THospital.getHistoriaData"}));
+    EXPECT_EQ(lastParams("THospital.getParamsProcNovedad"), (QStringList{"IngresoId=1520", "NovedadId=0", "FormId=150"}));
+    EXPECT_EQ(lastParams("THospital.getHistoriaData"), (QStringList{"IngresoId=1520", "Formulario=TfrmSpecialtyRecordFormsVpsi"}));
+    EXPECT_EQ(vpsi->Caption(), QStringLiteral("valoración inicial de la consulta psicología"));
+    EXPECT_EQ(at<Label>(vpsi, "lbCantidad")->text(), QStringLiteral("12"));
+    EXPECT_EQ(at<Label>(vpsi, "lbEjecutado")->text(), QStringLiteral("2"));
+    EXPECT_EQ(at<Memo>(vpsi, "Disponibilidadacambio")->Text(), QStringLiteral("CONTEMPLACION"));
+    EXPECT_EQ(at<LookupComboBox>(vpsi, "DiagnosticoPpal")->Text(), QStringLiteral("F102"));
+    EXPECT_EQ(valueOf(vpsi, "FinalidadConsulta"), QStringLiteral("10"));
+    EXPECT_EQ(valueOf(vpsi, "CausaExtConsulta"), QStringLiteral("13"));
+    // A woman: her screenings open and unanswered, her gestations shown.
+    EXPECT_FALSE(at<QWidget>(vpsi, "gbGestacion")->isHidden());
+    for (const char* name : {"CancerCervix", "CancerSeno"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(at<QWidget>(vpsi, QString::fromLatin1(name))->isEnabled());
+        EXPECT_EQ(valueOf(vpsi, name), QString());
+    }
+    closeForm(vpsi);
+
+    // A man: both screenings do not apply and are closed, no gestations; the previous
+    // record's finality stays.
+    replyParams(ingreso({{"SexoMF", "M"}}), {}, 12, 0);
+    reply("THospital.getHistoriaData", nameValueRows({{"finalidadconsulta", "08"}}));
+    vpsi = openNew();
+    EXPECT_TRUE(at<QWidget>(vpsi, "gbGestacion")->isHidden());
+    for (const char* name : {"CancerCervix", "CancerSeno"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(at<QWidget>(vpsi, QString::fromLatin1(name))->isEnabled());
+        EXPECT_EQ(valueOf(vpsi, name), QStringLiteral("NA"));
+    }
+    EXPECT_EQ(valueOf(vpsi, "FinalidadConsulta"), QStringLiteral("08"));
+    EXPECT_EQ(at<Label>(vpsi, "lbEjecutado")->text(), QStringLiteral("0"));
+    closeForm(vpsi);
+}
+
+TEST_F(ValoracionPsicologia, TheObstetricCountsFollowEachBirth)
+{
+    TfrmBase* vpsi = openNew();
+    const struct {
+        const char* control;
+        int value;
+        int gestaciones;
+        int vivos;
+    } steps[] = {
+        {"PartosNormal", 2, 2, 2}, {"Cesarias", 1, 3, 3},   {"Abortos", 1, 4, 3},
+        {"Ectopicos", 0, 4, 3},    {"Mortinatos", 1, 5, 2}, {"PartosMuertos", 1, 5, 1},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.control);
+        DataEditor::of(at(vpsi, QString::fromLatin1(st.control)))->setEditValue(st.value);
+        EXPECT_EQ(valueOf(vpsi, "Gestaciones"), QString::number(st.gestaciones));
+        EXPECT_EQ(valueOf(vpsi, "PartosVivos"), QString::number(st.vivos));
+    }
+    EXPECT_FALSE(at<QWidget>(vpsi, "Gestaciones")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(vpsi, "PartosVivos")->isEnabled());
+    closeForm(vpsi);
+}
+
+TEST_F(ValoracionPsicologia, ASaveReportsTheFirstMissingFieldThenSaves)
+{
+    TfrmBase* vpsi = openNew();
+    DataEditor::of(at(vpsi, "FinalidadConsulta"))->setEditValue(QVariant());
+    at<LookupComboBox>(vpsi, "DiagnosticoPpal")->setText(QString());
+    EXPECT_EQ(accept(vpsi), QStringLiteral("No se ha especificado el motivo de la Consulta"));
+    EXPECT_EQ(typeInto(vpsi, "MotivoConsulta", QStringLiteral("CONSUMO DE ALCOHOL")), QString());
+    EXPECT_EQ(accept(vpsi), QStringLiteral("No se ha especificado la finalidad de la consulta"));
+    EXPECT_EQ(choose(vpsi, "FinalidadConsulta", QStringLiteral("10")), QString());
+    EXPECT_EQ(accept(vpsi), QStringLiteral("No se ha especificado el diagnóstico principal"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadConsulta").isEmpty());
+    EXPECT_EQ(at<Memo>(vpsi, "MotivoConsulta")->Text(), QStringLiteral("CONSUMO DE ALCOHOL"));
+
+    at<LookupComboBox>(vpsi, "DiagnosticoPpal")->setText(QStringLiteral("F102"));
+    EXPECT_EQ(choose(vpsi, "TipoDiagnostico", QStringLiteral("2")), QString());
+    QPointer<TfrmBase> guard(vpsi);
+    EXPECT_EQ(accept(vpsi), QString());
+    fd::processEvents();
+    const StandInRequest save = calls("THospital.guardarNovedadConsulta").last();
+    EXPECT_EQ(save.param("FormId"), "150");
+    EXPECT_TRUE(save.param("DatosForm").contains("CONTEMPLACION"));
+    EXPECT_EQ(results(kVpsi), (QStringList{"Operacion=0", "Novedad"}));
+    EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(ValoracionPsicologia, TheRightOfOthersRecordsLiftsTheAuthorRuleNotTheEditTime)
+{
+    reply("THospital.getNovedadDataConsulta", nameValueRows({{"motivoconsulta", "ANSIEDAD"}}));
+    const ModifyCase cases[] = {
+        {"RUN=S,MED=S", 40, 0, QVariant(), "No se puede Modificar Consultas Registrada por otro Profesional"},
+        {"RUN=S,MED=S,ACT=S", 40, 0, QVariant(), ""},
+        {"RUN=S,MED=S,ACT=S", 40, 30, dateTime(2024, 3, 1, 8, 29),
+         "No se permite modificar valoración inicial de la consulta psicología después de 30 min(s) de registrada"},
+    };
+    forEachModifyCase(
+        cases,
+        [this](const QVariantMap& novedad, double tiempoEvl) {
+            replyParams(ingreso(), {with(novedad, {{"NovedadId", 99}})}, 12, 2, tiempoEvl);
+        },
+        [this] { return open(kVpsi, {"IngresoId=1520", "NovedadId=99", "Operacion=1"}); },
+        [this](TfrmBase* vpsi) {
+            EXPECT_EQ(lastParams("THospital.getNovedadDataConsulta"), (QStringList{"IngresoId=1520", "NovedadId=99"}));
+            EXPECT_EQ(at<Memo>(vpsi, "MotivoConsulta")->Text(), QStringLiteral("ANSIEDAD"));
+        });
+}
+
+TEST_F(ValoracionPsicologia, TheViewHidesItsEditButtonOnceLockedAndPrints)
+{
+    reply("THospital.getNovedadDataConsulta", nameValueRows({{"motivoconsulta", "ANSIEDAD"}}));
+    reply("THospital.getNovedadConsultaImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}})
+                                                  .table("Detalle", {"NovedadId:I", "NombreProd"}, {{99, "CONSULTA"}}));
+    const struct {
+        int minutes;   // the company's edit time
+        bool editButton;
+    } cases[] = {{30, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        replyParams(ingreso({{"SexoMF", "M"}}),
+                    {registro(99, 15, dateTime(2024, 3, 1, 8, 0), {{"FechaMod", dateTime(2024, 3, 1, 8, 0)}})}, 12, 2, c.minutes);
+        TfrmBase* view = open(kVpsi, {"IngresoId=1520", "NovedadId=99", "Operacion=6"});
+        EXPECT_FALSE(at<QWidget>(view, "pnAceptar")->isVisibleTo(view));
+        EXPECT_EQ(at<QToolButton>(view, "btEditar")->isVisibleTo(view), c.editButton);
+        EXPECT_EQ(at<Memo>(view, "MotivoConsulta")->Text(), QStringLiteral("ANSIEDAD"));
+        closeForm(view);
+    }
+
+    TfrmBase* view = open(kVpsi, {"IngresoId=1520", "NovedadId=99", "Operacion=6"});
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acPreliminar")));
+    report::ReportUi::setInstance(nullptr);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONVPSI"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Ordenes"}));
+    closeForm(view);
+}
+
+} // namespace
+} // namespace srf
