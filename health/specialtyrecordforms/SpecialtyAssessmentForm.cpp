@@ -18,7 +18,29 @@ namespace {
 
 QString str(const char* s) { return QString::fromUtf8(s); }
 
+using K = LayoutKind;
+
+const LayoutRow kPrimeraPagina[] = {
+    {K::Page, "tsBasicos", " Datos Consulta "},
+    {K::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 1},
+    {K::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 1},
+    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 1},
+    {K::Group, "gbSesiones", "NÚMERO DE SESIONES REMITIDAS O TIEMPO DE EVOLUCIÓN :"},
+    {K::Label, "lbCantidad", "Ordenado :"},
+    {K::Label, "lbEjecutado", "Realizado :"},
+    {K::Group, "gbPlan", nullptr},
+    {K::Memo, "objetivos", "Objetivo :", nullptr, 1},
+    {K::Memo, "Analisis", "Análisis :", nullptr, 1},
+    {K::Memo, "Observaciones", "Observaciones :", nullptr, 1},
+    {K::Text, "Fase", "Fase :", nullptr, 1},
+};
+
 } // namespace
+
+std::span<const LayoutRow> assessmentFirstPage()
+{
+    return kPrimeraPagina;
+}
 
 CareEventSpec specialtyAssessmentSpec(const SpecialtyAssessmentArgs& A)
 {

@@ -27,6 +27,11 @@ struct SpecialtyAssessmentArgs {
 
 CareEventSpec specialtyAssessmentSpec(const SpecialtyAssessmentArgs& A);
 
+// The first page, " Datos Consulta " (tsBasicos): the reason, the external cause and the
+// finality, the sessions ordered and given, then in the group gbPlan the objectives, the
+// analysis, the observations and the phase (Tag 1).
+std::span<const LayoutRow> assessmentFirstPage();
+
 class SpecialtyAssessmentForm : public CareEventForm {
     Q_OBJECT
 public:

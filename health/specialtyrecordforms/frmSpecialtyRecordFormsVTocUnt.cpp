@@ -19,21 +19,12 @@ using K = LayoutKind;
 // "Si" the answer was right; "No" counts one error.
 const char* const kCorrecta = "Si=0|No=1";
 
-const LayoutRow kDatos[] = {
-    {K::Page, "tsBasicos", " Datos Consulta "},
-    {K::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 1},
-    {K::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 1},
-    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 1},
-    {K::Group, "gbSesiones", "NÚMERO DE SESIONES REMITIDAS O TIEMPO DE EVOLUCIÓN :"},
-    {K::Label, "lbCantidad", "Ordenado :"},
-    {K::Label, "lbEjecutado", "Realizado :"},
-    {K::Group, "gbPlan", nullptr},
-    {K::Memo, "objetivos", "Objetivo :", nullptr, 1},
-    {K::Memo, "Analisis", "Análisis :", nullptr, 1},
-    {K::Memo, "Observaciones", "Observaciones :", nullptr, 1},
-    {K::Memo, "cxMemo1", "Plan de Tratamiento :", nullptr, 1},
-    {K::Text, "Fase", "Fase :", nullptr, 1},
+// The treatment plan before the phase.
+const LayoutChange kPlan[] = {
+    {LayoutOp::Insert, "Observaciones", {K::Memo, "cxMemo1", "Plan de Tratamiento :", nullptr, 1}},
+};
 
+const LayoutRow kModelo[] = {
     {K::Page, "tsGaryKielhofner", " Modelo Gary Kielhofner "},
     {K::Memo, "SistemaVolitivo", "Sistema volitivo: ", nullptr, 1},
     {K::Memo, "SubsistemaHabit", "Subsistema de habituación :", nullptr, 1},
@@ -85,8 +76,8 @@ const std::vector<LayoutRow>& vtocRows()
 {
     static const std::vector<LayoutRow> kRows = [] {
         const std::vector<LayoutRow> pfeiffer = pfeifferRows();
-        std::vector<LayoutRow> rows =
-            joinRows({kDatos, pfeiffer, kDiagnosticoPagina, HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
+        std::vector<LayoutRow> rows = joinRows({RecordLayout(assessmentFirstPage(), kPlan).rows(), kModelo, pfeiffer,
+                                                kDiagnosticoPagina, HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
         for (LayoutRow& r : rows)
             if (r.tag == 2 && r.kind != K::Choice)
                 r.tag = 1;

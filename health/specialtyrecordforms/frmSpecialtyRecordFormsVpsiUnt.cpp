@@ -16,20 +16,7 @@ namespace vpsi {
 
 using K = LayoutKind;
 
-const LayoutRow kDatos[] = {
-    {K::Page, "tsBasicos", " Datos Consulta "},
-    {K::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 1},
-    {K::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 1},
-    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 1},
-    {K::Group, "gbSesiones", "NÚMERO DE SESIONES REMITIDAS O TIEMPO DE EVOLUCIÓN :"},
-    {K::Label, "lbCantidad", "Ordenado :"},
-    {K::Label, "lbEjecutado", "Realizado :"},
-    {K::Group, "gbPlan", nullptr},
-    {K::Memo, "objetivos", "Objetivo :", nullptr, 1},
-    {K::Memo, "Analisis", "Análisis :", nullptr, 1},
-    {K::Memo, "Observaciones", "Observaciones :", nullptr, 1},
-    {K::Text, "Fase", "Fase :", nullptr, 1},
-
+const LayoutRow kAntecedentesPagina[] = {
     {K::Page, "tsAntecedente", " Antecedentes Personales "},
     {K::Group, "gbCancer", "Antecedentes Cancer :"},
 };
@@ -72,9 +59,10 @@ const std::vector<LayoutRow>& vpsiRows()
 {
     static const std::vector<LayoutRow> kRows = [] {
         const std::vector<LayoutRow> antecedentes = RecordLayout(HistoryRows::gestationsAndHistory(), kAntecedentes).rows();
-        return joinRows({kDatos, HistoryRows::cancerScreening(), HistoryRows::cancerOrgans(), antecedentes, kFamiliaresPagina,
-                         HistoryRows::familyHistory(), HistoryRows::familyCancer(), HistoryRows::otherFamilyHistory(),
-                         kFamiliaresFinal, kAsam, HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
+        return joinRows({assessmentFirstPage(), kAntecedentesPagina, HistoryRows::cancerScreening(),
+                         HistoryRows::cancerOrgans(), antecedentes, kFamiliaresPagina, HistoryRows::familyHistory(),
+                         HistoryRows::familyCancer(), HistoryRows::otherFamilyHistory(), kFamiliaresFinal, kAsam,
+                         HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
     }();
     return kRows;
 }
