@@ -6,6 +6,7 @@
 #include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/specialtyrecordforms/PsychologyInstruments.h"
 #include "health/specialtyrecordforms/SpecialtyAssessmentForm.h"
 #include "health/specialtyrecordforms/SpecialtyRecordFormsForms.h"
 
@@ -37,7 +38,9 @@ const LayoutRow kAsam[] = {
     {K::Memo, "Disponibilidadacambio", "Disponibilidad al cambio :", nullptr, 1},
     {K::Memo, "ProblemasPotenciales", "Problemas potenciales del uso continuado y recaídas :", nullptr, 1},
     {K::Memo, "AmbienteRecup", "Ambiente de recuperación : ", nullptr, 1},
+};
 
+const LayoutRow kDiagnosticoPagina[] = {
     {K::Page, "tsDiagnostico", "Diagnóstico"},
 };
 
@@ -62,7 +65,7 @@ const std::vector<LayoutRow>& vpsiRows()
         return joinRows({assessmentFirstPage(), kAntecedentesPagina, HistoryRows::cancerScreening(),
                          HistoryRows::cancerOrgans(), antecedentes, kFamiliaresPagina, HistoryRows::familyHistory(),
                          HistoryRows::familyCancer(), HistoryRows::otherFamilyHistory(), kFamiliaresFinal, kAsam,
-                         HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
+                         PsychologyInstruments::pages(), kDiagnosticoPagina, HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
     }();
     return kRows;
 }
@@ -82,6 +85,7 @@ public:
     explicit TfrmSpecialtyRecordFormsVpsi(QObject* AOwner) : SpecialtyAssessmentForm(kVpsiSpec, vpsiRows(), AOwner)
     {
         RecordCalculators::bindObstetricCounts(this);
+        PsychologyInstruments::bind(this);
     }
 
     // The gestations are a woman's; so are the cervical and breast screenings, which a
@@ -89,6 +93,8 @@ public:
     void MostrarDatosForm() override
     {
         SpecialtyAssessmentForm::MostrarDatosForm();
+        PsychologyInstruments::setPatient(this, ingresoText(QStringLiteral("EdadAA")).toInt(),
+                                          ingresoText(QStringLiteral("NivEducacion")));
         const bool mujer = ingresoText(QStringLiteral("SexoMF")) == QLatin1String("F");
         FormControls::control(this, QStringLiteral("gbGestacion"))->setHidden(!mujer);
         if (FOperation != rcCon)

@@ -99,10 +99,11 @@ inline QByteArray novedadGuardada(int id)
 // sessions given, the ordered quantity of the item, the company's edit time, a cause, two
 // finalities and the server time 1 March 2024 9:00.
 inline QByteArray procParamsReply(const QVariantMap& ing, const QList<QVariantMap>& novedad, const char* producto, int cantidad,
-                                  int sesiones, double tiempoEvl)
+                                  int sesiones, double tiempoEvl,
+                                  const QStringList& ingresoColumns = kIngresoServicioColumns)
 {
     Reply r;
-    r.member("Ingreso", rowsJson(kIngresoServicioColumns, {ing}));
+    r.member("Ingreso", rowsJson(ingresoColumns, {ing}));
     r.member("Novedad", rowsJson(kNovedadColumns, novedad));
     QList<QVariantList> detalle;
     for (int i = 0; i < sesiones; ++i)

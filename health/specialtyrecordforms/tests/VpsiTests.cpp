@@ -1,6 +1,7 @@
 // The initial psychology assessment: a new record's calls and defaults by the patient's
-// sex, the obstetric counts, the first missing field of a save, the author rule lifted by
-// "ACT" and the edit time, and the view's hidden edit button and print.
+// sex, the obstetric counts, the instruments' scores and bands, the first missing field
+// of a save, the author rule lifted by "ACT" and the edit time, and the view's hidden edit
+// button and print.
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
 #include "platform/report/Report.h"
@@ -27,9 +28,14 @@ protected:
     }
     void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, int cantidad, int sesiones, double tiempoEvl = 0)
     {
-        reply("THospital.getParamsProcNovedad", procParamsReply(ing, novedad, "PSICOTERAPIA INDIVIDUAL", cantidad, sesiones, tiempoEvl));
+        reply("THospital.getParamsProcNovedad", procParamsReply(ing, novedad, "PSICOTERAPIA INDIVIDUAL", cantidad, sesiones,
+                                                                tiempoEvl, kIngresoServicioColumns + QStringList{"NivEducacion:S2"}));
     }
     TfrmBase* openNew() { return open(kVpsi, {"IngresoId=1520", "NovedadId=0", "Operacion=0", "NovedadIn=44", "ItemId=6"}); }
+    static void answer(TfrmBase* form, const QString& name, const QString& code)
+    {
+        at<TCheckGroup>(form, name)->setValue(code);
+    }
     static QString valueOf(TfrmBase* form, const char* name)
     {
         return DataEditor::of(at(form, QString::fromLatin1(name)))->editValue().toString();
@@ -100,6 +106,146 @@ TEST_F(ValoracionPsicologia, TheObstetricCountsFollowEachBirth)
     }
     EXPECT_FALSE(at<QWidget>(vpsi, "Gestaciones")->isEnabled());
     EXPECT_FALSE(at<QWidget>(vpsi, "PartosVivos")->isEnabled());
+    closeForm(vpsi);
+}
+
+TEST_F(ValoracionPsicologia, TheWithdrawalBeckAndSuicideRiskScores)
+{
+    TfrmBase* vpsi = openNew();
+    const QStringList ciwa = {"CIWA_Ar_1", "CIWA_Ar_2", "CIWA_Ar_3", "CIWA_Ar_4", "CIWA_Ar_5",
+                              "CIWA_Ar_6", "CIWA_Ar_7", "CIWA_Ar_8", "CIWA_Ar_9", "CIWA_Ar_10"};
+    const struct {
+        QStringList codes;   // the first groups answered; the rest unanswered
+        const char* total;
+        const char* band;
+    } ciwaCases[] = {
+        {{"0"}, "0", "1"},
+        {{"7", "2"}, "9", "1"},
+        {{"7", "3"}, "10", "2"},
+        {{"7", "7", "2"}, "16", "3"},
+        {{"7", "7", "7", "0"}, "21", "4"},
+        {{"7", "7", "7", "7", "7", "7", "7", "7", "7", "4"}, "67", "4"},
+    };
+    for (const auto& c : ciwaCases) {
+        SCOPED_TRACE(c.total);
+        for (qsizetype i = 0; i < ciwa.size(); ++i)
+            answer(vpsi, ciwa[i], i < c.codes.size() ? c.codes[i] : QString());
+        EXPECT_EQ(valueOf(vpsi, "CIWA_ARpuntos"), QString::fromLatin1(c.total));
+        EXPECT_EQ(valueOf(vpsi, "CIWA_ARTpuntos"), QString::fromLatin1(c.total));
+        EXPECT_EQ(valueOf(vpsi, "CIWAInterpretacion"), QString::fromLatin1(c.band));
+    }
+    EXPECT_EQ(valueOf(vpsi, "PuntosNauseas"), QStringLiteral("7"));
+    EXPECT_EQ(valueOf(vpsi, "PuntosOrientacion"), QStringLiteral("4"));
+    answer(vpsi, "CIWA_Ar_10", QString());
+    EXPECT_EQ(valueOf(vpsi, "PuntosOrientacion"), QStringLiteral("0"));
+
+    // Beck: the sleep's "3b" is level 3; every item at its highest gives 63.
+    answer(vpsi, QStringLiteral("BDIHabitoSueño"), QStringLiteral("6"));
+    EXPECT_EQ(valueOf(vpsi, "BDITotalPuntos"), QStringLiteral("3"));
+    answer(vpsi, QStringLiteral("BDIApetito"), QStringLiteral("2"));
+    EXPECT_EQ(valueOf(vpsi, "BDITotalPuntos"), QStringLiteral("4"));
+    for (const char* item : {"BDITristeza", "BDIPesimismo", "BDIFracaso", "BDIPerdidaPlacer", "BDISentCulpa", "BDISentCastigo",
+                             "BDIDisconform", "BDIAutocritica", "BDIDeseoSuicida", "BDILlanto", "BDIAgitacion",
+                             "BDIPerdidaInteres", "BDIIndecision", "BDIDesvalorizacion", "BDIPerdidaEnerg", "BDIIrritabilidad",
+                             "BDIConcentracion", "BDICansancio", "BDIInteresSexo"})
+        answer(vpsi, QString::fromUtf8(item), QStringLiteral("3"));
+    answer(vpsi, QStringLiteral("BDIApetito"), QStringLiteral("5"));
+    EXPECT_EQ(valueOf(vpsi, "BDITotalPuntos"), QStringLiteral("63"));
+
+    // SAD PERSONS: the answered points and their indication.
+    const QStringList sad = {"SADGenero",        "SADEdad",        "SADDepresion",   "SADTentaSuicidio", "SADAbusoAlcohol",
+                             "SADPensaRacional", "SADApoyoSocial", "SADPlanSuicida", "SADNoPareja",      "SADProbleSalud"};
+    const struct {
+        int si;   // the first ones answered "Si", the rest "No"
+        const char* text;
+    } sadCases[] = {
+        {0, "Riesgo bajo, Alta medica al domicilio con seguimiento ambulatorio "},
+        {2, "Riesgo bajo, Alta medica al domicilio con seguimiento ambulatorio "},
+        {3, "Riesgo moderado, Seguimiento ambulatorio intensivo, considerar ingreso "},
+        {5, "Riesgo alto, se recomienda ingreso, especialmente si presenta ausencia de apoyo social "},
+        {7, "Ingreso obligado incluso en contra de su voluntad "},
+        {10, "Ingreso obligado incluso en contra de su voluntad "},
+    };
+    for (const auto& c : sadCases) {
+        SCOPED_TRACE(c.si);
+        for (qsizetype i = 0; i < sad.size(); ++i)
+            answer(vpsi, sad[i], i < c.si ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(valueOf(vpsi, "SADPuntajeTotal"), QString::number(c.si));
+        EXPECT_EQ(valueOf(vpsi, "ValoracionPerson"), QString::fromUtf8(c.text));
+    }
+
+    // Scores and bands travel with the record.
+    EXPECT_EQ(typeInto(vpsi, "MotivoConsulta", QStringLiteral("CONSUMO DE ALCOHOL")), QString());
+    EXPECT_EQ(choose(vpsi, "TipoDiagnostico", QStringLiteral("1")), QString());
+    EXPECT_EQ(accept(vpsi), QString());
+    fd::processEvents();
+    const QString datos = calls("THospital.guardarNovedadConsulta").last().param("DatosForm");
+    for (const char* stored : {"ciwa_arpuntos", "bditotalpuntos", "sadpuntajetotal", "Ingreso obligado"})
+        EXPECT_TRUE(datos.contains(QString::fromUtf8(stored))) << stored;
+}
+
+TEST_F(ValoracionPsicologia, TheMiniMentalByAgeSchoolingAndLimits)
+{
+    const char* const temporal[] = {"MinimAnoEstamos", "MinimMesEstamos", "MinimDiaEstamos", "MinimFechaEstamos",
+                                    "MinimHoraEstamos"};
+    const char* const espacial[] = {"MinimPaisEstamos", "MinimCiudadEstamos", "MinimDeptoEstamos", "MinimSitioEstamos",
+                                    "MinimPisoEstamos"};
+    const QString adecuada = QStringLiteral("La persona presenta una adecuada capacidad cognoscitiva.");
+    const QString sospecha = QStringLiteral("Sospecha de deterioro cognoscitivo, remitir a psiquiatría o neurología.");
+    // Both orientations right, the typed items 3+5+3+2+1: 24 before the adjustments.
+    auto fill = [&](TfrmBase* vpsi) {
+        for (const char* q : temporal)
+            answer(vpsi, QString::fromLatin1(q), QStringLiteral("1"));
+        for (const char* q : espacial)
+            answer(vpsi, QString::fromLatin1(q), QStringLiteral("1"));
+        for (const auto& [item, points] : {std::pair{"MemoriaPuntaje", 3}, std::pair{"PuntosAtencion", 5},
+                                            std::pair{"PuntosEvocacion", 3}, std::pair{"puntosDenominacion", 2},
+                                            std::pair{"puntosOrdenes", 1}})
+            DataEditor::of(at(vpsi, QString::fromLatin1(item)))->setEditValue(points);
+    };
+    const struct {
+        int edad;
+        const char* nivel;   // the admission's schooling code
+        const char* total;
+        bool adequate;
+    } cases[] = {
+        {30, "2", "24", false},    // Básica Primaria: above 24
+        {66, "2", "25", true},     // one point of age
+        {65, "9", "24", false},    // no point of age; Profesional: above 26
+        {76, "9", "26", false},    // two points of age
+        {76, "1", "26", true},     // Preescolar: above 21
+        {30, "", "24", true},      // no schooling: above 21
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edad);
+        // The age in years is the admission's, from the birth date.
+        replyParams(ingreso({{"FechaNac", dateTime(2024 - c.edad, 1, 1)}, {"NivEducacion", c.nivel}}), {}, 12, 2);
+        TfrmBase* vpsi = openNew();
+        EXPECT_EQ(valueOf(vpsi, "MinimEdad"), QString::number(c.edad));
+        fill(vpsi);
+        EXPECT_EQ(valueOf(vpsi, "PtosOrTemporal"), QStringLiteral("5"));
+        EXPECT_EQ(valueOf(vpsi, "MinimPuntajeTotal"), QString::fromLatin1(c.total));
+        EXPECT_EQ(at<Label>(vpsi, "LblResultadoTest")->text(), c.adequate ? adecuada : sospecha);
+        closeForm(vpsi);
+    }
+
+    replyParams(ingreso({{"FechaNac", dateTime(1994, 1, 1)}, {"NivEducacion", "2"}}), {}, 12, 2);
+    TfrmBase* vpsi = openNew();
+    fill(vpsi);
+    // The copy done right and a visual impairment: 24 + 1 + 2.
+    answer(vpsi, QStringLiteral("LengCopia"), QStringLiteral("1"));
+    DataEditor::of(at(vpsi, "MinimAlterVisual"))->setEditValue(QStringLiteral("SI"));
+    EXPECT_EQ(valueOf(vpsi, "MinimPuntajeTotal"), QStringLiteral("27"));
+    // Four of the five temporal items answered: the temporal part counts nothing and its
+    // points stay as they were.
+    answer(vpsi, QStringLiteral("MinimHoraEstamos"), QString());
+    EXPECT_EQ(valueOf(vpsi, "MinimPuntajeTotal"), QStringLiteral("22"));
+    EXPECT_EQ(valueOf(vpsi, "PtosOrTemporal"), QStringLiteral("5"));
+    // A typed item above its maximum goes back to 0.
+    EXPECT_EQ(typeInto(vpsi, "MemoriaPuntaje", QStringLiteral("4")),
+              QStringLiteral("El puntaje para este item no debe exeder de 3"));
+    EXPECT_EQ(valueOf(vpsi, "MemoriaPuntaje"), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(vpsi, "MinimPuntajeTotal"), QStringLiteral("19"));
     closeForm(vpsi);
 }
 

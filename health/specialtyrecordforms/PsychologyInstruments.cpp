@@ -1,0 +1,416 @@
+#include "health/specialtyrecordforms/PsychologyInstruments.h"
+
+#include "health/formengine/FormControls.h"
+#include "health/formengine/RecordLayout.h"
+#include "health/formengine/scales/GeriatricScales.h"
+#include "health/formengine/scales/ScaleBinding.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+
+#include <QPainter>
+
+#include <optional>
+#include <string>
+#include <iterator>
+#include <vector>
+
+namespace PsychologyInstruments {
+
+namespace {
+
+using K = LayoutKind;
+
+const char* const kSiUnoNoCero = "Si=1|No=0";
+const char* const kCuatroNiveles = "0 Ausente=0|1 Leve=1|2 Moderado=2|3 Grave=3";
+// The sleep and the appetite: more or less than usual at each level.
+const char* const kSieteNiveles = "0 Sin cambios=0|1a Algo más de lo habitual=1|1b Algo menos de lo habitual=2|"
+                                  "2a Bastante más de lo habitual=3|2b Bastante menos de lo habitual=4|"
+                                  "3a Mucho más de lo habitual=5|3b Mucho menos de lo habitual=6";
+const char* const kHallazgos = "Alucinaciones moderadamente intensas=4|Alucinaciones intensas=5|"
+                               "Alucinaciones extremadamente intensas=6|Alucinaciones continuas=7";
+
+// The withdrawal items: each group with its points editor.
+const struct {
+    const char* box;
+    const char* group;
+    const char* heading;
+    const char* points;
+} kCiwa[] = {
+    {"gbCIWA_Ar_1", "CIWA_Ar_1", "NÁUSEAS Y VÓMITOS: ", "PuntosNauseas"},
+    {"gbCIWA_Ar_2", "CIWA_Ar_2", "TEMBLORES: ", "PuntosTemblores"},
+    {"gbCIWA_Ar_3", "CIWA_Ar_3", "SUDORES PAROXÍSTICOS:  ", "PuntosSudores"},
+    {"gbCIWA_Ar_4", "CIWA_Ar_4", "ANSIEDAD:", "PuntosAnsiedad"},
+    {"gbCIWA_Ar_5", "CIWA_Ar_5", "AGITACIÓN: Observación ", "PuntosAgitacion"},
+    {"gbCIWA_Ar_6", "CIWA_Ar_6", "ALTERACIONES DEL TACTO: Pregunte ", "PuntosAlterTacto"},
+    {"gbCIWA_Ar_7", "CIWA_Ar_7", "ALTERACIONES AUDITIVAS: Preguntar ", "PuntosAlterAuditivas"},
+    {"gbCIWA_Ar_8", "CIWA_Ar_8", "ALTERACIONES VISUALES: Pregunte ", "PuntosAlterVisuales"},
+    {"gbCIWA_Ar_9", "CIWA_Ar_9", "CEFALEA Y OPRESIÓN EN LA CABEZA: Pregunte ", "PuntosCefalea"},
+    {"gbCIWA_Ar_10", "CIWA_Ar_10", "ORIENTACIÓN Y OBNUBILACIÓN: Pregunte ", "PuntosOrientacion"},
+};
+
+const std::string kTactoItems = std::string("Ningunal=0|Sensación muy leve de picor, hormigueo, ardor o entumecimiento=1|"
+                                            "Sensación leve de picor, hormigueo, ardor o entumecimiento=2|"
+                                            "Sensación moderada de picor, hormigueo, ardor o entumecimiento=3|")
+                                + kHallazgos;
+const std::string kAuditivasItems = std::string("Ausente=0|Estridencia o capacidad para atemorizar muy leve=1|"
+                                                "Estridencia o capacidad para atemorizar leve=2|"
+                                                "Estridencia o capacidad para atemorizar moderada=3|")
+                                    + kHallazgos;
+const std::string kVisualesItems
+    = std::string("Ausente=0|Sensibilidad muy leve=1|Sensibilidad leve=2|Sensibilidad moderada=3|") + kHallazgos;
+
+const char* const kCiwaItems[] = {
+    "Sin náuseas ni vómitos=0|Náuseas ligeras sin vómitos=1|(2 puntos)=2|(3 puntos)=3|"
+    "Náuseas intermitentes con arcadas improductivas=4|(5 puntos)=5|(6 puntos)=6|"
+    "Náuseas constantes, arcadas improductivas frecuentes y vómitos=7",
+    "Sin temblores=0|No visibles, pero se pueden sentir al tacto=1|(2 puntos)=2|(3 puntos)=3|"
+    "Moderados, con los brazos del paciente extendidos=4|(5 puntos)=5|(6 puntos)=6|"
+    "Intensos, incluso sin los brazos extendidos=7",
+    "Sin sudor visible=0|Sudor apenas perceptible, palmas húmedas=1|(2 puntos)=2|(3 puntos)=3|"
+    "Gotas de sudor obvias en la frente=4|(5 puntos)=5|(6 puntos)=6|Empapado en sudor=7",
+    "Nada de ansiedad, tranquilo=0|Ligeramente ansioso=1|(2 puntos)=2|(3 puntos)=3|"
+    "Moderadamente ansioso, o precavido, de lo que se infiere ansiedad=4|(5 puntos)=5|(6 puntos)=6|"
+    "Equivalente a estados de pánico agudos, tal como observa en el delirio grave o en reacciones esquizofrénicas "
+    "agudas=7",
+    "Actividad normal=0|Actividad algo mayor de lo normal=1|(2 puntos)=2|(3 puntos)=3|"
+    "Moderadamente inquieto y agitado=4|(5 puntos)=5|(6 puntos)=6|"
+    "Camina de un lado a otro durante la mayor parte de la entrevista o se mueve inquieto constantemente=7",
+    kTactoItems.c_str(),
+    kAuditivasItems.c_str(),
+    kVisualesItems.c_str(),
+    "Ausente=0|Muy leve=1|Leve=2|Moderada=3|Moderadamente intensa=4|Intensa=5|Muy intensa=6|Extremadamente intensa=7",
+    "Orientado y puede hacer sumas de series=0|No puede hacer sumas de series o no está seguro de la fecha=1|"
+    "Desorientado en cuanto a la fecha en no más de dos días naturales=2|"
+    "Desorientado en cuanto a la fecha en más de dos días naturales=3|Desorientado en cuanto al lugar y/o la persona=4",
+};
+
+const char* const kTemporal[] = {"MinimAnoEstamos", "MinimMesEstamos", "MinimDiaEstamos", "MinimFechaEstamos",
+                                 "MinimHoraEstamos"};
+const char* const kEspacial[] = {"MinimPaisEstamos", "MinimCiudadEstamos", "MinimDeptoEstamos", "MinimSitioEstamos",
+                                 "MinimPisoEstamos"};
+const char* const kLenguaje[] = {"LengRepeticion", "LengLectura", "LengEscritura", "LengCopia"};
+const struct {
+    const char* name;
+    int maximum;
+} kTecleados[] = {{"MemoriaPuntaje", 3}, {"PuntosAtencion", 5}, {"PuntosEvocacion", 3}, {"puntosDenominacion", 2},
+                  {"puntosOrdenes", 3}};
+
+const struct {
+    const char* group;
+    const char* title;
+    bool sevenLevels = false;
+} kBeck[] = {
+    {"BDITristeza", "1. Tristeza"},
+    {"BDIPesimismo", "2. Pesimismo"},
+    {"BDIFracaso", "3. Fracaso "},
+    {"BDIPerdidaPlacer", "4. Pérdida de Placer "},
+    {"BDISentCulpa", "5. Sentimientos de Culpa  "},
+    {"BDISentCastigo", "6. Sentimientos de Castigo "},
+    {"BDIDisconform", "7. Disconformidad con uno mismo"},
+    {"BDIAutocritica", "8. Autocrítica"},
+    {"BDIDeseoSuicida", "9. Pensamientos o Deseos Suicidas "},
+    {"BDILlanto", "10. Llanto"},
+    {"BDIAgitacion", "11 Agitación "},
+    {"BDIPerdidaInteres", "12 Pérdida de Interés "},
+    {"BDIIndecision", "13. Indecisión "},
+    {"BDIDesvalorizacion", "14. Desvalorización"},
+    {"BDIPerdidaEnerg", "15. Pérdida de Energía"},
+    {"BDIHabitoSueño", "16. Cambios en los Hábitos de Sueño", true},
+    {"BDIIrritabilidad", "17. Irritabilidad"},
+    {"BDIApetito", "18. Cambios en el Apetito", true},
+    {"BDIConcentracion", "19. Dificultad de Concentración"},
+    {"BDICansancio", "20. Cansancio o Fatiga"},
+    {"BDIInteresSexo", "21. Pérdida de Interés en el Sexo"},
+};
+
+const struct {
+    const char* group;
+    const char* caption;
+} kSad[] = {
+    {"SADGenero", "Genero masclino "},
+    {"SADEdad", "Edad < 20 o > 45 años "},
+    {"SADDepresion", "Presencia de Depresión "},
+    {"SADTentaSuicidio", "Intento de Suicidio Previo "},
+    {"SADAbusoAlcohol", "Abuso de Alcohol "},
+    {"SADPensaRacional", "Ausencia de pensamiento racional   (psicosis  o trastornos cognitivos)"},
+    {"SADApoyoSocial", "Carencia de Apoyo Social"},
+    {"SADPlanSuicida", "Plan Organizado de Suicidio "},
+    {"SADNoPareja", "No Pareja o Conyuge "},
+    {"SADProbleSalud", "Problemas de Salud "},
+};
+
+const LayoutRow kMinimental[] = {
+    {K::Page, "tsMinimental", "MINIMENTAL"},
+    {K::Group, "gbMinimTitulo", "Test Minimental State "},
+    {K::Group, "gbOrTemporal", "1. ORIENTACIÓN TEMPORAL"},
+    {K::Choice, "MinimAnoEstamos", "¿En qué año estamos?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Choice, "MinimMesEstamos", "¿En qué mes?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Choice, "MinimDiaEstamos", "¿En qué día?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Choice, "MinimFechaEstamos", "¿En qué fecha? (día de la semana)", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Choice, "MinimHoraEstamos", "¿En qué hora?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Number, "PtosOrTemporal", "Puntos :", nullptr, 1, 80, nullptr, 0, true},
+    {K::Group, "gbOrEspacial", "2. ORIENTACIÓN ESPACIAL"},
+    {K::Choice, "MinimPaisEstamos", "¿En qué País?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Choice, "MinimCiudadEstamos", "¿En qué Ciudad?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Choice, "MinimDeptoEstamos", "¿En qué Departamento?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Choice, "MinimSitioEstamos", "¿En qué Sitio o lugar?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Choice, "MinimPisoEstamos", "¿En qué Piso/barrio/vereda?", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Number, "PtosOrEspacial", "Puntos :", nullptr, 1, 80, nullptr, 0, true},
+    {K::Group, "gbMemoria", "3. MEMORIA"},
+    {K::Label, "lblMemoriaPalabras", nullptr, nullptr, 0, 0, "Diga tres palabras y pida que las repita"},
+    {K::Number, "MemoriaPuntaje", "Puntuación (Max 3) :", nullptr, 1, 80},
+    {K::Number, "MemoriaNumEnsayos", "Número de ensayos requeridos :", nullptr, 1, 80},
+    {K::Group, "gbAtencionCalculo", "4. ATENCIÓN Y CÁLCULO"},
+    {K::Number, "PuntosAtencion", "Puntuación (Max 5) :", nullptr, 1, 80},
+    {K::Group, "gbEvocacion", "5. EVOCACIÓN"},
+    {K::Number, "PuntosEvocacion", "Puntuación (Max 3) :", nullptr, 1, 80},
+    {K::Group, "gbDenominacion", "6. LENGUAJE -DENOMINACIÓN"},
+    {K::Number, "puntosDenominacion", "Puntuación (Max 2) :", nullptr, 1, 80},
+    {K::Group, "gbRepeticion", "7. LENGUAJE -REPETICIÓN"},
+    {K::Choice, "LengRepeticion", "¿Lo hizo correctamente?  :", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Group, "gbOrdenes", "8. LENGUAJE -ÓRDENES"},
+    {K::Number, "puntosOrdenes", "Puntuación (Max 3) :", nullptr, 1, 80},
+    {K::Group, "gbLectura", "9. LENGUAJE -LECTURA"},
+    {K::Choice, "LengLectura", "¿Lo hizo correctamente?  :", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Group, "gbEscritura", "10. LENGUAJE -ESCRITURA"},
+    {K::Choice, "LengEscritura", "¿Lo hizo correctamente?  :", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Group, "gbCopia", "11. LENGUAJE -COPIA"},
+    {K::Choice, "LengCopia", "¿Lo hizo correctamente?  :", kSiUnoNoCero, 1, 0, nullptr, 2},
+    {K::Group, "gbMinimAjustes", nullptr},
+    {K::Number, "MinimEdad", "Edad:", nullptr, 1, 80, nullptr, 0, true},
+    {K::List, "MinimNivelEducativo", "Nivel de escolaridad:",
+     "Ninguno=13|Preescolar=1|Básica Primaria=2|Básica Secundaria(Bachillerato Básico)=3|"
+     "Media Académica o Clásica(Bachillerato Básico)=4|Media Técnica (Bachillerato Técnico)=5|Normalista=6|"
+     "Técnico Profesional=7|Tecnológica=8|Profesional=9|Especializacion=10|Maestría=11|Doctorado=12",
+     1, 0, nullptr, 0, true},
+    {K::Check, "MinimAlterVisual", "¿ Denota alteración visual evidente?", nullptr, 1},
+    {K::Number, "MinimPuntajeTotal", "Puntaje total :", nullptr, 1, 80, nullptr, 0, true},
+    // Shown, not stored.
+    {K::Label, "LblResultadoTest"},
+};
+
+std::vector<LayoutRow> buildPages()
+{
+    std::vector<LayoutRow> rows = {{K::Page, "tsCIWA", "CIWA-AR"}};
+    for (size_t i = 0; i < std::size(kCiwa); ++i) {
+        rows.push_back({K::Group, kCiwa[i].box, kCiwa[i].heading});
+        rows.push_back({K::Choice, kCiwa[i].group, nullptr, kCiwaItems[i], 1, 0, nullptr, 1});
+        rows.push_back({K::Number, kCiwa[i].points, "Puntuación :", nullptr, 1, 80, nullptr, 0, true});
+    }
+    rows.push_back({K::Group, "gbCiwaTotal", nullptr});
+    rows.push_back({K::Number, "CIWA_ARpuntos", "Recuento total de puntos de criterios :", nullptr, 1, 80, nullptr, 0,
+                    true});
+    rows.push_back({K::Group, "gbCiwaInterpretacion", "Interpretación de la puntuación de CIWA "});
+    rows.push_back({K::Number, "CIWA_ARTpuntos", nullptr, nullptr, 1, 80, nullptr, 0, true});
+    rows.push_back({K::List, "CIWAInterpretacion", nullptr,
+                    "Síndrome de abstinencia muy leve=1|Síndrome de abstinencia leve=2|"
+                    "Síndrome de abstinencia moderado=3|Síndrome de abstinencia intenso=4",
+                    1, 0, nullptr, 0, true});
+
+    rows.insert(rows.end(), std::begin(kMinimental), std::end(kMinimental));
+
+    rows.push_back({K::Page, "tsBeck", "Inventario de Depresión de Beck "});
+    for (const auto& b : kBeck)
+        rows.push_back({K::Choice, b.group, b.title, b.sevenLevels ? kSieteNiveles : kCuatroNiveles, 1, 0, nullptr, 1});
+    rows.push_back({K::Group, "gbBeckTotal", nullptr});
+    rows.push_back({K::Number, "BDITotalPuntos", "Puntaje Total :", nullptr, 1, 80, nullptr, 0, true});
+
+    rows.push_back({K::Page, "tsSadPerson", "SAD PERSON"});
+    rows.push_back({K::Group, "gbSadPerson", "Escala SAD PERSON "});
+    for (const auto& q : kSad)
+        rows.push_back({K::Choice, q.group, q.caption, kSiUnoNoCero, 1, 0, nullptr, 2});
+    rows.push_back({K::Group, "gbSadValoracion", "Valoración "});
+    rows.push_back({K::Number, "SADPuntajeTotal", "Puntaje :", nullptr, 1, 80, nullptr, 0, true});
+    rows.push_back({K::Text, "ValoracionPerson", "Resultado :", nullptr, 1, 0, nullptr, 0, true});
+    return rows;
+}
+
+// The code of an answered group as a number; unanswered or not a number: nothing.
+std::optional<int> code(const QString& AValue)
+{
+    bool ok = false;
+    const int n = AValue.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+int answeredSum(const QStringList& AValues, int (*ALevel)(int) = nullptr)
+{
+    int sum = 0;
+    for (const QString& v : AValues)
+        if (const std::optional<int> c = code(v))
+            sum += ALevel ? ALevel(*c) : *c;
+    return sum;
+}
+
+ScaleResult points(int ATotal, const char* ALabel = nullptr)
+{
+    ScaleResult r;
+    r.valid = true;
+    r.score = ATotal;
+    r.label = ALabel ? QString::fromUtf8(ALabel) : QString();
+    return r;
+}
+
+// The copy figure of the mini-mental examination: two closed polylines.
+class CopyFigure : public QWidget {
+public:
+    explicit CopyFigure(QWidget* AParent) : QWidget(AParent)
+    {
+        setObjectName(QStringLiteral("Image1"));
+        setFixedSize(380, 290);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        const QPoint casa[] = {{80, 120}, {80, 280}, {200, 280}, {200, 120}, {140, 80}};
+        const QPoint flecha[] = {{370, 70}, {370, 180}, {210, 180}, {170, 120}, {210, 70}};
+        p.drawPolygon(casa, int(std::size(casa)));
+        p.drawPolygon(flecha, int(std::size(flecha)));
+    }
+};
+
+void bindMinimental(QWidget* AForm)
+{
+    auto ctl = [AForm](const char* n) { return FormControls::control(AForm, QString::fromUtf8(n)); };
+    auto calcula = [AForm, ctl] {
+        FormControls::setValue(ctl("LblResultadoTest"), QVariant());
+        Mmse::Input in;
+        double edad = 0;
+        FormControls::numberValue(ctl("MinimEdad"), edad);
+        in.age = int(edad);
+        in.visualImpairment = FormControls::valueText(ctl("MinimAlterVisual")) == QLatin1String("SI");
+        for (size_t i = 0; i < std::size(kTemporal); ++i) {
+            in.temporal[i] = FormControls::valueText(ctl(kTemporal[i]));
+            in.spatial[i] = FormControls::valueText(ctl(kEspacial[i]));
+        }
+        auto number = [ctl](const char* n) {
+            double v = 0;
+            FormControls::numberValue(ctl(n), v);
+            return v;
+        };
+        in.items = {.memory = number("MemoriaPuntaje"), .attention = number("PuntosAtencion"),
+                    .recall = number("PuntosEvocacion"), .naming = number("puntosDenominacion"),
+                    .commands = number("puntosOrdenes")};
+        for (size_t i = 0; i < std::size(kLenguaje); ++i)
+            in.language[i] = FormControls::valueText(ctl(kLenguaje[i]));
+        if (auto* nivel = qobject_cast<ImageComboBox*>(ctl("MinimNivelEducativo")))
+            in.educationPosition = nivel->ItemIndex();
+        const Mmse::Result r = Mmse::score(in);
+        if (r.temporal)
+            FormControls::setValue(ctl("PtosOrTemporal"), double(*r.temporal));
+        if (r.spatial)
+            FormControls::setValue(ctl("PtosOrEspacial"), double(*r.spatial));
+        FormControls::setValue(ctl("MinimPuntajeTotal"), double(r.total));
+        FormControls::setValue(ctl("LblResultadoTest"), r.text);
+    };
+    for (const auto* group : {kTemporal, kEspacial})
+        for (size_t i = 0; i < std::size(kTemporal); ++i)
+            FormControls::onChange(ctl(group[i]), AForm, calcula);
+    for (const char* n : kLenguaje)
+        FormControls::onChange(ctl(n), AForm, calcula);
+    for (const char* n : {"MinimAlterVisual", "MinimEdad", "MinimNivelEducativo"})
+        FormControls::onChange(ctl(n), AForm, calcula);
+    for (const auto& t : kTecleados) {
+        QWidget* w = ctl(t.name);
+        FormControls::onChange(w, AForm, calcula);
+        // A score above the item's maximum goes back to 0 and is refused with the maximum.
+        const int maximum = t.maximum;
+        DataEditor::of(w)->OnValidate = [w, maximum](QVariant& shown, QString& error, bool& refused) {
+            bool ok = false;
+            const double typed = shown.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            const std::optional<QString> over = ok ? Mmse::overMaximum(typed, maximum) : std::nullopt;
+            if (!over)
+                return;
+            FormControls::setValue(w, 0.0);
+            shown = FormControls::valueText(w);
+            w->setFocus();
+            error = *over;
+            refused = true;
+        };
+    }
+    // The copy figure stands under the copy item.
+    QWidget* copia = ctl("gbCopia");
+    if (copia->layout())
+        copia->layout()->addWidget(new CopyFigure(copia));
+}
+
+} // namespace
+
+std::span<const LayoutRow> pages()
+{
+    static const std::vector<LayoutRow> kRows = buildPages();
+    return kRows;
+}
+
+void bind(QWidget* AForm)
+{
+    // CIWA-Ar: each item's points, the total and its band.
+    QStringList ciwa;
+    for (const auto& c : kCiwa) {
+        ciwa << QString::fromLatin1(c.group);
+        new ScaleBinding(
+            AForm, {QString::fromLatin1(c.group)},
+            [](const QStringList& v) { return points(answeredSum(v)); },
+            {.score = c.points});
+    }
+    static const ScoreBand kCiwaBands[] = {{0, 9, "Síndrome de abstinencia muy leve"},
+                                           {10, 15, "Síndrome de abstinencia leve"},
+                                           {16, 20, "Síndrome de abstinencia moderado"},
+                                           {21, 67, "Síndrome de abstinencia intenso"}};
+    auto ciwaTotal = [](const QStringList& v) {
+        const int total = answeredSum(v);
+        ScaleResult r = points(total);
+        for (size_t i = 0; i < std::size(kCiwaBands); ++i)
+            if (total >= kCiwaBands[i].from && total <= kCiwaBands[i].to)
+                r.klass = int(i);
+        return r;
+    };
+    new ScaleBinding(AForm, ciwa, ciwaTotal, {.score = "CIWA_ARpuntos"});
+    new ScaleBinding(AForm, ciwa, ciwaTotal, {.score = "CIWA_ARTpuntos", .klass = "CIWAInterpretacion"});
+
+    bindMinimental(AForm);
+
+    // Beck: the levels of the answered statements; the sleep's and the appetite's codes
+    // 1 and 2 are level 1, 3 and 4 level 2, 5 and 6 level 3.
+    QStringList beckCuatro;
+    QStringList beckSiete;
+    for (const auto& b : kBeck)
+        (b.sevenLevels ? beckSiete : beckCuatro) << QString::fromUtf8(b.group);
+    const qsizetype cuatro = beckCuatro.size();
+    new ScaleBinding(
+        AForm, beckCuatro + beckSiete,
+        [cuatro](const QStringList& v) {
+            const int total = answeredSum(v.mid(0, cuatro)) + answeredSum(v.mid(cuatro), [](int c) { return (c + 1) / 2; });
+            return points(total);
+        },
+        {.score = "BDITotalPuntos"});
+
+    // SAD PERSONS: the answered points and the risk's indication.
+    QStringList sad;
+    for (const auto& q : kSad)
+        sad << QString::fromLatin1(q.group);
+    new ScaleBinding(
+        AForm, sad,
+        [](const QStringList& v) {
+            const int total = answeredSum(v);
+            const char* text = total <= 2   ? "Riesgo bajo, Alta medica al domicilio con seguimiento ambulatorio "
+                               : total <= 4 ? "Riesgo moderado, Seguimiento ambulatorio intensivo, considerar ingreso "
+                               : total <= 6 ? "Riesgo alto, se recomienda ingreso, especialmente si presenta ausencia de "
+                                              "apoyo social "
+                                            : "Ingreso obligado incluso en contra de su voluntad ";
+            return points(total, text);
+        },
+        {.score = "SADPuntajeTotal", .label = "ValoracionPerson"});
+}
+
+void setPatient(QWidget* AForm, int AEdadAA, const QString& ANivEducacion)
+{
+    FormControls::setValue(FormControls::control(AForm, QStringLiteral("MinimEdad")), AEdadAA);
+    QWidget* nivel = FormControls::control(AForm, QStringLiteral("MinimNivelEducativo"));
+    FormControls::setValue(nivel, ANivEducacion.trimmed().isEmpty() ? QVariant() : QVariant(ANivEducacion.trimmed()));
+}
+
+} // namespace PsychologyInstruments
