@@ -21,6 +21,48 @@ namespace {
 using K = LayoutKind;
 
 const char* const kSiUnoNoCero = "Si=1|No=0";
+const char* const kAuditFrecuencia
+    = "Nunca=0|Menos de una vez al mes=1|Mensualmente=2|Semanalmente=3|A diario o casi a diario=4";
+const char* const kAuditHerido = "No=0|Sí, pero no en el curso del último año=2|Si, en el último año=4";
+
+const struct {
+    const char* group;
+    const char* question;
+    const char* items;
+} kAudit[] = {
+    {"AUDIT_1", "1. ¿Con qué frecuencia consume alguna bebida alcohólica? (0) Nunca (Pase a las preguntas 9 – 10).",
+     "Nunca=0|Una o menos veces al mes=1|De 2 a 4 veces al mes=2|De 2 a 3 veces a la semana=3|4 o más veces a la semana=4"},
+    {"AUDIT_2", "2. ¿Cuántos consumos de bebidas alcohólicas suele realizar en un día de consumo normal? ",
+     "1 o 2=0|3 o 4=1|5 o 6=2|7, 8 o 9=3|10 o más=4"},
+    {"AUDIT_3",
+     "3. ¿Con qué frecuencia toma 6 o más bebidas alcohólicas en un solo día?  (Pase a las preguntas 9 y 10 sí la suma "
+     "total de las preguntas 2 y 3= 0)",
+     kAuditFrecuencia},
+    {"AUDIT_4", "4. ¿Con qué frecuencia en el curso del último año ha sido incapaz de parar de beber una vez había empezado? ",
+     kAuditFrecuencia},
+    {"AUDIT_5", "5. ¿Con qué frecuencia en el curso del último año no pudo hacer lo que se esperaba de usted porque había bebido",
+     kAuditFrecuencia},
+    {"AUDIT_6",
+     "6. ¿Con qué frecuencia en el curso del último año ha necesitado beber en ayunas para recuperarse después de haber "
+     "bebido mucho el día anterior? ",
+     kAuditFrecuencia},
+    {"AUDIT_7",
+     "7. ¿Con qué frecuencia en el curso del último año ha tenido remordimientos o sentimientos de culpa después de haber "
+     "bebido? ",
+     kAuditFrecuencia},
+    {"AUDIT_8",
+     "8. ¿Con qué frecuencia en el curso del último año no ha podido recordar lo que sucedió la noche anterior porque había "
+     "estado bebiendo?",
+     kAuditFrecuencia},
+    {"AUDIT_9", "9. ¿Usted o alguna otra persona ha resultado herido porque usted había bebido?", kAuditHerido},
+    {"AUDIT_10",
+     "10. ¿Algún familiar, amigo, médico o profesional sanitario ha mostrado preocupación por su consumo de bebidas "
+     "alcohólicas o le han sugerido que deje de beber? ",
+     kAuditHerido},
+};
+// The question labels of items 2 to 10 (the first one's is plain).
+const char* const kAuditLabels[] = {nullptr,      "lblAUDIT_2", "lblAUDIT_3", "lblAUDIT_4", "lblAUDIT_5",
+                                    "lblAUDIT_6", "lblAUDIT_7", "lblAUDIT_8", "lblAUDIT_9", "lblAUDIT_10"};
 const char* const kCuatroNiveles = "0 Ausente=0|1 Leve=1|2 Moderado=2|3 Grave=3";
 // The sleep and the appetite: more or less than usual at each level.
 const char* const kSieteNiveles = "0 Sin cambios=0|1a Algo más de lo habitual=1|1b Algo menos de lo habitual=2|"
@@ -191,7 +233,25 @@ const LayoutRow kMinimental[] = {
 
 std::vector<LayoutRow> buildPages()
 {
-    std::vector<LayoutRow> rows = {{K::Page, "tsCIWA", "CIWA-AR"}};
+    std::vector<LayoutRow> rows = {{K::Page, "tsAUDIT", "AUDIT "}, {K::Group, "gbAuditPreguntas", nullptr},
+                                   {K::Label, "lblAUDITIntro", nullptr, nullptr, 0, 0,
+                                    "Test de Identificación de Trastornos por consumo de Alcohol: lea las preguntas tal "
+                                    "como están escritas, registre las respuestas con cuidado y marque la que corresponda "
+                                    "a cada una."}};
+    for (size_t i = 0; i < std::size(kAudit); ++i) {
+        rows.push_back({K::Label, kAuditLabels[i] ? kAuditLabels[i] : "lblAUDIT_1", nullptr, nullptr, 0, 0,
+                        kAudit[i].question});
+        rows.push_back({K::Choice, kAudit[i].group, nullptr, kAudit[i].items, 1, 0, nullptr, 3, i > 0});
+    }
+    rows.push_back({K::Group, "gbAuditResultado", "Consumo problemático de alcohol "});
+    rows.push_back({K::Number, "AUDITPuntaje", "Puntos :", nullptr, 1, 80, nullptr, 0, true});
+    rows.push_back({K::List, "AUDITRiesgo", "Riesgo :",
+                    "1. Nivel de riesgo I (Bajo)=1|2. Nivel de riesgo II (Medio)=2|3. Nivel de riesgo III (Mayor)=3|"
+                    "4. Nivel de riesgo IV (Alto)=4",
+                    1, 0, nullptr, 0, true});
+    rows.push_back({K::Text, "AUDITRutaSeguir", "Indicación :", nullptr, 1, 0, nullptr, 0, true});
+
+    rows.push_back({K::Page, "tsCIWA", "CIWA-AR"});
     for (size_t i = 0; i < std::size(kCiwa); ++i) {
         rows.push_back({K::Group, kCiwa[i].box, kCiwa[i].heading});
         rows.push_back({K::Choice, kCiwa[i].group, nullptr, kCiwaItems[i], 1, 0, nullptr, 1});
@@ -272,6 +332,131 @@ protected:
     }
 };
 
+const char* const kAuditTextos[] = {
+    "Sin acciones",
+    "Fuerte probabilidad de daños debido al consumo de alcohol(Consejería + Información)",
+    "Indicativo de una probable dependencia(Intervención breve + Grupo de apoyo)",
+    "Dependencia del alcohol(Intervención breve + Remisión)",
+};
+
+// The AUDIT's questions opened as its first answers call for, and its score by the
+// patient's sex.
+class Audit : public QObject {
+public:
+    Audit(QWidget* AForm, std::function<QString()> ASexo) : QObject(AForm), m_form(AForm), m_sexo(std::move(ASexo))
+    {
+        setObjectName(QStringLiteral("psychologyAudit"));
+        for (size_t i = 0; i < std::size(kAudit); ++i)
+            FormControls::onChange(group(int(i)), this, [this, i] { clicked(int(i)); });
+        applyStates();
+    }
+
+    LoadHold hold() { return LoadHold(this, m_holds, [this] { applyStates(); }); }
+
+private:
+    QWidget* group(int i) const { return FormControls::control(m_form, QString::fromLatin1(kAudit[i].group)); }
+    QString answer(int i) const { return FormControls::valueText(group(i)); }
+
+    // Items first..last (0-based) opened or closed, each cleared.
+    void setOpen(int first, int last, bool open, bool clear = true)
+    {
+        for (int i = first; i <= last; ++i) {
+            if (clear)
+                FormControls::setValue(group(i), QVariant());
+            group(i)->setEnabled(open);
+            if (kAuditLabels[i])
+                FormControls::control(m_form, QString::fromLatin1(kAuditLabels[i]))
+                    ->setStyleSheet(open ? QStringLiteral("color: navy") : QStringLiteral("color: silver"));
+        }
+    }
+
+    void clicked(int i)
+    {
+        if (m_holds > 0 || m_busy)
+            return;
+        m_busy = true;
+        if (i == 0) {
+            openAfterFirst(true);
+            if (!answer(0).isEmpty())
+                calculoAUDIT();
+        } else if (i <= 2) {
+            if (openAfterSecondAndThird(true))
+                calculoAUDIT();
+        } else {
+            calculoAUDIT();
+        }
+        m_busy = false;
+    }
+
+    void openAfterFirst(bool clear)
+    {
+        const QString primero = answer(0);
+        if (primero.isEmpty()) {
+            setOpen(1, 9, false, clear);
+        } else if (primero == QLatin1String("0")) {
+            setOpen(1, 7, false, clear);
+            setOpen(8, 9, true, clear);
+        } else {
+            setOpen(1, 2, true, clear);
+            setOpen(3, 9, false, clear);
+        }
+    }
+
+    // False while item 2 or 3 is unanswered (nothing scored then).
+    bool openAfterSecondAndThird(bool clear)
+    {
+        const QString segundo = answer(1);
+        const QString tercero = answer(2);
+        if (segundo.isEmpty() || tercero.isEmpty()) {
+            setOpen(3, 9, false, clear);
+            return false;
+        }
+        if (segundo == QLatin1String("0") && tercero == QLatin1String("0")) {
+            setOpen(3, 7, false, clear);
+            setOpen(8, 9, true, clear);
+        } else {
+            setOpen(3, 9, true, clear);
+        }
+        return true;
+    }
+
+    // After a load: the questions open as the stored answers call for, none cleared.
+    void applyStates()
+    {
+        openAfterFirst(false);
+        if (!answer(0).isEmpty() && answer(0) != QLatin1String("0"))
+            openAfterSecondAndThird(false);
+    }
+
+    void calculoAUDIT()
+    {
+        QStringList codes;
+        for (size_t i = 0; i < std::size(kAudit); ++i)
+            codes << answer(int(i));
+        const int total = answeredSum(codes);
+        FormControls::setValue(FormControls::control(m_form, QStringLiteral("AUDITPuntaje")), total);
+        QWidget* riesgo = FormControls::control(m_form, QStringLiteral("AUDITRiesgo"));
+        QWidget* ruta = FormControls::control(m_form, QStringLiteral("AUDITRutaSeguir"));
+        int zona = -1;
+        if (total > 0) {
+            if (m_sexo() == QLatin1String("M"))
+                zona = total <= 7 ? 0 : total <= 14 ? 1 : total <= 19 ? 2 : 3;
+            else
+                // A woman's 12, between the bands 7 to 11 and 13 to 19, is counted with the lower one.
+                zona = total <= 6 ? 0 : total <= 12 ? 1 : total <= 19 ? 2 : 3;
+        }
+        if (auto* combo = qobject_cast<ImageComboBox*>(riesgo))
+            combo->setItemIndex(zona);
+        const bool hombre = m_sexo() == QLatin1String("M");
+        FormControls::setValue(ruta, zona < 0 || (zona == 0 && !hombre) ? QString() : QString::fromUtf8(kAuditTextos[zona]));
+    }
+
+    QWidget* m_form;
+    std::function<QString()> m_sexo;
+    int m_holds = 0;
+    bool m_busy = false;
+};
+
 void bindMinimental(QWidget* AForm)
 {
     auto ctl = [AForm](const char* n) { return FormControls::control(AForm, QString::fromUtf8(n)); };
@@ -345,8 +530,10 @@ std::span<const LayoutRow> pages()
     return kRows;
 }
 
-void bind(QWidget* AForm)
+void bind(QWidget* AForm, std::function<QString()> ASexo)
 {
+    new Audit(AForm, std::move(ASexo));
+
     // CIWA-Ar: each item's points, the total and its band.
     QStringList ciwa;
     for (const auto& c : kCiwa) {
@@ -404,6 +591,11 @@ void bind(QWidget* AForm)
             return points(total, text);
         },
         {.score = "SADPuntajeTotal", .label = "ValoracionPerson"});
+}
+
+LoadHold holdForLoad(QWidget* AForm)
+{
+    return AForm->findChild<Audit*>(QStringLiteral("psychologyAudit"), Qt::FindDirectChildrenOnly)->hold();
 }
 
 void setPatient(QWidget* AForm, int AEdadAA, const QString& ANivEducacion)

@@ -85,7 +85,19 @@ public:
     explicit TfrmSpecialtyRecordFormsVpsi(QObject* AOwner) : SpecialtyAssessmentForm(kVpsiSpec, vpsiRows(), AOwner)
     {
         RecordCalculators::bindObstetricCounts(this);
-        PsychologyInstruments::bind(this);
+        PsychologyInstruments::bind(this, [this] { return ingresoText(QStringLiteral("SexoMF")); });
+    }
+
+    void CrearRegistroNuevo() override
+    {
+        auto hold = PsychologyInstruments::holdForLoad(this);
+        SpecialtyAssessmentForm::CrearRegistroNuevo();
+    }
+
+    void CargarDatosForm() override
+    {
+        auto hold = PsychologyInstruments::holdForLoad(this);
+        SpecialtyAssessmentForm::CargarDatosForm();
     }
 
     // The gestations are a woman's; so are the cervical and breast screenings, which a

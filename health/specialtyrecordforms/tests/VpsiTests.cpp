@@ -109,6 +109,97 @@ TEST_F(ValoracionPsicologia, TheObstetricCountsFollowEachBirth)
     closeForm(vpsi);
 }
 
+TEST_F(ValoracionPsicologia, TheAuditOpensItsQuestionsAndScoresBySex)
+{
+    TfrmBase* vpsi = openNew();
+    auto open = [vpsi](int item) { return at<QWidget>(vpsi, QStringLiteral("AUDIT_%1").arg(item))->isEnabled(); };
+    auto opened = [&] {
+        QString s;
+        for (int i = 2; i <= 10; ++i)
+            s += open(i) ? QLatin1Char('o') : QLatin1Char('-');
+        return s;
+    };
+    auto give = [&vpsi](int item, const char* code) {
+        answer(vpsi, QStringLiteral("AUDIT_%1").arg(item), QString::fromLatin1(code));
+    };
+    EXPECT_EQ(opened(), QStringLiteral("---------"));
+    give(1, "0");   // "Nunca": straight to 9 and 10
+    EXPECT_EQ(opened(), QStringLiteral("-------oo"));
+    give(9, "4");
+    EXPECT_EQ(valueOf(vpsi, "AUDITPuntaje"), QStringLiteral("4"));
+    give(1, "2");   // items 2 and 3 open, the rest closed and cleared
+    EXPECT_EQ(opened(), QStringLiteral("oo-------"));
+    EXPECT_EQ(valueOf(vpsi, "AUDIT_9"), QString());
+    EXPECT_EQ(valueOf(vpsi, "AUDITPuntaje"), QStringLiteral("2"));
+    give(2, "0");   // item 3 unanswered: nothing more opens
+    EXPECT_EQ(opened(), QStringLiteral("oo-------"));
+    give(3, "0");   // both 0: straight to 9 and 10
+    EXPECT_EQ(opened(), QStringLiteral("oo-----oo"));
+    give(3, "1");
+    EXPECT_EQ(opened(), QStringLiteral("ooooooooo"));
+    give(4, "3");
+    give(10, "2");   // 2 + 0 + 1 + 3 + 2
+    EXPECT_EQ(valueOf(vpsi, "AUDITPuntaje"), QStringLiteral("8"));
+    EXPECT_EQ(at<Label>(vpsi, "lblAUDIT_4")->styleSheet(), QStringLiteral("color: navy"));
+    give(1, "");   // emptied: everything closes, nothing is scored
+    EXPECT_EQ(opened(), QStringLiteral("---------"));
+    EXPECT_EQ(at<Label>(vpsi, "lblAUDIT_4")->styleSheet(), QStringLiteral("color: silver"));
+    EXPECT_EQ(valueOf(vpsi, "AUDITPuntaje"), QStringLiteral("8"));
+    closeForm(vpsi);
+
+    // The bands by the patient's sex.
+    using Answers = std::initializer_list<std::pair<int, const char*>>;
+    const struct {
+        const char* sexo;
+        Answers answers;   // item and code, in order
+        int total;
+        const char* riesgo;   // the risk's code, empty for none
+        const char* indicacion;
+    } cases[] = {
+        {"M", {{1, "4"}, {2, "0"}, {3, "0"}, {9, "4"}}, 8, "2",
+         "Fuerte probabilidad de daños debido al consumo de alcohol(Consejería + Información)"},
+        {"F", {{1, "3"}, {2, "0"}, {3, "0"}, {9, "4"}}, 7, "2",
+         "Fuerte probabilidad de daños debido al consumo de alcohol(Consejería + Información)"},
+        {"F", {{1, "1"}, {2, "0"}, {3, "0"}, {9, "4"}}, 5, "1", ""},
+        {"M", {{1, "1"}, {2, "0"}, {3, "0"}, {9, "4"}}, 5, "1", "Sin acciones"},
+        {"F", {{1, "4"}, {2, "0"}, {3, "0"}, {9, "4"}, {10, "4"}}, 12, "2",
+         "Fuerte probabilidad de daños debido al consumo de alcohol(Consejería + Información)"},
+        {"F", {{1, "4"}, {2, "1"}, {3, "0"}, {4, "4"}, {9, "4"}}, 13, "3",
+         "Indicativo de una probable dependencia(Intervención breve + Grupo de apoyo)"},
+        {"M", {{1, "4"}, {2, "4"}, {3, "4"}, {4, "4"}, {5, "4"}}, 20, "4",
+         "Dependencia del alcohol(Intervención breve + Remisión)"},
+        {"M", {{1, "0"}, {9, "0"}}, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sexo) + std::to_string(c.total));
+        replyParams(ingreso({{"SexoMF", c.sexo}}), {}, 12, 2);
+        vpsi = openNew();
+        for (const auto& [item, code] : c.answers)
+            give(item, code);
+        EXPECT_EQ(valueOf(vpsi, "AUDITPuntaje"), QString::number(c.total));
+        EXPECT_EQ(valueOf(vpsi, "AUDITRiesgo"), QString::fromLatin1(c.riesgo));
+        EXPECT_EQ(valueOf(vpsi, "AUDITRutaSeguir"), QString::fromUtf8(c.indicacion));
+        closeForm(vpsi);
+    }
+}
+
+TEST_F(ValoracionPsicologia, ASavedRecordKeepsItsAnswersAndOpensTheirQuestions)
+{
+    reply("THospital.getNovedadDataConsulta",
+          nameValueRows({{"motivoconsulta", "ANSIEDAD"}, {"audit_1", "0"}, {"audit_9", "2"}, {"audit_10", "4"},
+                         {"auditpuntaje", "6"}, {"ciwa_ar_1", "3"}, {"ciwa_arpuntos", "3"}}));
+    permisos(QStringLiteral("RUN=S,MED=S,ACT=S"));
+    replyParams(ingreso(), {registro(99, 15, dateTime(2024, 3, 1, 8, 0))}, 12, 2);
+    TfrmBase* vpsi = open(kVpsi, {"IngresoId=1520", "NovedadId=99", "Operacion=1"});
+    EXPECT_EQ(valueOf(vpsi, "AUDIT_9"), QStringLiteral("2"));
+    EXPECT_EQ(valueOf(vpsi, "AUDIT_10"), QStringLiteral("4"));
+    EXPECT_EQ(valueOf(vpsi, "AUDITPuntaje"), QStringLiteral("6"));
+    EXPECT_TRUE(at<QWidget>(vpsi, "AUDIT_9")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(vpsi, "AUDIT_2")->isEnabled());
+    EXPECT_EQ(valueOf(vpsi, "CIWA_ARpuntos"), QStringLiteral("3"));
+    closeForm(vpsi);
+}
+
 TEST_F(ValoracionPsicologia, TheWithdrawalBeckAndSuicideRiskScores)
 {
     TfrmBase* vpsi = openNew();
