@@ -7,8 +7,10 @@
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 
+#include <QLabel>
 #include <QPainter>
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <iterator>
@@ -60,6 +62,79 @@ const struct {
      "alcohólicas o le han sugerido que deje de beber? ",
      kAuditHerido},
 };
+// ASSIST: the substances in their order of computation, with the words of their group
+// names, the result row's word and the route field.
+const struct {
+    const char* s;
+    const char* caption;
+    const char* r;
+    const char* ruta;
+    const char* resultado;
+} kSustancias[] = {
+    {"Tabaco", "Tabaco (cigarrillos, cigarros habanos, tabaco de mascar, pipa, etc.)", "Tabaco", "ASSRutaTabaco", "Tabaco :"},
+    {"Alcohol", "Bebidas alcohólicas (cerveza, vino, licores, destilados, etc.)", "Alcohol", "ASSRutaAlcohol", "Alcohol :"},
+    {"Cannabis", "Cannabis (marihuana, hierba, hashish, etc.)", "Cannabis", "ASSRutaCannabis", "Cannabis :"},
+    {"Cocaina", "Cocaína (coca, basuco, crack, paco, etc.)", "Cocaina", "ASSRutaCocaina", "Cocaina :"},
+    {"Anfetamina", "Anfetaminas u otro tipo de estimulantes (speed, éxtasis, píldoras, adelgazantes, etc.)", "Anfetamina",
+     "ASSRutaAnfetamina", "Anfetaminas :"},
+    {"Inhalantes", "Inhalantes (pegantes, colas, gasolina, solventes, etc.)", "Inhalante", "ASSRutaInhalante",
+     "Inhalantes :"},
+    {"Tranquilizante",
+     "Tranquilizantes o pastillas para dormir (valium/ diazepam,Trankimazin/ Alprazolam/Xanax, Orfidal/Lorazepam, "
+     "Rohipnol, etc.)",
+     "Sedante", "ASSRutaSedantes", "Sedantes :"},
+    {"Alucinogeno", "Alucinógenos (LSD, ácidos, hongos, mezcalina, ketamina, PCP, etc.)", "Alucinogeno",
+     "ASSRutaAlucinogeno", "Alucinógenos :"},
+    {"Heroina", "Opiáceos (heroína, metadona, codeína, morfina, dolantina/petidina, etc.) ", "Opiaceos",
+     "ASSRutaOpiaceos", "Opiáceos :"},
+    {"Otros", "Otros - especifique: ", "Otras", "ASSRutaOtros", "Otras drogas  :"},
+};
+constexpr int kTabaco = 0;
+constexpr int kInhalantes = 5;
+
+// The questions 1 to 7: the group name's prefix, the caption and the codes of the
+// frequency items (questions 2 to 5) or the items themselves.
+const char* const kAssistPrefijos[] = {"ASSCons", "ASSFrecuen", "ASSDeseo", "ASSProblem", "ASSQueDejo", "ASSPreocupa",
+                                       "ASSIntentDejar"};
+const char* const kAssistPreguntas[] = {
+    "¿A lo largo de su vida, ¿cuál de las siguientes sustancias ha consumido alguna vez? (sólo para usos no-médicos).",
+    "¿con qué frecuencia ha consumido las sustancias que mencionó? (ültimos 3 meses)",
+    "¿con qué frecuencia ha tenido deseos fuertes o ansias de consumir? (ültimos 3 meses)",
+    "¿con qué frecuencia le ha llevado su consumo de a problemas de salud, sociales, legales o económicos? (últimos 3 "
+    "meses)",
+    "¿Con que frecuencia dejó de hacer lo que se esperaba de usted habitualmente por consumir? (ültimos 3 meses)",
+    "¿Un amigo, un familiar o alguien más alguna vez ha mostrado preocupación por su consumo? (úlimos 3 meses)",
+    "¿Ha intentado alguna vez controlar, reducir o dejar de consumir y no lo ha logrado?",
+    "¿Ha consumido alguna vez una droga por vía inyectada para uso no médico?",
+};
+const char* const kAssistFrecuencias[] = {
+    "Nunca=0|1 o 2 veces=2|Mensualmente=3|Semanalmente=4|Diario o casi diario=6",
+    "Nunca=0|1 o 2 veces=3|Mensualmente=4|Semanalmente=5|Diario o casi diario=6",
+    "Nunca=0|1 o 2 veces=4|Mensualmente=5|Semanalmente=6|Diario o casi diario=7",
+    "Nunca=0|1 o 2 veces=5|Mensualmente=6|Semanalmente=7|Diario o casi diario=8",
+};
+const char* const kAssistTabacoDejo = "Nunca=0|1 o 2 veces=0|Mensualmente=0|Semanalmente=0|Diario o casi diario=0";
+const char* const kAssistPreocupa = "No=0|Si=6|Si, no en últimos 3 m =3";
+const char* const kAssistPreocupaTabaco = "No=0|Si=6|Si, no en últimos 3 m=3";
+const char* const kRiesgoTabaco = "1. Nivel de riesgo bajo=1|2. Nivel de riesgo moderado =2|3. Nivel de riesgo alto=3";
+const char* const kRiesgo
+    = "1. Nivel de riesgo bajo=1|2. Nivel de riesgo moderado =2|3. Nivel de riesgo alto=3|4. Nivel de riesgo muy alto=4";
+const char* const kInyeccionBreve = "Intervención Breve, incluyendo la tarjeta “riesgos asociados con inyectarse”";
+const char* const kInyeccionIntensiva = "Requiere mayor evaluación y tratamiento más intensivo";
+
+// The names built from the words, kept for the life of the program.
+const char* keep(const std::string& AText)
+{
+    static std::deque<std::string> store;
+    store.push_back(AText);
+    return store.back().c_str();
+}
+
+std::string assistName(int AQuestion, int ASubstance)
+{
+    return std::string(kAssistPrefijos[AQuestion]) + kSustancias[ASubstance].s;
+}
+
 // The question labels of items 2 to 10 (the first one's is plain).
 const char* const kAuditLabels[] = {nullptr,      "lblAUDIT_2", "lblAUDIT_3", "lblAUDIT_4", "lblAUDIT_5",
                                     "lblAUDIT_6", "lblAUDIT_7", "lblAUDIT_8", "lblAUDIT_9", "lblAUDIT_10"};
@@ -231,13 +306,64 @@ const LayoutRow kMinimental[] = {
     {K::Label, "LblResultadoTest"},
 };
 
+void addAssistRows(std::vector<LayoutRow>& rows)
+{
+    rows.push_back({K::Page, "tsASSIST", "ASSIST "});
+    rows.push_back({K::Group, "gbAssistPreguntas", "ASSIST  Smoking and Substance Involvement Screening Test"});
+    for (int q = 0; q < 8; ++q)
+        rows.push_back({K::Label, keep("lblAssistPregunta" + std::to_string(q + 1)), nullptr, nullptr, 0, 0,
+                        keep(std::to_string(q + 1) + ". " + kAssistPreguntas[q])});
+    for (int i = 0; i < int(std::size(kSustancias)); ++i) {
+        rows.push_back({K::Group, keep(std::string("gbASS") + kSustancias[i].s), kSustancias[i].caption});
+        if (i == int(std::size(kSustancias)) - 1)
+            rows.push_back({K::UpperText, "ASSConsOtrosDescrip", nullptr, nullptr, 1});
+        for (int q = 0; q < 7; ++q) {
+            const char* items = q == 0                     ? "Si=3|No=0"
+                                : q == 4 && i == kTabaco   ? kAssistTabacoDejo
+                                : q <= 4                   ? kAssistFrecuencias[q - 1]
+                                : i == kTabaco             ? kAssistPreocupaTabaco
+                                                           : kAssistPreocupa;
+            rows.push_back({K::Choice, keep(assistName(q, i)), keep("Pregunta " + std::to_string(q + 1) + " :"), items, 1,
+                            0, nullptr, 5, q > 0});
+        }
+        rows.push_back({K::Number, keep(std::string("ASSPuntos") + kSustancias[i].s), "Puntaje y Acciones a seguir",
+                        nullptr, 1, 80, nullptr, 0, true});
+        rows.push_back({K::Memo, keep(std::string("ASSAccion") + kSustancias[i].s), nullptr, nullptr, 1, 0, nullptr, 0,
+                        true});
+    }
+    rows.push_back({K::Group, "gbAssistInyectadas", "Pregunta 8"});
+    rows.push_back({K::Choice, "ASSInyectadas", nullptr,
+                    "No, nunca=0|Si, en los últimos tres meses=2|Si, pero no en los últimos tres meses =1", 1, 0, nullptr,
+                    1});
+    rows.push_back({K::Label, "lblPatronInyeccion", nullptr, nullptr, 0, 0, "Patrón de inyección"});
+    rows.push_back({K::Choice, "ASSInyectadasFrecuen", nullptr,
+                    "Una vez a la semana o menos o menos de 3 días seguidos=1|"
+                    "Más de una vez a la semana o 3 o más días seguidos=2",
+                    1, 0, nullptr, 1, true});
+    rows.push_back({K::Label, "lblGuiasIntervencion", nullptr, nullptr, 0, 0, "Guias de intevención"});
+    rows.push_back({K::Number, "ASSPuntosInyec", nullptr, nullptr, 1, 80, nullptr, 0, true});
+    rows.push_back({K::Memo, "ASSAccionDrgInyectada", nullptr, nullptr, 1, 0, nullptr, 0, true});
+    rows.push_back({K::Group, "gbAssistResultado", "Resultado Test-Puntuación"});
+    for (int i = 0; i < int(std::size(kSustancias)); ++i) {
+        rows.push_back({K::Number, keep(std::string("ASSpuntosTot") + kSustancias[i].r), kSustancias[i].resultado,
+                        nullptr, 1, 80, nullptr, 0, true});
+        rows.push_back({K::List, keep(std::string("ASSInterp") + kSustancias[i].r), "Riesgo",
+                        i == kTabaco ? kRiesgoTabaco : kRiesgo, 1, 0, nullptr, 0, true});
+        rows.push_back({K::Text, kSustancias[i].ruta, "Ruta a seguir", nullptr, 1, 0, nullptr, 0, true});
+    }
+    rows.push_back({K::Number, "ASSpuntosTotInyect", "Drogas inyectadas :", nullptr, 1, 80, nullptr, 0, true});
+    rows.push_back({K::Text, "ASSRutaInyectadas", "Ruta a seguir", nullptr, 1, 0, nullptr, 0, true});
+}
+
 std::vector<LayoutRow> buildPages()
 {
-    std::vector<LayoutRow> rows = {{K::Page, "tsAUDIT", "AUDIT "}, {K::Group, "gbAuditPreguntas", nullptr},
-                                   {K::Label, "lblAUDITIntro", nullptr, nullptr, 0, 0,
-                                    "Test de Identificación de Trastornos por consumo de Alcohol: lea las preguntas tal "
-                                    "como están escritas, registre las respuestas con cuidado y marque la que corresponda "
-                                    "a cada una."}};
+    std::vector<LayoutRow> rows;
+    addAssistRows(rows);
+    rows.push_back({K::Page, "tsAUDIT", "AUDIT "});
+    rows.push_back({K::Group, "gbAuditPreguntas", nullptr});
+    rows.push_back({K::Label, "lblAUDITIntro", nullptr, nullptr, 0, 0,
+                    "Test de Identificación de Trastornos por consumo de Alcohol: lea las preguntas tal como están "
+                    "escritas, registre las respuestas con cuidado y marque la que corresponda a cada una."});
     for (size_t i = 0; i < std::size(kAudit); ++i) {
         rows.push_back({K::Label, kAuditLabels[i] ? kAuditLabels[i] : "lblAUDIT_1", nullptr, nullptr, 0, 0,
                         kAudit[i].question});
@@ -330,6 +456,176 @@ protected:
         p.drawPolygon(casa, int(std::size(casa)));
         p.drawPolygon(flecha, int(std::size(flecha)));
     }
+};
+
+// ASSIST: each substance's questions shown and opened as its first answers call for,
+// its points, action, risk and route; the injected drugs apart.
+class Assist : public QObject {
+public:
+    explicit Assist(QWidget* AForm) : QObject(AForm), m_form(AForm)
+    {
+        setObjectName(QStringLiteral("psychologyAssist"));
+        for (int i = 0; i < int(std::size(kSustancias)); ++i)
+            for (int q = 0; q < 7; ++q)
+                FormControls::onChange(question(q, i), this, [this, q, i] { clicked(q, i); });
+        for (const char* n : {"ASSInyectadas", "ASSInyectadasFrecuen"})
+            FormControls::onChange(ctl(n), this, [this] {
+                if (m_holds > 0 || m_busy)
+                    return;
+                m_busy = true;
+                calculoASSIST();
+                showInjection(true);
+                m_busy = false;
+            });
+        applyStates();
+    }
+
+    LoadHold hold() { return LoadHold(this, m_holds, [this] { applyStates(); }); }
+
+private:
+    QWidget* ctl(const char* AName) const { return FormControls::control(m_form, QString::fromUtf8(AName)); }
+    QWidget* ctl(const std::string& AName) const { return ctl(AName.c_str()); }
+    QWidget* question(int q, int i) const { return ctl(assistName(q, i)); }
+    QString answer(int q, int i) const { return FormControls::valueText(question(q, i)); }
+
+    static void show(QWidget* w, bool AShown)
+    {
+        w->setVisible(AShown);
+        if (QLabel* l = FormControls::labelOf(w))
+            l->setVisible(AShown);
+    }
+
+    void clicked(int q, int i)
+    {
+        if (m_holds > 0 || m_busy)
+            return;
+        m_busy = true;
+        calculoASSIST();
+        if (q <= 1)
+            showQuestions(i);
+        m_busy = false;
+    }
+
+    // Question 2 while question 1 is "Si"; 3 to 5 while question 2 is answered and not
+    // "Nunca"; 6 and 7 while it is answered (the inhalants' unanswered 2 leaves them).
+    void showQuestions(int i)
+    {
+        const bool segunda = answer(0, i) == QLatin1String("3");
+        show(question(1, i), segunda);
+        if (!segunda) {
+            for (int q = 2; q < 7; ++q)
+                show(question(q, i), false);
+            return;
+        }
+        const QString frecuencia = answer(1, i);
+        if (frecuencia.isEmpty() && i == kInhalantes)
+            return;
+        for (int q = 2; q < 5; ++q)
+            show(question(q, i), !frecuencia.isEmpty() && frecuencia != QLatin1String("0"));
+        for (int q = 5; q < 7; ++q)
+            show(question(q, i), !frecuencia.isEmpty());
+    }
+
+    // The injection's frequency: hidden, closed and cleared while question 8 is
+    // unanswered; shown and open for a use; hidden and closed, its answer kept, for "never".
+    void showInjection(bool AClear)
+    {
+        QWidget* frecuencia = ctl("ASSInyectadasFrecuen");
+        const QString inyectadas = FormControls::valueText(ctl("ASSInyectadas"));
+        if (inyectadas.isEmpty() && AClear)
+            FormControls::setValue(frecuencia, QVariant());
+        const bool abierta = !inyectadas.isEmpty() && inyectadas != QLatin1String("0");
+        show(frecuencia, abierta);
+        frecuencia->setEnabled(abierta);
+    }
+
+    void applyStates()
+    {
+        for (int i = 0; i < int(std::size(kSustancias)); ++i) {
+            const QString primera = answer(0, i);
+            const QString frecuencia = answer(1, i);
+            question(1, i)->setEnabled(primera == QLatin1String("3"));
+            const bool nunca = frecuencia == QLatin1String("0");
+            for (int q = 2; q < 7; ++q)
+                question(q, i)->setEnabled(primera == QLatin1String("3") && !frecuencia.isEmpty() && (q >= 5 || !nunca));
+            showQuestions(i);
+        }
+        showInjection(false);
+    }
+
+    void setOpen(int q, int i, bool AOpen, bool AClear)
+    {
+        if (AClear)
+            FormControls::setValue(question(q, i), QVariant());
+        question(q, i)->setEnabled(AOpen);
+    }
+
+    void calculoASSIST()
+    {
+        for (int i = 0; i < int(std::size(kSustancias)); ++i) {
+            const auto& sus = kSustancias[i];
+            QWidget* puntos = ctl(std::string("ASSPuntos") + sus.s);
+            QWidget* accion = ctl(std::string("ASSAccion") + sus.s);
+            QWidget* total = ctl(std::string("ASSpuntosTot") + sus.r);
+            QWidget* ruta = ctl(sus.ruta);
+            auto* riesgo = qobject_cast<ImageComboBox*>(ctl(std::string("ASSInterp") + sus.r));
+            const QString primera = answer(0, i);
+            if (primera.isEmpty()) {
+                for (QWidget* w : {puntos, accion, total, ruta})
+                    FormControls::setValue(w, QVariant());
+                riesgo->setItemIndex(-1);
+                continue;
+            }
+            int puntaje = 0;
+            if (primera == QLatin1String("0")) {
+                setOpen(1, i, false, true);
+                for (int q = 2; q < 7; ++q)
+                    FormControls::setValue(question(q, i), QVariant());
+            } else {
+                question(1, i)->setEnabled(true);
+                const QString frecuencia = answer(1, i);
+                if (frecuencia == QLatin1String("0")) {
+                    for (int q = 2; q < 5; ++q)
+                        setOpen(q, i, false, true);
+                    for (int q = 5; q < 7; ++q)
+                        setOpen(q, i, true, false);
+                    puntaje = answeredSum({frecuencia, answer(5, i), answer(6, i)});
+                } else if (!frecuencia.isEmpty()) {
+                    QStringList codes;
+                    for (int q = 1; q < 7; ++q) {
+                        setOpen(q, i, true, false);
+                        codes << answer(q, i);
+                    }
+                    puntaje = answeredSum(codes);
+                }
+            }
+            FormControls::setValue(puntos, puntaje);
+            FormControls::setValue(total, puntaje);
+            const char* texto = puntaje <= 3    ? "Sin intervención"
+                                : puntaje <= 26 ? "Intervención breve"
+                                                : "Tratamiento más intensivo";
+            FormControls::setValue(accion, QString::fromUtf8(texto));
+            FormControls::setValue(ruta, QString::fromUtf8(texto));
+            riesgo->setItemIndex(puntaje <= 10 ? 0 : puntaje <= 26 ? 1 : 2);
+        }
+
+        FormControls::setValue(ctl("ASSPuntosInyec"), 0);
+        const QString inyectadas = FormControls::valueText(ctl("ASSInyectadas"));
+        if (inyectadas.isEmpty())
+            return;
+        for (const char* n : {"ASSPuntosInyec", "ASSpuntosTotInyect"})
+            FormControls::setValue(ctl(n), inyectadas.toInt());
+        const QString frecuencia = FormControls::valueText(ctl("ASSInyectadasFrecuen"));
+        const QString texto = frecuencia.isEmpty()               ? QString()
+                              : frecuencia == QLatin1String("1") ? QString::fromUtf8(kInyeccionBreve)
+                                                                 : QString::fromUtf8(kInyeccionIntensiva);
+        for (const char* n : {"ASSAccionDrgInyectada", "ASSRutaInyectadas"})
+            FormControls::setValue(ctl(n), texto);
+    }
+
+    QWidget* m_form;
+    int m_holds = 0;
+    bool m_busy = false;
 };
 
 const char* const kAuditTextos[] = {
@@ -532,6 +828,7 @@ std::span<const LayoutRow> pages()
 
 void bind(QWidget* AForm, std::function<QString()> ASexo)
 {
+    new Assist(AForm);
     new Audit(AForm, std::move(ASexo));
 
     // CIWA-Ar: each item's points, the total and its band.
@@ -593,9 +890,10 @@ void bind(QWidget* AForm, std::function<QString()> ASexo)
         {.score = "SADPuntajeTotal", .label = "ValoracionPerson"});
 }
 
-LoadHold holdForLoad(QWidget* AForm)
+Holds holdForLoad(QWidget* AForm)
 {
-    return AForm->findChild<Audit*>(QStringLiteral("psychologyAudit"), Qt::FindDirectChildrenOnly)->hold();
+    return {AForm->findChild<Assist*>(QStringLiteral("psychologyAssist"), Qt::FindDirectChildrenOnly)->hold(),
+            AForm->findChild<Audit*>(QStringLiteral("psychologyAudit"), Qt::FindDirectChildrenOnly)->hold()};
 }
 
 void setPatient(QWidget* AForm, int AEdadAA, const QString& ANivEducacion)

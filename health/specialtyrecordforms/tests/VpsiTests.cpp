@@ -109,6 +109,93 @@ TEST_F(ValoracionPsicologia, TheObstetricCountsFollowEachBirth)
     closeForm(vpsi);
 }
 
+TEST_F(ValoracionPsicologia, TheAssistScoresEachSubstanceAndTheInjectedDrugs)
+{
+    TfrmBase* vpsi = openNew();
+    auto give = [vpsi](const char* group, const char* code) { answer(vpsi, QString::fromLatin1(group), QString::fromLatin1(code)); };
+    auto shown = [vpsi](const char* group) { return !at<QWidget>(vpsi, QString::fromLatin1(group))->isHidden(); };
+    // Only the first question and the injection are asked at first.
+    EXPECT_TRUE(shown("ASSConsAlcohol"));
+    EXPECT_FALSE(shown("ASSFrecuenAlcohol"));
+    EXPECT_FALSE(shown("ASSDeseoAlcohol"));
+    EXPECT_FALSE(shown("ASSInyectadasFrecuen"));
+    EXPECT_FALSE(at<QWidget>(vpsi, "ASSFrecuenAlcohol")->isEnabled());
+
+    const struct {
+        const char* trace;
+        std::initializer_list<std::pair<const char*, const char*>> answers;   // the alcohol's, after its first is cleared
+        const char* points;   // empty: no result
+        const char* risk;
+        const char* action;
+    } cases[] = {
+        {"never used", {{"ASSConsAlcohol", "0"}}, "0", "1", "Sin intervención"},
+        {"used, no frequency", {{"ASSConsAlcohol", "3"}}, "0", "1", "Sin intervención"},
+        {"monthly", {{"ASSConsAlcohol", "3"}, {"ASSFrecuenAlcohol", "3"}}, "3", "1", "Sin intervención"},
+        {"weekly, a worry", {{"ASSConsAlcohol", "3"}, {"ASSFrecuenAlcohol", "4"}, {"ASSPreocupaAlcohol", "6"}}, "10", "1",
+         "Intervención breve"},
+        {"26",
+         {{"ASSConsAlcohol", "3"}, {"ASSFrecuenAlcohol", "6"}, {"ASSDeseoAlcohol", "6"}, {"ASSProblemAlcohol", "7"},
+          {"ASSQueDejoAlcohol", "7"}, {"ASSPreocupaAlcohol", "0"}, {"ASSIntentDejarAlcohol", "0"}},
+         "26", "2", "Intervención breve"},
+        {"31",
+         {{"ASSConsAlcohol", "3"}, {"ASSFrecuenAlcohol", "6"}, {"ASSDeseoAlcohol", "6"}, {"ASSProblemAlcohol", "6"},
+          {"ASSQueDejoAlcohol", "7"}, {"ASSPreocupaAlcohol", "6"}, {"ASSIntentDejarAlcohol", "0"}},
+         "31", "3", "Tratamiento más intensivo"},
+        {"unanswered", {}, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        give("ASSConsAlcohol", "");
+        for (const auto& [group, code] : c.answers)
+            give(group, code);
+        EXPECT_EQ(valueOf(vpsi, "ASSPuntosAlcohol"), QString::fromLatin1(c.points));
+        EXPECT_EQ(valueOf(vpsi, "ASSpuntosTotAlcohol"), QString::fromLatin1(c.points));
+        EXPECT_EQ(valueOf(vpsi, "ASSInterpAlcohol"), QString::fromLatin1(c.risk));
+        EXPECT_EQ(valueOf(vpsi, "ASSAccionAlcohol"), QString::fromUtf8(c.action));
+        EXPECT_EQ(valueOf(vpsi, "ASSRutaAlcohol"), QString::fromUtf8(c.action));
+    }
+
+    // "Nunca" in the last three months closes and clears questions 3 to 5 (a "No" first
+    // clears what the substance had).
+    for (const auto& [group, code] : {std::pair{"ASSConsAlcohol", "0"}, std::pair{"ASSConsAlcohol", "3"}, std::pair{"ASSFrecuenAlcohol", "6"},
+                                      std::pair{"ASSDeseoAlcohol", "6"}, std::pair{"ASSPreocupaAlcohol", "6"}})
+        give(group, code);
+    EXPECT_TRUE(shown("ASSDeseoAlcohol"));
+    EXPECT_EQ(valueOf(vpsi, "ASSPuntosAlcohol"), QStringLiteral("18"));
+    give("ASSFrecuenAlcohol", "0");
+    EXPECT_EQ(valueOf(vpsi, "ASSDeseoAlcohol"), QString());
+    EXPECT_FALSE(at<QWidget>(vpsi, "ASSDeseoAlcohol")->isEnabled());
+    EXPECT_FALSE(shown("ASSDeseoAlcohol"));
+    EXPECT_TRUE(shown("ASSPreocupaAlcohol"));
+    EXPECT_EQ(valueOf(vpsi, "ASSPuntosAlcohol"), QStringLiteral("6"));
+    // "No" hides the rest again.
+    give("ASSConsAlcohol", "0");
+    EXPECT_FALSE(shown("ASSFrecuenAlcohol"));
+    EXPECT_FALSE(shown("ASSPreocupaAlcohol"));
+
+    // Tobacco's fifth question adds nothing.
+    for (const auto& [group, code] : {std::pair{"ASSConsTabaco", "3"}, std::pair{"ASSFrecuenTabaco", "6"},
+                                      std::pair{"ASSQueDejoTabaco", "0"}})
+        give(group, code);
+    EXPECT_EQ(valueOf(vpsi, "ASSPuntosTabaco"), QStringLiteral("6"));
+
+    // The injected drugs: the answer's points and the frequency's indication.
+    give("ASSInyectadas", "2");
+    EXPECT_TRUE(shown("ASSInyectadasFrecuen"));
+    give("ASSInyectadasFrecuen", "2");
+    EXPECT_EQ(valueOf(vpsi, "ASSPuntosInyec"), QStringLiteral("2"));
+    EXPECT_EQ(valueOf(vpsi, "ASSpuntosTotInyect"), QStringLiteral("2"));
+    EXPECT_EQ(valueOf(vpsi, "ASSRutaInyectadas"), QStringLiteral("Requiere mayor evaluación y tratamiento más intensivo"));
+    give("ASSInyectadasFrecuen", "1");
+    EXPECT_EQ(valueOf(vpsi, "ASSAccionDrgInyectada"),
+              QStringLiteral("Intervención Breve, incluyendo la tarjeta “riesgos asociados con inyectarse”"));
+    // "Never" hides the frequency, keeping its answer.
+    give("ASSInyectadas", "0");
+    EXPECT_FALSE(shown("ASSInyectadasFrecuen"));
+    EXPECT_EQ(valueOf(vpsi, "ASSInyectadasFrecuen"), QStringLiteral("1"));
+    closeForm(vpsi);
+}
+
 TEST_F(ValoracionPsicologia, TheAuditOpensItsQuestionsAndScoresBySex)
 {
     TfrmBase* vpsi = openNew();
@@ -187,7 +274,9 @@ TEST_F(ValoracionPsicologia, ASavedRecordKeepsItsAnswersAndOpensTheirQuestions)
 {
     reply("THospital.getNovedadDataConsulta",
           nameValueRows({{"motivoconsulta", "ANSIEDAD"}, {"audit_1", "0"}, {"audit_9", "2"}, {"audit_10", "4"},
-                         {"auditpuntaje", "6"}, {"ciwa_ar_1", "3"}, {"ciwa_arpuntos", "3"}}));
+                         {"auditpuntaje", "6"}, {"ciwa_ar_1", "3"}, {"ciwa_arpuntos", "3"},
+                         {"assconscannabis", "3"}, {"assfrecuencannabis", "0"}, {"asspreocupacannabis", "6"},
+                         {"asspuntoscannabis", "6"}}));
     permisos(QStringLiteral("RUN=S,MED=S,ACT=S"));
     replyParams(ingreso(), {registro(99, 15, dateTime(2024, 3, 1, 8, 0))}, 12, 2);
     TfrmBase* vpsi = open(kVpsi, {"IngresoId=1520", "NovedadId=99", "Operacion=1"});
@@ -197,6 +286,11 @@ TEST_F(ValoracionPsicologia, ASavedRecordKeepsItsAnswersAndOpensTheirQuestions)
     EXPECT_TRUE(at<QWidget>(vpsi, "AUDIT_9")->isEnabled());
     EXPECT_FALSE(at<QWidget>(vpsi, "AUDIT_2")->isEnabled());
     EXPECT_EQ(valueOf(vpsi, "CIWA_ARpuntos"), QStringLiteral("3"));
+    EXPECT_EQ(valueOf(vpsi, "ASSPreocupaCannabis"), QStringLiteral("6"));
+    EXPECT_EQ(valueOf(vpsi, "ASSPuntosCannabis"), QStringLiteral("6"));
+    EXPECT_FALSE(at<QWidget>(vpsi, "ASSPreocupaCannabis")->isHidden());
+    EXPECT_TRUE(at<QWidget>(vpsi, "ASSPreocupaCannabis")->isEnabled());
+    EXPECT_TRUE(at<QWidget>(vpsi, "ASSDeseoCannabis")->isHidden());
     closeForm(vpsi);
 }
 
