@@ -421,7 +421,7 @@ TEST_F(ValoracionPsicologia, TheMiniMentalByAgeSchoolingAndLimits)
     answer(vpsi, QStringLiteral("LengCopia"), QStringLiteral("1"));
     DataEditor::of(at(vpsi, "MinimAlterVisual"))->setEditValue(QStringLiteral("SI"));
     EXPECT_EQ(valueOf(vpsi, "MinimPuntajeTotal"), QStringLiteral("27"));
-    // Four of the five temporal items answered: the temporal part counts nothing and its
+    // Four of the five temporal items answered: the temporal orientation counts nothing and its
     // points stay as they were.
     answer(vpsi, QStringLiteral("MinimHoraEstamos"), QString());
     EXPECT_EQ(valueOf(vpsi, "MinimPuntajeTotal"), QStringLiteral("22"));
