@@ -2,6 +2,7 @@
 
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/common/GeriatricScreens.h"
+#include "health/formengine/scales/MinimentalControls.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
@@ -633,7 +634,7 @@ TfrmCareRouteFormsVEjz::TfrmCareRouteFormsVEjz(QObject* AOwner)
     RecordLayout(kMmse).build(riesgos);
     QWidget* mmse = riesgos->widget(riesgos->count() - 1);
     if (auto* copia = qobject_cast<QFormLayout*>(vjz::host(this, "gbCopia")->layout()))
-        copia->insertRow(0, new CopyFigure(vjz::host(this, "gbCopia"), QStringLiteral("Image1")));
+        copia->insertRow(0, new MinimentalCopyFigure(vjz::host(this, "gbCopia"), QStringLiteral("Image1")));
     auto* volver = new QPushButton(QStringLiteral("Aceptar"), mmse);
     volver->setObjectName(QStringLiteral("cxButton4"));
     if (QVBoxLayout* content = RecordLayout::pageContent(mmse))

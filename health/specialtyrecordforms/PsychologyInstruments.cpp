@@ -3,12 +3,11 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/scales/GeriatricScales.h"
+#include "health/formengine/scales/MinimentalControls.h"
 #include "health/formengine/scales/ScaleBinding.h"
-#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include <deque>
 #include <optional>
@@ -201,16 +200,6 @@ const char* const kCiwaItems[] = {
     "Desorientado en cuanto a la fecha en más de dos días naturales=3|Desorientado en cuanto al lugar y/o la persona=4",
 };
 
-const char* const kTemporal[] = {"MinimAnoEstamos", "MinimMesEstamos", "MinimDiaEstamos", "MinimFechaEstamos",
-                                 "MinimHoraEstamos"};
-const char* const kEspacial[] = {"MinimPaisEstamos", "MinimCiudadEstamos", "MinimDeptoEstamos", "MinimSitioEstamos",
-                                 "MinimPisoEstamos"};
-const char* const kLenguaje[] = {"LengRepeticion", "LengLectura", "LengEscritura", "LengCopia"};
-const struct {
-    const char* name;
-    int maximum;
-} kTecleados[] = {{"MemoriaPuntaje", 3}, {"PuntosAtencion", 5}, {"PuntosEvocacion", 3}, {"puntosDenominacion", 2},
-                  {"puntosOrdenes", 3}};
 
 const struct {
     const char* group;
@@ -436,27 +425,6 @@ ScaleResult points(int ATotal, const char* ALabel = nullptr)
     r.label = ALabel ? QString::fromUtf8(ALabel) : QString();
     return r;
 }
-
-// The copy figure of the mini-mental examination: two closed polylines.
-class CopyFigure : public QWidget {
-public:
-    explicit CopyFigure(QWidget* AParent) : QWidget(AParent)
-    {
-        setObjectName(QStringLiteral("Image1"));
-        setFixedSize(380, 290);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setPen(Qt::black);
-        const QPoint casa[] = {{80, 120}, {80, 280}, {200, 280}, {200, 120}, {140, 80}};
-        const QPoint flecha[] = {{370, 70}, {370, 180}, {210, 180}, {170, 120}, {210, 70}};
-        p.drawPolygon(casa, int(std::size(casa)));
-        p.drawPolygon(flecha, int(std::size(flecha)));
-    }
-};
 
 // ASSIST: each substance's questions shown and opened as its first answers call for,
 // its points, action, risk and route; the injected drugs apart.
@@ -755,67 +723,21 @@ private:
 
 void bindMinimental(QWidget* AForm)
 {
-    auto ctl = [AForm](const char* n) { return FormControls::control(AForm, QString::fromUtf8(n)); };
-    auto calcula = [AForm, ctl] {
-        FormControls::setValue(ctl("LblResultadoTest"), QVariant());
-        Mmse::Input in;
-        double edad = 0;
-        FormControls::numberValue(ctl("MinimEdad"), edad);
-        in.age = int(edad);
-        in.visualImpairment = FormControls::valueText(ctl("MinimAlterVisual")) == QLatin1String("SI");
-        for (size_t i = 0; i < std::size(kTemporal); ++i) {
-            in.temporal[i] = FormControls::valueText(ctl(kTemporal[i]));
-            in.spatial[i] = FormControls::valueText(ctl(kEspacial[i]));
-        }
-        auto number = [ctl](const char* n) {
-            double v = 0;
-            FormControls::numberValue(ctl(n), v);
-            return v;
-        };
-        in.items = {.memory = number("MemoriaPuntaje"), .attention = number("PuntosAtencion"),
-                    .recall = number("PuntosEvocacion"), .naming = number("puntosDenominacion"),
-                    .commands = number("puntosOrdenes")};
-        for (size_t i = 0; i < std::size(kLenguaje); ++i)
-            in.language[i] = FormControls::valueText(ctl(kLenguaje[i]));
-        if (auto* nivel = qobject_cast<ImageComboBox*>(ctl("MinimNivelEducativo")))
-            in.educationPosition = nivel->ItemIndex();
-        const Mmse::Result r = Mmse::score(in);
-        if (r.temporal)
-            FormControls::setValue(ctl("PtosOrTemporal"), double(*r.temporal));
-        if (r.spatial)
-            FormControls::setValue(ctl("PtosOrEspacial"), double(*r.spatial));
-        FormControls::setValue(ctl("MinimPuntajeTotal"), double(r.total));
-        FormControls::setValue(ctl("LblResultadoTest"), r.text);
+    auto calcula = [AForm] {
+        QWidget* texto = FormControls::control(AForm, QStringLiteral("LblResultadoTest"));
+        FormControls::setValue(texto, QVariant());
+        MinimentalControls::write(AForm, Mmse::score(MinimentalControls::read(AForm)));
     };
-    for (const auto* group : {kTemporal, kEspacial})
-        for (size_t i = 0; i < std::size(kTemporal); ++i)
-            FormControls::onChange(ctl(group[i]), AForm, calcula);
-    for (const char* n : kLenguaje)
-        FormControls::onChange(ctl(n), AForm, calcula);
-    for (const char* n : {"MinimAlterVisual", "MinimEdad", "MinimNivelEducativo"})
-        FormControls::onChange(ctl(n), AForm, calcula);
-    for (const auto& t : kTecleados) {
-        QWidget* w = ctl(t.name);
-        FormControls::onChange(w, AForm, calcula);
-        // A score above the item's maximum goes back to 0 and is refused with the maximum.
-        const int maximum = t.maximum;
-        DataEditor::of(w)->OnValidate = [w, maximum](QVariant& shown, QString& error, bool& refused) {
-            bool ok = false;
-            const double typed = shown.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            const std::optional<QString> over = ok ? Mmse::overMaximum(typed, maximum) : std::nullopt;
-            if (!over)
-                return;
-            FormControls::setValue(w, 0.0);
-            shown = FormControls::valueText(w);
-            w->setFocus();
-            error = *over;
-            refused = true;
-        };
-    }
+    QStringList triggers = MinimentalControls::triggers();
+    // Here the age and the schooling are the examination's own and score it again too.
+    triggers << QStringLiteral("MinimEdad") << QStringLiteral("MinimNivelEducativo");
+    for (const QString& n : triggers)
+        FormControls::onChange(FormControls::control(AForm, n), AForm, calcula);
+    MinimentalControls::guardTypedItems(AForm);
     // The copy figure stands under the copy item.
-    QWidget* copia = ctl("gbCopia");
+    QWidget* copia = FormControls::control(AForm, QStringLiteral("gbCopia"));
     if (copia->layout())
-        copia->layout()->addWidget(new CopyFigure(copia));
+        copia->layout()->addWidget(new MinimentalCopyFigure(copia));
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "health/carerouteforms/common/GeriatricScreens.h"
 
 #include "health/formengine/scales/GeriatricScales.h"
+#include "health/formengine/scales/MinimentalControls.h"
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPolygon>
 
 namespace {
 // The module's sources share one unit in a batch build: this file's names stay in `geri`.
@@ -212,17 +211,6 @@ const LayoutRow kCopd[] = {
      2, true},
 };
 
-const char* const kTemporal[] = {"MinimAnoEstamos", "MinimMesEstamos", "MinimDiaEstamos", "MinimFechaEstamos",
-                                 "MinimHoraEstamos"};
-const char* const kSpatial[] = {"MinimPaisEstamos", "MinimCiudadEstamos", "MinimDeptoEstamos", "MinimSitioEstamos",
-                                "MinimPisoEstamos"};
-const char* const kLanguage[] = {"LengRepeticion", "LengLectura", "LengEscritura", "LengCopia"};
-const struct {
-    const char* name;
-    int maximum;
-} kTyped[] = {{"MemoriaPuntaje", 3}, {"PuntosAtencion", 5}, {"PuntosEvocacion", 3}, {"puntosDenominacion", 2},
-              {"puntosOrdenes", 3}};
-
 } // namespace geri
 } // namespace
 
@@ -234,26 +222,6 @@ std::span<const LayoutRow> mmsePage() { return geri::kMmse; }
 std::span<const LayoutRow> mmseSummary() { return geri::kMmseSummary; }
 std::span<const LayoutRow> copdGroup() { return geri::kCopd; }
 } // namespace GeriatricLayout
-
-// ---------------------------------------------------------------- copy figure
-
-CopyFigure::CopyFigure(QWidget* parent, const QString& name) : QWidget(parent)
-{
-    setObjectName(name);
-    setMinimumSize(sizeHint());
-}
-
-void CopyFigure::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 1));
-    static const QPolygon kPentagon({QPoint(80, 120), QPoint(80, 280), QPoint(200, 280), QPoint(200, 120), QPoint(140, 80),
-                                     QPoint(80, 120)});
-    static const QPolygon kArrow({QPoint(370, 70), QPoint(370, 180), QPoint(210, 180), QPoint(170, 120), QPoint(210, 70),
-                                  QPoint(370, 70)});
-    p.drawPolyline(kPentagon);
-    p.drawPolyline(kArrow);
-}
 
 // ---------------------------------------------------------------- binding
 
@@ -312,30 +280,9 @@ void GeriatricScreens::bind()
     if (!m_options.oldAge)
         return;
 
-    for (const auto* group : {geri::kTemporal, geri::kSpatial})
-        for (size_t i = 0; i < std::size(geri::kTemporal); ++i)
-            onChange(group[i], &GeriatricScreens::CalculaMinimental);
-    for (const char* name : geri::kLanguage)
-        onChange(name, &GeriatricScreens::CalculaMinimental);
-    onChange("MinimAlterVisual", &GeriatricScreens::CalculaMinimental);
-    for (const auto& t : geri::kTyped) {
-        QWidget* w = ctl(t.name);
-        onChange(t.name, &GeriatricScreens::CalculaMinimental);
-        // A score above the item's maximum goes back to 0 and is refused with the maximum.
-        const int maximum = t.maximum;
-        DataEditor::of(w)->OnValidate = [w, maximum](QVariant& shown, QString& error, bool& refused) {
-            bool ok = false;
-            const double typed = shown.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            const std::optional<QString> over = ok ? Mmse::overMaximum(typed, maximum) : std::nullopt;
-            if (!over)
-                return;
-            FormControls::setValue(w, 0.0);
-            shown = FormControls::valueText(w);
-            w->setFocus();
-            error = *over;
-            refused = true;
-        };
-    }
+    for (const QString& name : MinimentalControls::triggers())
+        onChange(name.toUtf8().constData(), &GeriatricScreens::CalculaMinimental);
+    MinimentalControls::guardTypedItems(m_form);
     // The schooling of the patient's data, by its position in the same list.
     QWidget* nivel = ctl("NivelEducativo");
     FormControls::onChange(nivel, this, [this, nivel] {
@@ -359,31 +306,11 @@ void GeriatricScreens::CalculaMinimental()
 {
     for (const char* label : {"LblResultadoTest", "LblPuntosMinimentalState"})
         FormControls::setValue(ctl(label), QVariant());
-    Mmse::Input in;
-    double edad = 0;
-    FormControls::numberValue(ctl("MinimEdad"), edad);
-    in.age = int(edad);
-    in.visualImpairment = value("MinimAlterVisual") == QLatin1String("SI");
-    for (size_t i = 0; i < std::size(geri::kTemporal); ++i) {
-        in.temporal[i] = value(geri::kTemporal[i]);
-        in.spatial[i] = value(geri::kSpatial[i]);
-    }
-    in.items = {.memory = number("MemoriaPuntaje"), .attention = number("PuntosAtencion"),
-                .recall = number("PuntosEvocacion"), .naming = number("puntosDenominacion"),
-                .commands = number("puntosOrdenes")};
-    for (size_t i = 0; i < std::size(geri::kLanguage); ++i)
-        in.language[i] = value(geri::kLanguage[i]);
-    if (auto* nivel = qobject_cast<ImageComboBox*>(ctl("MinimNivelEducativo")))
-        in.educationPosition = nivel->ItemIndex();
-    const Mmse::Result r = Mmse::score(in);
-    if (r.temporal)
-        FormControls::setValue(ctl("PtosOrTemporal"), double(*r.temporal));
-    if (r.spatial)
-        FormControls::setValue(ctl("PtosOrEspacial"), double(*r.spatial));
-    for (const char* total : {"MinimPuntajeTotal", "PuntosMinimentalState"})
-        FormControls::setValue(ctl(total), double(r.total));
-    for (const char* label : {"LblResultadoTest", "LblPuntosMinimentalState"})
-        FormControls::setValue(ctl(label), r.text);
+    const Mmse::Result r = Mmse::score(MinimentalControls::read(m_form));
+    MinimentalControls::write(m_form, r);
+    // The summary of the page that holds the instruments' results.
+    FormControls::setValue(ctl("PuntosMinimentalState"), double(r.total));
+    FormControls::setValue(ctl("LblPuntosMinimentalState"), r.text);
 }
 
 void GeriatricScreens::CalculaLindaFried()

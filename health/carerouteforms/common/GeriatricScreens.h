@@ -46,17 +46,6 @@ inline constexpr const char* kCopdQuestions[] = {"TosMayoriaDias", "FlemaMayoria
                                                  "FumaActualmte"};
 } // namespace GeriatricLayout
 
-// The figure the MMSE's copy item shows ("Image1"), drawn in black lines.
-class CopyFigure : public QWidget {
-    Q_OBJECT
-public:
-    CopyFigure(QWidget* parent, const QString& name);
-    QSize sizeHint() const override { return {380, 290}; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
-
 class GeriatricScreens : public QObject {
     Q_OBJECT
 public:
