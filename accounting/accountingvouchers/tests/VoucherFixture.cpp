@@ -11,7 +11,7 @@ namespace {
 
 // Forms of this module built with later work.
 const char* const kDoubles[] = {
-    "TfrmAccountingVouchersCNum", "TfrmAccountingVouchersCopy", "TfrmAccountingVouchersCCon",
+    "TfrmAccountingVouchersCNum", "TfrmAccountingVouchersCopy",
     "TfrmAccountingVouchersTraz",
 };
 

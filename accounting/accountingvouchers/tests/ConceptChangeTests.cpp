@@ -1,0 +1,101 @@
+// The concept change of one voucher line: the line loaded, the concept checked as it is
+// typed or cleared, the one update sent and its results, and a refused update.
+#include "accounting/accountingvouchers/tests/VoucherFixture.h"
+
+#include "platform/widgets/Editors.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace avtest {
+namespace {
+
+const QStringList kConcCols{"ConceptoId:I", "CodigoConc:S20", "NombreConc:S120"};
+
+class ConceptChange : public VoucherFixture {
+protected:
+    void SetUp() override
+    {
+        VoucherFixture::SetUp();
+        QStringList cols = kLineCols;
+        cols << "ConceptoId:I" << "NombreConc:S120";
+        QVariantList row = line({{"RegistroId", 2}, {"CodigoConc", "ANT"}});
+        row << 5 << "ANTICIPOS";
+        lineCols = cols;
+        reply(QStringLiteral("TContable.getRegistroDocm"), Reply().table(QStringLiteral("result"), cols, {row}));
+        reply(QStringLiteral("TContable.getConceptoXCod"), Reply().table(QStringLiteral("result"), kConcCols, {}));
+        server.on(QStringLiteral("TContable.getConceptoXCod"), {{QStringLiteral("CodigoConc"), QStringLiteral("NOM")}},
+                  Reply().table(QStringLiteral("result"), kConcCols, {{9, "NOM", "NOMINA"}}));
+        QVariantList stored = line({{"RegistroId", 2}, {"CodigoConc", "NOM"}});
+        stored << 9 << "NOMINA";
+        reply(QStringLiteral("TContable.ActualizarConceptoDetalle"),
+              Reply()
+                  .table(QStringLiteral("result"), cols, {stored})
+                  .table(QStringLiteral("Documento"), kHeaderCols, {header({{"Descripcion", "CON CONCEPTO"}})}));
+    }
+    QStringList change(std::function<void(TfrmBase&)> script)
+    {
+        return runModal(QStringLiteral("TfrmAccountingVouchersCCon"), {"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"},
+                        std::move(script));
+    }
+    QVariantMap sent() const
+    {
+        const QList<StandInRequest> all = calls(QStringLiteral("TContable.ActualizarConceptoDetalle"));
+        return all.isEmpty() ? QVariantMap() : fd::tableRows(all.last().param(QStringLiteral("Registro"))).value(0);
+    }
+    static QWidget* combo(TfrmBase& f) { return fd::find<QWidget>(&f, QStringLiteral("dbConcepto")); }
+    static QString name(TfrmBase& f) { return fd::find<QLabel>(&f, QStringLiteral("dbNombreConc"))->text(); }
+    static void accept(TfrmBase& f) { fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->click(); }
+    QStringList lineCols;
+};
+
+TEST_F(ConceptChange, ATypedConceptIsCheckedAndSentOnce)
+{
+    const QStringList got = change([&](TfrmBase& f) {
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getRegistroDocm")),
+                  (QStringList{"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"}));
+        EXPECT_EQ(DataEditor::of(combo(f))->editValue().toString(), "ANT");
+        EXPECT_EQ(name(f), "ANTICIPOS");
+
+        EXPECT_EQ(enter(combo(f), "XX"), "El concepto especificado no es un concepto válido");
+        EXPECT_EQ(name(f), "ANTICIPOS");
+        EXPECT_EQ(enter(combo(f), "NOM"), "");
+        EXPECT_EQ(name(f), "NOMINA");
+        accept(f);
+    });
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarConceptoDetalle")).size(), 1) << s(sentMethods().join(" "));
+    EXPECT_EQ(lastParamNames(QStringLiteral("TContable.ActualizarConceptoDetalle")), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarConceptoDetalle")).value(1), "Operacion=1");
+    EXPECT_EQ(sent().value(QStringLiteral("CodigoConc")).toString(), "NOM");
+    EXPECT_EQ(sent().value(QStringLiteral("ConceptoId")).toInt(), 9);
+    EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));
+    EXPECT_EQ(returned.value(QStringLiteral("Registro")).value(QStringLiteral("NombreConc")).toString(), "NOMINA");
+    EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("Descripcion")).toString(), "CON CONCEPTO");
+}
+
+TEST_F(ConceptChange, AClearedConceptIsSentWithoutAnId)
+{
+    change([&](TfrmBase& f) {
+        EXPECT_EQ(enter(combo(f), ""), "");
+        accept(f);
+    });
+    EXPECT_EQ(sent().value(QStringLiteral("ConceptoId")).toInt(), 0);
+    EXPECT_EQ(sent().value(QStringLiteral("CodigoConc")).toString(), "");
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getConceptoXCod")).isEmpty());
+}
+
+TEST_F(ConceptChange, ARefusedUpdateKeepsTheDialogOpenAndCancelReturnsNothing)
+{
+    server.on(QStringLiteral("TContable.ActualizarConceptoDetalle"), StandInReply::exception(QStringLiteral("Periodo cerrado")));
+    const QStringList got = change([&](TfrmBase& f) {
+        EXPECT_EQ(enter(combo(f), "NOM"), "");
+        accept(f);
+        EXPECT_EQ(messages.lastText(), "Server Error: Periodo cerrado");
+        EXPECT_NE(f.ModalResult(), mrOk);
+        EXPECT_EQ(name(f), "NOMINA");
+    });
+    EXPECT_TRUE(got.isEmpty());
+}
+
+} // namespace
+} // namespace avtest
