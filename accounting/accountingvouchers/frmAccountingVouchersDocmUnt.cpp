@@ -1,6 +1,7 @@
 // The accounting voucher window.
 #include "accounting/accountingvouchers/frmAccountingVouchersDocmUnt.h"
 
+#include "accounting/accountingvouchers/VoucherHeaderPanel.h"
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
@@ -83,18 +84,6 @@ const ColumnDef kMovementColumns[] = {
     {"tvMovitoCodigoProy", "CodigoProy", "C.Costo"},
     {"tvMovitoNombreProy", "NombreProy", "Nombre del Centro de Costo"},
 };
-
-bool isNumber(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-bool zero(const GridRecord& r, const char* a, const char* b)
-{
-    const QVariant x = r.Values(QLatin1String(a));
-    const QVariant y = r.Values(QLatin1String(b));
-    return (!isNumber(x) || x.toDouble() == 0.0) && (!isNumber(y) || y.toDouble() == 0.0);
-}
 
 bool openItemAccount(const QVariant& tipoCtaId)
 {
@@ -190,72 +179,18 @@ void TfrmAccountingVouchersDocm::buildComponents()
 
 void TfrmAccountingVouchersDocm::buildHeader(QWidget* panel)
 {
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(8, 6, 8, 6);
-    const auto caption = [panel](const char* text) { return new QLabel(QString::fromUtf8(text), panel); };
-    const auto value = [this, panel](const char* name, const char* field) {
-        auto* l = new Label(QString(), panel, QLatin1String(name));
-        l->setDataBinding(dsDocumento, QLatin1String(field));
-        QFont bold = l->font();
-        bold.setBold(true);
-        l->setFont(bold);
-        return l;
-    };
     dsDocumento = new TDataSource(QStringLiteral("dsDocumento"), this);
-
-    grid->addWidget(caption("Documento :"), 0, 0);
-    auto* key = new QHBoxLayout;
-    key->addWidget(value("dbTipoDocId", "TipoDocId"));
-    key->addWidget(value("dbDocumento", "Documento"));
-    key->addStretch(1);
-    grid->addLayout(key, 0, 1);
-    grid->addWidget(caption("Descripción :"), 1, 0, Qt::AlignTop);
-    Label* descripcion = value("dbDescripcion", "Descripcion");
-    descripcion->setWordWrap(true);
-    grid->addWidget(descripcion, 1, 1);
-    grid->addWidget(caption("Tercero :"), 2, 0);
-    lbTercero = new QLabel(panel);
-    lbTercero->setObjectName(QStringLiteral("lbTercero"));
-    grid->addWidget(lbTercero, 2, 1);
-    grid->addWidget(caption("Soporte :"), 3, 0);
-    grid->addWidget(value("dbSoporte", "Soporte"), 3, 1);
-    grid->addWidget(caption("Fecha :"), 4, 0);
-    auto* fecha = new QHBoxLayout;
-    fecha->addWidget(value("dbFechaDoc", "FechaDoc"));
+    FHeader = std::make_unique<VoucherHeaderPanel>(panel, dsDocumento, lbEstado, imAnexo);
     lbDefPago = new QLabel(QStringLiteral("Definitiva :"), panel);
     lbDefPago->setObjectName(QStringLiteral("lbDefPago"));
-    dbDefPagoId = value("dbDefPagoId", "DefPagoId");
-    fecha->addWidget(lbDefPago);
-    fecha->addWidget(dbDefPagoId);
-    fecha->addWidget(imAnexo);
-    fecha->addStretch(1);
-    grid->addLayout(fecha, 4, 1);
-    grid->setColumnStretch(1, 1);
-
-    grid->addWidget(lbEstado, 0, 2, 1, 2, Qt::AlignRight);
-    grid->addWidget(caption("Total Débito :"), 1, 2);
-    grid->addWidget(value("dbDebitos", "Debitos"), 1, 3, Qt::AlignRight);
-    grid->addWidget(caption("Total Crédito :"), 2, 2);
-    grid->addWidget(value("dbCreditos", "Creditos"), 2, 3, Qt::AlignRight);
-    lbDiferencia = caption("Diferencia :");
-    lbDiferencia->setObjectName(QStringLiteral("lbDiferencia"));
-    grid->addWidget(lbDiferencia, 3, 2);
-    lbSaldo = new QLabel(panel);
-    lbSaldo->setObjectName(QStringLiteral("lbSaldo"));
-    grid->addWidget(lbSaldo, 3, 3, Qt::AlignRight);
-
-    pnMoneda = new QWidget(panel);
-    pnMoneda->setObjectName(QStringLiteral("pnMoneda"));
-    auto* foreign = new QGridLayout(pnMoneda);
-    foreign->setContentsMargins(0, 0, 0, 0);
-    foreign->addWidget(value("dbDebitoMon", "DebitoMon"), 0, 0, Qt::AlignRight);
-    foreign->addWidget(value("dbMonedaId1", "MonedaId"), 0, 1);
-    foreign->addWidget(value("dbCreditoMon", "CreditoMon"), 1, 0, Qt::AlignRight);
-    foreign->addWidget(value("dbMonedaId2", "MonedaId"), 1, 1);
-    lbSaldoMon = new QLabel(pnMoneda);
-    lbSaldoMon->setObjectName(QStringLiteral("lbSaldoMon"));
-    foreign->addWidget(lbSaldoMon, 2, 0, Qt::AlignRight);
-    grid->addWidget(pnMoneda, 1, 4, 3, 1);
+    dbDefPagoId = FHeader->value("dbDefPagoId", "DefPagoId");
+    FHeader->fechaRow->insertWidget(1, lbDefPago);
+    FHeader->fechaRow->insertWidget(2, dbDefPagoId);
+    lbTercero = FHeader->lbTercero;
+    lbDiferencia = FHeader->lbDiferencia;
+    lbSaldo = FHeader->lbSaldo;
+    lbSaldoMon = FHeader->lbSaldoMon;
+    pnMoneda = FHeader->pnMoneda;
 }
 
 void TfrmAccountingVouchersDocm::buildGrids()
@@ -278,14 +213,7 @@ void TfrmAccountingVouchersDocm::buildGrids()
     tvDetalle->columnByName(QStringLiteral("tvDetalleDocumentoAf"))->setVisible(false);
     tvDetalle->columnByName(QStringLiteral("tvDetalleTipoCtaId"))->setVisible(false);
     // A line with no main-book amount shows no main account, likewise for the second books.
-    tvDetalle->columnByName(QStringLiteral("tvDetalleCuentaId"))->OnGetDisplayText = [](const GridRecord& r, QString& t) {
-        if (zero(r, "Debito", "Credito"))
-            t.clear();
-    };
-    tvDetalle->columnByName(QStringLiteral("tvDetalleCuentaNIF"))->OnGetDisplayText = [](const GridRecord& r, QString& t) {
-        if (zero(r, "DebitoNIF", "CreditoNIF"))
-            t.clear();
-    };
+    VoucherHeaderPanel::blankAccountsWithoutAmounts(*tvDetalle);
     tvDetalle->OnGetContentStyle = [this](const GridRecord& r, GridColumn* c) -> CellStyle* {
         const QString name = c->objectName();
         if (name == QLatin1String("tvDetalleTipoDocAf") || name == QLatin1String("tvDetalleDocumentoAf"))
@@ -420,30 +348,13 @@ void TfrmAccountingVouchersDocm::loadDocument()
 
 void TfrmAccountingVouchersDocm::MostrarDatosForma()
 {
-    pnMoneda->setVisible(header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp")));
     setCaption(QStringLiteral("Documento: ") + DocKey{FTipoDocId, FDocumento}.text());
     if (doChangeCaption) {
         StringList none;
         doChangeCaption(this, none);
     }
-    imAnexo->setVisible(header(QStringLiteral("AnexosId")).toLongLong() > 0);
-
-    // The books: the user's last choice, else both books where NIIF books are kept.
-    TClientDataSet* doc = dmLocal->tbDocumento;
-    TField* inicioNiif = doc->Active() && !doc->IsEmpty() ? doc->FindField(QStringLiteral("InicioNIIF")) : nullptr;
-    const bool keepsNiif = inicioNiif && !inicioNiif->IsNull() && inicioNiif->AsDateTime().isValid() &&
-                           inicioNiif->AsDateTime().date() > QDate(1899, 12, 30);
-    const int index = VoucherRules::bookIndex(ReadFromRegister(VoucherRules::kBooksControl, VoucherRules::kBooksProperty),
-                                              keepsNiif, cbSistema->count());
-    if (cbSistema->currentIndex() == index)
-        cbSistemaChange(index);
-    else
-        cbSistema->setCurrentIndex(index);
-
-    lbEstado->setText(VoucherRules::stateCaption(header(QStringLiteral("Estado"))));
-    const QString nit = header(QStringLiteral("NumeroNit"));
-    const QString nombre = header(QStringLiteral("NombreTerc"));
-    lbTercero->setText(nit.isEmpty() && nombre.isEmpty() ? QString() : nit + QStringLiteral(" - ") + nombre);
+    FHeader->showHeader(*dmLocal->tbDocumento);
+    VoucherHeaderPanel::restoreBooks(*cbSistema, *dmLocal->tbDocumento, [this](int i) { cbSistemaChange(i); });
     const bool budget = presupuesto();
     tvDetalle->columnByName(QStringLiteral("tvDetalleCodigoConc"))->setVisible(budget);
     acManager->find(QStringLiteral("acConcepto"))->setVisible(budget);
@@ -451,36 +362,13 @@ void TfrmAccountingVouchersDocm::MostrarDatosForma()
 
 void TfrmAccountingVouchersDocm::FormShow()
 {
-    TClientDataSet* doc = dmLocal ? dmLocal->tbDocumento : nullptr;
-    const bool has = doc && doc->Active() && !doc->IsEmpty();
-    const auto amount = [&](const char* name) {
-        TField* f = has ? doc->FindField(QLatin1String(name)) : nullptr;
-        return f ? f->AsCurrency() : Currency();
-    };
-    const VoucherRules::TotalsLook look =
-        VoucherRules::totalsLook(amount("Debitos"), amount("Creditos"), amount("DebitoMon"), amount("CreditoMon"));
-    lbDiferencia->setVisible(!look.balanced);
-    lbSaldo->setText(has ? look.difference : QString());
-    lbSaldoMon->setText(has ? look.differenceMon : QString());
-    const QString style = QStringLiteral("color: %1;").arg(look.color.name());
-    for (const char* name : {"dbDebitos", "dbCreditos", "lbSaldo", "dbDebitoMon", "dbCreditoMon", "lbSaldoMon",
-                             "dbMonedaId1", "dbMonedaId2"})
-        if (auto* l = findChild<QLabel*>(QLatin1String(name)))
-            l->setStyleSheet(style);
+    FHeader->showTotals(dmLocal ? dmLocal->tbDocumento : nullptr);
 }
 
 void TfrmAccountingVouchersDocm::cbSistemaChange(int AIndex)
 {
-    const bool foreign = header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp"));
-    const VoucherRules::BookColumns shown = VoucherRules::bookColumns(AIndex, foreign);
-    for (const char* name : {"tvDetalleCuentaId", "tvDetalleDebitoMon", "tvDetalleCreditoMon"})
-        tvDetalle->columnByName(QLatin1String(name))->setVisible(shown.main);
-    for (const char* name : {"tvDetalleDebito", "tvDetalleCredito"})
-        tvDetalle->columnByName(QLatin1String(name))->setVisible(shown.company);
-    for (const char* name : {"tvDetalleCuentaNIF", "tvDetalleDebitoNIF", "tvDetalleCreditoNIF"})
-        tvDetalle->columnByName(QLatin1String(name))->setVisible(shown.second);
-    if (AIndex >= 0)
-        SaveToRegister(VoucherRules::kBooksControl, VoucherRules::kBooksProperty, QString::number(AIndex));
+    VoucherHeaderPanel::applyBooks(*tvDetalle, AIndex,
+                                   header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp")));
 }
 
 void TfrmAccountingVouchersDocm::showEvent(QShowEvent* e)

@@ -26,6 +26,7 @@ class QAction;
 class QWidget;
 class TDataSource;
 class TdmAccountingVouchers;
+class VoucherHeaderPanel;
 class ToolBar;
 struct CellStyle;
 
@@ -82,6 +83,7 @@ public:
     QLabel* lbDefPago = nullptr;
     Label* dbDefPagoId = nullptr;
     QWidget* pnMoneda = nullptr;
+    std::unique_ptr<VoucherHeaderPanel> FHeader;
     LinkLabel* imAnexo = nullptr;
     DeferredHide* tDetalle = nullptr;   // hides the movements a second after the line changed
 
