@@ -12,7 +12,6 @@ namespace {
 // Forms of this module built with later work.
 const char* const kDoubles[] = {
     "TfrmAccountingVouchersCNum", "TfrmAccountingVouchersCopy",
-    "TfrmAccountingVouchersTraz",
 };
 
 } // namespace
