@@ -54,7 +54,7 @@ const TraceColumn kColumns[] = {
     {"TipoCtaId", "", true},
 };
 
-const QString kMoneyColumn = QStringLiteral("#,0.00;-#,0.00;#");
+const QString kTraceMoney = QStringLiteral("#,0.00;-#,0.00;#");
 
 QString columnName(const char* field) { return QStringLiteral("tvDetalle") + QLatin1String(field); }
 
@@ -125,7 +125,7 @@ void TfrmAccountingVouchersTraz::buildComponents()
         col->Options.Filtering = c.filtering;
     }
     for (const char* money : {"DebitoMon", "CreditoMon", "SaldoDoc", "Debito", "Credito", "DebitoNIF", "CreditoNIF"})
-        tvDetalle->columnByName(columnName(money))->DisplayFormat = kMoneyColumn;
+        tvDetalle->columnByName(columnName(money))->DisplayFormat = kTraceMoney;
     GridColumn* numero = tvDetalle->columnByName(columnName("Documento"));
     numero->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     numero->DisplayFormat = QStringLiteral("0");

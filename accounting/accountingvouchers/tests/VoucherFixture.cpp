@@ -7,22 +7,11 @@
 
 namespace avtest {
 
-namespace {
-
-// Forms of this module built with later work.
-const char* const kDoubles[] = {
-    "TfrmAccountingVouchersCNum", "TfrmAccountingVouchersCopy",
-};
-
-} // namespace
-
 void VoucherFixture::SetUp()
 {
     ModuleFixture::SetUp();
     permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,DNL=S,DEL=S,CON=S,DES=S,CRG=S,NRO=S,FLL=N"));
     picklists::install();
-    for (const char* cls : kDoubles)
-        picklists::installDouble(QLatin1String(cls));
     picklists::reset();
     ClipboardService::setInstance(&clipboard);
     DesktopService::setInstance(&desktop);

@@ -1,8 +1,7 @@
 #pragma once
 // What the AccountingVouchers tests start from: the module fixture over
-// "AccountingVouchers.BPL", the doubles of the forms this module does not build
-// yet, a memory clipboard, a recording desktop, a manual clock, and compact replies of
-// the server's voucher rows (a header, lines, list rows) whose values a test overrides
+// "AccountingVouchers.BPL", a memory clipboard, a recording desktop, a manual clock,
+// and compact replies of the server's voucher rows (a header, lines, list rows) whose values a test overrides
 // by name.
 //
 //   replyHeader({{"Estado", "CE"}});
