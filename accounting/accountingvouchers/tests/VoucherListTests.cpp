@@ -410,3 +410,49 @@ TEST_F(VoucherList, PastedDocumentsJoinTheList)
 
 } // namespace
 } // namespace avtest
+
+namespace avtest {
+namespace {
+
+// The list's dialogs on the focused voucher: a copy joins the list, a renumbered one
+// replaces its row, and the traceability opens in the list's tab on its key.
+TEST_F(VoucherList, CopiesRenumberingAndTraceActOnTheFocusedVoucher)
+{
+    replyList({doc({{"Documento", 5}, {"Descripcion", "ORIGINAL"}}), doc({{"Documento", 6}})});
+    TfrmBase* list = openList();
+    select(list, {0});
+    const QStringList tipo{"TipoDocId:S4", "NombreTDoc:S60", "Numeracion:S1", "Consecutivo:L", "IndSoporte:S1"};
+    reply(QStringLiteral("TContable.getTipoDocumento"), Reply().table(QStringLiteral("result"), tipo, {{"NC", "NOTA", "A", 0, "N"}}));
+    reply(QStringLiteral("TContable.DuplicarDocumento"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 7}, {"Descripcion", "ORIGINAL"}})}));
+    onModal(QStringLiteral("TfrmAccountingVouchersCopy"), [&](TfrmBase& f) {
+        EXPECT_EQ(DataEditor::of(fd::find<QWidget>(&f, QStringLiteral("dbDescripcion")))->editValue().toString(), "ORIGINAL");
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acCopiar")));
+    fd::processEvents();
+    EXPECT_EQ(params(QStringLiteral("TfrmAccountingVouchersCopy")),
+              (QStringList{"TipoDocId=NC", "Documento=5", "Descripcion=ORIGINAL"}));
+    EXPECT_EQ(moduletest::rowsOf(*docs(list), {"Documento"}), (QStringList{"5", "6", "7"}));
+
+    select(list, {1});
+    reply(QStringLiteral("TContable.CambiarNumeroDocumento"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"TipoDocId", "CA"}, {"Documento", 60}})}));
+    onModal(QStringLiteral("TfrmAccountingVouchersCNum"), [&](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+    ASSERT_TRUE(run(list, QStringLiteral("acNumero")));
+    fd::processEvents();
+    EXPECT_EQ(params(QStringLiteral("TfrmAccountingVouchersCNum")), (QStringList{"TipoDocId=NC", "Documento=6"}));
+    EXPECT_EQ(moduletest::rowsOf(*docs(list), {"TipoDocId", "Documento"}), (QStringList{"NC|5", "CA|60", "NC|7"}));
+
+    select(list, {0});
+    reply(QStringLiteral("TContable.getDetalleDocmTraza"),
+          Reply().table(QStringLiteral("result"), kHeaderCols, {header()}).table(QStringLiteral("Registros"), kLineCols, {}));
+    ASSERT_TRUE(run(list, QStringLiteral("AcTrazabilidad")));
+    fd::processEvents();
+    EXPECT_EQ(params(QStringLiteral("TfrmAccountingVouchersTraz")), (QStringList{"TipoDocId=NC", "Documento=5"}));
+    ASSERT_NE(request(QStringLiteral("TfrmAccountingVouchersTraz")), nullptr);
+    EXPECT_FALSE(request(QStringLiteral("TfrmAccountingVouchersTraz"))->form.isNull());
+}
+
+} // namespace
+} // namespace avtest
