@@ -125,4 +125,27 @@ TEST(AccountingVouchersDemo, PastedDocumentsJoinTheListAndPastedLinesAnOpenVouch
     EXPECT_EQ(demo.messages.texts().size(), before) << demo.messages.texts().join('\n').toStdString();
 }
 
+TEST(AccountingVouchersDemo, TheClosedVouchersTraceShowsThePaymentOfItsPayable)
+{
+    FormRegistry::takeConflicts();
+    moduletest::DemoProgram demo({QStringLiteral("AccountingVouchers.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    fd::click(demo.main->ribbon()->findItem(801));
+    fd::processEvents();
+    TfrmBase* list = demo.main->activeForm();
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("AcTrazabilidad")));
+    fd::processEvents();
+    TfrmBase* trace = demo.main->activeForm();
+    ASSERT_NE(trace, nullptr);
+    ASSERT_NE(trace, list) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(trace->Caption(), QStringLiteral("Documento: NC-1002"));
+    EXPECT_EQ(fd::find<GridView>(trace, QStringLiteral("tvDetalle"))->recordCount(), 4);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace
