@@ -26,7 +26,7 @@ bool zero(const GridRecord& r, const char* a, const char* b)
 } // namespace
 
 VoucherHeaderPanel::VoucherHeaderPanel(QWidget* APanel, TDataSource* ADocumento, QLabel* AEstado, QWidget* AAnexo)
-    : lbEstado(AEstado), imAnexo(AAnexo), m_panel(APanel), m_ds(ADocumento)
+        : lbEstado(AEstado), imAnexo(AAnexo), m_panel(APanel), m_ds(ADocumento)
 {
     auto* grid = new QGridLayout(APanel);
     grid->setContentsMargins(8, 6, 8, 6);
@@ -110,14 +110,14 @@ void VoucherHeaderPanel::showTotals(TClientDataSet* ADoc) const
         TField* f = has ? ADoc->FindField(QLatin1String(name)) : nullptr;
         return f ? f->AsCurrency() : Currency();
     };
-    const VoucherRules::TotalsLook look =
-        VoucherRules::totalsLook(amount("Debitos"), amount("Creditos"), amount("DebitoMon"), amount("CreditoMon"));
+    const VoucherRules::TotalsLook look
+        = VoucherRules::totalsLook(amount("Debitos"), amount("Creditos"), amount("DebitoMon"), amount("CreditoMon"));
     lbDiferencia->setVisible(!look.balanced);
     lbSaldo->setText(has ? look.difference : QString());
     lbSaldoMon->setText(has ? look.differenceMon : QString());
     const QString style = QStringLiteral("color: %1;").arg(look.color.name());
     for (const char* name : {"dbDebitos", "dbCreditos", "lbSaldo", "dbDebitoMon", "dbCreditoMon", "lbSaldoMon",
-                             "dbMonedaId1", "dbMonedaId2"})
+             "dbMonedaId1", "dbMonedaId2"})
         if (auto* l = m_panel->findChild<QLabel*>(QLatin1String(name)))
             l->setStyleSheet(style);
 }
@@ -125,10 +125,10 @@ void VoucherHeaderPanel::showTotals(TClientDataSet* ADoc) const
 void VoucherHeaderPanel::restoreBooks(QComboBox& ACombo, TClientDataSet& ADoc, const std::function<void(int)>& AChange)
 {
     TField* inicioNiif = ADoc.Active() && !ADoc.IsEmpty() ? ADoc.FindField(QStringLiteral("InicioNIIF")) : nullptr;
-    const bool keepsNiif = inicioNiif && !inicioNiif->IsNull() && inicioNiif->AsDateTime().isValid() &&
-                           inicioNiif->AsDateTime().date() > QDate(1899, 12, 30);
-    const int index = VoucherRules::bookIndex(ReadFromRegister(VoucherRules::kBooksControl, VoucherRules::kBooksProperty),
-                                              keepsNiif, ACombo.count());
+    const bool keepsNiif = inicioNiif && !inicioNiif->IsNull() && inicioNiif->AsDateTime().isValid()
+        && inicioNiif->AsDateTime().date() > QDate(1899, 12, 30);
+    const int index = VoucherRules::bookIndex(
+        ReadFromRegister(VoucherRules::kBooksControl, VoucherRules::kBooksProperty), keepsNiif, ACombo.count());
     if (ACombo.currentIndex() == index)
         AChange(index);
     else
@@ -139,7 +139,7 @@ void VoucherHeaderPanel::applyBooks(GridView& AGrid, int AIndex, bool AForeign, 
 {
     const VoucherRules::BookColumns shown = VoucherRules::bookColumns(AIndex, AForeign);
     QStringList main{QStringLiteral("tvDetalleCuentaId"), QStringLiteral("tvDetalleDebitoMon"),
-                     QStringLiteral("tvDetalleCreditoMon")};
+        QStringLiteral("tvDetalleCreditoMon")};
     main << AMainExtra;
     for (const QString& name : main)
         AGrid.columnByName(name)->setVisible(shown.main);

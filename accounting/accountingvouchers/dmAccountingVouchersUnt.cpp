@@ -2,6 +2,10 @@
 
 #include "accounting/vouchercommon/VoucherImports.h"
 #include "framework/formfoundation/documents/DocKey.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -179,4 +183,20 @@ QString TdmAccountingVouchers::GenerarLogErrores(TClientDataSet& ADataSet)
 QString TdmAccountingVouchers::GenerarLogRegistros(TClientDataSet& ADataSet)
 {
     return VoucherImports::openRefusals(ADataSet, VoucherImports::lines());
+}
+
+TdmAccountingVouchers* TdmAccountingVouchers::openFor(TfrmBase& AForm, StringList& AParams, const QString& ANoSession,
+                                                      bool AWithFind, QString& ATipoDocId, qint64& ADocumento)
+{
+    TdmBase* session = AForm.dmData();
+    if (!session)
+        throw AppError(ANoSession);
+    auto* dm = new TdmAccountingVouchers(&AForm);
+    ATipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+    bool ok = false;
+    ADocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
+    if (!ok)
+        ADocumento = 0;
+    dm->setConexion(*session, AWithFind);
+    return dm;
 }

@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
+class StringList;
 class TClientDataSet;
+class TfrmBase;
 class TTCPClient;
 
 // The module's library name: its forms' permission key, and the library they open each other under.
@@ -19,6 +21,12 @@ class TdmAccountingVouchers : public ModuleData {
     Q_OBJECT
 public:
     explicit TdmAccountingVouchers(QObject* AOwner = nullptr);
+
+    // A form's own instance on the session's "client" connection ("Find" too when
+    // AWithFind), and the document the form is opened on: "TipoDocId" and "Documento" (0
+    // when absent or not a number). Refused with ANoSession when no one is signed in.
+    static TdmAccountingVouchers* openFor(TfrmBase& AForm, StringList& AParams, const QString& ANoSession, bool AWithFind,
+                                          QString& ATipoDocId, qint64& ADocumento);
 
     // Datasets, in the module's order.
     TClientDataSet* tbDocumentos;   // the list's rows (+ tbDocsFld)

@@ -58,19 +58,13 @@ void TfrmAccountingVouchersCCon::buildComponents()
 
 void TfrmAccountingVouchersCCon::doCreateForm(StringList& AParams)
 {
-    TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para cambiar el concepto del registro."));
-    dmLocal = new TdmAccountingVouchers(this);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+    dmLocal = TdmAccountingVouchers::openFor(*this, AParams,
+        QStringLiteral("No hay una sesión activa para cambiar el concepto del registro."), true, FTipoDocId,
+        FDocumento);
     bool ok = false;
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        FDocumento = 0;
     FRegistroId = AParams.values(QStringLiteral("RegistroId")).trimmed().toInt(&ok);
     if (!ok)
         FRegistroId = 0;
-    dmLocal->setConexion(*dm, true);
     FFindCont = new TFindCont3(this, dmLocal->svrFind);
     FFindCont->BuscarConceptoTes(dbConcepto, QString());
     FFindCont->setActive(true);
@@ -91,10 +85,10 @@ void TfrmAccountingVouchersCCon::doCreateForm(StringList& AParams)
     concepto.clearWhenEmpty = true;
     concepto.clearToZero = true;
     bindCodeCheck(*dbConcepto, std::move(concepto),
-                  {.conn = dmLocal->svrCont,
-                   .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                   .record = dmLocal->tbRegistro,
-                   .form = this});
+        {.conn = dmLocal->svrCont,
+            .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
+            .record = dmLocal->tbRegistro,
+            .form = this});
     setFocusCtl(dbConcepto);
 }
 
@@ -109,7 +103,8 @@ void TfrmAccountingVouchersCCon::btAceptarClick()
     if (reg->State() != dsBrowse)
         reg->Post();
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarConceptoDetalle"), QStringLiteral("TContable"));
+        TTCPClientCall call(
+            *dmLocal->svrCont, QStringLiteral("ActualizarConceptoDetalle"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int64_t(1));
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);

@@ -56,18 +56,10 @@ TfrmAccountingVouchersCNum::~TfrmAccountingVouchersCNum() = default;
 
 void TfrmAccountingVouchersCNum::doCreateForm(StringList& AParams)
 {
-    TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para cambiar el número del documento."));
-    dmLocal = new TdmAccountingVouchers(this);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    bool ok = false;
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        FDocumento = 0;
+    dmLocal = TdmAccountingVouchers::openFor(*this, AParams,
+        QStringLiteral("No hay una sesión activa para cambiar el número del documento."), true, FTipoDocId, FDocumento);
     const QString alcance = AParams.values(QStringLiteral("Alcance")).trimmed();
     FAlcance = alcance.isEmpty() ? QString() : QStringLiteral("'") + alcance + QStringLiteral("'");
-    dmLocal->setConexion(*dm, true);
     dbTipoDocId->setEditValue(alcance.isEmpty() ? FTipoDocId : QString());
     dbDocumento->setValue(FDocumento);
     setFocusCtl(dbDocumento);
@@ -76,9 +68,7 @@ void TfrmAccountingVouchersCNum::doCreateForm(StringList& AParams)
     FFindCont->setActive(true);
     // The scope only narrows the list offered: a code typed by hand is checked as a type.
     bindCodeCheck(*dbTipoDocId, documentTypeCheck(QStringLiteral("dbTipoDocId")),
-                  {.conn = dmLocal->svrCont,
-                   .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                   .form = this});
+        {.conn = dmLocal->svrCont, .dataset = [this](const QString& n) { return dmLocal->dataset(n); }, .form = this});
     lbDocumento->setText(FTipoDocId + QLatin1Char('-') + QString::number(FDocumento));
 }
 

@@ -34,5 +34,5 @@ public:
 private:
     QString FTipoDocId;
     qint64 FDocumento = 0;
-    QString FAlcance;   // quoted for the look-up; empty: any type
+    QString FAlcance; // quoted for the look-up; empty: any type
 };

@@ -87,16 +87,8 @@ void TfrmAccountingVouchersCopy::buildComponents()
 
 void TfrmAccountingVouchersCopy::doCreateForm(StringList& AParams)
 {
-    TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para copiar el documento."));
-    dmLocal = new TdmAccountingVouchers(this);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    bool ok = false;
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        FDocumento = 0;
-    dmLocal->setConexion(*dm, true);
+    dmLocal = TdmAccountingVouchers::openFor(*this, AParams,
+        QStringLiteral("No hay una sesión activa para copiar el documento."), true, FTipoDocId, FDocumento);
     FFindCont = new TFindCont(this, dmLocal->svrFind);
     FFindCont->BuscarTipoDoc(dbTipoDocId, QString());
     FFindCont->setActive(true);
@@ -111,7 +103,7 @@ void TfrmAccountingVouchersCopy::doCreateForm(StringList& AParams)
     tbCopia->FieldDefs().Add(QStringLiteral("Soporte"), ftString, 30);
     tbCopia->CreateDataSet();
     tbCopia->AppendRecord({FTipoDocId, 0, QDateTime(Clock::instance().now().date(), QTime(0, 0)),
-                           AParams.values(QStringLiteral("Descripcion")), QString()});
+        AParams.values(QStringLiteral("Descripcion")), QString()});
     dbFechaDoc->setDataBinding(dsCopia, QStringLiteral("FechaDoc"));
     dbTipoDocId->setDataBinding(dsCopia, QStringLiteral("TipoDocId"));
     dbDocumento->setDataBinding(dsCopia, QStringLiteral("Documento"));
@@ -130,10 +122,10 @@ void TfrmAccountingVouchersCopy::doCreateForm(StringList& AParams)
             SetFocusControl(self->dbDescripcion);
     };
     bindCodeCheck(*dbTipoDocId, std::move(tipo),
-                  {.conn = dmLocal->svrCont,
-                   .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                   .record = tbCopia,
-                   .form = this});
+        {.conn = dmLocal->svrCont,
+            .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
+            .record = tbCopia,
+            .form = this});
 
     // The source's type, silently: a type gone or a server error leaves the dialog as it is.
     lbSoporte->setVisible(false);
@@ -146,8 +138,7 @@ void TfrmAccountingVouchersCopy::doCreateForm(StringList& AParams)
         }
         if (dmLocal->tbTrabajo->Active() && !dmLocal->tbTrabajo->IsEmpty())
             ReglasTipo(*dmLocal->tbTrabajo);
-    } catch (const AppError&) {
-    }
+    } catch (const AppError&) { }
 }
 
 void TfrmAccountingVouchersCopy::ReglasTipo(TClientDataSet& ATipo)

@@ -29,7 +29,7 @@ public:
     void btAceptarClick();
 
     TdmAccountingVouchers* dmLocal = nullptr;
-    TClientDataSet* tbCopia = nullptr;   // the new document's one row
+    TClientDataSet* tbCopia = nullptr; // the new document's one row
     TDataSource* dsCopia = nullptr;
     QLabel* lbDocumento = nullptr;
     DateEdit* dbFechaDoc = nullptr;

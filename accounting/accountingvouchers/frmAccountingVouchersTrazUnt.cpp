@@ -101,13 +101,14 @@ void TfrmAccountingVouchersTraz::buildComponents()
 
     acManager = new ActionList(this);
     acManager->setObjectName(QStringLiteral("acManager"));
-    DocumentActions::add(*acManager, this,
-                         {{.name = "acExcel", .caption = "Copiar a Excel", .image = "excel",
-                           .run = [this] { ExportToExcel(tvDetalle, QStringLiteral("Movimientos")); }}});
+    DocumentActions::add(
+        *acManager, this, {{.name = "acExcel", .caption = "Copiar a Excel", .image = "excel", .run = [this] {
+                                ExportToExcel(tvDetalle, QStringLiteral("Movimientos"));
+                            }}});
     tbRegistros = new ToolBar(this, QStringLiteral("tbRegistros"));
     tbRegistros->setWindowTitle(QStringLiteral("Registros"));
-    FMenus = DocumentActions::addBar(*tbRegistros, *acManager,
-                                     {DocBar::menu("mnHerramientas", "Herramientas", {"acExcel"}, "tools")}, this);
+    FMenus = DocumentActions::addBar(
+        *tbRegistros, *acManager, {DocBar::menu("mnHerramientas", "Herramientas", {"acExcel"}, "tools")}, this);
     tbRegistros->addSeparator()->setText(QStringLiteral("Contabilidad"));
     tbRegistros->addWidget(new QLabel(QStringLiteral("Contabilidad :"), tbRegistros));
     cbContabilidad = new QComboBox(tbRegistros);
@@ -121,7 +122,8 @@ void TfrmAccountingVouchersTraz::buildComponents()
     dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
     tvDetalle = new GridView(this, QStringLiteral("tvDetalle"));
     for (const TraceColumn& c : kColumns) {
-        GridColumn* col = tvDetalle->addColumn(columnName(c.field), QLatin1String(c.field), QString::fromUtf8(c.caption));
+        GridColumn* col
+            = tvDetalle->addColumn(columnName(c.field), QLatin1String(c.field), QString::fromUtf8(c.caption));
         col->Options.Filtering = c.filtering;
     }
     for (const char* money : {"DebitoMon", "CreditoMon", "SaldoDoc", "Debito", "Credito", "DebitoNIF", "CreditoNIF"})
@@ -145,15 +147,9 @@ void TfrmAccountingVouchersTraz::doCreateForm(StringList& AParams)
     if (dm && dm->ilImages)
         tbRegistros->setImages(dm->ilImages);
     setFocusCtl(tvDetalle);
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para abrir la trazabilidad del documento."));
-    dmLocal = new TdmAccountingVouchers(this);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    bool ok = false;
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        FDocumento = 0;
-    dmLocal->setConexion(*dm);
+    dmLocal = TdmAccountingVouchers::openFor(*this, AParams,
+        QStringLiteral("No hay una sesión activa para abrir la trazabilidad del documento."), false, FTipoDocId,
+        FDocumento);
     CargarDocumento();
 }
 
@@ -208,8 +204,7 @@ void TfrmAccountingVouchersTraz::MostrarDatosForma()
 void TfrmAccountingVouchersTraz::cbContabilidadChange(int AIndex)
 {
     VoucherHeaderPanel::applyBooks(*tvDetalle, AIndex,
-                                   header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp")),
-                                   {columnName("SaldoDoc")});
+        header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp")), {columnName("SaldoDoc")});
 }
 
 QString TfrmAccountingVouchersTraz::header(const QString& AField) const

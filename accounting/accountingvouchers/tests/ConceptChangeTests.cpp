@@ -18,25 +18,26 @@ protected:
     {
         VoucherFixture::SetUp();
         QStringList cols = kLineCols;
-        cols << "ConceptoId:I" << "NombreConc:S120";
+        cols << "ConceptoId:I"
+             << "NombreConc:S120";
         QVariantList row = line({{"RegistroId", 2}, {"CodigoConc", "ANT"}});
         row << 5 << "ANTICIPOS";
         lineCols = cols;
         reply(QStringLiteral("TContable.getRegistroDocm"), Reply().table(QStringLiteral("result"), cols, {row}));
         reply(QStringLiteral("TContable.getConceptoXCod"), Reply().table(QStringLiteral("result"), kConcCols, {}));
         server.on(QStringLiteral("TContable.getConceptoXCod"), {{QStringLiteral("CodigoConc"), QStringLiteral("NOM")}},
-                  Reply().table(QStringLiteral("result"), kConcCols, {{9, "NOM", "NOMINA"}}));
+            Reply().table(QStringLiteral("result"), kConcCols, {{9, "NOM", "NOMINA"}}));
         QVariantList stored = line({{"RegistroId", 2}, {"CodigoConc", "NOM"}});
         stored << 9 << "NOMINA";
         reply(QStringLiteral("TContable.ActualizarConceptoDetalle"),
-              Reply()
-                  .table(QStringLiteral("result"), cols, {stored})
-                  .table(QStringLiteral("Documento"), kHeaderCols, {header({{"Descripcion", "CON CONCEPTO"}})}));
+            Reply()
+                .table(QStringLiteral("result"), cols, {stored})
+                .table(QStringLiteral("Documento"), kHeaderCols, {header({{"Descripcion", "CON CONCEPTO"}})}));
     }
     QStringList change(std::function<void(TfrmBase&)> script)
     {
-        return runModal(QStringLiteral("TfrmAccountingVouchersCCon"), {"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"},
-                        std::move(script));
+        return runModal(QStringLiteral("TfrmAccountingVouchersCCon"),
+            {"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"}, std::move(script));
     }
     QVariantMap sent() const
     {
@@ -53,7 +54,7 @@ TEST_F(ConceptChange, ATypedConceptIsCheckedAndSentOnce)
 {
     const QStringList got = change([&](TfrmBase& f) {
         EXPECT_EQ(lastParams(QStringLiteral("TContable.getRegistroDocm")),
-                  (QStringList{"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"}));
+            (QStringList{"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"}));
         EXPECT_EQ(DataEditor::of(combo(f))->editValue().toString(), "ANT");
         EXPECT_EQ(name(f), "ANTICIPOS");
 
@@ -64,13 +65,15 @@ TEST_F(ConceptChange, ATypedConceptIsCheckedAndSentOnce)
         accept(f);
     });
     ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarConceptoDetalle")).size(), 1) << s(sentMethods().join(" "));
-    EXPECT_EQ(lastParamNames(QStringLiteral("TContable.ActualizarConceptoDetalle")), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(
+        lastParamNames(QStringLiteral("TContable.ActualizarConceptoDetalle")), (QStringList{"Registro", "Operacion"}));
     EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarConceptoDetalle")).value(1), "Operacion=1");
     EXPECT_EQ(sent().value(QStringLiteral("CodigoConc")).toString(), "NOM");
     EXPECT_EQ(sent().value(QStringLiteral("ConceptoId")).toInt(), 9);
     EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));
     EXPECT_EQ(returned.value(QStringLiteral("Registro")).value(QStringLiteral("NombreConc")).toString(), "NOMINA");
-    EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("Descripcion")).toString(), "CON CONCEPTO");
+    EXPECT_EQ(
+        returned.value(QStringLiteral("Documento")).value(QStringLiteral("Descripcion")).toString(), "CON CONCEPTO");
 }
 
 TEST_F(ConceptChange, AClearedConceptIsSentWithoutAnId)
@@ -86,7 +89,8 @@ TEST_F(ConceptChange, AClearedConceptIsSentWithoutAnId)
 
 TEST_F(ConceptChange, ARefusedUpdateKeepsTheDialogOpenAndCancelReturnsNothing)
 {
-    server.on(QStringLiteral("TContable.ActualizarConceptoDetalle"), StandInReply::exception(QStringLiteral("Periodo cerrado")));
+    server.on(QStringLiteral("TContable.ActualizarConceptoDetalle"),
+        StandInReply::exception(QStringLiteral("Periodo cerrado")));
     const QStringList got = change([&](TfrmBase& f) {
         EXPECT_EQ(enter(combo(f), "NOM"), "");
         accept(f);

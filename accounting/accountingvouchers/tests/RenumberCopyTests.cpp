@@ -13,8 +13,8 @@
 namespace avtest {
 namespace {
 
-const QStringList kCopyTypeCols{"TipoDocId:S4", "NombreTDoc:S60", "Numeracion:S1", "Consecutivo:L", "IndSoporte:S1",
-                            "Alcance:S2"};
+const QStringList kCopyTypeCols{
+    "TipoDocId:S4", "NombreTDoc:S60", "Numeracion:S1", "Consecutivo:L", "IndSoporte:S1", "Alcance:S2"};
 
 class RenumberCopy : public VoucherFixture {
 protected:
@@ -23,17 +23,18 @@ protected:
         VoucherFixture::SetUp();
         reply(QStringLiteral("TContable.getTipoDocumento"), Reply().table(QStringLiteral("result"), kCopyTypeCols, {}));
         const auto type = [this](const char* code, QVariantList row) {
-            server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QLatin1String(code)}},
-                      Reply().table(QStringLiteral("result"), kCopyTypeCols, {row}));
+            server.on(QStringLiteral("TContable.getTipoDocumento"),
+                {{QStringLiteral("TipoDocId"), QLatin1String(code)}},
+                Reply().table(QStringLiteral("result"), kCopyTypeCols, {row}));
         };
         type("NC", {"NC", "NOTA CONTABLE", "M", 120, "N", "CG"});
         type("CA", {"CA", "CAUSACION", "A", 900, "N", "CG"});
         type("DS", {"DS", "DOCUMENTO SOPORTE", "M", 7, "S", "DC"});
         type("CT", {"CT", "COTIZACION", "A", 3, "N", "PF"});
         reply(QStringLiteral("TContable.CambiarNumeroDocumento"),
-              Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"TipoDocId", "CA"}, {"Documento", 55}})}));
+            Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"TipoDocId", "CA"}, {"Documento", 55}})}));
         reply(QStringLiteral("TContable.DuplicarDocumento"),
-              Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"TipoDocId", "NC"}, {"Documento", 121}})}));
+            Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"TipoDocId", "NC"}, {"Documento", 121}})}));
     }
     static QWidget* w(TfrmBase& f, const char* name) { return fd::find<QWidget>(&f, QLatin1String(name)); }
     static QString shown(TfrmBase& f, const char* name) { return DataEditor::of(w(f, name))->editValue().toString(); }
@@ -46,7 +47,7 @@ protected:
     QStringList copy(std::function<void(TfrmBase&)> script)
     {
         return runModal(QStringLiteral("TfrmAccountingVouchersCopy"),
-                        {"TipoDocId=NC", "Documento=4294967301", "Descripcion=AJUSTE DE MARZO"}, std::move(script));
+            {"TipoDocId=NC", "Documento=4294967301", "Descripcion=AJUSTE DE MARZO"}, std::move(script));
     }
 };
 
@@ -56,7 +57,7 @@ TEST_F(RenumberCopy, RenumberingSendsTheNewTypeAndNumber)
         const char* name;
         QStringList lines;
         const char* startType;
-        const char* typed;   // nullptr: the type is left as it starts
+        const char* typed; // nullptr: the type is left as it starts
         const char* sentType;
     } cases[] = {
         {"same type", {"TipoDocId=NC", "Documento=4294967301"}, "NC", nullptr, "NC"},
@@ -75,24 +76,27 @@ TEST_F(RenumberCopy, RenumberingSendsTheNewTypeAndNumber)
             accept(f);
         });
         EXPECT_EQ(lastParams(QStringLiteral("TContable.CambiarNumeroDocumento")),
-                  (QStringList{"TipoDocId=NC", "Documento=4294967301", QStringLiteral("TipoDocAf=") + c.sentType,
-                               "DocumentoAf=55"}))
+            (QStringList{
+                "TipoDocId=NC", "Documento=4294967301", QStringLiteral("TipoDocAf=") + c.sentType, "DocumentoAf=55"}))
             << c.name;
         EXPECT_EQ(got, (QStringList{"Operacion=1", "Documento"})) << c.name;
-        EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("Documento")).toLongLong(), 55) << c.name;
+        EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("Documento")).toLongLong(), 55)
+            << c.name;
     }
 }
 
 TEST_F(RenumberCopy, RenumberingRefusesAnUnknownTypeAndStaysOpenOnAServerError)
 {
-    server.on(QStringLiteral("TContable.CambiarNumeroDocumento"), StandInReply::exception(QStringLiteral("Numero repetido")));
-    const QStringList got = runModal(QStringLiteral("TfrmAccountingVouchersCNum"), {"TipoDocId=NC", "Documento=9"}, [&](TfrmBase& f) {
-        EXPECT_EQ(enter(w(f, "dbTipoDocId"), "ZZ"), "El Tipo de Documento especificado no es válido");
-        EXPECT_EQ(enter(w(f, "dbTipoDocId"), "NC"), "");
-        accept(f);
-        EXPECT_EQ(messages.lastText(), "Server Error: Numero repetido");
-        EXPECT_NE(f.ModalResult(), mrOk);
-    });
+    server.on(
+        QStringLiteral("TContable.CambiarNumeroDocumento"), StandInReply::exception(QStringLiteral("Numero repetido")));
+    const QStringList got
+        = runModal(QStringLiteral("TfrmAccountingVouchersCNum"), {"TipoDocId=NC", "Documento=9"}, [&](TfrmBase& f) {
+              EXPECT_EQ(enter(w(f, "dbTipoDocId"), "ZZ"), "El Tipo de Documento especificado no es válido");
+              EXPECT_EQ(enter(w(f, "dbTipoDocId"), "NC"), "");
+              accept(f);
+              EXPECT_EQ(messages.lastText(), "Server Error: Numero repetido");
+              EXPECT_NE(f.ModalResult(), mrOk);
+          });
     EXPECT_TRUE(got.isEmpty());
 }
 
@@ -119,27 +123,29 @@ TEST_F(RenumberCopy, TheCopysTypeGivesItsNumberAndSupport)
         EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbTipoDocId"))->text(), "CAUSACION");
         accept(f);
     });
-    EXPECT_EQ(lastParamNames(QStringLiteral("TContable.DuplicarDocumento")), (QStringList{"TipoDocId", "Documento", "NuevoDoc"}));
-    EXPECT_EQ(lastParams(QStringLiteral("TContable.DuplicarDocumento")).mid(0, 2), (QStringList{"TipoDocId=NC", "Documento=4294967301"}));
+    EXPECT_EQ(lastParamNames(QStringLiteral("TContable.DuplicarDocumento")),
+        (QStringList{"TipoDocId", "Documento", "NuevoDoc"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.DuplicarDocumento")).mid(0, 2),
+        (QStringList{"TipoDocId=NC", "Documento=4294967301"}));
     const QVariantMap sent = copySent();
     EXPECT_EQ(sent.value(QStringLiteral("TipoDocId")).toString(), "CA");
     EXPECT_EQ(sent.value(QStringLiteral("Documento")).toLongLong(), 0);
     EXPECT_EQ(sent.value(QStringLiteral("Descripcion")).toString(), "AJUSTE DE MARZO");
     // Today, without the time.
     EXPECT_EQ(QDateTime::fromSecsSinceEpoch(sent.value(QStringLiteral("FechaDoc")).toLongLong(), Qt::UTC),
-              QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC));
+        QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(got, (QStringList{"Operacion=0", "Documento"}));
     EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("Documento")).toLongLong(), 121);
 }
 
 TEST_F(RenumberCopy, ACopyFromATypeGoneOpensWithoutANumber)
 {
-    const QStringList got = runModal(QStringLiteral("TfrmAccountingVouchersCopy"), {"TipoDocId=XX", "Documento=3", "Descripcion=VIEJO"},
-                                     [&](TfrmBase& f) {
-                                         EXPECT_EQ(shown(f, "dbTipoDocId"), "XX");
-                                         EXPECT_EQ(shown(f, "dbDocumento"), "0");
-                                         EXPECT_TRUE(messages.texts().isEmpty());
-                                     });
+    const QStringList got = runModal(QStringLiteral("TfrmAccountingVouchersCopy"),
+        {"TipoDocId=XX", "Documento=3", "Descripcion=VIEJO"}, [&](TfrmBase& f) {
+            EXPECT_EQ(shown(f, "dbTipoDocId"), "XX");
+            EXPECT_EQ(shown(f, "dbDocumento"), "0");
+            EXPECT_TRUE(messages.texts().isEmpty());
+        });
     EXPECT_TRUE(got.isEmpty());
 }
 

@@ -32,7 +32,9 @@ protected:
     void replyTrace(const QVariantList& head, const QList<QVariantList>& lines)
     {
         reply(QStringLiteral("TContable.getDetalleDocmTraza"),
-              Reply().table(QStringLiteral("result"), kHeaderCols, {head}).table(QStringLiteral("Registros"), traceCols(), lines));
+            Reply()
+                .table(QStringLiteral("result"), kHeaderCols, {head})
+                .table(QStringLiteral("Registros"), traceCols(), lines));
     }
     TfrmBase* openTrace()
     {
@@ -52,15 +54,17 @@ protected:
 
 TEST_F(Trace, ShowsTheHeaderAndARunningBalanceOfTheTracedLines)
 {
-    replyTrace(header({{"Estado", "AN"}, {"Debitos", 100.0}, {"Creditos", 1600.0}, {"DebitoMon", 100.0}, {"CreditoMon", 1600.0}}),
-               {trace({{"Debito", 100.0}, {"Credito", 0.0}, {"DebitoNIF", 0.0}, {"CreditoNIF", 0.0}}),
-                trace({{"TipoDocId", "CE"}, {"Documento", 77}, {"Debito", 0.0}, {"Credito", 40.0}, {"DebitoMon", 0.0},
-                       {"CreditoMon", 40.0}, {"DebitoNIF", 0.0}, {"CreditoNIF", 40.0}}),
-                trace({{"Debito", 0.0}, {"Credito", 0.0}, {"DebitoNIF", 0.0}, {"CreditoNIF", 60.0}}),
-                trace({{"Debito", 0.0}, {"Credito", 60.0}, {"DebitoNIF", 0.0}, {"CreditoNIF", 0.0}})});
+    replyTrace(header({{"Estado", "AN"}, {"Debitos", 100.0}, {"Creditos", 1600.0}, {"DebitoMon", 100.0},
+                   {"CreditoMon", 1600.0}}),
+        {trace({{"Debito", 100.0}, {"Credito", 0.0}, {"DebitoNIF", 0.0}, {"CreditoNIF", 0.0}}),
+            trace({{"TipoDocId", "CE"}, {"Documento", 77}, {"Debito", 0.0}, {"Credito", 40.0}, {"DebitoMon", 0.0},
+                {"CreditoMon", 40.0}, {"DebitoNIF", 0.0}, {"CreditoNIF", 40.0}}),
+            trace({{"Debito", 0.0}, {"Credito", 0.0}, {"DebitoNIF", 0.0}, {"CreditoNIF", 60.0}}),
+            trace({{"Debito", 0.0}, {"Credito", 60.0}, {"DebitoNIF", 0.0}, {"CreditoNIF", 0.0}})});
     TfrmBase* f = openTrace();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(lastParams(QStringLiteral("TContable.getDetalleDocmTraza")), (QStringList{"TipoDocId=NC", "Documento=4294967301"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getDetalleDocmTraza")),
+        (QStringList{"TipoDocId=NC", "Documento=4294967301"}));
     EXPECT_EQ(f->Caption(), "Documento: NC-4294967301");
     EXPECT_EQ(label(f, "lbEstado")->text(), "ANULADO");
     EXPECT_EQ(label(f, "lbTercero")->text(), "900123456 - ACME S.A.");
@@ -129,7 +133,8 @@ TEST_F(Trace, TheBooksChosenDecideTheColumnsAndAreRemembered)
         EXPECT_EQ(shown(f, "CuentaNIF"), c.niif) << at;
         EXPECT_EQ(shown(f, "CreditoNIF"), c.niif) << at;
         EXPECT_FALSE(shown(f, "TipoCtaId")) << at;
-        EXPECT_EQ(fd::find<QWidget>(f, QStringLiteral("pnMoneda"))->isVisibleTo(f), QLatin1String(c.moneda) == "USD") << at;
+        EXPECT_EQ(fd::find<QWidget>(f, QStringLiteral("pnMoneda"))->isVisibleTo(f), QLatin1String(c.moneda) == "USD")
+            << at;
         f->close();
         delete f;
     }
