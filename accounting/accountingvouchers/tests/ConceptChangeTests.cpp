@@ -103,3 +103,31 @@ TEST_F(ConceptChange, ARefusedUpdateKeepsTheDialogOpenAndCancelReturnsNothing)
 
 } // namespace
 } // namespace avtest
+
+namespace avtest {
+namespace {
+
+// Where budgets are kept the window offers the change on its focused line and takes back
+// the line and the header the dialog returns.
+TEST_F(ConceptChange, TheWindowsLineTakesTheChangedConcept)
+{
+    session({{"PresuptoOf", "S"}});
+    replyVoucher({header()}, {line({{"RegistroId", 1}}), line({{"RegistroId", 2}, {"CodigoConc", "ANT"}})});
+    TfrmBase* w = openVoucher();
+    ASSERT_NE(w, nullptr) << s(openError);
+    focusCell(fd::find<GridView>(w, QStringLiteral("tvDetalle")), 1);
+    onModal(QStringLiteral("TfrmAccountingVouchersCCon"), [&](TfrmBase& f) {
+        EXPECT_EQ(enter(combo(f), "NOM"), "");
+        accept(f);
+    });
+    ASSERT_TRUE(run(w, QStringLiteral("acConcepto")));
+    fd::processEvents();
+    EXPECT_EQ(params(QStringLiteral("TfrmAccountingVouchersCCon")),
+              (QStringList{"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"}));
+    EXPECT_EQ(moduletest::rowsOf(*dataset(w, QStringLiteral("tbDetalle")), {"RegistroId", "CodigoConc"}),
+              (QStringList{"1|", "2|NOM"}));
+    EXPECT_EQ(fd::find<QLabel>(w, QStringLiteral("dbDescripcion"))->text(), "CON CONCEPTO");
+}
+
+} // namespace
+} // namespace avtest
