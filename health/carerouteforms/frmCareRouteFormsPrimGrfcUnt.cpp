@@ -7,9 +7,7 @@
 #include "health/formengine/charts/GrowthChartForm.h"
 #include "health/formengine/charts/GrowthCharts.h"
 #include "health/formengine/charts/RecordGrowthChart.h"
-#include "health/formengine/charts/ReferenceCurves.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -18,27 +16,6 @@
 
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// A number of the opening list; 0 when missing or not a number.
-double number(const StringList& params, const char* name)
-{
-    bool ok = false;
-    const double v = params.values(QString::fromLatin1(name)).trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
-// The caller's points, under the line whose whole text is "Datos".
-TClientDataSet* datosOf(const StringList& params)
-{
-    for (int i = 0; i < params.count(); ++i)
-        if (params.strings(i).compare(QLatin1String("Datos"), Qt::CaseInsensitive) == 0)
-            return qobject_cast<TClientDataSet*>(params.objects(i));
-    return nullptr;
-}
-
-} // namespace
 
 TfrmBase* newTfrmCareRouteFormsPrimGrfc(QObject* AOwner)
 {
@@ -83,7 +60,7 @@ void TfrmCareRouteFormsPrimGrfc::doCreateForm(StringList& AParams)
 {
     setIniParams();
     // The caller must hand its record's points; without them there is nothing to draw.
-    TClientDataSet* datos = datosOf(AParams);
+    TClientDataSet* datos = GrowthChartForm::paramDataSet(AParams, QStringLiteral("Datos"));
     if (!datos)
         throw AppError(QStringLiteral("No se recibieron los datos de la gráfica"));
     TdmBase* dm = dmData();
@@ -94,51 +71,13 @@ void TfrmCareRouteFormsPrimGrfc::doCreateForm(StringList& AParams)
     dmLocal->setConexion(*dm);
     // Print and preview are everyone's; changing the design is not.
     FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
-    FHistoriaId = int(number(AParams, "HistoriaId"));
-    FEdadMM = number(AParams, "EdadMM");
-    FGraficaId = int(number(AParams, "GraficaId"));
+    FHistoriaId = int(GrowthChartForm::paramNumber(AParams, QStringLiteral("HistoriaId")));
+    FEdadMM = GrowthChartForm::paramNumber(AParams, QStringLiteral("EdadMM"));
+    FGraficaId = int(GrowthChartForm::paramNumber(AParams, QStringLiteral("GraficaId")));
     GrowthChartForm::loadHistory(*dmLocal, FHistoriaId);
-    TClientDataSet* benefi = dmLocal->tbBenefi;
-    TClientDataSet* detalle = dmLocal->tbDetalle;
-    InsertarPunto(*datos);
-
-    const GrowthChart* grafica = RecordGrowthChart::chart(FGraficaId);
-    if (!grafica || !detalle->Active())
-        return;
-    const std::span<const GrowthChart> todas = RecordGrowthChart::all();
-    const size_t i = size_t(grafica - todas.data());
-    ReferenceCurveTable curvas;
-    if (dmLocal->tbParams->Active())
-        curvas.load(*dmLocal->tbParams);
-    const QString nombre = (FormHelpers::fieldText(benefi, QStringLiteral("Nombre1")) + QLatin1Char(' ')
-                            + FormHelpers::fieldText(benefi, QStringLiteral("Nombre2")))
-                               .trimmed();
-    FGraficas->prepareOne(i, curvas, *detalle, FEdadMM, FormHelpers::fieldText(benefi, QStringLiteral("SexoMF")), nombre);
-    FGraficas->page(i)->setTabVisible(true);
-    pcContenido->setActivePage(FGraficas->page(i));
-}
-
-void TfrmCareRouteFormsPrimGrfc::InsertarPunto(TClientDataSet& datos)
-{
-    TClientDataSet* detalle = dmLocal->tbDetalle;
-    if (!datos.Active() || datos.IsEmpty() || !detalle->Active())
-        return;
     // The record's own points go in at the age the caller gives them.
-    static const char* const kCampos[] = {"FechaReg", "Peso", "Talla", "ParamId", "PerimetroCefalico", "IMC"};
-    const int hold = datos.RecNo();
-    for (datos.First(); !datos.Eof(); datos.Next()) {
-        detalle->Append();
-        for (const char* c : kCampos) {
-            const QString name = QString::fromLatin1(c);
-            TField* from = datos.FindField(name);
-            TField* to = detalle->FindField(name);
-            if (from && to && !from->IsNull())
-                to->SetValue(from->Value());
-        }
-        detalle->Post();
-    }
-    if (hold > 0)
-        datos.SetRecNo(hold);
+    GrowthChartForm::insertPoints(*dmLocal, *datos);
+    GrowthChartForm::showOne(*dmLocal, *FGraficas, *pcContenido, RecordGrowthChart::pageOf(FGraficaId), FEdadMM);
 }
 
 void TfrmCareRouteFormsPrimGrfc::acImprimirExecute(int ATag)

@@ -46,6 +46,5 @@ public:
 
 private:
     void setIniParams();
-    void InsertarPunto(TClientDataSet& datos);
     bool FDiseno = false;
 };

@@ -7,7 +7,6 @@
 #include "health/formengine/charts/GrowthChartForm.h"
 #include "health/formengine/charts/GrowthCharts.h"
 #include "health/formengine/charts/RecordGrowthChart.h"
-#include "health/formengine/charts/ReferenceCurves.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
@@ -36,17 +35,6 @@ const struct {
     {"Sexo :", "SexoCalc", "lbSexoMF"},
     {"Edad :", "Edad", "lbEdad"},
 };
-
-// A number of the opening list; 0 when missing or not a number (a decimal comma read too).
-double number(const StringList& params, const char* name)
-{
-    bool ok = false;
-    QString text = params.values(QString::fromLatin1(name)).trimmed();
-    double v = text.toDouble(&ok);
-    if (!ok)
-        v = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? v : 0;
-}
 
 } // namespace primgrfs
 
@@ -123,23 +111,12 @@ void TfrmCareRouteFormsPrimGrfs::doCreateForm(StringList& AParams)
     dmLocal->setConexion(*dm);
     // Print and preview are everyone's; changing the design is not.
     FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
-    FHistoriaId = int(primgrfs::number(AParams, "HistoriaId"));
-    FEdadMM = primgrfs::number(AParams, "EdadMM");
+    FHistoriaId = int(GrowthChartForm::paramNumber(AParams, QStringLiteral("HistoriaId")));
+    FEdadMM = GrowthChartForm::paramNumber(AParams, QStringLiteral("EdadMM"));
     GrowthChartForm::loadHistory(*dmLocal, FHistoriaId);
 
-    TClientDataSet* benefi = dmLocal->tbBenefi;
-    TClientDataSet* detalle = dmLocal->tbDetalle;
-    ReferenceCurveTable curvas;
-    if (dmLocal->tbParams->Active())
-        curvas.load(*dmLocal->tbParams);
-    const QString nombre = (FormHelpers::fieldText(benefi, QStringLiteral("Nombre1")) + QLatin1Char(' ')
-                            + FormHelpers::fieldText(benefi, QStringLiteral("Nombre2")))
-                               .trimmed();
-    if (detalle->Active())
-        FGraficas->prepare(curvas, *detalle, FEdadMM, FormHelpers::fieldText(benefi, QStringLiteral("SexoMF")), nombre);
-    // Each chart shows its page as it is drawn, the BMI's excepted: the last one stays.
-    pcContenido->setActivePage(FGraficas->page(FGraficas->size() - 1));
-    dsHistoria->SetDataSet(benefi);
+    GrowthChartForm::showAll(*dmLocal, *FGraficas, *pcContenido, FEdadMM);
+    dsHistoria->SetDataSet(dmLocal->tbBenefi);
 }
 
 void TfrmCareRouteFormsPrimGrfs::acImprimirExecute(int ATag)

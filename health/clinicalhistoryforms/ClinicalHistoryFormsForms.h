@@ -7,6 +7,8 @@ TfrmBase* newTfrmClinicalHistoryFormsBiom(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsHlab(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsMen5(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsMen5Grfc(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsMen5Grfs(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsOpto(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsP3Gf(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsP3Gr(QObject* AOwner);

@@ -23,8 +23,8 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsBiom", newTfrmClinicalHistoryFormsBiom, kEvent},  // Consulta Médica Homeopática
     {"TfrmClinicalHistoryFormsCon2", newTfrmClinicalHistoryFormsCon2, kEvent},  // Consulta Médica
     {"TfrmClinicalHistoryFormsHlab", newTfrmClinicalHistoryFormsHlab},          // Histórico Laboratorios
-    {"TfrmClinicalHistoryFormsMen5Grfc", nullptr},   // Gráficas de Crecimiento y desarrollo
-    {"TfrmClinicalHistoryFormsMen5Grfs", nullptr},   // Gráficas de Crecimiento y desarrollo
+    {"TfrmClinicalHistoryFormsMen5Grfc", newTfrmClinicalHistoryFormsMen5Grfc},   // Gráficas de Crecimiento y desarrollo
+    {"TfrmClinicalHistoryFormsMen5Grfs", newTfrmClinicalHistoryFormsMen5Grfs},   // Gráficas de Crecimiento y desarrollo
     {"TfrmClinicalHistoryFormsMen5", newTfrmClinicalHistoryFormsMen5, kEvent},   // Crecimiento y Desarrollo
     {"TfrmClinicalHistoryFormsOpto", newTfrmClinicalHistoryFormsOpto, kEvent},   // Optometría
     {"TfrmClinicalHistoryFormsP3Gf", newTfrmClinicalHistoryFormsP3Gf},   // Gráficas de Control Prenatal

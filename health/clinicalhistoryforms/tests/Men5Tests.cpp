@@ -7,6 +7,8 @@
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/charts/ChartWidget.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,8 +60,7 @@ protected:
     void SetUp() override
     {
         ClinicalHistoryFormsFixture::SetUp();
-        for (const QString& cls : {kGrafica, kPlantillasMen5, QStringLiteral("TfrmClinicalHistoryFormsMen5Grfs")})
-            picklists::installDouble(cls);
+        picklists::installDouble(kPlantillasMen5);
         replyParams(nino());
         reply("THospital.getProgramaPyPIngreso",
               Reply()
@@ -96,6 +97,19 @@ protected:
         return with(ingreso({{"IngresoId", 1530}, {"NombreBen", "TOMAS ROJAS"}, {"SexoMF", "M"}, {"FechaNac", dateTime(2024, 1, 15)},
                              {"FechaEnt", dateTime(2024, 3, 31)}, {"ProgPyPId", 0}, {"EdadAA", 0}}),
                     more);
+    }
+    // The child's growth data: one measurement at one month (20 February 2024), no curves.
+    static QByteArray graficaMen5()
+    {
+        return Reply()
+            .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 9, 0)}})
+            .table("Historia", {"HistoriaId:I", "Nombre1:S30", "Nombre2:S30", "SexoMF:S1", "FechaNac:D"},
+                   {{12, "JUAN", "DAVID", "M", dateTime(2024, 1, 15)}})
+            .table("result", {"FechaReg:D", "Peso:F", "Talla:F", "IMC:F", "PerimetroCefalico:F"},
+                   {{dateTime(2024, 2, 20), 4.2, 54.8, 14.0, 37.0}})
+            .table("Params", {"GraficaId:S5", "ParamId:F", "ValorPrm1:F", "ValorPrm2:F", "ValorPrm3:F", "ValorPrm4:F",
+                              "ValorPrm5:F", "ValorPrm6:F", "ValorPrm7:F"},
+                   {});
     }
     void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad = {})
     {
@@ -299,12 +313,26 @@ TEST_F(CrecimientoDesarrollo, TheBodyMassIndexChartTakesTheChildsAgeAndMeasures)
     EXPECT_EQ(shown(men5, "IMCE"), "16.35");
     EXPECT_EQ(shown(men5, "TallaTE"), "58");
     EXPECT_EQ(at<QLabel>(men5, "lbEdadIMCE")->text(), QStringLiteral("2.5 Meses"));
+    // The chart opens on the body-mass index alone, the measures typed in as its point.
+    reply("THospital.getParamsGraphMen5", graficaMen5());
+    std::vector<QPointF> puntos;
+    bool opened = false;
+    onModal(kGrafica, [&](TfrmBase& grafica) {
+        opened = true;
+        auto* chart = at<ChartWidget>(&grafica, "chIMC");
+        for (int i = 0; i < chart->seriesCount(); ++i)
+            if (chart->seriesName(i) == QStringLiteral("JUAN DAVID"))
+                puntos = chart->seriesPoints(i);
+        EXPECT_TRUE(at<TabSheet>(&grafica, "tsIMC")->TabVisible());
+        EXPECT_FALSE(at<TabSheet>(&grafica, "tsPeso")->TabVisible());
+    });
     fd::click(at<QWidget>(men5, "LbVerGraficaIMC"));
     fd::processEvents();
-    ASSERT_EQ(picklists::openings(kGrafica).size(), 1);
-    EXPECT_EQ(picklists::openings(kGrafica)[0], (QStringList{"HistoriaId=12", "EdadMM=2.5", "Datos", "GraficaId=3"}));
-    const auto datos = picklists::openingObjects(kGrafica)[0].value("Datos");
-    ASSERT_TRUE(datos);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(params(kGrafica), (QStringList{"HistoriaId=12", "EdadMM=2.5", "Datos", "GraficaId=3"}));
+    EXPECT_EQ(lastParams("THospital.getParamsGraphMen5"), QStringList{"HistoriaId=12"});
+    EXPECT_EQ(puntos, (std::vector<QPointF>{{1, 14.0}, {2.5, 16.35}}));
+    TClientDataSet* datos = dataset(men5, "tbDatoGrf");
     ASSERT_EQ(datos->RecordCount(), 1);
     EXPECT_EQ(datos->FieldByName(QStringLiteral("FechaReg"))->AsDateTime().date(), QDate(2024, 3, 31));
     EXPECT_EQ(datos->FieldByName(QStringLiteral("ParamId"))->AsFloat(), 2.5);
@@ -342,10 +370,19 @@ TEST_F(CrecimientoDesarrollo, ARecordedConsultationIsViewedPrintedAndChartedWith
     // In modify mode the chart gets no measures of its own.
     replyParams(nino(), {registro(93, 15, dateTime(2024, 3, 5, 8, 0), {{"IngresoId", 1530}})});
     TfrmBase* edit = open(kMen5, {"IngresoId=1530", "NovedadId=93", "Operacion=1"});
+    reply("THospital.getParamsGraphMen5", graficaMen5());
+    std::vector<QPointF> puntos;
+    onModal(kGrafica, [&](TfrmBase& grafica) {
+        auto* chart = at<ChartWidget>(&grafica, "chIMC");
+        for (int i = 0; i < chart->seriesCount(); ++i)
+            if (chart->seriesName(i) == QStringLiteral("JUAN DAVID"))
+                puntos = chart->seriesPoints(i);
+    });
     fd::click(at<QWidget>(edit, "LbVerGraficaIMC"));
     fd::processEvents();
-    ASSERT_FALSE(picklists::openingObjects(kGrafica).isEmpty());
-    EXPECT_EQ(picklists::openingObjects(kGrafica).last().value("Datos")->RecordCount(), 0);
+    EXPECT_EQ(params(kGrafica), (QStringList{"HistoriaId=12", "EdadMM=2.5", "Datos", "GraficaId=3"}));
+    EXPECT_EQ(dataset(edit, "tbDatoGrf")->RecordCount(), 0);
+    EXPECT_EQ(puntos, (std::vector<QPointF>{{1, 14.0}}));
 }
 
 } // namespace

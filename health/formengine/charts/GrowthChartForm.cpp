@@ -11,10 +11,12 @@
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/charts/GrowthCharts.h"
+#include "health/formengine/charts/ReferenceCurves.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -156,6 +158,99 @@ void loadHistory(ClinicalDataModule& dm, int historiaId)
     detalle.SetIndexFieldNames(QString());
     call->getDataSet(&detalle, dm.dataset(QStringLiteral("tbPercentil")), QString(), false, true);
     call->getDataSet(&dm.requireDataSet(QStringLiteral("tbParams")), nullptr, QStringLiteral("Params"), false, true);
+}
+
+double paramNumber(const StringList& params, const QString& name)
+{
+    bool ok = false;
+    QString text = params.values(name).trimmed();
+    double v = text.toDouble(&ok);
+    if (!ok)
+        v = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+TClientDataSet* paramDataSet(const StringList& params, const QString& name)
+{
+    for (int i = 0; i < params.count(); ++i)
+        if (params.strings(i).compare(name, Qt::CaseInsensitive) == 0)
+            return qobject_cast<TClientDataSet*>(params.objects(i));
+    return nullptr;
+}
+
+void insertPoints(ClinicalDataModule& dm, TClientDataSet& datos)
+{
+    TClientDataSet& detalle = dm.requireDataSet(QStringLiteral("tbDetalle"));
+    if (!datos.Active() || datos.IsEmpty() || !detalle.Active())
+        return;
+    static const char* const kCampos[] = {"FechaReg", "Peso", "Talla", "ParamId", "PerimetroCefalico", "IMC"};
+    const int hold = datos.RecNo();
+    for (datos.First(); !datos.Eof(); datos.Next()) {
+        detalle.Append();
+        for (const char* c : kCampos) {
+            const QString name = QString::fromLatin1(c);
+            TField* from = datos.FindField(name);
+            TField* to = detalle.FindField(name);
+            if (from && to && !from->IsNull())
+                to->SetValue(from->Value());
+        }
+        detalle.Post();
+    }
+    if (hold > 0)
+        datos.SetRecNo(hold);
+}
+
+} // namespace GrowthChartForm
+
+namespace {
+namespace gcf {
+
+struct Drawing {
+    ReferenceCurveTable curves;
+    QString sex;
+    QString legend;
+};
+
+// What every chart of the loaded history is drawn with.
+Drawing drawingOf(ClinicalDataModule& dm)
+{
+    Drawing d;
+    TClientDataSet& params = dm.requireDataSet(QStringLiteral("tbParams"));
+    if (params.Active())
+        d.curves.load(params);
+    TClientDataSet* benefi = &dm.requireDataSet(QStringLiteral("tbBenefi"));
+    d.sex = FormHelpers::fieldText(benefi, QStringLiteral("SexoMF"));
+    d.legend = (FormHelpers::fieldText(benefi, QStringLiteral("Nombre1")) + QLatin1Char(' ')
+                + FormHelpers::fieldText(benefi, QStringLiteral("Nombre2")))
+                   .trimmed();
+    return d;
+}
+
+} // namespace gcf
+} // namespace
+
+namespace GrowthChartForm {
+
+void showOne(ClinicalDataModule& dm, GrowthChartPages& pages, PageControl& control, int i, double months)
+{
+    TClientDataSet& detalle = dm.requireDataSet(QStringLiteral("tbDetalle"));
+    if (i < 0 || size_t(i) >= pages.size() || !detalle.Active())
+        return;
+    const gcf::Drawing d = gcf::drawingOf(dm);
+    pages.prepareOne(size_t(i), d.curves, detalle, months, d.sex, d.legend);
+    pages.page(size_t(i))->setTabVisible(true);
+    control.setActivePage(pages.page(size_t(i)));
+}
+
+void showAll(ClinicalDataModule& dm, GrowthChartPages& pages, PageControl& control, double months)
+{
+    TClientDataSet& detalle = dm.requireDataSet(QStringLiteral("tbDetalle"));
+    const gcf::Drawing d = gcf::drawingOf(dm);
+    if (detalle.Active())
+        pages.prepare(d.curves, detalle, months, d.sex, d.legend);
+    // Each chart shows its page as it is drawn: the last one stays.
+    if (pages.size())
+        control.setActivePage(pages.page(pages.size() - 1));
 }
 
 void loadPregnancy(ClinicalDataModule& dm, const QString& method, const QList<std::pair<QString, int>>& params)

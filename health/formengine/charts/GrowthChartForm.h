@@ -22,6 +22,7 @@ class PageControl;
 class QObject;
 class QToolButton;
 class QWidget;
+class StringList;
 class TClientDataSet;
 class TdmBase;
 class ToolBar;
@@ -75,6 +76,24 @@ void patientRow(TClientDataSet& row, const ClinicalDataModule& dm);
 // and the curves ("Params") into tbParams. The row hooks go and the connection closes
 // whatever the call does.
 void loadHistory(ClinicalDataModule& dm, int historiaId);
+
+// A number of a chart form's opening list: 0 when missing or not a number (a decimal
+// comma is read too).
+double paramNumber(const StringList& params, const QString& name);
+// The dataset of the opening list's object line whose whole text is `name` (any case);
+// nullptr without one.
+TClientDataSet* paramDataSet(const StringList& params, const QString& name);
+
+// The caller's points (the rows of the record still being captured) appended to the
+// loaded measurements (tbDetalle) with their own "ParamId": "FechaReg", "Peso", "Talla",
+// "ParamId", "PerimetroCefalico" and "IMC", any case.
+void insertPoints(ClinicalDataModule& dm, TClientDataSet& datos);
+
+// The loaded history drawn for a child of `months`: page i of `pages` alone, its tab
+// shown and made current (a negative i shows none), or every page, the last one current.
+// The patient's line is named by "Nombre1" and "Nombre2" of tbBenefi.
+void showOne(ClinicalDataModule& dm, GrowthChartPages& pages, PageControl& control, int i, double months);
+void showAll(ClinicalDataModule& dm, GrowthChartPages& pages, PageControl& control, double months);
 
 // The prenatal chart data of a pregnancy (THospital's `method` with the integer
 // parameters given, in order): the server's date, the patient into tbBenefi with her

@@ -123,19 +123,32 @@ const GrowthChart kHistoria[] = {
     {&kCefalicoHistoria, "tsCefalico", "Perímetro Cefálico", kCefalicoDatos, "chartCefalico", "tvCefalico"},
 };
 
+// The same charts one at a time: the BMI's page keeps the name of the others' kind.
+const GrowthChart kHistoriaUna[] = {
+    kHistoria[0], kHistoria[1], kHistoria[2],
+    {&kIMCHistoria, "tsIMC", "Indica Masa Corporal", kIMCDatos, "chartIMC", "tvIMC"},
+    kHistoria[4],
+};
+
 } // namespace recordchart
 
 namespace RecordGrowthChart {
 
 using namespace recordchart;
 
-const GrowthChart* chart(int graficaId)
+int pageOf(int graficaId)
 {
     // The callers' numbers: 0 weight for length, 1 length, 2 head, 3 BMI, 4 weight.
     static const int kByNumber[] = {2, 1, 4, 3, 0};
     if (graficaId < 0 || graficaId >= int(std::size(kByNumber)))
-        return nullptr;
-    return &kCharts[kByNumber[graficaId]];
+        return -1;
+    return kByNumber[graficaId];
+}
+
+const GrowthChart* chart(int graficaId)
+{
+    const int i = pageOf(graficaId);
+    return i < 0 ? nullptr : &kCharts[i];
 }
 
 std::span<const GrowthChart> all()
@@ -146,6 +159,11 @@ std::span<const GrowthChart> all()
 std::span<const GrowthChart> history()
 {
     return kHistoria;
+}
+
+std::span<const GrowthChart> historyChart()
+{
+    return kHistoriaUna;
 }
 
 } // namespace RecordGrowthChart

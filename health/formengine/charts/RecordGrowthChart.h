@@ -12,6 +12,9 @@ namespace RecordGrowthChart {
 // By the caller's number: 0 weight for length, 1 length/height for age, 2 head
 // circumference, 3 BMI for age, 4 weight for age; nullptr for any other number.
 const GrowthChart* chart(int graficaId);
+// The same chart's row in any of this file's tables (all(), history(), historyChart());
+// -1 for any other number.
+int pageOf(int graficaId);
 
 // The five charts in the order their pictures are filled for a print: weight for age,
 // length for age, weight for length, BMI, head circumference.
@@ -22,5 +25,9 @@ std::span<const GrowthChart> all();
 // to five years, each with its data page ("tvPeso", "tvTalla", "tvPesoTalla", "tvIMC",
 // "tvCefalico").
 std::span<const GrowthChart> history();
+
+// The history's charts of one chart form, in the same order: the history's bands and
+// axes, the BMI on its page "tsIMC"; they have no data page.
+std::span<const GrowthChart> historyChart();
 
 } // namespace RecordGrowthChart
