@@ -151,6 +151,11 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     EXPECT_GT(fd::find<GridView>(men5, QStringLiteral("gvVacunas"))->recordCount(), 0);
     EXPECT_EQ(fd::find<QPlainTextEdit>(men5, QStringLiteral("MotivoConsulta"))->toPlainText(), QString());
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    // The child's five growth charts, from the history's measurements.
+    ASSERT_TRUE(fd::trigger(men5, QStringLiteral("acGrafica")));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.getParamsGraphMen5"));
     // Optometry and respiratory therapy of the admissions' prevention programmes: preset
     // from the programme, then saved once the reason is given.
     const struct {
