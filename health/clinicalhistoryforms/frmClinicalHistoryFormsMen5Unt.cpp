@@ -6,6 +6,9 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
 #include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
+#include "health/formengine/AnswerRules.h"
+#include "health/formengine/SaveChecks.h"
+#include "health/formengine/UnderFiveVisitForm.h"
 #include "health/common/AgeMath.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
@@ -176,7 +179,7 @@ const LayoutRow kPaginasEscalaMen5[] = {
     {K::Memo, "Observacionescala", "Observación :", nullptr, 1},
 };
 
-// Pages 6, 10 and 14: the vaccines' grid goes on page 6.
+// Page 6: the vaccines' grid goes there.
 const LayoutRow kPaginasFinalesMen5[] = {
     {K::Page, "tsVacunas", "6. Vacunas y Multivitamínicos"},
     {K::Group, "gbVacunas", nullptr},
@@ -184,6 +187,329 @@ const LayoutRow kPaginasFinalesMen5[] = {
     {K::List, "SumSulfatoFerroso", "Suministro Sulfato Ferroso :", kSuministroMen5, 2},
     {K::List, "SumVitaminaA", "Vitamina A :", kSuministroMen5, 2},
 
+};
+
+// Pages 7 to 9: danger signs, respiratory, diarrhoeal and febrile illness, ear, throat
+// and mouth; each assessment ends in the professional's classification.
+const char* const kSiNoMen5 = "Si=SI|No=NO";
+
+const LayoutRow kPaginasEvaluacionMen5[] = {
+    {K::Page, "tsEvaluacion", "7. Evaluación "},
+    {K::Group, "gbSigPeligro", "Signos de peligro en general "},
+    {K::Check, "Convulsiones", "¿Ha tenido convulsiones?", nullptr, 1},
+    {K::Check, "VomitaTodo", "¿Vomita todo?", nullptr, 1},
+    {K::Check, "BebePecho", "¿No Puede beber o tomar el pecho?", nullptr, 1},
+    {K::Check, "Letargico", "Letárgico o inconsistente", nullptr, 1},
+    {K::Memo, "ObservacionesEnfermedadMuyGrave", "Observaciones :", nullptr, 1},
+    {K::Group, "gbEvalEnfermedad", "Evaluación"},
+    {K::Choice, "EvalEnfermedad", nullptr, "ENFERMEDAD MUY GRAVE=MG|NO ENFERMEDAD GRAVE=NG", 1, 0, nullptr, 2},
+    {K::Group, "gbRespiratoria", "Enfermedad Respiratoria "},
+    {K::Choice, "DifultadRespirar", "Tos/dificultad para respirar :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Number, "TosHaceDias", "Desde hace (días) :", nullptr, 1, 80},
+    {K::Number, "Respiracionporminutos", "Respiraciones por minuto :", nullptr, 1, 80},
+    {K::Check, "Tirajesubcostal", "Tiraje subcostal", nullptr, 1},
+    {K::Check, "TirajeSupraciavicular", "Tiraje supraciavicular", nullptr, 1},
+    {K::Check, "Estridor", "Estridor", nullptr, 1},
+    {K::Check, "Apnea", "Apnea", nullptr, 1},
+    {K::Check, "Somnoliento", "Somnoliento", nullptr, 1},
+    {K::Check, "Sibilancia", "Sibilancias", nullptr, 1},
+    {K::Check, "IncapacidadHablar", "Incapacidad para hablar o beber", nullptr, 1},
+    {K::Check, "Agitado", "Agitado", nullptr, 1},
+    {K::Check, "Confuso", "Confuso", nullptr, 1},
+    {K::Check, "Sao2", "SaO2<92% (90% altura > 2.500msnm)", nullptr, 1},
+    {K::Choice, "PrimerEpisodioSibilancia", "Primer episodio de sibilancias :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "sibilanciaRecurrentes", "Sibilancias recurrentes :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "CuadroGripal", "Cuadro gripal últimos 2 ó 3 días :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "AntecedentesPrematuro", "Antecedentes prematuridad :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Memo, "ObservacionDificultadResp", "Observaciones :", nullptr, 1},
+    {K::Group, "gbEvalRespirar", "Evaluación"},
+    {K::Choice, "EvalRespirar", nullptr,
+     "CRUP GRAVE=CG|BRONQUIOLITIS GRAVE=BG|CRUP=CR|BRONQUIOLITIS=BR|SIBILANCIA (RECURRENTE)=SB|NEUMONÍA=NE|"
+     "TO O RESFRIADO=RS|NINGUNO=NO", 1, 0, nullptr, 4},
+    {K::Group, "gbDiarrea", "Enfermedad Diarréica "},
+    {K::Choice, "TieneDiarrea", "Tiene Diarrea :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "SangreHeces", "Hay sangre en las heces :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "TieneVomito", "Tiene vómito :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Number, "DiasConDiarrea", "Desde hace (días) :", nullptr, 1, 80},
+    {K::Number, "DiarreaUltimas24h", "#Diarreas en las últimas 24h :", nullptr, 1, 80},
+    {K::Number, "DiarreaUltimas4h", "#Diarreas en las últimas 4h :", nullptr, 1, 80},
+    {K::Number, "Vomitoultimas4h", "#Vomitos en las últimas 4h :", nullptr, 1, 80},
+    {K::Check, "BebeConSed", "Bebe ávidamente con sed", nullptr, 1},
+    {K::Check, "BebeMal", "Bebe mal o no puede beber", nullptr, 1},
+    {K::Check, "OjosHundidos", "Ojos hundidos", nullptr, 1},
+    {K::Check, "IrritableIntranquilo", "Intranquilo o irritable", nullptr, 1},
+    {K::Check, "letargicocomatoso", "Letárgico o comatoso", nullptr, 1},
+    {K::Choice, "Situacion", nullptr, "Pliegue cutáneo Inmediato=I|Pliegue cutáneo Lento=L|Pliegue cutáneo Muy Lento=M", 1, 0,
+     nullptr, 3},
+    {K::Memo, "ObservacionesDiarrea", "Observaciones :", nullptr, 1},
+    {K::Group, "gbEvalDiarrea", "Evaluación"},
+    {K::Choice, "EvalDiarrea", nullptr,
+     "DESHIDRATACIÓN GRAVE=DG|ALGÚN GRADO DESHIDRATACIÓN=GD|ALTO RIESGO DESHIDRATACIÓN=RD|SIN DESHIDRATACIÓN=SD|"
+     "DIARREA PERSISTENTE GRAVE=DP|DIARREA PERSISTENTE=DI|DESINTERÍA=DE|NINGUNO=NO", 1, 0, nullptr, 4},
+
+    {K::Page, "tsEvaluacion2", "8. Evaluación 2"},
+    {K::Group, "gbFiebre", "Enfermedad Febril"},
+    {K::Choice, "TieneFiebre", "Tiene Fiebre :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "TodosLosDias", "Si>5 días: Todos los días :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "FiebreMayor38C", "Fiebre > 38ºC :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "FiebreMayor39C", "Fiebre > 39ºC :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "ZonaDengue", "Zona Dengue (Alt<2.200) :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "DismDiuresis", "Disminución diuresis :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "RespuestaSocial", "Respuesta Social :", "Normal=NM|Inadecuada=IN|Sin Respuesta=SR", 1, 0, nullptr, 3},
+    {K::Choice, "ZonaMalaria", "Zona Malaria :", "Urbana=U|Rural=R", 1, 0, nullptr, 2},
+    {K::Choice, "Piel", "Piel", "Pálida=PA|Moteada=MO|Cenicienta=CE|Azul=AZ", 13, 0, nullptr, 4},
+    {K::Number, "DiasConFiebre", "Desde hace (días) :", nullptr, 1, 80},
+    {K::Check, "CHLeucocitos", "CH leucocitos > 15.000", nullptr, 1},
+    {K::Check, "Neutrofilo", "Neutrófilos > 10.000", nullptr, 1},
+    {K::Check, "PulsoRapido", "Pulso rápido y fino ", nullptr, 1},
+    {K::Check, "hepatolegamia", "Hepatolegamia", nullptr, 1},
+    {K::Check, "Cefalea", "Cefalea", nullptr, 1},
+    {K::Check, "Erupcioncutanea", "Erupción cutánea generalizada", nullptr, 1},
+    {K::Check, "ManifestacionSangrado", "Manifestaciones de sangrado", nullptr, 1},
+    {K::Check, "RigidezNuca", "Rigidez de nuca", nullptr, 1},
+    {K::Check, "LlenadoCapilar", "llenado capilar > 2 seg.", nullptr, 1},
+    {K::Check, "Ascitis", "Ascitis.", nullptr, 1},
+    {K::Check, "AparienciaEnfermo", " Apariencia de enfermo grave", nullptr, 1},
+    {K::Check, "AspectoToxico", "Aspecto tóxico", nullptr, 1},
+    {K::Check, "DolorABS", "Dolor Abdominal", nullptr, 1},
+    {K::Check, "Mialgias", "Mialgias", nullptr, 1},
+    {K::Check, "Artralgias", "Artralgias", nullptr, 1},
+    {K::Check, "DolorRetro", "Dolor retroocular", nullptr, 1},
+    {K::Check, "Postracion", "Postración", nullptr, 1},
+    {K::Check, "Torniquete", "P. torniquete (+)", nullptr, 1},
+    {K::Check, "Lipotimia", "Lipotimia", nullptr, 1},
+    {K::Check, "Leucopenia", "Leucopenia < 4.000", nullptr, 1},
+    {K::Check, "Plaquetas", "Plaquetas < 100.000", nullptr, 1},
+    {K::Check, "POrina", "Parcial de orina compatible  con infección gota gruesa positiva", nullptr, 1},
+    {K::Check, "Rash", "Rash o eritema que no cede a la presión", nullptr, 1},
+    {K::Memo, "ObservacionFiebre", "Observaciones :", nullptr, 1},
+    {K::Group, "gbEvalFiebre", "Evaluación"},
+    {K::Choice, "EvalFiebre", nullptr,
+     "ENF FEBRIL DE RIESGO ALTO=FA|ENF FEBRIL RIESGO INTERMEDIO=FI|ENF FEBRIL DE RIESGO BAJO=FB|MALARIA COMPLICADA=MC|"
+     "MALARIA=ML|DENGUE GRAVE=DG|DENGUE CON SIGNOS ALARMA=DA|PROBABLE DENGUE=PD|NINGUNO=NO", 1, 0, nullptr, 3},
+    {K::Group, "oido", "Enfermedades del Oido"},
+    {K::Choice, "Problemasdeoido", "Problemas de Oido :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "Tienedoloroidox", "Tiene dolor de oido :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "TieneSupuracion", "Tiene supuración :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Number, "DiasSupuracion", "Desde hace (días) :", nullptr, 1, 80},
+    {K::Number, "NumepisodiosPrevios", "No episodios previos :", nullptr, 1, 80},
+    {K::Number, "mesesEpisodiosPrevios", "en", nullptr, 1, 80},
+    {K::Check, "SupuracionOido", "Supuración de oído", nullptr, 1},
+    {K::Check, "TimpanoRojo", "Tímpano rojo y abombado", nullptr, 1},
+    {K::Check, "Tumefaccion", "Tumefaccción dolorosa detrás de la oreja", nullptr, 1},
+    {K::Memo, "ObservacionOido", "Observaciones :", nullptr, 1},
+    {K::Group, "gbEvalOido", "Evaluación"},
+    {K::Choice, "EvalOido", nullptr,
+     "MASTODITIS=MA|OTITIS MEDIA CRÓNICA=OC|OTITIS MEDIA RECURRENTE=OR|OTITIS MEDIA AGUDA=OA|NO TIENE OTITIS=NO", 1, 0,
+     nullptr, 3},
+
+    {K::Page, "tsEvaluacion3", "9. Evaluación 3"},
+    {K::Group, "Garganta", "Enfermedades de Garganta"},
+    {K::Choice, "ProblemaGarganta", "Problema de Garganta :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "DolorGarganta", "Tiene dolor de garganta :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Check, "Ganglios", "Ganglios del cuello crecidos y dolorosos", nullptr, 1},
+    {K::Check, "Amigdalas", "Amígdalas eritematosas", nullptr, 1},
+    {K::Check, "ExudadoBlanquesino", "Exudado blanquesino-amarillento en amígdalas", nullptr, 1},
+    {K::Memo, "ObservacionGarganta", "Observaciones:", nullptr, 1},
+    {K::Group, "gbEvalGarganta", "Evaluación"},
+    {K::Choice, "EvalGarganta", nullptr,
+     "FARINGOAMIGDALITIS=FG|ESTREPTOCÓCICA=ET|FARINGOAMIGDALITIS VIRAL=FV|NO TIENE FARINGOAMIGDALITIS=NF|NINGUNO=NO", 1, 0,
+     nullptr, 3},
+    {K::Group, "gbBucal", " Salud Bucal "},
+    {K::Choice, "DolorMasticar", "Dolor al comer-masticar :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "DolorDientes", "Tiene dolor en dientes :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "TraumaCaraBoca", "Trauma en cara o boca :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "PadreHermanoCaries", "Padres/Hermanos con caries :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "ChupoBiberon", "Utiliza chupo o biberón :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "SupervisaLimpieza", "Como supervisa limpieza :", "Le limpia dientes=SI|Niño Solo=NO", 1, 0, nullptr, 2},
+    {K::Choice, "Enrojecimiento", "Enrojecimiento inflamación encía :", "Localizado=LO|Generalizado=GE|Exudado-pus=EX", 1, 0,
+     nullptr, 3},
+    {K::Choice, "Manchas", "Manchas:", "Blancas=BL|Cafes=CF", 1, 0, nullptr, 2},
+    {K::Number, "UltimaConsultaOdonto", "¿Cuándo fue la última consulta odontológica? :", nullptr, 1, 80},
+    {K::Check, "inflamacionLabio", "Inflamación dolorosa labio No involucra surco", nullptr, 1},
+    {K::Check, "Deformacionencia", "Deformación contorno de encía     ", nullptr, 1},
+    {K::Check, "Fractura", "Fractura", nullptr, 1},
+    {K::Check, "Extrusion", "Extrusión", nullptr, 1},
+    {K::Check, "Movilidad", "Movilidad", nullptr, 1},
+    {K::Check, "Desplazamiento", "Desplazamiento", nullptr, 1},
+    {K::Check, "Intrusion", "Intrusión", nullptr, 1},
+    {K::Check, "Avulsion", "Avulsión", nullptr, 1},
+    {K::Check, "CariesCavitacionales", "Caries cavitacionales", nullptr, 1},
+    {K::Check, "PlacaBacteriana", "Placa Bacteriana", nullptr, 1},
+    {K::Memo, "ObservacionBucal", "Observaciones :", nullptr, 1},
+    {K::Group, "gbLimpiaBoca", "Cuándo le limpia boca :"},
+    {K::Check, "LimpiaManana", "Mañana", nullptr, 1},
+    {K::Check, "LimpiaTarde", "Tarde", nullptr, 1},
+    {K::Check, "LimpiaNoche", "Noche", nullptr, 1},
+    {K::Group, "gbUtiliza", "Que utiliza :"},
+    {K::Check, "UtilizaCepillo", "Cepillo", nullptr, 1},
+    {K::Check, "UtilizaCrema", "Crema", nullptr, 1},
+    {K::Check, "UtilizaSeda", "Seda", nullptr, 1},
+    {K::Group, "gbHerida", "Herida :"},
+    {K::Check, "HeridaMucosaBucal", "Mucosa bucal", nullptr, 1},
+    {K::Check, "HeridaLengua", "Lengua", nullptr, 1},
+    {K::Check, "HeridaEncia", "Encia", nullptr, 1},
+    {K::Group, "gbUlceras", "Vesículas ulceras placas :"},
+    {K::Check, "UlceraEncia", "Encia", nullptr, 1},
+    {K::Check, "UlceraPaladar", "Paladar", nullptr, 1},
+    {K::Check, "UlceraLengua", "Lengua", nullptr, 1},
+    {K::Group, "gbEvalBucal", "Evaluación"},
+    {K::Choice, "EvalBucal", nullptr,
+     "CELULITIS FACIAL=CF|ENFERMEDAD BUCAL GRAVE=EG|TRAUMA BUCODENTAL=TB|ESTOMATITIS=EM|ENFERM DENTAL Y GINGIVAL=ED|"
+     "ALTO RIESGO DE ENFER BUCAL=AR|BAJO RIESGO DE ENFER BUCAL=BR|NINGUNO=NO", 1, 0, nullptr, 4},
+};
+
+// Pages 11 to 13: anaemia, maltreatment and development.
+const LayoutRow kPaginasValoracionMen5[] = {
+    {K::Page, "tsAnemia", "11. Evaluar Anemia"},
+    {K::Group, "gbAnemia", "Verificar si tiene Anemia"},
+    {K::Choice, "HierroAnemia", "Ha recibido Hierro en los últimos 6 meses :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Text, "CuandoHierro", "Cuándo :", nullptr, 1},
+    {K::Text, "CuantoHierro", "Cuánto tiempo :", nullptr, 1},
+    {K::Choice, "PalidezPalmar", "Pálidez Palmar", "Intensa=IN|Leve=LE", 1, 0, nullptr, 2},
+    {K::Choice, "PalidezConjuntival", "Pálidez Conjuntival", "Intensa=IN|Leve=LE", 1, 0, nullptr, 2},
+    {K::Memo, "ObservacionesAnemia", "Observaciones :", nullptr, 1},
+    {K::Group, "gbClasAnemia", "Evaluación"},
+    {K::Choice, "ClasAnemia", nullptr, "ANEMIA SEVERA=AS|ANEMIA=AN|NO TIENE ANEMIA=NA", 1, 0, nullptr, 3},
+
+    {K::Page, "tsMaltrato", "12. Evaluar Maltrato"},
+    {K::Group, "gbClasMaltrato", "Evaluación"},
+    {K::Choice, "ClasMaltrato", nullptr,
+     "MALTRATO FÍSICO MUY GRAVE=MG|ABUSO SEXUAL=AS|MALTRATO FÍSICO=MF|SOSPECHA ABUSO SEXUAL=SS|"
+     "MALTRATO EMOCIONAL, NEGLICENCIA O ABANDONO=ME|NO HAY SOSPECHA  MALTRATO=NM", 1, 0, nullptr, 3},
+    {K::Group, "Maltrato", nullptr},
+    {K::Choice, "DetectaMaltrato", "El profesional detecta el maltrato :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "relataMaltrato", "El niño relata maltrato :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "TestigoMaltrato", "Testigo relata maltrato :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "Incogruencia", "Existe incogruencia entre lesión - edad - desarrollo del niño :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "DiferenteVers", "Hay diferentes versiones :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "TardeConsulta", "Es tardia la consulta :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "TraumaSignificante", "Trauma Significante :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "Desespero", "Desespero :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "Intolerancia", "Intolerancia :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "Impaciencia", "Impaciencia :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "AgresividadConsulta", "Agresividad en la Consulta :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "Descuidado", "Está descuidado el niño en su salud :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "FactRiesgoDiscap", "Discapacitado :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Choice, "ActitudAnormalNino", "Actitud anormal del niño :", kSiNoMen5, 1, 0, nullptr, 2},
+    {K::Text, "QuienMaltratador", "Quíen es el maltratador :", nullptr, 1},
+    {K::Text, "Frecuenciapega", "Con qué frecuencia se ve obligado a pegarle a su hijo :", nullptr, 1},
+    {K::Text, "Desobediente", "Que tan desobediente es su hijo que se ve obligado a pegarle :", nullptr, 1},
+    {K::Text, "pordescuido", "Por :", nullptr, 1},
+    {K::Text, "Hiperactivo", "Hiperactivo:", nullptr, 1},
+    {K::Memo, "producelesion", "Si hay lesiones, Cómo se produjeron :", nullptr, 1},
+    {K::Memo, "ObservacionesMaltrato", "Observaciones Generales :", nullptr, 1},
+    {K::Group, "gbTipoMaltrato", "Tipo de Maltrato"},
+    {K::Check, "FisicoMaltrato", "Físico", nullptr, 1},
+    {K::Check, "SexualMaltrato", "Sexual", nullptr, 1},
+    {K::Check, "Negligencia", "Negligencia", nullptr, 1},
+    {K::Group, "gbDescuidado", "Está descuidado el niño en :"},
+    {K::Check, "DescHigiene", "Higiene", nullptr, 1},
+    {K::Check, "descProteccion", "Protección", nullptr, 1},
+    {K::Check, "descNinoCalle", "Niño De la Calle", nullptr, 1},
+    {K::Check, "descAlimentacion", "Alimentación", nullptr, 1},
+    {K::Group, "gbMaltratoFisico", " Maltrato Físico "},
+    {K::Check, "LesionesCFractura", "Fracturas ", nullptr, 1},
+    {K::Check, "LesionesCHemorragias", "hemorragias retinarias", nullptr, 1},
+    {K::Check, "LesionesCHematoma", "Hematomas", nullptr, 1},
+    {K::Check, "NoDeambulan", "Diferente evolución en niños que no deambulan", nullptr, 1},
+    {K::Check, "SugestivasMaltrato", "Sugestivas de maltrato", nullptr, 1},
+    {K::Check, "FracturasCostillas", "Costillas", nullptr, 1},
+    {K::Check, "FractHuesosLargos", "Huesos Largos", nullptr, 1},
+    {K::Check, "FractEspiralesOblicuas", "Espirales Oblicuas", nullptr, 1},
+    {K::Check, "FractMetafisiarias", "Metafisiarias", nullptr, 1},
+    {K::Check, "FractEsternonEscapula", "Esternon Escápula", nullptr, 1},
+    {K::Check, "FractMenor", "Menor de 5 años", nullptr, 1},
+    {K::Check, "TraumaViceral", "Trauma viceral ", nullptr, 1},
+    {K::Check, "TraumaGrave", "Trauma Grave", nullptr, 1},
+    {K::Check, "QuemAreaConRopa", "Areas cubiertas por ropa", nullptr, 1},
+    {K::Check, "QuemPatronsimetrico", "Patrón simétrico limite bien demarcado", nullptr, 1},
+    {K::Check, "QuemDenotaObj", "Denota el objeto con que fue quemado en espalda dorso manos o nalgas ", nullptr, 1},
+    {K::Check, "QuemEquimosis", "Equimosis", nullptr, 1},
+    {K::Check, "QuemHematomas", "Hematomas", nullptr, 1},
+    {K::Check, "QuemMordiscos", "Lasceraciones o Mordiscos", nullptr, 1},
+    {K::Check, "QuemProminenciaoseo", "Cicatrices lejos de la prominenciaoseo Con pátron del objeto agresor", nullptr, 1},
+    {K::Text, "LesionFisicaSugestiva", "Lesión fisica sugestiva", nullptr, 1},
+    {K::Group, "gbMaltratoSexual", " Maltrato Sexual "},
+    {K::Check, "SangradoVaginal", "Sangrado vaginal o analtraumático", nullptr, 1},
+    {K::Check, "EquimosisHimen", "Laceración aguda o equimosis himen", nullptr, 1},
+    {K::Check, "LaceracionPerianal", "Laceración perianal desde esfinter ", nullptr, 1},
+    {K::Check, "AusenciaHimen", "Ausencia Himen", nullptr, 1},
+    {K::Check, "Himencicatrizado", "Himen cicatrizado", nullptr, 1},
+    {K::Check, "CicatrizNavicular", "Cicatriz navicular", nullptr, 1},
+    {K::Check, "AnoDilatado", "Ano dilatado ", nullptr, 1},
+    {K::Check, "HallazgoSemen", "Hallazgo semen", nullptr, 1},
+    {K::Check, "FlujoGenital", "Flujo genital", nullptr, 1},
+    {K::Check, "CuerpoEstranoVagina", "Cuerpo extraño en vagina o ano", nullptr, 1},
+    {K::Check, "VerrugasGenitales", "Vesículas o verrugas en genitales", nullptr, 1},
+    {K::Check, "BocaGenitales", "Boca en genitales", nullptr, 1},
+    {K::Check, "VIH", "VIH", nullptr, 1},
+    {K::Check, "Gonorrea", "Gonorrea", nullptr, 1},
+    {K::Check, "Sifilis", "Sífilis", nullptr, 1},
+    {K::Check, "Trichomona", "Trichomona vaginalis>la chlamydia Trachomatis>3 a Condilomatosis", nullptr, 1},
+    {K::Group, "ActitudAnormal", "Actitud anormal del niño"},
+    {K::Check, "Temeroso", "Temeroso", nullptr, 1},
+    {K::Check, "Retraido", "Retraido", nullptr, 1},
+    {K::Check, "RechazoAdulto", "Rechazo Adulto", nullptr, 1},
+    {K::Check, "Deprimido", "Deprimido", nullptr, 1},
+    {K::Check, "EvitaContactoVisual", "Evita Contacto Visual", nullptr, 1},
+    {K::Check, "TrastornoSueno", "Trastorno sueño", nullptr, 1},
+    {K::Check, "TrastornoAlimentario", "Trastorno  Alimentario", nullptr, 1},
+    {K::Check, "ProblPsicosomaticos", "Problemas Psicosomáticos", nullptr, 1},
+    {K::Check, "ConductasAgresivas", "Conductas Agresivas", nullptr, 1},
+    {K::Check, "DesarrolloEstancado", "Desarrollo Estancado", nullptr, 1},
+    {K::Check, "ViolenciaIntraFamiliar", "Violencia Intrafamiliar", nullptr, 1},
+    {K::Check, "FamiliaCaotica", "Familia Caótica", nullptr, 1},
+    {K::Check, "CuidadoresAdictos", "Cuidadores Adictos", nullptr, 1},
+
+    {K::Page, "tsDesarrollo", "13. Evaluar Desarrollo"},
+    {K::Group, "gbClasDesarrollo", "Evaluación"},
+    {K::Choice, "ClasDesarrollo", nullptr,
+     "PROBABLE RETRASO DESARROLLO=RD|RIESGO PROBLEMA DESARROLLO=PR|DESARROLLO NORMAL CON FACTOR DE RIESGO=FR|"
+     "DESARROLLO NORMAL=DN", 1, 0, nullptr, 2},
+    {K::Group, "gbDesarrollo", " Evaluar Desarrollo "},
+    {K::Memo, "AntecedenteDesarrollo", "Tiene algún antecedente importante para el desarrollo :", nullptr, 1},
+    {K::Memo, "FactorRiesgoDesarrollo", "Tiene algún factor de riesgo", nullptr, 1},
+    {K::Memo, "AltFenotipicas", "Alteraciones Fenotípicas", nullptr, 1},
+    {K::Choice, "ObsDesarrollo", "Observaciones del Desarrollo",
+     "1. Ausencia de una o más condiciones para el grupo de edad anterior a la edad del niño.=1|"
+     "2. Ausencia de una o más de las  condiciones para el grupo de edad al que pertenece el niño.=2|"
+     "3. Cumple todas las condiciones para el grupo de edad al que pertenece.=3|"
+     "4. Ausencia de uno o más reflejos / posturas / habilidades para el grupo de edad anterior.=4|"
+     "5. Ausencia de uno o más reflejos / habilidades / posturas de su grupo de edad.=5|"
+     "6. Ejecuta todos los reflejos / habilidades / posturas de su grupo de edad.=6|"
+     "7. Perímetro cefálico < de -2 DE ó > de +2 DE para la edad.=7", 1, 0, nullptr, 1},
+    {K::Group, "gbValoracionConductas", " Valoración del Nivel Desarrollo por Conductas "},
+    {K::Memo, "ValMotora", "1. Motora", nullptr, 1},
+    {K::Memo, "ValAdaptativa", "2. Adaptativa", nullptr, 1},
+    {K::Memo, "ValLenguaje", "3. Lenguaje", nullptr, 1},
+    {K::Memo, "ValPersonal", "4. Personal - Social", nullptr, 1},
+};
+
+// What an answer opens: the follow-up boxes of a "Si", emptied by any other answer
+// (the iron's boxes follow the iron question, whichever of its group was clicked).
+const AnswerRule kReglasMen5[] = {
+    {"DifultadRespirar", "SI", RuleEffect::Enable, "TosHaceDias,Respiracionporminutos"},
+    {"DifultadRespirar", "!SI", RuleEffect::Clear, "TosHaceDias,Respiracionporminutos"},
+    {"TieneDiarrea", "SI", RuleEffect::Enable, "DiasConDiarrea,DiarreaUltimas24h,DiarreaUltimas4h,SangreHeces"},
+    {"TieneDiarrea", "!SI", RuleEffect::Clear, "DiasConDiarrea,DiarreaUltimas24h,DiarreaUltimas4h,SangreHeces"},
+    {"TieneVomito", "SI", RuleEffect::Enable, "Vomitoultimas4h"},
+    {"TieneVomito", "!SI", RuleEffect::Clear, "Vomitoultimas4h"},
+    {"TieneFiebre", "SI", RuleEffect::Enable, "DiasConFiebre,TodosLosDias,FiebreMayor38C,FiebreMayor39C"},
+    {"TieneFiebre", "!SI", RuleEffect::Clear, "DiasConFiebre,TodosLosDias,FiebreMayor38C,FiebreMayor39C"},
+    {"HierroAnemia", "SI", RuleEffect::Enable, "CuandoHierro,CuantoHierro"},
+    {"HierroAnemia", "!SI", RuleEffect::Clear, "CuandoHierro,CuantoHierro"},
+};
+
+// The groups a "Si" opens whole, but for the question and the observations.
+const UnderFiveGroup kGruposMen5[] = {
+    {"Problemasdeoido", "oido", ";lbProblemasdeoido;Problemasdeoido;lbObservacionOido;ObservacionOido;"},
+    {"ProblemaGarganta", "Garganta", ";lbProblemaGarganta;ProblemaGarganta;lbObservacionGarganta;ObservacionGarganta;"},
+    {"ActitudAnormalNino", "ActitudAnormal", ";ActitudAnormalNino;"},
+};
+
+// Page 10: the growth classes of the measures.
+const LayoutRow kPaginaEvaluacion4Men5[] = {
     {K::Page, "tsEvaluacion4", "10. Evaluación 4"},
     {K::Group, "gbPT", "Peso para la Talla(P/T)"},
     {K::Number, "PesoPT", "Peso (Kg) :", nullptr, 6, 80, nullptr, 0, true},
@@ -250,6 +576,10 @@ const LayoutRow kPaginasFinalesMen5[] = {
     {K::Flag, "ClasPERg3", "Peso Adecuado para la Edad", nullptr, 1, 0, nullptr, 0, true},
     {K::Flag, "ClasPERg4", "No Aplica (Verificar con IMC\\E)", nullptr, 1, 0, nullptr, 0, true},
 
+};
+
+// Page 14: diagnoses and advice.
+const LayoutRow kPaginaDiagnosticoMen5[] = {
     {K::Page, "tsDiagnostico", "14. Diagnóstico "},
     {K::Group, "gbDiagnostico", nullptr},
     {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
@@ -292,7 +622,7 @@ const QRgb kColoresVacuna[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(22
 
 
 // The save's checks, in order: basic data, the physical examination (unless the vital
-// signs are not taken), the supplements and the diagnosis.
+// signs are not taken), the supplements, the assessment pages and the diagnosis.
 const SaveCheck kMen5Checks[] = {
     {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
     {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
@@ -312,6 +642,27 @@ const SaveCheck kMen5Checks[] = {
      .onlyEnabled = true},
     {SaveCheck::Required, "SumSulfatoFerroso", "No se ha especificado Suministro de Sulfato Ferroso"},
     {SaveCheck::Required, "SumVitaminaA", "No se ha especificado Suministro de Vitamina A"},
+    {SaveCheck::Required, "EvalEnfermedad", "No se ha especificado el resultado de Evaluar Enfermedad Grave"},
+    {SaveCheck::Required, "DifultadRespirar", "No se ha especificado si presenta Tos o Dificultad para Respirar"},
+    {SaveCheck::Required, "EvalRespirar", "No se ha especificado el resultado de Evaluar la Respiración"},
+    {SaveCheck::Required, "TieneDiarrea", "No se ha especificado si presenta Diarrea"},
+    {SaveCheck::Required, "EvalDiarrea", "No se ha especificado el resultado de Evaluar la condición de Diarrea"},
+    {SaveCheck::Required, "TieneFiebre", "No se ha especificado si presenta Fiebre"},
+    {SaveCheck::Required, "EvalFiebre", "No se ha especificado el resultado de Evaluar la Fiebre"},
+    {SaveCheck::Required, "Problemasdeoido", "No se ha especificado si presenta Problemas de Oido"},
+    {SaveCheck::Required, "EvalOido", "No se ha especificado el resultado de Evaluar problemas de Oido"},
+    // The throat's and the mouth's answers are checked on their page, brought to the front.
+    {.kind = SaveCheck::Rule, .control = "tsEvaluacion3", .rule = "garganta"},
+    {SaveCheck::Required, "ProblemaGarganta", "No se ha especificado si presenta Problemas de Garganta"},
+    {SaveCheck::Required, "EvalGarganta", "No se ha especificado el resultado de Evaluar problemas de Garganta"},
+    {SaveCheck::Required, "EvalBucal", "No se ha especificado el resultado de Evaluar la Salud Bucal"},
+    {SaveCheck::Required, "HierroAnemia", "No se ha especificado si el menor ha recibido Hierro en los últimos 6 meses"},
+    {SaveCheck::Required, "ClasAnemia", "No se ha especificado el resultado de Evaluar la Anemia"},
+    {SaveCheck::Required, "DetectaMaltrato", "No se ha especificado si el profesional detecta el maltrato"},
+    {SaveCheck::Required, "relataMaltrato", "No se ha especificado si el niño relata maltrato"},
+    {SaveCheck::Required, "TestigoMaltrato", "No se ha especificado si un Testigo relata maltrato"},
+    {SaveCheck::Required, "ClasMaltrato", "No se ha especificado el resultado de Evaluar Maltrato"},
+    {SaveCheck::Required, "ClasDesarrollo", "No se ha especificado el resultado de Evaluar el Desarrollo"},
     {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
     {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
@@ -421,6 +772,10 @@ void TfrmClinicalHistoryFormsMen5::buildContent()
     box->addWidget(pcEscalaEAD);
     RecordLayout(kPaginasEscalaMen5).build(pcEscalaEAD);
     buildPages(RecordLayout(kPaginasFinalesMen5));
+    buildPages(RecordLayout(kPaginasEvaluacionMen5));
+    buildPages(RecordLayout(kPaginaEvaluacion4Men5));
+    buildPages(RecordLayout(kPaginasValoracionMen5));
+    buildPages(RecordLayout(kPaginaDiagnosticoMen5));
     // The classification boxes store "S" and "N" and are never typed into.
     for (QWidget* w : TFormUtil::dataControls(ctl("tsEvaluacion4")))
         if (auto* check = qobject_cast<CheckBox*>(w)) {
@@ -510,6 +865,9 @@ void TfrmClinicalHistoryFormsMen5::buildContent()
     for (const char* name : {"Peso", "Talla"})
         FormControls::onChange(ctl(name), this, [this] { PesoPropertiesEditValueChanged(); });
     FormControls::onChange(ctl("PerimetroCefalico"), this, [this] { PerimetroCefalicoPropertiesEditValueChanged(); });
+    // The assessment pages' follow-up answers.
+    FRules = new AnswerRules(this, kReglasMen5);
+    UnderFiveVisitForm::bindGroups(this, kGruposMen5, [this] { return FCargando; });
     if (auto* cedula = DataEditor::of(ctl("CedulaMadre")))
         cedula->OnValidate = [this](QVariant& v, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this) || !dmLocal)
@@ -642,7 +1000,23 @@ void TfrmClinicalHistoryFormsMen5::ConsultarRegistro()
 
 void TfrmClinicalHistoryFormsMen5::CargarDatosForm()
 {
-    CareEventForm::CargarDatosForm();
+    {
+        // The answers arrive without running their rules; then each follow-up box takes
+        // the state its loaded answer gives it.
+        auto hold = FRules->holdForLoad();
+        FCargando = true;
+        const FormHelpers::ScopeExit done([this] { FCargando = false; });
+        CareEventForm::CargarDatosForm();
+    }
+    UnderFiveVisitForm::applyGroups(this, kGruposMen5);
+}
+
+void TfrmClinicalHistoryFormsMen5::saveCheckConditions(SaveChecks& AChecks)
+{
+    AChecks.rule("garganta", [this] {
+        pcAtencion->setCurrentWidget(ctl("tsEvaluacion3"));
+        return false;
+    });
 }
 
 QString TfrmClinicalHistoryFormsMen5::edadCRText() const

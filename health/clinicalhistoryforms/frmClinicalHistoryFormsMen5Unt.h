@@ -13,6 +13,7 @@
 enum class GrowthIndicator : unsigned char;
 
 class AnswerRules;
+class SaveChecks;
 class GridView;
 class PageControl;
 class TDataSource;
@@ -59,11 +60,13 @@ public:
     Action* acGrafica = nullptr;
     VaccinePlanGrid* FVacunas = nullptr;
     TemplatePicker* FPlantillas = nullptr;
+    AnswerRules* FRules = nullptr;
 
 protected:
     ClinicalDataModule* createDataModule() override;
     void readMemberParams(const StringList& AParams) override;
     void afterOpeningCall() override;
+    void saveCheckConditions(SaveChecks& AChecks) override;
 
 private:
     void buildContent();
@@ -74,4 +77,5 @@ private:
     TDataSource* dsFisico = nullptr;
     TDataSource* dsEscala = nullptr;
     TDataSource* dsVacuna = nullptr;
+    bool FCargando = false;
 };

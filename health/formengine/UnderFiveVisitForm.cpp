@@ -275,16 +275,7 @@ void UnderFiveVisitForm::buildContent()
 void UnderFiveVisitForm::bindHandlers()
 {
     FRules = new AnswerRules(this, FVisit.rules);
-    for (const UnderFiveGroup& g : FVisit.groups) {
-        QWidget* question = FormControls::control(this, text(g.question));
-        QWidget* group = FormControls::control(this, text(g.group));
-        const QString excepted = text(g.excepted);
-        FormControls::onChange(question, this, [this, question, group, excepted] {
-            if (!FLoading)
-                FormControls::setControlsActive(group, excepted, valueText(question) == QLatin1String("SI"));
-        });
-        FormControls::setControlsActive(group, excepted, false);
-    }
+    bindGroups(this, FVisit.groups, [this] { return FLoading; });
     for (const char* name : {"Peso", "Talla"})
         FormControls::onChange(FormControls::control(this, text(name)), this, [this] { PesoPropertiesEditValueChanged(); });
     FormControls::onChange(FormControls::control(this, QStringLiteral("PerimetroCefalico")), this, [this] {
@@ -505,9 +496,7 @@ void UnderFiveVisitForm::CargarDatosForm()
             }
         } done{this, totals};
         CareEventForm::CargarDatosForm();
-        for (const UnderFiveGroup& g : FVisit.groups)
-            FormControls::setControlsActive(FormControls::control(this, text(g.group)), text(g.excepted),
-                                            valueText(FormControls::control(this, text(g.question))) == QLatin1String("SI"));
+        applyGroups(this, FVisit.groups);
     }
     dataset(kEscalaMen5)->First();
 }
@@ -632,6 +621,27 @@ void UnderFiveVisitForm::saveCheckConditions(SaveChecks& AChecks)
         pcAtencion->setCurrentWidget(FormControls::control(this, QStringLiteral("tsEvaluacion3")));
         return false;
     });
+}
+
+void UnderFiveVisitForm::bindGroups(QWidget* form, std::span<const UnderFiveGroup> groups, std::function<bool()> loading)
+{
+    for (const UnderFiveGroup& g : groups) {
+        QWidget* question = FormControls::control(form, text(g.question));
+        QWidget* group = FormControls::control(form, text(g.group));
+        const QString excepted = text(g.excepted);
+        FormControls::onChange(question, form, [question, group, excepted, loading] {
+            if (!loading || !loading())
+                FormControls::setControlsActive(group, excepted, valueText(question) == QLatin1String("SI"));
+        });
+        FormControls::setControlsActive(group, excepted, false);
+    }
+}
+
+void UnderFiveVisitForm::applyGroups(QWidget* form, std::span<const UnderFiveGroup> groups)
+{
+    for (const UnderFiveGroup& g : groups)
+        FormControls::setControlsActive(FormControls::control(form, text(g.group)), text(g.excepted),
+                                        valueText(FormControls::control(form, text(g.question))) == QLatin1String("SI"));
 }
 
 void UnderFiveVisitForm::setPatientRow(QWidget* form, TClientDataSet& AHistoria)

@@ -30,6 +30,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -97,6 +98,13 @@ public:
     // "tsEscalaResultados" with the areas' scores, the total and their valuation labels,
     // which CalcularTotalesEscala fills, and the observations' memo named AObservations).
     static std::vector<LayoutRow> scalePages(const char* AObservations);
+
+    // The groups a question opens: each group's controls (but the excepted) active while
+    // its question answers "SI", inactive and emptied otherwise; bindGroups starts them
+    // inactive and follows each question's changes unless `loading` says a record is
+    // arriving; applyGroups sets them from the answers shown (after a load).
+    static void bindGroups(QWidget* form, std::span<const UnderFiveGroup> groups, std::function<bool()> loading);
+    static void applyGroups(QWidget* form, std::span<const UnderFiveGroup> groups);
 
     // The patient row of a new visit ("Historia"): her education level and ethnic group,
     // each when the row gives it. Nothing for an empty row.

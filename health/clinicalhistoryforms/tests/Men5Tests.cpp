@@ -235,6 +235,39 @@ TEST_F(CrecimientoDesarrollo, TheSaveChecksInOrderAndSendsTheRecordWithItsRows)
     EXPECT_EQ(accept(men5), QStringLiteral("No se ha especificado Suministro de Sulfato Ferroso"));
     EXPECT_EQ(choose(men5, "SumSulfatoFerroso", QStringLiteral("1")), QString());
     EXPECT_EQ(choose(men5, "SumVitaminaA", QStringLiteral("0")), QString());
+    // Then the assessment pages' answers in their order, each refused until given; the
+    // throat's and the mouth's come with their page in front.
+    const struct {
+        const char* message;
+        const char* control;
+        const char* code;
+    } evaluaciones[] = {
+        {"No se ha especificado el resultado de Evaluar Enfermedad Grave", "EvalEnfermedad", "NG"},
+        {"No se ha especificado si presenta Tos o Dificultad para Respirar", "DifultadRespirar", "NO"},
+        {"No se ha especificado el resultado de Evaluar la Respiración", "EvalRespirar", "NO"},
+        {"No se ha especificado si presenta Diarrea", "TieneDiarrea", "NO"},
+        {"No se ha especificado el resultado de Evaluar la condición de Diarrea", "EvalDiarrea", "NO"},
+        {"No se ha especificado si presenta Fiebre", "TieneFiebre", "NO"},
+        {"No se ha especificado el resultado de Evaluar la Fiebre", "EvalFiebre", "NO"},
+        {"No se ha especificado si presenta Problemas de Oido", "Problemasdeoido", "NO"},
+        {"No se ha especificado el resultado de Evaluar problemas de Oido", "EvalOido", "NO"},
+        {"No se ha especificado si presenta Problemas de Garganta", "ProblemaGarganta", "NO"},
+        {"No se ha especificado el resultado de Evaluar problemas de Garganta", "EvalGarganta", "NO"},
+        {"No se ha especificado el resultado de Evaluar la Salud Bucal", "EvalBucal", "BR"},
+        {"No se ha especificado si el menor ha recibido Hierro en los últimos 6 meses", "HierroAnemia", "SI"},
+        {"No se ha especificado el resultado de Evaluar la Anemia", "ClasAnemia", "NA"},
+        {"No se ha especificado si el profesional detecta el maltrato", "DetectaMaltrato", "NO"},
+        {"No se ha especificado si el niño relata maltrato", "relataMaltrato", "NO"},
+        {"No se ha especificado si un Testigo relata maltrato", "TestigoMaltrato", "NO"},
+        {"No se ha especificado el resultado de Evaluar Maltrato", "ClasMaltrato", "NM"},
+        {"No se ha especificado el resultado de Evaluar el Desarrollo", "ClasDesarrollo", "DN"},
+    };
+    for (const auto& e : evaluaciones) {
+        EXPECT_EQ(accept(men5), QString::fromUtf8(e.message));
+        if (qstrcmp(e.control, "ProblemaGarganta") == 0)
+            EXPECT_EQ(at<PageControl>(men5, "pcAtencion")->currentWidget()->objectName(), QStringLiteral("tsEvaluacion3"));
+        EXPECT_EQ(typeInto(men5, QString::fromLatin1(e.control), QString::fromLatin1(e.code)), QString()) << e.control;
+    }
     EXPECT_EQ(accept(men5), QStringLiteral("No se ha especificado el diagnóstico principal"));
     EXPECT_TRUE(calls("THospital.guardarNovedadPyPMenor").isEmpty());
     reply("THospital.getDiagnostico", Reply().table("result", {"Codigo:S10", "NombreDiag"}, {{"Z001", "CONTROL"}}));
@@ -246,7 +279,87 @@ TEST_F(CrecimientoDesarrollo, TheSaveChecksInOrderAndSendsTheRecordWithItsRows)
                                                "FechaIni", "DatosForm", "Fisico", "Vacunas", "Escala"}));
     EXPECT_EQ(saved.param(QStringLiteral("FormId")), "34");
     EXPECT_EQ(fd::tableRows(saved.param(QStringLiteral("Vacunas"))).size(), 6);
+    // The assessment's answers go among the record's rows, named after their controls.
+    QVariantMap datos;
+    for (const QVariantMap& row : fd::tableRows(saved.param(QStringLiteral("DatosForm"))))
+        datos.insert(row.value("NombreVar").toString().toLower(), row.value("ValorStr"));
+    for (const auto& e : evaluaciones)
+        EXPECT_EQ(datos.value(QString::fromLatin1(e.control).toLower()).toString(), QString::fromLatin1(e.code)) << e.control;
     EXPECT_EQ(results(kMen5).value(0), "Operacion=0");
+}
+
+TEST_F(CrecimientoDesarrollo, TheAssessmentAnswersOpenTheirFollowUpsAndComeBackWithTheRecord)
+{
+    TfrmBase* men5 = openNew();
+    auto enabled = [men5](const char* name) { return at<QWidget>(men5, name)->isEnabled(); };
+    // A "Si" opens the follow-ups; any other answer closes and empties them.
+    const struct {
+        const char* question;
+        std::vector<std::pair<const char*, QVariant>> followUps;
+    } preguntas[] = {
+        {"DifultadRespirar", {{"TosHaceDias", 3}, {"Respiracionporminutos", 44}}},
+        {"TieneDiarrea", {{"DiasConDiarrea", 2}, {"DiarreaUltimas24h", 5}, {"DiarreaUltimas4h", 1}, {"SangreHeces", "SI"}}},
+        {"TieneVomito", {{"Vomitoultimas4h", 2}}},
+        {"TieneFiebre", {{"DiasConFiebre", 6}, {"TodosLosDias", "SI"}, {"FiebreMayor38C", "NO"}, {"FiebreMayor39C", "NO"}}},
+        {"HierroAnemia", {{"CuandoHierro", "ENERO"}, {"CuantoHierro", "2 MESES"}}},
+    };
+    for (const auto& p : preguntas) {
+        SCOPED_TRACE(p.question);
+        for (const auto& [name, v] : p.followUps)
+            EXPECT_FALSE(enabled(name)) << name;
+        EXPECT_EQ(typeInto(men5, QString::fromLatin1(p.question), QStringLiteral("SI")), QString());
+        for (const auto& [name, v] : p.followUps) {
+            EXPECT_TRUE(enabled(name)) << name;
+            EXPECT_EQ(typeInto(men5, QString::fromLatin1(name), v), QString()) << name;
+        }
+        EXPECT_EQ(typeInto(men5, QString::fromLatin1(p.question), QStringLiteral("NO")), QString());
+        for (const auto& [name, v] : p.followUps) {
+            EXPECT_FALSE(enabled(name)) << name;
+            EXPECT_TRUE(shown(men5, name).isEmpty() || shown(men5, name) == QLatin1String("0")) << name;
+        }
+    }
+    // The pallor's answers leave the iron's boxes as the iron question has them.
+    EXPECT_EQ(typeInto(men5, QStringLiteral("PalidezPalmar"), QStringLiteral("LE")), QString());
+    EXPECT_FALSE(enabled("CuandoHierro"));
+
+    // The ear's group opens whole but for its question and observations.
+    EXPECT_FALSE(enabled("Tienedoloroidox"));
+    EXPECT_TRUE(enabled("Problemasdeoido"));
+    EXPECT_TRUE(enabled("ObservacionOido"));
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Problemasdeoido"), QStringLiteral("SI")), QString());
+    EXPECT_TRUE(enabled("Tienedoloroidox"));
+    EXPECT_EQ(typeInto(men5, QStringLiteral("DiasSupuracion"), 4), QString());
+    at<CheckBox>(men5, "TimpanoRojo")->setChecked(true);
+    EXPECT_EQ(typeInto(men5, QStringLiteral("ObservacionOido"), QStringLiteral("OIDO DERECHO")), QString());
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Problemasdeoido"), QStringLiteral("NO")), QString());
+    EXPECT_FALSE(enabled("DiasSupuracion"));
+    EXPECT_EQ(shown(men5, "DiasSupuracion"), QStringLiteral("0"));
+    EXPECT_FALSE(at<CheckBox>(men5, "TimpanoRojo")->isChecked());
+    EXPECT_TRUE(enabled("ObservacionOido"));
+    EXPECT_EQ(shown(men5, "ObservacionOido"), QStringLiteral("OIDO DERECHO"));
+    // The child's abnormal attitudes: "No" unchecks and closes them, "Si" opens them as they are.
+    EXPECT_EQ(typeInto(men5, QStringLiteral("ActitudAnormalNino"), QStringLiteral("SI")), QString());
+    at<CheckBox>(men5, "Temeroso")->setChecked(true);
+    EXPECT_EQ(typeInto(men5, QStringLiteral("ActitudAnormalNino"), QStringLiteral("NO")), QString());
+    EXPECT_FALSE(enabled("Temeroso"));
+    EXPECT_FALSE(at<CheckBox>(men5, "Temeroso")->isChecked());
+    EXPECT_EQ(typeInto(men5, QStringLiteral("ActitudAnormalNino"), QStringLiteral("SI")), QString());
+    EXPECT_TRUE(enabled("Temeroso"));
+    EXPECT_FALSE(at<CheckBox>(men5, "Temeroso")->isChecked());
+    men5->Close(mrCancel);
+
+    // A stored record shows its answers, its follow-ups open as its answers say.
+    replyParams(nino(), {registro(93, 15, dateTime(2024, 3, 31, 8, 0), {{"IngresoId", 1530}})});
+    reply("THospital.getNovedadDataPyPMenor",
+          datosForm({{"motivoconsulta", "CONTROL"}, {"TieneDiarrea", "SI"}, {"DiasConDiarrea", "3"},
+                     {"Problemasdeoido", "NO"}, {"Piel", "MO"}, {"ClasDesarrollo", "DN"}, {"Convulsiones", "SI"}}));
+    TfrmBase* edit = open(kMen5, {"IngresoId=1530", "NovedadId=93", "Operacion=1"});
+    EXPECT_EQ(shown(edit, "DiasConDiarrea"), QStringLiteral("3"));
+    EXPECT_TRUE(at<QWidget>(edit, "DiasConDiarrea")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(edit, "TosHaceDias")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(edit, "Tienedoloroidox")->isEnabled());
+    for (const auto& [name, v] : {std::pair{"Piel", "MO"}, {"ClasDesarrollo", "DN"}, {"Convulsiones", "SI"}})
+        EXPECT_EQ(FormControls::valueText(at<QWidget>(edit, name)), QString::fromLatin1(v)) << name;
 }
 
 TEST_F(CrecimientoDesarrollo, TheHeadCircumferenceEndsAtFiveYears)
