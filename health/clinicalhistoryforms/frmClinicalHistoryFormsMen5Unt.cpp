@@ -890,13 +890,31 @@ ClinicalDataModule* TfrmClinicalHistoryFormsMen5::createDataModule()
                                  {QStringLiteral("Evalua"), ftMemo},
                                  {QStringLiteral("Edad"), ftString, 20},
                                  {QStringLiteral("ValorInt"), ftInteger},
-                                 {QStringLiteral("Resultado"), ftInteger}}},
+                                 {QStringLiteral("Resultado"), ftInteger}},
+                      .beforePost = UnderFiveVisitForm::scaleRowBeforePost},
                      {.name = QStringLiteral("tbVacuna")},
                      {.name = QStringLiteral("tbVacunaFld"),
                       .fields = ClinicalDataModule::vacunaFldFields()},
                      {.name = QStringLiteral("tbDatoGrf"),
                       .fields = ClinicalDataModule::datoGrfFields()}});
+    // A new item starts not passed.
+    dm->requireDataSet(QStringLiteral("tbEscala")).OnNewRecord = [](TClientDataSet& ds) {
+        ds.FieldByName(QStringLiteral("Resultado"))->SetAsInteger(0);
+    };
     return dm;
+}
+
+void TfrmClinicalHistoryFormsMen5::doCreateForm(StringList& AParams)
+{
+    CareEventForm::doCreateForm(AParams);
+    // From now on every item answered scores the scale; the opening scored nothing.
+    dataset(QStringLiteral("tbEscala"))->AfterPost = [this](TClientDataSet&) { CalcularTotalesEscala(); };
+}
+
+void TfrmClinicalHistoryFormsMen5::CalcularTotalesEscala()
+{
+    UnderFiveVisitForm::scoreScale(this, *dataset(QStringLiteral("tbEscala")), dataset(QStringLiteral("tbParams")), tvEscala,
+                                   FItemIdI, FGrupoEdad);
 }
 
 void TfrmClinicalHistoryFormsMen5::setIniParams()
@@ -1005,7 +1023,13 @@ void TfrmClinicalHistoryFormsMen5::CargarDatosForm()
         // the state its loaded answer gives it.
         auto hold = FRules->holdForLoad();
         FCargando = true;
-        const FormHelpers::ScopeExit done([this] { FCargando = false; });
+        TClientDataSet* escala = dataset(QStringLiteral("tbEscala"));
+        const auto totales = escala->AfterPost;
+        escala->AfterPost = {};
+        const FormHelpers::ScopeExit done([this, escala, totales] {
+            FCargando = false;
+            escala->AfterPost = totales;
+        });
         CareEventForm::CargarDatosForm();
     }
     UnderFiveVisitForm::applyGroups(this, kGruposMen5);

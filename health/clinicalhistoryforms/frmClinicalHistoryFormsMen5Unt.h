@@ -27,6 +27,7 @@ public:
     ~TfrmClinicalHistoryFormsMen5() override;
 
     void setIniParams() override;
+    void doCreateForm(StringList& AParams) override;
     void CrearRegistroNuevo() override;
     void ModificarRegistro() override;
     void ConsultarRegistro() override;
@@ -44,6 +45,8 @@ public:
     // Values typed in an open record are classified; values loaded are not.
     bool classifies() const;
     void acGraficaExecute();
+    // The scale's scores and ratings after an item was answered (its basal rule first).
+    void CalcularTotalesEscala();
     void LbVerGraficasPTClick(int AGraficaId);
 
     int FTipoConsId = 0;

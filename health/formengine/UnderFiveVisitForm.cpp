@@ -503,6 +503,11 @@ void UnderFiveVisitForm::CargarDatosForm()
 
 void UnderFiveVisitForm::tbEscalaBeforePost(TClientDataSet& ds)
 {
+    scaleRowBeforePost(ds);
+}
+
+void UnderFiveVisitForm::scaleRowBeforePost(TClientDataSet& ds)
+{
     const QString lines = FormHelpers::fieldText(&ds, QStringLiteral("ValorCar"));
     if (lines.isEmpty())
         return;
@@ -513,23 +518,32 @@ void UnderFiveVisitForm::tbEscalaBeforePost(TClientDataSet& ds)
 
 void UnderFiveVisitForm::CalcularTotalesEscala()
 {
-    TClientDataSet* escala = dataset(kEscalaMen5);
-    attachTotals(false);
+    scoreScale(this, *dataset(kEscalaMen5), dataset(QStringLiteral("tbParams")), tvEscala, FItemIdI, FGrupoEdad);
+}
+
+void UnderFiveVisitForm::scoreScale(QWidget* form, TClientDataSet& escalaRef, TClientDataSet* params, QWidget* grid,
+                                    int firstItem, const QString& group)
+{
+    TClientDataSet* escala = &escalaRef;
     const int posted = escala->RecNo();
-    tvEscala->setEnabled(false);
     struct Restore {
-        UnderFiveVisitForm* f;
         TClientDataSet* escala;
+        QWidget* grid;
         int recNo;
+        decltype(escala->AfterPost) after;
         ~Restore()
         {
             if (recNo > 0 && recNo <= escala->RecordCount())
                 escala->SetRecNo(recNo);
             escala->EnableControls();
-            f->tvEscala->setEnabled(true);
-            f->attachTotals(true);
+            if (grid)
+                grid->setEnabled(true);
+            escala->AfterPost = after;
         }
-    } restore{this, escala, posted};
+    } restore{escala, grid, posted, escala->AfterPost};
+    escala->AfterPost = {};
+    if (grid)
+        grid->setEnabled(false);
     escala->DisableControls();
 
     std::vector<ChildGrowth::ScaleItem> items;
@@ -537,7 +551,7 @@ void UnderFiveVisitForm::CalcularTotalesEscala()
         items.push_back({FormHelpers::fieldText(escala, QStringLiteral("Nombre")),
                          FormHelpers::fieldText(escala, QStringLiteral("Item")).toInt(),
                          FormHelpers::fieldInt(escala, QStringLiteral("Resultado")) == 1});
-    if (posted > 0 && ChildGrowth::applyBasalRule(items, size_t(posted - 1), FItemIdI)) {
+    if (posted > 0 && ChildGrowth::applyBasalRule(items, size_t(posted - 1), firstItem)) {
         int recNo = 0;
         for (escala->First(); !escala->Eof(); escala->Next(), ++recNo)
             if (items[size_t(recNo)].passed && FormHelpers::fieldInt(escala, QStringLiteral("Resultado")) != 1) {
@@ -548,8 +562,7 @@ void UnderFiveVisitForm::CalcularTotalesEscala()
     }
     const ChildGrowth::ScaleTotals t = ChildGrowth::totals(items);
     std::vector<ChildGrowth::ClassRow> clases;
-    TClientDataSet* params = dataset(QStringLiteral("tbParams"));
-    if (params->Active() && params->FindField(QStringLiteral("GrupoId")))
+    if (params && params->Active() && params->FindField(QStringLiteral("GrupoId")))
         for (params->First(); !params->Eof(); params->Next())
             clases.push_back({FormHelpers::fieldText(params, QStringLiteral("GrupoId")),
                               FormHelpers::fieldText(params, QStringLiteral("GrupoEdad")),
@@ -569,9 +582,9 @@ void UnderFiveVisitForm::CalcularTotalesEscala()
         {"TotEscala", "lbvaloraciontotal", "T", t.total},
     };
     for (const auto& s : salidas) {
-        FormControls::setValue(FormControls::control(this, text(s.score)), double(s.value));
-        FormControls::setValue(FormControls::control(this, text(s.label)),
-                               ChildGrowth::classLabel(clases, text(s.group), FGrupoEdad, s.value));
+        FormControls::setValue(FormControls::control(form, text(s.score)), double(s.value));
+        FormControls::setValue(FormControls::control(form, text(s.label)),
+                               ChildGrowth::classLabel(clases, text(s.group), group, s.value));
     }
 }
 

@@ -99,6 +99,17 @@ public:
     // which CalcularTotalesEscala fills, and the observations' memo named AObservations).
     static std::vector<LayoutRow> scalePages(const char* AObservations);
 
+    // The development scale's rows (a dataset of the items: Nombre, Item, Edad, Evalua,
+    // ValorCar, Resultado): scaleRowBeforePost reads a row's item, age group and text from
+    // its "ValorCar" lines; scoreScale, after an item's post, applies the basal rule from
+    // the child's first item, writes the four areas' scores and the total into
+    // PuntMotGruesa, PuntMotFino, PuntAudLeng, PuntPSocial and TotEscala and their ratings
+    // for the age group (the bands of `params`) into their labels; the scale's AfterPost
+    // handler is off while it runs, and the current row and the grid come back as they were.
+    static void scaleRowBeforePost(TClientDataSet& ds);
+    static void scoreScale(QWidget* form, TClientDataSet& escala, TClientDataSet* params, QWidget* grid, int firstItem,
+                           const QString& group);
+
     // The groups a question opens: each group's controls (but the excepted) active while
     // its question answers "SI", inactive and emptied otherwise; bindGroups starts them
     // inactive and follows each question's changes unless `loading` says a record is

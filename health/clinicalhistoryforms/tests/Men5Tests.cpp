@@ -36,7 +36,14 @@ QList<QVariantList> planVacunas()
     return rows;
 }
 
-QByteArray men5Params(const QVariantMap& ing, const QList<QVariantMap>& novedad, const QDateTime& fechaSys)
+// The development scale's items and rating bands of a test that scores it.
+struct Escala {
+    QList<QVariantList> items{{"E1", "A. MOTRICIDAD GRUESA", "", "1", "Patea vigorosamente", "0 a 3", 1, 0}};
+    QList<QVariantList> clases;
+};
+
+QByteArray men5Params(const QVariantMap& ing, const QList<QVariantMap>& novedad, const QDateTime& fechaSys,
+                      const Escala& escala = {})
 {
     Reply r;
     r.member("Ingreso", rowsJson(kIngresoColumns + QStringList{"ProgPyPId:I", "EdadAA:I"}, {ing}));
@@ -48,8 +55,8 @@ QByteArray men5Params(const QVariantMap& ing, const QList<QVariantMap>& novedad,
             {{1, dateTime(2024, 1, 16), "ENF. ROSA DIAZ", 1400}, {2, dateTime(2024, 3, 31), "ENF. ROSA DIAZ", 1530}});
     r.member("Zonas", rowsJson(kHallazgoColumns, zonas()));
     r.table("Escala", {"Codigo:S8", "Nombre", "ValorCar:M", "Item:S20", "Evalua:M", "Edad:S20", "ValorInt:I", "Resultado:I"},
-            {{"E1", "A. MOTRICIDAD GRUESA", "", "1", "Patea vigorosamente", "0 a 3", 1, 0}});
-    r.table("EscalaClas", {"GrupoId:S1", "GrupoEdad:S20", "PuntoInf:I", "PuntoSup:I", "NombreEsc"}, {});
+            escala.items);
+    r.table("EscalaClas", {"GrupoId:S1", "GrupoEdad:S20", "PuntoInf:I", "PuntoSup:I", "NombreEsc"}, escala.clases);
     r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}});
     r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"04", "DETECCION ALTERACIONES CRECIMIENTO"}});
     return r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}});
@@ -360,6 +367,78 @@ TEST_F(CrecimientoDesarrollo, TheAssessmentAnswersOpenTheirFollowUpsAndComeBackW
     EXPECT_FALSE(at<QWidget>(edit, "Tienedoloroidox")->isEnabled());
     for (const auto& [name, v] : {std::pair{"Piel", "MO"}, {"ClasDesarrollo", "DN"}, {"Convulsiones", "SI"}})
         EXPECT_EQ(FormControls::valueText(at<QWidget>(edit, name)), QString::fromLatin1(v)) << name;
+}
+
+TEST_F(CrecimientoDesarrollo, TheDevelopmentScaleScoresEachAreaWithItsBasalRuleAndRatesItForTheChildsAge)
+{
+    // A child of 10 months ("10 A 12", first item 10): motor items 1 to 11 and two fine
+    // motor ones, each item's number, age group and text in its description lines.
+    Escala escala;
+    escala.items.clear();
+    for (int item = 1; item <= 11; ++item)
+        escala.items << QVariantList{QStringLiteral("A%1").arg(item), "A. MOTRICIDAD GRUESA",
+                                     QStringLiteral("ITEM=%1\nEDAD=%2\nEVALUA=Prueba %1").arg(item).arg(item < 10 ? "7 A 9" : "10 A 12"),
+                                     "", "", "", item, 0};
+    for (int item : {9, 10})
+        escala.items << QVariantList{QStringLiteral("B%1").arg(item), "B. MOTRICIDAD FINO ADAPTATIVA",
+                                     QStringLiteral("ITEM=%1\nEDAD=10 A 12\nEVALUA=Fino %1").arg(item), "", "", "", 20 + item, 0};
+    escala.clases = {{"A", "10 A 12", 8, 12, "MEDIO ALTO"}, {"A", "7 A 9", 8, 12, "OTRO GRUPO"}, {"T", "10 A 12", 0, 20, "ALERTA"}};
+    auto abrir = [&] {
+        reply("THospital.getParamsFormPyPMen5",
+              men5Params(nino({{"FechaNac", dateTime(2023, 5, 20)}}), {}, dateTime(2024, 3, 5, 9, 0), escala));
+        return openNew();
+    };
+    auto marcar = [](TfrmBase* f, const QString& codigo) {
+        TClientDataSet* ds = dataset(f, "tbEscala");
+        ASSERT_TRUE(ds->Locate(QStringLiteral("Codigo"), codigo, {}));
+        ds->Edit();
+        ds->FieldByName(QStringLiteral("Resultado"))->SetAsInteger(1);
+        ds->Post();
+    };
+    auto aprobados = [](TfrmBase* f) {
+        QStringList out;
+        TClientDataSet* ds = dataset(f, "tbEscala");
+        for (ds->First(); !ds->Eof(); ds->Next())
+            if (ds->FieldByName(QStringLiteral("Resultado"))->AsInteger() == 1)
+                out << ds->FieldByName(QStringLiteral("Codigo"))->AsString();
+        return out;
+    };
+
+    // The items read their number, group and text from their lines.
+    TfrmBase* men5 = abrir();
+    TClientDataSet* ds = dataset(men5, "tbEscala");
+    ASSERT_TRUE(ds->Locate(QStringLiteral("Codigo"), QStringLiteral("A10"), {}));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("Item"))->AsString(), QStringLiteral("10"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("Edad"))->AsString(), QStringLiteral("10 A 12"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("Evalua"))->AsString(), QStringLiteral("Prueba 10"));
+    // Passing the child's first item passes every earlier item of its area.
+    marcar(men5, QStringLiteral("A10"));
+    EXPECT_EQ(aprobados(men5), (QStringList{"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}));
+    EXPECT_EQ(shown(men5, "PuntMotGruesa"), "10");
+    EXPECT_EQ(shown(men5, "PuntMotFino"), "0");
+    EXPECT_EQ(shown(men5, "TotEscala"), "10");
+    EXPECT_EQ(at<QLabel>(men5, "LbValoracionMGruesa")->text(), QStringLiteral("MEDIO ALTO"));
+    EXPECT_EQ(at<QLabel>(men5, "lbvaloraciontotal")->text(), QStringLiteral("ALERTA"));
+    // An area without a band for the child's group has no rating.
+    EXPECT_EQ(at<QLabel>(men5, "lbvaloracionMotFino")->text(), QString());
+    // Each area by its own items: the fine motor's first item passes its item 9 alone.
+    marcar(men5, QStringLiteral("B10"));
+    EXPECT_EQ(shown(men5, "PuntMotFino"), "2");
+    EXPECT_EQ(shown(men5, "PuntMotGruesa"), "10");
+    EXPECT_EQ(shown(men5, "TotEscala"), "12");
+    men5->Close(mrCancel);
+
+    // Three earlier items passed in a row pass every item of the area before them.
+    TfrmBase* otra = abrir();
+    marcar(otra, QStringLiteral("A9"));
+    marcar(otra, QStringLiteral("A8"));
+    EXPECT_EQ(aprobados(otra), (QStringList{"A8", "A9"}));
+    marcar(otra, QStringLiteral("A7"));
+    EXPECT_EQ(aprobados(otra), (QStringList{"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"}));
+    EXPECT_EQ(shown(otra, "PuntMotGruesa"), "9");
+    // An item after the first one passes alone.
+    marcar(otra, QStringLiteral("A11"));
+    EXPECT_EQ(shown(otra, "PuntMotGruesa"), "10");
 }
 
 TEST_F(CrecimientoDesarrollo, TheHeadCircumferenceEndsAtFiveYears)
