@@ -1,78 +1,29 @@
 #include "health/clinicalhistoryforms/ClinicalHistoryGrowthCharts.h"
 
-#include "framework/formfoundation/FormHelpers.h"
-#include "framework/formfoundation/dmBaseUnt.h"
 #include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
 #include "health/formengine/charts/GrowthChartForm.h"
-#include "platform/data/DataSource.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
-#include "platform/widgets/ActionList.h"
-#include "platform/widgets/PageControl.h"
-#include "platform/widgets/ToolBar.h"
-
-#include <QToolButton>
-#include <QVBoxLayout>
 
 ClinicalHistoryGrowthCharts::ClinicalHistoryGrowthCharts(QObject* AOwner, const QString& AClassName,
                                                          std::span<const GrowthChart> ACharts,
                                                          GrowthChartPages::DataPages AData, const QString& AReportCode)
-    : TfrmBase(AOwner), FReportCode(AReportCode)
+    : ClinicalHistoryChartForm(AOwner, AClassName, QStringLiteral("Gráficas de Crecimiento y desarrollo"),
+                               AData == GrowthChartPages::DataPages::Shown, AReportCode)
 {
-    setObjectName(AClassName.mid(1));
-    setFormClassName(AClassName);
-    setCaption(QStringLiteral("Gráficas de Crecimiento y desarrollo"));
-    resize(1000, 720);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(4, 4, 4, 4);
-    dsHistoria = new TDataSource(QStringLiteral("dsHistoria"), this);
-    // The history's form heads its charts with the patient; the one chart goes alone.
-    if (AData == GrowthChartPages::DataPages::Shown) {
-        auto* pnSuperior = new QWidget(this);
-        pnSuperior->setObjectName(QStringLiteral("pnSuperior"));
-        pnSuperior->setLayout(GrowthChartForm::addPatientHeader(pnSuperior, dsHistoria));
-        root->addWidget(pnSuperior);
-    }
-    pcContenido = new PageControl(this, QStringLiteral("pcContenido"));
-    root->addWidget(pcContenido, 1);
     FGraficas = std::make_unique<GrowthChartPages>(pcContenido, ACharts, AData);
-
-    const GrowthChartForm::PrintBar barra = GrowthChartForm::addPrintBar(this, [this](int tag) { acImprimirExecute(tag); });
-    acManager = barra.list;
-    acImprimir = barra.imprimir;
-    acPreliminar = barra.preliminar;
-    acDiseno = barra.diseno;
-    tbMenu = barra.bar;
-    tbMenu->setObjectName(QStringLiteral("tbMenu"));
-    btImprimir = barra.button;
 }
 
-ClinicalHistoryGrowthCharts::~ClinicalHistoryGrowthCharts()
-{
-    dsHistoria->SetDataSet(nullptr);
-}
+ClinicalHistoryGrowthCharts::~ClinicalHistoryGrowthCharts() = default;
 
 void ClinicalHistoryGrowthCharts::loadHistory(const StringList& AParams)
 {
-    TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión abierta."));
-    tbMenu->setImages(dm->ilImages);
-    FormHelpers::setActionImages(dm, *acManager, {btImprimir->defaultAction()});
-    dmLocal = new TdmClinicalHistoryForms(this);
-    AddMenu(tbMenu);
-    dmLocal->setConexion(*dm);
-    // Print and preview are everyone's; changing the design is not.
-    FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
+    prepareSession();
     FHistoriaId = int(GrowthChartForm::paramNumber(AParams, QStringLiteral("HistoriaId")));
     FEdadMM = GrowthChartForm::paramNumber(AParams, QStringLiteral("EdadMM"));
     GrowthChartForm::loadHistory(*dmLocal, FHistoriaId);
 }
 
-void ClinicalHistoryGrowthCharts::acImprimirExecute(int ATag)
+void ClinicalHistoryGrowthCharts::renderPictures(report::Report& AReport) const
 {
-    if (!dmLocal)
-        return;
-    GrowthChartForm::print(this, dmData() ? dmData()->getEmpresaId() : 0, *dmLocal, *FGraficas, FReportCode, ATag,
-                           [this] { return FDiseno; });
+    FGraficas->renderPictures(AReport);
 }

@@ -12,7 +12,11 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include "platform/rtl/ProgramFolder.h"
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QMap>
 
 namespace chf {
@@ -90,6 +94,26 @@ inline void expectShown(QWidget* form, const QMap<QString, QString>& given)
 {
     for (auto it = given.cbegin(); it != given.cend(); ++it)
         EXPECT_EQ(FormControls::valueText(FormControls::control(form, it.key())), it.value()) << s(it.key());
+}
+
+// A report design of one title band holding the chart pictures given (name, x, y, width
+// and height in millimetres), written where the program reads its designs.
+struct ChartPicture {
+    const char* name;
+    int x, y, w, h;
+};
+inline void writeChartDesign(const QString& code, std::initializer_list<ChartPicture> pictures)
+{
+    QFile f(QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(code + QStringLiteral(".qrep")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QString body;
+    for (const ChartPicture& p : pictures)
+        body += QStringLiteral("    <picture x=\"%1\" y=\"%2\" w=\"%3\" h=\"%4\" name=\"%5\"/>\n")
+                    .arg(p.x).arg(p.y).arg(p.w).arg(p.h).arg(QString::fromLatin1(p.name));
+    f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report name=\"%1\" width=\"216\" height=\"279\">\n"
+                           "  <band type=\"ReportTitle\" height=\"240\">\n%2  </band>\n</report>\n")
+                .arg(code, body)
+                .toUtf8());
 }
 
 class ClinicalHistoryFormsFixture : public moduletest::FormDrivingFixture {

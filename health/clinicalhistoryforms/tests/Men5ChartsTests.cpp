@@ -358,19 +358,8 @@ struct ChartPictureUi : report::RecordingReportUi {
 
 void writeGrowthDesign(const QString& code)
 {
-    QFile f(QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(code + QStringLiteral(".qrep")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<report name="%1" width="216" height="279">
-  <band type="ReportTitle" height="240">
-    <picture x="0" y="5" w="94" h="75" name="chartPeso"/>
-    <picture x="98" y="5" w="94" h="75" name="chartTalla"/>
-    <picture x="0" y="85" w="94" h="75" name="chartPesoTalla"/>
-    <picture x="98" y="85" w="94" h="75" name="chartIMC"/>
-    <picture x="0" y="165" w="94" h="75" name="chartCefalico"/>
-  </band>
-</report>
-)").arg(code).toUtf8());
+    writeChartDesign(code, {{"chartPeso", 0, 5, 94, 75}, {"chartTalla", 98, 5, 94, 75}, {"chartPesoTalla", 0, 85, 94, 75},
+                            {"chartIMC", 98, 85, 94, 75}, {"chartCefalico", 0, 165, 94, 75}});
 }
 
 TEST_F(Men5Charts, ThePrintsDrawTheChartsIntoTheirPictures)
