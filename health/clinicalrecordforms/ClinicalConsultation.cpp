@@ -1,5 +1,6 @@
 #include "health/clinicalrecordforms/ClinicalConsultation.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
 #include "health/formengine/FormControls.h"
@@ -7,8 +8,12 @@
 #include "health/formengine/RecordLayout.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -25,6 +30,41 @@ const LayoutRow kDatosConsulta[] = {
     {LayoutKind::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 2},
     {LayoutKind::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 2},
 };
+
+// The current illness and the data of an accident, poisoning or violence.
+const LayoutRow kAccidente[] = {
+    {LayoutKind::Memo, "EnfermedadActual", "Enfermedad Actual :", nullptr, 2},
+    {LayoutKind::Group, "gbAccidente", "En caso de accidente intoxicación o Violencia"},
+    {LayoutKind::Date, "FechaOcurrencia", "Fecha y Hora de la Ocurrencia * :", nullptr, 1},
+    {LayoutKind::Time, "FechaOcurrenciaHora", nullptr, nullptr, 1},
+    {LayoutKind::Text, "SitioOcurrencia", "Sitio de Ocurrencia * :", nullptr, 1},
+    {LayoutKind::Text, "CausaAtencion", "Causa Básica que origina la atención * :", nullptr, 1},
+    {LayoutKind::Group, "gbNotifPolicia", "Notificación a la Policia"},
+    {LayoutKind::Choice, "NotificaPolicia", "Notificado :", "Si|No", 1, 0, nullptr, 2},
+    {LayoutKind::Date, "FechaNotifPol", "Fecha y Hora :", nullptr, 1},
+    {LayoutKind::Time, "FechaNotifPolHora", nullptr, nullptr, 1},
+    {LayoutKind::Group, "gbNotifFamilia", "Notificación a los familiares"},
+    {LayoutKind::Choice, "NotificaFamilia", "Notificado :", "Si|No", 1, 0, nullptr, 2},
+    {LayoutKind::Date, "FechaNotifFam", "Fecha y Hora :", nullptr, 1},
+    {LayoutKind::Time, "FechaNotifFamHora", nullptr, nullptr, 1},
+    {LayoutKind::Group, "gbNotifInstSalud", "Notificación al Instituto de Salud"},
+    {LayoutKind::Choice, "NotificaInstSalud", "Notificado :", "Si|No", 1, 0, nullptr, 2},
+    {LayoutKind::Date, "FechaNotifInst", "Fecha y Hora :", nullptr, 1},
+    {LayoutKind::Time, "FechaNotifInstHora", nullptr, nullptr, 1},
+    {LayoutKind::Group, "gbMaltrato", nullptr},
+    {LayoutKind::List, "VictimaMatrato", "Está siendo maltratada actualmente :",
+     "0. No Aplica=0|1. Mujer Victima de Maltrato=1|2. Menor Victima de Maltrato=2|3. No es Victima de Maltrato=3|"
+     "21. Riesgo no Evaluado=21",
+     3},
+    {LayoutKind::List, "ViolenciaSexual", "Es Victima de violencia sexual :", "SI=1|NO=2|No Evaluado=21", 3},
+    {LayoutKind::Group, "gbSeparador", nullptr},
+    {LayoutKind::Label, "lbSeparador", nullptr},
+};
+
+// The groups that show with an accident, poisoning or violence.
+const char* const kGruposAccidente[] = {"gbAccidente", "gbNotifPolicia", "gbNotifFamilia", "gbNotifInstSalud", "gbMaltrato",
+                                        "gbSeparador"};
+const char* const kCausasAccidente[] = {"02", "07", "08", "09", "10", "11", "12"};
 
 const LayoutRow kLesionFisioterapia[] = {
     {LayoutKind::Memo, "MecanismoLesion", "Mecanismo de Lesión :", nullptr, 2},
@@ -161,6 +201,7 @@ std::span<const LayoutRow> consultationLayoutPart(ConsultationPart APart)
     case ConsultationPart::Reason: return kDatosConsulta;
     case ConsultationPart::History: return kAntecedentes;
     case ConsultationPart::Diagnosis: return kDiagnostico;
+    case ConsultationPart::Accident: return kAccidente;
     }
     return {};
 }
@@ -322,4 +363,86 @@ void ClinicalConsultationForm::PartosNormalPropertiesEditValueChanged()
 void ClinicalConsultationForm::PesoPropertiesEditValueChanged()
 {
     RecordCalculators::updateBodyMassIndex(this);
+}
+
+void ClinicalConsultationForm::showAccidentGroups()
+{
+    const QString causa = valueText(FormControls::control(this, QStringLiteral("CausaExtConsulta")));
+    bool accidente = false;
+    for (const char* c : kCausasAccidente)
+        accidente = accidente || causa == QLatin1String(c);
+    for (const char* g : kGruposAccidente)
+        FormControls::control(this, text(g))->setVisible(accidente);
+}
+
+void ClinicalConsultationForm::checkAccident()
+{
+    if (FormControls::control(this, QStringLiteral("gbAccidente"))->isHidden())
+        return;
+    const struct {
+        const char* name;
+        const char* message;
+    } accidente[] = {
+        {"FechaOcurrencia", "No se ha especificado la Fecha y Hora de la ocurrencia del Evento"},
+        {"SitioOcurrencia", "No se ha especificado el sitio de la ocurrencia del Evento"},
+        {"CausaAtencion", "No se ha especificado la causa de la atención"},
+    };
+    for (const auto& a : accidente) {
+        QWidget* w = FormControls::control(this, text(a.name));
+        if (valueText(w).trimmed().isEmpty())
+            RaiseException(w, text(a.message));
+    }
+}
+
+void ClinicalConsultationForm::mergeAccidentTimes()
+{
+    // Each date of the accident group goes with the time of its hours:minutes box.
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+    for (const char* name : {"FechaOcurrencia", "FechaNotifPol", "FechaNotifFam", "FechaNotifInst"}) {
+        auto* fecha = qobject_cast<DateEdit*>(FormControls::control(this, text(name)));
+        auto* hora = qobject_cast<TimeEdit*>(FormControls::control(this, text(name) + QStringLiteral("Hora")));
+        if (!fecha || fecha->isNull() || !datos->Locate(QStringLiteral("NombreVar"), text(name).toLower()))
+            continue;
+        QDateTime when = fecha->Date();
+        if (hora && hora->editValue().isValid())
+            when = naive::dateTime(when.date(), hora->editValue().toDateTime().time());
+        datos->Edit();
+        datos->FieldByName(QStringLiteral("ValorStr"))->SetAsString(when.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+        datos->FieldByName(QStringLiteral("ValorNum"))->SetAsFloat(naive::toSerial(when));
+        datos->Post();
+    }
+}
+
+QLabel* ClinicalConsultationForm::addLink(const QString& AGroup, const QString& AName, const QString& AText,
+                                          std::function<void()> AClick)
+{
+    QWidget* group = FormControls::control(this, AGroup);
+    auto* link = new QLabel(AText, group);
+    link->setObjectName(AName);
+    link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    link->setCursor(Qt::PointingHandCursor);
+    if (auto* form = qobject_cast<QFormLayout*>(group->layout()))
+        form->addRow(link);
+    FormHelpers::onLeftClick(link, std::move(AClick));
+    return link;
+}
+
+double ClinicalConsultationForm::numberOf(const char* AName) const
+{
+    double v = 0;
+    return numberValue(FormControls::control(const_cast<ClinicalConsultationForm*>(this), text(AName)), v) ? v : 0;
+}
+
+bool ClinicalConsultationForm::loadGrowthCurves()
+{
+    TClientDataSet* cortes = dataset(QStringLiteral("tbParamsGrf"));
+    const QString sexo = ingresoText(QStringLiteral("SexoMF"));
+    if (!FCurvesLoaded && !sexo.isEmpty()) {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsGrafCyDxSexoMF"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("Sexo"), sexo);
+        cortes->Close();
+        call->getDataSet(cortes);
+        FCurvesLoaded = true;
+    }
+    return cortes->Active() && !cortes->IsEmpty();
 }

@@ -7,10 +7,12 @@
 // the weight and height required unless vital signs are not taken.
 #include "health/formengine/CareEventForm.h"
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
 
+class QLabel;
 struct LayoutRow;
 
 struct ConsultationTexts {
@@ -34,7 +36,9 @@ const std::vector<LayoutRow>& physiotherapyLayout();
 
 // The parts the consultation members share: the first page's finality, external cause
 // and reason; the personal and family history pages; the diagnosis page.
-enum class ConsultationPart { Reason, History, Diagnosis };
+// Accident: the current illness and the groups of an accident, poisoning or violence
+// (shown by showAccidentGroups).
+enum class ConsultationPart { Reason, History, Diagnosis, Accident };
 std::span<const LayoutRow> consultationLayoutPart(ConsultationPart APart);
 // The rows of the parts, in order.
 std::vector<LayoutRow> joinLayout(std::initializer_list<std::span<const LayoutRow>> AParts);
@@ -63,4 +67,21 @@ protected:
     // Weight and height above 0 unless vital signs are not taken.
     void checkMeasures();
     bool isWoman() const;
+
+    // The accident groups show for the external causes of an accident, poisoning or
+    // violence ("02", "07" .. "12"); while they show, their date, place and cause are
+    // required; on saving each of their dates takes its time box's hours and minutes.
+    void showAccidentGroups();
+    void checkAccident();
+    void mergeAccidentTimes();
+    // A link label at the foot of the group AGroup.
+    QLabel* addLink(const QString& AGroup, const QString& AName, const QString& AText, std::function<void()> AClick);
+    // A number control's value (0 when empty or unreadable).
+    double numberOf(const char* AName) const;
+    // The growth curves of the patient's sex (getParamsGrafCyDxSexoMF into tbParamsGrf),
+    // asked once; true when there are rows to class against.
+    bool loadGrowthCurves();
+
+private:
+    bool FCurvesLoaded = false;
 };

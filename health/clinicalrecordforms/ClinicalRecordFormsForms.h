@@ -7,6 +7,7 @@ TfrmBase* newTfrmClinicalRecordFormsLab(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsScrn(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsFist(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsNutr(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsNut2(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsObst(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsRems(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsNacm(QObject* AOwner);

@@ -43,7 +43,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsFAud", newTfrmClinicalRecordFormsFAud, kEvent},   // Consulta FonoAudiología
     {"TfrmClinicalRecordFormsEco2", newTfrmClinicalRecordFormsEco2, kEvent},   // Ecografia Pelvica/Obstétrica
     {"TfrmClinicalRecordFormsTras", newTfrmClinicalRecordFormsTras},           // Asignar Traslado
-    {"TfrmClinicalRecordFormsNut2", nullptr, kEvent},   // Nutrición y Dietética
+    {"TfrmClinicalRecordFormsNut2", newTfrmClinicalRecordFormsNut2, kEvent},   // Nutrición y Dietética
     {"TfrmClinicalRecordFormsCPat", newTfrmClinicalRecordFormsCPat, kEvent},   // Ciclo Patología
     {"TfrmClinicalRecordFormsTblE", newTfrmClinicalRecordFormsTblE, kEvent},   // Parto Humanizado
     {"TfrmClinicalRecordFormsNPsc", newTfrmClinicalRecordFormsNPsc, kEvent},   // Consulta NeuroPsicologica

@@ -48,40 +48,6 @@ const CareEventSpec kNutricion = [] {
     return s;
 }();
 
-const LayoutRow kDatosNutricion[] = {
-    {K::Memo, "EnfermedadActual", "Enfermedad Actual :", nullptr, 2},
-    {K::Group, "gbAccidente", "En caso de accidente intoxicación o Violencia"},
-    {K::Date, "FechaOcurrencia", "Fecha y Hora de la Ocurrencia * :", nullptr, 1},
-    {K::Time, "FechaOcurrenciaHora", nullptr, nullptr, 1},
-    {K::Text, "SitioOcurrencia", "Sitio de Ocurrencia * :", nullptr, 1},
-    {K::Text, "CausaAtencion", "Causa Básica que origina la atención * :", nullptr, 1},
-    {K::Group, "gbNotifPolicia", "Notificación a la Policia"},
-    {K::Choice, "NotificaPolicia", "Notificado :", "Si|No", 1, 0, nullptr, 2},
-    {K::Date, "FechaNotifPol", "Fecha y Hora :", nullptr, 1},
-    {K::Time, "FechaNotifPolHora", nullptr, nullptr, 1},
-    {K::Group, "gbNotifFamilia", "Notificación a los familiares"},
-    {K::Choice, "NotificaFamilia", "Notificado :", "Si|No", 1, 0, nullptr, 2},
-    {K::Date, "FechaNotifFam", "Fecha y Hora :", nullptr, 1},
-    {K::Time, "FechaNotifFamHora", nullptr, nullptr, 1},
-    {K::Group, "gbNotifInstSalud", "Notificación al Instituto de Salud"},
-    {K::Choice, "NotificaInstSalud", "Notificado :", "Si|No", 1, 0, nullptr, 2},
-    {K::Date, "FechaNotifInst", "Fecha y Hora :", nullptr, 1},
-    {K::Time, "FechaNotifInstHora", nullptr, nullptr, 1},
-    {K::Group, "gbMaltrato", nullptr},
-    {K::List, "VictimaMatrato", "Está siendo maltratada actualmente :",
-     "0. No Aplica=0|1. Mujer Victima de Maltrato=1|2. Menor Victima de Maltrato=2|3. No es Victima de Maltrato=3|"
-     "21. Riesgo no Evaluado=21",
-     3},
-    {K::List, "ViolenciaSexual", "Es Victima de violencia sexual :", "SI=1|NO=2|No Evaluado=21", 3},
-    {K::Group, "gbSeparador", nullptr},
-    {K::Label, "lbSeparador", nullptr},
-};
-
-// The groups that show with an accident, poisoning or violence.
-const char* const kGruposAccidente[] = {"gbAccidente", "gbNotifPolicia", "gbNotifFamilia", "gbNotifInstSalud", "gbMaltrato",
-                                        "gbSeparador"};
-const char* const kCausasAccidente[] = {"02", "07", "08", "09", "10", "11", "12"};
-
 const LayoutRow kExamenFisico[] = {
     {K::Page, "tsExamenFisico", " Examen Físico "},
     {K::Group, "gbSignosVitales", " Signos Vitales "},
@@ -217,7 +183,7 @@ const std::vector<GrupoBandas>& gruposBandas(int AGrupo)
 const std::vector<LayoutRow>& nutritionRows()
 {
     static const std::vector<LayoutRow> rows = [] {
-        std::vector<LayoutRow> out = joinLayout({consultationLayoutPart(ConsultationPart::Reason), kDatosNutricion,
+        std::vector<LayoutRow> out = joinLayout({consultationLayoutPart(ConsultationPart::Reason), consultationLayoutPart(ConsultationPart::Accident),
                                                  consultationLayoutPart(ConsultationPart::History), kExamenFisico, kVigilancia});
         for (size_t g = 0; g < std::size(kGrupos); ++g) {
             const GrupoCrecimiento& grupo = kGrupos[g];
@@ -283,11 +249,11 @@ TfrmClinicalRecordFormsNutr::TfrmClinicalRecordFormsNutr(QObject* AOwner) : Clin
 
     buildPages(RecordLayout(nutritionRows(), kCambiosNutricion));
     addLink(QStringLiteral("gbSignosVitales"), QStringLiteral("lbGraficaCrecimiento"), QStringLiteral("Ver gráfica de Crecimiento"),
-            &TfrmClinicalRecordFormsNutr::acGraficasExecute);
+            [this] { acGraficasExecute(); });
     addLink(QStringLiteral("gbSignosVitales"), QStringLiteral("lbGraficaGestante"), QStringLiteral("Ver gráfica de Gestante"),
-            &TfrmClinicalRecordFormsNutr::lbGraficaGestanteClick);
+            [this] { lbGraficaGestanteClick(); });
     addLink(QStringLiteral("gbTallaEdad"), QStringLiteral("LbVerGraficaTE"), QStringLiteral("(Ver Gráficas)"),
-            &TfrmClinicalRecordFormsNutr::LbVerGraficaTEClick);
+            [this] { LbVerGraficaTEClick(); });
 
     RecordCalculators::bindObstetricCounts(this);
     // Bound from the start: a saved record's measures class as they are loaded.
@@ -301,20 +267,6 @@ TfrmClinicalRecordFormsNutr::TfrmClinicalRecordFormsNutr(QObject* AOwner) : Clin
 }
 
 TfrmClinicalRecordFormsNutr::~TfrmClinicalRecordFormsNutr() = default;
-
-QLabel* TfrmClinicalRecordFormsNutr::addLink(const QString& AGroup, const QString& AName, const QString& AText,
-                                             void (TfrmClinicalRecordFormsNutr::*AClick)())
-{
-    QWidget* group = FormControls::control(this, AGroup);
-    auto* link = new QLabel(AText, group);
-    link->setObjectName(AName);
-    link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    link->setCursor(Qt::PointingHandCursor);
-    if (auto* form = qobject_cast<QFormLayout*>(group->layout()))
-        form->addRow(link);
-    FormHelpers::onLeftClick(link, [this, AClick] { (this->*AClick)(); });
-    return link;
-}
 
 void TfrmClinicalRecordFormsNutr::afterOpeningCall()
 {
@@ -368,52 +320,19 @@ void TfrmClinicalRecordFormsNutr::MostrarDatosForm()
 
 void TfrmClinicalRecordFormsNutr::CausaExtConsultaPropertiesChange()
 {
-    const QString causa = valueText(FormControls::control(this, QStringLiteral("CausaExtConsulta")));
-    bool accidente = false;
-    for (const char* c : kCausasAccidente)
-        accidente = accidente || causa == QLatin1String(c);
-    for (const char* g : kGruposAccidente)
-        FormControls::control(this, nutrText(g))->setVisible(accidente);
+    showAccidentGroups();
 }
 
 void TfrmClinicalRecordFormsNutr::ValidarDatosEntrada()
 {
     CareEventForm::ValidarDatosEntrada();
-    if (!FormControls::control(this, QStringLiteral("gbAccidente"))->isHidden()) {
-        const struct {
-            const char* name;
-            const char* message;
-        } accidente[] = {
-            {"FechaOcurrencia", "No se ha especificado la Fecha y Hora de la ocurrencia del Evento"},
-            {"SitioOcurrencia", "No se ha especificado el sitio de la ocurrencia del Evento"},
-            {"CausaAtencion", "No se ha especificado la causa de la atención"},
-        };
-        for (const auto& a : accidente) {
-            QWidget* w = FormControls::control(this, nutrText(a.name));
-            if (valueText(w).trimmed().isEmpty())
-                RaiseException(w, nutrText(a.message));
-        }
-    }
+    checkAccident();
     checkMeasures();
 }
 
 void TfrmClinicalRecordFormsNutr::beforeSave()
 {
-    // Each date of the accident group goes with the time of its hours:minutes box.
-    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    for (const char* name : {"FechaOcurrencia", "FechaNotifPol", "FechaNotifFam", "FechaNotifInst"}) {
-        auto* fecha = qobject_cast<DateEdit*>(FormControls::control(this, nutrText(name)));
-        auto* hora = qobject_cast<TimeEdit*>(FormControls::control(this, nutrText(name) + QStringLiteral("Hora")));
-        if (!fecha || fecha->isNull() || !datos->Locate(QStringLiteral("NombreVar"), nutrText(name).toLower()))
-            continue;
-        QDateTime when = fecha->Date();
-        if (hora && hora->editValue().isValid())
-            when = naive::dateTime(when.date(), hora->editValue().toDateTime().time());
-        datos->Edit();
-        datos->FieldByName(QStringLiteral("ValorStr"))->SetAsString(when.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-        datos->FieldByName(QStringLiteral("ValorNum"))->SetAsFloat(naive::toSerial(when));
-        datos->Post();
-    }
+    mergeAccidentTimes();
 }
 
 void TfrmClinicalRecordFormsNutr::cinturaPropertiesEditValueChanged()
@@ -452,23 +371,10 @@ void TfrmClinicalRecordFormsNutr::OcultarPanelesIMC()
     link->setVisible(FEdadAA < 18);
 }
 
-bool TfrmClinicalRecordFormsNutr::loadCuts()
-{
-    TClientDataSet* cortes = dataset(QStringLiteral("tbParamsGrf"));
-    if (!FCutsLoaded && !FSexoMF.isEmpty()) {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsGrafCyDxSexoMF"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("Sexo"), FSexoMF);
-        cortes->Close();
-        call->getDataSet(cortes);
-        FCutsLoaded = true;
-    }
-    return cortes->Active() && !cortes->IsEmpty();
-}
-
 void TfrmClinicalRecordFormsNutr::Desviacion(GrowthIndicator AIndicator, const QString& ACurve, double AX, double AValue)
 {
     const GrowthTable& t = tabla(AIndicator);
-    const bool loaded = loadCuts();
+    const bool loaded = loadGrowthCurves();
     GrowthClassifier::showBand(this, t, -1);
     if (!loaded)
         return;
@@ -478,7 +384,7 @@ void TfrmClinicalRecordFormsNutr::Desviacion(GrowthIndicator AIndicator, const Q
 
 void TfrmClinicalRecordFormsNutr::DesviacionIMC(const QString& ACurve, double AX, double AValue)
 {
-    const bool loaded = loadCuts();
+    const bool loaded = loadGrowthCurves();
     const std::vector<GrupoBandas>& grupos = gruposBandas(2);
     for (const GrupoBandas& b : grupos)
         GrowthClassifier::showBand(this, *b.table, -1);

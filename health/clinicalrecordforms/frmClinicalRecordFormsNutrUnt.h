@@ -52,11 +52,8 @@ protected:
 
 private:
     bool pregnant() const;
-    bool loadCuts();
     void Desviacion(GrowthIndicator AIndicator, const QString& ACurve, double AX, double AValue);
     void DesviacionIMC(const QString& ACurve, double AX, double AValue);
-    QLabel* addLink(const QString& AGroup, const QString& AName, const QString& AText, void (TfrmClinicalRecordFormsNutr::*AClick)());
 
-    bool FCutsLoaded = false;
     bool FClassifying = false;
 };

@@ -138,6 +138,17 @@ TEST(ClinicalRecordFormsDemo, TheNutritionBirthAndReferralFormsOpenWithTheirSamp
     EXPECT_EQ(moduletest::enterValue(nutr, "Talla", 158), QString());
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
 
+    // The second nutrition consultation: the zones to explore and the admission's tests.
+    TfrmBase* nut2 = openItem(main, 9865, "Nutrición y Dietética (Alimentaria)");
+    ASSERT_NE(nut2, nullptr) << texts(messages);
+    ASSERT_TRUE(nut2->inherits("TfrmClinicalRecordFormsNut2")) << texts(messages) << nut2->metaObject()->className();
+    EXPECT_EQ(nut2->Caption(), QStringLiteral("Nutrición y Dietética"));
+    EXPECT_EQ(fd::find<GridView>(nut2, QStringLiteral("gvFisico"))->recordCount(), 4);
+    EXPECT_GT(fd::find<GridView>(nut2, QStringLiteral("gvLaboratorio"))->recordCount(), 0);
+    EXPECT_EQ(moduletest::enterValue(nut2, "Peso", 58), QString());
+    EXPECT_EQ(moduletest::enterValue(nut2, "Talla", 158), QString());
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+
     // The recorded birth with its two newborns.
     TfrmBase* nacm = openItem(main, 4342, "Datos del Nacimiento 130");
     ASSERT_NE(nacm, nullptr) << texts(messages);

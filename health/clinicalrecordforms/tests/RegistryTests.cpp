@@ -30,6 +30,7 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
             "TfrmClinicalRecordFormsFist", "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic",
             "TfrmClinicalRecordFormsObst", "TfrmClinicalRecordFormsLeng", "TfrmClinicalRecordFormsOcup",
             "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsEco2", "TfrmClinicalRecordFormsTras",
+            "TfrmClinicalRecordFormsNut2",
             "TfrmClinicalRecordFormsCPat", "TfrmClinicalRecordFormsTblE", "TfrmClinicalRecordFormsNPsc",
             "TfrmClinicalRecordFormsAutD"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kLab));
