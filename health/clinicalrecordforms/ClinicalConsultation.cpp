@@ -12,8 +12,12 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
+#include "platform/widgets/ToolBar.h"
+#include "health/common/AgeMath.h"
+#include "platform/widgets/ActionList.h"
 
 #include <QFormLayout>
+#include <cmath>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -445,4 +449,76 @@ bool ClinicalConsultationForm::loadGrowthCurves()
         FCurvesLoaded = true;
     }
     return cortes->Active() && !cortes->IsEmpty();
+}
+
+ToolBar* ClinicalConsultationForm::addNutritionBar()
+{
+    // The second bar, handed to the shell: the patient's earlier attentions.
+    auto* bar = new ToolBar(this, QStringLiteral("mnNutricion"));
+    bar->setWindowTitle(QStringLiteral("Nutrición"));
+    FormHelpers::addMenuButton(bar, QStringLiteral("btHistoriaNutricion"), QStringLiteral("Historia Clínica"), {acHistoria},
+                               QStringLiteral("detail"));
+    bar->hide();
+    AddMenu(bar);
+    return bar;
+}
+
+void ClinicalConsultationForm::clearVitalSigns()
+{
+    // The previous record's vital signs are not this consultation's.
+    for (const char* name : {"Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS", "PresionArtD"})
+        FormControls::setValue(FormControls::control(this, text(name)), 0);
+}
+
+void ClinicalConsultationForm::updateWaistHipIndex()
+{
+    const double cintura = numberOf("cintura");
+    const double cadera = numberOf("cadera");
+    const double icc = cintura > 0 && cadera > 0 ? std::nearbyint(cintura / cadera * 100) / 100 : 0;
+    FormControls::setValue(FormControls::control(this, QStringLiteral("ICC")), icc);
+}
+
+QDateTime ClinicalConsultationForm::ingresoDate(const QString& AField) const
+{
+    TClientDataSet* ds = const_cast<ClinicalConsultationForm*>(this)->dataset(QStringLiteral("tbIngreso"));
+    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(AField) : nullptr;
+    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
+}
+
+int ClinicalConsultationForm::monthsAtEntry() const
+{
+    const QDateTime nac = ingresoDate(QStringLiteral("FechaNac"));
+    const QDateTime ent = ingresoDate(QStringLiteral("FechaEnt"));
+    return nac.isValid() && ent.isValid() ? AgeMath::monthsBetween(nac, ent) : 0;
+}
+
+void ClinicalConsultationForm::addChartPointDataSet()
+{
+    dmLocal->addDataSets({{.name = QStringLiteral("tbDatoGrf"),
+                           .fields = {{QStringLiteral("FechaReg"), ftDateTime},
+                                      {QStringLiteral("Peso"), ftFloat},
+                                      {QStringLiteral("Talla"), ftFloat},
+                                      {QStringLiteral("IMC"), ftFloat},
+                                      {QStringLiteral("Perimetrocefalico"), ftFloat},
+                                      {QStringLiteral("ParamId"), ftFloat}}}});
+}
+
+TClientDataSet* ClinicalConsultationForm::chartPoint(double AMonths, double AHeadCircumference)
+{
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatoGrf"));
+    datos->EmptyDataSet();
+    // A recorded event's measures are among the history's points already.
+    if (FOperation != rcAdd)
+        return datos;
+    datos->Append();
+    const QDateTime entrada = ingresoDate(QStringLiteral("FechaEnt"));
+    if (entrada.isValid())
+        datos->FieldByName(QStringLiteral("FechaReg"))->SetAsDateTime(entrada);
+    datos->FieldByName(QStringLiteral("Peso"))->SetAsFloat(numberOf("Peso"));
+    datos->FieldByName(QStringLiteral("Talla"))->SetAsFloat(numberOf("Talla"));
+    datos->FieldByName(QStringLiteral("IMC"))->SetAsFloat(numberOf("IMC"));
+    datos->FieldByName(QStringLiteral("ParamId"))->SetAsFloat(AMonths);
+    datos->FieldByName(QStringLiteral("Perimetrocefalico"))->SetAsFloat(AHeadCircumference);
+    datos->Post();
+    return datos;
 }

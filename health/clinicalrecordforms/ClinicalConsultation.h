@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLabel;
+class ToolBar;
 struct LayoutRow;
 
 struct ConsultationTexts {
@@ -81,6 +82,19 @@ protected:
     // The growth curves of the patient's sex (getParamsGrafCyDxSexoMF into tbParamsGrf),
     // asked once; true when there are rows to class against.
     bool loadGrowthCurves();
+
+    // The nutrition consultations' share: their bar "Nutrición" with the earlier
+    // attentions, a new record's vital signs emptied, the waist-hip index (cintura /
+    // cadera to two decimals, 0 unless both are above 0), the age in whole months from
+    // birth to entry, and the chart point handed to a growth chart (tbDatoGrf): emptied,
+    // then for a new record only the measures typed at the entry date.
+    ToolBar* addNutritionBar();
+    void clearVitalSigns();
+    void updateWaistHipIndex();
+    int monthsAtEntry() const;
+    QDateTime ingresoDate(const QString& AField) const;
+    void addChartPointDataSet();
+    TClientDataSet* chartPoint(double AMonths, double AHeadCircumference);
 
 private:
     bool FCurvesLoaded = false;

@@ -4,7 +4,6 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"
 #include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
-#include "health/common/AgeMath.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordCalculators.h"
@@ -262,12 +261,6 @@ const LayoutChange kCambiosN2[] = {
     {LayoutOp::Change, "DiagnosticoMedico", {K::Memo, nullptr, nullptr, nullptr, 2}},
 };
 
-QDateTime fechaDeN2(TClientDataSet* ds, const QString& name)
-{
-    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(name) : nullptr;
-    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
-}
-
 } // namespace
 
 TfrmClinicalRecordFormsNut2::TfrmClinicalRecordFormsNut2(QObject* AOwner) : ClinicalConsultationForm(kNutricion2, AOwner)
@@ -275,13 +268,7 @@ TfrmClinicalRecordFormsNut2::TfrmClinicalRecordFormsNut2(QObject* AOwner) : Clin
     acGrafica = addAction(QStringLiteral("acGrafica"), QStringLiteral("Gráficas Crecimiento"), QStringLiteral("graph"));
     acGrafica->setExecuteHandler([this](Action&) { acGraficaExecute(); });
 
-    // The second bar, handed to the shell: the patient's earlier attentions.
-    mnNutricion = new ToolBar(this, QStringLiteral("mnNutricion"));
-    mnNutricion->setWindowTitle(QStringLiteral("Nutrición"));
-    FormHelpers::addMenuButton(mnNutricion, QStringLiteral("btHistoriaNutricion"), QStringLiteral("Historia Clínica"),
-                               {acHistoria}, QStringLiteral("detail"));
-    mnNutricion->hide();
-    AddMenu(mnNutricion);
+    mnNutricion = addNutritionBar();
 
     buildPages(RecordLayout(nutrition2Rows(), kCambiosN2));
     for (const IndicadorN2& i : kIndicadoresN2) {
@@ -333,14 +320,7 @@ ClinicalDataModule* TfrmClinicalRecordFormsNut2::createDataModule()
 {
     auto* dm = new TdmClinicalRecordForms(this);
     dm->addDataSets({{.name = QStringLiteral("tbFisico"), .fields = FindingsGrid::fields()},
-                     {.name = QStringLiteral("tbLaboratorio")},
-                     {.name = QStringLiteral("tbDatoGrf"),
-                      .fields = {{QStringLiteral("FechaReg"), ftDateTime},
-                                 {QStringLiteral("Peso"), ftFloat},
-                                 {QStringLiteral("Talla"), ftFloat},
-                                 {QStringLiteral("IMC"), ftFloat},
-                                 {QStringLiteral("Perimetrocefalico"), ftFloat},
-                                 {QStringLiteral("ParamId"), ftFloat}}}});
+                     {.name = QStringLiteral("tbLaboratorio")}});
     dm->requireDataSet(QStringLiteral("tbFisico")).OnNewRecord = FindingsGrid::startNormal;
     return dm;
 }
@@ -367,9 +347,8 @@ void TfrmClinicalRecordFormsNut2::afterOpeningCall()
     ClinicalConsultationForm::afterOpeningCall();
     FEdadAA = FormHelpers::fieldInt(dataset(QStringLiteral("tbIngreso")), QStringLiteral("EdadAA"));
     FSexoMF = ingresoText(QStringLiteral("SexoMF"));
-    const QDateTime nac = fechaDeN2(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaNac"));
-    const QDateTime ent = fechaDeN2(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaEnt"));
-    FEdadMM = nac.isValid() && ent.isValid() ? AgeMath::monthsBetween(nac, ent) : 0;
+    FEdadMM = monthsAtEntry();
+    addChartPointDataSet();
     // Each laboratory row gets its reference text and its list editor.
     TClientDataSet* lab = dataset(QStringLiteral("tbLaboratorio"));
     if (lab->Active())
@@ -383,9 +362,7 @@ void TfrmClinicalRecordFormsNut2::afterOpeningCall()
 void TfrmClinicalRecordFormsNut2::memberDefaults()
 {
     ClinicalConsultationForm::memberDefaults();
-    // The previous record's vital signs are not this consultation's.
-    for (const char* name : {"Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS", "PresionArtD"})
-        FormControls::setValue(FormControls::control(this, n2(name)), 0);
+    clearVitalSigns();
 }
 
 void TfrmClinicalRecordFormsNut2::CargarDatosForm()
@@ -460,10 +437,7 @@ void TfrmClinicalRecordFormsNut2::beforeSave()
 
 void TfrmClinicalRecordFormsNut2::cinturaPropertiesEditValueChanged()
 {
-    const double cintura = numberOf("cintura");
-    const double cadera = numberOf("cadera");
-    const double icc = cintura > 0 && cadera > 0 ? std::nearbyint(cintura / cadera * 100) / 100 : 0;
-    FormControls::setValue(FormControls::control(this, QStringLiteral("ICC")), icc);
+    updateWaistHipIndex();
 }
 
 bool TfrmClinicalRecordFormsNut2::pregnant() const
@@ -555,21 +529,7 @@ void TfrmClinicalRecordFormsNut2::acGraficaExecute()
 
 void TfrmClinicalRecordFormsNut2::verGrafica(int AGraficaId)
 {
-    TClientDataSet* datos = dataset(QStringLiteral("tbDatoGrf"));
-    datos->EmptyDataSet();
-    // A recorded event's measures are among the history's points already.
-    if (FOperation == rcAdd) {
-        datos->Append();
-        const QDateTime entrada = fechaDeN2(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaEnt"));
-        if (entrada.isValid())
-            datos->FieldByName(QStringLiteral("FechaReg"))->SetAsDateTime(entrada);
-        datos->FieldByName(QStringLiteral("Peso"))->SetAsFloat(numberOf("Peso"));
-        datos->FieldByName(QStringLiteral("Talla"))->SetAsFloat(numberOf("Talla"));
-        datos->FieldByName(QStringLiteral("IMC"))->SetAsFloat(numberOf("IMC"));
-        datos->FieldByName(QStringLiteral("ParamId"))->SetAsFloat(FEdadMM);
-        datos->FieldByName(QStringLiteral("Perimetrocefalico"))->SetAsFloat(AGraficaId == 1 ? 0 : numberOf("PerimetroCefalico"));
-        datos->Post();
-    }
+    TClientDataSet* datos = chartPoint(FEdadMM, AGraficaId == 1 ? 0 : numberOf("PerimetroCefalico"));
     StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
                       QStringLiteral("EdadMM=") + QString::number(FEdadMM)};
     params.addObject(QStringLiteral("Datos"), datos);

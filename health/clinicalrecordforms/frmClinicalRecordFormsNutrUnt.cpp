@@ -6,7 +6,6 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"
 #include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
-#include "health/common/AgeMath.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
@@ -220,12 +219,6 @@ const LayoutChange kCambiosNutricion[] = {
 
 QString nutrText(const char* s) { return QString::fromUtf8(s); }
 
-QDateTime nutrDate(TClientDataSet* ds, const QString& name)
-{
-    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(name) : nullptr;
-    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
-}
-
 double nutrNumber(QWidget* form, const char* name)
 {
     double v = 0;
@@ -239,13 +232,7 @@ TfrmClinicalRecordFormsNutr::TfrmClinicalRecordFormsNutr(QObject* AOwner) : Clin
     acGraficas = addAction(QStringLiteral("acGraficas"), QStringLiteral("Gráficas Crecimiento"), QStringLiteral("graph"));
     acGraficas->setExecuteHandler([this](Action&) { acGraficasExecute(); });
 
-    // The second bar, handed to the shell: the patient's earlier attentions.
-    mnNutricion = new ToolBar(this, QStringLiteral("mnNutricion"));
-    mnNutricion->setWindowTitle(QStringLiteral("Nutrición"));
-    FormHelpers::addMenuButton(mnNutricion, QStringLiteral("btHistoriaNutricion"), QStringLiteral("Historia Clínica"),
-                               {acHistoria}, QStringLiteral("detail"));
-    mnNutricion->hide();
-    AddMenu(mnNutricion);
+    mnNutricion = addNutritionBar();
 
     buildPages(RecordLayout(nutritionRows(), kCambiosNutricion));
     addLink(QStringLiteral("gbSignosVitales"), QStringLiteral("lbGraficaCrecimiento"), QStringLiteral("Ver gráfica de Crecimiento"),
@@ -273,24 +260,14 @@ void TfrmClinicalRecordFormsNutr::afterOpeningCall()
     ClinicalConsultationForm::afterOpeningCall();
     FEdadAA = FormHelpers::fieldInt(dataset(QStringLiteral("tbIngreso")), QStringLiteral("EdadAA"));
     FSexoMF = ingresoText(QStringLiteral("SexoMF"));
-    const QDateTime nac = nutrDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaNac"));
-    const QDateTime ent = nutrDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaEnt"));
-    FEdadMM = nac.isValid() && ent.isValid() ? double(AgeMath::monthsBetween(nac, ent)) : 0;
-    dmLocal->addDataSets({{.name = QStringLiteral("tbDatoGrf"),
-                           .fields = {{QStringLiteral("FechaReg"), ftDateTime},
-                                      {QStringLiteral("Peso"), ftFloat},
-                                      {QStringLiteral("Talla"), ftFloat},
-                                      {QStringLiteral("IMC"), ftFloat},
-                                      {QStringLiteral("Perimetrocefalico"), ftFloat},
-                                      {QStringLiteral("ParamId"), ftFloat}}}});
+    FEdadMM = monthsAtEntry();
+    addChartPointDataSet();
 }
 
 void TfrmClinicalRecordFormsNutr::memberDefaults()
 {
     ClinicalConsultationForm::memberDefaults();
-    // The previous record's vital signs are not this consultation's.
-    for (const char* name : {"Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS", "PresionArtD"})
-        FormControls::setValue(FormControls::control(this, nutrText(name)), 0);
+    clearVitalSigns();
 }
 
 void TfrmClinicalRecordFormsNutr::ConsultarRegistro()
@@ -337,13 +314,7 @@ void TfrmClinicalRecordFormsNutr::beforeSave()
 
 void TfrmClinicalRecordFormsNutr::cinturaPropertiesEditValueChanged()
 {
-    double cintura = 0;
-    double cadera = 0;
-    double icc = 0;
-    if (numberValue(FormControls::control(this, QStringLiteral("cintura")), cintura)
-        && numberValue(FormControls::control(this, QStringLiteral("cadera")), cadera) && cintura > 0 && cadera > 0)
-        icc = std::nearbyint(cintura / cadera * 100) / 100;
-    FormControls::setValue(FormControls::control(this, QStringLiteral("ICC")), icc);
+    updateWaistHipIndex();
 }
 
 bool TfrmClinicalRecordFormsNutr::pregnant() const
@@ -462,21 +433,7 @@ void TfrmClinicalRecordFormsNutr::lbGraficaGestanteClick()
 
 void TfrmClinicalRecordFormsNutr::LbVerGraficaTEClick()
 {
-    TClientDataSet* datos = dataset(QStringLiteral("tbDatoGrf"));
-    datos->EmptyDataSet();
-    // A recorded event's measures are among the history's points already.
-    if (FOperation == rcAdd) {
-        datos->Append();
-        const QDateTime entrada = nutrDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaEnt"));
-        if (entrada.isValid())
-            datos->FieldByName(QStringLiteral("FechaReg"))->SetAsDateTime(entrada);
-        datos->FieldByName(QStringLiteral("Peso"))->SetAsFloat(nutrNumber(this, "Peso"));
-        datos->FieldByName(QStringLiteral("Talla"))->SetAsFloat(nutrNumber(this, "Talla"));
-        datos->FieldByName(QStringLiteral("IMC"))->SetAsFloat(nutrNumber(this, "IMC"));
-        datos->FieldByName(QStringLiteral("ParamId"))->SetAsFloat(FEdadMM);
-        datos->FieldByName(QStringLiteral("Perimetrocefalico"))->SetAsFloat(0);
-        datos->Post();
-    }
+    TClientDataSet* datos = chartPoint(FEdadMM, 0);
     StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
                       QStringLiteral("EdadMM=") + QString::number(FEdadMM)};
     params.addObject(QStringLiteral("Datos"), datos);
