@@ -122,7 +122,8 @@ TEST(PaginasPrenatales, TheSecondGenerationKeepsTheOrderOfItsInsertedRows)
 
     // No family-support box starts checked in this generation; the third's first boxes do.
     for (Generation g : {Generation::Second, Generation::Third}) {
-        const LayoutRow* caja = PrenatalPages::biopsychosocialPage(g).row(QStringLiteral("FamiliarTiempo11"));
+        const RecordLayout pagina = PrenatalPages::biopsychosocialPage(g);
+        const LayoutRow* caja = pagina.row(QStringLiteral("FamiliarTiempo11"));
         ASSERT_NE(caja, nullptr);
         EXPECT_EQ(QString::fromUtf8(caja->initial), g == Generation::Third ? QStringLiteral("SI") : QString());
     }
