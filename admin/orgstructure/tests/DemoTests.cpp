@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include "testing/formdriver/TreeNodes.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ TEST(OrgStructureDemo, TheAreasOpenFromTheRibbonWithTheirPositions)
     auto* arbol = fd::find<TreeList>(view, QStringLiteral("tvCarpetas"));
     ASSERT_TRUE(arbol);
     EXPECT_EQ(arbol->topNode(0)->childCount(), 3);
-    TreeListNode* asistencial = nullptr;
-    for (TreeListNode* n : arbol->allNodes())
-        if (n->Caption() == QStringLiteral("ASI - ASISTENCIAL"))
-            asistencial = n;
+    TreeListNode* asistencial = fd::treeNode(arbol, QStringLiteral("ASI - ASISTENCIAL"));
     ASSERT_TRUE(asistencial);
     arbol->setFocusedNode(asistencial);
     fd::processEvents();

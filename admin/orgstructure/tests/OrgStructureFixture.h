@@ -11,6 +11,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/TreeList.h"
 #include "testing/moduletest/ModuleFixture.h"
+#include "testing/formdriver/TreeNodes.h"
 
 namespace orgstructure {
 
@@ -55,17 +56,10 @@ protected:
         return dynamic_cast<CatalogListForm*>(open(QStringLiteral("TfrmOrgStructureView"), lines));
     }
     static TreeList* arbol(QObject* f) { return find<TreeList>(f, QStringLiteral("tvCarpetas")); }
-    static TreeListNode* nodo(QObject* f, const QString& caption)
-    {
-        for (TreeListNode* n : arbol(f)->allNodes())
-            if (n->Caption() == caption)
-                return n;
-        return nullptr;
-    }
+    static TreeListNode* nodo(QObject* f, const QString& caption) { return fd::treeNode(arbol(f), caption); }
     static void select(CatalogListForm* f, const QString& caption)
     {
-        arbol(f)->setFocusedNode(nodo(f, caption));
-        fd::processEvents();
+        fd::focusTreeNode(arbol(f), caption);
         f->acManager->updateNow();
     }
     // The tree as indented captions.

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/GridDrag.h"
 #include "platform/widgets/TreeList.h"
+#include "testing/formdriver/TreeNodes.h"
 
 namespace programadmin {
 namespace {
@@ -31,17 +32,10 @@ protected:
     }
     CatalogListForm* openMenu() { return dynamic_cast<CatalogListForm*>(open(QStringLiteral("TfrmProgramAdminMen2"))); }
     static TreeList* arbol(QObject* f) { return find<TreeList>(f, QStringLiteral("tvArbol")); }
-    static TreeListNode* nodo(QObject* f, const QString& caption)
-    {
-        for (TreeListNode* n : arbol(f)->allNodes())
-            if (n->Caption() == caption)
-                return n;
-        return nullptr;
-    }
+    static TreeListNode* nodo(QObject* f, const QString& caption) { return fd::treeNode(arbol(f), caption); }
     static void select(CatalogListForm* f, const QString& caption)
     {
-        arbol(f)->setFocusedNode(nodo(f, caption));
-        fd::processEvents();
+        fd::focusTreeNode(arbol(f), caption);
         f->acManager->updateNow();
     }
     static QStringList tree(QObject* f)

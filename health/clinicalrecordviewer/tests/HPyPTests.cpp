@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include "testing/formdriver/TreeNodes.h"
 
 namespace {
 
@@ -70,14 +71,6 @@ TfrmBase* docked(QObject* form)
     return pages ? pages->findChild<TfrmBase*>() : nullptr;
 }
 
-TreeListNode* nodeNamed(TreeList* tree, const QString& caption)
-{
-    for (TreeListNode* n : tree->allNodes())
-        if (n->Caption() == caption)
-            return n;
-    return nullptr;
-}
-
 class HPyP : public ViewerFixture {
 protected:
     TfrmBase* abrir(const QByteArray& reply_ = historia())
@@ -87,7 +80,7 @@ protected:
     }
     void click(TfrmBase* form, const QString& caption)
     {
-        TreeListNode* n = nodeNamed(tree(form), caption);
+        TreeListNode* n = fd::treeNode(tree(form), caption);
         ASSERT_NE(n, nullptr) << caption.toStdString();
         tree(form)->setFocusedNode(n);
         emit tree(form)->itemClicked(n, 0);
@@ -159,7 +152,7 @@ TEST_F(HPyP, AConsultationReopensItsRecordReadOnlyBesideTheTreeOnce)
 
     // Enter on another consultation acts as a click; the record before is freed.
     QPointer<TfrmBase> antes = docked(form);
-    tree(form)->setFocusedNode(nodeNamed(tree(form), QStringLiteral("CONTROL CYD")));
+    tree(form)->setFocusedNode(fd::treeNode(tree(form), QStringLiteral("CONTROL CYD")));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(tree(form), &enter);
     EXPECT_EQ(creados(kCons), 2);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include "testing/formdriver/TreeNodes.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ TEST(ProcessDefinitionsDemo, TheProcessesOpenFromTheRibbonWithTheirFoldersAndDic
     EXPECT_EQ(view->Caption(), QStringLiteral("Procesos"));
     auto* arbol = fd::find<TreeList>(view, QStringLiteral("tvCarpetas"));
     ASSERT_TRUE(arbol);
-    TreeListNode* tesoreria = nullptr;
-    for (TreeListNode* n : arbol->allNodes())
-        if (n->Caption() == QStringLiteral("TES - TESORERIA"))
-            tesoreria = n;
+    TreeListNode* tesoreria = fd::treeNode(arbol, QStringLiteral("TES - TESORERIA"));
     ASSERT_TRUE(tesoreria);
     EXPECT_EQ(arbol->topNode(0)->childCount(), 3);
     arbol->setFocusedNode(tesoreria);
@@ -65,10 +63,7 @@ TEST(ProcessDefinitionsDemo, TheDiagramOfTheProcessOpensDrawn)
     auto* view = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
     ASSERT_NE(view, nullptr) << demo.messages.texts().join('\n').toStdString();
     auto* arbol = fd::find<TreeList>(view, QStringLiteral("tvCarpetas"));
-    for (TreeListNode* n : arbol->allNodes())
-        if (n->Caption() == QStringLiteral("TES - TESORERIA"))
-            arbol->setFocusedNode(n);
-    fd::processEvents();
+    fd::focusTreeNode(arbol, QStringLiteral("TES - TESORERIA"));
     ASSERT_TRUE(view->tbDatos()->Locate(QStringLiteral("CodigoProc"), QStringLiteral("PRC01")));
     view->acManager->updateNow();
     ASSERT_TRUE(fd::trigger(view, QStringLiteral("acDiagrama")));
