@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include "testing/formdriver/TestFiles.h"
 
 namespace avtest {
 namespace {
@@ -27,11 +28,7 @@ protected:
     }
     QString flatFile(const QByteArray& bytes)
     {
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("cargue.txt"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        return path;
+        return formdriver::writeTestFile(folder.path(), QStringLiteral("cargue.txt"), bytes);
     }
     void load(TfrmBase* f, const QByteArray& bytes)
     {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include "testing/formdriver/TestFiles.h"
 
 namespace coatest {
 namespace {
@@ -140,11 +141,7 @@ protected:
     }
     QString flatFile(const QByteArray& bytes)
     {
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("plan.txt"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        return path;
+        return formdriver::writeTestFile(folder.path(), QStringLiteral("plan.txt"), bytes);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include "testing/formdriver/TestFiles.h"
 
 namespace tprtest {
 namespace {
@@ -39,11 +40,7 @@ protected:
     }
     QString flatFile(const QByteArray& bytes)
     {
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("terceros.txt"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        return path;
+        return formdriver::writeTestFile(folder.path(), QStringLiteral("terceros.txt"), bytes);
     }
     const fd::TestShell::Request* carg() const { return request(QStringLiteral("TfrmThirdPartyRegistryCarg")); }
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include "testing/formdriver/TestFiles.h"
 
 namespace tdtest {
 namespace {
@@ -22,11 +23,7 @@ protected:
     }
     QString flatFile(const QByteArray& bytes)
     {
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("abonos.txt"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-        return path;
+        return formdriver::writeTestFile(folder.path(), QStringLiteral("abonos.txt"), bytes);
     }
 };
 
