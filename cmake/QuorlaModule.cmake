@@ -3,6 +3,7 @@
 #   quorla_add_library(NAME ClientRuntime SOURCES ... [LINKS ...] [STATIC] [HIDDEN | INLINES_HIDDEN])
 #   quorla_add_module(NAME HealthSettings SOURCES ... [LINKS ...])
 #   quorla_add_tests(NAME clientruntime_tests SOURCES ... [LINKS ...])
+#   quorla_test_needs(clientruntime_tests Login PatientAdmission)
 #
 # All of them share one precompiled header (cmake/QuorlaPch.h), built once by the
 # target quorla_pch and reused, and they all carry the same Qt modules, so the
@@ -251,6 +252,24 @@ function(quorla_add_tests)
   else()
     add_test(NAME ${A_NAME} COMMAND ${A_NAME})
     set_tests_properties(${A_NAME} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}")
+  endif()
+endfunction()
+
+# A suite or bench that loads other modules at run time names them here, so that a build
+# of that target alone builds them too. The check waits until the whole tree is configured:
+# a module whose folder is configured after the suite's counts, and one that is not in the
+# tree is left out.
+function(quorla_test_needs target)
+  foreach(dep ${ARGN})
+    # A deferred call reads its arguments' variables when it runs: write their values in now.
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _quorla_test_needs_now [[${target}]] [[${dep}]])")
+  endforeach()
+endfunction()
+
+function(_quorla_test_needs_now target dep)
+  if(TARGET ${dep})
+    add_dependencies(${target} ${dep})
   endif()
 endfunction()
 
