@@ -88,11 +88,12 @@ TfrmAuditLogQueryView::TfrmAuditLogQueryView(QObject* AOwner) : ReportLauncherFo
     edObjeto = qobject_cast<ImageComboBox*>(control(QStringLiteral("edObjeto")));
     edDocumento = qobject_cast<TextEdit*>(control(QStringLiteral("edDocumento")));
     edRegistros = qobject_cast<SpinEdit*>(control(QStringLiteral("edRegistros")));
-    edObjeto->setFixedWidth(348);
+    edObjeto->setMinimumWidth(348);
     edModuloId->setMinimumWidth(220);
     edRegistros->setAlignment(Qt::AlignRight);
     edModuloId->OnChange = [this] { edModuloIdPropertiesChange(); };
     pnForma->adjustSize();
+    pnForma->resize(qMax(pnForma->width(), 600), pnForma->height());
 }
 
 TdmAuditLogQuery* TfrmAuditLogQueryView::dm() const
