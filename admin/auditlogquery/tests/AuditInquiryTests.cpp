@@ -216,16 +216,17 @@ TEST_F(AuditInquiryTest, APrintSendsTheCriteriaAsTheParameterRecord)
         QDate from, to;
         QVariant usuarioId, codigo, nombre;
     } cases[] = {
+        // 90 days apart each way round: accepted, and sent as given.
         {"a user checked", "jgomez", "fv-12", 50, QDate(2024, 1, 1), QDate(2024, 3, 31), 12, "JGOMEZ", "JUAN GOMEZ RUIZ"},
-        // Exactly 90 days, and a start after the end within them, are sent as given.
         {"no user, the start after the end", "", "", 0, QDate(2024, 3, 31), QDate(2024, 1, 1), 0, "", ""},
     };
     for (const auto& c : cases) {
         Inquiry f = inquiry();
         ASSERT_TRUE(f) << c.what;
         choose(f, "4", "HC_INGRESO", c.from, c.to);
-        if (*c.usuario)
+        if (*c.usuario) {
             EXPECT_EQ(typeAndLeave(f.form, QStringLiteral("edPersonalId"), QLatin1String(c.usuario)), QString()) << c.what;
+        }
         f.edDocumento->setText(QLatin1String(c.documento));
         f.edRegistros->setValueByCode(c.registros);
         ASSERT_EQ(runReport(f.form, "acPreliminar"), QStringList()) << c.what;
