@@ -7,6 +7,8 @@
 class TClientDataSet;
 
 inline constexpr const char* kCompanyAdminLibrary = "COMPANYADMIN.BPL";
+// The online stores' program: their permissions, and the library their forms open under.
+inline constexpr const char* kOnlineStoreProgram = "COMPANYADMINTDA";
 
 class TdmCompanyAdmin : public ModuleData {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     TClientDataSet* tbFacturas;            // working tables of the export and import
     TClientDataSet* tbFactura;
     TClientDataSet* tbPagos;
-    TClientDataSet* tbDetalle;             // state causes; notes
+    TClientDataSet* tbDetalle;             // state causes; notes; online stores
     TClientDataSet* tbArchivo;             // rows of the company listing
     TClientDataSet* tbArchivoFld;          // extra fields of tbArchivo
     TClientDataSet* tbDatosFld;            // extra field of tbEmpresas (IndAnexo)

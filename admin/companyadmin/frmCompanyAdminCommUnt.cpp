@@ -24,6 +24,7 @@ const CatalogListSpec kComm{
                  .valueMap = {{"AC", "Activa"}, {"CE", "Inactiva"}, {"BL", "Bloqueada"}, {"SU", "Suspendida"}, {"CA", "Creada"}}},
                 {.field = "NombreEstd", .caption = "Causal", .width = 200}},
     .dblClick = CatalogListSpec::Dbl::None,
+    .barTitle = "Anotación",
     .excelName = "Anotaciones",
     .dataModule = [](QObject* o) -> ModuleData* { return new TdmCompanyAdmin(o); },
     .header = {{.caption = "Empresa :",

@@ -10,6 +10,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QFile>
@@ -257,6 +258,7 @@ TEST_F(CompanyStateTest, TheNotesShowTheCompanysNameAndEachNotesStateAndCause)
     ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(lastParams(QStringLiteral("TConsole.getAnotacionesEmp")), QStringList{"EmpresaId=4"});
     EXPECT_EQ(f->headerValue(0)->text(), QStringLiteral("CLINICA NORTE"));
+    EXPECT_EQ(f->tbMenu->windowTitle(), QStringLiteral("Anotación"));
     GridView* grid = f->tvDatos;
     const auto cell = [grid](int row, const char* column) {
         return grid->cellText(row, grid->columnByName(QStringLiteral("tvDatos") + QLatin1String(column)));

@@ -18,6 +18,7 @@
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <cmath>
 #include <QLabel>
@@ -90,6 +91,8 @@ void CatalogListForm::buildComponents()
     acManager = new ActionList(this);
     acManager->setObjectName(QStringLiteral("acManager"));
     tbMenu = new ToolBar(this, QStringLiteral("tbMenu"));
+    if (!FSpec.barTitle.isEmpty())
+        tbMenu->setWindowTitle(FSpec.barTitle);
     layout->addWidget(tbMenu);
 
     pnHeader = new QWidget(this);
@@ -667,7 +670,8 @@ void CatalogListForm::replaceRow(const QString& AKey)
     updateActions();
 }
 
-void CatalogListForm::attachSupport(TTCPClient& AConn, const QString& AMethod, const QString& AClass, const QString& AKey)
+void CatalogListForm::attachSupport(TTCPClient& AConn, const QString& AMethod, const QString& AClass, const QString& AKey,
+                                    bool ANameFirst)
 {
     const QString path = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Soporte"), QString(),
                                                                     QStringLiteral("Todos los Archivos (*.*)|*.*"));
@@ -676,8 +680,13 @@ void CatalogListForm::attachSupport(TTCPClient& AConn, const QString& AMethod, c
     {
         TTCPClientCall call(AConn, AMethod, AClass);
         call->AddParam(AKey, rowValue(AKey).toInt());
+        ServerFiles::AttachNames names;
+        if (ANameFirst) {
+            call->AddParam(names.fileName, QFileInfo(path).fileName());
+            names.fileName.clear();
+        }
         // Read whole before it is sent: no other program can change it while the call runs.
-        auto archivo = ServerFiles::attachFile(call.client(), path);
+        auto archivo = ServerFiles::attachFile(call.client(), path, names);
         call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
     }
     replaceRow(AKey);

@@ -120,6 +120,7 @@ struct CatalogListSpec {
     QKeySequence editKey = QKeySequence(Qt::Key_Return);          // Ctrl+Return where Enter opens a detail
     QString editCaption = QStringLiteral("Editar");               // "Modificar" on some lists
     bool addMenu = false;                             // merge the toolbar into the shell's bar
+    QString barTitle{};                               // the toolbar's caption ("" = none)
     QString excelName{};                              // "" = no "Copiar a Excel"
     bool excelOnBar = false;                          // "Copiar a Excel" is a button of its own (btExcel),
                                                       //   not an item of the "Herramientas" sub-menu
@@ -250,8 +251,11 @@ protected:
     bool hasRow() const;
     // The focused row's support file: asks for a file ("Adjuntar Soporte", any file) and
     // sends it, read whole before the call, to AMethod of AClass with the row's AKey as an
-    // integer; the reply replaces the row. Nothing is sent when no file is chosen.
-    void attachSupport(TTCPClient& AConn, const QString& AMethod, const QString& AClass, const QString& AKey);
+    // integer; the reply replaces the row. Nothing is sent when no file is chosen. The
+    // file's name ("NombreArch") follows its bytes, or comes before them with ANameFirst
+    // (the order the server's method lists them in).
+    void attachSupport(TTCPClient& AConn, const QString& AMethod, const QString& AClass, const QString& AKey,
+                       bool ANameFirst = false);
     // Adds one parameter of the list call, read from its source.
     void addParam(TTCPClient& ACall, const CallParam& AParam) const;
 
