@@ -203,4 +203,52 @@ TEST(CompanyAdminDemo, TheFilesOfADemoCompanyShowUnderTheList)
     EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
+// "Tienda en Línea" opens from the ribbon on the demo stores: the mark of the store with
+// files shows them, a file attached to another store marks it, and the editor opens on a store.
+TEST(CompanyAdminDemo, TheOnlineStoresOpenWithTheirFilesAndEditor)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = demo.openItem(9960, "Tienda en Línea");
+    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
+    TClientDataSet* rows = grid->DataSet();
+    ASSERT_EQ(rows->RecordCount(), 4);
+    rows->First();
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("NombreEmpr"))->AsString(), QStringLiteral("DROGUERIA VIRTUAL NORTE"));
+    const auto focusStore = [&](int id) {
+        ASSERT_TRUE(rows->Locate(QStringLiteral("TiendaId"), id));
+        grid->focusRecNo(rows->RecNo());
+        fd::find<ActionList>(form, QStringLiteral("acManager"))->updateNow();
+    };
+    focusStore(1);
+    ASSERT_TRUE(grid->OnCellDblClick);
+    grid->OnCellDblClick(grid->columnByName(QStringLiteral("tvDatosIndAnexo")));
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnArchivos"))->isHidden());
+    EXPECT_EQ(fd::find<GridView>(form, QStringLiteral("tvArchivo"))->DataSet()->RecordCount(), 2);
+
+    focusStore(2);
+    ASSERT_EQ(rows->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 0);
+    const QString path = demo.folder.path() + QStringLiteral("/catalogo.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF catalogo");
+    file.close();
+    demo.messages.answerFile(path);
+    ASSERT_TRUE(fd::trigger(form, QStringLiteral("acSoporte")));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 1);
+
+    focusStore(1);
+    QString nombre;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        nombre = fd::find<QLineEdit>(modal, QStringLiteral("dbNombreEmpr"))->text();
+        fd::find<QPushButton>(modal, QStringLiteral("btCerrar"))->click();
+    });
+    ASSERT_TRUE(fd::trigger(form, QStringLiteral("acEditar")));
+    fd::processEvents();
+    EXPECT_EQ(nombre, QStringLiteral("FARMACIA CENTRAL EN LINEA"));
+    EXPECT_TRUE(demo.messages.messages().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace

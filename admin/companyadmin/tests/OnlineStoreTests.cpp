@@ -271,6 +271,16 @@ TEST_F(OnlineStoreTest, AnUploadMarksTheStoreAtOnceAndLeavesTheShownFilesAsTheyW
     EXPECT_EQ(mark(f), 1);
     EXPECT_EQ(calls(QStringLiteral("TConsole.getArchivosAdjuntos")).size(), 1);
     EXPECT_FALSE(panel(f)->isHidden());
+
+    // A reply with only the store's new set goes over the focused store.
+    StandInReply onlySet = StandInReply::object(Reply().table("result", {"AnexosId:I"}, {{16}}));
+    onlySet.askUploads = {QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TInventar.ActualizarSoporteTienda"), onlySet);
+    messages.answerFile(writeFile(QStringLiteral("rut.pdf"), QByteArray("RUT")));
+    ASSERT_TRUE(run(f, QStringLiteral("acSoporte")));
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(moduletest::rowsOf(*f->tbDatos(), {"TiendaId", "AnexosId", "IndAnexo"}),
+              (QStringList{"2|7|1", "5|16|1", "3|0|0"}));
 }
 
 TEST_F(OnlineStoreTest, TheMarkShowsTheStoresFilesUntilASecondAfterMovingOnAndOtherCellsEdit)

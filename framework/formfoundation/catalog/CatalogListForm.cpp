@@ -664,8 +664,13 @@ void CatalogListForm::updateActions()
 void CatalogListForm::replaceRow(const QString& AKey)
 {
     TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
-    if (trabajo->Active() && !trabajo->IsEmpty())
-        UpdateRecordCDS(trabajo, tbDatos(), rcMod, AKey);
+    if (trabajo->Active() && !trabajo->IsEmpty()) {
+        // A reply without the key (only what changed) goes over the focused row.
+        bool keyed = true;
+        for (const QString& field : AKey.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            keyed = keyed && trabajo->FindField(field.trimmed());
+        UpdateRecordCDS(trabajo, tbDatos(), rcMod, keyed ? AKey : QString());
+    }
     tvDatos->refresh();
     updateActions();
 }

@@ -212,7 +212,8 @@ public:
     // Re-evaluates every action's update handler.
     void updateActions();
     // The reply in "tbTrabajo", when it has a row, replaces the list's row with the same
-    // AKey (the focused row when none has it); then the grid and the actions are updated.
+    // AKey (the focused row when none has it, or when the reply has no such field); then
+    // the grid and the actions are updated.
     void replaceRow(const QString& AKey);
     // A button of the form's own on the bar, after the standard and detail buttons and
     // before "Herramientas" (after a separator when it starts a group); a menu button
