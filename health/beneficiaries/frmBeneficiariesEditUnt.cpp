@@ -13,6 +13,7 @@
 #include "health/beneficiaries/BeneficiaryRules.h"
 #include "health/beneficiaries/dmBeneficiariesUnt.h"
 #include "health/common/HealthChecks.h"
+#include "health/common/PersonalDataLookups.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/devices/CameraService.h"
@@ -752,18 +753,12 @@ void TfrmBeneficiariesEdit::bindChecks()
 
 void TfrmBeneficiariesEdit::CargarBarrios(const QString& ACiudadId)
 {
-    if (ACiudadId.trimmed().isEmpty())
-        return;
     TClientDataSet* barrios = dmLocal->tbBarrios;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBarriosXCiudad"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("CiudadId"), ACiudadId);
-        call->getDataSet(barrios);
-    }
+    if (!PersonalDataLookups::loadNeighbourhoods(*dmLocal->svrCont, *barrios, ACiudadId))
+        return;
     dbBarrioId->Items().Clear();
     if (!barrios->Active())
         return;
-    barrios->SetIndexFieldNames(QStringLiteral("NombreBarrio"));
     FillImageComboBox(dbBarrioId->Items(), barrios, QStringLiteral("NombreBarrio"), QStringLiteral("BarrioId"));
     barrios->First();
     // The record's neighbourhood shows once its city's list is there.

@@ -4,8 +4,6 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
-#include "framework/formfoundation/catalog/AccountingChecks.h"
-#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
@@ -586,39 +584,7 @@ void TfrmClinicalHistoryFormsPre3::bindHandlers()
     for (const auto& c : copias)
         FormControls::onChange(ctl(c.source), this, [this, c] { FormControls::setValue(ctl(c.target), value(c.source)); });
 
-    if (auto* ocupacion = DataEditor::of(ctl("Ocupacion"))) {
-        CodeCheck check{.objectName = QStringLiteral("Ocupacion"),
-                        .cls = QStringLiteral("TConsole"),
-                        .method = QStringLiteral("getOcupacionXCodigo"),
-                        .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoOcup")}},
-                        .refusals = {{.kind = CodeRefusal::NoRow,
-                                      .message = QStringLiteral("La Ocupación especificada no es válida")}},
-                        .labelObject = QStringLiteral("NombreOcupacion"),
-                        .labelField = QStringLiteral("NombreOcup")};
-        CodeCheckEnv env;
-        env.dataset = [this](const QString& name) { return dmLocal ? dmLocal->dataset(name) : nullptr; };
-        env.form = this;
-        // The connection is the data module's, there once the form has opened.
-        ocupacion->OnValidate = [this, check, env](QVariant& value, QString& error, bool& refused) mutable {
-            if (DataEditor::insideClosing(this) || !dmLocal)
-                return;
-            if (auto* label = findChild<Label*>(QStringLiteral("NombreOcupacion")))
-                label->setText(QString());
-            env.conn = dmLocal->svrCont;
-            error = runCodeCheck(check, env, *DataEditor::of(ctl("Ocupacion")), value.toString());
-            refused = !error.isEmpty();
-        };
-        markCodeBox(*ocupacion);
-    }
-    if (auto* ciudad = DataEditor::of(ctl("Ciudad"))) {
-        ciudad->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
-            if (DataEditor::insideClosing(this) || !dmLocal)
-                return;
-            error = CiudadPropertiesValidate(value.toString());
-            refused = !error.isEmpty();
-        };
-        markCodeBox(*ciudad);
-    }
+    PersonalDataLookups::bind(personalDataEnv(), ctl("Ocupacion"), ctl("Ciudad"));
 }
 
 ClinicalDataModule* TfrmClinicalHistoryFormsPre3::createDataModule()
@@ -1080,43 +1046,9 @@ void TfrmClinicalHistoryFormsPre3::MostrarDatosForm()
 
 // ---------------------------------------------------------------- look-ups
 
-QString TfrmClinicalHistoryFormsPre3::CiudadPropertiesValidate(const QString& ACiudadId)
-{
-    const QString codigo = ACiudadId.trimmed();
-    QString error;
-    if (!codigo.isEmpty()) {
-        CodeCheck check = cityCheck(QStringLiteral("Ciudad"), QStringLiteral("La ciudad especificada no es una ciudad válida"));
-        check.assign = {};
-        check.labelObject = QStringLiteral("lbNombreCiudad");
-        check.labelField = QStringLiteral("NombreCiudad");
-        CodeCheckEnv env;
-        env.conn = dmLocal->svrCont;
-        env.dataset = [this](const QString& name) { return dmLocal ? dmLocal->dataset(name) : nullptr; };
-        env.form = this;
-        error = runCodeCheck(check, env, *DataEditor::of(ctl("Ciudad")), codigo);
-    }
-    // Valid or not, the neighbourhoods follow the city typed.
-    CargarBarrios(codigo);
-    return error;
-}
-
 void TfrmClinicalHistoryFormsPre3::CargarBarrios(const QString& ACiudadId)
 {
-    auto* barrio = findChild<ImageComboBox*>(QStringLiteral("Barrio"));
-    TClientDataSet* barrios = dataset(QStringLiteral("tbBarrios"));
-    if (ACiudadId.trimmed().isEmpty() || !barrio)
-        return;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBarriosXCiudad"), spec().serverClass);
-        call->AddParam(QStringLiteral("CiudadId"), ACiudadId.trimmed());
-        barrios->Close();
-        call->getDataSet(barrios);
-    }
-    if (barrios->Active() && barrios->FindField(QStringLiteral("NombreBarrio")))
-        barrios->SetIndexFieldNames(QStringLiteral("NombreBarrio"));
-    else
-        barrios->Close();
-    FormHelpers::fillImageCombo(barrio, barrios, QStringLiteral("NombreBarrio"), QStringLiteral("BarrioId"));
+    PersonalDataLookups::CargarBarrios(personalDataEnv(), ACiudadId);
 }
 
 // ---------------------------------------------------------------- products and charts

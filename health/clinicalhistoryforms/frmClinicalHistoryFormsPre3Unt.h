@@ -44,8 +44,7 @@ public:
     void acGraficaExecute();
     void LbVerGraficasPTClick(int AGraficaId);
     void lbNomogramaClick();
-    // The city's check (its name shown, its neighbourhoods reloaded valid or not).
-    QString CiudadPropertiesValidate(const QString& ACiudadId);
+    // The neighbourhoods of the city typed or loaded into "Barrio".
     void CargarBarrios(const QString& ACiudadId);
     // The biopsychosocial scale's period columns enabled for the gestational weeks.
     void ParametrosBiopsicosocial();

@@ -1062,6 +1062,14 @@ QString CareEventForm::DiagnosticoPpalPropertiesValidate(QWidget* ACombo, const 
 
 // ---------------------------------------------------------------- helpers
 
+PersonalDataLookups::Env CareEventForm::personalDataEnv()
+{
+    return {.form = this,
+            .connection = [this] { return dmLocal ? dmLocal->svrCont : nullptr; },
+            .dataset = [this](const QString& AName) { return dmLocal ? dmLocal->dataset(AName) : nullptr; },
+            .barriosClass = FSpec.serverClass};
+}
+
 TClientDataSet* CareEventForm::dataset(const QString& AName) const
 {
     return &dmLocal->requireDataSet(AName);

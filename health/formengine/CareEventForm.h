@@ -29,6 +29,7 @@
 // workstation (DraftAutosave: written every 5 seconds, taken up by the next new record of
 // that admission and form type over its pre-filled values, deleted by a successful save).
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/common/PersonalDataLookups.h"
 #include "health/formengine/CareEventSpec.h"
 
 #include <QDateTime>
@@ -235,6 +236,10 @@ protected:
     // The patient header "name (doc-number)  sex DE age" with the admission's age text
     // of that field, without the differential-approach notes.
     void showPlainPatientHeader(const QString& AAgeField);
+    // The occupation, city and neighbourhood boxes of this form (PersonalDataLookups): its
+    // data module's connection, "tbTrabajo" and "tbBarrios", the neighbourhoods asked of
+    // the table's server class.
+    PersonalDataLookups::Env personalDataEnv();
     // The admission row's text and the record row's values.
     QString ingresoText(const QString& AField) const;
     // The admission row's date; invalid when the row, the field or its value is missing,

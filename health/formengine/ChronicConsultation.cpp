@@ -1,6 +1,5 @@
 #include "health/formengine/ChronicConsultation.h"
 
-#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "health/formengine/AssessedSections.h"
@@ -109,28 +108,6 @@ void setPatientData(QWidget* form, TClientDataSet& AHistoria, const char* occupa
     for (const auto& c : campos)
         if (const QString value = fieldText(AHistoria, c.field); !value.isEmpty())
             FormControls::setValue(named(form, c.control), value);
-}
-
-QString lookUpOccupation(QWidget* form, TTCPClient* connection, TClientDataSet* scratch, const QString& code)
-{
-    QWidget* nombre = named(form, "NombreOcupacion");
-    const QString codigo = code.trimmed();
-    if (codigo.isEmpty() || !connection) {
-        FormControls::setValue(nombre, QVariant());
-        return {};
-    }
-    {
-        TTCPClientCall call(*connection, QStringLiteral("getOcupacionXCodigo"), QStringLiteral("TConsole"));
-        call->AddParam(QStringLiteral("CodigoOcup"), codigo);
-        scratch->Close();
-        call->getDataSet(scratch);
-    }
-    if (!scratch->Active() || scratch->IsEmpty()) {
-        FormControls::setValue(nombre, QVariant());
-        return QStringLiteral("La Ocupación especificada no es válida");
-    }
-    FormControls::setValue(nombre, fieldText(*scratch, "NombreOcup"));
-    return {};
 }
 
 std::optional<int> classifyPressure(QWidget* form)

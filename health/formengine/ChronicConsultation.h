@@ -37,9 +37,6 @@ GridView* addAnswerGrid(QWidget* form, const char* host, const char* name, TData
 // row (CodigoOcup, NombreOcup, NivEducacion, GrupoEtnia); an empty field sets nothing.
 // The occupation's code box is `occupation` (the records name it apart).
 void setPatientData(QWidget* form, TClientDataSet& AHistoria, const char* occupation = "Ocupacion");
-// The occupation typed: its name into NombreOcupacion ("TConsole" getOcupacionXCodigo,
-// into `scratch`). Returns the refusal, empty when the code is known or empty.
-QString lookUpOccupation(QWidget* form, TTCPClient* connection, TClientDataSet* scratch, const QString& code);
 
 // TAPromedioS/D and IndicadorHTA from the six pressures; returns the class (none when
 // the means fit none), TensionControlada being each form's own rule.

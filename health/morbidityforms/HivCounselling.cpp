@@ -226,8 +226,7 @@ void HivCounsellingForm::afterOpeningCall()
 
 QString HivCounsellingForm::OcupacionPropertiesValidate(const QString& ACodigo)
 {
-    return ChronicConsultation::lookUpOccupation(this, dmLocal ? dmLocal->svrCont : nullptr, dataset(QStringLiteral("tbTrabajo")),
-                                                 ACodigo);
+    return PersonalDataLookups::OcupacionPropertiesValidate(personalDataEnv(), ACodigo);
 }
 
 void HivCounsellingForm::CrearRegistroNuevo()

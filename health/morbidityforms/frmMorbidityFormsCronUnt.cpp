@@ -347,8 +347,7 @@ void TfrmMorbidityFormsCron::ConfigurarDiagnostico(TClientDataSet& APrograma)
 
 QString TfrmMorbidityFormsCron::OcupacionPropertiesValidate(const QString& ACodigo)
 {
-    return ChronicConsultation::lookUpOccupation(this, dmLocal ? dmLocal->svrCont : nullptr,
-                                                 dataset(QStringLiteral("tbTrabajo")), ACodigo);
+    return PersonalDataLookups::OcupacionPropertiesValidate(personalDataEnv(), ACodigo);
 }
 
 void TfrmMorbidityFormsCron::MostrarDatosForm()

@@ -354,8 +354,7 @@ void TfrmPreventionFormsDiab::CargarHistoriaAnterior()
 
 QString TfrmPreventionFormsDiab::OcupacionPropertiesValidate(const QString& ACodigo)
 {
-    return ChronicConsultation::lookUpOccupation(this, dmLocal ? dmLocal->svrCont : nullptr,
-                                                 dataset(QStringLiteral("tbTrabajo")), ACodigo);
+    return PersonalDataLookups::OcupacionPropertiesValidate(personalDataEnv(), ACodigo);
 }
 
 void TfrmPreventionFormsDiab::MostrarDatosForm()

@@ -806,7 +806,7 @@ void TfrmPreventionFormsPreN::bindHandlers()
         ocupacion->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this) || !dmLocal)
                 return;
-            error = ChronicConsultation::lookUpOccupation(this, dmLocal->svrCont, dataset(QStringLiteral("tbTrabajo")), value.toString());
+            error = PersonalDataLookups::OcupacionPropertiesValidate(personalDataEnv(), value.toString());
             refused = !error.isEmpty();
         };
 }

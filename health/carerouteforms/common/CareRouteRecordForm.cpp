@@ -253,84 +253,13 @@ void CareRouteRecordForm::buildControlsGrid(QWidget* AHost)
 
 void CareRouteRecordForm::bindLookups()
 {
-    auto* ocupacion = findChild<LookupComboBox*>(QStringLiteral("Ocupacion"));
-    auto* ciudad = findChild<LookupComboBox*>(QStringLiteral("Ciudad"));
-    if (ocupacion)
-        ocupacion->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
-            if (DataEditor::insideClosing(this))
-                return;
-            error = lookupOcupacion(value.toString());
-            refused = !error.isEmpty();
-        };
-    if (ciudad)
-        ciudad->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
-            if (DataEditor::insideClosing(this))
-                return;
-            error = lookupCiudad(value.toString());
-            refused = !error.isEmpty();
-        };
-}
-
-QString CareRouteRecordForm::lookupOcupacion(const QString& ACodigo)
-{
-    auto* nombre = findChild<Label*>(QStringLiteral("NombreOcupacion"));
-    if (nombre)
-        nombre->setText(QString());
-    const QString codigo = ACodigo.trimmed();
-    if (codigo.isEmpty())
-        return {};
-    TClientDataSet* tb = dmCareRoute()->tbTrabajo;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getOcupacionXCodigo"), QStringLiteral("TConsole"));
-        call->AddParam(QStringLiteral("CodigoOcup"), codigo);
-        tb->Close();
-        call->getDataSet(tb);
-    }
-    if (!tb->Active() || tb->IsEmpty())
-        return QStringLiteral("La Ocupación especificada no es válida");
-    if (nombre)
-        nombre->setText(fieldOf(*tb, "NombreOcup"));
-    return {};
-}
-
-QString CareRouteRecordForm::lookupCiudad(const QString& ACodigo)
-{
-    const QString codigo = ACodigo.trimmed();
-    QString error;
-    if (!codigo.isEmpty()) {
-        TClientDataSet* tb = dmCareRoute()->tbTrabajo;
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCiudad"), QStringLiteral("TContable"));
-            call->AddParam(QStringLiteral("CiudadId"), codigo);
-            tb->Close();
-            call->getDataSet(tb);
-        }
-        if (!tb->Active() || tb->IsEmpty())
-            error = QStringLiteral("La ciudad especificada no es una ciudad válida");
-        else if (auto* nombre = findChild<Label*>(QStringLiteral("lbNombreCiudad")))
-            nombre->setText(fieldOf(*tb, "NombreCiudad"));
-    }
-    CargarBarrios(codigo);
-    return error;
+    PersonalDataLookups::bind(personalDataEnv(), findChild<LookupComboBox*>(QStringLiteral("Ocupacion")),
+                              findChild<LookupComboBox*>(QStringLiteral("Ciudad")));
 }
 
 void CareRouteRecordForm::CargarBarrios(const QString& ACiudadId)
 {
-    auto* barrio = findChild<ImageComboBox*>(QStringLiteral("Barrio"));
-    TClientDataSet* barrios = dmCareRoute()->tbBarrios;
-    if (ACiudadId.trimmed().isEmpty() || !barrio)
-        return;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBarriosXCiudad"), spec().serverClass);
-        call->AddParam(QStringLiteral("CiudadId"), ACiudadId.trimmed());
-        barrios->Close();
-        call->getDataSet(barrios);
-    }
-    if (barrios->Active() && barrios->FindField(QStringLiteral("NombreBarrio")))
-        barrios->SetIndexFieldNames(QStringLiteral("NombreBarrio"));
-    else
-        barrios->Close();
-    FormHelpers::fillImageCombo(barrio, barrios, QStringLiteral("NombreBarrio"), QStringLiteral("BarrioId"));
+    PersonalDataLookups::CargarBarrios(personalDataEnv(), ACiudadId);
 }
 
 // ---------------------------------------------------------------- opening

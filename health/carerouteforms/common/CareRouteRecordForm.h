@@ -169,8 +169,6 @@ private:
     void dockMaps();
     void ConfigurarDiagnostico(TClientDataSet& APrograma);
     void ConfigurarBeneficiario(TClientDataSet& AHistoria);
-    QString lookupOcupacion(const QString& ACodigo);
-    QString lookupCiudad(const QString& ACodigo);
 
     const CareRouteMember& FMember;
     TDataSource* dsFisico = nullptr;

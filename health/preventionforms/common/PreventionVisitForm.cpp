@@ -149,8 +149,7 @@ void PreventionVisitForm::readMemberParams(const StringList& AParams)
     ocupacion->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
         if (DataEditor::insideClosing(this))
             return;
-        error = ChronicConsultation::lookUpOccupation(this, dmLocal ? dmLocal->svrCont : nullptr,
-                                                      dataset(QStringLiteral("tbTrabajo")), value.toString());
+        error = PersonalDataLookups::OcupacionPropertiesValidate(personalDataEnv(), value.toString());
         refused = !error.isEmpty();
     };
 }
