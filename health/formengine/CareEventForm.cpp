@@ -728,6 +728,7 @@ void CareEventForm::CargarDatosForm()
         }
     }
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        beforeLoadingValues(*datos);
         datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
         TFormUtil::cargarDataForm(this, datos);
     }
@@ -1078,6 +1079,31 @@ TClientDataSet* CareEventForm::dataset(const QString& AName) const
 QWidget* CareEventForm::control(const QString& AName) const
 {
     return AName.isEmpty() ? nullptr : findChild<QWidget*>(AName);
+}
+
+void CareEventForm::ConfigurarBeneficiario(TClientDataSet& AHistoria)
+{
+    if (!AHistoria.Active() || AHistoria.IsEmpty())
+        return;
+    auto field = [&](const char* name) { return fieldText(&AHistoria, QString::fromLatin1(name)); };
+    auto set = [this](const char* name, const QString& value) {
+        if (QWidget* w = control(QString::fromLatin1(name)))
+            FormControls::setValue(w, value);
+    };
+    set("Ciudad", field("CiudadId"));
+    if (auto* label = findChild<Label*>(QStringLiteral("lbNombreCiudad")))
+        label->setText(field("NombreCiudad"));
+    set("Direccion", field("Direccion"));
+    set("Telefono", field("Telefono"));
+    PersonalDataLookups::CargarBarrios(personalDataEnv(), field("CiudadId"));
+    if (field("BarrioId").toInt() > 0)
+        set("Barrio", field("BarrioId"));
+    set("Ocupacion", field("CodigoOcup"));
+    if (auto* label = findChild<Label*>(QStringLiteral("NombreOcupacion")))
+        label->setText(field("NombreOcup"));
+    set("NivelEducativo", field("NivEducacion"));
+    set("PertenenciaEtnica", field("GrupoEtnia"));
+    set("GrupoSanguineo", field("TipoSangre"));
 }
 
 void CareEventForm::ConfigurarDiagnostico(TClientDataSet& APrograma)

@@ -166,6 +166,9 @@ protected:
     virtual void memberDefaults() {}
     // Rights beyond the table (after it), for actions governed by more than one right.
     virtual void memberRights() {}
+    // A saved record's name/value rows as they arrive, before they go into the controls
+    // (the lists a stored value is chosen from).
+    virtual void beforeLoadingValues(TClientDataSet& ARows) { (void)ARows; }
     // After the record's name/value rows are built, before the save call.
     virtual void beforeSave() {}
     // The record is open and shown: its values changed from here on are the user's (or
@@ -223,6 +226,13 @@ protected:
     // CausaExt, Diagnostico, NombreDiag and TipoDiagId (an empty diagnosis is not set).
     // Nothing for an empty row; a combo the record does not have is skipped.
     void ConfigurarDiagnostico(TClientDataSet& APrograma);
+    // The patient's own data of a new record from the patient row (the "Historia" of a
+    // care programme's reply; nothing for an empty row): the city (CiudadId, its name
+    // NombreCiudad in "lbNombreCiudad"), Direccion, Telefono, the city's neighbourhoods
+    // and then BarrioId when above 0, the occupation (CodigoOcup, NombreOcup in
+    // "NombreOcupacion"), NivEducacion, GrupoEtnia and TipoSangre into "NivelEducativo",
+    // "PertenenciaEtnica" and "GrupoSanguineo". A control the record lacks is skipped.
+    void ConfigurarBeneficiario(TClientDataSet& AHistoria);
     // While the admission belongs to a care programme (ProgPyPId above 0), each combo is
     // enabled only while its value differs from the programme row's field: a value the
     // programme presets is not changed. Pairs of combo and field names; with AOnlyGiven a

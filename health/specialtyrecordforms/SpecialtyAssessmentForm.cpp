@@ -101,11 +101,14 @@ CareEventSpec specialtyAssessmentSpec(const SpecialtyAssessmentArgs& A)
     };
 }
 
-SpecialtyAssessmentForm::SpecialtyAssessmentForm(const CareEventSpec& ASpec, std::span<const LayoutRow> APages, QObject* AOwner)
-    : CareEventForm(ASpec, AOwner)
+SpecialtyAssessmentForm::SpecialtyAssessmentForm(const CareEventSpec& ASpec, std::span<const LayoutRow> APages, QObject* AOwner,
+                                                 HistoryBar ABar)
+    : CareEventForm(ASpec, AOwner), FHistoryBar(ABar)
 {
     acEditar->setText(QStringLiteral("Modificar Atención"));
     buildPages(RecordLayout(APages));
+    if (FHistoryBar == HistoryBar::Docked)
+        return;
     // The previous attentions, merged into the main bar while the form is active.
     mnHistoria->setWindowTitle(QStringLiteral("Nutrición"));
     acLaboratorio->setVisible(false);
@@ -150,5 +153,6 @@ void SpecialtyAssessmentForm::ConsultarRegistro()
 {
     CareEventForm::ConsultarRegistro();
     // The previous attentions stay at hand in every mode.
-    mnHistoria->show();
+    if (FHistoryBar == HistoryBar::Merged)
+        mnHistoria->show();
 }

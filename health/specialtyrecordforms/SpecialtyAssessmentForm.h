@@ -35,7 +35,12 @@ std::span<const LayoutRow> assessmentFirstPage();
 class SpecialtyAssessmentForm : public CareEventForm {
     Q_OBJECT
 public:
-    SpecialtyAssessmentForm(const CareEventSpec& ASpec, std::span<const LayoutRow> APages, QObject* AOwner);
+    // Where the bar of the previous attentions stands: merged into the main bar and shown
+    // in every mode, or docked atop the form as the template has it (new and modify
+    // modes), with the laboratory results and the copy of the last record.
+    enum class HistoryBar { Merged, Docked };
+    SpecialtyAssessmentForm(const CareEventSpec& ASpec, std::span<const LayoutRow> APages, QObject* AOwner,
+                            HistoryBar ABar = HistoryBar::Merged);
     ~SpecialtyAssessmentForm() override;
 
     // The header without the differential-approach notes, the sessions ordered and given.
@@ -45,4 +50,7 @@ public:
 protected:
     ClinicalDataModule* createDataModule() override;
     void memberDefaults() override;
+
+private:
+    HistoryBar FHistoryBar;
 };

@@ -17,4 +17,5 @@ TfrmBase* newTfrmSpecialtyRecordFormsTeOc(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsTSoc(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsVpsi(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsVToc(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsOFam(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsEvom(QObject* AOwner);

@@ -34,7 +34,7 @@ const ModuleClass kClasses[] = {
     {"TfrmSpecialtyRecordFormsTSoc", newTfrmSpecialtyRecordFormsTSoc, kEvent},                        // Trabajo Social
     {"TfrmSpecialtyRecordFormsVpsi", newTfrmSpecialtyRecordFormsVpsi, kEvent},                        // valoración inicial psicología
     {"TfrmSpecialtyRecordFormsVToc", newTfrmSpecialtyRecordFormsVToc, kEvent},                        // valoración inicial Terapia Ocupacional
-    {"TfrmSpecialtyRecordFormsOFam", nullptr, kEvent},                        // Atención Básica Orientación Familiar
+    {"TfrmSpecialtyRecordFormsOFam", newTfrmSpecialtyRecordFormsOFam, kEvent},   // Atención Básica Orientación Familiar
     {"TfrmSpecialtyRecordFormsEvom", newTfrmSpecialtyRecordFormsEvom},                                // Atención (caregiver session)
 };
 

@@ -3,15 +3,14 @@
 // risk and protective factors, the eco-map drawn on the care-route editor docked as a
 // page, and the analysis. No diagnosis, vital signs or checks: the save sends what was
 // written. The eco-map travels as the Base64 text of the hidden memo "ecomapa".
-#include "framework/formfoundation/FormDock.h"
 #include "health/formengine/CareEventForm.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
-#include "health/formengine/SubFormProtocol.h"
 #include "health/formengine/grids/FindingsGrid.h"
 #include "health/formengine/scales/CareRouteScales.h"
 #include "health/formengine/scales/ScaleBinding.h"
+#include "health/specialtyrecordforms/EcoMapPage.h"
 #include "health/specialtyrecordforms/SpecialtyRecordFormsForms.h"
 #include "health/specialtyrecordforms/dmSpecialtyRecordFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -202,6 +201,7 @@ public:
         dsRiesgo = new TDataSource(QStringLiteral("dsRiesgo"), this);
         dsPrortector = new TDataSource(QStringLiteral("dsPrortector"), this);
         buildPages(RecordLayout(tsocRows()));
+        FEcoMapa = std::make_unique<EcoMapPage>(*this, *pcAtencion);
         tvRiesgo = addFactorGrid("tsRiesgo", "tvRiesgo", dsRiesgo);
         tvProtector = addFactorGrid("tsProtector", "tvProtector", dsPrortector);
         // The map's text is kept out of sight.
@@ -227,14 +227,14 @@ public:
 
     void CrearRegistroNuevo() override
     {
-        setEcoMapaEnabled(true);
+        FEcoMapa->setEnabled(true);
         CareEventForm::CrearRegistroNuevo();
     }
 
     void ModificarRegistro() override
     {
         CareEventForm::ModificarRegistro();
-        setEcoMapaEnabled(true);
+        FEcoMapa->setEnabled(true);
     }
 
     void ConsultarRegistro() override
@@ -242,7 +242,7 @@ public:
         CareEventForm::ConsultarRegistro();
         // The previous attentions stay at hand in every mode.
         mnHistoria->show();
-        setEcoMapaEnabled(false);
+        FEcoMapa->setEnabled(false);
     }
 
     void CargarDatosForm() override
@@ -251,18 +251,18 @@ public:
             auto hold = FApgar->holdForLoad();
             CareEventForm::CargarDatosForm();
         }
-        setEcoMapaValue();
+        FEcoMapa->setValue();
     }
 
     // The map is read into its memo first, so that it is saved with the rest.
     void ValidarDatosEntrada() override
     {
-        getEcoMapaValue();
+        FEcoMapa->getValue();
         CareEventForm::ValidarDatosEntrada();
     }
 
-    // The docked editor; null should it go by itself.
-    QPointer<TfrmBase> FFrmEcoMapa;
+    // The docked eco-map editor.
+    std::unique_ptr<EcoMapPage> FEcoMapa;
     GridView* tvRiesgo = nullptr;
     GridView* tvProtector = nullptr;
     TDataSource* dsRiesgo = nullptr;
@@ -281,13 +281,14 @@ protected:
     {
         dsRiesgo->SetDataSet(dataset(QStringLiteral("tbRiesgo")));
         dsPrortector->SetDataSet(dataset(QStringLiteral("tbProtector")));
-        dockEcoMapa();
+        // The care-route eco-map editor, as the page before the analysis.
+        FEcoMapa->dock(QStringLiteral("9. EcoMapa"), QStringLiteral("tsAnalisis"));
     }
 
     void beforeReportOutput(report::Report& AReport) override
     {
-        if (FFrmEcoMapa)
-            AReport.setPicture(QStringLiteral("ecomapa"), SubForm::render(FFrmEcoMapa, QSize(1000, 700)));
+        if (FEcoMapa->editor())
+            AReport.setPicture(QStringLiteral("ecomapa"), FEcoMapa->picture());
     }
 
 private:
@@ -301,44 +302,6 @@ private:
         return grid;
     }
 
-    // The care-route eco-map editor, created once, as the page before the analysis.
-    void dockEcoMapa()
-    {
-        if (FFrmEcoMapa)
-            return;
-        StringList none;
-        TfrmBase* editor = CreateNewForm(QStringLiteral("CAREROUTEFORMS.BPL"), QStringLiteral("TfrmCareRouteFormsEcom"), &none, {},
-                                         nullptr);
-        if (!editor)
-            return;
-        editor->setCaption(QStringLiteral("9. EcoMapa"));
-        FEcoDock = std::make_unique<FormDock>(pcAtencion, 0);
-        FEcoDock->dock(editor);
-        FFrmEcoMapa = editor;
-        const int from = pcAtencion->indexOf(editor);
-        const int to = pcAtencion->indexOf(findChild<TabSheet*>(QStringLiteral("tsAnalisis")));
-        if (from >= 0 && to >= 0 && from != to)
-            pcAtencion->tabBar()->moveTab(from, from < to ? to - 1 : to);
-        pcAtencion->setCurrentIndex(0);
-    }
-
-    void setEcoMapaEnabled(bool AFlag) { SubForm::send(FFrmEcoMapa, AFlag ? SubForm::Enable : SubForm::Disable); }
-
-    void getEcoMapaValue()
-    {
-        if (FFrmEcoMapa)
-            FormControls::setValue(FormControls::control(this, QStringLiteral("ecomapa")),
-                                   SubForm::give(FFrmEcoMapa, QStringLiteral("EcoMapa")));
-    }
-
-    void setEcoMapaValue()
-    {
-        const QString text = FormControls::valueText(FormControls::control(this, QStringLiteral("ecomapa")));
-        if (!text.isEmpty())
-            SubForm::set(FFrmEcoMapa, QStringLiteral("EcoMapa"), text);
-    }
-
-    std::unique_ptr<FormDock> FEcoDock;
     ScaleBinding* FApgar = nullptr;
 };
 

@@ -13,8 +13,10 @@ Action::Action(QObject* owner) : QAction(owner)
     }
     connect(this, &QAction::triggered, this, [this] {
         widgets_detail::runGuarded([this] {
-            if (m_execute)
-                m_execute(*this);
+            // A copy runs: a handler that takes itself off (or puts another) while it
+            // runs is still there until it returns.
+            if (const Handler run = m_execute)
+                run(*this);
         });
     });
 }
@@ -30,7 +32,8 @@ bool Action::execute()
     update();
     if (!isEnabled() || !m_execute)
         return false;
-    m_execute(*this);
+    const Handler run = m_execute;   // as on a trigger: the handler outlives its own removal
+    run(*this);
     return true;
 }
 

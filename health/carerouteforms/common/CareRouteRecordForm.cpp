@@ -380,28 +380,6 @@ void CareRouteRecordForm::ConfigurarDiagnostico(TClientDataSet& APrograma)
     set("TipoDiagnostico", fieldOf(APrograma, "TipoDiagId"));
 }
 
-void CareRouteRecordForm::ConfigurarBeneficiario(TClientDataSet& AHistoria)
-{
-    auto set = [this](const char* control, const QString& value) {
-        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(control)))
-            FormControls::setValue(w, value);
-    };
-    set("Ciudad", fieldOf(AHistoria, "CiudadId"));
-    if (auto* label = findChild<Label*>(QStringLiteral("lbNombreCiudad")))
-        label->setText(fieldOf(AHistoria, "NombreCiudad"));
-    set("Direccion", fieldOf(AHistoria, "Direccion"));
-    set("Telefono", fieldOf(AHistoria, "Telefono"));
-    CargarBarrios(fieldOf(AHistoria, "CiudadId"));
-    if (fieldOf(AHistoria, "BarrioId").toInt() > 0)
-        set("Barrio", fieldOf(AHistoria, "BarrioId"));
-    set("Ocupacion", fieldOf(AHistoria, "CodigoOcup"));
-    if (auto* label = findChild<Label*>(QStringLiteral("NombreOcupacion")))
-        label->setText(fieldOf(AHistoria, "NombreOcup"));
-    set("NivelEducativo", fieldOf(AHistoria, "NivEducacion"));
-    set("PertenenciaEtnica", fieldOf(AHistoria, "GrupoEtnia"));
-    set("GrupoSanguineo", fieldOf(AHistoria, "TipoSangre"));
-}
-
 void CareRouteRecordForm::ModificarRegistro()
 {
     CareEventForm::ModificarRegistro();

@@ -168,7 +168,6 @@ protected:
 private:
     void dockMaps();
     void ConfigurarDiagnostico(TClientDataSet& APrograma);
-    void ConfigurarBeneficiario(TClientDataSet& AHistoria);
 
     const CareRouteMember& FMember;
     TDataSource* dsFisico = nullptr;

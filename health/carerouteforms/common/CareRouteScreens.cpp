@@ -754,13 +754,7 @@ void CareRouteScreens::bind()
     QStringList zarit;
     for (int i = 1; i <= Zarit::kItems; ++i)
         zarit << QStringLiteral("Zarit%1").arg(i);
-    auto zaritSum = [](const QStringList& v) {
-        std::array<int, Zarit::kItems> a{};
-        for (int i = 0; i < Zarit::kItems; ++i)
-            a[size_t(i)] = screenAnswer(v[i]);
-        const std::optional<int> t = Zarit::total(a);
-        return t ? ScaleResult{.valid = true, .score = double(*t)} : ScaleResult{};
-    };
+    auto zaritSum = [](const QStringList& v) { return Zarit::score(v); };
     m_scales = {
         findrisc,
         new ScaleBinding(m_form, zarit, zaritSum, {.score = "PuntajeZarit", .keepWhenInvalid = true}),

@@ -381,6 +381,15 @@ std::optional<int> total(const std::array<int, kItems>& answers)
     }
     return sum;
 }
+
+ScaleResult score(const QStringList& codes)
+{
+    std::array<int, kItems> answers{};
+    for (int i = 0; i < kItems; ++i)
+        answers[size_t(i)] = screenAnswer(codes.value(i));
+    const std::optional<int> t = total(answers);
+    return t ? ScaleResult{.valid = true, .score = double(*t)} : ScaleResult{};
+}
 } // namespace Zarit
 
 namespace FamilyApgar {

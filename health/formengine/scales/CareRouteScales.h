@@ -180,6 +180,9 @@ namespace Zarit {
 inline constexpr int kItems = 22;
 // The sum of the 22 answers; none while any is unanswered (the total keeps its value).
 std::optional<int> total(const std::array<int, kItems>& answers);
+// The same from the 22 groups' codes as the form reads them ("" unanswered): valid with
+// the sum once every item is answered, invalid while any is not.
+ScaleResult score(const QStringList& codes);
 } // namespace Zarit
 
 namespace FamilyApgar {

@@ -26,7 +26,7 @@ namespace fd = formdriver;
 
 TEST(SpecialtyRecordFormsDemo, TheEvolutionNoteAndTheAttentionsOpenFromTheRibbon)
 {
-    // The care-route eco-map editor is the test program's own double (TSocTests.cpp).
+    // The care-route eco-map editor is the test program's own double (EcoMapaDouble.h).
     moduletest::DemoProgram demo({QStringLiteral("SpecialtyRecordForms.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());

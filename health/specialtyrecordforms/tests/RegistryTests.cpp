@@ -35,7 +35,8 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
                                  "TfrmSpecialtyRecordFormsCDom", "TfrmSpecialtyRecordFormsEvol", "TfrmSpecialtyRecordFormsFite",
                                  "TfrmSpecialtyRecordFormsFono", "TfrmSpecialtyRecordFormsPsic", "TfrmSpecialtyRecordFormsResp",
                                  "TfrmSpecialtyRecordFormsSico", "TfrmSpecialtyRecordFormsTeOc", "TfrmSpecialtyRecordFormsTSoc",
-                                 "TfrmSpecialtyRecordFormsVpsi", "TfrmSpecialtyRecordFormsVToc", "TfrmSpecialtyRecordFormsEvom"}));
+                                 "TfrmSpecialtyRecordFormsVpsi", "TfrmSpecialtyRecordFormsVToc", "TfrmSpecialtyRecordFormsOFam",
+                                 "TfrmSpecialtyRecordFormsEvom"}));
     for (const QString& name : ours)
         EXPECT_EQ(FormRegistry::isEventForm(name), !name.endsWith(QLatin1String("Evof")) && !name.endsWith(QLatin1String("Evom")))
             << s(name);

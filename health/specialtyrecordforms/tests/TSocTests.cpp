@@ -3,6 +3,7 @@
 // load with its map restored, the author and edit-time rules, and the view (the map
 // read-only, the print with the map's picture). The eco-map editor of the care-route
 // module is a double here that keeps what its host asked of it.
+#include "health/specialtyrecordforms/tests/EcoMapaDouble.h"
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
 #include "framework/formfoundation/FormRegistry.h"
@@ -20,38 +21,6 @@ namespace srf {
 namespace {
 
 const QString kTSoc = QStringLiteral("TfrmSpecialtyRecordFormsTSoc");
-
-// Stands for the care-route eco-map editor: keeps the operations asked, gives its map's
-// text, takes a text given and draws a red picture.
-class EcoMapaDouble : public TfrmBase {
-public:
-    explicit EcoMapaDouble(QObject* AOwner) : TfrmBase(AOwner)
-    {
-        setFormClassName(QStringLiteral("TfrmCareRouteFormsEcom"));
-        last = this;
-    }
-    void doUpdateForm(StringList& AParams) override
-    {
-        const int op = SubForm::operation(AParams);
-        ops << op;
-        if (op == SubForm::Give) {
-            Results().clear();
-            AddResultParam(QStringLiteral("EcoMapa"), mapa);
-        } else if (op == SubForm::Set) {
-            mapa = AParams.values(QStringLiteral("EcoMapa"));
-        } else if (op == SubForm::Render) {
-            if (QImage* image = SubForm::picture(AParams))
-                image->fill(Qt::red);
-        }
-    }
-    QList<int> ops;
-    QString mapa = QStringLiteral("TUFQQS1WQUNJTw==");
-    static inline QPointer<EcoMapaDouble> last;
-};
-
-// Registered once for the whole test program, before any module could bring the real one.
-const bool kEcoMapaDouble =
-    FormRegistry::registerClass(QStringLiteral("TfrmCareRouteFormsEcom"), [](QObject* o) { return new EcoMapaDouble(o); });
 
 const QStringList kFactorColumns = {"Codigo:S8", "Nombre:S120", "Indicador:S2"};
 

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 TEST(ActionList, UpdateRulesDecideEnabledAndExecute)
 {
     QWidget form;
@@ -31,6 +33,25 @@ TEST(ActionList, UpdateRulesDecideEnabledAndExecute)
     EXPECT_FALSE(ac->execute());
     EXPECT_EQ(list.find("ACEDITAR"), ac);
     EXPECT_EQ(list.interval(), 150);
+}
+
+TEST(ActionList, AHandlerThatTakesItselfOffKeepsWhatItHoldsUntilItReturns)
+{
+    QWidget form;
+    ActionList list(&form);
+    Action* ac = list.addAction("acCopiar", "Copiar", &form);
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    bool aliveAfter = false;
+    ac->setExecuteHandler([ac, held, &watch, &aliveAfter](Action&) {
+        ac->setExecuteHandler({});   // one run only
+        aliveAfter = !watch.expired();
+    });
+    held.reset();
+    EXPECT_TRUE(ac->execute());
+    EXPECT_TRUE(aliveAfter);
+    EXPECT_FALSE(ac->hasExecuteHandler());
+    EXPECT_TRUE(watch.expired());   // gone once it returned
 }
 
 TEST(ActionList, PeriodicUpdatesFollowTheRules)
