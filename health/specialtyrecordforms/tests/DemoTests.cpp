@@ -4,7 +4,8 @@
 // recorded through the nursing dialog), the caregiver attention 311 with its lines, the
 // disability report 330 (saved again), a new psychology consultation with the last
 // vital signs, a new social-work assessment with its eco-map page (saved) and a new
-// occupational-therapy assessment of an ordered item.
+// occupational-therapy assessment of an ordered item; and a new family orientation of
+// the admission's care programme (saved).
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
@@ -128,6 +129,38 @@ TEST(SpecialtyRecordFormsDemo, TheEvolutionNoteAndTheAttentionsOpenFromTheRibbon
               QStringLiteral("SIN SIGNOS DE ABSTINENCIA"));
     EXPECT_EQ(fd::find<CalcEdit>(vpsi, QStringLiteral("Gestaciones"))->editValue().toString(), QStringLiteral("3"));
     EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(SpecialtyRecordFormsDemo, TheFamilyOrientationOpensFromTheRibbonAndIsSaved)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SpecialtyRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+
+    // A new record of admission 1520's care programme: its presets, the patient's own data
+    // with her city's neighbourhoods, the previous record's family; the eco-map page before
+    // the diagnoses.
+    TfrmBase* ofam = demo.openItem(9950, "Orientación Familiar");
+    ASSERT_NE(ofam, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<LookupComboBox>(ofam, QStringLiteral("DiagnosticoPpal"))->Text(), QStringLiteral("Z631"));
+    EXPECT_EQ(fd::find<Label>(ofam, QStringLiteral("lbNombreCiudad"))->text(), QStringLiteral("PALMIRA"));
+    auto* barrio = fd::find<ImageComboBox>(ofam, QStringLiteral("Barrio"));
+    EXPECT_EQ(barrio->Items().Count(), 3);
+    EXPECT_EQ(barrio->editValue().toString(), QStringLiteral("21"));
+    EXPECT_EQ(fd::find<TextEdit>(ofam, QStringLiteral("NombreFam2"))->Text(), QStringLiteral("SOFIA GOMEZ"));
+    auto* pages = fd::find<PageControl>(ofam, QStringLiteral("pcAtencion"));
+    const int diagnostico = pages->indexOf(fd::find<QWidget>(ofam, QStringLiteral("tsDiagnostico")));
+    EXPECT_EQ(pages->tabText(diagnostico - 1), QStringLiteral(" EcoMapa "));
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+
+    // What the professional writes; then saved.
+    EXPECT_EQ(moduletest::enterValue(ofam, "MotivoConsulta", QStringLiteral("Conflictos de pareja")), QString());
+    EXPECT_EQ(moduletest::enterValue(ofam, "ConceptoMedico", QStringLiteral("Familia con disfunción leve")), QString());
+    fd::clickButton(ofam, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
