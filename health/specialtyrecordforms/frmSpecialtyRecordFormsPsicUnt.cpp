@@ -11,6 +11,7 @@
 #include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
+#include "health/formengine/grids/FindingsGrid.h"
 #include "health/specialtyrecordforms/SpecialtyRecordFormsForms.h"
 #include "health/specialtyrecordforms/dmSpecialtyRecordFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -225,6 +226,10 @@ public:
         : MedicalConsultationForm(kPsicSpec, RecordLayout(psicRows(), kCambios), AOwner)
     {
         printAdmissionNotes();
+        // A system or a zone can be marked as not applicable to the patient.
+        for (GridView* grid : {RevisionSistema, ExamenFisico})
+            if (grid)
+                FindingsGrid::addNotApplicable(grid);
         // The history bar offers the previous attentions and, without an action, the laboratory.
         acLaboratorio->setVisible(true);
         btnCopiarUltCns->hide();

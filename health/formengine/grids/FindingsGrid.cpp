@@ -55,6 +55,21 @@ GridView* build(QWidget* AParent, const QString& AName, TDataSource* ASource, co
     return grid;
 }
 
+GridColumn* addNotApplicable(GridView* AGrid)
+{
+    GridColumn* no = AGrid->columnByName(QStringLiteral("colNO"));
+    GridColumn* na = AGrid->addColumn(QStringLiteral("colNA"), kIndicador, QStringLiteral("No Aplica"), 60);
+    na->Kind = GridCellKind::Check;
+    na->ValueChecked = QStringLiteral("NA");
+    na->ValueUnchecked = QString();
+    na->Options.Editing = true;
+    if (no) {
+        na->Band = no->Band;
+        na->setIndex(no->Index() + 1, false);
+    }
+    return na;
+}
+
 bool findUnannotated(TClientDataSet& ADataSet, const QString& AAbnormal)
 {
     if (!ADataSet.Active() || !ADataSet.FindField(kIndicador) || !ADataSet.FindField(kResultado))

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+class GridColumn;
 class GridView;
 class QWidget;
 class TfrmBase;
@@ -33,6 +34,12 @@ void startNormal(TClientDataSet& ADataSet);
 // field ("colNombre", "colSI", "colNO", "colResultado"); rows 10 pixels taller than the
 // standard, header 21 pixels high.
 GridView* build(QWidget* AParent, const QString& AName, TDataSource* ASource, const QString& AItemCaption);
+
+// The third check column of the findings the psychology records ask, "No Aplica"
+// (colNA) between "NO" and the annotation, under the same band: ticking it sets
+// Indicador "NA", unticking it leaves the row unanswered (""); "SI" and "NO" show
+// unticked on such a row. Call it before the grid is shown. Returns the column.
+GridColumn* addNotApplicable(GridView* AGrid);
 
 // True when a row is abnormal (Indicador AAbnormal: "NO" for findings, "SI" for a list
 // of antecedents, where "SI" means present) and has no annotation: the dataset stands on

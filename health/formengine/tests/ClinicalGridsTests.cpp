@@ -1,7 +1,8 @@
-// The laboratory and vaccination grids of the clinical records on the grid's in-cell
+// The findings grid with its "No Aplica" column; the laboratory and vaccination grids of the clinical records on the grid's in-cell
 // editing: editors by data type, list editors per exam and variable, saved rows
 // merged by key, the caller's refusals; doses grouped and coloured by due age, merged
 // within an age, and editable only where this admission may.
+#include "health/formengine/grids/FindingsGrid.h"
 #include "health/formengine/grids/LabResultsGrid.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 
@@ -91,6 +92,35 @@ struct LabGrid : Grid {
 
 // Pairs whose joined names are one text ("Editor" 1 23, "Editor" 12 3) keep a list each;
 // a pair listed again keeps the list of its first row.
+TEST(FindingsGrid, ANotApplicableRowShowsNeitherNormalNorAbnormal)
+{
+    Grid g("tbSistema", "RevisionSistema");
+    for (const TFieldDef& f : FindingsGrid::fields())
+        g.rows->FieldDefs().Add(f.Name(), f.DataType(), f.Size());
+    g.rows->CreateDataSet();
+    g.rows->AppendRecord({"S1", "CARDIOVASCULAR", "SI"});
+    delete g.tv;
+    g.tv = FindingsGrid::build(g.form.get(), QStringLiteral("RevisionSistema"), g.ds, QStringLiteral("Sistema"));
+    g.tv->setGeometry(0, 0, 900, 400);
+    GridColumn* na = FindingsGrid::addNotApplicable(g.tv);
+    g.bind();
+    // Between "NO" and the annotation, under the same band.
+    GridColumn* no = g.tv->columnByName(QStringLiteral("colNO"));
+    EXPECT_EQ(na->Index(), no->Index() + 1);
+    EXPECT_EQ(g.tv->columnByName(QStringLiteral("colResultado"))->Index(), na->Index() + 1);
+    EXPECT_EQ(na->Band, no->Band);
+
+    const struct {
+        const char* toggled;   // the column ticked or unticked, in turn
+        const char* indicador;
+    } steps[] = {{"colNA", "NA"}, {"colNA", ""}, {"colNO", "NO"}, {"colNA", "NA"}, {"colSI", "SI"}};
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.toggled);
+        ASSERT_TRUE(g.tv->toggleCheck(g.sourceRow(1), g.tv->columnByName(QString::fromLatin1(st.toggled))));
+        EXPECT_EQ(g.value(1, "Indicador"), QString::fromLatin1(st.indicador));
+    }
+}
+
 TEST(LabResultsGrid, ListsAreKeptByTheExamAndVariablePair)
 {
     Grid g("tbLaboratorio", "tvDetalle");

@@ -207,6 +207,27 @@ TEST_F(Psicologia, AnAbnormalSystemWithoutAnnotationAbandonsTheSave)
     closeForm(psic);
 }
 
+TEST_F(Psicologia, ASystemOrAZoneMarkedNotApplicableNeedsNoAnnotation)
+{
+    TfrmBase* psic = openComplete();
+    for (const char* name : {"RevisionSistema", "ExamenFisico"}) {
+        auto* grid = at<GridView>(psic, QString::fromLatin1(name));
+        GridColumn* na = grid->columnByName(QStringLiteral("colNA"));
+        ASSERT_NE(na, nullptr) << name;
+        EXPECT_EQ(na->Caption(), QStringLiteral("No Aplica"));
+        EXPECT_EQ(na->Index(), grid->columnByName(QStringLiteral("colNO"))->Index() + 1) << name;
+        grid->focusRecNo(1);
+        ASSERT_TRUE(grid->toggleCheck(grid->focusedSourceRow(), na)) << name;
+    }
+    EXPECT_EQ(text(dataset(psic, "tbSistema"), "Indicador"), QStringLiteral("NA"));
+    QPointer<TfrmBase> guard(psic);
+    EXPECT_EQ(accept(psic), QString());
+    fd::processEvents();
+    ASSERT_EQ(calls("THospital.guardarNovedadConsulta").size(), 1);
+    EXPECT_TRUE(calls("THospital.guardarNovedadConsulta").last().param("Sistema").contains("\"NA\""));
+    EXPECT_TRUE(guard.isNull());
+}
+
 TEST_F(Psicologia, TheSaveSendsTheRecordAndItsGrids)
 {
     // With "ACT" the attention time is the user's and is the one sent.
