@@ -25,13 +25,8 @@ using K = LayoutKind;
 const char* const kFechaMayor = "";
 const char* const kSinEleccion = "| ";   // no item, or the blank first item
 
-const SaveCheck kChecks[] = {
-    {SaveCheck::Required, "ConceptoMedico", "No se ha especificado el concepto médico"},
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+// After the concept and coding (conceptAndCodingChecks).
+const SaveCheck kFechas[] = {
     // No date after the day the record was opened.
     {.kind = SaveCheck::DateRange, .control = "FechaTMuestraMamografia", .message = kFechaMayor,
      .otherMessage = "La Fecha de la toma de muestra de la mamografía no puede ser mayor a la fecha actual"},
@@ -57,6 +52,8 @@ const SaveCheck kChecks[] = {
      .message = "No ha especificado la fecha del resultado de la biopsia de mama", .date = "FechaResultadoBiopsiaMama",
      .needs = "!| "},
 };
+
+const std::vector<SaveCheck> kChecks = joinChecks({conceptAndCodingChecks(), kFechas});
 
 const LayoutRow kDatos[] = {
     {K::Page, "tsDatos", " Datos Consulta "},

@@ -152,6 +152,17 @@ SpecList<CareRight> careClinicalRights(bool AOthersRecords)
     return out;
 }
 
+SpecList<CareResult> careRecordOpenResults()
+{
+    return QList<CareResult>{
+        careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+        careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+        careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
+        careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"), QStringLiteral("CausaCod")),
+        careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"), QStringLiteral("Codigo")),
+        careServerTime(QStringLiteral("FechaSys"))};
+}
+
 SpecList<CareRight> careConsultationRights()
 {
     return QList<CareRight>{{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},

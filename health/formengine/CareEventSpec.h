@@ -147,6 +147,13 @@ enum class CareEditRule {
     Always,            // whatever the states: the handler alone (the edit copy checks the rest)
 };
 
+// The opening results of a record that reads the admission, the record, the company,
+// the external causes and finalities of its two combos and the server time, in this
+// order: "Ingreso" (tbIngreso with tbIngresoFld), "Novedad", "Empresa", "CausaExt"
+// (CausaExtConsulta: CausaNombre, CausaCod), "Finalidad" (FinalidadConsulta: ValorCar,
+// Codigo), "FechaSys".
+SpecList<CareResult> careRecordOpenResults();
+
 // The rights most clinical records ask, in this order: "DSG" (the design action
 // `acDiseno`), "MED" (the edit copy `acEditar`) and, with AOthersRecords, "ACT"
 // (modifying another professional's record; no action of its own). Without it no

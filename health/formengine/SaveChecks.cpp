@@ -89,6 +89,19 @@ std::span<const SaveCheck> patientAndFamilyChecks()
     return kPacienteFamilia;
 }
 
+std::span<const SaveCheck> conceptAndCodingChecks()
+{
+    static const SaveCheck kConceptoCodificacion[] = {
+        {SaveCheck::Required, "ConceptoMedico", "No se ha especificado el concepto médico"},
+        {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+        {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+        {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+        {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+        {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+    };
+    return kConceptoCodificacion;
+}
+
 std::vector<SaveCheck> joinChecks(std::initializer_list<std::span<const SaveCheck>> parts)
 {
     std::vector<SaveCheck> rows;

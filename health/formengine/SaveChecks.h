@@ -78,6 +78,10 @@ std::vector<SaveCheck> joinChecks(std::initializer_list<std::span<const SaveChec
 // answered.
 std::span<const SaveCheck> patientAndFamilyChecks();
 
+// The concept and coding of a specialty consultation, each given: the professional's
+// concept, the reason, the finality, the external cause, the main diagnosis and its type.
+std::span<const SaveCheck> conceptAndCodingChecks();
+
 class SaveChecks {
 public:
     SaveChecks(QWidget* form, std::span<const SaveCheck> rows);

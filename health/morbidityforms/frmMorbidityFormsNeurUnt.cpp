@@ -111,14 +111,7 @@ const LayoutRow kDiagnosticoMedico[] = {
     {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
 };
 
-const SaveCheck kChecks[] = {
-    {SaveCheck::Required, "ConceptoMedico", "No se ha especificado el concepto médico"},
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-};
+const std::span<const SaveCheck> kChecks = conceptAndCodingChecks();
 
 // The prostate screening's checks: the rectal examination, then the laboratory rows.
 const SaveCheck kTactoChecks[] = {

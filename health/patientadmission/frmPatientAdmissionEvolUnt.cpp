@@ -129,14 +129,7 @@ const CareEventSpec kICnsSpec = [] {
                                   .lockNoun = "La Inter-Consulta"},
                                  kEvolChecksSinMinimo);
     // No reading of the last vital signs.
-    s.openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                     careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                     careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                     careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
-                               QStringLiteral("CausaCod")),
-                     careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
-                               QStringLiteral("Codigo")),
-                     careServerTime(QStringLiteral("FechaSys"))};
+    s.openResults = careRecordOpenResults();
     s.saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
                     careParam(CareParam::ItemId),    careParam(CareParam::Operacion), careParam(CareParam::FormId),
                     careParam(CareParam::DatosForm)};

@@ -163,9 +163,9 @@ const std::vector<LayoutRow>& ofamRows()
     return kRows;
 }
 
-// The required values, in the order they are checked; the scales, the family, the
-// intervention, the plan, the map and the related diagnoses are optional.
-const SaveCheck kChecks[] = {
+// The personal data required, checked before the concept and coding; the scales, the
+// family, the intervention, the plan, the map and the related diagnoses are optional.
+const SaveCheck kDatosPersonales[] = {
     {SaveCheck::Required, "Ocupacion", "No se ha especificado la ocupación"},
     {SaveCheck::Required, "NivelEducativo", "No se ha especificado el nivel educativo"},
     {SaveCheck::Required, "EstadoCivil", "No se ha especificado el estado civil"},
@@ -173,12 +173,6 @@ const SaveCheck kChecks[] = {
     {SaveCheck::Required, "Ciudad", "No se ha especificado la ciudad"},
     {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la pertenencia étnica"},
     {SaveCheck::Required, "NivelSocioeconomico", "No se ha especificado el nivel socioeconómico"},
-    {SaveCheck::Required, "ConceptoMedico", "No se ha especificado el concepto médico"},
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
 
 // The assessment's table with this record's calls: opened with getParamsFormSalida,
@@ -197,14 +191,7 @@ const CareEventSpec& ofamSpec()
         s.editLibrary = QStringLiteral("MORBIDITYFORMS.BPL");
         s.openMethod = QStringLiteral("getParamsFormSalida");
         s.openParams = {};
-        s.openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                         careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                         careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                         careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
-                                   QStringLiteral("CausaCod")),
-                         careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
-                                   QStringLiteral("Codigo")),
-                         careServerTime(QStringLiteral("FechaSys"))};
+        s.openResults = careRecordOpenResults();
         s.loadMethod = QStringLiteral("getNovedadDataForm");
         s.saveMethod = QStringLiteral("guardarNovedadForm");
         s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
@@ -221,6 +208,7 @@ const CareEventSpec& ofamSpec()
                     {.option = QStringLiteral("MES"), .actions = {QStringLiteral("acResponsable")}},
                     {.option = QStringLiteral("CUC"), .actions = {QStringLiteral("acCopiarUltEvol")}, .hideButtons = true},
                     {.option = QStringLiteral("ACT")}};
+        static const std::vector<SaveCheck> kChecks = joinChecks({kDatosPersonales, conceptAndCodingChecks()});
         s.checks = kChecks;
         s.prefill = {CarePrefill::MemberDefaults};
         s.registroPage = true;

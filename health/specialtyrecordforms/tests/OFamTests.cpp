@@ -3,7 +3,7 @@
 // eco-map page, the Zarit and family APGAR scores, the required values in their order,
 // the save, a saved record's load (neighbourhoods first, the map restored) with the
 // author and edit-time rules, the copy of the last record, and the view with its print.
-#include "health/specialtyrecordforms/tests/EcoMapaDouble.h"
+#include "health/specialtyrecordforms/tests/FamilyRecordTesting.h"
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
 #include "health/formengine/FormControls.h"
@@ -141,18 +141,11 @@ TEST_F(OrientacionFamiliar, ANewRecordStartsFromTheCareProgrammeAndThePatientsDa
         EXPECT_EQ(at<TextEdit>(ofam, "NombreFam1")->Text(), QStringLiteral("PEDRO PEREZ"));
         EXPECT_EQ(at<TCheckGroup>(ofam, "Zarit1")->value(), QStringLiteral("3"));
 
-        // The map editor, created once without parameters, sits between the concept and the
-        // diagnoses, editable; the bar "Consulta" shows with the copy of the last record.
-        const auto* pedido = shell->last(QStringLiteral("TfrmCareRouteFormsEcom"));
-        ASSERT_NE(pedido, nullptr);
-        EXPECT_EQ(pedido->library, QStringLiteral("CAREROUTEFORMS.BPL"));
-        EXPECT_TRUE(pedido->params.isEmpty());
-        EXPECT_EQ(EcoMapaDouble::last->ops, QList<int>{SubForm::Enable});
+        // The map editor sits between the concept and the diagnoses, editable; the bar
+        // "Consulta" shows with the copy of the last record.
+        expectEcoMapaPage(*shell, ofam, QStringLiteral(" EcoMapa "), QStringLiteral("Concepto/Plan de manejo"),
+                          QStringLiteral("Diagnóstico"));
         auto* pages = at<PageControl>(ofam, "pcAtencion");
-        const int mapa = pages->indexOf(EcoMapaDouble::last);
-        EXPECT_EQ(pages->tabText(mapa), QStringLiteral(" EcoMapa "));
-        EXPECT_EQ(pages->tabText(mapa - 1), QStringLiteral("Concepto/Plan de manejo"));
-        EXPECT_EQ(pages->tabText(mapa + 1), QStringLiteral("Diagnóstico"));
         EXPECT_EQ(pages->currentIndex(), 0);
         EXPECT_EQ(at<QWidget>(ofam, "mnHistoria")->windowTitle(), QStringLiteral("Consulta"));
         EXPECT_TRUE(at<QWidget>(ofam, "mnHistoria")->isVisibleTo(ofam));
@@ -165,24 +158,12 @@ TEST_F(OrientacionFamiliar, ANewRecordStartsFromTheCareProgrammeAndThePatientsDa
 TEST_F(OrientacionFamiliar, TheFamilyApgarAndTheZaritTotalFollowEveryAnswer)
 {
     TfrmBase* ofam = openNew();
-    const struct {
-        const char* answers;   // the five codes, "-" unanswered
-        const char* total;
-        const char* band;
-    } apgar[] = {
+    const ApgarCase apgar[] = {
         {"44440", "16", "Disfunción leve"},     {"44441", "17", "Funcionalidad normal"}, {"33330", "12", "Disfunción moderada"},
         {"33331", "13", "Disfunción leve"},     {"22221", "9", "Disfunción severa"},     {"22222", "10", "Disfunción moderada"},
         {"4444-", "0", ""},
     };
-    for (const auto& c : apgar) {
-        SCOPED_TRACE(c.answers);
-        for (int i = 0; i < 5; ++i) {
-            const QChar code = QLatin1Char(c.answers[i]);
-            answer(ofam, QStringLiteral("ApgarP%1").arg(i + 1), code == QLatin1Char('-') ? QString() : QString(code));
-        }
-        EXPECT_EQ(at<CalcEdit>(ofam, "TotalApgarDF")->editValue().toString(), QString::fromLatin1(c.total));
-        EXPECT_EQ(at<TextEdit>(ofam, "ResultadoApgaDF")->Text(), QString::fromUtf8(c.band));
-    }
+    expectApgar(ofam, apgar);
 
     // Zarit: no total while one item is missing; the sum once the last is answered.
     auto* total = at<CalcEdit>(ofam, "PuntajeZarit");

@@ -3,7 +3,7 @@
 // load with its map restored, the author and edit-time rules, and the view (the map
 // read-only, the print with the map's picture). The eco-map editor of the care-route
 // module is a double here that keeps what its host asked of it.
-#include "health/specialtyrecordforms/tests/EcoMapaDouble.h"
+#include "health/specialtyrecordforms/tests/FamilyRecordTesting.h"
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
 #include "framework/formfoundation/FormRegistry.h"
@@ -68,20 +68,9 @@ TEST_F(TrabajoSocial, ANewAssessmentStartsFromThePreviousOneWithItsMapPage)
     EXPECT_EQ(at<Memo>(tsoc, "Filiacion")->Text(), QStringLiteral("BUENA RELACION CON LOS PADRES"));
     EXPECT_EQ(at<TextEdit>(tsoc, "NombreFam1")->Text(), QStringLiteral("MARIA PEREZ"));
 
-    // The map editor, created once without parameters or callback, sits between the
-    // protective factors and the analysis, editable.
-    const auto* pedido = shell->last(QStringLiteral("TfrmCareRouteFormsEcom"));
-    ASSERT_NE(pedido, nullptr);
-    EXPECT_EQ(pedido->library, QStringLiteral("CAREROUTEFORMS.BPL"));
-    EXPECT_TRUE(pedido->params.isEmpty());
-    EXPECT_FALSE(pedido->hasFinish);
-    ASSERT_FALSE(EcoMapaDouble::last.isNull());
-    EXPECT_EQ(EcoMapaDouble::last->ops, QList<int>{SubForm::Enable});
-    auto* pages = at<PageControl>(tsoc, "pcAtencion");
-    const int mapa = pages->indexOf(EcoMapaDouble::last);
-    EXPECT_EQ(pages->tabText(mapa), QStringLiteral("9. EcoMapa"));
-    EXPECT_EQ(pages->tabText(mapa - 1), QStringLiteral("8. Factores Protectores"));
-    EXPECT_EQ(pages->tabText(mapa + 1), QStringLiteral(" 10. Análisis "));
+    // The map editor sits between the protective factors and the analysis, editable.
+    expectEcoMapaPage(*shell, tsoc, QStringLiteral("9. EcoMapa"), QStringLiteral("8. Factores Protectores"),
+                      QStringLiteral(" 10. Análisis "));
 
     // The factors as the server sent them; one added starts unmarked.
     TClientDataSet* riesgo = dataset(tsoc, "tbRiesgo");
@@ -100,23 +89,11 @@ TEST_F(TrabajoSocial, ANewAssessmentStartsFromThePreviousOneWithItsMapPage)
 TEST_F(TrabajoSocial, TheFamilyApgarIsTotalledOnceEveryStatementIsAnswered)
 {
     TfrmBase* tsoc = openNew();
-    const struct {
-        const char* answers;   // the five codes, "-" unanswered
-        const char* total;
-        const char* band;
-    } cases[] = {
+    const ApgarCase cases[] = {
         {"44441", "17", "Funcionalidad normal"}, {"44440", "16", "Disfunción leve"}, {"22222", "10", "Disfunción moderada"},
         {"12222", "9", "Disfunción severa"},     {"4444-", "0", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answers);
-        for (int i = 0; i < 5; ++i) {
-            const QChar code = QLatin1Char(c.answers[i]);
-            answer(tsoc, QStringLiteral("ApgarP%1").arg(i + 1).toLatin1().constData(), code == QLatin1Char('-') ? QString() : QString(code));
-        }
-        EXPECT_EQ(at<CalcEdit>(tsoc, "TotalApgarDF")->editValue().toString(), QString::fromLatin1(c.total));
-        EXPECT_EQ(at<TextEdit>(tsoc, "ResultadoApgaDF")->Text(), QString::fromUtf8(c.band));
-    }
+    expectApgar(tsoc, cases);
     closeForm(tsoc);
 }
 
