@@ -34,11 +34,6 @@ protected:
         r = empresa(r, tiempoEvl);
         reply("THospital.getParamsFormNovedad", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
     }
-    void closeForm(TfrmBase* form)
-    {
-        form->Close(mrCancel);
-        fd::processEvents();
-    }
 };
 
 TEST_F(Discapacidad, ANewReportIsSavedWithWhateverWasWritten)

@@ -62,11 +62,6 @@ protected:
     {
         return at<CalcEdit>(form, QString::fromLatin1(name))->editValue().toString();
     }
-    void closeForm(TfrmBase* form)
-    {
-        form->Close(mrCancel);
-        fd::processEvents();
-    }
 };
 
 TEST_F(Evolucion, ANewNoteStartsFromTheAdmissionAndTheLastVitalSigns)

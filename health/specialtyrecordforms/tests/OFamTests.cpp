@@ -43,13 +43,10 @@ protected:
     }
     void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, double tiempoEvl = 0)
     {
-        Reply r;
-        r.member("Ingreso", rowsJson(kIngresoColumns, {ing}));
-        r.member("Novedad", rowsJson(kNovedadColumns, novedad));
-        r = empresa(r, tiempoEvl);
+        Reply r = admissionReply(ing, novedad, tiempoEvl);
         r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}, {"01", "ACCIDENTE DE TRABAJO"}});
         r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"08", "DETECCION DE ALTERACIONES"}, {"10", "NO APLICA"}});
-        reply("THospital.getParamsFormSalida", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+        reply("THospital.getParamsFormSalida", withFechaSys(r));
     }
     // The care programme's reply: its row (none when empty), the patient's row and
     // the earlier answers.
@@ -67,11 +64,6 @@ protected:
     static void answer(TfrmBase* form, const QString& name, const QString& code)
     {
         at<TCheckGroup>(form, name)->setValue(code);
-    }
-    void closeForm(TfrmBase* form)
-    {
-        form->Close(mrCancel);
-        fd::processEvents();
     }
     // Fills the values every record needs, the first `upTo` of them in the checks' order.
     void fillRequired(TfrmBase* form, int upTo = 99)

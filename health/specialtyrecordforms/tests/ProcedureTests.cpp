@@ -101,11 +101,6 @@ protected:
             out << ds->FieldByName(QString::fromLatin1(field))->AsString();
         return out;
     }
-    void closeForm(TfrmBase* form)
-    {
-        form->Close(mrCancel);
-        fd::processEvents();
-    }
 };
 
 TEST_F(Procedimiento, EachMemberOpensANewAttentionAndSavesItEvenEmpty)

@@ -75,11 +75,6 @@ protected:
     {
         at<TCheckGroup>(form, QString::fromLatin1(name))->setValue(QString::fromLatin1(code));
     }
-    void closeForm(TfrmBase* form)
-    {
-        form->Close(mrCancel);
-        fd::processEvents();
-    }
 };
 
 TEST_F(Psicologia, ANewRecordStartsFromThePreviousOneAndTheLastSigns)

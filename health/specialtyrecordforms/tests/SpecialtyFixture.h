@@ -155,6 +155,25 @@ protected:
         }
     }
 
+    // Closes a form as its "Cancelar" does and lets it go.
+    static void closeForm(TfrmBase* form)
+    {
+        form->Close(mrCancel);
+        fd::processEvents();
+    }
+
+    // The opening reply's first members as the specialty records read them: the
+    // admission, the record (none for a new one) and the company with its edit time.
+    static Reply admissionReply(const QVariantMap& ing, const QList<QVariantMap>& novedad, double tiempoEvl)
+    {
+        Reply r;
+        r.member("Ingreso", rowsJson(kIngresoColumns, {ing}));
+        r.member("Novedad", rowsJson(kNovedadColumns, novedad));
+        return empresa(r, tiempoEvl);
+    }
+    // The reply closed with the server time 1 March 2024 9:00.
+    static QByteArray withFechaSys(Reply r) { return r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}); }
+
     void SetUp() override
     {
         ModuleFixture::SetUp();

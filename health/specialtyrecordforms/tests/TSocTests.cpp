@@ -37,24 +37,12 @@ protected:
     }
     void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, double tiempoEvl = 0)
     {
-        Reply r;
-        r.member("Ingreso", rowsJson(kIngresoColumns, {ing}));
-        r.member("Novedad", rowsJson(kNovedadColumns, novedad));
-        r = empresa(r, tiempoEvl);
+        Reply r = admissionReply(ing, novedad, tiempoEvl);
         r.table("Riesgo", kFactorColumns, {{"R1", "CONSUMO DE SUSTANCIAS", QVariant()}, {"R2", "VIOLENCIA INTRAFAMILIAR", QVariant()}});
         r.table("Protector", kFactorColumns, {{"P1", "RED DE APOYO", QVariant()}});
-        reply("THospital.getParamsFormConsulta", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+        reply("THospital.getParamsFormConsulta", withFechaSys(r));
     }
     TfrmBase* openNew() { return open(kTSoc, {"IngresoId=1520", "NovedadId=0", "Operacion=0"}); }
-    static void answer(TfrmBase* form, const char* name, const QString& code)
-    {
-        at<TCheckGroup>(form, QString::fromLatin1(name))->setValue(code);
-    }
-    void closeForm(TfrmBase* form)
-    {
-        form->Close(mrCancel);
-        fd::processEvents();
-    }
 };
 
 TEST_F(TrabajoSocial, ANewAssessmentStartsFromThePreviousOneWithItsMapPage)
