@@ -138,7 +138,13 @@ FlowSheetModel FlowSheetModel::fromDataSet(TClientDataSet& rows, Settings settin
         r.name = text("NombreVar");
         r.order = integer("OrdenId");
         r.applies = text("Aplica").trimmed() == QLatin1String("S");
-        r.summary = integer("TipoVarId");
+        // The server may give its variables a kind of their own in TipoVarId, even one
+        // equal to a group's number: only a row written back as a summary is one.
+        const int tipo = integer("TipoVarId");
+        const bool summary = r.order == kSummaryOrder
+                             && (tipo == settings.intakeGroup || tipo == settings.outputGroup || tipo == settings.balanceGroup)
+                             && tipo == r.group;
+        (summary ? r.summary : r.kind) = tipo;
         for (int i = 0; i < 24; ++i)
             if (TField* f = rows.FindField(hourField("DatoHor", settings.firstHour + i)); f && !f->IsNull())
                 r.hours[size_t(i)] = f->AsCurrency();
@@ -165,8 +171,8 @@ void FlowSheetModel::toDataSet(TClientDataSet& rows) const
         set(QStringLiteral("NombreVar"), r.name);
         set(QStringLiteral("OrdenId"), QString::number(r.order));
         set(QStringLiteral("Aplica"), r.applies ? QStringLiteral("S") : QStringLiteral("N"));
-        if (r.summary)
-            set(QStringLiteral("TipoVarId"), QString::number(r.summary));
+        if (r.summary || r.kind)
+            set(QStringLiteral("TipoVarId"), QString::number(r.summary ? r.summary : r.kind));
         for (int i = 0; i < 24; ++i) {
             const int hour = m_settings.firstHour + i;
             if (r.hours[size_t(i)])

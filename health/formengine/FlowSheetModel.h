@@ -29,7 +29,8 @@ struct FlowSheetRow {
     QString name;              // NombreVar
     int order = 0;             // OrdenId; summary rows sort last in their group
     bool applies = false;      // Aplica "S": a variable chosen for the patient
-    int summary = 0;           // TipoVarId: the group of a summary row; 0 on a variable's row
+    int summary = 0;           // the group of a summary row; 0 on a variable's row
+    int kind = 0;              // TipoVarId the server gives a variable's row (0 when none); never a summary mark
     std::array<std::optional<Currency>, 24> hours{};   // by hour slot (the hour's number less the first hour's)
     std::array<Currency, 24> running{};                // the nursing day's total up to each slot
 };
@@ -74,10 +75,13 @@ public:
     QString cellText(const FlowSheetRow& row, int hour) const;
 
     // The rows of a sheet dataset (fields "GrupoVarId", "NombreGrp", "NombreVar",
-    // "OrdenId", "Aplica", "DatoHor<n>"; "TipoVarId" when present).
+    // "OrdenId", "Aplica", "DatoHor<n>"; "TipoVarId" when present). A row is taken for a
+    // summary row only as toDataSet writes one (its group's TipoVarId and the last
+    // order); any other TipoVarId is the variable's own kind, kept as it came.
     static FlowSheetModel fromDataSet(TClientDataSet& rows, Settings settings = {});
     // Writes the model back: the dataset emptied and refilled with the rows in their
-    // order, "Acum<n>" and "TipoVarId" set where the dataset has those fields.
+    // order, "Acum<n>" and "TipoVarId" (a summary row's group, a variable's own kind)
+    // set where the dataset has those fields.
     void toDataSet(TClientDataSet& rows) const;
 
 private:

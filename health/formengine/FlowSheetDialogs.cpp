@@ -1,25 +1,25 @@
-// The two dialogs of the nursing flow sheet: "Captura Sabana", the values of every
-// variable of the sheet for one date and hour (the values already recorded for that date
-// and hour are shown and sent again), and "Agregar Variables", the catalogue of variables
-// with the patient's chosen ones (the default ones come pre-selected). Both send every row
-// on "Agregar" and hand the server's answer back under an empty name.
+// The two dialogs of the nursing flow sheet (FlowSheetForm.h): "Captura Sabana", the
+// values of every variable of the sheet for one date and hour, and "Agregar Variables",
+// the catalogue of variables with the ones to add ticked. Both send every row on
+// "Agregar" and hand the server's answer back under an empty name; a failed call leaves
+// the dialog open with what was typed.
+#include "health/formengine/FlowSheetForm.h"
+
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
-#include "health/patientsafetyforms/PatientSafetyFormsForms.h"
-#include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
+#include "health/formengine/ClinicalDataModule.h"
+#include "health/formengine/FormControls.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Guarded.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
-#include "platform/widgets/PageControl.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,13 +27,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using FormControls::tableText;
+
 namespace {
 
 // What both dialogs share: the module's data module, a grid of the rows grouped by the
 // variable's group with editable cells, "Agregar" and "Cancelar".
 class SheetDialog : public TfrmBase {
 public:
-    SheetDialog(QObject* AOwner, const QString& AClass, const QString& ACaption) : TfrmBase(AOwner)
+    SheetDialog(const FlowSheetFormSpec& ASpec, QObject* AOwner, const QString& AClass, const QString& ACaption)
+        : TfrmBase(AOwner), FSheet(ASpec)
     {
         setObjectName(AClass.mid(1));
         setFormClassName(AClass);
@@ -54,25 +57,26 @@ public:
     void btAceptarClick()
     {
         VerificarOnExits();
-        TClientDataSet* rows = dmLocal->tbDetalle;
+        TClientDataSet* rows = table(QStringLiteral("tbDetalle"));
         if (rows->Active() && rows->State() != dsBrowse)
             rows->Post();
         auto close = FormHelpers::ScopeExit([this] {
             if (dmLocal->svrCont)
                 dmLocal->svrCont->CloseConexion();
         });
+        TClientDataSet* answer = table(QStringLiteral("tbTrabajo"));
         {
             TTCPClientCall call(*dmLocal->svrCont, saveMethod(), QStringLiteral("THospital"));
             addSaveParams(call.client());
             call->AddParam(QStringLiteral("Variables"), rows);
-            call->getDataSet(dmLocal->tbTrabajo);
+            call->getDataSet(answer);
         }
         Results().clear();
-        AddResultParam(QString(), dmLocal->tbTrabajo);
+        AddResultParam(QString(), answer);
         Close(mrOk);
     }
 
-    TdmPatientSafetyForms* dmLocal = nullptr;
+    ClinicalDataModule* dmLocal = nullptr;
     int FIngresoId = 0;
     GridView* tvDatos = nullptr;
     TDataSource* dsDetalle = nullptr;
@@ -85,11 +89,13 @@ protected:
     virtual QString saveMethod() const = 0;
     virtual void addSaveParams(TTCPClient& ACall) { ACall.AddParam(QStringLiteral("IngresoId"), FIngresoId); }
 
+    TClientDataSet* table(const QString& AName) const { return dmLocal->dataset(AName); }
+
     // The module's data module and the grid's common set-up: cells editable, typing does
     // not open the filter row, group rows 25 pixels high, grouped by the group's name.
     void openCommon(StringList& AParams)
     {
-        dmLocal = new TdmPatientSafetyForms(this);
+        dmLocal = FSheet.dataModule(this);
         if (TdmBase* dm = dmData())
             dmLocal->setConexion(*dm);
         FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
@@ -105,18 +111,20 @@ protected:
     }
     void bindRows()
     {
-        dsDetalle->SetDataSet(dmLocal->tbDetalle);
+        dsDetalle->SetDataSet(table(QStringLiteral("tbDetalle")));
         tvDatos->setDataSource(dsDetalle);
         tvDatos->refresh();
     }
+
+    const FlowSheetFormSpec& FSheet;
 };
 
 // ---------------------------------------------------------------- capture
 
-class TfrmPatientSafetyFormsSReg : public SheetDialog {
+class FlowSheetCapture : public SheetDialog {
 public:
-    explicit TfrmPatientSafetyFormsSReg(QObject* AOwner)
-        : SheetDialog(AOwner, QStringLiteral("TfrmPatientSafetyFormsSReg"), QStringLiteral("Captura Sabana"))
+    FlowSheetCapture(const FlowSheetFormSpec& ASpec, QObject* AOwner)
+        : SheetDialog(ASpec, AOwner, tableText(ASpec.captureClass), QStringLiteral("Captura Sabana"))
     {
         header->addWidget(new QLabel(QStringLiteral("Fecha Lectura :"), pnHeader));
         edFechaLct = new DateEdit(pnHeader, QStringLiteral("edFechaLct"));
@@ -124,7 +132,7 @@ public:
         header->addWidget(edFechaLct);
         header->addWidget(new QLabel(QStringLiteral("Hora Lectura :"), pnHeader));
         edHoraLct = new ImageComboBox(pnHeader, QStringLiteral("edHoraLct"));
-        for (int h = 0; h < 24; ++h)
+        for (int h = ASpec.firstHour; h < ASpec.firstHour + 24; ++h)
             edHoraLct->Items().Add(QString::number(h), QString::number(h));
         header->addWidget(edHoraLct);
         header->addStretch(1);
@@ -138,6 +146,9 @@ public:
         valor->DisplayFormat = QStringLiteral("#,##0.00");
         TClientDataSet* fld = dmLocal->addDataSet({.name = QStringLiteral("tbVariableFld"),
                                                    .fields = {{QStringLiteral("Valor"), ftCurrency}}});
+        TClientDataSet* rows = table(QStringLiteral("tbDetalle"));
+        TClientDataSet* ingreso = table(QStringLiteral("tbIngreso"));
+        TClientDataSet* trabajo = table(QStringLiteral("tbTrabajo"));
         auto close = FormHelpers::ScopeExit([this] {
             if (dmLocal->svrCont)
                 dmLocal->svrCont->CloseConexion();
@@ -145,25 +156,25 @@ public:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getVariablesDataSabana"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->getDataSet(dmLocal->tbDetalle, fld);
-            call->getDataSet(dmLocal->tbIngreso, dmLocal->tbIngresoFld, QStringLiteral("Ingreso"), false, true);
-            dmLocal->tbTrabajo->Close();
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("FechaSys"), false, true);
+            call->getDataSet(rows, fld);
+            call->getDataSet(ingreso, table(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false, true);
+            trabajo->Close();
+            call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);
         }
         QDateTime sys;
-        if (dmLocal->tbTrabajo->Active() && !dmLocal->tbTrabajo->IsEmpty())
-            if (TField* f = dmLocal->tbTrabajo->FindField(QStringLiteral("FechaSys")))
+        if (trabajo->Active() && !trabajo->IsEmpty())
+            if (TField* f = trabajo->FindField(QStringLiteral("FechaSys")))
                 sys = f->AsDateTime();
         if (!sys.isValid())
             sys = Clock::instance().now();
         dmLocal->FFechaSys = sys;
-        // Today, and the hour before the current one (23 at midnight's hour).
+        // Today, and the item at the hour before the current one (the last at midnight's
+        // hour): the hour before on a list from 0, the current hour on one from 1.
         FLoading = true;
         edFechaLct->setDate(naive::dateTime(sys.date()));
         edHoraLct->setItemIndex(sys.time().hour() == 0 ? 23 : sys.time().hour() - 1);
         // From the entry to today, or to the discharge.
         QDate latest = sys.date();
-        TClientDataSet* ingreso = dmLocal->tbIngreso;
         if (TField* sal = ingreso->Active() ? ingreso->FindField(QStringLiteral("FechaSal")) : nullptr;
             sal && !sal->IsNull() && sal->AsFloat() > 0)
             latest = sal->AsDateTime().date();
@@ -171,11 +182,13 @@ public:
             edFechaLct->setMinimumDate(ent->AsDateTime().date());
         edFechaLct->setMaximumDate(latest);
         FLoading = false;
-        if (dmLocal->tbDetalle->Active())
-            dmLocal->tbDetalle->SetIndexFieldNames(QStringLiteral("GrupoVarId;OrdenId"));
+        if (FSheet.captureSorted && rows->Active())
+            rows->SetIndexFieldNames(QStringLiteral("GrupoVarId;OrdenId"));
         bindRows();
-        edFechaLct->OnChange = [this] { recorded(); };
-        edHoraLct->OnChange = [this] { recorded(); };
+        if (FSheet.captureShowsRecorded) {
+            edFechaLct->OnChange = [this] { recorded(); };
+            edHoraLct->OnChange = [this] { recorded(); };
+        }
     }
 
     // The values already recorded for the date and hour chosen: every row's Valor is
@@ -186,8 +199,8 @@ public:
         if (FLoading || edHoraLct->currentText().isEmpty())
             return;
         const QString hora = edHoraLct->currentText();
-        TClientDataSet* rows = dmLocal->tbDetalle;
-        TClientDataSet* leidas = dmLocal->tbNovedad;
+        TClientDataSet* rows = table(QStringLiteral("tbDetalle"));
+        TClientDataSet* leidas = table(QStringLiteral("tbNovedad"));
         auto close = FormHelpers::ScopeExit([this] {
             if (dmLocal->svrCont)
                 dmLocal->svrCont->CloseConexion();
@@ -236,10 +249,10 @@ private:
 
 // ---------------------------------------------------------------- picker
 
-class TfrmPatientSafetyFormsSVar : public SheetDialog {
+class FlowSheetPicker : public SheetDialog {
 public:
-    explicit TfrmPatientSafetyFormsSVar(QObject* AOwner)
-        : SheetDialog(AOwner, QStringLiteral("TfrmPatientSafetyFormsSVar"), QStringLiteral("Agregar Variables"))
+    FlowSheetPicker(const FlowSheetFormSpec& ASpec, QObject* AOwner)
+        : SheetDialog(ASpec, AOwner, tableText(ASpec.pickerClass), QStringLiteral("Agregar Variables"))
     {
         pnHeader->hide();
     }
@@ -255,7 +268,7 @@ public:
         selected->Alignment = Qt::AlignHCenter;
         TClientDataSet* fld = dmLocal->addDataSet({.name = QStringLiteral("tbVariableFld"),
                                                    .fields = {{QStringLiteral("Selected"), ftString, 1}}});
-        TClientDataSet* rows = dmLocal->tbDetalle;
+        TClientDataSet* rows = table(QStringLiteral("tbDetalle"));
         {
         auto close = FormHelpers::ScopeExit([this, rows] {
             rows->BeforePost = nullptr;
@@ -264,9 +277,10 @@ public:
             if (dmLocal->svrCont)
                 dmLocal->svrCont->CloseConexion();
         });
-        // The default variables come pre-selected.
-        rows->BeforePost = [](TClientDataSet& ds) {
-            TField* defecto = ds.FindField(QStringLiteral("Defecto"));
+        // Every row starts unticked, or ticked when it is a default variable and the
+        // sheet takes those.
+        rows->BeforePost = [defaults = FSheet.pickerDefaults](TClientDataSet& ds) {
+            TField* defecto = defaults ? ds.FindField(QStringLiteral("Defecto")) : nullptr;
             ds.FieldByName(QStringLiteral("Selected"))
                 ->SetAsString(defecto && defecto->AsString().trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                                              : QStringLiteral("N"));
@@ -284,12 +298,12 @@ protected:
 
 } // namespace
 
-TfrmBase* newTfrmPatientSafetyFormsSReg(QObject* AOwner)
+TfrmBase* newFlowSheetCapture(const FlowSheetFormSpec& ASpec, QObject* AOwner)
 {
-    return new TfrmPatientSafetyFormsSReg(AOwner);
+    return new FlowSheetCapture(ASpec, AOwner);
 }
 
-TfrmBase* newTfrmPatientSafetyFormsSVar(QObject* AOwner)
+TfrmBase* newFlowSheetPicker(const FlowSheetFormSpec& ASpec, QObject* AOwner)
 {
-    return new TfrmPatientSafetyFormsSVar(AOwner);
+    return new FlowSheetPicker(ASpec, AOwner);
 }
