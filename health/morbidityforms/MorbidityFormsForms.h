@@ -24,3 +24,7 @@ TfrmBase* newTfrmMorbidityFormsCanP(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsPrgm(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsNrg(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsNrgE(QObject* AOwner);
+// The nursing flow sheet and its capture and variable dialogs.
+TfrmBase* newTfrmMorbidityFormsSabn(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsSReg(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsSVar(QObject* AOwner);

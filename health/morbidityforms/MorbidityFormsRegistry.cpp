@@ -1,8 +1,8 @@
 // What the module registers when it loads: its form classes in their fixed order, each
-// under its name once its form is part of the module. The care-event members and the
-// transfusion monitor, which the episode hub docks when the server's rows name them,
-// carry the event-form mark; the templates, the flow sheet's capture forms and the
-// monitor's own dialogs do not. Nothing else runs on load.
+// under its name once its form is part of the module. The care-event members, the
+// transfusion monitor and the flow sheet, which the episode hub docks when the server's
+// rows name them, carry the event-form mark; the templates, the flow sheet's dialogs and
+// the monitor's own dialogs do not. Nothing else runs on load.
 #include "framework/formfoundation/FormRegistry.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 
@@ -37,9 +37,9 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsPlntView", newTfrmMorbidityFormsPlntView}, // Plantillas
     {"TfrmMorbidityFormsCron", newTfrmMorbidityFormsCron, kEvent},  // Diabetes / Hipertensión
     {"TfrmMorbidityFormsMen5", newTfrmMorbidityFormsMen5, kEvent},// Crecimiento y Desarrollo
-    {"TfrmMorbidityFormsSabn", nullptr},               // Sabana
-    {"TfrmMorbidityFormsSReg", nullptr},               // Captura Sabana
-    {"TfrmMorbidityFormsSVar", nullptr},               // Agregar Variables
+    {"TfrmMorbidityFormsSabn", newTfrmMorbidityFormsSabn, kEvent},       // Sabana
+    {"TfrmMorbidityFormsSReg", newTfrmMorbidityFormsSReg},               // Captura Sabana
+    {"TfrmMorbidityFormsSVar", newTfrmMorbidityFormsSVar},               // Agregar Variables
     {"TfrmMorbidityFormsNeur", newTfrmMorbidityFormsNeur, kEvent},       // Consulta Médica
     {"TfrmMorbidityFormsCurH", newTfrmMorbidityFormsCurH, kEvent},       // Curación de Heridas
     {"TfrmMorbidityFormsPosV", newTfrmMorbidityFormsPosV, kEvent},       // Asesoría Pos-Prueba VIH

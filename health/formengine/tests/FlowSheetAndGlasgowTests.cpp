@@ -179,6 +179,51 @@ TEST(FlowSheet, TheMorbidityCopyNumbersTheHoursOneToTwentyFourThroughItsDataset)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("Acum6"))->AsCurrency(), money(110));
 }
 
+// The server gives its variables a kind of their own in TipoVarId, which may equal a
+// group's number: such a row is a variable, kept with its kind, and only the rows the
+// sheet wrote back as summaries are replaced when the totals are worked again.
+TEST(FlowSheet, AVariablesOwnKindIsKeptAndOnlyWrittenSummariesAreReplaced)
+{
+    TClientDataSet ds;
+    for (const char* f : {"GrupoVarId", "OrdenId", "TipoVarId"})
+        ds.FieldDefs().Add(QLatin1String(f), ftInteger);
+    for (const char* f : {"NombreGrp", "NombreVar"})
+        ds.FieldDefs().Add(QLatin1String(f), ftString, 60);
+    for (int h = 0; h < 24; ++h) {
+        ds.FieldDefs().Add(QStringLiteral("DatoHor%1").arg(h), ftCurrency);
+        ds.FieldDefs().Add(QStringLiteral("Acum%1").arg(h), ftCurrency);
+    }
+    ds.CreateDataSet();
+    const struct {
+        int group;
+        int kind;
+        const char* name;
+        double at8;
+    } rows[] = {{2, 2, "Oral", 100}, {3, 3, "Diuresis", 40}, {2, 1, "Sonda", 20}};
+    for (const auto& r : rows) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("GrupoVarId"))->SetAsInteger(r.group);
+        ds.FieldByName(QStringLiteral("OrdenId"))->SetAsInteger(1);
+        ds.FieldByName(QStringLiteral("TipoVarId"))->SetAsInteger(r.kind);
+        ds.FieldByName(QStringLiteral("NombreVar"))->SetAsString(QString::fromLatin1(r.name));
+        ds.FieldByName(QStringLiteral("DatoHor8"))->SetAsCurrency(money(r.at8));
+        ds.Post();
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        FlowSheetModel sheet = FlowSheetModel::fromDataSet(ds);
+        sheet.computeTotals();
+        sheet.toDataSet(ds);
+        QStringList shown;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            shown << ds.FieldByName(QStringLiteral("NombreVar"))->AsString() + QLatin1Char('=')
+                         + ds.FieldByName(QStringLiteral("TipoVarId"))->AsString() + QLatin1Char('/')
+                         + ds.FieldByName(QStringLiteral("Acum8"))->AsString();
+        EXPECT_EQ(shown, (QStringList{"Oral=2/100", "Sonda=1/20", "TOTAL INGRESOS=2/120", "Diuresis=3/40",
+                                      "TOTAL EGRESOS=3/40", "BALANCE=4/80"}));
+    }
+}
+
 TEST(Glasgow, TheScoreIsTheSumOfTheChosenCodesAndItsReadingFollowsTheBands)
 {
     const struct {
