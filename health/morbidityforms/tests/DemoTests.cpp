@@ -1,7 +1,8 @@
 // What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon
 // opening a first-time chronic-disease consultation of admission 1540 (presets from the
 // programme and the previous record, the calculators as the vital signs are typed,
-// saved), and the consultation recorded before, loaded and printed.
+// saved), and the consultation recorded before, loaded and printed; the other records
+// and lists with their sample data, the nursing flow sheet from the menu and the hub.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +312,80 @@ TEST(MorbidityFormsDemo, ANeurologicalReadingIsAddedToItsList)
     fd::processEvents();
     EXPECT_EQ(rows->RecordCount(), 3);
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The nursing flow sheet of admission 1523 from the menu: the day the server chooses with
+// its vital signs, intakes and outputs, the day's balance, and a new reading captured for
+// the current hour; then the same sheet docked from its event in the episode hub.
+TEST(MorbidityFormsDemo, TheFlowSheetShowsItsDayAndTakesANewReading)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* sheet = openItem(demo.main.get(), 9940, "Sabana (Morbilidad)");
+    ASSERT_NE(sheet, nullptr) << texts(messages);
+    EXPECT_EQ(sheet->Caption(), QStringLiteral("Sabana"));
+    TClientDataSet* rows = fd::find<GridView>(sheet, QStringLiteral("tvDatos"))->DataSet();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(rows->Locate(QStringLiteral("NombreVar"), QStringLiteral("BALANCE")));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Acum6"))->AsString(), QStringLiteral("400"));
+    ASSERT_TRUE(rows->Locate(QStringLiteral("NombreVar"), QStringLiteral("TOTAL INGRESOS")));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Acum6"))->AsString(), QStringLiteral("1850"));
+    fd::whenModal([&](QWidget* modal) {
+        auto* capture = modal ? modal->findChild<TfrmBase*>(QStringLiteral("frmMorbidityFormsSReg")) : nullptr;
+        if (!capture && modal)
+            capture = qobject_cast<TfrmBase*>(modal);
+        ASSERT_NE(capture, nullptr);
+        EXPECT_EQ(fd::find<ImageComboBox>(capture, QStringLiteral("edHoraLct"))->currentText(), QStringLiteral("6"));
+        TClientDataSet* values = fd::find<GridView>(capture, QStringLiteral("tvDatos"))->DataSet();
+        ASSERT_TRUE(values->Locate(QStringLiteral("NombreVar"), QStringLiteral("Diuresis")));
+        values->Edit();
+        values->FieldByName(QStringLiteral("Valor"))->SetAsCurrency(Currency::fromDouble(250));
+        values->Post();
+        fd::clickButton(capture, QStringLiteral("btAceptar"));
+    });
+    EXPECT_TRUE(fd::trigger(sheet, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    QStringList sent;
+    for (const auto& r : demo.server.requests())
+        if (r.classMethod().endsWith(QLatin1String("Sabana")))
+            sent << r.classMethod();
+    EXPECT_EQ(sent, (QStringList{"THospital.getLecturaSabana", "THospital.getVariablesDataSabana",
+                                 "THospital.ActualizarDatosSabana", "THospital.getLecturaSabana"}));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(MorbidityFormsDemo, TheEpisodeHubDocksTheFlowSheetFromItsEvent)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl"), QStringLiteral("MorbidityForms.bpl")},
+                                 {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* hub = demo.openEpisodeHub(1523);
+    ASSERT_NE(hub, nullptr) << texts(messages);
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Hoja de Sabana"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.first());
+    fd::pressKey(tree, Qt::Key_Return);
+    fd::processEvents();
+    auto* sheet = hub->findChild<TfrmBase*>(QStringLiteral("TfrmMorbidityFormsSabn"));
+    ASSERT_NE(sheet, nullptr) << texts(messages);
+    TClientDataSet* rows = fd::find<GridView>(sheet, QStringLiteral("tvDatos"))->DataSet();
+    ASSERT_TRUE(rows->Locate(QStringLiteral("NombreVar"), QStringLiteral("Diuresis")));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Acum6"))->AsString(), QStringLiteral("1350"));
+    // Nothing else was shown. (The loader's notice of a class the suite's other tests
+    // registered as a double before the real admission module loaded is no message of
+    // the product's.)
+    for (const QString& m : messages.texts())
+        EXPECT_TRUE(m.startsWith(QLatin1String("La clase ")) && m.contains(QStringLiteral(" ya la registró el módulo")))
+            << m.toStdString();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
