@@ -19,12 +19,10 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QPointer>
 
 using FormControls::tableText;
@@ -105,17 +103,7 @@ public:
     FlowSheetForm(const FlowSheetFormSpec& ASpec, QObject* AOwner)
         : CatalogListForm(sheetSpecFor(ASpec), kitCatalogDefaults(), AOwner), FSheet(ASpec), FHours(hoursOf(ASpec))
     {
-        pcDatos = new PageControl(this, QStringLiteral("pcDatos"));
-        TabSheet* page = pcDatos->addSheet(QStringLiteral("tsDatos"), QStringLiteral(" Hoja de Sabana "));
-        auto* pageLayout = new QVBoxLayout(page);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        pageLayout->setSpacing(0);
-        layout()->removeWidget(tbMenu);
-        layout()->removeWidget(tvDatos);
-        pageLayout->addWidget(tbMenu);
-        pageLayout->addWidget(tvDatos, 1);
-        layout()->addWidget(pcDatos);
-        static_cast<QVBoxLayout*>(layout())->setStretchFactor(pcDatos, 1);
+        pcDatos = putOnOnePage(*this, QStringLiteral(" Hoja de Sabana "));
         resize(1100, 560);
         tvDatos->setFooterVisible(true);
         tvDatos->GroupFootersAlways = true;

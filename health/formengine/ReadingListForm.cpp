@@ -102,21 +102,28 @@ ListPrintActions addListPrintActions(ActionList& AActions, QWidget* AOwner, std:
     return out;
 }
 
+PageControl* putOnOnePage(CatalogListForm& AList, const QString& ACaption)
+{
+    auto* pages = new PageControl(&AList, QStringLiteral("pcDatos"));
+    TabSheet* page = pages->addSheet(QStringLiteral("tsDatos"), ACaption);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    auto* formLayout = static_cast<QVBoxLayout*>(AList.layout());
+    formLayout->removeWidget(AList.tbMenu);
+    formLayout->removeWidget(AList.tvDatos);
+    pageLayout->addWidget(AList.tbMenu);
+    pageLayout->addWidget(AList.tvDatos, 1);
+    formLayout->addWidget(pages);
+    formLayout->setStretchFactor(pages, 1);
+    return pages;
+}
+
 ReadingListForm::ReadingListForm(const ReadingListSpec& ASpec, QObject* AOwner)
     : CatalogListForm(listSpecFor(ASpec), kitCatalogDefaults(), AOwner), FList(ASpec)
 {
     // The bar and the grid stand on the list's one page.
-    pcDatos = new PageControl(this, QStringLiteral("pcDatos"));
-    TabSheet* page = pcDatos->addSheet(QStringLiteral("tsDatos"), tableText(FList.pageCaption));
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(0);
-    layout()->removeWidget(tbMenu);
-    layout()->removeWidget(tvDatos);
-    pageLayout->addWidget(tbMenu);
-    pageLayout->addWidget(tvDatos, 1);
-    layout()->addWidget(pcDatos);
-    static_cast<QVBoxLayout*>(layout())->setStretchFactor(pcDatos, 1);
+    pcDatos = putOnOnePage(*this, tableText(FList.pageCaption));
     resize(720, 460);
 
     tvDatos->setFooterVisible(true);

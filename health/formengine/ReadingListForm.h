@@ -70,6 +70,10 @@ struct ListPrintActions {
 };
 ListPrintActions addListPrintActions(ActionList& AActions, QWidget* AOwner, std::function<void(int)> APrint);
 
+// Puts a list's bar and grid on the one page of a page control ("pcDatos", its page
+// "tsDatos" captioned ACaption) that fills the form.
+PageControl* putOnOnePage(CatalogListForm& AList, const QString& ACaption);
+
 class ReadingListForm : public CatalogListForm {
     Q_OBJECT
 public:

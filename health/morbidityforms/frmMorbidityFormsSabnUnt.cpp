@@ -21,17 +21,6 @@ const FlowSheetFormSpec kSabana{
 
 } // namespace
 
-TfrmBase* newTfrmMorbidityFormsSabn(QObject* AOwner)
-{
-    return newFlowSheet(kSabana, AOwner);
-}
-
-TfrmBase* newTfrmMorbidityFormsSReg(QObject* AOwner)
-{
-    return newFlowSheetCapture(kSabana, AOwner);
-}
-
-TfrmBase* newTfrmMorbidityFormsSVar(QObject* AOwner)
-{
-    return newFlowSheetPicker(kSabana, AOwner);
-}
+TfrmBase* newTfrmMorbidityFormsSabn(QObject* AOwner) { return newFlowSheet(kSabana, AOwner); }
+TfrmBase* newTfrmMorbidityFormsSReg(QObject* AOwner) { return newFlowSheetCapture(kSabana, AOwner); }
+TfrmBase* newTfrmMorbidityFormsSVar(QObject* AOwner) { return newFlowSheetPicker(kSabana, AOwner); }

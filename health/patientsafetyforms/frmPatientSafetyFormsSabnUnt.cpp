@@ -29,17 +29,6 @@ const FlowSheetFormSpec kSabana{
 
 } // namespace
 
-TfrmBase* newTfrmPatientSafetyFormsSabn(QObject* AOwner)
-{
-    return newFlowSheet(kSabana, AOwner);
-}
-
-TfrmBase* newTfrmPatientSafetyFormsSReg(QObject* AOwner)
-{
-    return newFlowSheetCapture(kSabana, AOwner);
-}
-
-TfrmBase* newTfrmPatientSafetyFormsSVar(QObject* AOwner)
-{
-    return newFlowSheetPicker(kSabana, AOwner);
-}
+TfrmBase* newTfrmPatientSafetyFormsSabn(QObject* AOwner) { return newFlowSheet(kSabana, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsSReg(QObject* AOwner) { return newFlowSheetCapture(kSabana, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsSVar(QObject* AOwner) { return newFlowSheetPicker(kSabana, AOwner); }

@@ -71,14 +71,7 @@ protected:
     }
     TfrmBase* openSheet() { return open(kSabn, {"IngresoId=1540"}); }
     static GridView* grid(TfrmBase* f) { return at<GridView>(f, "tvDatos"); }
-    static QStringList names(TfrmBase* f)
-    {
-        QStringList out;
-        TClientDataSet* rows = dataset(f, "tbDetalle");
-        for (rows->First(); !rows->Eof(); rows->Next())
-            out << rows->FieldByName(QStringLiteral("NombreVar"))->AsString();
-        return out;
-    }
+    static QStringList names(TfrmBase* f) { return moduletest::rowsOf(*dataset(f, "tbDetalle"), {"NombreVar"}); }
     static QString field(TfrmBase* f, const char* name, const QString& fieldName)
     {
         TClientDataSet* rows = dataset(f, "tbDetalle");
@@ -86,14 +79,13 @@ protected:
             return QStringLiteral("<no row>");
         return rows->FieldByName(fieldName)->AsString();
     }
+    // The grid's text of a row's hour: the grid shows the rows in the dataset's order.
     static QString cell(TfrmBase* f, const char* name, int hour)
     {
         TClientDataSet* rows = dataset(f, "tbDetalle");
-        int i = 0;
-        for (rows->First(); !rows->Eof(); rows->Next(), ++i)
-            if (rows->FieldByName(QStringLiteral("NombreVar"))->AsString() == QLatin1String(name))
-                return grid(f)->cellText(i, grid(f)->columnByField(QStringLiteral("DatoHor%1").arg(hour)));
-        return QStringLiteral("<no row>");
+        if (!rows->Locate(QStringLiteral("NombreVar"), QString::fromLatin1(name)))
+            return QStringLiteral("<no row>");
+        return grid(f)->cellText(rows->RecNo() - 1, grid(f)->columnByField(QStringLiteral("DatoHor%1").arg(hour)));
     }
     QStringList daysAsked() const
     {
@@ -278,15 +270,7 @@ protected:
         r.member("Ingreso", rowsJson(kIngresoSabana, {with(ingreso(), {{"FechaSal", QVariant()}})}));
         reply("THospital.getVariablesDataSabana", r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}}));
     }
-    static QStringList valores(TfrmBase* f)
-    {
-        QStringList out;
-        TClientDataSet* rows = dataset(f, "tbDetalle");
-        for (rows->First(); !rows->Eof(); rows->Next())
-            out << rows->FieldByName(QStringLiteral("NombreVar"))->AsString() + QLatin1Char('=')
-                       + rows->FieldByName(QStringLiteral("Valor"))->AsString();
-        return out;
-    }
+    static QStringList valores(TfrmBase* f) { return moduletest::rowsOf(*dataset(f, "tbDetalle"), {"NombreVar", "Valor"}); }
     static void type(TfrmBase* f, const char* name, double v)
     {
         TClientDataSet* rows = dataset(f, "tbDetalle");
@@ -327,18 +311,18 @@ TEST_F(FlowSheetDialogs, TheCaptureSendsEveryVariableAndKeepsWhatWasTypedWhenThe
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Captura Sabana"));
     EXPECT_EQ(lastParams("THospital.getVariablesDataSabana"), QStringList{"IngresoId=1540"});
     // As the server sends them.
-    EXPECT_EQ(valores(f), (QStringList{"Diuresis=", "Liquidos IV=", "Via Oral="}));
+    EXPECT_EQ(valores(f), (QStringList{"Diuresis|", "Liquidos IV|", "Via Oral|"}));
     type(f, "Liquidos IV", 120);
     // Choosing another hour asks the server nothing and keeps the values.
     const int before = int(sentMethods().size());
     EXPECT_EQ(choose(f, "edHoraLct", "22"), QString());
     EXPECT_EQ(int(sentMethods().size()), before);
-    EXPECT_EQ(valores(f), (QStringList{"Diuresis=", "Liquidos IV=120", "Via Oral="}));
+    EXPECT_EQ(valores(f), (QStringList{"Diuresis|", "Liquidos IV|120", "Via Oral|"}));
 
     reply("THospital.ActualizarDatosSabana", Reply().value("exception", "La lectura ya existe"));
     EXPECT_NE(accept(f), QString());
     EXPECT_EQ(request(kSReg)->results.size(), 0);
-    EXPECT_EQ(valores(f), (QStringList{"Diuresis=", "Liquidos IV=120", "Via Oral="}));
+    EXPECT_EQ(valores(f), (QStringList{"Diuresis|", "Liquidos IV|120", "Via Oral|"}));
 
     reply("THospital.ActualizarDatosSabana", Reply().table("result", {"Registros:I"}, {{3}}));
     EXPECT_EQ(accept(f), QString());
@@ -360,13 +344,9 @@ TEST_F(FlowSheetDialogs, ThePickerStartsWithNothingTickedAndSendsEveryRow)
     TfrmBase* f = open(kSVar, {"IngresoId=1540"});
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Agregar Variables"));
     EXPECT_EQ(lastParams("THospital.getVariablesSabana"), QStringList{"IngresoId=1540"});
-    QStringList selected;
-    TClientDataSet* rows = dataset(f, "tbDetalle");
-    for (rows->First(); !rows->Eof(); rows->Next())
-        selected << rows->FieldByName(QStringLiteral("NombreVar"))->AsString() + QLatin1Char('=')
-                        + rows->FieldByName(QStringLiteral("Selected"))->AsString();
     // By the group's order, then the variable's.
-    EXPECT_EQ(selected, (QStringList{"Liquidos IV=N", "Via Oral=N", "Drenaje=N"}));
+    EXPECT_EQ(moduletest::rowsOf(*dataset(f, "tbDetalle"), {"NombreVar", "Selected"}),
+              (QStringList{"Liquidos IV|N", "Via Oral|N", "Drenaje|N"}));
     EXPECT_EQ(accept(f), QString());
     const QList<StandInRequest> saves = calls(QStringLiteral("THospital.AgregarVarsSabana"));
     ASSERT_EQ(saves.size(), 1);
