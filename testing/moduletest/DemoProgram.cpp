@@ -12,6 +12,7 @@
 
 #include <QSettings>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -86,6 +87,25 @@ TfrmBase* DemoProgram::openEpisodeHub(int ingresoId)
         return nullptr;
     fd::processEvents();
     return main->activeForm();
+}
+
+bool DemoProgram::openHubNode(TfrmBase* hub, const QString& caption, const QString& parent)
+{
+    auto* tree = hub ? hub->findChild<QTreeWidget*>(QStringLiteral("tvHistoria")) : nullptr;
+    if (!tree)
+        return false;
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItem* item : tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive))
+        if (parent.isEmpty() || (item->parent() && item->parent()->text(0) == parent)) {
+            node = item;
+            break;
+        }
+    if (!node)
+        return false;
+    tree->setCurrentItem(node);
+    fd::pressKey(tree, Qt::Key_Return);
+    fd::processEvents();
+    return true;
 }
 
 std::string DemoProgram::shownTexts() const

@@ -40,6 +40,10 @@ public:
     // "Registros de Pacientes", with PatientAdmission.bpl among the modules), opened with the
     // list's "acDetalle"; nullptr when the list does not hold the admission.
     TfrmBase* openEpisodeHub(int ingresoId);
+    // In an episode hub, picks the node of its tree with that caption (the one under a
+    // node captioned AParent, when given) and opens it with Return, as a user docks an
+    // event's or a folder's form; false when there is no such node.
+    static bool openHubNode(TfrmBase* hub, const QString& caption, const QString& parent = QString());
     // Every message shown so far, one a line (for failure messages).
     std::string shownTexts() const;
 

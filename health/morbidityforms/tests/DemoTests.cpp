@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -369,12 +368,7 @@ TEST(MorbidityFormsDemo, TheEpisodeHubDocksTheFlowSheetFromItsEvent)
     ASSERT_TRUE(demo.signIn());
     TfrmBase* hub = demo.openEpisodeHub(1523);
     ASSERT_NE(hub, nullptr) << texts(messages);
-    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
-    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Hoja de Sabana"), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1);
-    tree->setCurrentItem(found.first());
-    fd::pressKey(tree, Qt::Key_Return);
-    fd::processEvents();
+    ASSERT_TRUE(demo.openHubNode(hub, QStringLiteral("Hoja de Sabana"), QStringLiteral("URGENCIAS")));
     auto* sheet = hub->findChild<TfrmBase*>(QStringLiteral("TfrmMorbidityFormsSabn"));
     ASSERT_NE(sheet, nullptr) << texts(messages);
     TClientDataSet* rows = fd::find<GridView>(sheet, QStringLiteral("tvDatos"))->DataSet();
