@@ -14,4 +14,8 @@ TfrmBase* newTfrmClinicalHistoryFormsP3Gf(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsP3Gr(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsP3No(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsPre3(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsPrn2(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsPrn2Gfca(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsPrn2Graf(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsPrn2Norm(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsTRes(QObject* AOwner);

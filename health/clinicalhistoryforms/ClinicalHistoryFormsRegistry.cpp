@@ -30,13 +30,13 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsP3Gf", newTfrmClinicalHistoryFormsP3Gf},   // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsP3Gr", newTfrmClinicalHistoryFormsP3Gr},   // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsP3No", newTfrmClinicalHistoryFormsP3No},   // Nomograma
-    {"TfrmClinicalHistoryFormsPrn2Graf", nullptr},       // Gráficas de Control Prenatal
+    {"TfrmClinicalHistoryFormsPrn2Graf", newTfrmClinicalHistoryFormsPrn2Graf},       // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsPre3", newTfrmClinicalHistoryFormsPre3, kEvent},   // Control Prenatal
     {"TfrmClinicalHistoryFormsPrenGrfs", nullptr},       // Gráficas de control prenatal
     {"TfrmClinicalHistoryFormsPren", nullptr, kEvent},   // Control Prenatal
-    {"TfrmClinicalHistoryFormsPrn2Gfca", nullptr},       // Gráficas de Control Prenatal
-    {"TfrmClinicalHistoryFormsPrn2Norm", nullptr},       // Nomograma
-    {"TfrmClinicalHistoryFormsPrn2", nullptr, kEvent},   // Control Prenatal
+    {"TfrmClinicalHistoryFormsPrn2Gfca", newTfrmClinicalHistoryFormsPrn2Gfca},       // Gráficas de Control Prenatal
+    {"TfrmClinicalHistoryFormsPrn2Norm", newTfrmClinicalHistoryFormsPrn2Norm},       // Nomograma
+    {"TfrmClinicalHistoryFormsPrn2", newTfrmClinicalHistoryFormsPrn2, kEvent},   // Control Prenatal
     {"TfrmClinicalHistoryFormsTRes", newTfrmClinicalHistoryFormsTRes, kEvent},   // Terapia Respiratoria
 };
 

@@ -11,8 +11,13 @@
 TfrmBase* newTfrmClinicalHistoryFormsP3Gf(QObject* AOwner) { return new TfrmClinicalHistoryFormsP3Gf(AOwner); }
 
 TfrmClinicalHistoryFormsP3Gf::TfrmClinicalHistoryFormsP3Gf(QObject* AOwner)
-    : ClinicalHistoryPrenatalCharts(AOwner, QStringLiteral("TfrmClinicalHistoryFormsP3Gf"), PrenatalCharts::control(), true,
-                                    QStringLiteral("CLINICALHISTORYFORMSCPN"))
+    : TfrmClinicalHistoryFormsP3Gf(AOwner, QStringLiteral("TfrmClinicalHistoryFormsP3Gf"), PrenatalCharts::control())
+{
+}
+
+TfrmClinicalHistoryFormsP3Gf::TfrmClinicalHistoryFormsP3Gf(QObject* AOwner, const QString& AClassName,
+                                                           std::span<const PrenatalChart> ACharts)
+    : ClinicalHistoryPrenatalCharts(AOwner, AClassName, ACharts, true, QStringLiteral("CLINICALHISTORYFORMSCPN"))
 {
 }
 

@@ -16,4 +16,8 @@ public:
     int FNovedadId = 0;
     // The position, counted back from the last point, of the body-mass bands' names.
     int FCant = 0;
+
+protected:
+    // The same charts of another generation of the control.
+    TfrmClinicalHistoryFormsP3Gf(QObject* AOwner, const QString& AClassName, std::span<const PrenatalChart> ACharts);
 };

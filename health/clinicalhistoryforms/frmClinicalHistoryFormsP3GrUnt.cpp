@@ -13,8 +13,13 @@
 TfrmBase* newTfrmClinicalHistoryFormsP3Gr(QObject* AOwner) { return new TfrmClinicalHistoryFormsP3Gr(AOwner); }
 
 TfrmClinicalHistoryFormsP3Gr::TfrmClinicalHistoryFormsP3Gr(QObject* AOwner)
-    : ClinicalHistoryPrenatalCharts(AOwner, QStringLiteral("TfrmClinicalHistoryFormsP3Gr"), PrenatalCharts::programme(), false,
-                                    QStringLiteral("PREVENTIONFORMSCPN"))
+    : TfrmClinicalHistoryFormsP3Gr(AOwner, QStringLiteral("TfrmClinicalHistoryFormsP3Gr"), false)
+{
+}
+
+TfrmClinicalHistoryFormsP3Gr::TfrmClinicalHistoryFormsP3Gr(QObject* AOwner, const QString& AClassName, bool AOnlyBodyMass)
+    : ClinicalHistoryPrenatalCharts(AOwner, AClassName, PrenatalCharts::programme(), false, QStringLiteral("PREVENTIONFORMSCPN")),
+      FOnlyBodyMass(AOnlyBodyMass)
 {
     // Only the chart asked for is shown.
     for (size_t i = 0; i < FGraficas->size(); ++i)
@@ -39,7 +44,7 @@ void TfrmClinicalHistoryFormsP3Gr::doCreateForm(StringList& AParams)
                                     {QStringLiteral("ProgPypId"), FProgPypId},
                                     {QStringLiteral("TipoConsId"), FTipoConsId}});
     InsertarPunto(*dmLocal->tbDetalle, *datos);
-    const int grafica = PrenatalCharts::controlChartOfNumber(FGraficaId);
+    const int grafica = FOnlyBodyMass && FGraficaId != 0 ? -1 : PrenatalCharts::controlChartOfNumber(FGraficaId);
     if (grafica >= 0) {
         FGraficas->page(size_t(grafica))->setTabVisible(true);
         pcContenido->setCurrentWidget(FGraficas->page(size_t(grafica)));

@@ -21,4 +21,12 @@ public:
     int FProgPypId = 0;
     int FTipoConsId = 0;
     int FGraficaId = 0;
+
+protected:
+    // The chart of another generation of the control, which draws the body-mass index
+    // (chart 0) alone.
+    TfrmClinicalHistoryFormsP3Gr(QObject* AOwner, const QString& AClassName, bool AOnlyBodyMass);
+
+private:
+    bool FOnlyBodyMass = false;
 };

@@ -8,10 +8,15 @@
 
 TfrmBase* newTfrmClinicalHistoryFormsP3No(QObject* AOwner) { return new TfrmClinicalHistoryFormsP3No(AOwner); }
 
-TfrmClinicalHistoryFormsP3No::TfrmClinicalHistoryFormsP3No(QObject* AOwner) : TfrmBase(AOwner)
+TfrmClinicalHistoryFormsP3No::TfrmClinicalHistoryFormsP3No(QObject* AOwner)
+    : TfrmClinicalHistoryFormsP3No(AOwner, QStringLiteral("TfrmClinicalHistoryFormsP3No"))
 {
-    setObjectName(QStringLiteral("frmClinicalHistoryFormsP3No"));
-    setFormClassName(QStringLiteral("TfrmClinicalHistoryFormsP3No"));
+}
+
+TfrmClinicalHistoryFormsP3No::TfrmClinicalHistoryFormsP3No(QObject* AOwner, const QString& AClassName) : TfrmBase(AOwner)
+{
+    setObjectName(AClassName.mid(1));
+    setFormClassName(AClassName);
     setCaption(QStringLiteral("Nomograma"));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

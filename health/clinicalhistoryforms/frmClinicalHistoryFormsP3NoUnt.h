@@ -11,4 +11,8 @@ public:
     explicit TfrmClinicalHistoryFormsP3No(QObject* AOwner = nullptr);
 
     QLabel* Image1 = nullptr;
+
+protected:
+    // The same picture under the class of another generation of the control.
+    TfrmClinicalHistoryFormsP3No(QObject* AOwner, const QString& AClassName);
 };

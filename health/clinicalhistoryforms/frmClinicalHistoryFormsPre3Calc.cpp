@@ -21,6 +21,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <iterator>
@@ -114,8 +115,21 @@ void TfrmClinicalHistoryFormsPre3::bindCalculators()
     for (const char* name : {"Peso", "Talla", "ControlNro"})
         on(name, [this] { PesoChange(); });
     on("IMC", [this] { IMCChange(); });
-    for (const char* name : {"PresionArtS", "PresionArtD"})
-        on(name, [this] { PresionArtChange(); });
+    // The earlier generation has no mean arterial pressure; its body-mass index also
+    // follows the uterine height and the index's copy.
+    if (tercera()) {
+        for (const char* name : {"PresionArtS", "PresionArtD"})
+            on(name, [this] { PresionArtChange(); });
+    } else {
+        // The index's copy changes with the index itself: once round is enough.
+        for (const char* name : {"AlturaUterina", "PrmIMCGE"})
+            on(name, [this] {
+                if (FRecalculandoIMC)
+                    return;
+                const QScopedValueRollback guard(FRecalculandoIMC, true);
+                PesoChange();
+            });
+    }
     for (const char* name : {"PartosNormales", "Cesareas", "Abortos", "Ectopicos", "Mortinatos", "PartosMuertos"})
         on(name, [this] { PartosChange(); });
 
@@ -161,11 +175,14 @@ QString TfrmClinicalHistoryFormsPre3::CalcularSemanas()
     const QDate fum = dateValue("FUM");
     if (!fum.isValid())
         return {};
-    const QDate consulta = FFechaIni.date();
+    // The earlier generation reckons on the control's date, taken when the header shows.
+    const QDate consulta = tercera() ? FFechaIni.date() : FechaEnt.date();
+    if (!(fum < consulta) && !tercera())
+        return QStringLiteral("La Fecha De la Última Menstruación no puede ser mayor a la fecha de la consulta");
     if (!(fum < consulta))
         return QStringLiteral("La Fecha De la Última Menstruación %1 no puede ser mayor a la fecha de la consulta %2")
             .arg(fum.toString(QStringLiteral("dd/MM/yyyy")), consulta.toString(QStringLiteral("dd/MM/yyyy")));
-    FormControls::setValue(ctl("fpp"), QDateTime(PrenatalScales::probableDeliveryDate(fum), QTime(0, 0)));
+    FormControls::setValue(ctl(fppName()), QDateTime(PrenatalScales::probableDeliveryDate(fum), QTime(0, 0)));
     FormControls::setValue(ctl("SemanaGestacion"), PrenatalScales::gestationalWeeks(fum, consulta));
     return {};
 }
@@ -182,7 +199,8 @@ void TfrmClinicalHistoryFormsPre3::SemanaGestacionChange()
         return;
     FormControls::setValue(ctl("PrmIMCGE"), value("IMC"));
     for (const char* label : {"lbSemanas", "lbSemanas1", "lbSemanas2", "lbSemanas3"})
-        FormControls::setValue(ctl(label), p3c::general(semanas));
+        if (tercera() || qstrcmp(label, "lbSemanas") == 0)
+            FormControls::setValue(ctl(label), p3c::general(semanas));
     CargarEscalaIMC();
     ParametrosBiopsicosocial();
     ClasificarIMCGE();
@@ -440,13 +458,16 @@ void TfrmClinicalHistoryFormsPre3::saveCheckConditions(SaveChecks& AChecks)
 {
     auto day = [this](const char* name) { return p3c::dayNumber(dateValue(name)); };
     const QDate consulta = FFechaIni.date();
+    const char* const fechaControl = fechaControlName();
+    const char* const fpp = fppName();
+    const char* const lactancia = lactanciaName();
     TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
     AChecks.when("quince", FEdadAA > 14)
         .rule("fupMes", [day, consulta] { return day("FUP") > consulta.addDays(-30).toJulianDay(); })
         .rule("fupFum", [this, day] { return dateValue("FUM").isValid() && day("FUM") <= day("FUP"); })
-        .rule("fumControl", [day] { return day("fechacontrol") < day("FUM"); })
-        .rule("fppControl", [day] { return day("fechacontrol") > day("fpp"); })
-        .rule("fppFum", [day] { return day("fpp") < day("FUM"); })
+        .rule("fumControl", [day, fechaControl] { return day(fechaControl) < day("FUM"); })
+        .rule("fppControl", [day, fechaControl, fpp] { return day(fechaControl) > day(fpp); })
+        .rule("fppFum", [day, fpp] { return day(fpp) < day("FUM"); })
         .rule("semanaAnterior",
               [this] {
                   // A new control against the pregnancy's last one (its highest number).
@@ -466,13 +487,13 @@ void TfrmClinicalHistoryFormsPre3::saveCheckConditions(SaveChecks& AChecks)
                   return number("SemanaGestacion") < ultima;
               })
         .rule("lactanciaNacimiento",
-              [this, ingreso] {
-                  const QDate consejeria = dateValue("consejerialactancia");
+              [this, ingreso, lactancia] {
+                  const QDate consejeria = dateValue(lactancia);
                   return consejeria.isValid() && consejeria < p3c::fieldDate(ingreso, "FechaNac");
               })
         .rule("lactanciaActual",
-              [this, ingreso] {
-                  const QDate consejeria = dateValue("consejerialactancia");
+              [this, ingreso, lactancia] {
+                  const QDate consejeria = dateValue(lactancia);
                   const QDate entrada = p3c::fieldDate(ingreso, "FechaEnt");
                   return consejeria.isValid() && entrada.isValid() && consejeria > entrada;
               })

@@ -54,7 +54,7 @@ using FormHelpers::fieldText;
 using K = LayoutKind;
 
 using PrenatalPages::kPosiciones;
-constexpr PrenatalPages::Generation kGeneracion = PrenatalPages::Generation::Third;
+using PrenatalPages::Generation;
 
 
 // The risks of page 8 with a list per period.
@@ -84,6 +84,9 @@ const AnswerRule kReglasPropias[] = {
 };
 const std::vector<AnswerRule> kReglas = joinRules(
     {PrenatalChecks::sexualHealthRules(), kReglasCesareas, PrenatalChecks::pastPregnancyRules(), kReglasPropias});
+// The earlier generation has no disability or anaemia answers.
+const std::vector<AnswerRule> kReglasSegunda =
+    joinRules({PrenatalChecks::sexualHealthRules(), kReglasCesareas, PrenatalChecks::pastPregnancyRules()});
 
 // The last control's values a new follow-up control starts with: the column of the row
 // and the control it goes into.
@@ -115,14 +118,21 @@ const struct {
     {"carbonatocalcio", "carbonatocalcio_code", "carbonatocalcio"},
 };
 
-// The four "(Ver Gráficas)" links by chart number, and the page group each stands in.
-const struct {
+// The four "(Ver Gráficas)" links by chart number, and the page group each stands in;
+// the earlier generation has the first one only.
+const struct ChartLink {
     const char* name;
     const char* group;
 } kEnlacesGrafica[] = {
     {"LbVerGraficasPT", "gbIMCGE"}, {"lbGraficaAU", "gbAlturaUterina"},
     {"LbGRaficaIP", "gbIncrementoPeso"}, {"lbGraficaPAD", "gbPresionDiastolica"},
 };
+
+std::span<const ChartLink> chartLinks(Generation AGeneracion)
+{
+    return AGeneracion == Generation::Third ? std::span<const ChartLink>(kEnlacesGrafica)
+                                            : std::span<const ChartLink>(kEnlacesGrafica).first(1);
+}
 
 // The care plan's template actions, their memo's number and group.
 const struct {
@@ -291,7 +301,24 @@ QString general(double v)
 
 } // namespace
 
-TfrmClinicalHistoryFormsPre3::TfrmClinicalHistoryFormsPre3(QObject* AOwner) : CareEventForm(kPrenatal, AOwner)
+TfrmClinicalHistoryFormsPre3::TfrmClinicalHistoryFormsPre3(QObject* AOwner)
+    : TfrmClinicalHistoryFormsPre3(kPrenatal, Generation::Third, AOwner)
+{
+}
+
+const CareEventSpec& TfrmClinicalHistoryFormsPre3::thirdSpec()
+{
+    return kPrenatal;
+}
+
+bool TfrmClinicalHistoryFormsPre3::tercera() const
+{
+    return FGeneracion == Generation::Third;
+}
+
+TfrmClinicalHistoryFormsPre3::TfrmClinicalHistoryFormsPre3(const CareEventSpec& ASpec, Generation AGeneracion,
+                                                           QObject* AOwner)
+    : CareEventForm(ASpec, AOwner), FGeneracion(AGeneracion)
 {
     resize(1100, 760);
     acEditar->setText(QStringLiteral("Modificar Atención"));
@@ -348,17 +375,17 @@ QString TfrmClinicalHistoryFormsPre3::value(const char* AName) const
 
 void TfrmClinicalHistoryFormsPre3::buildContent()
 {
-    buildPages(PrenatalPages::historyPages(kGeneracion));
-    buildPages(PrenatalPages::biopsychosocialPage(kGeneracion));
-    buildPages(PrenatalPages::zungAndRiskPages(kGeneracion));
+    buildPages(PrenatalPages::historyPages(FGeneracion));
+    buildPages(PrenatalPages::biopsychosocialPage(FGeneracion));
+    buildPages(PrenatalPages::zungAndRiskPages(FGeneracion));
     TabSheet* control = addPage(QStringLiteral("tsControl"), QStringLiteral("11. Datos de la Consulta"));
     auto* box = new QVBoxLayout(control);
     box->setContentsMargins(0, 0, 0, 0);
     pcConsulta = new PageControl(control, QStringLiteral("pcConsulta"));
     box->addWidget(pcConsulta);
-    PrenatalPages::controlPages(kGeneracion).build(pcConsulta);
-    buildPages(PrenatalPages::closingPages(kGeneracion));
-    PnResumen = ctl("PnResumen");
+    PrenatalPages::controlPages(FGeneracion).build(pcConsulta);
+    buildPages(PrenatalPages::closingPages(FGeneracion));
+    PnResumen = tercera() ? ctl("PnResumen") : nullptr;
     // The product's data follow the products' grid: shown, never typed into.
     ctl("gbDatosProducto")->setEnabled(false);
     // The classification boxes store "S" and "N" and are never typed into.
@@ -386,7 +413,7 @@ void TfrmClinicalHistoryFormsPre3::buildContent()
     nomograma->setText(QStringLiteral("(Nomograma)"));
     FormHelpers::onLeftClick(nomograma, [this] { lbNomogramaClick(); });
     int grafica = 0;
-    for (const auto& e : kEnlacesGrafica) {
+    for (const auto& e : chartLinks(FGeneracion)) {
         QLabel* label = link(e.name, e.group, grafica);
         FormHelpers::onLeftClick(label, [this, grafica] { LbVerGraficasPTClick(grafica); });
         ++grafica;
@@ -464,6 +491,9 @@ void TfrmClinicalHistoryFormsPre3::buildGrids()
                      {"presionartd", "P.A.D"},      {"semanagestacion", "Sem. Gest."}, {"alturauterina", "Altura Uterina"}};
     tvControles->BeginUpdate();
     for (const auto& c : controles) {
+        // The earlier generation's summary has no admission column.
+        if (!tercera() && qstrcmp(c.field, "IngresoId") == 0)
+            continue;
         GridColumn* col = tvControles->addColumn(QStringLiteral("tvControles") + tableText(c.field), tableText(c.field), tableText(c.caption), 80);
         if (qstrcmp(c.field, "fechacontrol") == 0)
             col->DisplayFormat = QStringLiteral("dd/mm/yyyy");
@@ -498,14 +528,21 @@ void TfrmClinicalHistoryFormsPre3::buildGrids()
     tvDetalle->setMinimumHeight(340);
     FLab = new LabResultsGrid(tvDetalle, LabResultsGrid::ListKey::ExamAndVariable);
     FLab->createColumns();
+    if (GridColumn* referencia = tvDetalle->columnByField(QStringLiteral("Referencia")))
+        referencia->Kind = GridCellKind::Memo;
+    tvDetalle->setDataSource(dsLaboratorio);
+    top(ctl("tsLaboratorio"), tvDetalle);
+    // The products' rows merge their titles and alternate colours in this generation.
+    if (!tercera()) {
+        buildProductGrid();
+        return;
+    }
     if (GridColumn* titulo = tvDetalle->columnByField(QStringLiteral("Titulo"))) {
         titulo->MergeCells = true;
         titulo->OnCompareRowValuesForCellMerging = [](const GridRecord& a, const GridRecord& b, GridColumn*) {
             return a.Values(QStringLiteral("CodigoProd")) == b.Values(QStringLiteral("CodigoProd"));
         };
     }
-    if (GridColumn* referencia = tvDetalle->columnByField(QStringLiteral("Referencia")))
-        referencia->Kind = GridCellKind::Memo;
     tvDetalle->RowHeight = 26;
     tvDetalle->OnGetContentStyle = [this](const GridRecord& row, GridColumn*) -> CellStyle* {
         const QVariant code = row.Values(QStringLiteral("CodigoProd"));
@@ -515,9 +552,11 @@ void TfrmClinicalHistoryFormsPre3::buildGrids()
         const int at = FGrupoVac.indexOf(code.toString());
         return session->getStyle(QStringLiteral("Producto") + QString::number(at < 0 ? 0 : at % 2));
     };
-    tvDetalle->setDataSource(dsLaboratorio);
-    top(ctl("tsLaboratorio"), tvDetalle);
+    buildProductGrid();
+}
 
+void TfrmClinicalHistoryFormsPre3::buildProductGrid()
+{
     // The fetuses of this control, edited through the product editor.
     QWidget* producto = ctl("tsProducto");
     auto* mnProducto = new ToolBar(producto, QStringLiteral("mnProducto"));
@@ -564,7 +603,9 @@ void TfrmClinicalHistoryFormsPre3::ParametrosBiopsicosocial()
 {
     double semanas = 0;
     FormControls::numberValue(ctl("SemanaGestacion"), semanas);
-    const int columna = PrenatalScales::columnOfControlWeek(semanas);
+    // The earlier generation opens a column by the whole weeks: 14 to 27, 28 to 32, 33 to 42.
+    const int columna = tercera() ? PrenatalScales::columnOfControlWeek(semanas)
+                                  : (semanas > 0 ? PrenatalScales::columnOfWeek(int(std::floor(semanas))) : 0);
     for (const char* riesgo : kRiesgosPeriodo)
         for (int p = 1; p <= 3; ++p)
             ctl((QByteArray(riesgo) + QByteArray::number(p)).constData())->setEnabled(p == columna);
@@ -573,18 +614,20 @@ void TfrmClinicalHistoryFormsPre3::ParametrosBiopsicosocial()
 
 void TfrmClinicalHistoryFormsPre3::bindHandlers()
 {
-    FRules = new AnswerRules(this, kReglas);
+    FRules = new AnswerRules(this, tercera() ? kReglas : kReglasSegunda);
     // The biopsychosocial columns follow the gestational weeks.
     FormControls::onChange(ctl("SemanaGestacion"), this, [this] { ParametrosBiopsicosocial(); });
-    // Copies between pages.
+    // Copies between pages (the earlier generation's page 7 has none of them).
     const struct {
         const char* source;
         const char* target;
     } copias[] = {{"PesoTalla", "PorcentPesoTalla"}, {"AlturaUterina", "edAlturaUterina"}};
-    for (const auto& c : copias)
-        FormControls::onChange(ctl(c.source), this, [this, c] { FormControls::setValue(ctl(c.target), value(c.source)); });
+    if (tercera())
+        for (const auto& c : copias)
+            FormControls::onChange(ctl(c.source), this, [this, c] { FormControls::setValue(ctl(c.target), value(c.source)); });
 
-    PersonalDataLookups::bind(personalDataEnv(), ctl("Ocupacion"), ctl("Ciudad"));
+    // The earlier generation keeps no city.
+    PersonalDataLookups::bind(personalDataEnv(), ctl("Ocupacion"), tercera() ? ctl("Ciudad") : nullptr);
 }
 
 ClinicalDataModule* TfrmClinicalHistoryFormsPre3::createDataModule()
@@ -600,18 +643,22 @@ ClinicalDataModule* TfrmClinicalHistoryFormsPre3::createDataModule()
                      {.name = QStringLiteral("tbLaboratorio")},
                      {.name = QStringLiteral("tbHijos"), .fields = ClinicalDataModule::productoFields()},
                      {.name = QStringLiteral("tbHijosCtl")},
-                     {.name = QStringLiteral("tbAntecedenteAnt")},
-                     {.name = QStringLiteral("tbEscala")},
-                     {.name = QStringLiteral("tbDatoGrf"),
-                      .fields = {{QStringLiteral("FechaReg"), ftDateTime},
-                                 {QStringLiteral("Peso"), ftFloat},
-                                 {QStringLiteral("Talla"), ftFloat},
-                                 {QStringLiteral("IMC"), ftFloat},
-                                 {QStringLiteral("ParamId"), ftFloat},
-                                 {QStringLiteral("PesoTalla"), ftFloat},
-                                 {QStringLiteral("PresionArtS"), ftFloat},
-                                 {QStringLiteral("PresionArtD"), ftFloat},
-                                 {QStringLiteral("AlturaUterina"), ftFloat}}}});
+                     {.name = QStringLiteral("tbEscala")}});
+    // The chart's measures of this control: the earlier generation's chart plots the
+    // body-mass index only.
+    QList<TFieldDef> grafica = {{QStringLiteral("FechaReg"), ftDateTime},
+                                {QStringLiteral("Peso"), ftFloat},
+                                {QStringLiteral("Talla"), ftFloat},
+                                {QStringLiteral("IMC"), ftFloat},
+                                {QStringLiteral("ParamId"), ftFloat}};
+    if (tercera()) {
+        grafica += {{QStringLiteral("PesoTalla"), ftFloat},
+                    {QStringLiteral("PresionArtS"), ftFloat},
+                    {QStringLiteral("PresionArtD"), ftFloat},
+                    {QStringLiteral("AlturaUterina"), ftFloat}};
+        dm->addDataSet({.name = QStringLiteral("tbAntecedenteAnt")});
+    }
+    dm->addDataSet({.name = QStringLiteral("tbDatoGrf"), .fields = grafica});
     dm->requireDataSet(QStringLiteral("tbHijos")).AfterScroll = [this](TClientDataSet&) { ActualizarProducto(); };
     return dm;
 }
@@ -625,13 +672,22 @@ void TfrmClinicalHistoryFormsPre3::setIniParams()
     FLab->bindResultColumn(FLab->resultColumn());
     if (GridColumn* fecha = tvDetalle->columnByField(QStringLiteral("FechaLab")))
         fecha->Options.Editing = true;
-    PnResumen->hide();
-    for (const char* name : {"NombreOcupacion", "lbNombreCiudad", "LbZung", "NomDiagnosticoPpal", "NomDiagnosticoRel1",
-                             "NomDiagnosticoRel2", "NomDiagnosticoRel3", "lbSemanas", "lbSemanas1", "lbSemanas2",
-                             "lbSemanas3"})
+    for (const char* name : {"NombreOcupacion", "LbZung", "NomDiagnosticoPpal", "NomDiagnosticoRel1", "NomDiagnosticoRel2",
+                             "NomDiagnosticoRel3", "lbSemanas"})
         FormControls::setValue(ctl(name), QString());
     pcAtencion->setCurrentWidget(ctl("tsBasicos"));
     pcConsulta->setCurrentWidget(ctl("tsConsulta"));
+    if (!tercera()) {
+        // The week's cut points wait for the week.
+        for (const char* name : {"LbIMCGE1", "LbIMCGE2", "LbIMCGE3", "LbIMCGE4"})
+            FormControls::setValue(ctl(name), QString());
+        if (TdmBase* session = dmData())
+            FormHelpers::setActionImages(session, *acManager);
+        return;
+    }
+    PnResumen->hide();
+    for (const char* name : {"lbNombreCiudad", "lbSemanas1", "lbSemanas2", "lbSemanas3"})
+        FormControls::setValue(ctl(name), QString());
     if (TdmBase* session = dmData()) {
         // The laboratory's products alternate these two colours.
         session->AddAppStyle(QStringLiteral("Producto0"), QColor(255, 255, 255), QColor(Qt::black));
@@ -663,21 +719,24 @@ void TfrmClinicalHistoryFormsPre3::readMemberParams(const StringList& AParams)
     if (!FFindCont) {
         FFindCont = new TFindCont(this, dmLocal->svrFind);
         FFindCont->BuscarOcupacion(findChild<LookupComboBox*>(QStringLiteral("Ocupacion")));
-        FFindCont->BuscarCiudad(findChild<LookupComboBox*>(QStringLiteral("Ciudad")));
+        if (tercera())
+            FFindCont->BuscarCiudad(findChild<LookupComboBox*>(QStringLiteral("Ciudad")));
     }
 }
 
 void TfrmClinicalHistoryFormsPre3::tbVariableBeforePost(TClientDataSet& ARow)
 {
-    if (TField* orden = ARow.FindField(QStringLiteral("OrdenId")); orden && orden->AsInteger() == 0)
+    // The rows without an order go last in this generation's order.
+    if (TField* orden = ARow.FindField(QStringLiteral("OrdenId")); tercera() && orden && orden->AsInteger() == 0)
         orden->SetAsInteger(1000);
     FLab->prepareRow(ARow);
 }
 
 void TfrmClinicalHistoryFormsPre3::beforeOpeningCall()
 {
-    // Rows of a record only looked at keep their references as stored.
-    if (FOperation == rcCon)
+    // Rows of a record only looked at keep their references as stored (the earlier
+    // generation prepares them in every mode).
+    if (FOperation == rcCon && tercera())
         return;
     FLabHook = dataset(QStringLiteral("tbLaboratorio"));
     FLabHook->BeforePost = [this](TClientDataSet& row) { tbVariableBeforePost(row); };
@@ -694,9 +753,11 @@ void TfrmClinicalHistoryFormsPre3::afterOpeningCall()
     FormControls::setValue(ctl("EdadmayorEmb"), FEdadAA > 35 ? QStringLiteral("SI") : QStringLiteral("NO"));
     TClientDataSet* lab = dataset(QStringLiteral("tbLaboratorio"));
     FGrupoVac.clear();
-    if (lab->Active() && lab->FindField(QStringLiteral("ProductoId")) && lab->FindField(QStringLiteral("OrdenId")))
+    // The earlier generation shows the rows as they come.
+    if (!tercera()) {
+    } else if (lab->Active() && lab->FindField(QStringLiteral("ProductoId")) && lab->FindField(QStringLiteral("OrdenId")))
         lab->SetIndexFieldNames(QStringLiteral("ProductoId;OrdenId"));
-    if (lab->Active() && lab->FindField(QStringLiteral("CodigoProd"))) {
+    if (tercera() && lab->Active() && lab->FindField(QStringLiteral("CodigoProd"))) {
         for (lab->First(); !lab->Eof(); lab->Next()) {
             const QString code = lab->FieldByName(QStringLiteral("CodigoProd"))->AsString();
             if (!FGrupoVac.contains(code))
@@ -762,10 +823,13 @@ void TfrmClinicalHistoryFormsPre3::ConfigurarBeneficiario(TClientDataSet& AHisto
     auto field = [&](const char* name) { return fieldText(&AHistoria, tableText(name)); };
     FormControls::setValue(ctl("Ocupacion"), field("CodigoOcup"));
     FormControls::setValue(ctl("NombreOcupacion"), field("NombreOcup"));
-    FormControls::setValue(ctl("Ciudad"), field("CiudadId"));
-    FormControls::setValue(ctl("lbNombreCiudad"), field("NombreCiudad"));
     FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("NivelEducativo")), field("NivEducacion"));
     FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("PertenenciaEtnica")), field("GrupoEtnia"));
+    // The earlier generation keeps no city, neighbourhood or blood group.
+    if (!tercera())
+        return;
+    FormControls::setValue(ctl("Ciudad"), field("CiudadId"));
+    FormControls::setValue(ctl("lbNombreCiudad"), field("NombreCiudad"));
     CargarBarrios(field("CiudadId"));
     if (field("BarrioId").toInt() > 0)
         FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("Barrio")), field("BarrioId"));
@@ -954,7 +1018,7 @@ void TfrmClinicalHistoryFormsPre3::ModificarRegistro()
 void TfrmClinicalHistoryFormsPre3::setChartLinksEnabled(bool AEnabled)
 {
     ctl("lbNomograma")->setEnabled(AEnabled);
-    for (const auto& e : kEnlacesGrafica)
+    for (const auto& e : chartLinks(FGeneracion))
         ctl(e.name)->setEnabled(AEnabled);
 }
 
@@ -1028,8 +1092,8 @@ void TfrmClinicalHistoryFormsPre3::CargarDatosForm()
 void TfrmClinicalHistoryFormsPre3::MostrarDatosForm()
 {
     FRules->applyStates();
-    const QString fechaControl = value("fechacontrol");
-    FechaEnt = fechaControl.isEmpty() ? QDateTime() : DataEditor::of(ctl("fechacontrol"))->editValue().toDateTime();
+    const QString fechaControl = value(fechaControlName());
+    FechaEnt = fechaControl.isEmpty() ? QDateTime() : DataEditor::of(ctl(fechaControlName()))->editValue().toDateTime();
     const bool mujer = ingresoText(QStringLiteral("SexoMF")) == QLatin1String("F");
     for (const char* name : {"Menarquia", "CancerUtero", "CancerOvario", "CancerCervix"}) {
         ctl(name)->setEnabled(mujer);
@@ -1037,11 +1101,15 @@ void TfrmClinicalHistoryFormsPre3::MostrarDatosForm()
             label->setEnabled(mujer);
     }
     showPlainPatientHeader(QStringLiteral("EdadMin"));
-    // Values the care programme presets cannot be changed.
+    // Values the care programme presets cannot be changed (in the earlier generation the
+    // main diagnosis neither).
+    QList<QPair<QString, QString>> preset = {{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
+                                             {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")},
+                                             {QStringLiteral("TipoDiagnostico"), QStringLiteral("TipoDiagId")}};
+    if (!tercera())
+        preset.append({QStringLiteral("DiagnosticoPpal"), QStringLiteral("Diagnostico")});
     if (FOperation != rcCon)
-        lockProgrammeValues({{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
-                             {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")},
-                             {QStringLiteral("TipoDiagnostico"), QStringLiteral("TipoDiagId")}});
+        lockProgrammeValues(preset);
 }
 
 // ---------------------------------------------------------------- look-ups
@@ -1075,13 +1143,17 @@ void TfrmClinicalHistoryFormsPre3::acGraficaExecute()
     StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
                       QStringLiteral("IngresoId=") + QString::number(FIngresoId),
                       QStringLiteral("NovedadId=") + QString::number(FNovedadId)};
-    OpenNewForm(QStringLiteral("CLINICALHISTORYFORMS.BPL"), QStringLiteral("TfrmClinicalHistoryFormsP3Gf"), &params, {});
+    OpenNewForm(QStringLiteral("CLINICALHISTORYFORMS.BPL"),
+                tercera() ? QStringLiteral("TfrmClinicalHistoryFormsP3Gf") : QStringLiteral("TfrmClinicalHistoryFormsPrn2Gfca"),
+                &params, {});
 }
 
 void TfrmClinicalHistoryFormsPre3::lbNomogramaClick()
 {
     StringList none;
-    FormHelpers::showModalForm(*this, QStringLiteral("CLINICALHISTORYFORMS.BPL"), QStringLiteral("TfrmClinicalHistoryFormsP3No"),
+    FormHelpers::showModalForm(*this, QStringLiteral("CLINICALHISTORYFORMS.BPL"),
+                               tercera() ? QStringLiteral("TfrmClinicalHistoryFormsP3No")
+                                         : QStringLiteral("TfrmClinicalHistoryFormsPrn2Norm"),
                                none);
 }
 
@@ -1100,11 +1172,13 @@ void TfrmClinicalHistoryFormsPre3::LbVerGraficasPTClick(int AGraficaId)
         } medidas[] = {{"Peso", "Peso"},           {"Talla", "Talla"},           {"ParamId", "SemanaGestacion"},
                        {"IMC", "IMC"},             {"PresionArtS", "PresionArtS"}, {"PresionArtD", "PresionArtD"},
                        {"PesoTalla", "PesoTalla"}, {"AlturaUterina", "AlturaUterina"}};
-        for (const auto& m : medidas) {
-            double v = 0;
-            FormControls::numberValue(ctl(m.control), v);
-            datos->FieldByName(tableText(m.field))->SetAsFloat(v);
-        }
+        // The earlier generation's chart takes the body-mass measures only.
+        for (const auto& m : medidas)
+            if (TField* f = datos->FindField(tableText(m.field))) {
+                double v = 0;
+                FormControls::numberValue(ctl(m.control), v);
+                f->SetAsFloat(v);
+            }
         datos->Post();
     }
     StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
@@ -1112,6 +1186,8 @@ void TfrmClinicalHistoryFormsPre3::LbVerGraficasPTClick(int AGraficaId)
                       QStringLiteral("FTipoConsId=") + QString::number(FOperation == rcAdd ? FTipoConsId : 0)};
     params.addObject(QStringLiteral("Datos"), datos);
     params.add(QStringLiteral("GraficaId=") + QString::number(AGraficaId));
-    FormHelpers::showModalForm(*this, QStringLiteral("CLINICALHISTORYFORMS.BPL"), QStringLiteral("TfrmClinicalHistoryFormsP3Gr"),
+    FormHelpers::showModalForm(*this, QStringLiteral("CLINICALHISTORYFORMS.BPL"),
+                               tercera() ? QStringLiteral("TfrmClinicalHistoryFormsP3Gr")
+                                         : QStringLiteral("TfrmClinicalHistoryFormsPrn2Graf"),
                                params);
 }

@@ -16,6 +16,9 @@
 
 class AnswerRules;
 class GridView;
+namespace PrenatalPages {
+enum class Generation;
+}
 class LabResultsGrid;
 class PageControl;
 class TDataSource;
@@ -29,6 +32,9 @@ public:
     explicit TfrmClinicalHistoryFormsPre3(QObject* AOwner = nullptr);
     ~TfrmClinicalHistoryFormsPre3() override;
 
+    // The record's table of the third generation, which the earlier one's starts from.
+    static const CareEventSpec& thirdSpec();
+
     void doCreateForm(StringList& AParams) override;
     void setIniParams() override;
     void CrearRegistroNuevo() override;
@@ -41,9 +47,9 @@ public:
     void acProductoExecute(int ATag);
     void ProductoEditFinish(StringList& AResults);
     // The prenatal charts: all of them, one by its number, the nomogram.
-    void acGraficaExecute();
-    void LbVerGraficasPTClick(int AGraficaId);
-    void lbNomogramaClick();
+    virtual void acGraficaExecute();
+    virtual void LbVerGraficasPTClick(int AGraficaId);
+    virtual void lbNomogramaClick();
     // The neighbourhoods of the city typed or loaded into "Barrio".
     void CargarBarrios(const QString& ACiudadId);
     // The biopsychosocial scale's period columns enabled for the gestational weeks.
@@ -106,6 +112,21 @@ public:
     TFindCont* FFindCont = nullptr;
 
 protected:
+    // A generation of the record over this one's: its table and pages.
+    TfrmClinicalHistoryFormsPre3(const CareEventSpec& ASpec, PrenatalPages::Generation AGeneracion, QObject* AOwner);
+    bool tercera() const;
+    // The controls the generations spell apart (the stored names are the same).
+    const char* fechaControlName() const { return tercera() ? "fechacontrol" : "FechaControl"; }
+    const char* fppName() const { return tercera() ? "fpp" : "FPP"; }
+    const char* lactanciaName() const { return tercera() ? "consejerialactancia" : "ConsejeriaLactancia"; }
+    QWidget* ctl(const char* AName) const;
+    QString value(const char* AName) const;
+    double number(const char* AName) const;
+    QDate dateValue(const char* AName) const;
+    void ActualizarProducto();
+    void setChartLinksEnabled(bool AEnabled);
+    void ConfigurarBeneficiario(TClientDataSet& AHistoria);
+
     ClinicalDataModule* createDataModule() override;
     void readMemberParams(const StringList& AParams) override;
     void beforeOpeningCall() override;
@@ -113,27 +134,6 @@ protected:
     void memberRights() override;
     void saveCheckConditions(SaveChecks& AChecks) override;
 
-private:
-    void buildContent();
-    void buildGrids();
-    void bindHandlers();
-    void ConfigurarBeneficiario(TClientDataSet& AHistoria);
-    void PrepararPrimeraVez(const QDateTime& AFechaUltCPN);
-    void PrepararControl();
-    void CopiarAntecedenteAnt(TClientDataSet& AAnterior);
-    void ActualizarProducto();
-    void setChartLinksEnabled(bool AEnabled);
-    void bindCalculators();
-    // The calculators follow their inputs once the record is open (a new one runs them
-    // once at the end of its set-up; a saved one shows what was stored).
-    bool calculating() const { return !FLoading; }
-    double number(const char* AName) const;
-    QDate dateValue(const char* AName) const;
-    QString ValidarProductos();
-    QWidget* ctl(const char* AName) const;
-    QString value(const char* AName) const;
-    TClientDataSet* FLabHook = nullptr;
-    bool FLabPreparing = false;
     TDataSource* dsFisico = nullptr;
     TDataSource* dsHabito = nullptr;
     TDataSource* dsZung = nullptr;
@@ -141,4 +141,21 @@ private:
     TDataSource* dsControles = nullptr;
     TDataSource* dsHijosCtl = nullptr;
     TDataSource* dsDetalle = nullptr;
+    TClientDataSet* FLabHook = nullptr;
+
+private:
+    void buildContent();
+    void buildGrids();
+    void buildProductGrid();
+    void bindHandlers();
+    void PrepararPrimeraVez(const QDateTime& AFechaUltCPN);
+    void PrepararControl();
+    void CopiarAntecedenteAnt(TClientDataSet& AAnterior);
+    void bindCalculators();
+    // The calculators follow their inputs once the record is open (a new one runs them
+    // once at the end of its set-up; a saved one shows what was stored).
+    bool calculating() const { return !FLoading; }
+    QString ValidarProductos();
+    PrenatalPages::Generation FGeneracion;
+    bool FRecalculandoIMC = false;
 };

@@ -168,6 +168,23 @@ std::span<const PrenatalChart> control()
     return cpn::kControl;
 }
 
+std::span<const PrenatalChart> earlierControl()
+{
+    static const auto charts = [] {
+        std::array<PrenatalChart, std::size(cpn::kControl)> c{};
+        std::copy(std::begin(cpn::kControl), std::end(cpn::kControl), c.begin());
+        PrenatalChart& altura = c[1];
+        altura.xMin = 12;
+        altura.xMax = 42;
+        altura.xStep = 2;
+        altura.yMin = 6;
+        altura.yMax = 36;
+        altura.yStep = 2;
+        return c;
+    }();
+    return charts;
+}
+
 std::span<const PrenatalChart> programme()
 {
     return cpn::kPrograma;

@@ -81,6 +81,9 @@ std::span<const PrenatalChart> control();
 // ... and as the chart of one of them drawn from the programme's history shows it (its
 // own titles, steps and colours; the body-mass index is never printed).
 std::span<const PrenatalChart> programme();
+// The earlier generation's control charts: the control's own, its uterine height on the
+// programme chart's axes (12 to 42 weeks, 6 to 36 cm, steps of 2).
+std::span<const PrenatalChart> earlierControl();
 // The index in those tables of the chart a caller asks for by number: 0 body-mass index,
 // 1 uterine height, 2 weight gain, 3 blood pressure; -1 for any other number.
 int controlChartOfNumber(int graficaId);
