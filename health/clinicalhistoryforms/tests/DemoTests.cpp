@@ -2,8 +2,8 @@
 // a new medical consultation of admission 1520 (the previous consultation taken, filled in
 // and saved), the server-defined delivery form built from its definition, a new dental
 // consultation with the patient's stored chart drawn and its counts, a patient's laboratory
-// history, a follow-up prenatal control saved, and an under-five consultation with its
-// vaccination plan.
+// history, a follow-up prenatal control of each of the two forms saved, and an under-five
+// consultation with its vaccination plan.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -144,6 +144,31 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+    // The earlier prenatal control (form type 117) of admission 1541: the pregnancy's two
+    // controls before it, the weeks from the last period typed on the control's date.
+    TfrmBase* prn2 = openItem(main, 9930, "Control Prenatal (Formato 117)");
+    ASSERT_NE(prn2, nullptr) << texts(messages);
+    ASSERT_EQ(prn2->objectName(), QStringLiteral("frmClinicalHistoryFormsPrn2")) << texts(messages);
+    EXPECT_EQ(fd::find<QLineEdit>(prn2, QStringLiteral("ControlNro"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(fd::find<GridView>(prn2, QStringLiteral("gvControles"))->recordCount(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(moduletest::enterValue(prn2, QStringLiteral("FUM"), QDateTime(QDate(2023, 11, 1), QTime(0, 0))), QString());
+    EXPECT_EQ(fd::find<QLineEdit>(prn2, QStringLiteral("SemanaGestacion"))->text(), QStringLiteral("18.2"));
+    fd::clickButton(prn2, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_EQ(texts(messages), "No se ha especificado un valor para el porcentaje de peso/Talla");
+    messages.clear();
+    for (const auto& [name, v] : signos)
+        EXPECT_EQ(moduletest::enterValue(prn2, QString::fromLatin1(name), v), QString()) << name;
+    ASSERT_TRUE(fd::trigger(prn2, QStringLiteral("acGrafica")));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.getParamsGraphPreN"));
+    fd::clickButton(prn2, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+    EXPECT_EQ(demo.server.requests().last().param(QStringLiteral("FormId")), QStringLiteral("117"));
     // The under-five consultation of admission 1530 with its vaccination plan.
     TfrmBase* men5 = openItem(main, 4172, "Crecimiento y Desarrollo (Historia)");
     ASSERT_NE(men5, nullptr) << texts(messages);

@@ -354,12 +354,61 @@ TEST_F(PrenatalControlCharts, ThePrintsDrawTheChartsIntoTheirPictures)
 
 TEST_F(PrenatalControlCharts, TheNomogramIsThePictureOfTheModule)
 {
-    TfrmBase* f = open(QStringLiteral("TfrmClinicalHistoryFormsP3No"));
-    EXPECT_EQ(f->Caption(), QStringLiteral("Nomograma"));
-    auto* image = at<QLabel>(f, "Image1");
-    EXPECT_EQ(image->size(), QSize(434, 602));
-    ASSERT_FALSE(image->pixmap().isNull());
-    EXPECT_EQ(image->pixmap().size(), QSize(434, 602));
+    for (const char* cls : {"TfrmClinicalHistoryFormsP3No", "TfrmClinicalHistoryFormsPrn2Norm"}) {
+        SCOPED_TRACE(cls);
+        TfrmBase* f = open(QString::fromLatin1(cls));
+        EXPECT_EQ(f->Caption(), QStringLiteral("Nomograma"));
+        auto* image = at<QLabel>(f, "Image1");
+        EXPECT_EQ(image->size(), QSize(434, 602));
+        ASSERT_FALSE(image->pixmap().isNull());
+        EXPECT_EQ(image->pixmap().size(), QSize(434, 602));
+    }
+}
+
+// The earlier control's charts: the four of the pregnancy with the uterine height on the
+// programme chart's axes, and its link's one chart, the body-mass index alone.
+TEST_F(PrenatalControlCharts, TheEarlierControlsChartsAreTheCurrentOnesWithTheirOwnAxesAndChart)
+{
+    reply("THospital.getParamsGraphPreN", graficaParams());
+    TfrmBase* gfca = open(QStringLiteral("TfrmClinicalHistoryFormsPrn2Gfca"), {"HistoriaId=12", "IngresoId=1520", "NovedadId=91"});
+    EXPECT_EQ(lastParams("THospital.getParamsGraphPreN"), (QStringList{"HistoriaId=12", "IngresoId=1520", "NovedadId=91"}));
+    EXPECT_EQ(gfca->Caption(), QStringLiteral("Gráficas de Control Prenatal"));
+    ChartWidget* altura = chart(gfca, "chTallaEdad");
+    EXPECT_EQ(altura->axisXRange(), std::make_pair(12.0, 42.0));
+    EXPECT_EQ(altura->axisYRange(), std::make_pair(6.0, 36.0));
+    EXPECT_EQ(altura->axisStep(Qt::Horizontal), 2);
+    EXPECT_EQ(altura->axisStep(Qt::Vertical), 2);
+    EXPECT_EQ(altura->seriesPoints(seriesNamed(altura, QStringLiteral("ANA MARIA"))), (std::vector<QPointF>{{20, 18}, {26, 25}}));
+    EXPECT_EQ(chart(gfca, "chPesoEdad")->axisXRange(), std::make_pair(10.0, 42.0));
+    EXPECT_TRUE(at<GridView>(gfca, "tvIMC")->DataSet()->RecordCount() > 0);
+
+    // The link's measures: the body-mass index's alone.
+    auto datos = std::make_unique<TClientDataSet>(QStringLiteral("tbDatoGrf"));
+    for (const char* f : {"Peso", "Talla", "IMC", "ParamId"})
+        datos->FieldDefs().Add(QString::fromLatin1(f), ftFloat);
+    datos->FieldDefs().Add(QStringLiteral("FechaReg"), ftDateTime);
+    datos->CreateDataSet();
+    datos->Append();
+    for (const auto& [f, v] : {std::pair{"Peso", 64.0}, {"Talla", 160.0}, {"IMC", 25.0}, {"ParamId", 28.0}})
+        datos->FieldByName(QString::fromLatin1(f))->SetAsFloat(v);
+    datos->Post();
+    const char* const pages[] = {"tsPeso", "tsAlturaUterina", "tsPresionArt", "tsIMCGE"};
+    for (int grafica : {0, 1, 2, 3}) {
+        SCOPED_TRACE(grafica);
+        reply("THospital.getParamsGraphPreNxHistoria", graficaParams());
+        StringList lines{QStringLiteral("HistoriaId=12"), QStringLiteral("progpypId=4"), QStringLiteral("FTipoConsId=1")};
+        TfrmBase* graf = openWithObject(QStringLiteral("TfrmClinicalHistoryFormsPrn2Graf"), lines, datos.get(), grafica);
+        for (const char* page : pages)
+            EXPECT_EQ(at<TabSheet>(graf, page)->TabVisible(), grafica == 0 && qstrcmp(page, "tsIMCGE") == 0) << page;
+        ChartWidget* imc = chart(graf, "chIMCGE");
+        const int paciente = seriesNamed(imc, QStringLiteral("ANA MARIA"));
+        if (grafica == 0) {
+            ASSERT_GE(paciente, 0);
+            EXPECT_EQ(imc->seriesPoints(paciente).back(), QPointF(28, 25));
+        } else {
+            EXPECT_LT(paciente, 0);
+        }
+    }
 }
 
 } // namespace
