@@ -32,7 +32,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsP3No", newTfrmClinicalHistoryFormsP3No},   // Nomograma
     {"TfrmClinicalHistoryFormsPrn2Graf", newTfrmClinicalHistoryFormsPrn2Graf},       // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsPre3", newTfrmClinicalHistoryFormsPre3, kEvent},   // Control Prenatal
-    {"TfrmClinicalHistoryFormsPrenGrfs", nullptr},       // Gráficas de control prenatal
+    {"TfrmClinicalHistoryFormsPrenGrfs", newTfrmClinicalHistoryFormsPrenGrfs},       // Gráficas de control prenatal
     {"TfrmClinicalHistoryFormsPren", nullptr, kEvent},   // Control Prenatal
     {"TfrmClinicalHistoryFormsPrn2Gfca", newTfrmClinicalHistoryFormsPrn2Gfca},       // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsPrn2Norm", newTfrmClinicalHistoryFormsPrn2Norm},       // Nomograma

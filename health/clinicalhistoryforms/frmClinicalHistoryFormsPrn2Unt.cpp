@@ -23,7 +23,6 @@ namespace {
 // The module's sources share one unit in a batch build: this file's names stay in `prn2`.
 namespace prn2 {
 
-using FormHelpers::fieldInt;
 
 // The checks before the save, in this record's order.
 const SaveCheck kInicio[] = {
@@ -203,8 +202,8 @@ void TfrmClinicalHistoryFormsPrn2::CrearRegistroNuevo()
         TClientDataSet* controles = dataset(QStringLiteral("tbControl"));
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getControlesCpnXHist"), QStringLiteral("THospitalInf"));
-            call->AddParam(QStringLiteral("HistoriaId"), fieldInt(ingreso, QStringLiteral("HistoriaId")));
-            call->AddParam(QStringLiteral("ProgPypId"), fieldInt(ingreso, QStringLiteral("ProgPypId")));
+            call->AddParam(QStringLiteral("HistoriaId"), FormHelpers::fieldInt(ingreso, QStringLiteral("HistoriaId")));
+            call->AddParam(QStringLiteral("ProgPypId"), FormHelpers::fieldInt(ingreso, QStringLiteral("ProgPypId")));
             trabajo->Close();
             call->getDataSet(trabajo);
             // The products keep the form's fields: the rows are copied by field name.
@@ -242,8 +241,8 @@ void TfrmClinicalHistoryFormsPrn2::CrearRegistroNuevo()
     // The patient's latest results in the programme go onto its variables.
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getUltimosLab"), spec().serverClass);
-        call->AddParam(QStringLiteral("HistoriaId"), fieldInt(ingreso, QStringLiteral("HistoriaId")));
-        call->AddParam(QStringLiteral("ProgPyPId"), fieldInt(ingreso, QStringLiteral("ProgPypId")));
+        call->AddParam(QStringLiteral("HistoriaId"), FormHelpers::fieldInt(ingreso, QStringLiteral("HistoriaId")));
+        call->AddParam(QStringLiteral("ProgPyPId"), FormHelpers::fieldInt(ingreso, QStringLiteral("ProgPypId")));
         trabajo->Close();
         call->getDataSet(trabajo);
     }

@@ -411,5 +411,68 @@ TEST_F(PrenatalControlCharts, TheEarlierControlsChartsAreTheCurrentOnesWithTheir
     }
 }
 
+// The first control's floating charts: only plausible controls, the current
+// consultation's values as points of their own marked "Consulta Actual" for a new
+// record, and the window folding to its bar.
+TEST_F(PrenatalControlCharts, TheFirstControlsFloatingChartsMarkTheCurrentConsultation)
+{
+    const QStringList actual = {"PesoTalla=120", "Semanas=28", "Peso=66", "Talla=160", "PresionS=130",
+                                "PresionD=85",   "AlturaU=27", "FechaCons=01/03/2024"};
+    const struct {
+        const char* operacion;
+        std::vector<QPointF> peso, altura, presion;
+    } cases[] = {
+        // Week 20 is out of the pressure chart (from week 24), the control without uterine
+        // height out of that chart.
+        {"Operacion=1", {{20, 110}, {24, 112}, {26, 114}}, {{20, 18}, {26, 25}}, {{24, 83}, {26, 94}}},
+        {"Operacion=0", {{20, 110}, {24, 112}, {26, 114}, {28, 120}}, {{20, 18}, {26, 25}, {28, 27}},
+         {{24, 83}, {26, 94}, {28, 100}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operacion);
+        reply("THospital.getParamsGraphPreN", graficaParams());
+        TfrmBase* f = open(QStringLiteral("TfrmClinicalHistoryFormsPrenGrfs"),
+                           QStringList{"HistoriaId=12", "IngresoId=1520", "NovedadId=0"} + actual + QStringList{c.operacion});
+        EXPECT_EQ(lastParams("THospital.getParamsGraphPreN"), (QStringList{"HistoriaId=12", "IngresoId=1520", "NovedadId=0"}));
+        EXPECT_EQ(f->Caption(), QStringLiteral("Gráficas de control prenatal"));
+        EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        const bool nuevo = qstrcmp(c.operacion, "Operacion=0") == 0;
+        const struct {
+            const char* chart;
+            const std::vector<QPointF>& puntos;
+        } charts[] = {{"chPesoEdad", c.peso}, {"chTallaEdad", c.altura}, {"chPesoTalla", c.presion}};
+        for (const auto& ch : charts) {
+            SCOPED_TRACE(ch.chart);
+            ChartWidget* w = chart(f, ch.chart);
+            EXPECT_EQ(w->seriesPoints(seriesNamed(w, QStringLiteral("ANA MARIA"))), ch.puntos);
+            const int marca = seriesNamed(w, QStringLiteral("Consulta Actual"));
+            if (nuevo) {
+                ASSERT_GE(marca, 0);
+                EXPECT_EQ(w->seriesPoints(marca), std::vector<QPointF>{ch.puntos.back()});
+            } else {
+                EXPECT_LT(marca, 0);
+            }
+        }
+        // Nothing of the current consultation goes to the server.
+        EXPECT_EQ(calls("THospital.getParamsGraphPreN").size(), 1 + (nuevo ? 1 : 0));
+    }
+    // The pressure band that is off and the weight bands' own names.
+    TfrmBase* f = open(QStringLiteral("TfrmClinicalHistoryFormsPrenGrfs"), {"HistoriaId=12", "Operacion=1"});
+    ChartWidget* presion = chart(f, "chPesoTalla");
+    EXPECT_FALSE(presion->isSeriesVisible(seriesNamed(presion, QStringLiteral("Percentil -1"))));
+    EXPECT_EQ(names(chart(f, "chPesoEdad")).mid(0, 4), (QStringList{"Obesidad", "Sobrepeso", "Normal", "Bajo Peso"}));
+    EXPECT_FALSE(enabled(f, "acImprimir"));
+
+    // Two clicks on a size button fold the window to its bar and back.
+    f->resize(700, 500);
+    fd::click(at<QWidget>(f, "btMinimizar"));
+    EXPECT_EQ(f->size(), QSize(160, 40));
+    EXPECT_TRUE(at<QWidget>(f, "pnMaximizar")->isVisibleTo(f));
+    EXPECT_FALSE(at<QWidget>(f, "pnMinimizar")->isVisibleTo(f));
+    fd::click(at<QWidget>(f, "btMaximizar"));
+    EXPECT_EQ(f->size(), QSize(700, 500));
+    EXPECT_TRUE(at<QWidget>(f, "pnMinimizar")->isVisibleTo(f));
+}
+
 } // namespace
 } // namespace chf

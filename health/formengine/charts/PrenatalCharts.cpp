@@ -121,6 +121,26 @@ const PrenatalChart kControl[] = {
      5, "IMCGE", kFiltroIMC, "imc", kImcgeBandas, false, qRgb(0, 0, 255), 2, kImcCols, "chartIMCGE", 18, 0, "tvIMC", false,
      {-120, -65, -50, -120}, true},
 };
+// The first prenatal control's floating charts: paler bands, the legend shown, no names
+// on the curves, and only the plausible controls plotted.
+const PrenatalCurve kPesoPrimera[] = {
+    {"Obesidad", 4, qRgb(255, 244, 227), true},
+    {"Sobrepeso", 3, qRgb(255, 254, 222), true},
+    {"Normal", 2, qRgb(234, 248, 230), true},
+    {"Bajo Peso", 1, qRgb(255, 229, 232), true},
+};
+const PrenatalChart kPrimera[] = {
+    {"chPesoEdad", "tsPeso", "Incremento de peso", "Incremento de peso", "Semanas de Gestación", "Porcentaje de Peso/Talla",
+     10, 42, 5, 80, 150, 10, "ICP", "Pesotalla >79 and  semanagestacion >9", "pesotalla", kPesoPrimera, false, qRgb(0, 0, 255),
+     2, kPesoCols, nullptr, 0, 0, "tvPeso", true},
+    {"chTallaEdad", "tsTalla", "Altura Uterina", kTituloAU, kSemanas, "Altura Uterina (cm)", 12, 40, 2, 6, 36, 2, "AU",
+     "alturauterina > 5 and semanagestacion >11", "alturauterina", kPercentilesAU, false, qRgb(0, 0, 128), 2, kTallaCols,
+     nullptr, 0, 0, "tvTalla", true},
+    {"chPesoTalla", "tsPesoTalla", "Presión arterial diastólica", kTituloPAD, kSemanas, "Presión arterial Media (mm Hg)", 24,
+     41, 2, 35, 100, 5, "PAD", "Pam>34 and semanagestacion>23", "pam", kPresionPrograma, false, qRgb(0, 0, 255), 2,
+     kPresionCols, nullptr, 0, 0, "tvPesoTalla", true},
+};
+
 const PrenatalChart kPrograma[] = {
     {"chPesoEdad", "tsPeso", "Incremento de peso", "Incremento de peso", "Semanas de Gestación", "Porcentaje de Peso/Talla",
      10, 42, 5, 80, 150, 10, "ICP", kFiltroPeso, "pesotalla", kPesoBandas, false, qRgb(0, 0, 255), 2, kPesoCols, "chartPeso",
@@ -166,6 +186,11 @@ std::span<const PrenatalChart> pregnancy()
 std::span<const PrenatalChart> control()
 {
     return cpn::kControl;
+}
+
+std::span<const PrenatalChart> firstControl()
+{
+    return cpn::kPrimera;
 }
 
 std::span<const PrenatalChart> earlierControl()

@@ -84,6 +84,11 @@ std::span<const PrenatalChart> programme();
 // The earlier generation's control charts: the control's own, its uterine height on the
 // programme chart's axes (12 to 42 weeks, 6 to 36 cm, steps of 2).
 std::span<const PrenatalChart> earlierControl();
+// The first generation's floating charts of a control: weight gain, uterine height and
+// mean arterial pressure, each with its legend, of the controls whose values are
+// plausible (a weight for height above 79 %, a uterine height above 5 cm, a mean pressure
+// above 34 mm Hg, each from its chart's first weeks on).
+std::span<const PrenatalChart> firstControl();
 // The index in those tables of the chart a caller asks for by number: 0 body-mass index,
 // 1 uterine height, 2 weight gain, 3 blood pressure; -1 for any other number.
 int controlChartOfNumber(int graficaId);
