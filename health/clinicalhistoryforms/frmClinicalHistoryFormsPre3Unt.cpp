@@ -532,7 +532,8 @@ void TfrmClinicalHistoryFormsPre3::buildGrids()
         referencia->Kind = GridCellKind::Memo;
     tvDetalle->setDataSource(dsLaboratorio);
     top(ctl("tsLaboratorio"), tvDetalle);
-    // The products' rows merge their titles and alternate colours in this generation.
+    // Only this generation's laboratory rows merge their titles, alternate the colours of
+    // their products and stand taller.
     if (!tercera()) {
         buildProductGrid();
         return;
@@ -754,8 +755,7 @@ void TfrmClinicalHistoryFormsPre3::afterOpeningCall()
     TClientDataSet* lab = dataset(QStringLiteral("tbLaboratorio"));
     FGrupoVac.clear();
     // The earlier generation shows the rows as they come.
-    if (!tercera()) {
-    } else if (lab->Active() && lab->FindField(QStringLiteral("ProductoId")) && lab->FindField(QStringLiteral("OrdenId")))
+    if (tercera() && lab->Active() && lab->FindField(QStringLiteral("ProductoId")) && lab->FindField(QStringLiteral("OrdenId")))
         lab->SetIndexFieldNames(QStringLiteral("ProductoId;OrdenId"));
     if (tercera() && lab->Active() && lab->FindField(QStringLiteral("CodigoProd"))) {
         for (lab->First(); !lab->Eof(); lab->Next()) {

@@ -7,6 +7,9 @@
 // diagnoses. A new control is pre-filled from the pregnancy's earlier ones; the record
 // is saved in one call with its examination, habits, Zung, products and laboratory rows,
 // and printed.
+// The earlier record of form type 117 (TfrmClinicalHistoryFormsPrn2) is this form on
+// its own table and pages: the protected constructor takes them, and the steps read the
+// generation where the two differ.
 #include "health/formengine/CareEventForm.h"
 
 #include <QDate>
@@ -47,9 +50,9 @@ public:
     void acProductoExecute(int ATag);
     void ProductoEditFinish(StringList& AResults);
     // The prenatal charts: all of them, one by its number, the nomogram.
-    virtual void acGraficaExecute();
-    virtual void LbVerGraficasPTClick(int AGraficaId);
-    virtual void lbNomogramaClick();
+    void acGraficaExecute();
+    void LbVerGraficasPTClick(int AGraficaId);
+    void lbNomogramaClick();
     // The neighbourhoods of the city typed or loaded into "Barrio".
     void CargarBarrios(const QString& ACiudadId);
     // The biopsychosocial scale's period columns enabled for the gestational weeks.
