@@ -164,20 +164,11 @@ void setItems(GridColumn* col, const char* items)
 }
 
 // The checks before the save, in order; the server's required fields last.
-const SaveCheck kChecksInicio[] = {
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FechaPrimeraVezPreN", "No se ha especificado la fecha de la consulta de primera vez"},
-    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
+const SaveCheck kSemanasDadas[] = {
     {SaveCheck::Positive, "SemanaGestacion", "No se ha especificado un valor para la semana de gestación"},
 };
-// ... the last birth and period ...
+// ... the last birth and period, the delivery date ...
 const SaveCheck kChecksParto[] = {
-    {.kind = SaveCheck::Rule, .control = "fpp", .message = "La fecha probable del parto no puede ser inferior a la fecha de la consulta",
-     .rule = "fppControl"},
-    {.kind = SaveCheck::Rule, .control = "fpp",
-     .message = "La fecha probable del parto no puede ser inferior a la fecha de la última menstruación", .rule = "fppFum"},
     {SaveCheck::Required, "IVE",
      "No se ha especificado si Se brinda asesoria sobre Derechos y Opciones de la interrupción Voluntaria del Embarazo(IVE)"},
     {SaveCheck::Required, "Citologia", "No se ha especificado si se realizó la citología "},
@@ -185,30 +176,15 @@ const SaveCheck kChecksParto[] = {
     {SaveCheck::Required, "Colposcopia", "No se ha especificado si se realizó Colposcopia "},
     {SaveCheck::Required, "TratamInfert", "No se ha especificado Tratamientos de Infertilidad "},
 };
-// ... the vital signs, the doses and the weeks against the last control ...
-const SaveCheck kChecksFamilia[] = {
-    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
-    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
-    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
-};
-// ... sexual health and the consultation's coding ...
-const SaveCheck kChecksFinales[] = {
-    {.kind = SaveCheck::Rule, .control = "consejerialactancia",
-     .message = "La Fecha de consejería en lactancia materna no puede ser inferior a la fecha de Nacimiento",
-     .rule = "lactanciaNacimiento"},
-    {.kind = SaveCheck::Rule, .control = "consejerialactancia",
-     .message = "La Fecha de consejería en lactancia materna no puede ser mayor a la fecha Actual", .rule = "lactanciaActual"},
-    {.kind = SaveCheck::Rule, .control = "CantidadEmbProl",
-     .message = "la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a términos no puede ser mayor "
-                "a la sumatoria de los partos normales y cesareas ",
-     .rule = "cantidades"},
-    {.kind = SaveCheck::Rule, .control = "Producto", .rule = "productos"},
-    {SaveCheck::FieldRules},
-};
+// ... the vital signs, the doses and the weeks against the last control, the family,
+// sexual health and the consultation's coding, the breastfeeding counselling, then the
+// counts, the fetuses and the server's fields.
 const std::vector<SaveCheck> kChecks =
-    joinChecks({kChecksInicio, PrenatalChecks::lastBirthAndPeriod(), kChecksParto, PrenatalChecks::vitalSigns(),
-                PrenatalChecks::dosesAndWeeks(), kChecksFamilia,
-                PrenatalChecks::sexualHealthAndCoding(), kChecksFinales});
+    joinChecks({PrenatalChecks::reasonAndFirstVisit(), patientAndFamilyChecks().first(3), kSemanasDadas,
+                PrenatalChecks::lastBirthAndPeriod(), PrenatalChecks::deliveryDate("fpp"), kChecksParto,
+                PrenatalChecks::vitalSigns(), PrenatalChecks::dosesAndWeeks(), patientAndFamilyChecks().last(3),
+                PrenatalChecks::sexualHealthAndCoding(), PrenatalChecks::breastfeedingCounselling("consejerialactancia"),
+                PrenatalChecks::countsProductsAndFields()});
 
 const CareEventSpec kPrenatal{
     .className = QStringLiteral("TfrmClinicalHistoryFormsPre3"),
@@ -1028,11 +1004,8 @@ void TfrmClinicalHistoryFormsPre3::CargarDatosForm()
 {
     TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
-    TClientDataSet* hijos = dataset(QStringLiteral("tbHijos"));
     TClientDataSet* controles = dataset(QStringLiteral("tbControl"));
     TClientDataSet* hijosCtl = dataset(QStringLiteral("tbHijosCtl"));
-    TClientDataSet* zung = dataset(QStringLiteral("tbZung"));
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNovedadDataPyPrenatal3"), spec().serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
@@ -1042,29 +1015,7 @@ void TfrmClinicalHistoryFormsPre3::CargarDatosForm()
         datos->SetIndexFieldNames(QString());
         datos->Close();
         call->getDataSet(datos);
-        const struct {
-            const char* result;
-            TClientDataSet* target;
-        } porCodigo[] = {{"Habitos", dataset(QStringLiteral("tbHabito"))},
-                         {"Fisico", dataset(QStringLiteral("tbFisico"))},
-                         {"Zung", zung}};
-        for (const auto& r : porCodigo) {
-            trabajo->Close();
-            call->getDataSet(trabajo, nullptr, tableText(r.result), false, true);
-            if (trabajo->Active() && trabajo->FindField(QStringLiteral("Codigo")))
-                ClinicalDataModule::ActualizarDataTbl(trabajo, r.target, QStringLiteral("Codigo"));
-        }
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Laboratorio"), false, true);
-        if (trabajo->Active() && trabajo->FindField(QStringLiteral("ProductoId")) && trabajo->FindField(QStringLiteral("VariableId")))
-            FLab->mergeSaved(trabajo, LabResultsGrid::Unmatched::Append);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Productos"), false, true);
-        hijos->EmptyDataSet();
-        if (trabajo->Active())
-            for (trabajo->First(); !trabajo->Eof(); trabajo->Next())
-                AppendRecordCDS(trabajo, hijos);
-        hijos->First();
+        CargarDetalles(call.client());
         controles->SetIndexFieldNames(QString());
         controles->Close();
         call->getDataSet(controles, nullptr, QStringLiteral("Control"), false, true);
@@ -1087,6 +1038,34 @@ void TfrmClinicalHistoryFormsPre3::CargarDatosForm()
     // The stored classes stay; the week's cut points are shown and the risk in its colour.
     CargarEscalaIMC();
     MostarRiesgoEVT();
+}
+
+void TfrmClinicalHistoryFormsPre3::CargarDetalles(TTCPClient& ACall)
+{
+    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+    TClientDataSet* hijos = dataset(QStringLiteral("tbHijos"));
+    const struct {
+        const char* result;
+        const char* target;
+    } porCodigo[] = {{"Habitos", "tbHabito"}, {"Fisico", "tbFisico"}, {"Zung", "tbZung"}};
+    for (const auto& r : porCodigo) {
+        trabajo->Close();
+        ACall.getDataSet(trabajo, nullptr, tableText(r.result), false, true);
+        if (trabajo->Active() && trabajo->FindField(QStringLiteral("Codigo")))
+            ClinicalDataModule::ActualizarDataTbl(trabajo, dataset(tableText(r.target)), QStringLiteral("Codigo"));
+    }
+    trabajo->Close();
+    ACall.getDataSet(trabajo, nullptr, QStringLiteral("Laboratorio"), false, true);
+    if (trabajo->Active() && trabajo->FindField(QStringLiteral("ProductoId")) && trabajo->FindField(QStringLiteral("VariableId")))
+        FLab->mergeSaved(trabajo, LabResultsGrid::Unmatched::Append);
+    // The products keep the form's fields: the rows are copied by field name.
+    trabajo->Close();
+    ACall.getDataSet(trabajo, nullptr, QStringLiteral("Productos"), false, true);
+    hijos->EmptyDataSet();
+    if (trabajo->Active())
+        for (trabajo->First(); !trabajo->Eof(); trabajo->Next())
+            AppendRecordCDS(trabajo, hijos);
+    hijos->First();
 }
 
 void TfrmClinicalHistoryFormsPre3::MostrarDatosForm()

@@ -26,6 +26,7 @@ class LabResultsGrid;
 class PageControl;
 class TDataSource;
 class TFindCont;
+class TTCPClient;
 class TemplatePicker;
 class QWidget;
 
@@ -129,6 +130,10 @@ protected:
     void ActualizarProducto();
     void setChartLinksEnabled(bool AEnabled);
     void ConfigurarBeneficiario(TClientDataSet& AHistoria);
+    // A saved record's details from its load call: the habits, examination and Zung rows
+    // onto theirs by code, the laboratory results onto their variables (a result of a
+    // variable no longer listed added), the products rebuilt.
+    void CargarDetalles(TTCPClient& ACall);
 
     ClinicalDataModule* createDataModule() override;
     void readMemberParams(const StringList& AParams) override;

@@ -25,39 +25,16 @@ namespace prn2 {
 
 
 // The checks before the save, in this record's order.
-const SaveCheck kInicio[] = {
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FechaPrimeraVezPreN", "No se ha especificado la fecha de la consulta de primera vez"},
-};
 const SaveCheck kSemanas[] = {
     {SaveCheck::Positive, "SemanaGestacion", "No se ha especificado un valor para la semana de gestación"},
-};
-const SaveCheck kLactancia[] = {
-    {.kind = SaveCheck::Rule, .control = "ConsejeriaLactancia",
-     .message = "La Fecha de consejería en lactancia materna no puede ser inferior a la fecha de Nacimiento",
-     .rule = "lactanciaNacimiento"},
-    {.kind = SaveCheck::Rule, .control = "ConsejeriaLactancia",
-     .message = "La Fecha de consejería en lactancia materna no puede ser mayor a la fecha Actual", .rule = "lactanciaActual"},
 };
 const SaveCheck kIve[] = {
     {SaveCheck::Required, "IVE",
      "No se ha especificado si se brinda asesoria sobre Derechos y Opciones de la interrupción Voluntaria del Embarazo(IVE)"},
 };
-const SaveCheck kParto[] = {
-    {.kind = SaveCheck::Rule, .control = "FPP", .message = "La fecha probable del parto no puede ser inferior a la fecha de la consulta",
-     .rule = "fppControl"},
-    {.kind = SaveCheck::Rule, .control = "FPP",
-     .message = "La fecha probable del parto no puede ser inferior a la fecha de la última menstruación", .rule = "fppFum"},
-};
 // The family support described where the patient is not satisfied with it: each aspect
 // with a box checked needs its description, and a description needs its box.
-const SaveCheck kCierre[] = {
-    {.kind = SaveCheck::Rule, .control = "CantidadEmbProl",
-     .message = "la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a términos no puede ser mayor "
-                "a la sumatoria de los partos normales y cesareas ",
-     .rule = "cantidades"},
-    {.kind = SaveCheck::Rule, .control = "Producto", .rule = "productos"},
-    {SaveCheck::FieldRules},
+const SaveCheck kChecksSoporte[] = {
     {.kind = SaveCheck::Rule, .control = "SoporteFmDTiempo",
      .message = "No se ha especificado la definicion de Soporte familiar de tiempo", .when = "soporteNo",
      .rule = "sinDefinicionTiempo"},
@@ -79,19 +56,20 @@ const SaveCheck kCierre[] = {
 };
 
 const std::vector<SaveCheck> kChecks = joinChecks({
-    kInicio,
+    PrenatalChecks::reasonAndFirstVisit(),
     PrenatalChecks::vitalSigns(),
     kSemanas,
     PrenatalChecks::dosesAndWeeks().first(6),   // the doses ...
-    kLactancia,
+    PrenatalChecks::breastfeedingCounselling("ConsejeriaLactancia"),
     PrenatalChecks::dosesAndWeeks().last(1),    // ... then the weeks against the last control
     patientAndFamilyChecks().first(3),
     kIve,
     patientAndFamilyChecks().last(3),
     PrenatalChecks::lastBirthAndPeriod(),
-    kParto,
+    PrenatalChecks::deliveryDate("FPP"),
     PrenatalChecks::sexualHealthAndCoding(),
-    kCierre,
+    PrenatalChecks::countsProductsAndFields(),
+    kChecksSoporte,
 });
 
 const CareEventSpec& spec()
@@ -263,7 +241,6 @@ void TfrmClinicalHistoryFormsPrn2::CrearRegistroNuevo()
 void TfrmClinicalHistoryFormsPrn2::CargarDatosForm()
 {
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
     TClientDataSet* controles = dataset(QStringLiteral("tbControl"));
     TClientDataSet* hijosCtl = dataset(QStringLiteral("tbHijosCtl"));
     {
@@ -273,23 +250,7 @@ void TfrmClinicalHistoryFormsPrn2::CargarDatosForm()
         datos->SetIndexFieldNames(QString());
         datos->Close();
         call->getDataSet(datos);
-        const struct {
-            const char* result;
-            const char* target;
-        } porCodigo[] = {{"Habitos", "tbHabito"}, {"Fisico", "tbFisico"}, {"Zung", "tbZung"}};
-        for (const auto& r : porCodigo) {
-            trabajo->Close();
-            call->getDataSet(trabajo, nullptr, QString::fromLatin1(r.result), false, true);
-            if (trabajo->Active() && trabajo->FindField(QStringLiteral("Codigo")))
-                ClinicalDataModule::ActualizarDataTbl(trabajo, dataset(QString::fromLatin1(r.target)), QStringLiteral("Codigo"));
-        }
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Laboratorio"), false, true);
-        if (trabajo->Active() && trabajo->FindField(QStringLiteral("ProductoId")) && trabajo->FindField(QStringLiteral("VariableId")))
-            FLab->mergeSaved(trabajo, LabResultsGrid::Unmatched::Append);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Productos"), false, true);
-        prn2::replaceRows(*trabajo, *dataset(QStringLiteral("tbHijos")));
+        CargarDetalles(call.client());
     }
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
         datos->SetIndexFieldNames(QStringLiteral("NombreVar"));

@@ -63,6 +63,20 @@ const SaveCheck kPartoMenstruacion[] = {
      .message = "Valor de la fecha última menstruación debe ser inferior a la fecha de la consulta ", .rule = "fumControl"},
 };
 
+const SaveCheck kMotivoPrimeraVez[] = {
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {SaveCheck::Required, "FechaPrimeraVezPreN", "No se ha especificado la fecha de la consulta de primera vez"},
+};
+
+const SaveCheck kCantidadesProductos[] = {
+    {.kind = SaveCheck::Rule, .control = "CantidadEmbProl",
+     .message = "la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a términos no puede ser mayor "
+                "a la sumatoria de los partos normales y cesareas ",
+     .rule = "cantidades"},
+    {.kind = SaveCheck::Rule, .control = "Producto", .rule = "productos"},
+    {SaveCheck::FieldRules},
+};
+
 const AnswerRule kEmbarazosPrevios[] = {
     {"Embprolongado", "SI", RuleEffect::Enable, "CantidadEmbProl"},
     {"Embprolongado", "NO", RuleEffect::SetValue, "CantidadEmbProl", "0"},
@@ -104,6 +118,35 @@ std::span<const SaveCheck> sexualHealthAndCoding()
 std::span<const SaveCheck> lastBirthAndPeriod()
 {
     return pnc::kPartoMenstruacion;
+}
+
+std::span<const SaveCheck> reasonAndFirstVisit()
+{
+    return pnc::kMotivoPrimeraVez;
+}
+
+std::vector<SaveCheck> deliveryDate(const char* AControl)
+{
+    return {{.kind = SaveCheck::Rule, .control = AControl,
+             .message = "La fecha probable del parto no puede ser inferior a la fecha de la consulta", .rule = "fppControl"},
+            {.kind = SaveCheck::Rule, .control = AControl,
+             .message = "La fecha probable del parto no puede ser inferior a la fecha de la última menstruación",
+             .rule = "fppFum"}};
+}
+
+std::vector<SaveCheck> breastfeedingCounselling(const char* AControl)
+{
+    return {{.kind = SaveCheck::Rule, .control = AControl,
+             .message = "La Fecha de consejería en lactancia materna no puede ser inferior a la fecha de Nacimiento",
+             .rule = "lactanciaNacimiento"},
+            {.kind = SaveCheck::Rule, .control = AControl,
+             .message = "La Fecha de consejería en lactancia materna no puede ser mayor a la fecha Actual",
+             .rule = "lactanciaActual"}};
+}
+
+std::span<const SaveCheck> countsProductsAndFields()
+{
+    return pnc::kCantidadesProductos;
 }
 
 std::span<const AnswerRule> pastPregnancyRules()

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 class QWidget;
 class TClientDataSet;
@@ -34,6 +35,18 @@ std::span<const SaveCheck> sexualHealthAndCoding();
 // the last period ("fupFum"), both on "FUP"; the last period before the consultation
 // ("fumControl", on "FUM").
 std::span<const SaveCheck> lastBirthAndPeriod();
+
+// The reason of the consultation and the date of the pregnancy's first one given.
+std::span<const SaveCheck> reasonAndFirstVisit();
+// The probable delivery date not before the control's ("fppControl") nor the last
+// period's ("fppFum"), on the record's date control of that name.
+std::vector<SaveCheck> deliveryDate(const char* AControl);
+// The breastfeeding counselling's date not before the birth ("lactanciaNacimiento") nor
+// after the admission ("lactanciaActual"), on the record's date control of that name.
+std::vector<SaveCheck> breastfeedingCounselling(const char* AControl);
+// The counts of past births against the births ("cantidades", on "CantidadEmbProl"), the
+// fetuses ("productos", on the grid "Producto") and the server's required fields.
+std::span<const SaveCheck> countsProductsAndFields();
 
 // The past pregnancies: "Embprolongado", "PartoPrem" and "PartoTermino" "SI" open their
 // counts (CantidadEmbProl, CantidadPartPrem, CantidadPartTermino), "NO" sets them to 0.

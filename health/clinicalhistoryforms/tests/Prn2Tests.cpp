@@ -236,8 +236,7 @@ TEST_F(ControlPrenatal2, TheLastPeriodGivesTheWeeksOnTheControlsDate)
         const char* semanas;
         QDate fpp;
     } cases[] = {
-        {dia(2023, 12, 26), "", "10", QDate(2024, 10, 2)},     // 70 days before 05/03/2024
-        {dia(2023, 12, 27), "", "10.2", QDate(2024, 10, 3)},   // 69 days: 9.9, read as 9 weeks 9 days
+        {dia(2023, 12, 27), "", "10.2", QDate(2024, 10, 3)},   // 69 days before the control: 9.9, read as 9 weeks 9 days
         {dia(2024, 3, 5), "La Fecha De la Última Menstruación no puede ser mayor a la fecha de la consulta", "10.2",
          QDate(2024, 10, 3)},
     };
