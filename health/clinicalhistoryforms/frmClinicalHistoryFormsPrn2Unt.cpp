@@ -206,16 +206,7 @@ void TfrmClinicalHistoryFormsPrn2::CrearRegistroNuevo()
         FormControls::setValue(ctl("ControlNro"), numero);
     }
     FormControls::setValue(ctl("FechaControl"), prn2::dateOnly(FFechaIni));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistorialHabitos"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        call->AddParam(QStringLiteral("FormId"), FFormId);
-        trabajo->Close();
-        call->getDataSet(trabajo);
-    }
-    if (trabajo->Active() && trabajo->FindField(QStringLiteral("Codigo")))
-        ClinicalDataModule::ActualizarDataTbl(trabajo, dataset(QStringLiteral("tbHabito")), QStringLiteral("Codigo"));
+    loadPreviousHabits(*dataset(QStringLiteral("tbHabito")));
     // The patient's latest results in the programme go onto its variables.
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getUltimosLab"), spec().serverClass);

@@ -541,16 +541,7 @@ void TfrmClinicalRecordFormsObst::CrearRegistroNuevo()
         auto hold = FRules->holdForLoad();
         TFormUtil::cargarDataForm(this, datos);
     }
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistorialHabitos"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        call->AddParam(QStringLiteral("FormId"), FFormId);
-        trabajo->Close();
-        call->getDataSet(trabajo);
-    }
-    if (trabajo->Active() && trabajo->FindField(QStringLiteral("Codigo")))
-        ClinicalDataModule::ActualizarDataTbl(trabajo, dataset(QStringLiteral("tbHabito")), QStringLiteral("Codigo"));
+    loadPreviousHabits(*dataset(QStringLiteral("tbHabito")));
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsServicioLab"), spec().serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);

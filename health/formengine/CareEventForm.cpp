@@ -652,6 +652,21 @@ void CareEventForm::loadVisitProgramme(bool AOfItem)
         datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
 }
 
+void CareEventForm::loadPreviousHabits(TClientDataSet& ATarget)
+{
+    TClientDataSet* trabajo = dataset(kTrabajo);
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistorialHabitos"), FSpec.serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        call->AddParam(QStringLiteral("FormId"), FFormId);
+        trabajo->Close();
+        call->getDataSet(trabajo);
+    }
+    if (trabajo->Active() && trabajo->FindField(QStringLiteral("Codigo")))
+        ClinicalDataModule::ActualizarDataTbl(trabajo, &ATarget, QStringLiteral("Codigo"));
+}
+
 void CareEventForm::CrearRegistroNuevo()
 {
     mnHistoria->setVisible(FSpec.historyBar);

@@ -221,6 +221,9 @@ protected:
     // the patient's previous record "HistoriaData" into tbDatosForm, indexed by NombreVar.
     // A result the reply lacks leaves its dataset closed; the member applies them.
     void loadVisitProgramme(bool AOfItem = false);
+    // The habits of the patient's earlier record of this form type (getHistorialHabitos
+    // with IngresoId, NovedadId and FormId) onto the rows of ATarget with the same Codigo.
+    void loadPreviousHabits(TClientDataSet& ATarget);
     // The care programme's presets of a new record: finality, external cause, the main
     // diagnosis with its name, and its type, from the programme row's Finalidad,
     // CausaExt, Diagnostico, NombreDiag and TipoDiagId (an empty diagnosis is not set).

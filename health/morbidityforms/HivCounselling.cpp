@@ -255,16 +255,7 @@ void HivCounsellingForm::CrearRegistroNuevo()
         TFormUtil::cargarDataForm(this, datos);
     }
     // The habits the patient declared in an earlier counselling.
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistorialHabitos"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        call->AddParam(QStringLiteral("FormId"), FFormId);
-        trabajo->Close();
-        call->getDataSet(trabajo);
-    }
-    if (trabajo->Active())
-        ClinicalDataModule::ActualizarDataTbl(trabajo, dataset(QStringLiteral("tbHabito")), QStringLiteral("Codigo"));
+    loadPreviousHabits(*dataset(QStringLiteral("tbHabito")));
     dataset(QStringLiteral("tbHabito"))->First();
     setFocusCtl(ctl("MotivoConsulta"));
 }

@@ -948,16 +948,7 @@ void TfrmPreventionFormsPreN::CrearRegistroNuevo()
     }
     FormControls::setValue(FormControls::control(this, QStringLiteral("FechaControl")), hoy);
     TClientDataSet* habitos = dataset(prn::kHabito);
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistorialHabitos"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        call->AddParam(QStringLiteral("FormId"), FFormId);
-        trabajo->Close();
-        call->getDataSet(trabajo);
-    }
-    if (trabajo->Active())
-        dmLocal->ActualizarDataTbl(trabajo, habitos, QStringLiteral("Codigo"));
+    loadPreviousHabits(*habitos);
     {
         // The patient's latest results in the programme.
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getUltimosLab"), spec().serverClass);

@@ -541,18 +541,7 @@ void MaternalRecordForm::CrearRegistroNuevo()
     if (!tvHabitos)
         return;
     // The habits the patient answered before.
-    TdmCareRouteForms* dm = dmCareRoute();
-    TClientDataSet* tb = dm->tbTrabajo;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistorialHabitos"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        call->AddParam(QStringLiteral("FormId"), FFormId);
-        tb->Close();
-        call->getDataSet(tb);
-    }
-    if (tb->Active() && tb->FindField(QStringLiteral("Codigo")))
-        TdmCareRouteForms::ActualizarDataTbl(tb, &dm->requireDataSet(QStringLiteral("tbHabito")), QStringLiteral("Codigo"));
+    loadPreviousHabits(dmCareRoute()->requireDataSet(QStringLiteral("tbHabito")));
 }
 
 void MaternalRecordForm::ConsultarRegistro()

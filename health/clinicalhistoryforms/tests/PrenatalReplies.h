@@ -5,12 +5,12 @@
 
 namespace chf {
 
-inline const QStringList kLabColumns = {"ProductoId:I", "VariableId:I", "OrdenId:I", "CodigoProd:S20", "NombreProd:S120",
-                                 "Titulo:S120",  "Resultado:M",  "FechaLab:D", "Unidad:S20",     "Referencia:S120",
-                                 "LimiteInf:C",  "LimiteSup:C",  "TipoDato:S1", "Valores:M"};
+inline const QStringList kLabColumns = {"ProductoId:I", "VariableId:I", "OrdenId:I",  "CodigoProd:S20", "NombreProd:S120",
+                                        "Titulo:S120",  "Resultado:M",  "FechaLab:D", "Unidad:S20",     "Referencia:S120",
+                                        "LimiteInf:C",  "LimiteSup:C",  "TipoDato:S1", "Valores:M"};
 
 inline QVariantList lab(int producto, int variable, int orden, const char* codigo, const char* titulo, const char* tipo,
-                 double inf = 0, double sup = 0, const char* referencia = "", const char* valores = "")
+                        double inf = 0, double sup = 0, const char* referencia = "", const char* valores = "")
 {
     return {producto, variable, orden, codigo, QStringLiteral("EXAMEN %1").arg(codigo), titulo, "", QVariant(), "",
             referencia, inf, sup, tipo, valores};
@@ -24,7 +24,7 @@ inline QList<QVariantList> programaLab()
 }
 
 inline QByteArray pre3Params(const QVariantMap& ing, const QList<QVariantMap>& novedad, const QDateTime& fechaSys,
-                      const QList<QVariantList>& laboratorio = programaLab(), const QList<QVariantList>& campos = {})
+                             const QList<QVariantList>& laboratorio = programaLab(), const QList<QVariantList>& campos = {})
 {
     Reply r;
     r.member("Ingreso", rowsJson(kIngresoColumns + QStringList{"ProgPypId:I", "EdadAA:I"}, {ing}));
