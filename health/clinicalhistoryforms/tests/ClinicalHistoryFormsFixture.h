@@ -9,6 +9,7 @@
 #include "health/clinicalrecordforms/tests/ClinicalRecordFormsFixture.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+
+#include <initializer_list>
 
 namespace chf {
 
@@ -126,6 +129,27 @@ protected:
         picklists::reset();
         sessionUser(15);
         permisos(QStringLiteral("RUN=S,MED=S,MES=S,DSG=S"));
+    }
+
+    // A last period typed into "FUM" of a prenatal control and what the record then shows:
+    // the refusal ("" for none), the weeks and the probable delivery date in its control
+    // `fppControl`.
+    struct LastPeriodCase {
+        QDateTime fum;
+        const char* refusal;
+        const char* semanas;
+        QDate fpp;
+    };
+    static void expectLastPeriods(QWidget* form, const char* fppControl, std::initializer_list<LastPeriodCase> cases)
+    {
+        for (const LastPeriodCase& c : cases) {
+            SCOPED_TRACE(s(c.fum.toString()));
+            EXPECT_EQ(s(typeInto(form, QStringLiteral("FUM"), c.fum)), c.refusal);
+            EXPECT_EQ(FormControls::valueText(FormControls::control(form, QStringLiteral("SemanaGestacion"))),
+                      QString::fromLatin1(c.semanas));
+            const QVariant fpp = DataEditor::of(FormControls::control(form, QString::fromLatin1(fppControl)))->editValue();
+            EXPECT_EQ(fpp.isValid() ? fpp.toDateTime().date() : QDate(), c.fpp);
+        }
     }
 
     // The requests sent (from the one numbered `from`), as "Class.method", in order.

@@ -546,27 +546,18 @@ TEST_F(ControlPrenatal, TheLastPeriodGivesTheWeeksAndTheDeliveryDate)
 {
     reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
     TfrmBase* pre3 = openNew(1);
-    const struct {
-        QDateTime fum;
-        const char* refusal;
-        const char* semanas;
-        QDate fpp;
-    } cases[] = {
-        {dia(2023, 12, 26), "", "10", QDate(2024, 10, 2)},     // 70 days
-        {dia(2023, 12, 27), "", "10.2", QDate(2024, 10, 3)},   // 69 days: 9.9 read as 9 weeks 9 days
-        {dia(2023, 10, 13), "", "20.6", QDate(2024, 7, 20)},   // 144 days
-        // The consultation's own day is refused; the weeks and the date stay.
-        {dia(2024, 3, 5),
-         "La Fecha De la Última Menstruación 05/03/2024 no puede ser mayor a la fecha de la consulta 05/03/2024", "20.6",
-         QDate(2024, 7, 20)},
-        {dia(2023, 12, 1), "", "13.6", QDate(2024, 9, 8)},     // 95 days
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(s(c.fum.toString()));
-        EXPECT_EQ(s(typeInto(pre3, QStringLiteral("FUM"), c.fum)), c.refusal);
-        EXPECT_EQ(shown(pre3, "SemanaGestacion"), QString::fromLatin1(c.semanas));
-        EXPECT_EQ(day(pre3, "fpp"), c.fpp);
-    }
+    expectLastPeriods(pre3, "fpp",
+                      {
+                          {dia(2023, 12, 26), "", "10", QDate(2024, 10, 2)},     // 70 days
+                          {dia(2023, 12, 27), "", "10.2", QDate(2024, 10, 3)},   // 69 days: 9.9 read as 9 weeks 9 days
+                          {dia(2023, 10, 13), "", "20.6", QDate(2024, 7, 20)},   // 144 days
+                          // The consultation's own day is refused; the weeks and the date stay.
+                          {dia(2024, 3, 5),
+                           "La Fecha De la Última Menstruación 05/03/2024 no puede ser mayor a la fecha de la consulta "
+                           "05/03/2024",
+                           "20.6", QDate(2024, 7, 20)},
+                          {dia(2023, 12, 1), "", "13.6", QDate(2024, 9, 8)},     // 95 days
+                      });
 }
 
 TEST_F(ControlPrenatal, TheWeekReadsItsCutPointsAndClassesTheBodyMassIndex)

@@ -230,22 +230,13 @@ TEST_F(ControlPrenatal2, AFollowUpNumbersItselfAfterThePregnancysLastControl)
 TEST_F(ControlPrenatal2, TheLastPeriodGivesTheWeeksOnTheControlsDate)
 {
     TfrmBase* prn2 = openNew(2);
-    const struct {
-        QDateTime fum;
-        const char* refusal;
-        const char* semanas;
-        QDate fpp;
-    } cases[] = {
-        {dia(2023, 12, 27), "", "10.2", QDate(2024, 10, 3)},   // 69 days before the control: 9.9, read as 9 weeks 9 days
-        {dia(2024, 3, 5), "La Fecha De la Última Menstruación no puede ser mayor a la fecha de la consulta", "10.2",
-         QDate(2024, 10, 3)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(s(c.fum.toString()));
-        EXPECT_EQ(s(typeInto(prn2, QStringLiteral("FUM"), c.fum)), c.refusal);
-        EXPECT_EQ(shown(prn2, "SemanaGestacion"), QString::fromLatin1(c.semanas));
-        EXPECT_EQ(day(prn2, "FPP"), c.fpp);
-    }
+    expectLastPeriods(prn2, "FPP",
+                      {
+                          // 69 days before the control: 9.9, read as 9 weeks 9 days.
+                          {dia(2023, 12, 27), "", "10.2", QDate(2024, 10, 3)},
+                          {dia(2024, 3, 5), "La Fecha De la Última Menstruación no puede ser mayor a la fecha de la consulta",
+                           "10.2", QDate(2024, 10, 3)},
+                      });
     EXPECT_EQ(at<QLabel>(prn2, "lbSemanas")->text(), "10.2");
     EXPECT_EQ(lastParams("THospital.getParamGrafCPN"), (QStringList{"ParamId=10", "GraficaId=IMCGE", "Sexo=A"}));
 }
