@@ -170,6 +170,14 @@ void ModuleFixture::sessionUser(int id)
     s->AppendRecord({1, id});
 }
 
+void ModuleFixture::addModule(const QString& libraryName)
+{
+    const QString built = builtModule(libraryName);
+    ASSERT_FALSE(built.isEmpty()) << "no module built for " << libraryName.toStdString();
+    const QString target = QDir(folder.filePath(QStringLiteral("Modules"))).filePath(QFileInfo(built).fileName());
+    ASSERT_TRUE(QFile::exists(target) || QFile::copy(built, target)) << built.toStdString();
+}
+
 TfrmBase* ModuleFixture::open(const QString& className, const QStringList& lines, const QString& lib)
 {
     return shell->open(className, lines, lib.isNull() ? library : lib);

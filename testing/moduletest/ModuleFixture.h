@@ -78,6 +78,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Copies another built module into the folder's Modules/, so a form of this module
+    // may open that module's forms (or a test open a caller's form) as the program does;
+    // a test failure when the build has no such module.
+    void addModule(const QString& libraryName);
+
     // --- Forms ---
     // Creates a form as the shell does (from the module's library unless given),
     // with those parameter lines, and shows it.
