@@ -10,6 +10,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/EditorOperations.h"
 #include "inventory/common/InventoryChecks.h"
 #include "inventory/stockmovements/dmStockMovementsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -25,6 +26,11 @@ namespace {
 
 const CatalogDefaults kDefaults{.library = "STOCKMOVEMENTS.BPL", .serverClass = "TInventar", .module = "STOCKMOVEMENTS"};
 QUORLA_CATALOG_DEFAULTS(kDefaults);
+
+// Only the automatic consumption of a purchase is made here: a note opened to be changed,
+// voided or removed is refused before anything is read.
+constexpr const char* kSoloConsumo =
+    "La Nota de Inventario solo se puede generar como consumo automático de una Factura de Compra";
 
 const QString kTipoNoNota = QStringLiteral("El Tipo de Documento especificado no corresponde a una Nota de Inventario");
 
@@ -118,15 +124,13 @@ class TfrmStockMovementsEdit : public CatalogEditorForm {
 public:
     explicit TfrmStockMovementsEdit(QObject* AOwner = nullptr) : CatalogEditorForm(kEdit, AOwner) {}
 
-    // Only the automatic consumption of a purchase is made here: a note opened any other
-    // way is refused before anything is read.
+    // The note is made from a purchase's key: without one nothing is read.
     void doCreateForm(StringList& AParams) override
     {
         bool ok = false;
         const int documento = AParams.values(QStringLiteral("Documento")).trimmed().toInt(&ok);
-        if (getRecOperation(AParams) != rcAdd || !ok || documento <= 0
-            || AParams.values(QStringLiteral("TipoDocId")).trimmed().isEmpty())
-            throw AppError(QStringLiteral("La Nota de Inventario solo se puede generar como consumo automático de una Factura de Compra"));
+        if (!ok || documento <= 0 || AParams.values(QStringLiteral("TipoDocId")).trimmed().isEmpty())
+            throw AppError(QString::fromUtf8(kSoloConsumo));
         CatalogEditorForm::doCreateForm(AParams);
     }
 
@@ -196,3 +200,4 @@ private:
 } // namespace
 
 QUORLA_REGISTER_FORM(TfrmStockMovementsEdit);
+QUORLA_EDITOR_OPERATIONS(TfrmStockMovementsEdit, {rcAdd}, kSoloConsumo);

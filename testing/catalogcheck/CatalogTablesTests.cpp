@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/catalog/EditorOperations.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/clientruntime/iniFilesUnt.h"
@@ -196,8 +197,11 @@ QStringList CatalogTables::checkEditor(const QString& className)
         for (const EditorKey& k : static_cast<CatalogEditorForm*>(probe.get())->spec().keys)
             keys << k.name + QStringLiteral("=1");
     }
-    // Modify shows the record as loaded; new writes the table's defaults into it.
+    // Modify shows the record as loaded; new writes the table's defaults into it. An editor
+    // that opens in some operations only is opened in those.
     for (const char* op : {"Operacion=1", "Operacion=0"}) {
+        if (!editorOpensIn(className, TRecOperation(QByteArray(op).back() - '0')))
+            continue;
         QString error;
         CatalogEditorForm* editor = openAs<CatalogEditorForm>(className, QStringList{QString::fromLatin1(op)} + keys, error);
         if (!editor) {

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
+#include "framework/formfoundation/catalog/EditorOperations.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/LookupBinder.h"
@@ -439,6 +440,9 @@ void CatalogEditorForm::setBinderActive(bool on)
 
 void CatalogEditorForm::doCreateForm(StringList& AParams)
 {
+    // An editor that opens in some operations only refuses the others before anything is read.
+    if (!editorOpensIn(m_spec.formClass, getRecOperation(AParams)))
+        throw AppError(editorOperations(m_spec.formClass).refusal);
     bool hasLookups = false;
     for (const FieldSpec& f : m_spec.fields)
         hasLookups = hasLookups || (f.kind == EditorKind::Lookup && !f.lookup.isEmpty());

@@ -191,6 +191,17 @@ TEST_F(StoreRequestPrint, TheMedicationRecordPrintsTheRequestItCreated)
     EXPECT_EQ(shown, QStringLiteral("77 del 12/03/2024 09:30"));
     ASSERT_EQ(ui.entries.size(), 1u) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Print);
+
+    // A request the server no longer knows is told to the nurse; the record stays open.
+    picklists::scriptResults(solF, {picklists::ResultLine::table("Solicitud", {"SolicitaId:I"}, {{78}})});
+    reply(QStringLiteral("TInventar.getSolicitudImpr"), requestReply({}));
+    messages.clear();
+    run(sheet, QStringLiteral("acSolicitarMed"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("La Solicitud 78 no se encuentra registrada")))
+        << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(ui.entries.size(), 1u);
+    EXPECT_TRUE(sheet->isVisible());
 }
 
 } // namespace
