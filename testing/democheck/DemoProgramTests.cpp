@@ -200,6 +200,8 @@ TEST_F(DemoProgramCheck, EveryModuleIsReachableFromTheMenuAndNoGroupNamesTwoEntr
     // Modules reached through another module's form, not from the menu.
     const std::map<QString, QString> throughAnother{
         {QStringLiteral("ServiceRecordUpdate.bpl"), QStringLiteral("the service records of a health invoice's line")},
+        {QStringLiteral("StockMovements.bpl"), QStringLiteral("the automatic consumption of a closed purchase invoice")},
+        {QStringLiteral("StoreRequests.bpl"), QStringLiteral("the print of a pharmacy request made from a clinical form")},
         {QStringLiteral("TransfusionForms.bpl"), QStringLiteral("the transfusion monitor of an admission's episode hub")},
     };
     QSet<QString> reached;
