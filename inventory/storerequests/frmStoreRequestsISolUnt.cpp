@@ -12,7 +12,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
-#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
 #include <QToolButton>
@@ -85,12 +84,7 @@ public:
 protected:
     // Tag 0 prints (the dialog then closes, also when the report could not be made),
     // 1 previews, 2 designs.
-    void imprimir(int ATag) override
-    {
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-        RunPrintAction(*dmPrint, ATag, options);
-    }
+    void imprimir(int ATag) override { runReportOutput(*dmPrint, ATag); }
 
 private:
     void MostrarDatosSolicitud()

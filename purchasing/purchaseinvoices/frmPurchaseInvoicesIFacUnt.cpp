@@ -88,12 +88,7 @@ public:
 protected:
     // Tag 0 prints (the dialog then closes, also when the report could not be made),
     // 1 previews, 2 designs.
-    void imprimir(int ATag) override
-    {
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-        RunPrintAction(*dmPrint, ATag, options);
-    }
+    void imprimir(int ATag) override { runReportOutput(*dmPrint, ATag); }
 
 private:
     bool recepcion() const { return FAlcanceImp == QLatin1String("RT"); }

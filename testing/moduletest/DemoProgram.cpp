@@ -108,6 +108,17 @@ bool DemoProgram::openHubNode(TfrmBase* hub, const QString& caption, const QStri
     return true;
 }
 
+bool DemoProgram::shipDesigns(const QString& AModule)
+{
+    const QDir shipped(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/") + AModule));
+    const QString target = QStringLiteral("Reportes/") + AModule;
+    QDir(folder.path()).mkpath(target);
+    for (const QString& name : shipped.entryList({QStringLiteral("*.qrep")}, QDir::Files))
+        if (!QFile::copy(shipped.filePath(name), folder.filePath(target + QLatin1Char('/') + name)))
+            return false;
+    return true;
+}
+
 std::string DemoProgram::shownTexts() const
 {
     return messages.texts().join('\n').toStdString();

@@ -3,6 +3,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/ReportPdfFiles.h"
+#include "framework/reportprinting/PrintActions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/ActionList.h"
@@ -98,6 +99,13 @@ Action* PrintOutputDialog::addMenuItem(const char* AName, const QString& ACaptio
     a->setExecuteHandler([run = std::move(ARun)](Action&) { run(); });
     mnImprimir->insertAction(FSeparator, a);
     return a;
+}
+
+void PrintOutputDialog::runReportOutput(TdmPrint& AReport, int ATag)
+{
+    PrintActionOptions options;
+    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
+    RunPrintAction(AReport, ATag, options);
 }
 
 void PrintOutputDialog::mailReport(report::Report& AReport, TTCPClient& AConn, const MailRecipient& ATo)

@@ -33,6 +33,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class TClientDataSet;
+class TdmPrint;
 class TTCPClient;
 namespace report {
 class Report;
@@ -86,6 +87,9 @@ protected:
     // Loads, binds and outputs the report for the tag.
     virtual void imprimir(int ATag) = 0;
 
+    // The plain imprimir(): the output of the tag on the loaded and bound report, the
+    // designer only while "Modificar Diseño" keeps its handler (the right "DSG").
+    void runReportOutput(TdmPrint& AReport, int ATag);
     // Tag 3 for imprimir(): the prepared report mailed to the recipient (PerRecipientMailer).
     void mailReport(report::Report& AReport, TTCPClient& AConn, const MailRecipient& ATo);
     // Tag 5 for imprimir(): one PDF per row into the folder (ReportPdfFiles::writeEach);

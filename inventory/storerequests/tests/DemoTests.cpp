@@ -10,8 +10,6 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -23,11 +21,7 @@ namespace fd = formdriver;
 TEST(StoreRequestsDemo, TheRequestOfTheDemoAdmissionPrintsWithTheShippedDesign)
 {
     moduletest::DemoProgram demo({QStringLiteral("StoreRequests.bpl")}, {QStringLiteral("inventory")});
-    // The design beside the program, as the build lays it out.
-    const QDir shipped(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/StoreRequests")));
-    QDir(demo.folder.path()).mkpath(QStringLiteral("Reportes/StoreRequests"));
-    for (const QString& name : shipped.entryList({QStringLiteral("*.qrep")}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(shipped.filePath(name), demo.folder.filePath(QStringLiteral("Reportes/StoreRequests/") + name)));
+    ASSERT_TRUE(demo.shipDesigns(QStringLiteral("StoreRequests")));
     report::RecordingReportUi printed;
     report::ReportUi::setInstance(&printed);
     struct Reset {

@@ -16,7 +16,6 @@
 #include "testing/moduletest/DemoProgram.h"
 
 #include <QAbstractItemModel>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QItemSelectionModel>
@@ -145,11 +144,7 @@ TEST(PurchaseInvoicesDemo, TheReceivedElectronicInvoicesTakeAReceiptAndAnInvoice
 TEST(PurchaseInvoicesDemo, TheShippedDesignsPrintTheDocumentItsTechnicalReceptionAndItsLabels)
 {
     moduletest::DemoProgram demo({QStringLiteral("PurchaseInvoices.bpl")}, {QStringLiteral("purchasing")});
-    // The designs beside the program, as the build lays them out.
-    const QDir shipped(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/PurchaseInvoices")));
-    QDir(demo.folder.path()).mkpath(QStringLiteral("Reportes/PurchaseInvoices"));
-    for (const QString& name : shipped.entryList({QStringLiteral("*.qrep")}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(shipped.filePath(name), demo.folder.filePath(QStringLiteral("Reportes/PurchaseInvoices/") + name)));
+    ASSERT_TRUE(demo.shipDesigns(QStringLiteral("PurchaseInvoices")));
     report::RecordingReportUi printed;
     report::ReportUi::setInstance(&printed);
     struct Reset {
