@@ -145,6 +145,19 @@ void DemoProgram::close()
         fd::processEvents();
     }
     server.stop();
+    if (m_prints) {
+        report::ReportUi::setInstance(nullptr);
+        m_prints.reset();
+    }
+}
+
+report::RecordingReportUi& DemoProgram::recordPrints()
+{
+    if (!m_prints) {
+        m_prints = std::make_unique<report::RecordingReportUi>();
+        report::ReportUi::setInstance(m_prints.get());
+    }
+    return *m_prints;
 }
 
 } // namespace moduletest

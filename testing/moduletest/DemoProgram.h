@@ -8,6 +8,7 @@
 //   DemoProgram demo({"HealthSettings.bpl"}, {"health"});
 //   ASSERT_TRUE(demo.signIn());
 //   QToolButton* item = demo.main->ribbon()->findItem(401);
+#include "platform/report/Report.h"
 #include "platform/rtl/MessageService.h"
 #include "testing/standin/StandInServer.h"
 
@@ -47,6 +48,9 @@ public:
     // Copies the designs a module ships ("PurchaseInvoices": bin/Reportes/PurchaseInvoices)
     // beside the demo program, as the build lays them out; false when one could not be copied.
     bool shipDesigns(const QString& AModule);
+    // From now until the demo closes, what is printed, previewed or designed is recorded
+    // here instead of reaching a printer or a window.
+    report::RecordingReportUi& recordPrints();
     // Every message shown so far, one a line (for failure messages).
     std::string shownTexts() const;
 
@@ -55,6 +59,9 @@ public:
     RecordingMessageService messages;
     ScopedMessageService scopedMessages{messages};
     std::unique_ptr<TfrmMain> main;
+
+private:
+    std::unique_ptr<report::RecordingReportUi> m_prints;
 };
 
 } // namespace moduletest

@@ -22,11 +22,7 @@ TEST(StoreRequestsDemo, TheRequestOfTheDemoAdmissionPrintsWithTheShippedDesign)
 {
     moduletest::DemoProgram demo({QStringLiteral("StoreRequests.bpl")}, {QStringLiteral("inventory")});
     ASSERT_TRUE(demo.shipDesigns(QStringLiteral("StoreRequests")));
-    report::RecordingReportUi printed;
-    report::ReportUi::setInstance(&printed);
-    struct Reset {
-        ~Reset() { report::ReportUi::setInstance(nullptr); }
-    } reset;
+    report::RecordingReportUi& printed = demo.recordPrints();
     ASSERT_TRUE(demo.signIn());
 
     QString solicitud;

@@ -145,11 +145,7 @@ TEST(PurchaseInvoicesDemo, TheShippedDesignsPrintTheDocumentItsTechnicalReceptio
 {
     moduletest::DemoProgram demo({QStringLiteral("PurchaseInvoices.bpl")}, {QStringLiteral("purchasing")});
     ASSERT_TRUE(demo.shipDesigns(QStringLiteral("PurchaseInvoices")));
-    report::RecordingReportUi printed;
-    report::ReportUi::setInstance(&printed);
-    struct Reset {
-        ~Reset() { report::ReportUi::setInstance(nullptr); }
-    } reset;
+    report::RecordingReportUi& printed = demo.recordPrints();
     ASSERT_TRUE(demo.signIn());
     TfrmBase* list = demo.openItem(921, "Factura de Compra");
     ASSERT_NE(list, nullptr);
