@@ -1,6 +1,11 @@
 #include "health/clinicalhistoryforms/ClinicalHistoryPrenatalPages.h"
 
 #include "health/formengine/HistoryRows.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace PrenatalPages {
 
@@ -743,10 +748,292 @@ RecordLayout layout(std::span<const LayoutRow> ARows, Generation AGeneration, st
     return AGeneration == Generation::Second ? RecordLayout(ARows, ASecond) : RecordLayout(ARows);
 }
 
+// --- The first generation: its ten pages take the later generations' rows by name ---
+
+// A row of the first generation: a later row by name (the second generation's where the
+// two differ) with the fields of `row` that are set replacing its own; a run of later
+// rows from `name` to `last`, with or without the groups between them; or a row of its
+// own.
+struct FirstRow {
+    enum What : unsigned char { Take, Run, RunControls, Own } what;
+    const char* name = nullptr;
+    const char* last = nullptr;
+    LayoutRow row = {};
+    bool enabled = false;   // a row the later generations start disabled, enabled here
+};
+
+#define TAKE(target, ...) {FirstRow::Take, target, nullptr, {.kind = K::Text, .name = target, __VA_ARGS__}}
+#define TAKE_ENABLED(target, ...) \
+    {FirstRow::Take, target, nullptr, {.kind = K::Text, .name = target, __VA_ARGS__}, true}
+#define RUN(from, to) {FirstRow::Run, from, to}
+#define RUN_CONTROLS(from, to) {FirstRow::RunControls, from, to}
+#define OWN(...) {FirstRow::Own, nullptr, nullptr, {__VA_ARGS__}}
+
+// Rows of the later generations that the first one's runs leave out.
+const char* const kFueraPrimera[] = {"Malformacion", "CancerProstataFam", "DiagnosticoMedico"};
+
+// Pages 1 to 4.
+const FirstRow kHistoria1[] = {
+    OWN(K::Page, "tsBasicos", "1.Datos Básicos"),
+    TAKE("FechaPrimeraVezPreN"),
+    TAKE("ControlNro"),
+    TAKE("gbPersonal"),
+    TAKE("Ocupacion"),
+    TAKE("NombreOcupacion"),
+    TAKE("NivelEducativo"),
+    TAKE("PertenenciaEtnica"),
+    TAKE("EstadoCivil"),
+    TAKE("NivelSocioeconomico"),
+    OWN(K::List, "edProcedencia", "Procedencia * :", "Urbano=U|Rural=R", 3),
+    OWN(K::UpperText, "Direccion", "Dirección * :", nullptr, 3),
+    OWN(K::UpperText, "edTelefono", "Telefono * :", nullptr, 3),
+    TAKE("gbConsulta"),
+    TAKE("MotivoConsulta"),
+    TAKE("EmbDeseado"),
+    TAKE("EmbPlaneado"),
+    TAKE("FUM"),
+    TAKE("FUP"),
+    TAKE("FPP"),
+    TAKE("SemanaGestacion", .tag = 3),
+
+    OWN(K::Page, "tsAntecedenteFam", "2. Antecedentes"),
+    OWN(K::Group, "Familiares", " Antecedentes Médicos Familiares "),
+    RUN_CONTROLS("ConvulsionesFam", "CancerColonFam"),
+    TAKE("OtrosAntecedentesFam"),
+    OWN(K::Group, "AntPersonales", "Antecedentes Personales"),
+    TAKE("PTuberculosis"),
+    TAKE("PExpoToxico"),
+    TAKE("OtrosAntecedentesPer"),
+    TAKE("VacunaFiebreAm"),
+    TAKE("VacunaTD"),
+    TAKE("VacunaVPH"),
+    TAKE("Complicaciones"),
+    OWN(K::Group, "Antmalfor", "Antecedentes Personales Riesgo Malformaciones Congenitas "),
+    TAKE("Fenilcetonuria"),
+    TAKE("Trombofilia"),
+    TAKE("Obesidad"),
+    TAKE("Anemia"),
+    TAKE("Asma"),
+    TAKE("PEnfRenal"),
+    TAKE("Hemofilia"),
+    TAKE("EnfMental"),
+    TAKE("PFactorRH"),
+    TAKE("Hipotiroidismo"),
+    TAKE("PInfertilidad"),
+    TAKE("Neoplasiaap"),
+    OWN(K::Check, "PLupus", "Lupus", nullptr, 3),
+    OWN(K::Check, "PEpilepsias", "Epilepsias", nullptr, 3),
+    OWN(K::Group, "AntDiscapacidad", "Discapacidad"),
+    OWN(K::Check, "DisCognitiva", "Cognitiva", nullptr, 3),
+    OWN(K::Check, "DisSensorial", "Sensorial", nullptr, 3),
+    OWN(K::Check, "DisFisica", "Física", nullptr, 3),
+    OWN(K::Check, "DisNinguna", "Ninguna", nullptr, 3),
+
+    OWN(K::Page, "tsGinecologico", "3. Antecedentes Ginecológicos / Obstetricos"),
+    TAKE("gbGinecologicos"),
+    TAKE("Menarquia"),
+    TAKE("CicloM"),
+    TAKE("PatronCiclos"),
+    OWN(K::Choice, "InfecVaginal", "Infecciones Vaginales:", kSiNoSI, 3, 0, nullptr, 2),
+    TAKE("TratamInfert", .items = kSiNoSI),
+    // Asked whatever the patient answers on family planning: there is no such question.
+    TAKE_ENABLED("MetodoPlanUsado"),
+    TAKE_ENABLED("TiempoUsoPlan"),
+    TAKE("AntecedentesETS", .items = kSiNoSI),
+    TAKE("CuandoETS"),
+    TAKE("AntecedenteETS"),
+    TAKE("SumAcidoFolico"),
+    OWN(K::Group, "AntGineco", "Antecedentes Obstetricos"),
+    RUN_CONTROLS("Gestaciones", "CausaCesarea"),
+    TAKE("PesoPregestacional"),
+    TAKE("Primeragest"),
+    OWN(K::Memo, "CausaMuertePerin", "Causa Muerte :", nullptr, 3, 0, nullptr, 0, true),
+
+    OWN(K::Page, "tsExamen", "4. Exámen Físico"),
+    TAKE("gbSignos"),
+    TAKE("Peso"),
+    TAKE("Talla"),
+    TAKE("IMC"),
+    TAKE("PesoTalla"),
+    TAKE("Temperatura"),
+    TAKE("FrecuenciaCard"),
+    TAKE("FrecuenciaResp"),
+    TAKE("PresionArtS"),
+    TAKE("PresionArtD"),
+    TAKE("AlturaUterina"),
+    OWN(K::Group, "gbHallazgos", nullptr),
+    TAKE("Varices"),
+    TAKE("Edemas"),
+    TAKE("Mamas"),
+    TAKE("CuelloUterino"),
+    OWN(K::Memo, "AnalisisCurvas", "Analisis Curvas de incremento de peso, altura uterina y Presion Arterial :", nullptr,
+        1),
+    OWN(K::Group, "SignosAlarma", "Signos de Alarma"),
+    TAKE("Sangrado", .items = kSiNoSI),
+    TAKE("Leucorrea", .items = kSiNoSI),
+    TAKE("Epigastralgia", .items = kSiNoSI),
+    TAKE("Dolorpelvico", .items = kSiNoSI),
+    TAKE("Disuria", .items = kSiNoSI),
+    TAKE("Fostenos", .items = kSiNoSI),
+    TAKE("Vertigo", .items = kSiNoSI),
+    TAKE("PerdidaLiquido", .items = kSiNoSI),
+    TAKE("SintomasUriControl", .items = kSiNoSI),
+    TAKE("MovFetal", .items = kSiNoSI),
+    TAKE("Cefalea", .items = kSiNoSI),
+    TAKE("Fiebre", .items = kSiNoSI),
+    TAKE("Zumbidos", .items = kSiNoSI),
+};
+
+// Page 5's own pages: the product's grid goes on "Valoración Obstetrica", the earlier
+// controls' on "Resumen Control".
+const FirstRow kConsulta1[] = {
+    OWN(K::Page, "tsConsulta", "Datos del Control"),
+    // The control's date is stored with the record and never shown.
+    OWN(K::Group, "gbDatosControl", nullptr),
+    TAKE("FechaControl"),
+    TAKE("gbLactancia"),
+    TAKE("ConsejeriaLactancia"),
+    OWN(K::Page, "tsProducto", "Valoración Obstetrica"),
+    TAKE("gbDatosProducto"),
+    TAKE("fcFetal", .tag = 3),
+    TAKE("Monitereofetal", .tag = 3),
+    TAKE("PresentacionF", .tag = 3),
+    TAKE("Situacion", .tag = 3),
+    TAKE("Posicion", .tag = 3),
+    TAKE("SexoRN", .tag = 3),
+    TAKE("MovimientoF", .tag = 3),
+    TAKE("Observacion", .tag = 3),
+    OWN(K::Page, "tsPlanM", "Educación, Notas Médicas"),
+    TAKE("gbEducacion"),
+    TAKE("Educacion"),
+    TAKE("tsResumenCtl"),
+};
+
+// Page 6: the third generation's scale without its "Valorado" boxes, with the current
+// abuse questions.
+const FirstRow kBiopsicosocial1[] = {
+    TAKE("tsEscalaBiopsicosocial", .caption = "6. Escala BioPsicosocial"),
+    RUN("gbHistoriaRep", "TotalHistoriaRep"),
+    RUN("gbCondicionesAsoc", "TotalCA3"),
+    RUN("gbEmbarazoActual", "TotalEA3"),
+    RUN("gbRiesgoMaterno", "TotalPS2"),
+    TAKE("TotalPS3", .caption = "Semana 33 - 42 :"),
+    TAKE("Riesgo1"),
+    TAKE("Riesgo2"),
+    TAKE("Riesgo3", .tag = 1),
+    TAKE("gbMaltratoActual", .caption = "Signos de Alarma"),
+    TAKE("VictimaMatrato", .tag = 1),
+    TAKE("DeseaAyudaMaltrato", .items = kSiNoCap, .tag = 1),
+    TAKE("RiesgoMaltratador", .items = kSiNoCap, .tag = 1),
+    TAKE("ViolenciaSexual", .tag = 1),
+};
+
+// Pages 7 to 9: the Zung items' grid goes below the sums, the laboratory grid at the
+// top of the diagnostic aids.
+const FirstRow kZung1[] = {
+    TAKE("tsZung", .caption = "7. Escala de Zung"),
+    RUN("gbZung", "LbZung"),
+    OWN(K::Page, "tsLaboratorio", "8. Ayudas diagnósticas"),
+    OWN(K::Group, "gbAyudasDx", nullptr),
+    OWN(K::Memo, "ConceptoMedico", "Interpretacion Ayudas dx. :", nullptr, 1),
+    OWN(K::Memo, "Ecografias", "Ecografía", nullptr, 1),
+    OWN(K::Page, "tsEvt", "9. Riesgo E.V.T"),
+    RUN("gbRiesgoMuyAlto", "ValoracionEvt"),
+};
+
+// Page 10.
+const FirstRow kFinales1[] = {
+    TAKE("tsDiagnostico", .caption = "10. Diagnóstico "),
+    RUN("gbDiagnostico", "FinalidadConsulta"),
+    TAKE("htagestacion", .tag = 1),
+};
+
+// The first generation's table: its rows looked up in the later generations' tables,
+// in the order given (the first table holding a name gives its row).
+RecordLayout firstLayout(std::span<const FirstRow> ARows, std::initializer_list<Generation> AFuentes)
+{
+    std::vector<std::vector<LayoutRow>> fuentes;
+    for (Generation g : AFuentes)
+        for (RecordLayout (*parte)(Generation) :
+             {historyPages, biopsychosocialPage, zungAndRiskPages, controlPages, closingPages})
+            fuentes.push_back(parte(g).rows());
+    auto faltante = [](const char* AName) {
+        return AppError(QStringLiteral("La fila \"%1\" no está en las páginas del control prenatal").arg(QString::fromUtf8(AName)));
+    };
+    auto buscar = [&](const char* AName) -> std::pair<const std::vector<LayoutRow>*, std::size_t> {
+        for (const auto& f : fuentes)
+            for (std::size_t i = 0; i < f.size(); ++i)
+                if (qstrcmp(f[i].name, AName) == 0)
+                    return {&f, i};
+        throw faltante(AName);
+    };
+    auto fuera = [](const char* AName) {
+        return std::any_of(std::begin(kFueraPrimera), std::end(kFueraPrimera),
+                           [AName](const char* n) { return qstrcmp(n, AName) == 0; });
+    };
+    std::vector<LayoutRow> filas;
+    for (const FirstRow& r : ARows) {
+        switch (r.what) {
+        case FirstRow::Own:
+            filas.push_back(r.row);
+            break;
+        case FirstRow::Take: {
+            const auto [fuente, i] = buscar(r.name);
+            LayoutRow fila = (*fuente)[i];
+            const LayoutRow& o = r.row;
+            if (o.caption)
+                fila.caption = o.caption;
+            if (o.items)
+                fila.items = o.items;
+            if (o.tag)
+                fila.tag = o.tag;
+            if (o.width)
+                fila.width = o.width;
+            if (o.initial)
+                fila.initial = o.initial;
+            if (o.columns)
+                fila.columns = o.columns;
+            if (o.hint)
+                fila.hint = o.hint;
+            fila.disabled = !r.enabled && (fila.disabled || o.disabled);
+            filas.push_back(fila);
+            break;
+        }
+        case FirstRow::Run:
+        case FirstRow::RunControls: {
+            // A run stays inside the table that holds its first row.
+            const auto [fuente, desde] = buscar(r.name);
+            std::size_t hasta = desde;
+            while (hasta < fuente->size() && qstrcmp((*fuente)[hasta].name, r.last) != 0)
+                ++hasta;
+            if (hasta == fuente->size())
+                throw faltante(r.last);
+            for (std::size_t i = desde; i <= hasta; ++i) {
+                const LayoutRow& fila = (*fuente)[i];
+                const bool contenedor = fila.kind == K::Page || fila.kind == K::Group;
+                if (fuera(fila.name) || (contenedor && r.what == FirstRow::RunControls))
+                    continue;
+                filas.push_back(fila);
+            }
+            break;
+        }
+        }
+    }
+    return RecordLayout(filas);
+}
+
+#undef TAKE
+#undef TAKE_ENABLED
+#undef RUN
+#undef RUN_CONTROLS
+#undef OWN
+
 } // namespace
 
 RecordLayout historyPages(Generation AGeneration)
 {
+    if (AGeneration == Generation::First)
+        return firstLayout(kHistoria1, {Generation::Second, Generation::Third});
     return layout(joinRows({kPaginasPre3, HistoryRows::familyCancerGroup(), HistoryRows::otherFamilyHistory(),
                             kPaginasHabitosPre3}),
                   AGeneration, kHistoria2);
@@ -754,21 +1041,29 @@ RecordLayout historyPages(Generation AGeneration)
 
 RecordLayout biopsychosocialPage(Generation AGeneration)
 {
+    if (AGeneration == Generation::First)
+        return firstLayout(kBiopsicosocial1, {Generation::Third});
     return layout(kPaginaBiopsicosocial, AGeneration, kBiopsicosocial2);
 }
 
 RecordLayout zungAndRiskPages(Generation AGeneration)
 {
+    if (AGeneration == Generation::First)
+        return firstLayout(kZung1, {Generation::Third});
     return layout(kPaginaZung, AGeneration, kZung2);
 }
 
 RecordLayout controlPages(Generation AGeneration)
 {
+    if (AGeneration == Generation::First)
+        return firstLayout(kConsulta1, {Generation::Second, Generation::Third});
     return layout(kPaginasConsulta, AGeneration, kConsulta2);
 }
 
 RecordLayout closingPages(Generation AGeneration)
 {
+    if (AGeneration == Generation::First)
+        return firstLayout(kFinales1, {Generation::Third});
     return layout(kPaginasFinales, AGeneration, kFinales2);
 }
 

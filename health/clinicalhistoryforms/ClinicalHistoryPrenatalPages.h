@@ -8,7 +8,7 @@
 
 namespace PrenatalPages {
 
-enum class Generation { Second, Third };
+enum class Generation { First, Second, Third };
 
 // The positions of the fetus (image combo items), shared by the page and the grids.
 extern const char* const kPosiciones;

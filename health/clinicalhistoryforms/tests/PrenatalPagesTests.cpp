@@ -35,10 +35,10 @@ QString grupoDe(const RecordLayout& ALayout, const char* AName)
     return {};
 }
 
-TEST(PaginasPrenatales, BothGenerationsBuildTheirTables)
+TEST(PaginasPrenatales, EveryGenerationBuildsItsTables)
 {
     for (const Seccion& s : kSecciones)
-        for (Generation g : {Generation::Second, Generation::Third})
+        for (Generation g : {Generation::First, Generation::Second, Generation::Third})
             EXPECT_NO_THROW(s.build(g)) << s.name;
 }
 
@@ -127,6 +127,166 @@ TEST(PaginasPrenatales, TheSecondGenerationKeepsTheOrderOfItsInsertedRows)
         ASSERT_NE(caja, nullptr);
         EXPECT_EQ(QString::fromUtf8(caja->initial), g == Generation::Third ? QStringLiteral("SI") : QString());
     }
+}
+
+// The first generation's ten pages, table by table (page 5's own pages in the control
+// table), with no name on two of its rows: the form finds its controls by name.
+TEST(PaginasPrenatales, TheFirstGenerationHasItsTenPages)
+{
+    QStringList paginas;
+    QStringList controles;
+    for (const Seccion& s : kSecciones) {
+        const RecordLayout layout = s.build(Generation::First);
+        paginas += layout.pageNames();
+        for (const LayoutRow& r : layout.rows())
+            controles += QString::fromUtf8(r.name);
+    }
+    EXPECT_EQ(paginas, QStringList({"tsBasicos", "tsAntecedenteFam", "tsGinecologico", "tsExamen", "tsEscalaBiopsicosocial",
+                                    "tsZung", "tsLaboratorio", "tsEvt", "tsConsulta", "tsProducto", "tsPlanM",
+                                    "tsResumenCtl", "tsDiagnostico"}));
+    for (const QString& nombre : controles)
+        EXPECT_EQ(controles.count(nombre), 1) << nombre.toStdString();
+
+    const struct {
+        RecordLayout (*build)(Generation);
+        const char* page;
+        const char* caption;
+    } titulos[] = {
+        {PrenatalPages::historyPages, "tsBasicos", "1.Datos Básicos"},
+        {PrenatalPages::historyPages, "tsAntecedenteFam", "2. Antecedentes"},
+        {PrenatalPages::biopsychosocialPage, "tsEscalaBiopsicosocial", "6. Escala BioPsicosocial"},
+        {PrenatalPages::zungAndRiskPages, "tsZung", "7. Escala de Zung"},
+        {PrenatalPages::zungAndRiskPages, "tsLaboratorio", "8. Ayudas diagnósticas"},
+        {PrenatalPages::zungAndRiskPages, "tsEvt", "9. Riesgo E.V.T"},
+        {PrenatalPages::controlPages, "tsProducto", "Valoración Obstetrica"},
+        {PrenatalPages::closingPages, "tsDiagnostico", "10. Diagnóstico "},
+    };
+    for (const auto& t : titulos) {
+        const RecordLayout layout = t.build(Generation::First);
+        ASSERT_NE(layout.row(QString::fromUtf8(t.page)), nullptr) << t.page;
+        EXPECT_EQ(QString::fromUtf8(layout.row(QString::fromUtf8(t.page))->caption), QString::fromUtf8(t.caption)) << t.page;
+    }
+}
+
+// Controls moved between pages land in their new group with this generation's kind, Tag
+// and values; those it lacks are nowhere.
+TEST(PaginasPrenatales, TheFirstGenerationMovesItsControls)
+{
+    const struct {
+        RecordLayout (*build)(Generation);
+        const char* name;
+        const char* group;     // nullptr: not on the first generation's pages
+        LayoutKind kind;
+        int tag;               // -1: not checked
+        const char* items;     // nullptr: not checked
+        bool disabled;
+    } casos[] = {
+        {PrenatalPages::historyPages, "ControlNro", "tsBasicos", LayoutKind::Number, 1, nullptr, false},
+        {PrenatalPages::historyPages, "edProcedencia", "gbPersonal", LayoutKind::List, 3, "Urbano=U|Rural=R", false},
+        {PrenatalPages::historyPages, "edTelefono", "gbPersonal", LayoutKind::UpperText, 3, nullptr, false},
+        {PrenatalPages::historyPages, "FPP", "gbConsulta", LayoutKind::Date, 3, nullptr, false},
+        {PrenatalPages::historyPages, "SemanaGestacion", "gbConsulta", LayoutKind::Number, 3, nullptr, false},
+        {PrenatalPages::historyPages, "Ciudad", nullptr, LayoutKind::Lookup, -1, nullptr, false},
+        {PrenatalPages::historyPages, "IVE", nullptr, LayoutKind::Choice, -1, nullptr, false},
+        {PrenatalPages::historyPages, "EnfermedadActual", nullptr, LayoutKind::Memo, -1, nullptr, false},
+        {PrenatalPages::historyPages, "OcupacionMadre", nullptr, LayoutKind::UpperText, -1, nullptr, false},
+        {PrenatalPages::historyPages, "EnferMentalesFam", "Familiares", LayoutKind::CheckNull, 3, nullptr, false},
+        {PrenatalPages::historyPages, "CancerColonFam", "Familiares", LayoutKind::Check, 3, nullptr, false},
+        {PrenatalPages::historyPages, "Neoplasia", "Familiares", LayoutKind::CheckNull, 3, nullptr, false},
+        {PrenatalPages::historyPages, "OtrosAntecedentesFam", "Familiares", LayoutKind::Memo, 3, nullptr, false},
+        {PrenatalPages::historyPages, "Malformacion", nullptr, LayoutKind::CheckNull, -1, nullptr, false},
+        {PrenatalPages::historyPages, "CancerProstataFam", nullptr, LayoutKind::Check, -1, nullptr, false},
+        {PrenatalPages::historyPages, "NingunaAntcFam", nullptr, LayoutKind::CheckNull, -1, nullptr, false},
+        {PrenatalPages::historyPages, "PTuberculosis", "AntPersonales", LayoutKind::Check, 3, nullptr, false},
+        {PrenatalPages::historyPages, "VacunaTD", "AntPersonales", LayoutKind::Number, 3, nullptr, false},
+        {PrenatalPages::historyPages, "Complicaciones", "AntPersonales", LayoutKind::Memo, 3, nullptr, false},
+        {PrenatalPages::historyPages, "Fenilcetonuria", "Antmalfor", LayoutKind::Check, 3, nullptr, false},
+        {PrenatalPages::historyPages, "Neoplasiaap", "Antmalfor", LayoutKind::Check, 3, nullptr, false},
+        {PrenatalPages::historyPages, "PEpilepsias", "Antmalfor", LayoutKind::Check, 3, nullptr, false},
+        {PrenatalPages::historyPages, "DisCognitiva", "AntDiscapacidad", LayoutKind::Check, 3, nullptr, false},
+        {PrenatalPages::historyPages, "DisNinguna", "AntDiscapacidad", LayoutKind::Check, 3, nullptr, false},
+        {PrenatalPages::historyPages, "DiscpMot", nullptr, LayoutKind::List, -1, nullptr, false},
+        {PrenatalPages::historyPages, "ActFisica", nullptr, LayoutKind::Choice, -1, nullptr, false},
+        {PrenatalPages::historyPages, "InfecVaginal", "gbGinecologicos", LayoutKind::Choice, 3, "SI=SI|NO=NO", false},
+        {PrenatalPages::historyPages, "TratamInfert", "gbGinecologicos", LayoutKind::Choice, 3, "SI=SI|NO=NO", false},
+        {PrenatalPages::historyPages, "MetodoPlanUsado", "gbGinecologicos", LayoutKind::List, 3, nullptr, false},
+        {PrenatalPages::historyPages, "TiempoUsoPlan", "gbGinecologicos", LayoutKind::Text, 3, nullptr, false},
+        {PrenatalPages::historyPages, "AntecedentesETS", "gbGinecologicos", LayoutKind::Choice, 3, "SI=SI|NO=NO", false},
+        {PrenatalPages::historyPages, "CuandoETS", "gbGinecologicos", LayoutKind::Text, 3, nullptr, true},
+        {PrenatalPages::historyPages, "Citologia", nullptr, LayoutKind::Choice, -1, nullptr, false},
+        {PrenatalPages::historyPages, "ActividadSexual", nullptr, LayoutKind::Choice, -1, nullptr, false},
+        {PrenatalPages::historyPages, "PerIntergenesico", "AntGineco", LayoutKind::Number, 0, nullptr, false},
+        {PrenatalPages::historyPages, "MuertePerin", "AntGineco", LayoutKind::Choice, 3, "SI=SI|NO=NO", false},
+        {PrenatalPages::historyPages, "CantidadPartTermino", "AntGineco", LayoutKind::Number, 3, nullptr, true},
+        {PrenatalPages::historyPages, "Primeragest", "AntGineco", LayoutKind::Number, 3, nullptr, false},
+        {PrenatalPages::historyPages, "CausaMuertePerin", "AntGineco", LayoutKind::Memo, 3, nullptr, true},
+        {PrenatalPages::historyPages, "OtrosAntAObs", nullptr, LayoutKind::Memo, -1, nullptr, false},
+        {PrenatalPages::historyPages, "AlturaUterina", "gbSignos", LayoutKind::Number, 1, nullptr, false},
+        {PrenatalPages::historyPages, "Pam", nullptr, LayoutKind::Number, -1, nullptr, false},
+        {PrenatalPages::historyPages, "SinSignos", nullptr, LayoutKind::Check, -1, nullptr, false},
+        {PrenatalPages::historyPages, "Mamas", "gbHallazgos", LayoutKind::Memo, 1, nullptr, false},
+        {PrenatalPages::historyPages, "AnalisisCurvas", "gbHallazgos", LayoutKind::Memo, 1, nullptr, false},
+        {PrenatalPages::historyPages, "Sangrado", "SignosAlarma", LayoutKind::Choice, 1, "SI=SI|NO=NO", false},
+        {PrenatalPages::historyPages, "Zumbidos", "SignosAlarma", LayoutKind::Choice, 1, "SI=SI|NO=NO", false},
+        {PrenatalPages::historyPages, "PrmIMCGE", nullptr, LayoutKind::Number, -1, nullptr, false},
+        {PrenatalPages::controlPages, "FechaControl", "gbDatosControl", LayoutKind::Date, 1, nullptr, false},
+        {PrenatalPages::controlPages, "ConsejeriaLactancia", "gbLactancia", LayoutKind::Date, 1, nullptr, false},
+        {PrenatalPages::controlPages, "fcFetal", "gbDatosProducto", LayoutKind::Number, 3, nullptr, false},
+        {PrenatalPages::controlPages, "Observacion", "gbDatosProducto", LayoutKind::Memo, 3, nullptr, false},
+        {PrenatalPages::controlPages, "Educacion", "gbEducacion", LayoutKind::Memo, 1, nullptr, false},
+        {PrenatalPages::controlPages, "acidofolico", nullptr, LayoutKind::List, -1, nullptr, false},
+        {PrenatalPages::controlPages, "ObservControl", nullptr, LayoutKind::Memo, -1, nullptr, false},
+        {PrenatalPages::biopsychosocialPage, "ValoradoHistRep", nullptr, LayoutKind::Check, -1, nullptr, false},
+        {PrenatalPages::biopsychosocialPage, "ValoradoEmbAct", nullptr, LayoutKind::Check, -1, nullptr, false},
+        {PrenatalPages::biopsychosocialPage, "TotalHistoriaRep", "gbHistoriaRep", LayoutKind::Number, 1, nullptr, true},
+        {PrenatalPages::biopsychosocialPage, "FamiliarTiempo11", "gbRiesgoMaterno", LayoutKind::Check, 1, nullptr, false},
+        {PrenatalPages::biopsychosocialPage, "Riesgo3", "gbRiesgoMaterno", LayoutKind::Label, 1, nullptr, false},
+        {PrenatalPages::biopsychosocialPage, "RiesgoMaltratador", "gbMaltratoActual", LayoutKind::Choice, 1, "Si=SI|No=NO", false},
+        {PrenatalPages::biopsychosocialPage, "ViolenciaSexual", "gbMaltratoActual", LayoutKind::List, 1, nullptr, false},
+        {PrenatalPages::zungAndRiskPages, "LbZung", "gbZung", LayoutKind::Label, 1, nullptr, false},
+        {PrenatalPages::zungAndRiskPages, "ConceptoMedico", "gbAyudasDx", LayoutKind::Memo, 1, nullptr, false},
+        {PrenatalPages::zungAndRiskPages, "Ecografias", "gbAyudasDx", LayoutKind::Memo, 1, nullptr, false},
+        {PrenatalPages::zungAndRiskPages, "GestHosp", "gbRiesgoModerado", LayoutKind::CheckNull, 418, nullptr, false},
+        {PrenatalPages::zungAndRiskPages, "ValoracionEvt", "gbValoracionEvt", LayoutKind::Label, 1, nullptr, false},
+        {PrenatalPages::closingPages, "TipoDiagnostico", "gbDiagnostico", LayoutKind::List, 2, nullptr, false},
+        {PrenatalPages::closingPages, "htagestacion", "gbDiagnostico", LayoutKind::List, 1, nullptr, false},
+        {PrenatalPages::closingPages, "DiagnosticoMedico", nullptr, LayoutKind::Memo, -1, nullptr, false},
+        {PrenatalPages::closingPages, "RiesgERC", nullptr, LayoutKind::Choice, -1, nullptr, false},
+        {PrenatalPages::closingPages, "Intervenciones", nullptr, LayoutKind::Memo, -1, nullptr, false},
+    };
+    for (const auto& c : casos) {
+        const RecordLayout layout = c.build(Generation::First);
+        const LayoutRow* row = layout.row(QString::fromUtf8(c.name));
+        if (!c.group) {
+            EXPECT_EQ(row, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_EQ(grupoDe(layout, c.name), QString::fromUtf8(c.group)) << c.name;
+        EXPECT_EQ(row->kind, c.kind) << c.name;
+        if (c.tag >= 0) {
+            EXPECT_EQ(row->tag, c.tag) << c.name;
+        }
+        if (c.items) {
+            EXPECT_EQ(QString::fromUtf8(row->items), QString::fromUtf8(c.items)) << c.name;
+        }
+        EXPECT_EQ(row->disabled, c.disabled) << c.name;
+    }
+}
+
+// The family history keeps the order of the later generations, less the boxes this one lacks.
+TEST(PaginasPrenatales, TheFirstGenerationKeepsTheFamilyHistoryInOrder)
+{
+    const QStringList nombres = PrenatalPages::historyPages(Generation::First).controlNames();
+    const int desde = nombres.indexOf(QStringLiteral("ConvulsionesFam"));
+    const int hasta = nombres.indexOf(QStringLiteral("OtrosAntecedentesFam"));
+    ASSERT_GE(desde, 0);
+    ASSERT_GT(hasta, desde);
+    EXPECT_EQ(nombres.mid(desde, hasta - desde + 1).join(QLatin1Char(' ')),
+              QStringLiteral("ConvulsionesFam EnferMentalesFam AlcoholismoFam DrogadiccionFam TrastornosMetabolicosFam "
+                             "TabaquismoFam HiperlipidemiasFam FHTACronico FPreclamsia FEclamsia FDiabetes GestMultiple "
+                             "FTBC Neoplasia CancerSenoFam CancerOvarioFam CancerUteroFam CancercervixFam "
+                             "CancerEstomagoFam CancerColonFam OtrosAntecedentesFam"));
 }
 
 } // namespace
