@@ -80,6 +80,14 @@ const SaveCheck kCierre[] = {
     {SaveCheck::Required, "htagestacion", "No se ha especificados si presenta HTA Inducida por la gestación"},
 };
 
+const AnswerRule kReglas[] = {
+    {"AntecedentesETS", "SI", RuleEffect::Enable, "CuandoETS,AntecedenteETS"},
+    {"Cesareas", ">0", RuleEffect::Enable, "CausaCesarea"},
+    {"Cesareas", "<=0", RuleEffect::Clear, "CausaCesarea"},
+    {"MuertePerin", "SI", RuleEffect::Enable, "CausaMuertePerin"},
+    {"MuertePerin", "!SI", RuleEffect::Clear, "CausaMuertePerin"},
+};
+
 // The shared vital signs in this record's order (the weight for height last), always
 // asked: this record has no "no signs taken" box.
 std::vector<SaveCheck> signos()
@@ -128,6 +136,12 @@ std::span<const SaveCheck> checks()
         });
     }();
     return filas;
+}
+
+std::span<const AnswerRule> answerRules()
+{
+    static const std::vector<AnswerRule> reglas = joinRules({pfc::kReglas, PrenatalChecks::pastPregnancyRules()});
+    return reglas;
 }
 
 } // namespace PrenatalFirstChecks

@@ -9,6 +9,10 @@
 //   "valoradoAntFam", "valoradoAntPer", "valoradoMalformacion": the section's mark is
 //       shown, enabled and not marked once the section's data have marked it;
 //   "discapacidad": no box of the disability group is checked.
+// Its answer rules open the infections' date and name, the caesareans' cause, the past
+// pregnancies' counts and the perinatal death's cause; the contraceptive method and its
+// time are always asked (there is no family-planning question).
+#include "health/formengine/AnswerRules.h"
 #include "health/formengine/SaveChecks.h"
 
 #include <span>
@@ -16,5 +20,6 @@
 namespace PrenatalFirstChecks {
 
 std::span<const SaveCheck> checks();
+std::span<const AnswerRule> answerRules();
 
 } // namespace PrenatalFirstChecks

@@ -194,4 +194,40 @@ TEST(ChequeosPrenatalPrimera, EachGapIsRefusedWithItsMessage)
     }
 }
 
+// The answers open and close what they ask for, as they are typed.
+TEST(ChequeosPrenatalPrimera, TheAnswersOpenWhatTheyAskFor)
+{
+    ControlPrimera r;
+    r.set("CausaMuertePerin", QString());
+    r.set("MuertePerin", QStringLiteral("NO"));
+    AnswerRules reglas(r.form.get(), PrenatalFirstChecks::answerRules());
+    const struct {
+        const char* caso;
+        const char* control;
+        QVariant valor;
+        const char* destino;
+        bool habilitado;
+        const char* queda;   // nullptr: not checked
+    } casos[] = {
+        {"a perinatal death asks its cause", "MuertePerin", QStringLiteral("SI"), "CausaMuertePerin", true, nullptr},
+        {"its cause typed", "CausaMuertePerin", QStringLiteral("HIPOXIA"), "CausaMuertePerin", true, "HIPOXIA"},
+        {"no death empties it", "MuertePerin", QStringLiteral("NO"), "CausaMuertePerin", false, ""},
+        {"past infections ask when", "AntecedentesETS", QStringLiteral("SI"), "CuandoETS", true, nullptr},
+        {"and which", "AntecedentesETS", QStringLiteral("SI"), "AntecedenteETS", true, nullptr},
+        {"none asks nothing", "AntecedentesETS", QStringLiteral("NO"), "CuandoETS", false, nullptr},
+        {"a caesarean asks its cause", "Cesareas", 1, "CausaCesarea", true, nullptr},
+        {"a prolonged pregnancy asks how many", "Embprolongado", QStringLiteral("SI"), "CantidadEmbProl", true, nullptr},
+        {"none sets them to 0", "Embprolongado", QStringLiteral("NO"), "CantidadEmbProl", false, "0"},
+        {"the contraceptive method is always asked", "AntecedentesETS", QStringLiteral("NO"), "MetodoPlanUsado", true,
+         nullptr},
+    };
+    for (const auto& c : casos) {
+        r.set(c.control, c.valor);
+        EXPECT_EQ(r.w(c.destino)->isEnabled(), c.habilitado) << c.caso;
+        if (c.queda) {
+            EXPECT_EQ(FormControls::valueText(r.w(c.destino)), QString::fromUtf8(c.queda)) << c.caso;
+        }
+    }
+}
+
 } // namespace
