@@ -35,6 +35,22 @@ QString grupoDe(const RecordLayout& ALayout, const char* AName)
     return {};
 }
 
+// The row of that name, checked to stand in its group; nullptr when it is absent (as a
+// null group expects) or wrongly missing (a failure).
+const LayoutRow* filaEnGrupo(const RecordLayout& ALayout, const char* AName, const char* AGroup)
+{
+    const LayoutRow* row = ALayout.row(QString::fromUtf8(AName));
+    if (!AGroup) {
+        EXPECT_EQ(row, nullptr) << AName;
+        return nullptr;
+    }
+    EXPECT_NE(row, nullptr) << AName;
+    if (row) {
+        EXPECT_EQ(grupoDe(ALayout, AName), QString::fromUtf8(AGroup)) << AName;
+    }
+    return row;
+}
+
 TEST(PaginasPrenatales, EveryGenerationBuildsItsTables)
 {
     for (const Seccion& s : kSecciones)
@@ -92,13 +108,9 @@ TEST(PaginasPrenatales, TheSecondGenerationTakesItsOwnControls)
     };
     for (const auto& c : casos) {
         const RecordLayout layout = c.build(Generation::Second);
-        const LayoutRow* row = layout.row(QString::fromUtf8(c.name));
-        if (!c.group) {
-            EXPECT_EQ(row, nullptr) << c.name;
+        const LayoutRow* row = filaEnGrupo(layout, c.name, c.group);
+        if (!row)
             continue;
-        }
-        ASSERT_NE(row, nullptr) << c.name;
-        EXPECT_EQ(grupoDe(layout, c.name), QString::fromUtf8(c.group)) << c.name;
         if (c.caption) {
             EXPECT_EQ(QString::fromUtf8(row->caption), QString::fromUtf8(c.caption)) << c.name;
         }
@@ -256,13 +268,9 @@ TEST(PaginasPrenatales, TheFirstGenerationMovesItsControls)
     };
     for (const auto& c : casos) {
         const RecordLayout layout = c.build(Generation::First);
-        const LayoutRow* row = layout.row(QString::fromUtf8(c.name));
-        if (!c.group) {
-            EXPECT_EQ(row, nullptr) << c.name;
+        const LayoutRow* row = filaEnGrupo(layout, c.name, c.group);
+        if (!row)
             continue;
-        }
-        ASSERT_NE(row, nullptr) << c.name;
-        EXPECT_EQ(grupoDe(layout, c.name), QString::fromUtf8(c.group)) << c.name;
         EXPECT_EQ(row->kind, c.kind) << c.name;
         if (c.tag >= 0) {
             EXPECT_EQ(row->tag, c.tag) << c.name;
