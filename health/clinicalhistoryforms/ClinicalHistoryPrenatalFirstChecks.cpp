@@ -1,7 +1,12 @@
 #include "health/clinicalhistoryforms/ClinicalHistoryPrenatalFirstChecks.h"
 
+#include "health/formengine/AssessedSections.h"
+#include "health/formengine/FormControls.h"
 #include "health/formengine/PrenatalChecks.h"
+#include "platform/widgets/Editors.h"
 
+#include <QLabel>
+#include <QLocale>
 #include <QtGlobal>
 
 namespace {
@@ -142,6 +147,27 @@ std::span<const AnswerRule> answerRules()
 {
     static const std::vector<AnswerRule> reglas = joinRules({pfc::kReglas, PrenatalChecks::pastPregnancyRules()});
     return reglas;
+}
+
+void markAnsweringNo(QWidget* ASection, QLabel* AMark)
+{
+    AssessedSections::setMarked(AMark);
+    for (TCheckGroup* pregunta : ASection->findChildren<TCheckGroup*>(QString(), Qt::FindDirectChildrenOnly))
+        if (FormControls::valueText(pregunta).isEmpty())
+            FormControls::setValue(pregunta, QStringLiteral("NO"));
+}
+
+QString weekRangeError(const QString& AText)
+{
+    const QString texto = AText.trimmed();
+    if (texto.isEmpty())
+        return {};
+    bool ok = false;
+    const double semanas = QLocale().toDouble(texto, &ok);
+    const double valor = ok ? semanas : texto.toDouble(&ok);
+    if (ok && valor >= 1 && valor <= 42)
+        return {};
+    return QStringLiteral("El valor para la semana de gestación no es válido");
 }
 
 } // namespace PrenatalFirstChecks

@@ -15,11 +15,24 @@
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/SaveChecks.h"
 
+#include <QString>
+
 #include <span>
+
+class QLabel;
+class QWidget;
 
 namespace PrenatalFirstChecks {
 
 std::span<const SaveCheck> checks();
 std::span<const AnswerRule> answerRules();
+
+// The obstetric history or the alarm signs declared assessed: the section's mark set
+// (AssessedSections) and every question directly in the section still unanswered
+// answered "NO"; the answers given stay.
+void markAnsweringNo(QWidget* ASection, QLabel* AMark);
+// The weeks of gestation typed, as the field is left: the refusal of a value below 1 or
+// above 42, "" for one within (or none typed: the save asks for it).
+QString weekRangeError(const QString& AText);
 
 } // namespace PrenatalFirstChecks

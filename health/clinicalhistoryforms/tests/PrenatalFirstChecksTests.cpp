@@ -3,6 +3,7 @@
 // order winning.
 #include "health/clinicalhistoryforms/ClinicalHistoryPrenatalFirstChecks.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryPrenatalPages.h"
+#include "health/formengine/AssessedSections.h"
 #include "health/formengine/FormControls.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
@@ -10,12 +11,14 @@
 #include "testing/formdriver/FormDriver.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +231,39 @@ TEST(ChequeosPrenatalPrimera, TheAnswersOpenWhatTheyAskFor)
             EXPECT_EQ(FormControls::valueText(r.w(c.destino)), QString::fromUtf8(c.queda)) << c.caso;
         }
     }
+}
+
+// The obstetric "Valorado" answers "NO" to every question still unanswered and keeps
+// the answers given.
+TEST(ChequeosPrenatalPrimera, AssessingTheObstetricHistoryAnswersTheRestNo)
+{
+    ControlPrimera r;
+    r.set("Molas", QVariant());
+    r.set("MuertePerin", QVariant());
+    r.set("RPMAObs", QStringLiteral("SI"));
+    QLabel* marca = AssessedSections::addMark(r.w("AntGineco"), QStringLiteral("ValGinecologico"));
+    PrenatalFirstChecks::markAnsweringNo(r.w("AntGineco"), marca);
+    EXPECT_TRUE(AssessedSections::marked(marca));
+    for (const auto& [pregunta, respuesta] : {std::pair{"Molas", "NO"}, std::pair{"MuertePerin", "NO"},
+                                              std::pair{"RPMAObs", "SI"}})
+        EXPECT_EQ(FormControls::valueText(r.w(pregunta)), QString::fromUtf8(respuesta)) << pregunta;
+    // A question of another section is left alone.
+    r.set("Sangrado", QVariant());
+    PrenatalFirstChecks::markAnsweringNo(r.w("AntGineco"), marca);
+    EXPECT_EQ(FormControls::valueText(r.w("Sangrado")), QString());
+}
+
+TEST(ChequeosPrenatalPrimera, TheWeeksStayWithinAPregnancy)
+{
+    const QString rechazo = QStringLiteral("El valor para la semana de gestación no es válido");
+    const struct {
+        const char* texto;
+        bool valido;
+    } casos[] = {{"1", true}, {"42", true}, {"20.5", true}, {"43", false}, {"0.5", false}, {"0", false},
+                 {"-3", false}, {"", true}};
+    for (const auto& c : casos)
+        EXPECT_EQ(PrenatalFirstChecks::weekRangeError(QString::fromUtf8(c.texto)), c.valido ? QString() : rechazo)
+            << c.texto;
 }
 
 } // namespace
