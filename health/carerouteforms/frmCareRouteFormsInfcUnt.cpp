@@ -56,20 +56,9 @@ const CareRouteTexts kTextos{.className = "TfrmCareRouteFormsInfc",
                              .focusControl = "MotivoConsulta",
                              .autosave = true};
 
-// Above 0 unless the vital signs are not taken ("SinSignos").
-const CareRouteCheck kMedidas[] = {
-    {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
-    {"Talla", "No se ha especificado un valor para la TALLA (en cms)"},
-    {"Temperatura", "No se ha especificado un valor para la TEMPERATURA (en c°)"},
-    {"FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
-    {"FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
-    {"cintura", "No se ha especificado un valor para la CINTURA (en cms)"},
-    {"Muneca", "No se ha especificado un valor para la MUÑECA (en cms)"},
-};
-
 const CareRouteMember kMiembro{.ecoMapaTab = "15. EcoMapa",
                                .familioGramaTab = "16. FamilioGrama",
-                               .measures = kMedidas,
+                               .measures = childhoodMeasures(),
                                .requiredAfter = {},
                                .fieldRules = true,
                                .firstVisitControl = "FechaPrimeraVezJoven",
@@ -732,54 +721,6 @@ CareEventSpec especificacion()
 
 const CareEventSpec kSpec = especificacion();
 
-// The Tanner stages: each cell's lines, for boys' genitals, girls' breasts and the hair
-// of each.
-struct Etapa {
-    const char* grado;
-    std::vector<const char*> genitales, mamas, velloNino, velloNina;
-};
-
-const std::vector<Etapa>& etapas()
-{
-    static const std::vector<Etapa> rows = {
-        {"I",
-         {"Pene, escroto y testículos infantiles, más o menos del mismo", " tamaño y forma que en la infancia"},
-         {"Mamas infantiles. Solo el pezón está ligeramente sobreelevado"},
-         {"Ligera vellosidad infantil        "},
-         {"Ligera vellosidad infantil        "}},
-        {"II",
-         {"Agrandamiento del escroto y testículos. La piel del escroto", "se vuelve mas roja, delgada y arrugada. El pene no tiene ",
-          "agrandamiento o es insignificante."},
-         {"Brote mamario. Las areolas y pezones sobresalen como un cono.",
-          "Esto indica la existencia de tejido glandular subyacente. Aumento", "del diámetro de la areola."},
-         {"Vello escaso, lacio y ligeramente pigmentado, usualmente a lo", "largo de los labios.       "},
-         {"Vello escaso, lacio y ligeramente pigmentado, usualmente a lo", "largo de los labios.       "}},
-        {"III",
-         {"Agrandamiento del pene, principalmente en longitud.", "Continúa el desarrollo testicular y escrotal"},
-         {"Continuación del crecimiento con elevación de mama y areola", "en un mismo plano"},
-         {"Vello rizado, aun escaso desarrollado, pero oscuro, claramente pigmentado     ", "sobre los labios"},
-         {"Vello rizado, aun escaso desarrollado, pero oscuro, claramente pigmentado     ", "sobre los labios"}},
-        {"IV",
-         {"Aumento del tamaño del pene, con crecimiento del diámetro", "y desarrollo del glande. ",
-          "Continúa el crecimiento testicular y escrotal.", "La piel del escroto se oscurece."},
-         {"La areola y el pezón pueden distinguirse como una segunda", " elevación, por encima del contorno de la mama"},
-         {"Vello rubiano de tipo oculto pero no con respecto a la distribución",
-          "(crecimiento del vello hacia los pliegues inguinales, pero no en la cara ", "interna de los músculos)"},
-         {"Vello rubiano de tipo oculto pero no con respecto a la distribución",
-          "(crecimiento del vello hacia los pliegues inguinales, pero no en la cara ", "interna de los mùsculos)"}},
-        {"V",
-         {"Genitales del tipo y tamaño adultos"},
-         {"Desarrollo mamario total, la areola se encuentra a nivel de", "la piel y solo sobresale el pezón"},
-         {"Desarrollo de la vellosidad adulta con respecto a tipo y cantidad; el vello se",
-          "extiende en forma de patrón horizontal, el llamado femenino, (también en la ",
-          "cara interna de los músculos) en el 10% se extiende por fuera del triángulo "},
-         {"Desarrollo de la vellosidad adulta con respecto a tipo y cantidad; el vello se",
-          "extiende en forma de patrón horizontal, el llamado femenino, (también en la ",
-          "cara interna de los músculos) en el 10% se extiende por fuera del triángulo ", "pubiano"}},
-    };
-    return rows;
-}
-
 QWidget* host(QWidget* form, const char* name) { return FormControls::control(form, FormControls::tableText(name)); }
 
 // A label and its buddy enabled together.
@@ -849,42 +790,10 @@ TfrmCareRouteFormsInfc::~TfrmCareRouteFormsInfc() = default;
 
 void TfrmCareRouteFormsInfc::buildMentalHealthPages()
 {
-    // Two pages with their tabs hidden: the assessment, and the questionnaire the link opens.
-    QWidget* grupo = infc::host(this, "gbSaludMental");
-    pcSaludMental = new PageControl(grupo, QStringLiteral("pcSaludMental"));
-    pcSaludMental->setTabsVisible(false);
-    if (auto* form = qobject_cast<QFormLayout*>(grupo->layout()))
-        form->addRow(pcSaludMental);
-    const struct {
-        const char* sheet;
-        const char* caption;
-        const char* group;
-    } paginas[] = {{"tsSaludMental", "Salud mental", "gbSaludMentalEF"},
-                   {"tsRQC", "Cuestionario de Síntomas para niños RQC", "gbRQC"}};
-    for (const auto& p : paginas) {
-        TabSheet* sheet = pcSaludMental->addSheet(QString::fromLatin1(p.sheet), FormControls::tableText(p.caption));
-        auto* box = new QVBoxLayout(sheet);
-        box->setContentsMargins(0, 0, 0, 0);
-        QWidget* contenido = infc::host(this, p.group);
-        if (QLayout* old = contenido->parentWidget() ? contenido->parentWidget()->layout() : nullptr)
-            old->removeWidget(contenido);
-        box->addWidget(contenido);
-    }
-    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), infc::host(this, "gbRQC"));
-    aceptar->setObjectName(QStringLiteral("btAceptarRQC"));
-    if (auto* form = qobject_cast<QFormLayout*>(infc::host(this, "gbRQC")->layout()))
-        form->addRow(aceptar);
-    connect(aceptar, &QPushButton::clicked, this, [this] { pcSaludMental->setCurrentIndex(0); });
-
+    const ChildhoodRecord::QuestionnairePage paginas[] = {{"tsSaludMental", "Salud mental", "gbSaludMentalEF"},
+                                                          {"tsRQC", "Cuestionario de Síntomas para niños RQC", "gbRQC"}};
+    pcSaludMental = ChildhoodRecord::buildQuestionnairePages(this, "gbSaludMental", "pcSaludMental", paginas);
     lbInstrumentoRQC = qobject_cast<QLabel*>(infc::host(this, "lbInstrumentoRQC"));
-    lbInstrumentoRQC->setText(QStringLiteral(
-        "Diligenciar Cuestionario De Autoreportaje De Síntomas Psiquiatricos  Para  Niños (RQC)"));
-    lbInstrumentoRQC->setCursor(Qt::PointingHandCursor);
-    lbInstrumentoRQC->setStyleSheet(QStringLiteral("QLabel:enabled { color: blue; text-decoration: underline; }"));
-    FormHelpers::onLeftClick(lbInstrumentoRQC, [this] {
-        if (lbInstrumentoRQC->isEnabled())
-            pcSaludMental->setCurrentIndex(1);
-    });
 }
 
 ClinicalDataModule* TfrmCareRouteFormsInfc::createDataModule()
@@ -894,30 +803,6 @@ ClinicalDataModule* TfrmCareRouteFormsInfc::createDataModule()
                       .fields = ClinicalDataModule::tanerFields(),
                       .beforePost = &ClinicalDataModule::tanerBeforePost}});
     return dm;
-}
-
-QString TfrmCareRouteFormsInfc::tannerHint(const QString& sexoMF)
-{
-    const bool nina = sexoMF == QLatin1String("F");
-    auto pad = [](QString s, int width) {
-        while (s.size() < width)
-            s += QLatin1Char(' ');
-        return s + QStringLiteral("   ");
-    };
-    constexpr int kGrado = 8, kMedio = 80;
-    QStringList lineas{pad(QStringLiteral("GRADO"), kGrado) + pad(nina ? QStringLiteral("MAMAS") : QStringLiteral("GENITALES"), kMedio)
-                       + QStringLiteral("VELLO"),
-                       QString()};
-    for (const infc::Etapa& e : infc::etapas()) {
-        const std::vector<const char*>& medio = nina ? e.mamas : e.genitales;
-        const std::vector<const char*>& vello = nina ? e.velloNina : e.velloNino;
-        for (size_t i = 0; i < std::max(medio.size(), vello.size()); ++i)
-            lineas << pad(i == 0 ? QString::fromLatin1(e.grado) : QString(), kGrado)
-                          + pad(i < medio.size() ? FormControls::tableText(medio[i]) : QString(), kMedio)
-                          + (i < vello.size() ? FormControls::tableText(vello[i]) : QString());
-        lineas << QString();
-    }
-    return lineas.join(QLatin1Char('\r'));
 }
 
 void TfrmCareRouteFormsInfc::MostrarDatosForm()
@@ -932,7 +817,7 @@ void TfrmCareRouteFormsInfc::MostrarDatosForm()
     const bool primeraVez = FOperation == rcAdd && FTipoConsId == 1;
     ValoradoAntFam->setVisible(primeraVez);
     ValoradoAntPer->setVisible(primeraVez);
-    lbConsultaAmb->setToolTip(tannerHint(sexo));
+    lbConsultaAmb->setToolTip(ChildhoodRecord::tannerHint(sexo));
 }
 
 void TfrmCareRouteFormsInfc::ValidarDatosMiembro()

@@ -29,11 +29,6 @@ public:
     // Tanner help of the patient's sex.
     void MostrarDatosForm() override;
 
-    // The Tanner stages as the help text shows them: "GRADO", then "GENITALES" (any sex
-    // but "F") or "MAMAS", then "VELLO", lines ended by carriage returns, an empty line
-    // after each stage.
-    static QString tannerHint(const QString& sexoMF);
-
     QLabel* ValoradoAntFam = nullptr;
     QLabel* ValoradoAntPer = nullptr;
     QLabel* lbConsultaAmb = nullptr;

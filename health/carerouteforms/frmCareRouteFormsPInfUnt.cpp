@@ -707,7 +707,9 @@ TfrmCareRouteFormsPInf::TfrmCareRouteFormsPInf(const CareEventSpec& ASpec, const
     if (AVariant.examGrid)
         buildGrids(pinf::host(this, "gbExamen"), AVariant.labHost ? pinf::host(this, AVariant.labHost) : nullptr);
     buildScalePage();
-    buildValePage();
+    FValePage = new ChildhoodVale(this, pinf::host(this, "gbVale"));
+    tvVale = FValePage->grids;
+    FVale = FValePage->vale;
     tvVacuna = new GridView(pinf::host(this, "gbVacunas"), QStringLiteral("tvVacuna"));
     tvVacuna->setMinimumHeight(420);
     pinf::addRow(pinf::host(this, "gbVacunas"), tvVacuna);
@@ -804,52 +806,6 @@ void TfrmCareRouteFormsPInf::buildScalePage()
     };
 }
 
-void TfrmCareRouteFormsPInf::buildValePage()
-{
-    QWidget* page = pinf::host(this, "gbVale");
-    auto* intro = new QLabel(
-        QStringLiteral("El Instrumento de Valoración de la audición y lenguaje para niños de 0 a 12 años denominado - VALE,   "
-                       "sirve para determinar el estado del oído, la audición y su relación con el desarrollo del lenguaje y "
-                       "la comunicación. Finalizada la prueba se totalizán las respuestas negativas clasificadas por los "
-                       "Aspectos: Comprensión (C), Expresión (E),   Interacción Comunicativa (I)  y  Vestibulares (V)  que se "
-                       "encuentran en los items de valoración."),
-        page);
-    intro->setWordWrap(true);
-    pinf::addRow(page, intro);
-    auto* opciones = new TCheckGroup(QString(), page, QStringLiteral("ROpcionesVale"));
-    opciones->setColumns(4);
-    opciones->setItems({QStringLiteral("Riesgos Generales=0"), QStringLiteral("Condiciones Estructurales=1"),
-                        QStringLiteral("Items de Valoración=2"), QStringLiteral("Items de Valoración Vestibular=3")});
-    pinf::addRow(page, opciones);
-    auto* listas = new PageControl(page, QStringLiteral("pcVale"));
-    listas->setTabsVisible(false);
-    pinf::addRow(page, listas);
-    const struct {
-        const char* grid;
-        const char* caption;
-    } grids[] = {{"tvRiesgosGral", "Riesgos Generales"}, {"tvEstructural", "Condición Estructural"},
-                 {"tvValoracion", "Items Valoración"}, {"tvVestibular", "Valoración Vestibular"}};
-    for (size_t i = 0; i < std::size(grids); ++i) {
-        TabSheet* sheet = listas->addSheet(QStringLiteral("tsVale%1").arg(i), pinf::text(grids[i].caption));
-        auto* box = new QVBoxLayout(sheet);
-        box->setContentsMargins(0, 0, 0, 0);
-        tvVale[i] = new GridView(sheet, QString::fromLatin1(grids[i].grid));
-        tvVale[i]->setMinimumHeight(320);
-        box->addWidget(tvVale[i]);
-        dsVale[i] = new TDataSource(QStringLiteral("dsVale%1").arg(i), this);
-    }
-    FormControls::setValue(opciones, QStringLiteral("0"));
-    FormControls::onChange(opciones, this, [opciones, listas] {
-        const int i = FormControls::valueText(opciones).toInt();
-        if (i >= 0 && i < listas->count())
-            listas->setCurrentIndex(i);
-    });
-    FVale = new ValeGrids(tvVale);
-    FVale->OnCounted = [this](const ValeCount::Counters&, const QString* valoracion, const QString* vestibular) {
-        showValeCounts(valoracion, vestibular);
-    };
-}
-
 ClinicalDataModule* TfrmCareRouteFormsPInf::createDataModule()
 {
     ClinicalDataModule* dm = CareRouteRecordForm::createDataModule();
@@ -865,11 +821,6 @@ ClinicalDataModule* TfrmCareRouteFormsPInf::createDataModule()
                                  {QStringLiteral("ToTAcum"), ftInteger},
                                  {QStringLiteral("ToTItems"), ftInteger},
                                  {QStringLiteral("ToTArea"), ftInteger}}},
-                     {.name = QStringLiteral("tbValeFld"),
-                      .fields = {{QStringLiteral("Indicador"), ftString, 4},
-                                 {QStringLiteral("Integridad"), ftString, 4},
-                                 {QStringLiteral("Cantidad"), ftString, 20},
-                                 {QStringLiteral("descripcion"), ftMemo}}},
                      {.name = QStringLiteral("tbDatoGrf"),
                       .fields = ClinicalDataModule::datoGrfFields()}});
     // A new item of the scale starts unrated, closed and without totals.
@@ -878,8 +829,7 @@ ClinicalDataModule* TfrmCareRouteFormsPInf::createDataModule()
             if (TField* f = ds.FindField(QString::fromLatin1(name)))
                 f->SetAsInteger(0);
     };
-    for (const char* vale : {"tbPerinatal", "tbEstructural", "tbValoracion", "tbVestibular"})
-        dm->requireDataSet(QString::fromLatin1(vale)).OnNewRecord = [](TClientDataSet& ds) { ValeGrids::newRow(ds); };
+    ChildhoodVale::addDataSets(*dm, false);
     return dm;
 }
 
@@ -896,15 +846,7 @@ void TfrmCareRouteFormsPInf::afterOpeningCall()
     dsEscala->SetDataSet(escala);
     tvEscala->setDataSource(dsEscala);
 
-    const char* const vales[] = {"tbPerinatal", "tbEstructural", "tbValoracion", "tbVestibular"};
-    std::array<TClientDataSet*, 4> listas{};
-    for (size_t i = 0; i < 4; ++i) {
-        listas[i] = dataset(QString::fromLatin1(vales[i]));
-        dsVale[i]->SetDataSet(listas[i]);
-        tvVale[i]->setDataSource(dsVale[i]);
-    }
-    FVale->createColumns(dmData() ? dmData()->getStyle(QStringLiteral("EstiloEdad")) : nullptr);
-    FVale->setData(listas);
+    FValePage->bind();
 
     TClientDataSet* plan = dataset(QStringLiteral("tbVacuna"));
     if (plan->Active() && plan->FindField(QStringLiteral("OrdenId")))
@@ -983,14 +925,7 @@ void TfrmCareRouteFormsPInf::CargarDatosForm()
         if (FVariant.restoreCompanion)
             ChildhoodRecord::restoreCompanion(this, *dataset(QStringLiteral("tbDatosForm")));
     }
-    // The next count of one list keeps the stored count of the other.
-    auto number = [this](const char* name) {
-        double v = 0;
-        FormControls::numberValue(pinf::host(this, name), v);
-        return int(v);
-    };
-    FVale->setCounters({number("PuntComprension"), number("PuntExpresion"), number("PuntInteraccion"),
-                        number("PuntVestibular")});
+    FValePage->restoreCounters();
 }
 
 void TfrmCareRouteFormsPInf::showPanel(const QString& area, const QString& estado, const QString& descripcion)
@@ -999,25 +934,6 @@ void TfrmCareRouteFormsPInf::showPanel(const QString& area, const QString& estad
     for (const auto& [name, value] : values)
         if (auto* l = findChild<QLabel*>(QString::fromLatin1(name)))
             l->setText(value);
-}
-
-void TfrmCareRouteFormsPInf::showValeCounts(const QString* valoracion, const QString* vestibular)
-{
-    const ValeCount::Counters& c = FVale->counters();
-    // The newborn record keeps no "valorado" marks.
-    if (valoracion) {
-        FormControls::setValue(pinf::host(this, "PuntComprension"), c.comprension);
-        FormControls::setValue(pinf::host(this, "PuntExpresion"), c.expresion);
-        FormControls::setValue(pinf::host(this, "PuntInteraccion"), c.interaccion);
-        if (auto* marca = findChild<QWidget*>(QStringLiteral("Valevaloracion")))
-            FormControls::setValue(marca, *valoracion);
-    }
-    if (vestibular) {
-        FormControls::setValue(pinf::host(this, "PuntVestibular"), c.vestibular);
-        if (auto* marca = findChild<QWidget*>(QStringLiteral("ValorVale")))
-            FormControls::setValue(marca, *vestibular);
-    }
-    FormControls::setValue(pinf::host(this, "TotalValora"), c.total());
 }
 
 // ---------------------------------------------------------------- checks

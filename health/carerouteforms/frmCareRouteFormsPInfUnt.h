@@ -60,6 +60,7 @@ public:
     std::array<GridView*, 4> tvVale{};
     Ead3Grid* FEscala = nullptr;
     ValeGrids* FVale = nullptr;
+    ChildhoodVale* FValePage = nullptr;
     VaccinePlanGrid* FVacunas = nullptr;
     AnswerRules* FRules = nullptr;
     ScaleBinding* FApgar = nullptr;
@@ -79,13 +80,10 @@ protected:
 
 private:
     void buildScalePage();
-    void buildValePage();
     void showPanel(const QString& area, const QString& estado, const QString& descripcion);
-    void showValeCounts(const QString* valoracion, const QString* vestibular);
     void verificarFecha(const char* control);
     void verificarSuplemento(const char* answer, const char* date, bool byCode, const char* missingDate,
                              const char* notGiven);
     class TDataSource* dsEscala = nullptr;
     class TDataSource* dsVacuna = nullptr;
-    std::array<class TDataSource*, 4> dsVale{};
 };

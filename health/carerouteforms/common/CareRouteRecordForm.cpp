@@ -71,6 +71,20 @@ std::span<const CareRouteCheck> youthFamilyMeasures()
     return kMedidas;
 }
 
+std::span<const CareRouteCheck> childhoodMeasures()
+{
+    static const CareRouteCheck kMedidas[] = {
+        {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
+        {"Talla", "No se ha especificado un valor para la TALLA (en cms)"},
+        {"Temperatura", "No se ha especificado un valor para la TEMPERATURA (en c°)"},
+        {"FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
+        {"FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
+        {"cintura", "No se ha especificado un valor para la CINTURA (en cms)"},
+        {"Muneca", "No se ha especificado un valor para la MUÑECA (en cms)"},
+    };
+    return kMedidas;
+}
+
 std::span<const SaveCheck> careRouteCodingChecks()
 {
     static const SaveCheck kCodigos[] = {

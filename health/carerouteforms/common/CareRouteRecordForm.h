@@ -84,6 +84,9 @@ std::span<const SaveCheck> careRouteReasonChecks();
 // unless the vital signs are not taken: weight, height, heart and breathing rates and the
 // waist ("PerAbdominal").
 std::span<const CareRouteCheck> youthFamilyMeasures();
+// The measures the childhood and adolescent records ask above 0 unless the vital signs
+// are not taken: weight, height, temperature, heart and breathing rates, waist and wrist.
+std::span<const CareRouteCheck> childhoodMeasures();
 
 // The checks the preconception and childhood records run after the patient and her
 // family (patientAndFamilyChecks): the consultation's finality, external cause,

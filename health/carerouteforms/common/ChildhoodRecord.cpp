@@ -2,15 +2,24 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
 #include "health/carerouteforms/common/CareRouteRecordForm.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/grids/ValeGrids.h"
 #include "health/formengine/scales/Scales.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace childhood {
 
@@ -28,6 +37,7 @@ struct Indicator {
     const char* edad;
     const char* sexo;
     int grafica;
+    const char* classGroup = nullptr;   // the classes' own group ("Clasificación Antropométrica"); nullptr: the same
 };
 
 const Indicator kIndicadores[] = {
@@ -54,10 +64,20 @@ const Indicator kIndicadoresInfancia[] = {
      "lbSexoPE", 4},
 };
 
+// The adolescent record's two, each with its classes in a group of their own.
+const Indicator kIndicadoresAdolescencia[] = {
+    {I::BmiForAge, "gbIMCE", "Indice de Masa Corporal IMC(Kg/m²)", {"IMCE", nullptr}, {"IMC :", nullptr}, "lbEdadIMCE",
+     "lbSexoIMCE", 3, "gbClasIMCE"},
+    {I::HeightForAge, "gbTallaTE", "Talla para la Edad(T/E)", {"TallaTE", nullptr}, {"Talla (cm) :", nullptr}, "lbEdadTE",
+     "lbSexoTE", 1, "gbClasTE"},
+};
+
 std::span<const Indicator> indicators(GrowthRecord record)
 {
     if (record == GrowthRecord::Childhood)
         return kIndicadoresInfancia;
+    if (record == GrowthRecord::Adolescent)
+        return kIndicadoresAdolescencia;
     return kIndicadores;
 }
 
@@ -95,9 +115,63 @@ double number(QWidget* form, const char* name)
     return v;
 }
 
+void addRow(QWidget* group, QWidget* w)
+{
+    if (auto* form = qobject_cast<QFormLayout*>(group->layout()))
+        form->addRow(w);
+}
+
 QString fieldText(TClientDataSet* ds, const char* name)
 {
     return ds && ds->Active() && !ds->IsEmpty() ? FormHelpers::fieldText(ds, QString::fromLatin1(name)) : QString();
+}
+
+// The Tanner stages: each cell's lines, for boys' genitals, girls' breasts and the hair
+// of each.
+struct Etapa {
+    const char* grado;
+    std::vector<const char*> genitales, mamas, velloNino, velloNina;
+};
+
+const std::vector<Etapa>& etapas()
+{
+    static const std::vector<Etapa> rows = {
+        {"I",
+         {"Pene, escroto y testículos infantiles, más o menos del mismo", " tamaño y forma que en la infancia"},
+         {"Mamas infantiles. Solo el pezón está ligeramente sobreelevado"},
+         {"Ligera vellosidad infantil        "},
+         {"Ligera vellosidad infantil        "}},
+        {"II",
+         {"Agrandamiento del escroto y testículos. La piel del escroto", "se vuelve mas roja, delgada y arrugada. El pene no tiene ",
+          "agrandamiento o es insignificante."},
+         {"Brote mamario. Las areolas y pezones sobresalen como un cono.",
+          "Esto indica la existencia de tejido glandular subyacente. Aumento", "del diámetro de la areola."},
+         {"Vello escaso, lacio y ligeramente pigmentado, usualmente a lo", "largo de los labios.       "},
+         {"Vello escaso, lacio y ligeramente pigmentado, usualmente a lo", "largo de los labios.       "}},
+        {"III",
+         {"Agrandamiento del pene, principalmente en longitud.", "Continúa el desarrollo testicular y escrotal"},
+         {"Continuación del crecimiento con elevación de mama y areola", "en un mismo plano"},
+         {"Vello rizado, aun escaso desarrollado, pero oscuro, claramente pigmentado     ", "sobre los labios"},
+         {"Vello rizado, aun escaso desarrollado, pero oscuro, claramente pigmentado     ", "sobre los labios"}},
+        {"IV",
+         {"Aumento del tamaño del pene, con crecimiento del diámetro", "y desarrollo del glande. ",
+          "Continúa el crecimiento testicular y escrotal.", "La piel del escroto se oscurece."},
+         {"La areola y el pezón pueden distinguirse como una segunda", " elevación, por encima del contorno de la mama"},
+         {"Vello rubiano de tipo oculto pero no con respecto a la distribución",
+          "(crecimiento del vello hacia los pliegues inguinales, pero no en la cara ", "interna de los músculos)"},
+         {"Vello rubiano de tipo oculto pero no con respecto a la distribución",
+          "(crecimiento del vello hacia los pliegues inguinales, pero no en la cara ", "interna de los mùsculos)"}},
+        {"V",
+         {"Genitales del tipo y tamaño adultos"},
+         {"Desarrollo mamario total, la areola se encuentra a nivel de", "la piel y solo sobresale el pezón"},
+         {"Desarrollo de la vellosidad adulta con respecto a tipo y cantidad; el vello se",
+          "extiende en forma de patrón horizontal, el llamado femenino, (también en la ",
+          "cara interna de los músculos) en el 10% se extiende por fuera del triángulo "},
+         {"Desarrollo de la vellosidad adulta con respecto a tipo y cantidad; el vello se",
+          "extiende en forma de patrón horizontal, el llamado femenino, (también en la ",
+          "cara interna de los músculos) en el 10% se extiende por fuera del triángulo ", "pubiano"}},
+    };
+    return rows;
 }
 
 } // namespace childhood
@@ -120,6 +194,8 @@ const std::vector<LayoutRow>& patternRows(GrowthRecord record)
             const GrowthTable* table = GrowthClassifier::table(r, ind.indicator);
             for (const GrowthBand& b : table->bands)
                 out.push_back({K::Flag, b.flag, b.caption, nullptr, 1, 0, nullptr, 0, true});
+            if (ind.classGroup)
+                out.push_back({K::Group, ind.classGroup, "Clasificación Antropométrica"});
             for (const GrowthBand& b : table->bands)
                 out.push_back({K::Flag, b.classFlag, b.text, nullptr, 1, 0, nullptr, 0, true});
         }
@@ -127,7 +203,19 @@ const std::vector<LayoutRow>& patternRows(GrowthRecord record)
     };
     static const std::vector<LayoutRow> primera = build(GrowthRecord::EarlyChildhood);
     static const std::vector<LayoutRow> infancia = build(GrowthRecord::Childhood);
+    static const std::vector<LayoutRow> adolescencia = build(GrowthRecord::Adolescent);
+    if (record == GrowthRecord::Adolescent)
+        return adolescencia;
     return record == GrowthRecord::Childhood ? infancia : primera;
+}
+
+QString adolescentCurveCode(GrowthIndicator indicator)
+{
+    switch (indicator) {
+    case I::BmiForAge: return QStringLiteral("I18");
+    case I::HeightForAge: return QStringLiteral("T18");
+    default: return QString();
+    }
 }
 
 QString childhoodCurveCode(GrowthIndicator indicator, int months)
@@ -141,6 +229,39 @@ QString childhoodCurveCode(GrowthIndicator indicator, int months)
     case I::BmiForAge: return QStringLiteral("I18");
     default: return GrowthClassifier::curveCode(indicator, months);
     }
+}
+
+PageControl* buildQuestionnairePages(QWidget* form, const char* group, const char* name,
+                                     std::span<const QuestionnairePage, 2> pages)
+{
+    QWidget* grupo = ctl(form, group);
+    auto* control = new PageControl(grupo, QString::fromLatin1(name));
+    control->setTabsVisible(false);
+    childhood::addRow(grupo, control);
+    for (const QuestionnairePage& p : pages) {
+        TabSheet* sheet = control->addSheet(QString::fromLatin1(p.sheet), FormControls::tableText(p.caption));
+        auto* box = new QVBoxLayout(sheet);
+        box->setContentsMargins(0, 0, 0, 0);
+        QWidget* contenido = ctl(form, p.group);
+        if (QLayout* old = contenido->parentWidget() ? contenido->parentWidget()->layout() : nullptr)
+            old->removeWidget(contenido);
+        box->addWidget(contenido);
+    }
+    QWidget* test = ctl(form, pages[1].group);
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), test);
+    aceptar->setObjectName(QStringLiteral("btAceptarRQC"));
+    childhood::addRow(test, aceptar);
+    QObject::connect(aceptar, &QPushButton::clicked, control, [control] { control->setCurrentIndex(0); });
+
+    auto* link = qobject_cast<QLabel*>(ctl(form, "lbInstrumentoRQC"));
+    link->setText(QStringLiteral("Diligenciar Cuestionario De Autoreportaje De Síntomas Psiquiatricos  Para  Niños (RQC)"));
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QStringLiteral("QLabel:enabled { color: blue; text-decoration: underline; }"));
+    FormHelpers::onLeftClick(link, [link, control] {
+        if (link->isEnabled())
+            control->setCurrentIndex(1);
+    });
+    return control;
 }
 
 QString companionCode(const QString& stored, QString* other)
@@ -187,7 +308,139 @@ QString noneFlag(QWidget* form, std::span<const char* const> supplements)
     return todosNo ? QStringLiteral("SI") : QStringLiteral("NO");
 }
 
+QString tannerHint(const QString& sexoMF)
+{
+    const bool nina = sexoMF == QLatin1String("F");
+    auto pad = [](QString s, int width) {
+        while (s.size() < width)
+            s += QLatin1Char(' ');
+        return s + QStringLiteral("   ");
+    };
+    constexpr int kGrado = 8, kMedio = 80;
+    QStringList lineas{pad(QStringLiteral("GRADO"), kGrado) + pad(nina ? QStringLiteral("MAMAS") : QStringLiteral("GENITALES"), kMedio)
+                       + QStringLiteral("VELLO"),
+                       QString()};
+    for (const childhood::Etapa& e : childhood::etapas()) {
+        const std::vector<const char*>& medio = nina ? e.mamas : e.genitales;
+        const std::vector<const char*>& vello = nina ? e.velloNina : e.velloNino;
+        for (size_t i = 0; i < std::max(medio.size(), vello.size()); ++i)
+            lineas << pad(i == 0 ? QString::fromLatin1(e.grado) : QString(), kGrado)
+                          + pad(i < medio.size() ? FormControls::tableText(medio[i]) : QString(), kMedio)
+                          + (i < vello.size() ? FormControls::tableText(vello[i]) : QString());
+        lineas << QString();
+    }
+    return lineas.join(QLatin1Char('\r'));
+}
+
 } // namespace ChildhoodRecord
+
+// ---------------------------------------------------------------- VALE
+
+namespace childhood {
+
+const char* const kValeListas[] = {"tbPerinatal", "tbEstructural", "tbValoracion", "tbVestibular"};
+
+} // namespace childhood
+
+ChildhoodVale::ChildhoodVale(CareRouteRecordForm* form, QWidget* page) : QObject(form), m_form(form)
+{
+    auto* intro = new QLabel(
+        QStringLiteral("El Instrumento de Valoración de la audición y lenguaje para niños de 0 a 12 años denominado - VALE,   "
+                       "sirve para determinar el estado del oído, la audición y su relación con el desarrollo del lenguaje y "
+                       "la comunicación. Finalizada la prueba se totalizán las respuestas negativas clasificadas por los "
+                       "Aspectos: Comprensión (C), Expresión (E),   Interacción Comunicativa (I)  y  Vestibulares (V)  que se "
+                       "encuentran en los items de valoración."),
+        page);
+    intro->setWordWrap(true);
+    childhood::addRow(page, intro);
+    auto* opciones = new TCheckGroup(QString(), page, QStringLiteral("ROpcionesVale"));
+    opciones->setColumns(4);
+    opciones->setItems({QStringLiteral("Riesgos Generales=0"), QStringLiteral("Condiciones Estructurales=1"),
+                        QStringLiteral("Items de Valoración=2"), QStringLiteral("Items de Valoración Vestibular=3")});
+    childhood::addRow(page, opciones);
+    auto* listas = new PageControl(page, QStringLiteral("pcVale"));
+    listas->setTabsVisible(false);
+    childhood::addRow(page, listas);
+    const struct {
+        const char* grid;
+        const char* caption;
+    } kGrids[] = {{"tvRiesgosGral", "Riesgos Generales"}, {"tvEstructural", "Condición Estructural"},
+                  {"tvValoracion", "Items Valoración"}, {"tvVestibular", "Valoración Vestibular"}};
+    for (size_t i = 0; i < std::size(kGrids); ++i) {
+        TabSheet* sheet = listas->addSheet(QStringLiteral("tsVale%1").arg(i), FormControls::tableText(kGrids[i].caption));
+        auto* box = new QVBoxLayout(sheet);
+        box->setContentsMargins(0, 0, 0, 0);
+        grids[i] = new GridView(sheet, QString::fromLatin1(kGrids[i].grid));
+        grids[i]->setMinimumHeight(320);
+        box->addWidget(grids[i]);
+        m_sources[i] = new TDataSource(QStringLiteral("dsVale%1").arg(i), this);
+    }
+    FormControls::setValue(opciones, QStringLiteral("0"));
+    FormControls::onChange(opciones, this, [opciones, listas] {
+        const int i = FormControls::valueText(opciones).toInt();
+        if (i >= 0 && i < listas->count())
+            listas->setCurrentIndex(i);
+    });
+    vale = new ValeGrids(grids);
+    vale->OnCounted = [this](const ValeCount::Counters&, const QString* valoracion, const QString* vestibular) {
+        showCounts(valoracion, vestibular);
+    };
+}
+
+void ChildhoodVale::addDataSets(ClinicalDataModule& dm, bool codeFromItem)
+{
+    dm.addDataSets({{.name = QStringLiteral("tbValeFld"),
+                     .fields = {{QStringLiteral("Indicador"), ftString, 4},
+                                {QStringLiteral("Integridad"), ftString, 4},
+                                {QStringLiteral("Cantidad"), ftString, 20},
+                                {QStringLiteral("descripcion"), ftMemo}}}});
+    for (const char* lista : childhood::kValeListas)
+        dm.requireDataSet(QString::fromLatin1(lista)).OnNewRecord = [codeFromItem](TClientDataSet& ds) {
+            ValeGrids::newRow(ds);
+            TField* codigo = codeFromItem ? ds.FindField(QStringLiteral("Codigo")) : nullptr;
+            TField* item = codigo ? ds.FindField(QStringLiteral("ItemId")) : nullptr;
+            if (item)
+                codigo->SetAsString(item->AsString());
+        };
+}
+
+void ChildhoodVale::bind()
+{
+    std::array<TClientDataSet*, 4> listas{};
+    for (size_t i = 0; i < listas.size(); ++i) {
+        listas[i] = m_form->dataset(QString::fromLatin1(childhood::kValeListas[i]));
+        m_sources[i]->SetDataSet(listas[i]);
+        grids[i]->setDataSource(m_sources[i]);
+    }
+    vale->createColumns(m_form->dmData() ? m_form->dmData()->getStyle(QStringLiteral("EstiloEdad")) : nullptr);
+    vale->setData(listas);
+}
+
+void ChildhoodVale::restoreCounters()
+{
+    auto number = [this](const char* name) { return int(childhood::number(m_form, name)); };
+    vale->setCounters({number("PuntComprension"), number("PuntExpresion"), number("PuntInteraccion"),
+                       number("PuntVestibular")});
+}
+
+void ChildhoodVale::showCounts(const QString* valoracion, const QString* vestibular)
+{
+    const ValeCount::Counters& c = vale->counters();
+    // Records without the "valorado" marks keep the counts only.
+    if (valoracion) {
+        FormControls::setValue(childhood::ctl(m_form, "PuntComprension"), c.comprension);
+        FormControls::setValue(childhood::ctl(m_form, "PuntExpresion"), c.expresion);
+        FormControls::setValue(childhood::ctl(m_form, "PuntInteraccion"), c.interaccion);
+        if (auto* marca = m_form->findChild<QWidget*>(QStringLiteral("Valevaloracion")))
+            FormControls::setValue(marca, *valoracion);
+    }
+    if (vestibular) {
+        FormControls::setValue(childhood::ctl(m_form, "PuntVestibular"), c.vestibular);
+        if (auto* marca = m_form->findChild<QWidget*>(QStringLiteral("ValorVale")))
+            FormControls::setValue(marca, *vestibular);
+    }
+    FormControls::setValue(childhood::ctl(m_form, "TotalValora"), c.total());
+}
 
 // ---------------------------------------------------------------- growth
 
@@ -275,6 +528,10 @@ void ChildhoodGrowth::PesoPropertiesEditValueChanged()
     const double peso = childhood::number(m_form, "Peso");
     const double talla = childhood::number(m_form, "Talla");
     double imc = 0;
+    if (m_options.record == GrowthRecord::Adolescent) {
+        classifyAdolescent(peso, talla);
+        return;
+    }
     if (peso > 0 && talla > 0) {
         try {
             imc = Scales::bodyMassIndex(peso, talla);
@@ -315,6 +572,35 @@ void ChildhoodGrowth::PesoPropertiesEditValueChanged()
     }
 }
 
+void ChildhoodGrowth::classifyAdolescent(double peso, double talla)
+{
+    // The index is worked out whatever the curves say; a missing measure leaves its
+    // indicator unclassed (never "Delgadez" for an index of 0).
+    const double imc = Scales::bodyMassIndex(peso, talla);
+    FormControls::setValue(childhood::ctl(m_form, "IMC"), imc);
+    const struct {
+        const char* from;
+        const char* to;
+    } copias[] = {{"IMC", "IMCE"}, {"Talla", "TallaTE"}};
+    for (const auto& c : copias) {
+        const QString v = FormControls::valueText(childhood::ctl(m_form, c.from));
+        FormControls::setValue(childhood::ctl(m_form, c.to), v.isEmpty() ? QVariant() : QVariant(v));
+    }
+    const std::pair<GrowthIndicator, double> medidas[] = {{GrowthIndicator::BmiForAge, imc},
+                                                          {GrowthIndicator::HeightForAge, talla}};
+    for (const auto& [indicator, value] : medidas) {
+        if (!(value > 0)) {
+            GrowthClassifier::showBand(m_form, *GrowthClassifier::table(m_options.record, indicator), -1);
+            continue;
+        }
+        try {
+            Desviacion(indicator, m_months, value);
+        } catch (...) {
+            // As the other records': the curves' failure is not shown, the index stays.
+        }
+    }
+}
+
 void ChildhoodGrowth::PerimetroCefalicoPropertiesEditValueChanged()
 {
     const QString v = FormControls::valueText(childhood::ctl(m_form, "PerimetroCefalico"));
@@ -351,6 +637,9 @@ void ChildhoodGrowth::LbVerGraficaClick(int graficaId)
             datos->FieldByName(QString::fromLatin1(m.field))->SetAsFloat(childhood::number(m_form, m.control));
         }
         datos->FieldByName(QStringLiteral("ParamId"))->SetAsFloat(m_months);
+        // The adolescent's index chart marks the point as the current one.
+        if (TField* actual = datos->FindField(QStringLiteral("PuntoAct")); actual && graficaId == 3)
+            actual->SetAsString(QStringLiteral("S"));
         datos->Post();
     }
     StringList params{QStringLiteral("HistoriaId=") + childhood::fieldText(ingreso, "HistoriaId"),

@@ -21,12 +21,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <span>
 #include <vector>
 
 class CareRouteRecordForm;
+class ClinicalDataModule;
+class GridView;
+class PageControl;
 class QWidget;
 class TClientDataSet;
+class TDataSource;
+class ValeGrids;
 
 namespace ChildhoodRecord {
 
@@ -36,6 +42,10 @@ namespace ChildhoodRecord {
 // circumference; its weight for height labelled "lbEdad" and "lbSexo").
 const std::vector<LayoutRow>& patternRows(GrowthRecord record = GrowthRecord::EarlyChildhood);
 
+// The curve of an indicator for the adolescent record: "I18" for the index, "T18" for
+// the height, whatever the age; none for another indicator.
+QString adolescentCurveCode(GrowthIndicator indicator);
+
 // The curve of an indicator for the childhood record: as the early-childhood records'
 // under 60 months; from 60 months "C25", "T18", "." (no weight-for-age curve) and "I18".
 QString childhoodCurveCode(GrowthIndicator indicator, int months);
@@ -44,6 +54,24 @@ QString childhoodCurveCode(GrowthIndicator indicator, int months);
 // age, 2 head circumference, 3 BMI, 4 weight for age).
 inline constexpr const char* kChartLinks[] = {"LbVerGraficasPT", "LbVerGraficaTE", "LbVerGraficaPC", "LbVerGraficaIMC",
                                               "LbVerGraficaPE"};
+
+// The Tanner stages as the help text shows them: "GRADO", then "GENITALES" (any sex
+// but "F") or "MAMAS", then "VELLO", lines ended by carriage returns, an empty line
+// after each stage.
+QString tannerHint(const QString& sexoMF);
+
+// The mental-health assessment and the RQC questionnaire its link opens: two pages with
+// hidden tabs in the group `group` of the record's layout, each holding a group of the
+// layout; the questionnaire's "Aceptar" ("btAceptarRQC") goes back to the first page,
+// and the link "lbInstrumentoRQC" (a label of the layout, its text set here: blue, a
+// hand cursor) shows the questionnaire while it is enabled.
+struct QuestionnairePage {
+    const char* sheet;
+    const char* caption;
+    const char* group;
+};
+PageControl* buildQuestionnairePages(QWidget* form, const char* group, const char* name,
+                                     std::span<const QuestionnairePage, 2> pages);
 
 // The relationship code of a stored value: "PA", "MA", "HE", "TI", "AM" as they are;
 // older free texts "MADRE" "MA", "PADRE" "PA", "HERMANA"/"HERMANO" "HE", "TIO"/"TIA"
@@ -61,6 +89,37 @@ QString noneFlag(QWidget* form, std::span<const char* const> supplements);
 
 } // namespace ChildhoodRecord
 
+// The VALE page of the children's records in its group (the record's "gbVale"): the
+// instrument's introduction, the option group "ROpcionesVale" choosing one of the four
+// lists ("tvRiesgosGral", "tvEstructural", "tvValoracion", "tvVestibular") on hidden
+// tabs, and the counts of each recount in "PuntComprension", "PuntExpresion",
+// "PuntInteraccion", "PuntVestibular" and "TotalValora" (with the "valorado" marks
+// "Valevaloracion" and "ValorVale" where the record has them).
+class ChildhoodVale : public QObject {
+    Q_OBJECT
+public:
+    ChildhoodVale(CareRouteRecordForm* form, QWidget* group);
+
+    // The four lists' datasets ("tbPerinatal", "tbEstructural", "tbValoracion",
+    // "tbVestibular") with the VALE fields ("tbValeFld") and their new-row step; with
+    // `codeFromItem` a new row also takes the text of its "ItemId" as its "Codigo".
+    static void addDataSets(ClinicalDataModule& dm, bool codeFromItem);
+
+    // The lists on their grids, once the opening call has filled them.
+    void bind();
+    // A stored record's counts, read back from the result boxes: the next recount of
+    // one list keeps the stored count of the other.
+    void restoreCounters();
+
+    std::array<GridView*, 4> grids{};
+    ValeGrids* vale = nullptr;
+
+private:
+    void showCounts(const QString* valoracion, const QString* vestibular);
+    CareRouteRecordForm* m_form;
+    std::array<TDataSource*, 4> m_sources{};
+};
+
 class ChildhoodGrowth : public QObject {
     Q_OBJECT
 public:
@@ -74,7 +133,9 @@ public:
         // The record's band tables. The childhood record classes its four indicators
         // at every age with its own curves (childhoodCurveCode), copies the measures
         // to the nutritional page ("PesoValNutr", "IMCValNutr", "TallaValNutr") and
-        // shows the weight-for-height link only below 60 months.
+        // shows the weight-for-height link only below 60 months; the adolescent record
+        // classes the index ("I18") and the height ("T18") at every age, each as soon as
+        // its measure is given, and its index chart's point is the current one.
         GrowthRecord record = GrowthRecord::EarlyChildhood;
     };
 
@@ -102,6 +163,8 @@ public:
     {
         if (m_options.record == GrowthRecord::Childhood)
             return ChildhoodRecord::childhoodCurveCode(indicator, m_months);
+        if (m_options.record == GrowthRecord::Adolescent)
+            return ChildhoodRecord::adolescentCurveCode(indicator);
         if (indicator != GrowthIndicator::HeadForAge && !m_options.olderCurves && m_months >= 24)
             return QString();
         return GrowthClassifier::curveCode(indicator, m_months);
@@ -112,6 +175,8 @@ private:
     // One classification: every flag "N", then the band of the row (code, position) "S".
     void Desviacion(GrowthIndicator indicator, double position, double value);
     bool loadCuts();
+    // The adolescent record's index and its two classes.
+    void classifyAdolescent(double peso, double talla);
 
     CareRouteRecordForm* m_form;
     Options m_options;
