@@ -20,6 +20,7 @@ TfrmBase* newTfrmCareRouteFormsPrimGrfs(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsRNac(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsPInf(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsInfc(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsAdol(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsCaMa(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsAtPr(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsTvph(QObject* AOwner);

@@ -24,6 +24,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsVEjz", newTfrmCareRouteFormsVEjz, kEvent},   // Atención vejez
     {"TfrmCareRouteFormsPInf", newTfrmCareRouteFormsPInf, kEvent},   // Atención Primera Infancia
     {"TfrmCareRouteFormsInfc", newTfrmCareRouteFormsInfc, kEvent},   // Infancia
+    {"TfrmCareRouteFormsAdol", newTfrmCareRouteFormsAdol, kEvent},   // Atención al Adolescente
     {"TfrmCareRouteFormsCaMa", newTfrmCareRouteFormsCaMa, kEvent},   // Consulta Cáncer de mama
     {"TfrmCareRouteFormsAtPr", newTfrmCareRouteFormsAtPr, kEvent},   // Atención Preconcepcional
     {"TfrmCareRouteFormsTvph", newTfrmCareRouteFormsTvph, kEvent},   // Toma de VPH

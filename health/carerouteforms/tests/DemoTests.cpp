@@ -37,7 +37,7 @@ TfrmBase* openItem(moduletest::DemoProgram& demo, int item)
 void expectShown(TfrmBase* form, std::initializer_list<std::pair<const char*, const char*>> shown)
 {
     for (const auto& [control, value] : shown)
-        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(value))
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromUtf8(control))), QString::fromUtf8(value))
             << control;
 }
 
@@ -355,6 +355,52 @@ TEST(CareRouteFormsDemo, TheChildhoodRecordOpensNewAndSavedFromTheRibbon)
           std::pair{"TERg3", "S"}, std::pair{"EscalaTannerEF", "II"}, std::pair{"DiagnosticoPpal", "Z001"}})
         EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromUtf8(control))), QString::fromUtf8(shown))
             << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(CareRouteFormsDemo, TheAdolescentRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(9920);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Atención al Adolescente"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Atención al Adolescente"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    expectShown(form, {{"NombreOcupacion", "ESTUDIANTE"}, {"VacunaTD", "DOS DOSIS"}, {"DiagnosticoPpal", "Z003"},
+                       {"lbEdadIMCE", "174 Meses"}, {"LbCircCin", "≥ 80"}});
+    EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("CONTROL DEL ADOLESCENTE")), QString());
+    const std::pair<const char*, double> medidas[] = {{"Peso", 50}, {"Talla", 158}, {"Temperatura", 36.5},
+                                                      {"FrecuenciaCard", 78}, {"FrecuenciaResp", 18}, {"cintura", 82},
+                                                      {"cadera", 90}, {"Muneca", 15}};
+    for (const auto& [m, v] : medidas)
+        EXPECT_EQ(moduletest::enterValue(form, m, v), QString()) << m;
+    for (const auto& [group, code] :
+         {std::pair{"Acompañante", "M"}, std::pair{"SituacionEconomica", "DE"}, std::pair{"RelacionFamiliar", "B"},
+          std::pair{"ComunicacionFamiliar", "B"}, std::pair{"HiperlipidemiasFam", "SI"}, std::pair{"Alergicos", "SI"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromUtf8(group)), QString::fromLatin1(code));
+    expectShown(form, {{"IMC", "20.03"}, {"IMC3", "S"}, {"ClasTERg3", "S"}, {"ICC", "0.91"}, {"ClasCircCin", "S"}});
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadAdolc"));
+
+    QToolButton* guardada = main->ribbon()->findItem(9921);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    expectShown(view, {{"MotivoConsulta", "CONTROL DEL ADOLESCENTE"}, {"Acompañante", "M"}, {"BebeNCopas", "2"},
+                       {"TotalApgarDF", "18"}, {"IMC", "20.03"}, {"ClasIMC3", "S"}, {"EscalaTannerEF", "IV"},
+                       {"PuntComprension", "1"}, {"SupNinguno", "SI"}, {"DiagnosticoPpal", "Z003"}});
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
