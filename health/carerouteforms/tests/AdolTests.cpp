@@ -490,9 +490,17 @@ TEST_F(Adolescencia, TheChartLinksPassTheNewRecordsPointAndTheActionOpensTheHist
 
 TEST_F(Adolescencia, AStoredRecordLoadsItsListsAndCountsPrintsAndOpensItsEditCopy)
 {
+    // A saved record holds a row for every value of the form.
+    QList<std::pair<QString, QString>> rows{{"motivoconsulta", "CONTROL"}, {"puntcomprension", "2"}, {"puntvestibular", "1"},
+                                            {"totalvalora", "3"}, {"peso", "50"}, {"talla", "160"}, {"imc", "19.53"},
+                                            {"imc4", "S"}, {"clasimc4", "S"}};
+    for (const char* name : {"enfermedadactual", "nombreacompanante", "frecuenciacard", "frecuenciaresp", "temperatura",
+                             "presionarts", "presionartd", "cintura", "cadera", "icc", "muneca", "escalatanneref", "imce",
+                             "tallate", "totalapgardf", "resultadoapgadf", "puntexpresion", "puntinteraccion",
+                             "diagnosticoppal", "nomdiagnosticoppal", "diagnosticomedico", "manejoconducta"})
+        rows.append({QString::fromLatin1(name), QString()});
     reply("THospital.getNovedadDataAdolc",
-          datosForm({{"motivoconsulta", "CONTROL"}, {"puntcomprension", "2"}, {"puntvestibular", "1"}, {"totalvalora", "3"},
-                     {"peso", "50"}, {"talla", "160"}, {"imc", "19.53"}, {"imc4", "S"}, {"clasimc4", "S"}})
+          datosForm(rows)
               .table("Vestibular", {"Codigo:S10", "Indicador:S4"}, {{"S1", "NO"}})
               .table("Valoracion", {"Codigo:S10", "Indicador:S4"}, {{"V1", "NO"}, {"V2", "NO"}}));
     reply("THospital.getNovedadConsultaImpr",
@@ -500,6 +508,7 @@ TEST_F(Adolescencia, AStoredRecordLoadsItsListsAndCountsPrintsAndOpensItsEditCop
               .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "IPS SALUD TOTAL"}})
               .table("Detalle", {"ProductoId:I", "NombreProd"}, {{8, "CONSULTA ADOLESCENCIA"}}));
     openWith(adolescente(), {registro(77, 15, dateTime(2024, 3, 1, 9, 0))});
+    ASSERT_TRUE(shipDesign(QStringLiteral("PATIENTADMISSIONADOL")));
     report::RecordingReportUi ui;
     report::ReportUi::setInstance(&ui);
     TfrmBase* view = open(kAdol, {"IngresoId=10", "NovedadId=77", "Operacion=6"});
@@ -523,6 +532,8 @@ TEST_F(Adolescencia, AStoredRecordLoadsItsListsAndCountsPrintsAndOpensItsEditCop
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONADOL"));
     EXPECT_EQ(ui.entries.back().dataSets,
               (QStringList{"Empresa", "Ingreso", "Novedad", "Atencion", "Tanner", "Detalle", "Laboratorio"}));
+    // The shipped design lays the record out.
+    EXPECT_GE(ui.entries.back().pages, 1);
     ASSERT_TRUE(fd::trigger(view, QStringLiteral("acEditar")));
     fd::processEvents();
     const fd::TestShell::Request* copy = request(kAdol);

@@ -5,6 +5,7 @@
 #include "shell/program/frmMainUnt.h"
 
 #include "health/formengine/FormControls.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/RibbonBar.h"
@@ -401,6 +402,16 @@ TEST(CareRouteFormsDemo, TheAdolescentRecordOpensNewAndSavedFromTheRibbon)
     expectShown(view, {{"MotivoConsulta", "CONTROL DEL ADOLESCENTE"}, {"Acompañante", "M"}, {"BebeNCopas", "2"},
                        {"TotalApgarDF", "18"}, {"IMC", "20.03"}, {"ClasIMC3", "S"}, {"EscalaTannerEF", "IV"},
                        {"PuntComprension", "1"}, {"SupNinguno", "SI"}, {"DiagnosticoPpal", "Z003"}});
+    // Its print lays the saved record out with the shipped design.
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    const bool printed = fd::trigger(view, QStringLiteral("acPreliminar"));
+    report::ReportUi::setInstance(nullptr);
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONADOL"));
+    EXPECT_GE(ui.entries.back().pages, 1);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
