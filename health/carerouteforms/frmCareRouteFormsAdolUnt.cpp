@@ -23,8 +23,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <deque>
-#include <string>
 
 TfrmBase* newTfrmCareRouteFormsAdol(QObject* AOwner) { return new TfrmCareRouteFormsAdol(AOwner); }
 
@@ -648,17 +646,11 @@ const std::vector<LayoutRow>& registro()
 // The notes each autonomy answer opens, emptied while unanswered.
 const char* const kNotasRespondidas[] = {"GustoRefEspejo", "AutoActitudinal", "AutEmocional", "AutFuncional"};
 
-// Rule names live as long as the program: the table keeps pointers to them.
 const std::vector<AnswerRule>& reglas()
 {
     static const std::vector<AnswerRule> rows = [] {
-        static std::deque<std::string> textos;
-        auto keep = [](std::string t) { return textos.emplace_back(std::move(t)).c_str(); };
         std::vector<AnswerRule> out;
-        for (const char* n : kNotasRespondidas) {
-            out.push_back({n, "SI|NO", RuleEffect::Enable, keep(std::string("M") + n)});
-            out.push_back({n, "", RuleEffect::Clear, keep(std::string("M") + n)});
-        }
+        appendNoteRules(out, kNotasRespondidas, "SI|NO", true);
         const AnswerRule fijas[] = {
             {"Acompañante", "O", RuleEffect::Enable, "CualAcompanante"},
             {"Acompañante", "!O", RuleEffect::Clear, "CualAcompanante"},
@@ -732,45 +724,19 @@ const char* const kHombre[] = {"EdadEspermarquia", "CambioVoz", "CancerProstata"
 
 CareEventSpec especificacion()
 {
+    // The frame's calls with the Tanner rows (saved after the zones), the programme's
+    // controls and the VALE lists.
     CareEventSpec s = careRouteSpec(kTextos, kPrimeros);
     s.toolbar.append(QStringLiteral("|acGrafica"));
-    s.openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                     careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                     careRows(QStringLiteral("Taner"), QStringLiteral("tbTaner")),
-                     careTable(QStringLiteral("Generales"), QStringLiteral("tbPerinatal"), QStringLiteral("tbValeFld")),
-                     careTable(QStringLiteral("Estructurales"), QStringLiteral("tbEstructural"), QStringLiteral("tbValeFld")),
-                     careTable(QStringLiteral("Valoracion"), QStringLiteral("tbValoracion"), QStringLiteral("tbValeFld")),
-                     careTable(QStringLiteral("Vestibular"), QStringLiteral("tbVestibular"), QStringLiteral("tbValeFld")),
-                     careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico")),
-                     careTable(QStringLiteral("CamposForm"), QStringLiteral("tbCampos")),
-                     careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                     careTable(QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio"), QStringLiteral("tbDetalleFld")),
-                     careTable(QStringLiteral("HistoriaPyPCtl"), QStringLiteral("tbControl")),
-                     careTable(QStringLiteral("ProgramaPyP"), QStringLiteral("tbPrograma")),
-                     careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
-                               QStringLiteral("CausaCod")),
-                     careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
-                               QStringLiteral("Codigo")),
-                     careServerTime(QStringLiteral("FechaSys"))};
-    s.loadMerges = {{QStringLiteral("Perinatal"), QStringLiteral("tbPerinatal"), QStringLiteral("Codigo")},
-                    {QStringLiteral("Estructural"), QStringLiteral("tbEstructural"), QStringLiteral("Codigo")},
-                    {QStringLiteral("Valoracion"), QStringLiteral("tbValoracion"), QStringLiteral("Codigo")},
-                    {QStringLiteral("Vestibular"), QStringLiteral("tbVestibular"), QStringLiteral("Codigo")}};
-    s.saveParams = {careParam(CareParam::IngresoId),
-                    careParam(CareParam::NovedadId),
-                    careParam(CareParam::NovedadIn),
-                    careParam(CareParam::ItemId),
-                    careParam(CareParam::Operacion),
-                    careParam(CareParam::FormId),
-                    careParam(CareParam::FechaIni),
-                    careParam(CareParam::DatosForm),
-                    careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
-                    careDataSet(QStringLiteral("Taner"), QStringLiteral("tbTaner")),
-                    careDataSet(QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")),
-                    careDataSet(QStringLiteral("Valoracion"), QStringLiteral("tbValoracion")),
-                    careDataSet(QStringLiteral("Vestibular"), QStringLiteral("tbVestibular")),
-                    careDataSet(QStringLiteral("Perinatal"), QStringLiteral("tbPerinatal")),
-                    careDataSet(QStringLiteral("Estructural"), QStringLiteral("tbEstructural"))};
+    s.openResults.append(careRows(QStringLiteral("Taner"), QStringLiteral("tbTaner")));
+    s.openResults.append(careTable(QStringLiteral("HistoriaPyPCtl"), QStringLiteral("tbControl")));
+    QList<CareParam> guardar = s.saveParams.list();
+    const auto fisico = std::find_if(guardar.begin(), guardar.end(),
+                                     [](const CareParam& p) { return p.paramName() == QLatin1String("Fisico"); });
+    guardar.insert(fisico == guardar.end() ? guardar.end() : fisico + 1,
+                   careDataSet(QStringLiteral("Taner"), QStringLiteral("tbTaner")));
+    s.saveParams = guardar;
+    ChildhoodVale::addToSpec(s);
     s.reportDataSets = {{QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
                         {QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
                         {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
@@ -784,14 +750,6 @@ CareEventSpec especificacion()
 const CareEventSpec kSpec = especificacion();
 
 QWidget* host(QWidget* form, const char* name) { return FormControls::control(form, FormControls::tableText(name)); }
-
-// A control and its label enabled together.
-void enable(QWidget* w, bool on)
-{
-    w->setEnabled(on);
-    if (QLabel* label = FormControls::labelOf(w))
-        label->setEnabled(on);
-}
 
 double number(QWidget* form, const char* name)
 {
@@ -907,9 +865,9 @@ void TfrmCareRouteFormsAdol::MostrarDatosForm()
     const int meses = int(EdadCR);
 
     for (const char* name : adol::kMujer)
-        adol::enable(adol::host(this, name), ASexoMF == QLatin1String("F"));
+        FormControls::enableWithLabel(adol::host(this, name), ASexoMF == QLatin1String("F"));
     for (const char* name : adol::kHombre)
-        adol::enable(adol::host(this, name), ASexoMF == QLatin1String("M"));
+        FormControls::enableWithLabel(adol::host(this, name), ASexoMF == QLatin1String("M"));
 
     const QString sexoCalc = ingresoText(QStringLiteral("SexoCalc"));
     FGrowth->setPatient(meses, ASexoMF, ingresoText(QStringLiteral("Edad")), sexoCalc);

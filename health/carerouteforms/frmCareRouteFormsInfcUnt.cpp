@@ -723,14 +723,6 @@ const CareEventSpec kSpec = especificacion();
 
 QWidget* host(QWidget* form, const char* name) { return FormControls::control(form, FormControls::tableText(name)); }
 
-// A label and its buddy enabled together.
-void enable(QWidget* w, bool on)
-{
-    w->setEnabled(on);
-    if (QLabel* label = FormControls::labelOf(w))
-        label->setEnabled(on);
-}
-
 // A label underlined while the mouse is over it.
 class Subrayado : public QObject {
 public:
@@ -811,8 +803,8 @@ void TfrmCareRouteFormsInfc::MostrarDatosForm()
     FEdadAA = ingresoText(QStringLiteral("EdadAA")).toInt();
     const QString sexo = ingresoText(QStringLiteral("SexoMF"));
     for (const char* name : infc::kGinecologicos)
-        infc::enable(infc::host(this, name), sexo == QLatin1String("F"));
-    infc::enable(infc::host(this, "AutoexamenTesticulos"), sexo == QLatin1String("M"));
+        FormControls::enableWithLabel(infc::host(this, name), sexo == QLatin1String("F"));
+    FormControls::enableWithLabel(infc::host(this, "AutoexamenTesticulos"), sexo == QLatin1String("M"));
     // The history is declared assessed only on a new first-time consultation.
     const bool primeraVez = FOperation == rcAdd && FTipoConsId == 1;
     ValoradoAntFam->setVisible(primeraVez);

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <deque>
+#include <string>
+
 namespace {
 
 QStringList names(const char* list)
@@ -34,6 +37,19 @@ std::vector<AnswerRule> joinRules(std::initializer_list<std::span<const AnswerRu
     for (std::span<const AnswerRule> part : parts)
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
+}
+
+void appendNoteRules(std::vector<AnswerRule>& rules, std::span<const char* const> answers, const char* values,
+                     bool clearUnanswered)
+{
+    // The rows keep pointers to the names: a deque never moves what it holds.
+    static std::deque<std::string> notes;
+    for (const char* answer : answers) {
+        const char* note = notes.emplace_back(std::string("M") + answer).c_str();
+        rules.push_back({answer, values, RuleEffect::Enable, note});
+        if (clearUnanswered)
+            rules.push_back({answer, "", RuleEffect::Clear, note});
+    }
 }
 
 AnswerRules::AnswerRules(QWidget* form, std::span<const AnswerRule> rules) : QObject(form)

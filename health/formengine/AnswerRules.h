@@ -66,6 +66,12 @@ struct AnswerRule {
 // One table from several in order (the rules a family of records shares and a record's own).
 std::vector<AnswerRule> joinRules(std::initializer_list<std::span<const AnswerRule>> parts);
 
+// The rules of answers each with its note, named "M" and the answer's name: the note is
+// open while the answer is one of `values`; with `clearUnanswered` it is emptied when the
+// answer is taken back. Appended to `rules`; the notes' names live as long as the program.
+void appendNoteRules(std::vector<AnswerRule>& rules, std::span<const char* const> answers, const char* values,
+                     bool clearUnanswered);
+
 class AnswerRules : public QObject {
     Q_OBJECT
 public:

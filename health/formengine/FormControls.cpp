@@ -108,6 +108,13 @@ QLabel* labelOf(QWidget* control)
     return nullptr;
 }
 
+void enableWithLabel(QWidget* control, bool enabled)
+{
+    control->setEnabled(enabled);
+    if (QLabel* label = labelOf(control))
+        label->setEnabled(enabled);
+}
+
 void joinDateAndTime(QWidget* form, const QString& dateName)
 {
     auto* dia = form->findChild<DateEdit*>(dateName);

@@ -55,6 +55,8 @@ void joinDateAndTime(QWidget* form, const QString& dateName);
 // The label standing for the control (a QLabel whose buddy it is, inside the same
 // window), nullptr when none.
 QLabel* labelOf(QWidget* control);
+// A control and its label (labelOf) enabled or disabled together.
+void enableWithLabel(QWidget* control, bool enabled);
 
 } // namespace FormControls
 

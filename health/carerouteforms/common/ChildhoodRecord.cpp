@@ -5,6 +5,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/carerouteforms/common/CareRouteRecordForm.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/formengine/CareEventSpec.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/grids/ValeGrids.h"
@@ -402,6 +403,20 @@ void ChildhoodVale::addDataSets(ClinicalDataModule& dm, bool codeFromItem)
             if (item)
                 codigo->SetAsString(item->AsString());
         };
+}
+
+void ChildhoodVale::addToSpec(CareEventSpec& spec)
+{
+    const char* const abiertas[][2] = {{"Generales", "tbPerinatal"}, {"Estructurales", "tbEstructural"},
+                                       {"Valoracion", "tbValoracion"}, {"Vestibular", "tbVestibular"}};
+    for (const auto& [resultado, lista] : abiertas)
+        spec.openResults.append(careTable(QString::fromLatin1(resultado), QString::fromLatin1(lista), QStringLiteral("tbValeFld")));
+    const char* const guardadas[][2] = {{"Perinatal", "tbPerinatal"}, {"Estructural", "tbEstructural"},
+                                        {"Valoracion", "tbValoracion"}, {"Vestibular", "tbVestibular"}};
+    for (const auto& [resultado, lista] : guardadas)
+        spec.loadMerges.append({QString::fromLatin1(resultado), QString::fromLatin1(lista), QStringLiteral("Codigo")});
+    for (int i : {2, 3, 0, 1})
+        spec.saveParams.append(careDataSet(QString::fromLatin1(guardadas[i][0]), QString::fromLatin1(guardadas[i][1])));
 }
 
 void ChildhoodVale::bind()

@@ -26,6 +26,7 @@
 #include <vector>
 
 class CareRouteRecordForm;
+struct CareEventSpec;
 class ClinicalDataModule;
 class GridView;
 class PageControl;
@@ -104,6 +105,11 @@ public:
     // "tbVestibular") with the VALE fields ("tbValeFld") and their new-row step; with
     // `codeFromItem` a new row also takes the text of its "ItemId" as its "Codigo".
     static void addDataSets(ClinicalDataModule& dm, bool codeFromItem);
+    // The lists in a record's calls: each read from the opening ("Generales",
+    // "Estructurales", "Valoracion", "Vestibular", with the VALE fields), merged from a
+    // saved record by "Codigo" ("Perinatal", "Estructural", "Valoracion", "Vestibular")
+    // and saved ("Valoracion", "Vestibular", "Perinatal", "Estructural").
+    static void addToSpec(CareEventSpec& spec);
 
     // The lists on their grids, once the opening call has filled them.
     void bind();

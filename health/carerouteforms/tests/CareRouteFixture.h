@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include <ostream>
@@ -225,6 +226,35 @@ protected:
 
     // A control's value as the record stores it.
     static QString value(QObject* form, const char* name);
+    // A control by its name in the record's tables (UTF-8): its value given, its value.
+    static void set(QObject* form, const char* name, const QVariant& v) { FormControls::setValue(at(form, QString::fromUtf8(name)), v); }
+    static QString val(QObject* form, const char* name) { return FormControls::valueText(at(form, QString::fromUtf8(name))); }
+    // The growth flags of a prefix ("IMCRg", and their "Clas" flags) that hold "S", sorted.
+    static QStringList marcados(TfrmBase* form, const QString& prefix)
+    {
+        QStringList out;
+        for (const char* stem : {"", "Clas"})
+            for (QWidget* w : form->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^") + stem + prefix + "\\d+$")))
+                if (FormControls::valueText(w) == QLatin1String("S"))
+                    out << w->objectName();
+        out.sort();
+        return out;
+    }
+    // What the childhood and adolescent records ask before saving: the reason, the seven
+    // measures (each `medida`), the companion, the family's answers and the coding.
+    static void fillChildhoodRecord(TfrmBase* form, const QString& motivo, double medida, const QString& finalidad)
+    {
+        EXPECT_EQ(typeInto(form, "MotivoConsulta", motivo), QString());
+        for (const char* m : {"Peso", "Talla", "Temperatura", "FrecuenciaCard", "FrecuenciaResp", "cintura", "Muneca"})
+            EXPECT_EQ(typeInto(form, QString::fromLatin1(m), medida), QString()) << m;
+        set(form, "Acompañante", QStringLiteral("M"));
+        set(form, "SituacionEconomica", QStringLiteral("DE"));
+        set(form, "RelacionFamiliar", QStringLiteral("B"));
+        set(form, "ComunicacionFamiliar", QStringLiteral("B"));
+        set(form, "TipoDiagnostico", QStringLiteral("1"));
+        set(form, "FinalidadConsulta", finalidad);
+        set(form, "CausaExtConsulta", QStringLiteral("13"));
+    }
     // The captions of the record's pages shown, in order.
     static QStringList pageCaptions(TfrmBase* form)
     {

@@ -61,39 +61,17 @@ protected:
     {
         reply("THospital.getParamsFormInfancia", infanciaParams(ing, novedad, tiempoEvl));
     }
-    static void set(QObject* form, const char* name, const QVariant& v) { FormControls::setValue(at(form, QString::fromUtf8(name)), v); }
-    static bool enabled(QObject* form, const char* name) { return at<QWidget>(form, QString::fromUtf8(name))->isEnabled(); }
-    static QString val(QObject* form, const char* name) { return FormControls::valueText(at(form, QString::fromUtf8(name))); }
     static void setDate(QObject* form, const char* name, const QDateTime& d)
     {
         DataEditor::of(at(form, QString::fromUtf8(name)))->setEditValue(d);
     }
+    static bool enabled(QObject* form, const char* name) { return at<QWidget>(form, QString::fromUtf8(name))->isEnabled(); }
     // A new record holding every value the save asks of a girl of 8.
     TfrmBase* openComplete(const QStringList& lines = {"IngresoId=10"})
     {
         TfrmBase* form = open(kInfc, lines);
-        EXPECT_EQ(typeInto(form, "MotivoConsulta", QStringLiteral("CONTROL DE INFANCIA")), QString());
-        for (const char* m : {"Peso", "Talla", "Temperatura", "FrecuenciaCard", "FrecuenciaResp", "cintura", "Muneca"})
-            EXPECT_EQ(typeInto(form, QString::fromLatin1(m), 30), QString()) << m;
-        set(form, "Acompañante", QStringLiteral("M"));
-        set(form, "SituacionEconomica", QStringLiteral("DE"));
-        set(form, "RelacionFamiliar", QStringLiteral("B"));
-        set(form, "ComunicacionFamiliar", QStringLiteral("B"));
-        set(form, "TipoDiagnostico", QStringLiteral("1"));
-        set(form, "FinalidadConsulta", QStringLiteral("04"));
-        set(form, "CausaExtConsulta", QStringLiteral("13"));
+        fillChildhoodRecord(form, QStringLiteral("CONTROL DE INFANCIA"), 30, QStringLiteral("04"));
         return form;
-    }
-    // The flags of a prefix that hold "S", sorted.
-    static QStringList marcados(TfrmBase* form, const QString& prefix)
-    {
-        QStringList out;
-        for (const char* stem : {"", "Clas"})
-            for (QWidget* w : form->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^") + stem + prefix + "\\d+$")))
-                if (FormControls::valueText(w) == QLatin1String("S"))
-                    out << w->objectName();
-        out.sort();
-        return out;
     }
 };
 
