@@ -80,18 +80,13 @@ const CareRouteMember kMiembro{.ecoMapaTab = "16. EcoMapa",
 
 // After the measures: the blood pressure from 15 years, the patient and the family, the
 // consultation's coding and the two assessed histories; the server's fields follow.
-const SaveCheck kPresion[] = {
-    {.kind = SaveCheck::Positive, .control = "PresionArtS",
-     .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "quince", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PresionArtD",
-     .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "quince", .unlessYes = "SinSignos"},
-};
 const SaveCheck kPersonales[] = {
     {.kind = SaveCheck::Rule, .control = "ProblemasPiel",
      .message = "No se ha indicado si se ha realizado la Valoración de los Antecedentes Patológicos Personales",
      .rule = "personales"},
 };
-const std::vector<SaveCheck> kCaptura = joinChecks({kPresion, patientAndFamilyChecks(), careRouteCodingChecks(), kPersonales});
+const std::vector<SaveCheck> kCaptura =
+    joinChecks({childhoodPressureChecks(), patientAndFamilyChecks(), careRouteCodingChecks(), kPersonales});
 
 #define ADOL_SINO(name, caption) {K::Choice, name, caption, kSINO, 3, 0, nullptr, 2}
 #define ADOL_CB(name, caption) {K::Check, name, caption, nullptr, 3}

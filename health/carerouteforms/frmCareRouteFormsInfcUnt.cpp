@@ -66,11 +66,7 @@ const CareRouteMember kMiembro{.ecoMapaTab = "15. EcoMapa",
 
 // The rest of the checks, in their order after the measures; the server's required
 // fields and the laboratory's follow.
-const SaveCheck kCapturaInicio[] = {
-    {.kind = SaveCheck::Positive, .control = "PresionArtS",
-     .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "quince", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PresionArtD",
-     .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "quince", .unlessYes = "SinSignos"},
+const SaveCheck kAcompanante[] = {
     {SaveCheck::Required, "Acompañante", "No se ha especificado el acompañante del menor"},
 };
 // ... the patient and her family, the consultation's coding ...
@@ -111,7 +107,7 @@ const SaveCheck kCapturaResto[] = {
      .otherMessage = " La fecha no puede ser mayor que la de la consulta"},
 };
 const std::vector<SaveCheck> kCaptura =
-    joinChecks({kCapturaInicio, patientAndFamilyChecks(), careRouteCodingChecks(), kCapturaResto});
+    joinChecks({childhoodPressureChecks(), kAcompanante, patientAndFamilyChecks(), careRouteCodingChecks(), kCapturaResto});
 
 // An answer, then its note (disabled until the answer's rule opens it).
 #define INFC_NOTE(name) {K::Memo, "M" name, nullptr, nullptr, 3, 0, nullptr, 0, true}

@@ -85,6 +85,19 @@ std::span<const CareRouteCheck> childhoodMeasures()
     return kMedidas;
 }
 
+std::span<const SaveCheck> childhoodPressureChecks()
+{
+    static const SaveCheck kPresion[] = {
+        {.kind = SaveCheck::Positive, .control = "PresionArtS",
+         .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "quince",
+         .unlessYes = "SinSignos"},
+        {.kind = SaveCheck::Positive, .control = "PresionArtD",
+         .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "quince",
+         .unlessYes = "SinSignos"},
+    };
+    return kPresion;
+}
+
 std::span<const SaveCheck> careRouteCodingChecks()
 {
     static const SaveCheck kCodigos[] = {

@@ -87,6 +87,9 @@ std::span<const CareRouteCheck> youthFamilyMeasures();
 // The measures the childhood and adolescent records ask above 0 unless the vital signs
 // are not taken: weight, height, temperature, heart and breathing rates, waist and wrist.
 std::span<const CareRouteCheck> childhoodMeasures();
+// The blood pressure they ask from 15 years (the condition "quince") unless the vital
+// signs are not taken: the systole, then the diastole.
+std::span<const SaveCheck> childhoodPressureChecks();
 
 // The checks the preconception and childhood records run after the patient and her
 // family (patientAndFamilyChecks): the consultation's finality, external cause,

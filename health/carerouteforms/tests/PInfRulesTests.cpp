@@ -44,17 +44,6 @@ protected:
     }
     static void set(TfrmBase* form, const char* name, const QVariant& v) { FormControls::setValue(at(form, name), v); }
     static bool enabled(TfrmBase* form, const char* name) { return at<QWidget>(form, QString::fromUtf8(name))->isEnabled(); }
-    // The flags of a prefix that hold "S", sorted.
-    static QStringList marcados(TfrmBase* form, const QString& prefix)
-    {
-        QStringList out;
-        for (const char* stem : {"", "Clas"})
-            for (QWidget* w : form->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^") + stem + prefix + "\\d+$")))
-                if (FormControls::valueText(w) == QLatin1String("S"))
-                    out << w->objectName();
-        out.sort();
-        return out;
-    }
     // Every flag of the anthropometric page.
     static QStringList todosMarcados(TfrmBase* form)
     {
