@@ -75,6 +75,7 @@ protected:
         openWith(adolescente());
         reply("THospital.guardarNovedadAdolc", novedadGuardada(98));
         reply("THospital.getParamsGrafCyDxSexoMF", cortesAdolescencia());
+        reply("THospital.getParamsGraphMen5", graficaParams(QStringLiteral("F"), {}, dateTime(2009, 8, 1)));
     }
     void openWith(const QVariantMap& ing, const QList<QVariantMap>& novedad = {}, const QList<QVariantList>& campos = {})
     {
@@ -441,6 +442,7 @@ TEST_F(Adolescencia, TheChartLinksPassTheNewRecordsPointAndTheActionOpensTheHist
     } links[] = {{"LbVerGraficaIMC", "GraficaId=3", "S"}, {"LbVerGraficaTE", "GraficaId=1", ""}};
     for (const auto& l : links) {
         SCOPED_TRACE(l.link);
+        shell->onModal(QStringLiteral("TfrmCareRouteFormsPrimGrfc"), [](TfrmBase&) {});
         fd::click(at<QWidget>(form, l.link));
         fd::processEvents();
         const fd::TestShell::Request* chart = request(QStringLiteral("TfrmCareRouteFormsPrimGrfc"));
@@ -457,6 +459,7 @@ TEST_F(Adolescencia, TheChartLinksPassTheNewRecordsPointAndTheActionOpensTheHist
         EXPECT_DOUBLE_EQ(datos->FieldByName(QStringLiteral("Perimetrocefalico"))->AsFloat(), 0);
         EXPECT_EQ(datos->FieldByName(QStringLiteral("PuntoAct"))->AsString(), QString::fromLatin1(l.punto));
     }
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
     ASSERT_TRUE(fd::trigger(form, QStringLiteral("acGrafica")));
     fd::processEvents();
     const fd::TestShell::Request* charts = request(QStringLiteral("TfrmCareRouteFormsPrimGrfs"));
@@ -498,8 +501,13 @@ TEST_F(Adolescencia, AStoredRecordLoadsItsListsAndCountsPrintsAndOpensItsEditCop
     TClientDataSet* vestibular = dataset(view, "tbVestibular");
     vestibular->First();
     EXPECT_EQ(vestibular->FieldByName(QStringLiteral("Indicador"))->AsString(), QStringLiteral("NO"));
-    // Nothing is classed again while the record is viewed.
+    // Nothing is classed again while the record is viewed, and its chart gets no point of its own.
     EXPECT_TRUE(calls("THospital.getParamsGrafCyDxSexoMF").isEmpty());
+    shell->onModal(QStringLiteral("TfrmCareRouteFormsPrimGrfc"), [](TfrmBase&) {});
+    fd::click(at<QWidget>(view, "LbVerGraficaIMC"));
+    fd::processEvents();
+    ASSERT_NE(request(QStringLiteral("TfrmCareRouteFormsPrimGrfc")), nullptr);
+    EXPECT_EQ(dataset(view, "tbDatoGrf")->RecordCount(), 0);
 
     const bool ran = fd::trigger(view, QStringLiteral("acPreliminar"));
     report::ReportUi::setInstance(nullptr);
