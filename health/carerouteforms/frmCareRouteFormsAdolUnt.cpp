@@ -581,11 +581,7 @@ const LayoutRow kSaludBucal[] = {
     {K::Choice, "FT75", "F-75 :", kSINO, 3, 0, "NO", 2, true},
     ADOL_SINO("OrdenaCompNutricional", "Ordena complemento nutricional :"),
     ADOL_SINO("EducacionNutricional", "Educación nutricional :"),
-    {K::List, "ProgCompl", "Programa de complementación :",
-     "Recuperación nutricional ICBF=6|Desayunos infantiles ICBF=7|PAE=5|Cero a Siempre=9|PAIPI UPAS=10|"
-     "Hogares Comunitarios=11|Familia en acción Subsidio=19|Restaurante Escolar=20|PMA=21|"
-     "Operación prolongada de socorro y recuperación=22|Varios=12|Ninguno=8",
-     3, 0, "0"},
+    {K::List, "ProgCompl", "Programa de complementación :", CareRouteLayout::kProgramaComplementacion, 3, 0, "0"},
     {K::List, "ActividadFisicaI", "Intensidad de la actividad física :", "Ninguna=0|Ligera=1|Moderada=2|Pesada=3", 3},
 };
 

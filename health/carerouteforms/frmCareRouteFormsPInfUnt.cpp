@@ -537,11 +537,7 @@ const LayoutRow kPaginasResto[] = {
     {K::Choice, "FT75", "F-75 :", kSINO, 3, 0, nullptr, 2},
     {K::Choice, "OrdenaCompNutricional", "Ordena complemento nutricional :", kSINO, 3, 0, nullptr, 2},
     {K::Choice, "EducacionNutricional", "Educación nutricional :", kSINO, 3, 0, nullptr, 2},
-    {K::List, "ProgCompl", "Programa complementario :",
-     "Recuperación nutricional ICBF=6|Desayunos infantiles ICBF=7|PAE=5|Cero a Siempre=9|PAIPI UPAS=10|"
-     "Hogares Comunitarios=11|Familia en acción Subsidio=19|Restaurante Escolar=20|PMA=21|"
-     "Operación prolongada de socorro y recuperación=22|Varios=12|Ninguno=8",
-     3, 0, "0"},
+    {K::List, "ProgCompl", "Programa complementario :", CareRouteLayout::kProgramaComplementacion, 3, 0, "0"},
     {K::List, "ActividadFisicaI", "Actividad física :", "Ninguna=0|Ligera=1|Moderada=2|Pesada=3", 3},
     {K::Group, "gbDiscapacidad", "Discapacidad"},
     {K::Choice, "DisCognitivaI", "Cognitiva :", kSINO, 3, 0, nullptr, 2},

@@ -80,6 +80,11 @@ using PersonalDataLists::kNivelEducativo;
 using PersonalDataLists::kNivelSocioeconomico;
 using PersonalDataLists::kPertenenciaEtnica;
 inline constexpr const char* kGrupoSanguineo = "A+|A-|B+|B-|AB+|AB-|O+|O-";
+// The nutritional complementation programmes of the children's records.
+inline constexpr const char* kProgramaComplementacion =
+    "Recuperación nutricional ICBF=6|Desayunos infantiles ICBF=7|PAE=5|Cero a Siempre=9|PAIPI UPAS=10|"
+    "Hogares Comunitarios=11|Familia en acción Subsidio=19|Restaurante Escolar=20|PMA=21|"
+    "Operación prolongada de socorro y recuperación=22|Varios=12|Ninguno=8";
 // The summary rows of ASSIST ("GResultadoASSIST"): score, level and route per substance
 // and the injected drugs.
 const std::vector<LayoutRow>& assistSummary();
