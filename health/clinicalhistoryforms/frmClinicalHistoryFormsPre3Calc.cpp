@@ -103,15 +103,17 @@ void TfrmClinicalHistoryFormsPre3::bindCalculators()
                 fn();
         });
     };
-    // The last period gives the weeks and the delivery date when it is accepted.
-    if (DataEditor* fum = DataEditor::of(ctl("FUM")))
+    // The last period gives the weeks and the delivery date when it is accepted (the
+    // earliest generation types them).
+    if (DataEditor* fum = primera() ? nullptr : DataEditor::of(ctl("FUM")))
         fum->OnValidate = [this](QVariant&, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this))
                 return;
             error = CalcularSemanas();
             refused = !error.isEmpty();
         };
-    on("SemanaGestacion", [this] { SemanaGestacionChange(); });
+    if (!primera())
+        on("SemanaGestacion", [this] { SemanaGestacionChange(); });
     for (const char* name : {"Peso", "Talla", "ControlNro"})
         on(name, [this] { PesoChange(); });
     on("IMC", [this] { IMCChange(); });
@@ -120,7 +122,7 @@ void TfrmClinicalHistoryFormsPre3::bindCalculators()
     if (tercera()) {
         for (const char* name : {"PresionArtS", "PresionArtD"})
             on(name, [this] { PresionArtChange(); });
-    } else {
+    } else if (!primera()) {
         // The index's copy changes with the index itself: once round is enough.
         for (const char* name : {"AlturaUterina", "PrmIMCGE"})
             on(name, [this] {
@@ -208,6 +210,9 @@ void TfrmClinicalHistoryFormsPre3::SemanaGestacionChange()
 
 void TfrmClinicalHistoryFormsPre3::CargarEscalaIMC()
 {
+    // The earliest generation has no class for the gestational age.
+    if (primera())
+        return;
     const double semanas = number("SemanaGestacion");
     if (!(semanas > 0) || !dmLocal)
         return;
@@ -237,6 +242,9 @@ void TfrmClinicalHistoryFormsPre3::CargarEscalaIMC()
 
 void TfrmClinicalHistoryFormsPre3::ClasificarIMCGE()
 {
+    // The earliest generation has no class for the gestational age.
+    if (primera())
+        return;
     if (value("SinSignos") == QLatin1String("SI"))
         return;
     FormControls::setValue(ctl("PrmIMCGE"), value("IMC"));
@@ -508,5 +516,10 @@ void TfrmClinicalHistoryFormsPre3::saveCheckConditions(SaveChecks& AChecks)
 
 QString TfrmClinicalHistoryFormsPre3::ValidarProductos()
 {
+    // The earliest generation asks the heart rate above 18 whole weeks only.
+    if (primera()) {
+        const int semanas = int(std::floor(number("SemanaGestacion")));
+        return PrenatalChecks::productsGap(this, *dataset(QStringLiteral("tbHijos")), semanas > 18 ? semanas : 0);
+    }
     return PrenatalChecks::productsGap(this, *dataset(QStringLiteral("tbHijos")), number("SemanaGestacion"));
 }

@@ -7,6 +7,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
+#include "health/clinicalhistoryforms/ClinicalHistoryPrenatalFirstChecks.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryPrenatalPages.h"
 #include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
 #include "health/formengine/AnswerRules.h"
@@ -146,6 +147,12 @@ const struct {
     {"acPlantillaDx", "btAyudaDx", "AyudasDx", "gbAyudasDxPlan"},
     {"acPlantillaRec", "btRecomendaciones", "Recomendaciones", "gbRecomendaciones"},
 };
+
+// The template memos of a generation: the earliest has the education notes only.
+std::span<const std::remove_extent_t<decltype(kPlantillas)>> plantillasDe(Generation AGeneracion)
+{
+    return AGeneracion == Generation::First ? std::span(kPlantillas).first(1) : std::span(kPlantillas);
+}
 
 const char* const kSexos = "Femenino=F|Masculino=M|no definido=N";
 const char* const kSituaciones = "Longitudinal Cefálica=LC|Lungitudinal Pódalica=LP|Transversa=T|Oblicua=O";
@@ -292,6 +299,11 @@ bool TfrmClinicalHistoryFormsPre3::tercera() const
     return FGeneracion == Generation::Third;
 }
 
+bool TfrmClinicalHistoryFormsPre3::primera() const
+{
+    return FGeneracion == Generation::First;
+}
+
 TfrmClinicalHistoryFormsPre3::TfrmClinicalHistoryFormsPre3(const CareEventSpec& ASpec, Generation AGeneracion,
                                                            QObject* AOwner)
     : CareEventForm(ASpec, AOwner), FGeneracion(AGeneracion)
@@ -351,15 +363,22 @@ QString TfrmClinicalHistoryFormsPre3::value(const char* AName) const
 
 void TfrmClinicalHistoryFormsPre3::buildContent()
 {
+    // The control's own pages: page 11 of the later generations, page 5 of the earliest.
+    auto controlPage = [this](const QString& ACaption) {
+        TabSheet* control = addPage(QStringLiteral("tsControl"), ACaption);
+        auto* box = new QVBoxLayout(control);
+        box->setContentsMargins(0, 0, 0, 0);
+        pcConsulta = new PageControl(control, QStringLiteral("pcConsulta"));
+        box->addWidget(pcConsulta);
+        PrenatalPages::controlPages(FGeneracion).build(pcConsulta);
+    };
     buildPages(PrenatalPages::historyPages(FGeneracion));
+    if (primera())
+        controlPage(QStringLiteral("5. Datos de la Consulta"));
     buildPages(PrenatalPages::biopsychosocialPage(FGeneracion));
     buildPages(PrenatalPages::zungAndRiskPages(FGeneracion));
-    TabSheet* control = addPage(QStringLiteral("tsControl"), QStringLiteral("11. Datos de la Consulta"));
-    auto* box = new QVBoxLayout(control);
-    box->setContentsMargins(0, 0, 0, 0);
-    pcConsulta = new PageControl(control, QStringLiteral("pcConsulta"));
-    box->addWidget(pcConsulta);
-    PrenatalPages::controlPages(FGeneracion).build(pcConsulta);
+    if (!primera())
+        controlPage(QStringLiteral("11. Datos de la Consulta"));
     buildPages(PrenatalPages::closingPages(FGeneracion));
     PnResumen = tercera() ? ctl("PnResumen") : nullptr;
     // The product's data follow the products' grid: shown, never typed into.
@@ -385,22 +404,26 @@ void TfrmClinicalHistoryFormsPre3::buildContent()
             form->addRow(QString(), label);
         return label;
     };
-    QLabel* nomograma = link("lbNomograma", "gbSignos", 0);
-    nomograma->setText(QStringLiteral("(Nomograma)"));
-    FormHelpers::onLeftClick(nomograma, [this] { lbNomogramaClick(); });
-    int grafica = 0;
-    for (const auto& e : chartLinks(FGeneracion)) {
-        QLabel* label = link(e.name, e.group, grafica);
-        FormHelpers::onLeftClick(label, [this, grafica] { LbVerGraficasPTClick(grafica); });
-        ++grafica;
+    // The earliest generation has one chart link of its own and no nomogram.
+    if (!primera()) {
+        QLabel* nomograma = link("lbNomograma", "gbSignos", 0);
+        nomograma->setText(QStringLiteral("(Nomograma)"));
+        FormHelpers::onLeftClick(nomograma, [this] { lbNomogramaClick(); });
+        int grafica = 0;
+        for (const auto& e : chartLinks(FGeneracion)) {
+            QLabel* label = link(e.name, e.group, grafica);
+            FormHelpers::onLeftClick(label, [this, grafica] { LbVerGraficasPTClick(grafica); });
+            ++grafica;
+        }
     }
 
-    // A template button beside each care-plan memo.
-    for (const auto& p : kPlantillas) {
+    // A template button beside each care-plan memo (the earliest generation has the
+    // education notes' bar only, its button named as the later recommendations').
+    for (const auto& p : plantillasDe(FGeneracion)) {
         QWidget* host = ctl(p.group);
-        auto* bar = new ToolBar(host, QStringLiteral("mn") + tableText(p.button).mid(2));
+        auto* bar = new ToolBar(host, primera() ? QStringLiteral("mnEducativas") : QStringLiteral("mn") + tableText(p.button).mid(2));
         auto* boton = new QToolButton(bar);
-        boton->setObjectName(tableText(p.button));
+        boton->setObjectName(primera() ? QStringLiteral("btRecomendaciones") : tableText(p.button));
         boton->setDefaultAction(findChild<Action*>(tableText(p.action)));
         boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         bar->addWidget(boton);
@@ -426,9 +449,14 @@ void TfrmClinicalHistoryFormsPre3::buildGrids()
     };
 
     // The habits: present ("SI") or not ("NO"), with an annotation.
-    tvHabitos = FindingsGrid::build(ctl("tsHabitos"), QStringLiteral("gvHabitos"), dsHabito, QStringLiteral("Hábito"));
+    // The earliest generation keeps them on its history page, under the groups.
+    QWidget* habitos = ctl(primera() ? "tsAntecedenteFam" : "tsHabitos");
+    tvHabitos = FindingsGrid::build(habitos, QStringLiteral("gvHabitos"), dsHabito, QStringLiteral("Hábito"));
     tvHabitos->setMinimumHeight(220);
-    top(ctl("tsHabitos"), tvHabitos);
+    if (!primera())
+        top(habitos, tvHabitos);
+    else if (QVBoxLayout* content = RecordLayout::pageContent(habitos))
+        content->insertWidget(content->count() - 1, tvHabitos, 1);
     tvFisico = FindingsGrid::build(ctl("tsExamen"), QStringLiteral("ExamenFisico"), dsFisico, QStringLiteral("Zona"));
     tvFisico->setMinimumHeight(240);
     if (QVBoxLayout* content = RecordLayout::pageContent(ctl("tsExamen")))
@@ -508,6 +536,9 @@ void TfrmClinicalHistoryFormsPre3::buildGrids()
         referencia->Kind = GridCellKind::Memo;
     tvDetalle->setDataSource(dsLaboratorio);
     top(ctl("tsLaboratorio"), tvDetalle);
+    // The earliest generation takes no result date.
+    if (GridColumn* fecha = tvDetalle->columnByField(QStringLiteral("FechaLab")); fecha && primera())
+        fecha->setVisible(false);
     // Only this generation's laboratory rows merge their titles, alternate the colours of
     // their products and stand taller.
     if (!tercera()) {
@@ -591,7 +622,9 @@ void TfrmClinicalHistoryFormsPre3::ParametrosBiopsicosocial()
 
 void TfrmClinicalHistoryFormsPre3::bindHandlers()
 {
-    FRules = new AnswerRules(this, tercera() ? kReglas : kReglasSegunda);
+    FRules = new AnswerRules(this, tercera()   ? std::span<const AnswerRule>(kReglas)
+                                   : primera() ? PrenatalFirstChecks::answerRules()
+                                               : std::span<const AnswerRule>(kReglasSegunda));
     // The biopsychosocial columns follow the gestational weeks.
     FormControls::onChange(ctl("SemanaGestacion"), this, [this] { ParametrosBiopsicosocial(); });
     // Copies between pages (the earlier generation's page 7 has none of them).
@@ -635,7 +668,8 @@ ClinicalDataModule* TfrmClinicalHistoryFormsPre3::createDataModule()
                     {QStringLiteral("AlturaUterina"), ftFloat}};
         dm->addDataSet({.name = QStringLiteral("tbAntecedenteAnt")});
     }
-    dm->addDataSet({.name = QStringLiteral("tbDatoGrf"), .fields = grafica});
+    if (!primera())
+        dm->addDataSet({.name = QStringLiteral("tbDatoGrf"), .fields = grafica});
     dm->requireDataSet(QStringLiteral("tbHijos")).AfterScroll = [this](TClientDataSet&) { ActualizarProducto(); };
     return dm;
 }
@@ -647,7 +681,7 @@ void TfrmClinicalHistoryFormsPre3::setIniParams()
         setGridParams(grid);
     // The results (and their date) are typed in the laboratory grid.
     FLab->bindResultColumn(FLab->resultColumn());
-    if (GridColumn* fecha = tvDetalle->columnByField(QStringLiteral("FechaLab")))
+    if (GridColumn* fecha = tvDetalle->columnByField(QStringLiteral("FechaLab")); fecha && !primera())
         fecha->Options.Editing = true;
     for (const char* name : {"NombreOcupacion", "LbZung", "NomDiagnosticoPpal", "NomDiagnosticoRel1", "NomDiagnosticoRel2",
                              "NomDiagnosticoRel3", "lbSemanas"})
@@ -691,7 +725,7 @@ void TfrmClinicalHistoryFormsPre3::readMemberParams(const StringList& AParams)
     if (!ok)
         FTipoConsId = 0;
     FPlantillas = new TemplatePicker(this, FFormId);
-    for (const auto& p : kPlantillas)
+    for (const auto& p : plantillasDe(FGeneracion))
         FPlantillas->addMemo(findChild<Action*>(tableText(p.action))->Tag(), ctl(p.memo));
     if (!FFindCont) {
         FFindCont = new TFindCont(this, dmLocal->svrFind);
@@ -993,6 +1027,10 @@ void TfrmClinicalHistoryFormsPre3::ModificarRegistro()
 
 void TfrmClinicalHistoryFormsPre3::setChartLinksEnabled(bool AEnabled)
 {
+    if (primera()) {
+        ctl("LbVerGraficas")->setEnabled(AEnabled);
+        return;
+    }
     ctl("lbNomograma")->setEnabled(AEnabled);
     for (const auto& e : chartLinks(FGeneracion))
         ctl(e.name)->setEnabled(AEnabled);

@@ -119,6 +119,7 @@ protected:
     // A generation of the record over this one's: its table and pages.
     TfrmClinicalHistoryFormsPre3(const CareEventSpec& ASpec, PrenatalPages::Generation AGeneracion, QObject* AOwner);
     bool tercera() const;
+    bool primera() const;
     // The controls the generations spell apart (the stored names are the same).
     const char* fechaControlName() const { return tercera() ? "fechacontrol" : "FechaControl"; }
     const char* fppName() const { return tercera() ? "fpp" : "FPP"; }
