@@ -18,5 +18,6 @@ TfrmBase* newTfrmClinicalHistoryFormsPrn2(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsPrn2Gfca(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsPrn2Graf(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsPrn2Norm(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsPren(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsPrenGrfs(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsTRes(QObject* AOwner);

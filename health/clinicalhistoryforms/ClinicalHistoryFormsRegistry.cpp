@@ -33,7 +33,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsPrn2Graf", newTfrmClinicalHistoryFormsPrn2Graf},       // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsPre3", newTfrmClinicalHistoryFormsPre3, kEvent},   // Control Prenatal
     {"TfrmClinicalHistoryFormsPrenGrfs", newTfrmClinicalHistoryFormsPrenGrfs},       // Gráficas de control prenatal
-    {"TfrmClinicalHistoryFormsPren", nullptr, kEvent},   // Control Prenatal
+    {"TfrmClinicalHistoryFormsPren", newTfrmClinicalHistoryFormsPren, kEvent},   // Control Prenatal
     {"TfrmClinicalHistoryFormsPrn2Gfca", newTfrmClinicalHistoryFormsPrn2Gfca},       // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsPrn2Norm", newTfrmClinicalHistoryFormsPrn2Norm},       // Nomograma
     {"TfrmClinicalHistoryFormsPrn2", newTfrmClinicalHistoryFormsPrn2, kEvent},   // Control Prenatal

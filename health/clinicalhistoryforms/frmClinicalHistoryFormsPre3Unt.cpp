@@ -385,7 +385,7 @@ void TfrmClinicalHistoryFormsPre3::buildContent()
     ctl("gbDatosProducto")->setEnabled(false);
     // The classification boxes store "S" and "N" and are never typed into.
     for (const char* name : {"IMCGE1", "IMCGE2", "IMCGE3", "IMCGE4", "ClasIMCGE1", "ClasIMCGE2", "ClasIMCGE3", "ClasIMCGE4"})
-        if (auto* box = qobject_cast<CheckBox*>(ctl(name))) {
+        if (auto* box = findChild<CheckBox*>(tableText(name))) {
             box->ValueChecked = QStringLiteral("S");
             box->ValueUnchecked = QStringLiteral("N");
             box->setChecked(false);
@@ -684,14 +684,18 @@ void TfrmClinicalHistoryFormsPre3::setIniParams()
     if (GridColumn* fecha = tvDetalle->columnByField(QStringLiteral("FechaLab")); fecha && !primera())
         fecha->Options.Editing = true;
     for (const char* name : {"NombreOcupacion", "LbZung", "NomDiagnosticoPpal", "NomDiagnosticoRel1", "NomDiagnosticoRel2",
-                             "NomDiagnosticoRel3", "lbSemanas"})
+                             "NomDiagnosticoRel3"})
         FormControls::setValue(ctl(name), QString());
+    // The earliest generation shows no computed weeks or cut points.
+    if (!primera())
+        FormControls::setValue(ctl("lbSemanas"), QString());
     pcAtencion->setCurrentWidget(ctl("tsBasicos"));
     pcConsulta->setCurrentWidget(ctl("tsConsulta"));
     if (!tercera()) {
         // The week's cut points wait for the week.
         for (const char* name : {"LbIMCGE1", "LbIMCGE2", "LbIMCGE3", "LbIMCGE4"})
-            FormControls::setValue(ctl(name), QString());
+            if (!primera())
+                FormControls::setValue(ctl(name), QString());
         if (TdmBase* session = dmData())
             FormHelpers::setActionImages(session, *acManager);
         return;
@@ -835,7 +839,13 @@ void TfrmClinicalHistoryFormsPre3::ConfigurarBeneficiario(TClientDataSet& AHisto
     FormControls::setValue(ctl("NombreOcupacion"), field("NombreOcup"));
     FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("NivelEducativo")), field("NivEducacion"));
     FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("PertenenciaEtnica")), field("GrupoEtnia"));
-    // The earlier generation keeps no city, neighbourhood or blood group.
+    // The earliest generation keeps the address, telephone and origin instead; the
+    // earlier ones keep no city, neighbourhood or blood group.
+    if (primera()) {
+        FormControls::setValue(ctl("Direccion"), field("Direccion"));
+        FormControls::setValue(ctl("edTelefono"), field("Telefono"));
+        FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("edProcedencia")), field("Ubicacion"));
+    }
     if (!tercera())
         return;
     FormControls::setValue(ctl("Ciudad"), field("CiudadId"));
@@ -1078,7 +1088,7 @@ void TfrmClinicalHistoryFormsPre3::CargarDatosForm()
     MostarRiesgoEVT();
 }
 
-void TfrmClinicalHistoryFormsPre3::CargarDetalles(TTCPClient& ACall)
+void TfrmClinicalHistoryFormsPre3::CargarDetalles(TTCPClient& ACall, const std::function<void()>& AAfterZung)
 {
     TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
     TClientDataSet* hijos = dataset(QStringLiteral("tbHijos"));
@@ -1092,6 +1102,8 @@ void TfrmClinicalHistoryFormsPre3::CargarDetalles(TTCPClient& ACall)
         if (trabajo->Active() && trabajo->FindField(QStringLiteral("Codigo")))
             ClinicalDataModule::ActualizarDataTbl(trabajo, dataset(tableText(r.target)), QStringLiteral("Codigo"));
     }
+    if (AAfterZung)
+        AAfterZung();
     trabajo->Close();
     ACall.getDataSet(trabajo, nullptr, QStringLiteral("Laboratorio"), false, true);
     if (trabajo->Active() && trabajo->FindField(QStringLiteral("ProductoId")) && trabajo->FindField(QStringLiteral("VariableId")))
@@ -1113,6 +1125,9 @@ void TfrmClinicalHistoryFormsPre3::MostrarDatosForm()
     FechaEnt = fechaControl.isEmpty() ? QDateTime() : DataEditor::of(ctl(fechaControlName()))->editValue().toDateTime();
     const bool mujer = ingresoText(QStringLiteral("SexoMF")) == QLatin1String("F");
     for (const char* name : {"Menarquia", "CancerUtero", "CancerOvario", "CancerCervix"}) {
+        // The earliest generation asks the menarche only.
+        if (primera() && qstrcmp(name, "Menarquia") != 0)
+            continue;
         ctl(name)->setEnabled(mujer);
         if (QLabel* label = FormControls::labelOf(ctl(name)))
             label->setEnabled(mujer);

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class AnswerRules;
@@ -134,7 +135,8 @@ protected:
     // A saved record's details from its load call: the habits, examination and Zung rows
     // onto theirs by code, the laboratory results onto their variables (a result of a
     // variable no longer listed added), the products rebuilt.
-    void CargarDetalles(TTCPClient& ACall);
+    // `AAfterZung`, when given, runs between the Zung rows and the laboratory results.
+    void CargarDetalles(TTCPClient& ACall, const std::function<void()>& AAfterZung = {});
 
     ClinicalDataModule* createDataModule() override;
     void readMemberParams(const StringList& AParams) override;

@@ -2,6 +2,7 @@
 
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryPrenatalFirstChecks.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryPrenatalPages.h"
 #include "health/formengine/AssessedSections.h"
@@ -25,6 +26,26 @@ const CareEventSpec& spec()
         r.className = QStringLiteral("TfrmClinicalHistoryFormsPren");
         r.defaultFormId = 107;
         r.loadMethod = QStringLiteral("getNovedadDataPyPrenatal");
+        // The form type comes from the opening lines only, and no required fields come back.
+        r.openParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)};
+        QList<CareResult> resultados;
+        for (const CareResult& c : r.openResults)
+            if (c.result != QLatin1String("CamposForm"))
+                resultados << c;
+        r.openResults = resultados;
+        r.printMethod = QStringLiteral("getDatosEmpresa");
+        r.printParams = {};
+        r.printResults = {careTable(QStringLiteral("result"), QStringLiteral("tbEmpresa"))};
+        r.reportCode = QStringLiteral("PATIENTADMISSIONPRENI");
+        r.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                            {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+                            {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                            {QStringLiteral("Habitos"), QStringLiteral("tbHabito")},
+                            {QStringLiteral("Zung"), QStringLiteral("tbZung")},
+                            {QStringLiteral("Hijos"), QStringLiteral("tbHijos")},
+                            {QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")}};
         r.checks = {PrenatalFirstChecks::checks().begin(), PrenatalFirstChecks::checks().end()};
         r.historyBar = false;
         r.editRule = CareEditRule::Always;
@@ -47,8 +68,10 @@ const struct {
 } // namespace pren
 } // namespace
 
+TfrmBase* newTfrmClinicalHistoryFormsPren(QObject* AOwner) { return new TfrmClinicalHistoryFormsPren(AOwner); }
+
 TfrmClinicalHistoryFormsPren::TfrmClinicalHistoryFormsPren(QObject* AOwner)
-    : TfrmClinicalHistoryFormsPre3(pren::spec(), PrenatalPages::Generation::First, AOwner)
+    : TfrmClinicalHistoryFormsPrn2(pren::spec(), PrenatalPages::Generation::First, AOwner)
 {
     for (const auto& s : pren::kSecciones) {
         QLabel* label = AssessedSections::addMark(ctl(s.group), QString::fromLatin1(s.mark));
@@ -88,9 +111,17 @@ QLabel* TfrmClinicalHistoryFormsPren::mark(const char* AName) const
     return findChild<QLabel*>(QString::fromLatin1(AName));
 }
 
+void TfrmClinicalHistoryFormsPren::CrearRegistroNuevo()
+{
+    TfrmClinicalHistoryFormsPrn2::CrearRegistroNuevo();
+    // A first consultation types its weeks: none to start with.
+    if (FTipoConsId == 1)
+        FormControls::setValue(ctl("SemanaGestacion"), QVariant());
+}
+
 void TfrmClinicalHistoryFormsPren::MostrarDatosForm()
 {
-    TfrmClinicalHistoryFormsPre3::MostrarDatosForm();
+    TfrmClinicalHistoryFormsPrn2::MostrarDatosForm();
     MuertePerinClick();
     const bool primeraVezNueva = FOperation == rcAdd && FTipoConsId == 1;
     for (const char* name : {"ValoradoAntFam", "ValoradoAntPer", "ValoradoRiesgoMalf", "ValGinecologico"})
@@ -170,7 +201,7 @@ void TfrmClinicalHistoryFormsPren::LbVerGraficasClick()
 
 void TfrmClinicalHistoryFormsPren::saveCheckConditions(SaveChecks& AChecks)
 {
-    TfrmClinicalHistoryFormsPre3::saveCheckConditions(AChecks);
+    TfrmClinicalHistoryFormsPrn2::saveCheckConditions(AChecks);
     // A section with data is marked as a click would; then a shown, enabled mark asks.
     const struct {
         const char* rule;
@@ -184,7 +215,7 @@ void TfrmClinicalHistoryFormsPren::saveCheckConditions(SaveChecks& AChecks)
             QLabel* label = mark(r.mark);
             if (VerificarCampos(ctl(r.group)))
                 AssessedSections::setMarked(label);
-            return label->isVisibleTo(this) && label->isEnabled() && !AssessedSections::marked(label);
+            return !label->isHidden() && label->isEnabled() && !AssessedSections::marked(label);
         });
     AChecks.rule("discapacidad", [this] {
         for (const char* name : {"DisCognitiva", "DisSensorial", "DisFisica", "DisNinguna"})

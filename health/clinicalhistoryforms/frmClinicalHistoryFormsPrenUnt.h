@@ -3,19 +3,20 @@
 // ten pages, with the last period, the delivery date and the weeks typed (no
 // calculators), each history section declared assessed by its "Valorado" mark, the
 // obstetric history and alarm signs answered, and its floating chart window.
-#include "health/clinicalhistoryforms/frmClinicalHistoryFormsPre3Unt.h"
+#include "health/clinicalhistoryforms/frmClinicalHistoryFormsPrn2Unt.h"
 
 #include <QPointer>
 
 class QLabel;
 class TfrmBase;
 
-class TfrmClinicalHistoryFormsPren : public TfrmClinicalHistoryFormsPre3 {
+class TfrmClinicalHistoryFormsPren : public TfrmClinicalHistoryFormsPrn2 {
     Q_OBJECT
 public:
     explicit TfrmClinicalHistoryFormsPren(QObject* AOwner = nullptr);
     ~TfrmClinicalHistoryFormsPren() override;
 
+    void CrearRegistroNuevo() override;
     void MostrarDatosForm() override;
 
     // A history section's mark clicked: marked (and stored with the record).

@@ -130,8 +130,16 @@ void replaceRows(TClientDataSet& ASource, TClientDataSet& ATarget)
 } // namespace
 
 TfrmClinicalHistoryFormsPrn2::TfrmClinicalHistoryFormsPrn2(QObject* AOwner)
-    : TfrmClinicalHistoryFormsPre3(prn2::spec(), PrenatalPages::Generation::Second, AOwner)
+    : TfrmClinicalHistoryFormsPrn2(prn2::spec(), PrenatalPages::Generation::Second, AOwner)
 {
+}
+
+TfrmClinicalHistoryFormsPrn2::TfrmClinicalHistoryFormsPrn2(const CareEventSpec& ASpec, PrenatalPages::Generation AGeneracion,
+                                                           QObject* AOwner)
+    : TfrmClinicalHistoryFormsPre3(ASpec, AGeneracion, AOwner)
+{
+    if (primera())
+        return;
     for (const char* name : {"MaltratoP1", "MaltratoP2", "MaltratoP3", "MaltratoP4"})
         FormControls::onChange(ctl(name), this, [this] { MaltratoP1Click(); });
     FormControls::onChange(ctl("SoporteFmPe"), this, [this] { SoporteFmPeClick(); });
@@ -172,7 +180,8 @@ void TfrmClinicalHistoryFormsPrn2::CrearRegistroNuevo()
         FormControls::setValue(ctl("FechaPrimeraVezPreN"), prn2::dateOnly(FFechaIni));
         FormControls::setValue(ctl("ControlNro"), 1);
         for (const char* name : {"FPP", "FUP", "FUM", "EmbDeseado", "EmbPlaneado", "FumConfiable"})
-            FormControls::setValue(ctl(name), QVariant());
+            if (!primera() || qstrcmp(name, "FumConfiable") != 0)
+                FormControls::setValue(ctl(name), QVariant());
         FormControls::setValue(ctl("SemanaGestacion"), 0);
     } else {
         TClientDataSet* hijos = dataset(QStringLiteral("tbHijos"));
@@ -207,15 +216,16 @@ void TfrmClinicalHistoryFormsPrn2::CrearRegistroNuevo()
     }
     FormControls::setValue(ctl("FechaControl"), prn2::dateOnly(FFechaIni));
     loadPreviousHabits(*dataset(QStringLiteral("tbHabito")));
-    // The patient's latest results in the programme go onto its variables.
-    {
+    // The patient's latest results in the programme go onto its variables (the earliest
+    // generation starts them empty).
+    if (!primera()) {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getUltimosLab"), spec().serverClass);
         call->AddParam(QStringLiteral("HistoriaId"), FormHelpers::fieldInt(ingreso, QStringLiteral("HistoriaId")));
         call->AddParam(QStringLiteral("ProgPyPId"), FormHelpers::fieldInt(ingreso, QStringLiteral("ProgPypId")));
         trabajo->Close();
         call->getDataSet(trabajo);
     }
-    if (trabajo->Active() && !trabajo->IsEmpty() && trabajo->FindField(QStringLiteral("ProductoId"))
+    if (!primera() && trabajo->Active() && !trabajo->IsEmpty() && trabajo->FindField(QStringLiteral("ProductoId"))
         && trabajo->FindField(QStringLiteral("VariableId")))
         FLab->mergeSaved(trabajo, LabResultsGrid::Unmatched::Append);
     // The weeks stay as the history left them; the measures' results and the
@@ -241,12 +251,21 @@ void TfrmClinicalHistoryFormsPrn2::CargarDatosForm()
         datos->SetIndexFieldNames(QString());
         datos->Close();
         call->getDataSet(datos);
-        CargarDetalles(call.client());
-    }
-    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
-        auto hold = FRules->holdForLoad();
-        TFormUtil::cargarDataForm(this, datos);
+        auto valores = [this, datos] {
+            if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+                datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+                auto hold = FRules->holdForLoad();
+                TFormUtil::cargarDataForm(this, datos);
+            }
+        };
+        // The earliest generation shows the record's values before its laboratory
+        // results and products load.
+        if (primera())
+            CargarDetalles(call.client(), valores);
+        else {
+            CargarDetalles(call.client());
+            valores();
+        }
     }
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getControlesCpnXIng"), QStringLiteral("THospitalInf"));
@@ -261,7 +280,9 @@ void TfrmClinicalHistoryFormsPrn2::CargarDatosForm()
     if (controles->Active() && controles->FindField(QStringLiteral("controlnro")))
         controles->SetIndexFieldNames(QStringLiteral("controlnro"));
     ActualizarProducto();
-    ParametrosBiopsicosocial();
+    // The earliest generation's columns followed the weeks as they loaded.
+    if (!primera())
+        ParametrosBiopsicosocial();
     MostrarDatosForm();
     // The stored classes stay; the week's cut points are shown and the risk in its colour.
     CargarEscalaIMC();
@@ -271,6 +292,8 @@ void TfrmClinicalHistoryFormsPrn2::CargarDatosForm()
 void TfrmClinicalHistoryFormsPrn2::MostrarDatosForm()
 {
     TfrmClinicalHistoryFormsPre3::MostrarDatosForm();
+    if (primera())
+        return;
     // The route and the family support follow the answers shown, as typed ones would.
     MaltratoP1Click();
     SoporteFmPeClick();
@@ -281,6 +304,8 @@ void TfrmClinicalHistoryFormsPrn2::MostrarDatosForm()
 void TfrmClinicalHistoryFormsPrn2::saveCheckConditions(SaveChecks& AChecks)
 {
     TfrmClinicalHistoryFormsPre3::saveCheckConditions(AChecks);
+    if (primera())
+        return;
     AChecks.when("soporteNo", value("SoporteFmPe") == QLatin1String("NO"));
     for (const auto& a : prn2::kSoporte) {
         auto marcado = [this, stem = a.stem] {
@@ -298,7 +323,8 @@ void TfrmClinicalHistoryFormsPrn2::saveCheckConditions(SaveChecks& AChecks)
 void TfrmClinicalHistoryFormsPrn2::ValidarDatosEntrada()
 {
     TfrmClinicalHistoryFormsPre3::ValidarDatosEntrada();
-    ValidarLaboratorio();
+    if (!primera())
+        ValidarLaboratorio();
 }
 
 void TfrmClinicalHistoryFormsPrn2::ValidarLaboratorio()

@@ -26,5 +26,8 @@ public:
     void ValidarLaboratorio();
 
 protected:
+    // The earliest generation's record over this one's: its table, without the abuse
+    // route, the family support or the laboratory dates.
+    TfrmClinicalHistoryFormsPrn2(const CareEventSpec& ASpec, PrenatalPages::Generation AGeneracion, QObject* AOwner);
     void saveCheckConditions(SaveChecks& AChecks) override;
 };

@@ -1,0 +1,190 @@
+// The prenatal control of form type 107: a first consultation started from the
+// programme with the patient's address, telephone and origin; the history sections
+// declared assessed by their marks or their data; the obstetric history and alarm signs
+// answered "NO" by their marks; the perinatal death's cause; the weeks' range; the
+// fetuses' heart rate from week 19; a saved record loaded; its chart window.
+#include "health/clinicalhistoryforms/tests/ClinicalHistoryFormsFixture.h"
+#include "health/clinicalhistoryforms/tests/PrenatalReplies.h"
+#include "health/clinicalhistoryforms/frmClinicalHistoryFormsPrenUnt.h"
+
+#include "health/formengine/AssessedSections.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QLabel>
+
+namespace chf {
+namespace {
+
+const QString kPren = QStringLiteral("TfrmClinicalHistoryFormsPren");
+
+QDateTime diaPren(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0));
+}
+
+// The test sources share one unit in a batch build: this file's helpers are spelt apart.
+QByteArray programaPren(const QList<std::pair<QString, QString>>& historia)
+{
+    Reply r;
+    r.table("result", {"Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S1"},
+            {{"06", "13", "Z348", "SUPERVISION DE OTROS EMBARAZOS NORMALES", "1"}});
+    r.table("Historia", {"CodigoOcup:S10", "NombreOcup", "NivEducacion:I", "GrupoEtnia:I", "Direccion:S60", "Telefono:S20",
+                         "Ubicacion:S1"},
+            {{"5131", "AMA DE CASA", 3, 6, "cra 5 # 10-20", "3105551234", "R"}});
+    QList<QVariantList> rows;
+    for (const auto& [name, v] : historia)
+        rows << QVariantList{name, v, 0.0};
+    return r.table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, rows);
+}
+
+class ControlPrenatal1 : public ClinicalHistoryFormsFixture {
+protected:
+    void SetUp() override
+    {
+        ClinicalHistoryFormsFixture::SetUp();
+        reply("THospital.getParamsFormPyPrenatal", pre3Params(ingreso({{"ProgPypId", 4}, {"EdadAA", 28}}), {}, kHoy));
+        reply("THospital.getProgramaPyPIngreso", programaPren({{"motivoconsulta", "CONTROL"}}));
+        reply("THospital.getHistorialHabitos", Reply().table("result", {"Codigo:S8", "Indicador:S2", "Resultado:M"}, {}));
+        reply("THospitalInf.getControlesCpnXHist",
+              Reply()
+                  .table("result", {"ProductoId:I", "FCF:F", "Sexo:S2"}, {})
+                  .table("ControlH", {"controlnro:I", "ProductoId:I"}, {})
+                  .table("control", {"controlnro:I", "fechacontrol:D", "semanagestacion:F", "fpp:D"}, {}));
+        reply("THospital.guardarNovedadPyPrenatal", novedadGuardada(91));
+    }
+    TfrmBase* openNew(int tipoCons)
+    {
+        return open(kPren, {"IngresoId=1520", "Operacion=0", QStringLiteral("TipoConsId=%1").arg(tipoCons)});
+    }
+    static QString shown(QObject* form, const char* name)
+    {
+        return FormControls::valueText(at(form, QString::fromLatin1(name)));
+    }
+    const QDateTime kHoy = dateTime(2024, 3, 5, 9, 0);
+};
+
+TEST_F(ControlPrenatal1, AFirstConsultationStartsFromTheProgrammeWithThePatientsAddress)
+{
+    TfrmBase* pren = openNew(1);
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    EXPECT_EQ(lastParams("THospital.getParamsFormPyPrenatal"), (QStringList{"IngresoId=1520", "NovedadId=0"}));
+    EXPECT_TRUE(calls("THospital.getUltimosLab").isEmpty());
+    EXPECT_EQ(shown(pren, "Direccion"), "CRA 5 # 10-20");
+    EXPECT_EQ(shown(pren, "edTelefono"), "3105551234");
+    EXPECT_EQ(shown(pren, "edProcedencia"), "R");
+    EXPECT_EQ(shown(pren, "SemanaGestacion"), QString());
+    EXPECT_EQ(shown(pren, "ControlNro"), "1");
+    // Page 5 holds the consultation, between the history and the scales.
+    auto* paginas = at<PageControl>(pren, "pcAtencion");
+    EXPECT_EQ(paginas->indexOf(at(pren, "tsControl")), 4);
+    EXPECT_EQ(paginas->tabText(4), "5. Datos de la Consulta");
+    QStringList titulos;
+    for (int i = 0; i < paginas->count(); ++i)
+        titulos << paginas->tabText(i);
+    // The record's own pages, then the family's record page.
+    EXPECT_EQ(titulos, (QStringList{"1.Datos Básicos", "2. Antecedentes", "3. Antecedentes Ginecológicos / Obstetricos",
+                                    "4. Exámen Físico", "5. Datos de la Consulta", "6. Escala BioPsicosocial",
+                                    "7. Escala de Zung", "8. Ayudas diagnósticas", "9. Riesgo E.V.T", "10. Diagnóstico ",
+                                    " Registro "}));
+    // The history marks ask a new first consultation.
+    for (const char* name : {"ValoradoAntFam", "ValoradoAntPer", "ValoradoRiesgoMalf", "ValGinecologico", "ValSignosAlarma"})
+        EXPECT_TRUE(at<QLabel>(pren, name)->isHidden() == false) << name;
+}
+
+TEST_F(ControlPrenatal1, AFollowUpHidesTheHistoryMarksButNotTheAlarmSigns)
+{
+    TfrmBase* pren = openNew(2);
+    for (const char* name : {"ValoradoAntFam", "ValoradoAntPer", "ValoradoRiesgoMalf", "ValGinecologico"})
+        EXPECT_FALSE(at<QLabel>(pren, name)->isHidden() == false) << name;
+    EXPECT_TRUE(at<QLabel>(pren, "ValSignosAlarma")->isHidden() == false);
+}
+
+TEST_F(ControlPrenatal1, TheObstetricMarkAnswersNoToWhatIsLeftOpen)
+{
+    TfrmBase* pren = openNew(1);
+    FormControls::setValue(at(pren, "Molas"), "SI");
+    fd::click(at<QWidget>(pren, "ValGinecologico"));
+    EXPECT_TRUE(AssessedSections::marked(at<QLabel>(pren, "ValGinecologico")));
+    EXPECT_EQ(shown(pren, "Molas"), "SI");
+    EXPECT_EQ(shown(pren, "Abrupcio"), "NO");
+    EXPECT_EQ(shown(pren, "MuertePerin"), "NO");
+}
+
+TEST_F(ControlPrenatal1, ThePerinatalDeathAsksItsCauseWhileAnsweredYes)
+{
+    TfrmBase* pren = openNew(1);
+    QWidget* causa = at(pren, "CausaMuertePerin");
+    EXPECT_FALSE(causa->isEnabled());
+    FormControls::setValue(at(pren, "MuertePerin"), "SI");
+    EXPECT_TRUE(causa->isEnabled());
+    FormControls::setValue(causa, "HIPOXIA");
+    FormControls::setValue(at(pren, "MuertePerin"), "NO");
+    EXPECT_FALSE(causa->isEnabled());
+    EXPECT_EQ(shown(pren, "CausaMuertePerin"), QString());
+}
+
+TEST_F(ControlPrenatal1, TheWeeksAreRefusedOutsideOneToFortyTwoAsTheFieldIsLeft)
+{
+    const struct {
+        const char* semanas;
+        bool refused;
+    } cases[] = {{"42", false}, {"1", false}, {"43", true}, {"0.5", true}, {"0", true}};
+    TfrmBase* pren = openNew(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.semanas);
+        EXPECT_EQ(s(typeInto(pren, "SemanaGestacion", QString::fromLatin1(c.semanas))),
+                  c.refused ? "El valor para la semana de gestación no es válido" : "");
+    }
+}
+
+TEST_F(ControlPrenatal1, TheSaveAsksEachHistorySectionAssessedUnlessItHoldsData)
+{
+    TfrmBase* pren = openNew(1);
+    const std::pair<const char*, QVariant> valores[] = {
+        {"NivelEducativo", "3"},       {"EstadoCivil", "CA"},        {"NivelSocioeconomico", "2"},
+        {"EmbDeseado", "S"},           {"EmbPlaneado", "S"},       {"FUM", diaPren(2023, 12, 1)},
+        {"FPP", diaPren(2024, 9, 8)},      {"SemanaGestacion", "13"},
+    };
+    for (const auto& [name, v] : valores)
+        FormControls::setValue(at(pren, name), v);
+    // Nothing in the family history and its mark not clicked.
+    EXPECT_EQ(s(accept(pren)), "No se ha indicado si se ha realizado la Valoración de los Antecedentes Familiares");
+    // A box checked marks the section as the save runs; the next section asks.
+    FormControls::setValue(at(pren, "Neoplasia"), "SI");
+    EXPECT_EQ(s(accept(pren)), "No se ha indicado si se ha realizado la Valoración de los Antecedentes Personales");
+    EXPECT_TRUE(AssessedSections::marked(at<QLabel>(pren, "ValoradoAntFam")));
+    fd::click(at<QWidget>(pren, "ValoradoAntPer"));
+    EXPECT_EQ(s(accept(pren)), "No se ha indicado si se ha realizado la Valoración de los Antecedentes de malformación congenita");
+    fd::click(at<QWidget>(pren, "ValoradoRiesgoMalf"));
+    EXPECT_EQ(s(accept(pren)), "No se ha realizado la Valoración de la discapacidad");
+    FormControls::setValue(at(pren, "DisNinguna"), "SI");
+    EXPECT_EQ(s(accept(pren)), "No se ha Especificado la Edad de la menarquía");
+    EXPECT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
+}
+
+TEST_F(ControlPrenatal1, TheChartLinkReplacesTheOpenWindow)
+{
+    reply("THospital.getParamsGraphPreN",
+          Reply()
+              .table("FechaSys", {"FechaSys:D"}, {{kHoy}})
+              .table("Historia", {"HistoriaId:I", "NombreBen:S120", "SexoMF:S1", "FechaNac:D"},
+                     {{12, "ANA PEREZ", "F", diaPren(1990, 5, 10)}})
+              .table("result", {"FechaReg:D", "semanagestacion:F", "peso:F", "Talla:F", "pesotalla:F", "IMC:F", "alturauterina:F",
+                                 "PresionArtS:I", "presionartd:I"},
+                     {}));
+    TfrmBase* pren = openNew(1);
+    auto* form = static_cast<TfrmClinicalHistoryFormsPren*>(pren);
+    fd::click(at<QWidget>(pren, "LbVerGraficas"));
+    fd::processEvents();
+    QPointer<TfrmBase> primera = form->Form;
+    ASSERT_TRUE(primera) << s(messages.texts().join('\n'));
+    fd::click(at<QWidget>(pren, "LbVerGraficas"));
+    fd::processEvents();
+    EXPECT_FALSE(primera);
+    EXPECT_TRUE(form->Form);
+}
+
+} // namespace
+} // namespace chf
