@@ -169,6 +169,23 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
     EXPECT_EQ(demo.server.requests().last().param(QStringLiteral("FormId")), QStringLiteral("117"));
+    // The earliest prenatal control (form type 107) of the same admission: the weeks typed,
+    // the alarm signs' mark asked, the chart link beside the curves' analysis.
+    TfrmBase* pren = openItem(main, 9970, "Control Prenatal (Formato 107)");
+    ASSERT_NE(pren, nullptr) << texts(messages);
+    ASSERT_EQ(pren->objectName(), QStringLiteral("frmClinicalHistoryFormsPren")) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(fd::find<QLineEdit>(pren, QStringLiteral("ControlNro"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(fd::find<GridView>(pren, QStringLiteral("gvControles"))->recordCount(), 2);
+    EXPECT_EQ(moduletest::enterValue(pren, QStringLiteral("SemanaGestacion"), QStringLiteral("43")),
+              QStringLiteral("El valor para la semana de gestación no es válido"));
+    EXPECT_EQ(moduletest::enterValue(pren, QStringLiteral("SemanaGestacion"), QStringLiteral("20")), QString());
+    fd::clickButton(pren, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_FALSE(messages.texts().isEmpty());
+    // Refused before anything is sent: the first consultation's data are still to be typed.
+    EXPECT_NE(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+    messages.clear();
     // The under-five consultation of admission 1530 with its vaccination plan.
     TfrmBase* men5 = openItem(main, 4172, "Crecimiento y Desarrollo (Historia)");
     ASSERT_NE(men5, nullptr) << texts(messages);
