@@ -8,6 +8,7 @@
 #include "health/clinicalhistoryforms/frmClinicalHistoryFormsPrenUnt.h"
 
 #include "health/formengine/AssessedSections.h"
+#include "platform/report/Report.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -162,6 +163,45 @@ TEST_F(ControlPrenatal1, TheSaveAsksEachHistorySectionAssessedUnlessItHoldsData)
     FormControls::setValue(at(pren, "DisNinguna"), "SI");
     EXPECT_EQ(s(accept(pren)), "No se ha Especificado la Edad de la menarquía");
     EXPECT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
+}
+
+TEST_F(ControlPrenatal1, ASavedRecordShowsItsValuesAndPrintsWithTheCompanysData)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    reply("THospital.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
+    Reply datos = datosForm({{"motivoconsulta", "CONTROL"}, {"muerteperin", "SI"}, {"causamuerteperin", "HIPOXIA"},
+                             {"semanagestacion", "30"}, {"direccion", "CRA 5"}});
+    datos.table("Productos", {"ProductoId:I", "FCF:F", "Sexo:S2"}, {{1, 140, "F"}});
+    reply("THospital.getNovedadDataPyPrenatal", datos.table("Laboratorio", {"ProductoId:I", "VariableId:I", "Resultado:M"}, {}));
+    reply("THospitalInf.getControlesCpnXIng",
+          Reply()
+              .table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:F"}, {{1, diaPren(2024, 2, 1), 9.0}})
+              .table("ControlH", {"controlnro:I", "ProductoId:I"}, {{1, 1}}));
+    TfrmBase* pren = open(kPren, {"IngresoId=1520", "NovedadId=91", "Operacion=6"});
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    EXPECT_EQ(lastParams("THospital.getParamsFormPyPrenatal"), (QStringList{"IngresoId=1520", "NovedadId=91"}));
+    EXPECT_EQ(lastParams("THospital.getNovedadDataPyPrenatal"), (QStringList{"IngresoId=1520", "NovedadId=91"}));
+    EXPECT_EQ(shown(pren, "Direccion"), "CRA 5");
+    // The stored cause stays shown with its death.
+    EXPECT_EQ(shown(pren, "CausaMuertePerin"), "HIPOXIA");
+    EXPECT_EQ(dataset(pren, "tbHijos")->RecordCount(), 1);
+    // The scale's column of the weeks loaded: 30 weeks fall in 28 to 32.
+    EXPECT_TRUE(at<QWidget>(pren, "AcidoEA2")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(pren, "AcidoEA3")->isEnabled());
+    // Only looked at: no marks, no chart link.
+    EXPECT_TRUE(at<QWidget>(pren, "LbVerGraficas")->isHidden());
+    EXPECT_TRUE(at<QWidget>(pren, "ValSignosAlarma")->isHidden());
+
+    ASSERT_TRUE(fd::trigger(pren, QStringLiteral("acPreliminar")));
+    EXPECT_EQ(calls("THospital.getDatosEmpresa").size(), 1);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONPRENI"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Fisico", "Habitos",
+                                                        "Zung", "Hijos", "Laboratorio"}));
+    report::ReportUi::setInstance(nullptr);
 }
 
 TEST_F(ControlPrenatal1, TheChartLinkReplacesTheOpenWindow)
