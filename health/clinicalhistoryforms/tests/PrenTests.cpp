@@ -5,7 +5,6 @@
 // fetuses' heart rate from week 19; a saved record loaded; its chart window.
 #include "health/clinicalhistoryforms/tests/ClinicalHistoryFormsFixture.h"
 #include "health/clinicalhistoryforms/tests/PrenatalReplies.h"
-#include "health/clinicalhistoryforms/frmClinicalHistoryFormsPrenUnt.h"
 
 #include "health/formengine/AssessedSections.h"
 #include "platform/report/Report.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace chf {
@@ -215,15 +215,24 @@ TEST_F(ControlPrenatal1, TheChartLinkReplacesTheOpenWindow)
                                  "PresionArtS:I", "presionartd:I"},
                      {}));
     TfrmBase* pren = openNew(1);
-    auto* form = static_cast<TfrmClinicalHistoryFormsPren*>(pren);
     fd::click(at<QWidget>(pren, "LbVerGraficas"));
     fd::processEvents();
-    QPointer<TfrmBase> primera = form->Form;
+    // The chart windows alive, found by name wherever their owner put them.
+    auto ventanas = [] {
+        QList<QPointer<QWidget>> found;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("frmClinicalHistoryFormsPrenGrfs"))
+                found << w;
+        return found;
+    };
+    ASSERT_EQ(ventanas().size(), 1) << s(messages.texts().join('\n'));
+    QPointer<QWidget> primera = ventanas().first();
     ASSERT_TRUE(primera) << s(messages.texts().join('\n'));
     fd::click(at<QWidget>(pren, "LbVerGraficas"));
     fd::processEvents();
     EXPECT_FALSE(primera);
-    EXPECT_TRUE(form->Form);
+    ASSERT_EQ(ventanas().size(), 1);
+    EXPECT_NE(ventanas().first(), primera);
 }
 
 } // namespace
