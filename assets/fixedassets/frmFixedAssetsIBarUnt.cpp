@@ -64,13 +64,11 @@ public:
 protected:
     void imprimir(int ATag) override
     {
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-        runPrintBinding(*dmPrint, kEtiquetas, [this](const QString& name) -> TClientDataSet* {
+        runBindingOutput(*dmPrint, kEtiquetas, [this](const QString& name) -> TClientDataSet* {
             if (name == QLatin1String("Activos"))
                 return FActivos.data();
             return dmLocal->dataset(name);
-        }, ATag, options);
+        }, ATag);
     }
 
 private:

@@ -72,9 +72,7 @@ void TfrmPatientReferralsIRem::imprimir(int ATag)
     // One printing module per print, gone again whatever the print came to.
     auto print = std::make_unique<TdmPrint>(this);
     print->setServerConn(dmLocal->svrCont, dmData()->getEmpresaId());
-    PrintActionOptions options;
-    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-    runPrintBinding(*print, kRemision, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runBindingOutput(*print, kRemision, [this](const QString& name) { return dmLocal->dataset(name); }, ATag);
 }
 
 QUORLA_REGISTER_FORM(TfrmPatientReferralsIRem);

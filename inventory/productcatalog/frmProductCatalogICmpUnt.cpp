@@ -14,7 +14,6 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/StringList.h"
-#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
 #include <QBuffer>
@@ -78,10 +77,8 @@ public:
 protected:
     void imprimir(int ATag) override
     {
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-        runPrintBinding(*dmPrint, kComponentes, [this](const QString& AName) { return dmLocal->dataset(AName); }, ATag,
-                        options);
+        runBindingOutput(*dmPrint, kComponentes, [this](const QString& AName) { return dmLocal->dataset(AName); },
+                         ATag);
     }
 
 private:

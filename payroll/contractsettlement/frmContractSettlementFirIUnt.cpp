@@ -73,10 +73,7 @@ public:
 protected:
     void imprimir(int ATag) override
     {
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-        runPrintBinding(*dmPrint, kPazYSalvo, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
-                        options);
+        runBindingOutput(*dmPrint, kPazYSalvo, [this](const QString& name) { return dmLocal->dataset(name); }, ATag);
     }
 
 private:

@@ -137,9 +137,7 @@ protected:
         const PrintBinding binding{.code = codigo,
                                    .datasets = {{.userName = QStringLiteral("Empleado"), .dataset = QStringLiteral("tbContrato")},
                                                 {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-        runPrintBinding(*dmPrint, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+        runBindingOutput(*dmPrint, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag);
     }
 
 private:

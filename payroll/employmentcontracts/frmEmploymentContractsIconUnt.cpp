@@ -75,10 +75,7 @@ public:
 protected:
     void imprimir(int ATag) override
     {
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-        runPrintBinding(*dmPrint, kContrato, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
-                        options);
+        runBindingOutput(*dmPrint, kContrato, [this](const QString& name) { return dmLocal->dataset(name); }, ATag);
     }
 
 private:

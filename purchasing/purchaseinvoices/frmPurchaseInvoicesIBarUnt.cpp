@@ -11,7 +11,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
-#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "purchasing/purchaseinvoices/PurchaseLabels.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
@@ -99,9 +98,7 @@ protected:
     void imprimir(int ATag) override
     {
         CargarDatosInforme();
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-        RunPrintAction(*dmPrint, ATag, options);
+        runReportOutput(*dmPrint, ATag);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/ReportPdfFiles.h"
 #include "framework/reportprinting/PrintActions.h"
+#include "framework/reportprinting/PrintBinding.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/ActionList.h"
@@ -101,11 +102,23 @@ Action* PrintOutputDialog::addMenuItem(const char* AName, const QString& ACaptio
     return a;
 }
 
-void PrintOutputDialog::runReportOutput(TdmPrint& AReport, int ATag)
+PrintActionOptions designOptions(const Action& ADesign)
 {
     PrintActionOptions options;
-    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-    RunPrintAction(AReport, ATag, options);
+    options.canDesign = [design = &ADesign] { return design->hasExecuteHandler(); };
+    return options;
+}
+
+void PrintOutputDialog::runReportOutput(TdmPrint& AReport, int ATag)
+{
+    RunPrintAction(AReport, ATag, designOptions(*acDiseno));
+}
+
+void PrintOutputDialog::runBindingOutput(TdmPrint& AReport, const PrintBinding& ABinding,
+                                         const std::function<TClientDataSet*(const QString& name)>& ADatasetOf,
+                                         int ATag)
+{
+    runPrintBinding(AReport, ABinding, ADatasetOf, ATag, designOptions(*acDiseno));
 }
 
 void PrintOutputDialog::mailReport(report::Report& AReport, TTCPClient& AConn, const MailRecipient& ATo)

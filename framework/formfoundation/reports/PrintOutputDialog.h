@@ -16,6 +16,7 @@
 // (addMenuItem: a bank file made from the rows printed).
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/formfoundation/reports/PerRecipientMailer.h"
+#include "framework/reportprinting/PrintActions.h"
 
 #include <functional>
 
@@ -35,9 +36,14 @@ class QWidget;
 class TClientDataSet;
 class TdmPrint;
 class TTCPClient;
+struct PrintBinding;
 namespace report {
 class Report;
 }
+
+// The print options of a form whose "Modificar Diseño" is ADesign: the designer opens only
+// while the action keeps its execute handler (the form withdraws it without the right "DSG").
+PrintActionOptions designOptions(const Action& ADesign);
 
 class PrintOutputDialog : public TfrmBase {
     Q_OBJECT
@@ -90,6 +96,10 @@ protected:
     // The plain imprimir(): the output of the tag on the loaded and bound report, the
     // designer only while "Modificar Diseño" keeps its handler (the right "DSG").
     void runReportOutput(TdmPrint& AReport, int ATag);
+    // The same for a print as a table: the design loaded and its datasets bound
+    // (runPrintBinding), then the output of the tag.
+    void runBindingOutput(TdmPrint& AReport, const PrintBinding& ABinding,
+                          const std::function<TClientDataSet*(const QString& name)>& ADatasetOf, int ATag);
     // Tag 3 for imprimir(): the prepared report mailed to the recipient (PerRecipientMailer).
     void mailReport(report::Report& AReport, TTCPClient& AConn, const MailRecipient& ATo);
     // Tag 5 for imprimir(): one PDF per row into the folder (ReportPdfFiles::writeEach);

@@ -1,8 +1,10 @@
 // The print dialogs' further outputs: tag 3 mails the report as a PDF made in memory
 // (nothing is written anywhere), tag 5 writes one PDF per row into the chosen folder,
-// each the user's alone and named inside that folder whatever the row holds.
+// each the user's alone and named inside that folder whatever the row holds. A print
+// as a table is bound by its datasets' names and designed only with the right "DSG".
 #include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/formfoundation/reports/ReportPdfFiles.h"
+#include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
@@ -70,6 +72,36 @@ private:
     TClientDataSet& FRows;
     TTCPClient& FConn;
     QString FFolder;
+};
+
+// A print dialog of documents printed as a table: the rows under "Documento", the
+// company under "Empresa".
+class TestBindingDialog : public PrintOutputDialog {
+public:
+    TestBindingDialog(TClientDataSet& ARows, TClientDataSet& AEmpresa)
+        : PrintOutputDialog(QStringLiteral(" Documentos "), QStringLiteral("Imprimir Documento(s)")),
+          FRows(ARows), FEmpresa(AEmpresa)
+    {
+        dmPrint = new TdmPrint(this);
+    }
+    TdmPrint* dmPrint = nullptr;
+
+protected:
+    void imprimir(int ATag) override
+    {
+        const PrintBinding binding{.code = QStringLiteral("DOCUMENTOS"),
+                                   .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+                                                {.userName = QStringLiteral("Documento"), .dataset = QStringLiteral("tbRows")}}};
+        runBindingOutput(*dmPrint, binding, [this](const QString& name) -> TClientDataSet* {
+            if (name == QLatin1String("tbRows"))
+                return &FRows;
+            return name == QLatin1String("tbEmpresa") ? &FEmpresa : nullptr;
+        }, ATag);
+    }
+
+private:
+    TClientDataSet& FRows;
+    TClientDataSet& FEmpresa;
 };
 
 class ReportOutputTest : public moduletest::ModuleFixture {
@@ -159,6 +191,63 @@ TEST_F(ReportOutputTest, OnePrivatePdfPerRowStaysInsideTheChosenFolder)
     // The list is back on its row, and the dialog's work is done.
     EXPECT_EQ(rows.RecNo(), 2);
     EXPECT_TRUE(closed);
+}
+
+TEST_F(ReportOutputTest, ABindingPrintIsBoundByNameAndDesignedOnlyWithTheRight)
+{
+    // What is printed, previewed or designed is recorded; no design is on the server.
+    struct RecordedOutput {
+        RecordedOutput()
+        {
+            report::ReportUi::setInstance(&ui);
+            TdmPrint::setDesignFetcher([](TTCPClient*, int, const QString&) { return QByteArray(); });
+        }
+        ~RecordedOutput()
+        {
+            TdmPrint::setDesignFetcher({});
+            report::ReportUi::setInstance(nullptr);
+        }
+        report::RecordingReportUi ui;
+    } output;
+    auto& ui = output.ui;
+    TClientDataSet empresa;
+    empresa.FieldDefs().Add(QStringLiteral("NombreEmp"), ftString, 40);
+    empresa.CreateDataSet();
+    empresa.AppendRecord({QStringLiteral("CLINICA CENTRAL")});
+    using Kind = report::RecordingReportUi::Kind;
+    // Rights are remembered per program: each case asks for one of its own.
+    const struct {
+        const char* program;
+        const char* rights;
+        int tag;
+        bool refused;   // before anything is shown
+        Kind kind;
+    } cases[] = {
+        {"DOCUMENTOS1", "RUN=S,DSG=S", 1, false, Kind::Preview},
+        {"DOCUMENTOS2", "RUN=S,DSG=S", 2, false, Kind::Design},
+        {"DOCUMENTOS3", "RUN=S", 1, false, Kind::Preview},
+        {"DOCUMENTOS4", "RUN=S", 2, true, Kind::Design},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rights) + " tag " + std::to_string(c.tag));
+        permisos(QLatin1String(c.rights));
+        ui.entries.clear();
+        TestBindingDialog dialog(rows, empresa);
+        dialog.setFreeOnClose(false);
+        dialog.setDataModuleBase(dm.get());
+        dialog.checkDesignRight(QLatin1String(c.program));
+        EXPECT_EQ(dialog.acDiseno->isEnabled(), QLatin1String(c.rights).contains(QLatin1String("DSG")));
+        if (c.refused) {
+            EXPECT_THROW(dialog.runOutput(c.tag), AppError);
+            EXPECT_TRUE(ui.entries.empty());
+            continue;
+        }
+        dialog.runOutput(c.tag);
+        ASSERT_EQ(ui.entries.size(), 1u);
+        EXPECT_EQ(ui.entries[0].kind, c.kind);
+        EXPECT_EQ(ui.entries[0].design, QStringLiteral("DOCUMENTOS"));
+        EXPECT_EQ(ui.entries[0].dataSets, (QStringList{"Empresa", "Documento"}));
+    }
 }
 
 TEST_F(ReportOutputTest, ALinkInsideTheFolderCannotTakeAFileOutOfIt)
