@@ -8,6 +8,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -147,10 +148,8 @@ public:
         }
         if (cambios->Active())
             cambios->SetIndexFieldNames(QStringLiteral("VersionId;Producto;FechaIng"));
-        PrintActionOptions options;
-        options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
         runPrintBinding(*dmPrint, kVersiones, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
-                        options);
+                        designOptions(*acDiseno));
         // A print ends the dialog's work; a preview leaves it open for another.
         if (ATag == 0)
             Close(mrOk);

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/formengine/ClinicalDataModule.h"
@@ -328,9 +329,8 @@ void FlowSheetForm::acImprimirExecute(int ATag)
                                .datasets = {{.userName = QStringLiteral("Ingreso"), .dataset = QStringLiteral("tbIngreso")},
                                             {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                             {.userName = QStringLiteral("Notas"), .dataset = QStringLiteral("tbDetalle")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-    runPrintBinding(print, binding, [local](const QString& name) { return local->dataset(name); }, ATag, options);
+    runPrintBinding(print, binding, [local](const QString& name) { return local->dataset(name); }, ATag,
+                    designOptions(*acDiseno));
 }
 
 } // namespace

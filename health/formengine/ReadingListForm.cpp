@@ -4,6 +4,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/formengine/FormControls.h"
@@ -367,7 +368,6 @@ void ReadingListForm::acImprimirExecute(int ATag)
                                .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                             {.userName = QStringLiteral("Ingreso"), .dataset = QStringLiteral("tbIngreso")},
                                             {.userName = tableText(FList.rowsName), .dataset = QStringLiteral("tbDetalle")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-    runPrintBinding(print, binding, [local](const QString& name) { return local->dataset(name); }, ATag, options);
+    runPrintBinding(print, binding, [local](const QString& name) { return local->dataset(name); }, ATag,
+                    designOptions(*acDiseno));
 }

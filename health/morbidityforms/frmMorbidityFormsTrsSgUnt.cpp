@@ -4,6 +4,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
@@ -433,7 +434,6 @@ void TfrmMorbidityFormsTrsSg::acImprimirExecute(int ATag)
                                             {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                             {.userName = QStringLiteral("Ordenes"), .dataset = QStringLiteral("tbRegistro")},
                                             {.userName = QStringLiteral("Detalle"), .dataset = QStringLiteral("tbTrabajo")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    designOptions(*acDiseno));
 }

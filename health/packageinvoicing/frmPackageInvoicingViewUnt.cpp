@@ -5,6 +5,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/packageinvoicing/dmPackageInvoicingUnt.h"
@@ -357,9 +358,8 @@ void TfrmPackageInvoicingView::imprimir(int ATag)
     informe->First();
     if (!data->tbParams->Active())
         data->tbParams->CreateDataSet();
-    PrintActionOptions options;
-    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-    runPrintBinding(*dmPrint, kInforme, [data](const QString& name) { return data->dataset(name); }, ATag, options);
+    runPrintBinding(*dmPrint, kInforme, [data](const QString& name) { return data->dataset(name); }, ATag,
+                    designOptions(*acDiseno));
 }
 
 QUORLA_REGISTER_FORM(TfrmPackageInvoicingView);

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/LineEditorMode.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/transfusionforms/TransfusionFormsCommon.h"
@@ -290,7 +291,6 @@ void TfrmTransfusionFormsBloodRequestList::acImpOrdenExecute(int ATag)
                                             {.userName = QStringLiteral("Solicitud"), .dataset = QStringLiteral("tbDetalle")},
                                             {.userName = QStringLiteral("Atencion"), .dataset = QStringLiteral("tbAtencion")},
                                             {.userName = QStringLiteral("Unidades"), .dataset = QStringLiteral("tbUnidades")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
-    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    designOptions(*acDiseno));
 }
