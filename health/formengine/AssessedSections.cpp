@@ -1,5 +1,7 @@
 #include "health/formengine/AssessedSections.h"
 
+#include "health/formengine/FormUtilUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 
 #include <QBoxLayout>
@@ -141,6 +143,29 @@ bool check(const QWidget* section, QLabel* mark)
     if (filled(section))
         setMarked(mark);
     return mark->isHidden() || !mark->isEnabled() || marked(mark);
+}
+
+void storeMarks(TClientDataSet& ARows, const QList<QLabel*>& AMarks)
+{
+    for (QLabel* mark : AMarks) {
+        if (!marked(mark))
+            continue;
+        ARows.Append();
+        ARows.FieldByName(QStringLiteral("NombreVar"))->SetAsString(mark->objectName().toLower());
+        ARows.FieldByName(QStringLiteral("ValorStr"))->SetAsString(mark->text());
+        ARows.FieldByName(QStringLiteral("ValorNum"))->SetValue(0.0);
+        ARows.Post();
+    }
+}
+
+void loadMarks(TClientDataSet& ARows, const QList<QLabel*>& AMarks)
+{
+    const int keep = ARows.Active() ? ARows.RecNo() : 0;
+    for (QLabel* mark : AMarks)
+        if (mark && !TFormUtil::getVarValueStr(&ARows, mark->objectName().toLower()).trimmed().isEmpty())
+            setMarked(mark);
+    if (keep > 0)
+        ARows.SetRecNo(keep);
 }
 
 } // namespace AssessedSections

@@ -11,10 +11,12 @@
 //   ...
 //   if (!AssessedSections::check(familiares, mark))
 //       RaiseException(EnferMentalesFam, "No se ha indicado si se ha realizado ...");
+#include <QList>
 #include <QString>
 
 class QLabel;
 class QWidget;
+class TClientDataSet;
 
 namespace AssessedSections {
 
@@ -36,5 +38,11 @@ bool holdsValues(const QWidget* section);
 // The check before saving: a filled section marks its mark; true unless the mark is
 // shown, enabled and still not marked.
 bool check(const QWidget* section, QLabel* mark);
+
+// The marks travel with the record: each marked one as a row of the record's
+// name/value rows (its name in lower case, its text), and a saved record's rows mark
+// the marks stored in them again (so a record modified keeps them).
+void storeMarks(TClientDataSet& ARows, const QList<QLabel*>& AMarks);
+void loadMarks(TClientDataSet& ARows, const QList<QLabel*>& AMarks);
 
 } // namespace AssessedSections

@@ -5,6 +5,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 
+#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 #include "testing/formdriver/FormDriver.h"
@@ -124,6 +125,58 @@ TEST(AssessedSections, AnyEnabledTaggedValueCountsForTheProgrammeRecords)
             w->setEnabled(!c.disabled);
         }
         EXPECT_EQ(AssessedSections::holdsValues(FormControls::control(&root, QStringLiteral("Vacunas"))), c.holds);
+    }
+}
+
+// The record's name/value rows, with one value of a control already in them.
+void nameValueRows(TClientDataSet& rows, const QList<std::pair<QString, QString>>& values)
+{
+    rows.FieldDefs().Add(QStringLiteral("NombreVar"), ftString, 60);
+    rows.FieldDefs().Add(QStringLiteral("ValorStr"), ftMemo);
+    rows.FieldDefs().Add(QStringLiteral("ValorNum"), ftFloat);
+    rows.CreateDataSet();
+    for (const auto& [name, text] : values) {
+        rows.Append();
+        rows.FieldByName(QStringLiteral("NombreVar"))->SetAsString(name);
+        rows.FieldByName(QStringLiteral("ValorStr"))->SetAsString(text);
+        rows.FieldByName(QStringLiteral("ValorNum"))->SetValue(0.0);
+        rows.Post();
+    }
+}
+
+TEST(AssessedSections, TheMarksTravelWithTheRecordAndComeBackMarked)
+{
+    // Saved: only the marks declared assessed, by their names in lower case and their text.
+    QWidget root;
+    QLabel* familiares = AssessedSections::addMark(&root, QStringLiteral("ValoradoAntFam"));
+    QLabel* personales = AssessedSections::addMark(&root, QStringLiteral("ValoradoAntPer"));
+    AssessedSections::setMarked(familiares);
+    TClientDataSet rows;
+    nameValueRows(rows, {{"motivoconsulta", "CONTROL"}});
+    AssessedSections::storeMarks(rows, {familiares, personales});
+    QStringList stored;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        stored << rows.FieldByName(QStringLiteral("NombreVar"))->AsString() + "=" + rows.FieldByName(QStringLiteral("ValorStr"))->AsString();
+    EXPECT_EQ(stored, (QStringList{"motivoconsulta=CONTROL", "valoradoantfam=Valorado"}));
+
+    // Loaded: a stored mark marked again whatever the case of its name; a mark not stored,
+    // or stored without its text, stays as it was.
+    const struct {
+        const char* name;
+        const char* text;
+        bool marked;
+    } cases[] = {{"valoradoantfam", "Valorado", true}, {"VALORADOANTFAM", "Valorado", true},
+                 {"valoradoantfam", "", false},        {"valoradoantper", "Valorado", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        QLabel* mark = AssessedSections::addMark(&form, QStringLiteral("ValoradoAntFam"));
+        TClientDataSet saved;
+        nameValueRows(saved, {{"motivoconsulta", "CONTROL"}, {QString::fromLatin1(c.name), QString::fromLatin1(c.text)}});
+        saved.First();
+        AssessedSections::loadMarks(saved, {mark});
+        EXPECT_EQ(AssessedSections::marked(mark), c.marked);
+        EXPECT_EQ(saved.RecNo(), 1);
     }
 }
 

@@ -263,17 +263,10 @@ void PreventionVisitForm::beforeSave()
         if (g && !g->postEditor())
             Abort();
     // A section declared assessed travels with the record, as its mark's name and text.
-    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    for (const VisitSection& s : FMember.sections) {
-        auto* mark = qobject_cast<QLabel*>(FormControls::control(this, visit::text(s.mark)));
-        if (!AssessedSections::marked(mark))
-            continue;
-        datos->Append();
-        datos->FieldByName(QStringLiteral("NombreVar"))->SetAsString(mark->objectName().toLower());
-        datos->FieldByName(QStringLiteral("ValorStr"))->SetAsString(mark->text());
-        datos->FieldByName(QStringLiteral("ValorNum"))->SetValue(0.0);
-        datos->Post();
-    }
+    QList<QLabel*> marks;
+    for (const VisitSection& s : FMember.sections)
+        marks << qobject_cast<QLabel*>(FormControls::control(this, visit::text(s.mark)));
+    AssessedSections::storeMarks(*dataset(QStringLiteral("tbDatosForm")), marks);
 }
 
 // ---------------------------------------------------------------- cytology
