@@ -1175,9 +1175,11 @@ void TfrmClinicalHistoryFormsPre3::acGraficaExecute()
     StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
                       QStringLiteral("IngresoId=") + QString::number(FIngresoId),
                       QStringLiteral("NovedadId=") + QString::number(FNovedadId)};
-    OpenNewForm(QStringLiteral("CLINICALHISTORYFORMS.BPL"),
-                tercera() ? QStringLiteral("TfrmClinicalHistoryFormsP3Gf") : QStringLiteral("TfrmClinicalHistoryFormsPrn2Gfca"),
-                &params, {});
+    // Each generation has its own charts: the earliest its floating window.
+    const QString clase = tercera()   ? QStringLiteral("TfrmClinicalHistoryFormsP3Gf")
+                          : primera() ? QStringLiteral("TfrmClinicalHistoryFormsPrenGrfs")
+                                      : QStringLiteral("TfrmClinicalHistoryFormsPrn2Gfca");
+    OpenNewForm(QStringLiteral("CLINICALHISTORYFORMS.BPL"), clase, &params, {});
 }
 
 void TfrmClinicalHistoryFormsPre3::lbNomogramaClick()

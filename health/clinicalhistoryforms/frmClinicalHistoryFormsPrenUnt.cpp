@@ -8,6 +8,7 @@
 #include "health/formengine/AssessedSections.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/SaveChecks.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
@@ -111,12 +112,42 @@ QLabel* TfrmClinicalHistoryFormsPren::mark(const char* AName) const
     return findChild<QLabel*>(QString::fromLatin1(AName));
 }
 
+QList<QLabel*> TfrmClinicalHistoryFormsPren::marks() const
+{
+    QList<QLabel*> out;
+    for (const auto& s : pren::kSecciones)
+        out << mark(s.mark);
+    return out;
+}
+
 void TfrmClinicalHistoryFormsPren::CrearRegistroNuevo()
 {
     TfrmClinicalHistoryFormsPrn2::CrearRegistroNuevo();
     // A first consultation types its weeks: none to start with.
     if (FTipoConsId == 1)
         FormControls::setValue(ctl("SemanaGestacion"), QVariant());
+}
+
+void TfrmClinicalHistoryFormsPren::CargarDatosForm()
+{
+    TfrmClinicalHistoryFormsPrn2::CargarDatosForm();
+    // A saved record's sections stay assessed as they were saved, and go again with it
+    // when it is modified.
+    if (TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm")); datos->Active())
+        AssessedSections::loadMarks(*datos, marks());
+}
+
+void TfrmClinicalHistoryFormsPren::beforeSave()
+{
+    TfrmClinicalHistoryFormsPrn2::beforeSave();
+    AssessedSections::storeMarks(*dataset(QStringLiteral("tbDatosForm")), marks());
+}
+
+void TfrmClinicalHistoryFormsPren::DoClose(TCloseAction& Action)
+{
+    TfrmClinicalHistoryFormsPrn2::DoClose(Action);
+    if (Action != caNone)
+        LiberarGraficas();
 }
 
 void TfrmClinicalHistoryFormsPren::MostrarDatosForm()
@@ -174,7 +205,7 @@ QString TfrmClinicalHistoryFormsPren::SemanaGestacionExit()
 void TfrmClinicalHistoryFormsPren::LiberarGraficas()
 {
     if (Form)
-        delete Form.data();
+        Form->Free();
 }
 
 void TfrmClinicalHistoryFormsPren::LbVerGraficasClick()

@@ -17,6 +17,7 @@ public:
     ~TfrmClinicalHistoryFormsPren() override;
 
     void CrearRegistroNuevo() override;
+    void CargarDatosForm() override;
     void MostrarDatosForm() override;
 
     // A history section's mark clicked: marked (and stored with the record).
@@ -40,8 +41,13 @@ public:
 
 protected:
     void saveCheckConditions(SaveChecks& AChecks) override;
+    // The sections declared assessed go with the record's values.
+    void beforeSave() override;
+    // Closing the record, saved or cancelled, frees its chart window.
+    void DoClose(TCloseAction& Action) override;
 
 private:
     void LiberarGraficas();
     QLabel* mark(const char* AName) const;
+    QList<QLabel*> marks() const;
 };

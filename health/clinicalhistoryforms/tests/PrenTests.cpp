@@ -63,6 +63,67 @@ protected:
     {
         return FormControls::valueText(at(form, QString::fromLatin1(name)));
     }
+    // Every data control answered so that the record passes its checks at `semanas`
+    // weeks, with one fetus of that heart rate (none when negative).
+    static void completo(TfrmBase* pren, double semanas = 13, double fcf = 140)
+    {
+        fillEveryDataControl(pren, {{"FUP", QVariant()},
+                                    {"FUM", diaPren(2023, 12, 1)},
+                                    {"FPP", diaPren(2024, 9, 8)},
+                                    {"FechaControl", diaPren(2024, 3, 5)},
+                                    {"FechaPrimeraVezPreN", diaPren(2024, 3, 5)},
+                                    {"ConsejeriaLactancia", QVariant()},
+                                    {"SemanaGestacion", semanas},
+                                    {"VacunaFiebreAm", 0},
+                                    {"VacunaTD", 1},
+                                    {"VacunaVPH", 0},
+                                    {"CantidadEmbProl", 0},
+                                    {"CantidadPartPrem", 0},
+                                    {"CantidadPartTermino", 0},
+                                    {"PartosNormales", 1},
+                                    {"Cesareas", 0},
+                                    {"MuertePerin", "NO"},
+                                    {"DisNinguna", "SI"},
+                                    {"DiagnosticoPpal", "Z348"},
+                                    {"ControlNro", 1}});
+        TClientDataSet* hijos = dataset(pren, "tbHijos");
+        hijos->EmptyDataSet();
+        if (fcf < 0)
+            return;
+        hijos->Append();
+        hijos->FieldByName(QStringLiteral("Sexo"))->SetAsString(QStringLiteral("F"));
+        hijos->FieldByName(QStringLiteral("FCF"))->SetAsFloat(fcf);
+        hijos->Post();
+    }
+    // The name/value rows the save sent, by name.
+    QMap<QString, QString> guardados() const
+    {
+        QMap<QString, QString> datos;
+        for (const QVariantMap& row :
+             fd::tableRows(calls("THospital.guardarNovedadPyPrenatal").value(0).param(QStringLiteral("DatosForm"))))
+            datos.insert(row.value("NombreVar").toString(), row.value("ValorStr").toString());
+        return datos;
+    }
+    // The floating chart windows alive, found by name wherever their owner put them.
+    static QList<QPointer<QWidget>> ventanasGraficas()
+    {
+        QList<QPointer<QWidget>> found;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("frmClinicalHistoryFormsPrenGrfs"))
+                found << w;
+        return found;
+    }
+    void graficasVacias()
+    {
+        reply("THospital.getParamsGraphPreN",
+              Reply()
+                  .table("FechaSys", {"FechaSys:D"}, {{kHoy}})
+                  .table("Historia", {"HistoriaId:I", "NombreBen:S120", "SexoMF:S1", "FechaNac:D"},
+                         {{12, "ANA PEREZ", "F", diaPren(1990, 5, 10)}})
+                  .table("result", {"FechaReg:D", "semanagestacion:F", "peso:F", "Talla:F", "pesotalla:F", "IMC:F",
+                                     "alturauterina:F", "PresionArtS:I", "presionartd:I"},
+                         {}));
+    }
     const QDateTime kHoy = dateTime(2024, 3, 5, 9, 0);
 };
 
@@ -206,33 +267,149 @@ TEST_F(ControlPrenatal1, ASavedRecordShowsItsValuesAndPrintsWithTheCompanysData)
 
 TEST_F(ControlPrenatal1, TheChartLinkReplacesTheOpenWindow)
 {
-    reply("THospital.getParamsGraphPreN",
-          Reply()
-              .table("FechaSys", {"FechaSys:D"}, {{kHoy}})
-              .table("Historia", {"HistoriaId:I", "NombreBen:S120", "SexoMF:S1", "FechaNac:D"},
-                     {{12, "ANA PEREZ", "F", diaPren(1990, 5, 10)}})
-              .table("result", {"FechaReg:D", "semanagestacion:F", "peso:F", "Talla:F", "pesotalla:F", "IMC:F", "alturauterina:F",
-                                 "PresionArtS:I", "presionartd:I"},
-                     {}));
+    graficasVacias();
     TfrmBase* pren = openNew(1);
     fd::click(at<QWidget>(pren, "LbVerGraficas"));
     fd::processEvents();
-    // The chart windows alive, found by name wherever their owner put them.
-    auto ventanas = [] {
-        QList<QPointer<QWidget>> found;
-        for (QWidget* w : QApplication::allWidgets())
-            if (w->objectName() == QLatin1String("frmClinicalHistoryFormsPrenGrfs"))
-                found << w;
-        return found;
-    };
-    ASSERT_EQ(ventanas().size(), 1) << s(messages.texts().join('\n'));
-    QPointer<QWidget> primera = ventanas().first();
+    ASSERT_EQ(ventanasGraficas().size(), 1) << s(messages.texts().join('\n'));
+    QPointer<QWidget> primera = ventanasGraficas().first();
     ASSERT_TRUE(primera) << s(messages.texts().join('\n'));
     fd::click(at<QWidget>(pren, "LbVerGraficas"));
     fd::processEvents();
     EXPECT_FALSE(primera);
-    ASSERT_EQ(ventanas().size(), 1);
-    EXPECT_NE(ventanas().first(), primera);
+    ASSERT_EQ(ventanasGraficas().size(), 1);
+    EXPECT_NE(ventanasGraficas().first(), primera);
+}
+
+TEST_F(ControlPrenatal1, TheChartWindowGoesWithTheSaveOrTheCancelButNotWithARefusedSave)
+{
+    graficasVacias();
+    for (const bool guardar : {true, false}) {
+        SCOPED_TRACE(guardar ? "saved" : "cancelled");
+        TfrmBase* pren = openNew(1);
+        pren->setFreeOnClose(false);
+        fd::click(at<QWidget>(pren, "LbVerGraficas"));
+        fd::processEvents();
+        ASSERT_EQ(ventanasGraficas().size(), 1) << s(messages.texts().join('\n'));
+        // A save its checks refuse keeps the window.
+        EXPECT_NE(s(accept(pren)), "");
+        fd::processEvents();
+        EXPECT_EQ(ventanasGraficas().size(), 1);
+        if (guardar) {
+            completo(pren);
+            ASSERT_EQ(s(accept(pren)), "");
+        } else {
+            fd::clickButton(pren, QStringLiteral("btCerrar"));
+        }
+        fd::processEvents();
+        EXPECT_TRUE(ventanasGraficas().isEmpty());
+        delete pren;
+    }
+}
+
+TEST_F(ControlPrenatal1, TheChartsActionOpensTheFloatingWindowsClass)
+{
+    TfrmBase* pren = openNew(1);
+    ASSERT_TRUE(fd::trigger(pren, QStringLiteral("acGrafica")));
+    const auto& charts = shell->requests().last();
+    EXPECT_EQ(charts.className, QStringLiteral("TfrmClinicalHistoryFormsPrenGrfs"));
+    EXPECT_EQ(charts.params, (QStringList{"HistoriaId=12", "IngresoId=1520", "NovedadId=0"}));
+}
+
+TEST_F(ControlPrenatal1, AFetusNeedsItsHeartRateFromWeekNineteenInWholeWeeks)
+{
+    const struct {
+        double semanas;
+        double fcf;   // negative: no fetus at all
+        const char* message;
+    } cases[] = {
+        {13, 0, ""},
+        {18, 0, ""},
+        {18.9, 0, ""},
+        {19, 0, "No se ha especificado la frecuencia cardiaca fetal"},
+        {19, 150, ""},
+        {30, 0, "No se ha especificado la frecuencia cardiaca fetal"},
+        {13, -1, "No se ha especificado ningún producto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.semanas);
+        SCOPED_TRACE(c.fcf);
+        const int antes = int(calls("THospital.guardarNovedadPyPrenatal").size());
+        TfrmBase* pren = openNew(1);
+        completo(pren, c.semanas, c.fcf);
+        EXPECT_EQ(s(accept(pren)), c.message);
+        EXPECT_EQ(int(calls("THospital.guardarNovedadPyPrenatal").size()) - antes, *c.message ? 0 : 1);
+        if (*c.message)
+            pren->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
+TEST_F(ControlPrenatal1, AFirstConsultationSavesItsOwnValuesAndMarksAsFormType107)
+{
+    TfrmBase* pren = openNew(1);
+    completo(pren);
+    const std::pair<const char*, QVariant> propios[] = {
+        {"Direccion", "CRA 7 # 1-10"}, {"edTelefono", "3001112233"}, {"edProcedencia", "U"},
+        {"InfecVaginal", "NO"},        {"Neoplasia", "SI"},          {"AnalisisCurvas", "CURVAS NORMALES"},
+        {"ConceptoMedico", "SIN HALLAZGOS"}, {"Ecografias", "ECOGRAFIA NORMAL"}, {"Educacion", "SIGNOS DE ALARMA"},
+    };
+    for (const auto& [name, v] : propios)
+        FormControls::setValue(at(pren, name), v);
+    // The obstetric history declared assessed by its mark; the alarm signs were answered.
+    fd::click(at<QWidget>(pren, "ValGinecologico"));
+    ASSERT_EQ(s(accept(pren)), "");
+    const StandInRequest sent = calls("THospital.guardarNovedadPyPrenatal").value(0);
+    EXPECT_EQ(sent.paramNames(), (QStringList{"IngresoId", "NovedadId", "NovedadIn", "ItemId", "Operacion", "FormId",
+                                              "FechaIni", "DatosForm", "Habitos", "Fisico", "Zung", "Productos",
+                                              "Laboratorio"}));
+    EXPECT_EQ(sent.param(QStringLiteral("FormId")), "107");
+    EXPECT_EQ(sent.param(QStringLiteral("Operacion")), "0");
+    EXPECT_EQ(fd::tableRows(sent.param(QStringLiteral("Productos"))).size(), 1);
+    const QMap<QString, QString> datos = guardados();
+    const struct {
+        const char* name;
+        const char* value;
+    } esperados[] = {
+        {"direccion", "CRA 7 # 1-10"}, {"edtelefono", "3001112233"}, {"edprocedencia", "U"}, {"infecvaginal", "NO"},
+        {"neoplasia", "SI"},           {"analisiscurvas", "CURVAS NORMALES"},              {"conceptomedico", "SIN HALLAZGOS"},
+        {"ecografias", "ECOGRAFIA NORMAL"}, {"educacion", "SIGNOS DE ALARMA"},             {"disninguna", "SI"},
+        {"semanagestacion", "13"},     {"controlnro", "1"},
+        // The history sections holding data were marked by the save; the obstetric one
+        // by its click.
+        {"valoradoantfam", "Valorado"}, {"valoradoantper", "Valorado"}, {"valoradoriesgomalf", "Valorado"},
+        {"valginecologico", "Valorado"},
+    };
+    for (const auto& e : esperados)
+        EXPECT_EQ(datos.value(QString::fromLatin1(e.name)), QString::fromLatin1(e.value)) << e.name;
+    // Marks not declared go as nothing, and the later generations' controls are not there.
+    for (const char* name : {"valsignosalarma", "label17", "label55", "ciudad", "ive", "intervenciones", "fumconfiable"})
+        EXPECT_FALSE(datos.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(results(kPren).value(0), "Operacion=0");
+}
+
+TEST_F(ControlPrenatal1, ASavedRecordKeepsItsMarksWhenItIsModified)
+{
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}, {"EdadAA", 28}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
+    reply("THospital.getNovedadDataPyPrenatal",
+          datosForm({{"motivoconsulta", "CONTROL"}, {"valsignosalarma", "Valorado"}, {"label55", "Valorado"}}));
+    reply("THospitalInf.getControlesCpnXIng",
+          Reply()
+              .table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:F"}, {})
+              .table("ControlH", {"controlnro:I", "ProductoId:I"}, {}));
+    TfrmBase* pren = open(kPren, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(AssessedSections::marked(at<QLabel>(pren, "ValSignosAlarma")));
+    EXPECT_TRUE(AssessedSections::marked(at<QLabel>(pren, "Label55")));
+    EXPECT_FALSE(AssessedSections::marked(at<QLabel>(pren, "Label17")));
+    completo(pren);
+    ASSERT_EQ(s(accept(pren)), "");
+    const QMap<QString, QString> datos = guardados();
+    EXPECT_EQ(datos.value("valsignosalarma"), "Valorado");
+    EXPECT_EQ(datos.value("label55"), "Valorado");
+    EXPECT_FALSE(datos.contains("label17"));
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").value(0).param(QStringLiteral("Operacion")), "1");
 }
 
 } // namespace
