@@ -178,6 +178,19 @@ void ModuleFixture::addModule(const QString& libraryName)
     ASSERT_TRUE(QFile::exists(target) || QFile::copy(built, target)) << built.toStdString();
 }
 
+QString ModuleFixture::shipDesign(const QString& AModule, const QString& ACode)
+{
+    const QString name = ACode + QStringLiteral(".qrep");
+    const QString built = QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR"))
+                              .filePath(QStringLiteral("bin/Reportes/") + AModule + QLatin1Char('/') + name);
+    const QString target = folder.filePath(QStringLiteral("Reportes/") + AModule + QLatin1Char('/') + name);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    const bool copied = QFile::copy(built, target);
+    EXPECT_TRUE(copied) << "no design built at " << built.toStdString();
+    return copied ? target : QString();
+}
+
 TfrmBase* ModuleFixture::open(const QString& className, const QStringList& lines, const QString& lib)
 {
     return shell->open(className, lines, lib.isNull() ? library : lib);

@@ -82,6 +82,10 @@ protected:
     // may open that module's forms (or a test open a caller's form) as the program does;
     // a test failure when the build has no such module.
     void addModule(const QString& libraryName);
+    // Copies the design of that code a module ships ("ClinicalHistoryForms": the build's
+    // bin/Reportes/ClinicalHistoryForms) into the folder's Reportes/ as the program has
+    // it; returns the design's path there, or a test failure and "" when none was built.
+    QString shipDesign(const QString& AModule, const QString& ACode);
 
     // --- Forms ---
     // Creates a form as the shell does (from the module's library unless given),

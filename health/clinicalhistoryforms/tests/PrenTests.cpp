@@ -265,6 +265,51 @@ TEST_F(ControlPrenatal1, ASavedRecordShowsItsValuesAndPrintsWithTheCompanysData)
     report::ReportUi::setInstance(nullptr);
 }
 
+TEST_F(ControlPrenatal1, ARecordAsSavedPrintsOnTheDesignTheModuleShips)
+{
+    // A first consultation saved, then opened as the server sends it back.
+    TfrmBase* nueva = openNew(1);
+    completo(nueva);
+    ASSERT_EQ(s(accept(nueva)), "");
+    QList<std::pair<QString, QString>> filas;
+    for (const QVariantMap& row :
+         fd::tableRows(calls("THospital.guardarNovedadPyPrenatal").value(0).param(QStringLiteral("DatosForm"))))
+        filas.append({row.value("NombreVar").toString(), row.value("ValorStr").toString()});
+    fd::processEvents();
+    reply("THospital.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
+    Reply datos = datosForm(filas);
+    datos.table("Productos", {"ProductoId:I", "FCF:F", "Sexo:S2"}, {{1, 140, "F"}});
+    reply("THospital.getNovedadDataPyPrenatal", datos.table("Laboratorio", {"ProductoId:I", "VariableId:I", "Resultado:M"}, {}));
+    reply("THospitalInf.getControlesCpnXIng",
+          Reply()
+              .table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:F"}, {})
+              .table("ControlH", {"controlnro:I", "ProductoId:I"}, {}));
+    TfrmBase* pren = open(kPren, {"IngresoId=1520", "NovedadId=91", "Operacion=6"});
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    // What was saved is shown again.
+    const QMap<QString, QString> guardado = guardados();
+    for (const char* name : {"Direccion", "AnalisisCurvas", "Neoplasia", "DisNinguna"})
+        EXPECT_EQ(shown(pren, name), guardado.value(QString::fromLatin1(name).toLower())) << name;
+
+    // Every value the design prints is one the record binds: a field it lacks would
+    // stop the print with its error.
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    const QString diseno = shipDesign(QStringLiteral("ClinicalHistoryForms"), QStringLiteral("PATIENTADMISSIONPRENI"));
+    ASSERT_FALSE(diseno.isEmpty());
+    ASSERT_TRUE(fd::trigger(pren, QStringLiteral("acPreliminar")));
+    EXPECT_EQ(calls("THospital.getDatosEmpresa").size(), 1);
+    ASSERT_EQ(ui.entries.size(), 1u) << s(messages.texts().join('\n'));
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONPRENI"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Fisico", "Habitos",
+                                                        "Zung", "Hijos", "Laboratorio"}));
+    // The design the module ships lays the record out.
+    EXPECT_GE(ui.entries.back().pages, 1);
+    report::ReportUi::setInstance(nullptr);
+}
+
 TEST_F(ControlPrenatal1, TheChartLinkReplacesTheOpenWindow)
 {
     graficasVacias();
