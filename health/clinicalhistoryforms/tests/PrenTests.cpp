@@ -59,6 +59,20 @@ protected:
     {
         return open(kPren, {"IngresoId=1520", "Operacion=0", QStringLiteral("TipoConsId=%1").arg(tipoCons)});
     }
+    // The saved record 91 of the user 15 opened in that mode: its values `datos` (with
+    // the results that follow them), no laboratory results, and the pregnancy's controls.
+    TfrmBase* openSaved(int operacion, Reply datos, const QList<QVariantList>& controles = {},
+                        const QList<QVariantList>& productosCtl = {})
+    {
+        reply("THospital.getParamsFormPyPrenatal",
+              pre3Params(ingreso({{"ProgPypId", 4}, {"EdadAA", 28}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
+        reply("THospital.getNovedadDataPyPrenatal", datos.table("Laboratorio", {"ProductoId:I", "VariableId:I", "Resultado:M"}, {}));
+        reply("THospitalInf.getControlesCpnXIng",
+              Reply()
+                  .table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:F"}, controles)
+                  .table("ControlH", {"controlnro:I", "ProductoId:I"}, productosCtl));
+        return open(kPren, {"IngresoId=1520", "NovedadId=91", QStringLiteral("Operacion=%1").arg(operacion)});
+    }
     static QString shown(QObject* form, const char* name)
     {
         return FormControls::valueText(at(form, QString::fromLatin1(name)));
@@ -231,17 +245,10 @@ TEST_F(ControlPrenatal1, ASavedRecordShowsItsValuesAndPrintsWithTheCompanysData)
     report::RecordingReportUi ui;
     report::ReportUi::setInstance(&ui);
     reply("THospital.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
-    reply("THospital.getParamsFormPyPrenatal",
-          pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
     Reply datos = datosForm({{"motivoconsulta", "CONTROL"}, {"muerteperin", "SI"}, {"causamuerteperin", "HIPOXIA"},
                              {"semanagestacion", "30"}, {"direccion", "CRA 5"}});
     datos.table("Productos", {"ProductoId:I", "FCF:F", "Sexo:S2"}, {{1, 140, "F"}});
-    reply("THospital.getNovedadDataPyPrenatal", datos.table("Laboratorio", {"ProductoId:I", "VariableId:I", "Resultado:M"}, {}));
-    reply("THospitalInf.getControlesCpnXIng",
-          Reply()
-              .table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:F"}, {{1, diaPren(2024, 2, 1), 9.0}})
-              .table("ControlH", {"controlnro:I", "ProductoId:I"}, {{1, 1}}));
-    TfrmBase* pren = open(kPren, {"IngresoId=1520", "NovedadId=91", "Operacion=6"});
+    TfrmBase* pren = openSaved(6, datos, {{1, diaPren(2024, 2, 1), 9.0}}, {{1, 1}});
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
     EXPECT_EQ(lastParams("THospital.getParamsFormPyPrenatal"), (QStringList{"IngresoId=1520", "NovedadId=91"}));
     EXPECT_EQ(lastParams("THospital.getNovedadDataPyPrenatal"), (QStringList{"IngresoId=1520", "NovedadId=91"}));
@@ -277,16 +284,9 @@ TEST_F(ControlPrenatal1, ARecordAsSavedPrintsOnTheDesignTheModuleShips)
         filas.append({row.value("NombreVar").toString(), row.value("ValorStr").toString()});
     fd::processEvents();
     reply("THospital.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
-    reply("THospital.getParamsFormPyPrenatal",
-          pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
     Reply datos = datosForm(filas);
     datos.table("Productos", {"ProductoId:I", "FCF:F", "Sexo:S2"}, {{1, 140, "F"}});
-    reply("THospital.getNovedadDataPyPrenatal", datos.table("Laboratorio", {"ProductoId:I", "VariableId:I", "Resultado:M"}, {}));
-    reply("THospitalInf.getControlesCpnXIng",
-          Reply()
-              .table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:F"}, {})
-              .table("ControlH", {"controlnro:I", "ProductoId:I"}, {}));
-    TfrmBase* pren = open(kPren, {"IngresoId=1520", "NovedadId=91", "Operacion=6"});
+    TfrmBase* pren = openSaved(6, datos);
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
     // What was saved is shown again.
     const QMap<QString, QString> guardado = guardados();
@@ -435,15 +435,8 @@ TEST_F(ControlPrenatal1, AFirstConsultationSavesItsOwnValuesAndMarksAsFormType10
 
 TEST_F(ControlPrenatal1, ASavedRecordKeepsItsMarksWhenItIsModified)
 {
-    reply("THospital.getParamsFormPyPrenatal",
-          pre3Params(ingreso({{"ProgPypId", 4}, {"EdadAA", 28}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
-    reply("THospital.getNovedadDataPyPrenatal",
-          datosForm({{"motivoconsulta", "CONTROL"}, {"valsignosalarma", "Valorado"}, {"label55", "Valorado"}}));
-    reply("THospitalInf.getControlesCpnXIng",
-          Reply()
-              .table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:F"}, {})
-              .table("ControlH", {"controlnro:I", "ProductoId:I"}, {}));
-    TfrmBase* pren = open(kPren, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    TfrmBase* pren =
+        openSaved(1, datosForm({{"motivoconsulta", "CONTROL"}, {"valsignosalarma", "Valorado"}, {"label55", "Valorado"}}));
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
     EXPECT_TRUE(AssessedSections::marked(at<QLabel>(pren, "ValSignosAlarma")));
     EXPECT_TRUE(AssessedSections::marked(at<QLabel>(pren, "Label55")));
