@@ -91,6 +91,8 @@ protected:
             *this, consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos de la Tienda?")),
             acNuevoArc, QStringLiteral("tvDatosIndAnexo"));
         FArchivos->panel->acEliminar->setObjectName(QStringLiteral("acEliminarArc"));
+        // The store's files fill the width of their grid.
+        FArchivos->panel->tvArchivo->setColumnAutoWidth(true);
     }
 
     void afterCreate(StringList&) override

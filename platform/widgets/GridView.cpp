@@ -154,6 +154,7 @@ void GridColumn::setVisible(bool v)
     m_view->m_fitting = true;
     h->setSectionHidden(m_logical, !v);
     m_view->m_fitting = false;
+    m_view->stretchColumns();
     m_view->updateTreeColumn();
     if (auto* gh = qobject_cast<GridHeader*>(m_view->header()))
         gh->layoutEditors();
@@ -1228,8 +1229,10 @@ GridView::GridView(QWidget* parent, const QString& name)
     connect(h, &QHeaderView::sectionClicked, this, [this](int logical) { widgets_detail::runGuarded([&] { headerClicked(logical); }); });
     connect(h, &QHeaderView::sectionResized, this, [this](int logical, int, int) {
         // A width the user gives is kept from then on, as it is.
-        if (GridColumn* c = columnAt(logical); c && !m_fitting)
+        if (GridColumn* c = columnAt(logical); c && !m_fitting) {
             c->m_widthKind = GridColumn::WidthKind::Own;
+            stretchColumns(logical);
+        }
     });
     connect(h, &QHeaderView::sectionMoved, this, [this] { updateTreeColumn(); });
     applyStandardOptions();
@@ -1494,6 +1497,63 @@ void GridView::fitColumns()
             header()->resizeSection(c->logicalIndex(), w);
     }
     m_fitting = false;
+    stretchColumns();
+}
+
+void GridView::setColumnAutoWidth(bool on)
+{
+    m_columnAutoWidth = on;
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (on)
+        stretchColumns();
+}
+
+void GridView::stretchColumns(int keepLogical)
+{
+    if (!m_columnAutoWidth || m_stretching || m_updating > 0)
+        return;
+    QHeaderView* h = header();
+    const int avail = viewport()->width();
+    std::vector<int> flexible;
+    bool keep = false;
+    for (int v = 0; v < h->count(); ++v) {
+        const int l = h->logicalIndex(v);
+        if (l < 0 || l >= modelColumnCount() || h->isSectionHidden(l))
+            continue;
+        if (l == keepLogical)
+            keep = true;
+        else
+            flexible.push_back(l);
+    }
+    if (flexible.empty() || avail <= 0)
+        return;
+    const int n = int(flexible.size());
+    // The dragged column keeps its width while the others can still show theirs narrowed.
+    const int kept = keep ? std::clamp(h->sectionSize(keepLogical), kMinAutoWidth, std::max(kMinAutoWidth, avail - n * kMinAutoWidth)) : 0;
+    const int room = avail - kept;
+    qint64 total = 0;
+    for (int l : flexible)
+        total += h->sectionSize(l);
+    if (total == room && (!keep || h->sectionSize(keepLogical) == kept))
+        return;
+    m_stretching = true;
+    const bool fitting = m_fitting;
+    m_fitting = true;
+    if (keep)
+        h->resizeSection(keepLogical, kept);
+    // Each column ends where its share of the widths before it ends, so the last one
+    // closes the width exactly.
+    qint64 before = 0;
+    int given = 0;
+    for (int i = 0; i < n; ++i) {
+        before += total > 0 ? h->sectionSize(flexible[size_t(i)]) : 1;
+        const int end = int((before * room + (total > 0 ? total : n) / 2) / (total > 0 ? total : n));
+        const int w = std::max(kMinAutoWidth, end - given);
+        h->resizeSection(flexible[size_t(i)], w);
+        given += w;
+    }
+    m_fitting = fitting;
+    m_stretching = false;
 }
 
 GridColumn* GridView::columnByName(const QString& name) const
@@ -2111,6 +2171,7 @@ void GridView::updateGeometries()
     m_inGeometry = true;
     if (auto* gh = qobject_cast<GridHeader*>(header()))
         gh->measureCaptions();
+    stretchColumns();
     QTreeView::updateGeometries();
     if (m_footerVisible) {
         // The footer covers the bottom of the rows' area; the rows scroll clear of it.

@@ -251,6 +251,13 @@ public:
     int captionWidthNeeded(const GridColumn* column) const;
     // The widest a column grows to show its values.
     static constexpr int kMaxFittedWidth = 400;
+    // Columns fill the grid's width: the shown columns share it in the proportion of the
+    // widths they would take (fitted, designed or the user's), with no horizontal scroll
+    // bar. A column the user drags keeps its new width and the others share the rest.
+    void setColumnAutoWidth(bool on);
+    bool ColumnAutoWidth() const { return m_columnAutoWidth; }
+    // The least a column is narrowed to while filling the width.
+    static constexpr int kMinAutoWidth = 20;
     int ColumnCount() const { return int(m_columns.size()); }
     // Columns the view shows (those added inside BeginUpdate come at EndUpdate).
     int modelColumnCount() const { return ColumnCount() - m_pendingColumns; }
@@ -565,6 +572,9 @@ private:
     void reportEditError(const QString& message);
     void flushPendingColumns();
     void fitColumnsIfDue();
+    // With ColumnAutoWidth, the shown columns made to fill the viewport's width; a column
+    // given (a logical index) keeps its width.
+    void stretchColumns(int keepLogical = -1);
     int firstScreenRows() const;
     void relayoutBands();
     void rebuild();
@@ -605,6 +615,8 @@ private:
     bool m_inCommit = false;
     bool m_fitting = false;
     bool m_fitDue = true;
+    bool m_columnAutoWidth = false;
+    bool m_stretching = false;
     int m_updating = 0;
     int m_pendingColumns = 0;
     Qt::KeyboardModifiers m_clickModifiers;

@@ -294,6 +294,14 @@ TEST_F(OnlineStoreTest, TheMarkShowsTheStoresFilesUntilASecondAfterMovingOnAndOt
     EXPECT_EQ(panel(f)->tbArchivo->RecordCount(), 2);
     EXPECT_EQ(panel(f)->tbArchivos->windowTitle(), QStringLiteral("Archivos"));
     EXPECT_EQ(panel(f)->tbArchivos->actions().value(0), action(f, QStringLiteral("acNuevoArc")));
+    // The files' columns fill the width of their grid.
+    fd::processEvents();
+    GridView* archivos = panel(f)->tvArchivo;
+    ASSERT_GT(archivos->viewport()->width(), 0);
+    int ancho = 0;
+    for (GridColumn* c : archivos->visibleColumns())
+        ancho += c->Width();
+    EXPECT_EQ(ancho, archivos->viewport()->width());
 
     // Another store, even one with files: hidden a second later, not at once.
     focusStore(f, 3);

@@ -391,6 +391,59 @@ TEST(GridColumnWidths, FitCaptionAndFirstScreenOnceAndKeepTheUsers)
     EXPECT_EQ(tv->model()->columnCount(), tv->ColumnCount());
 }
 
+TEST(GridColumnWidths, AutoWidthFillsTheGridInTheColumnsProportions)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    formdriver::show(g.form.get());
+    QHeaderView* h = tv->header();
+    const auto shownWidth = [&] {
+        int sum = 0;
+        for (GridColumn* c : tv->visibleColumns())
+            sum += h->sectionSize(c->logicalIndex());
+        return sum;
+    };
+    std::vector<int> natural;
+    for (GridColumn* c : tv->visibleColumns())
+        natural.push_back(c->Width());
+    const int naturalSum = shownWidth();
+    ASSERT_LT(naturalSum, tv->viewport()->width());
+
+    tv->setColumnAutoWidth(true);
+    formdriver::processEvents();
+    EXPECT_EQ(shownWidth(), tv->viewport()->width());
+    EXPECT_EQ(tv->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Each column grows in the proportion of the width it had.
+    const std::vector<GridColumn*> shown = tv->visibleColumns();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_NEAR(shown[i]->Width(), double(natural[i]) * tv->viewport()->width() / naturalSum, 1.5)
+            << shown[i]->objectName().toStdString();
+
+    // Narrower or wider, the grid stays filled.
+    for (int width : {420, 1100}) {
+        tv->setGeometry(0, 0, width, 320);
+        formdriver::processEvents();
+        EXPECT_EQ(shownWidth(), tv->viewport()->width()) << width;
+    }
+    // A column the user drags keeps its width; the others take the rest.
+    h->resizeSection(g.col("colNombre")->logicalIndex(), 500);
+    formdriver::processEvents();
+    EXPECT_EQ(g.col("colNombre")->Width(), 500);
+    EXPECT_EQ(shownWidth(), tv->viewport()->width());
+    EXPECT_GE(g.col("colEstado")->Width(), GridView::kMinAutoWidth);
+    // A hidden column leaves its width to the others; new rows keep the grid filled.
+    g.col("colFecha")->setVisible(false);
+    formdriver::processEvents();
+    EXPECT_EQ(shownWidth(), tv->viewport()->width());
+    g.tbDatos->AppendRecord({1006, QStringLiteral("Daniela Restrepo de la Espriella"), "AC", naive::dateTime(2024, 3, 10), 1});
+    formdriver::processEvents();
+    EXPECT_EQ(shownWidth(), tv->viewport()->width());
+
+    // Turned off, the columns keep what they have and the bar comes back.
+    tv->setColumnAutoWidth(false);
+    EXPECT_EQ(tv->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
 TEST(GridDrag, RowsCarryTheirKeysAndForeignDataIsRefused)
 {
     GridDragData d;
