@@ -11,10 +11,13 @@
 #include <QAbstractButton>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -196,7 +199,12 @@ void RecordLayout::build(PageControl* pages) const
 {
     QVBoxLayout* content = nullptr;
     QFormLayout* form = nullptr;
-    for (const LayoutRow& r : m_rows) {
+    // A group of several columns: the columns' forms, and the rows each one takes.
+    std::vector<QFormLayout*> columns;
+    int perColumn = 0;
+    int placed = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const LayoutRow& r = m_rows[i];
         if (r.kind == LayoutKind::Page) {
             TabSheet* sheet = pages->addSheet(tableText(r.name), tableText(r.caption));
             auto* outer = new QVBoxLayout(sheet);
@@ -210,6 +218,7 @@ void RecordLayout::build(PageControl* pages) const
             scroll->setWidget(inner);
             outer->addWidget(scroll);
             form = nullptr;
+            columns.clear();
             continue;
         }
         if (!content)
@@ -218,10 +227,26 @@ void RecordLayout::build(PageControl* pages) const
         if (r.kind == LayoutKind::Group) {
             QWidget* box = given(r.caption) ? new QGroupBox(tableText(r.caption), host) : new QWidget(host);
             box->setObjectName(tableText(r.name));
-            form = new QFormLayout(box);
             content->insertWidget(content->count() - 1, box);
+            columns.clear();
+            if (r.columns > 1) {
+                // Side by side, each column its share of the rows, the first ones first.
+                auto* side = new QHBoxLayout(box);
+                for (int c = 0; c < r.columns; ++c) {
+                    columns.push_back(new QFormLayout);
+                    side->addLayout(columns.back(), 1);
+                }
+                const int rows = blockEnd(int(i)) - int(i) - 1;
+                perColumn = (rows + r.columns - 1) / r.columns;
+                placed = 0;
+                form = columns.front();
+            } else {
+                form = new QFormLayout(box);
+            }
             continue;
         }
+        if (!columns.empty())
+            form = columns[size_t(std::min(placed++ / std::max(perColumn, 1), int(columns.size()) - 1))];
         if (!form) {
             auto* loose = new QWidget(host);
             form = new QFormLayout(loose);

@@ -76,7 +76,8 @@ struct LayoutRow {
     int tag = 0;                     // the control's Tag (data controls carry 1 to 6)
     int width = 0;                   // editor width in pixels; 0: the layout's
     const char* initial = nullptr;   // the value a new record starts with
-    int columns = 0;                 // choice groups: columns of options
+    int columns = 0;                 // choice groups: columns of options; groups: columns
+                                     // their rows stand in, filled one after the other
     bool disabled = false;           // disabled at start (the answer rules enable it)
     const char* hint = nullptr;      // the hint the control shows under the mouse
 };

@@ -55,7 +55,8 @@ const LayoutRow kDatosConsulta[] = {
     {K::List, "Barrio", "Barrio :", nullptr, 3},
     {K::UpperText, "Direccion", "Dirección :", nullptr, 1},
     {K::UpperText, "Telefono", "Teléfono :", nullptr, 1},
-    {K::Group, "gbFamilia", "Miembros de la Familia"},
+    // Members 1 and 2 in the left column, 3 and 4 in the right one.
+    {K::Group, "gbFamilia", "Miembros de la Familia", nullptr, 0, 0, nullptr, 2},
     {K::Text, "NombreFam1", "Nombre :", nullptr, 1},
     {K::Text, "ParentescoFam1", "Parentesco :", nullptr, 1},
     {K::Text, "NombreFam2", "Nombre :", nullptr, 1},

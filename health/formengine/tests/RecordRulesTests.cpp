@@ -305,4 +305,54 @@ TEST(RecordLayout, ASecondGenerationIsTheFirstTablePlusItsDifferences)
     EXPECT_THROW(AnswerRules(&form, stray), AppError);
 }
 
+TEST(RecordLayout, AGroupOfTwoColumnsLaysItsRowsSideBySideInTheirOrder)
+{
+    // Five members, one inserted later: the first three on the left, the others on the
+    // right; the group after it keeps one column.
+    const LayoutRow rows[] = {
+        {LayoutKind::Page, "tsBasicos", "1. Datos"},
+        {LayoutKind::Group, "gbFamilia", "Miembros de la Familia", nullptr, 0, 0, nullptr, 2},
+        {LayoutKind::Text, "NombreFam1", "Nombre :", nullptr, 1},
+        {LayoutKind::Text, "ParentescoFam1", "Parentesco :", nullptr, 1},
+        {LayoutKind::Text, "ParentescoFam2", "Parentesco :", nullptr, 1},
+        {LayoutKind::Text, "NombreFam3", "Nombre :", nullptr, 1},
+        {LayoutKind::Group, "gbConsulta", nullptr},
+        {LayoutKind::Memo, "MotivoConsulta", "Motivo :", nullptr, 1},
+        {LayoutKind::Memo, "EnfermedadActual", "Enfermedad :", nullptr, 1},
+    };
+    const LayoutChange later[] = {{LayoutOp::Insert, "ParentescoFam1", {LayoutKind::Text, "NombreFam2", "Nombre :", nullptr, 1}}};
+    const RecordLayout layout(rows, later);
+    QWidget form;
+    auto* pages = new PageControl(&form, "pcAtencion");
+    (new QVBoxLayout(&form))->addWidget(pages);
+    layout.build(pages);
+    form.resize(900, 600);
+    fd::show(&form);
+
+    QWidget* box = fd::find(&form, "gbFamilia");
+    const auto at = [box](const char* name) { return fd::find(box, name)->mapTo(box, QPoint(0, 0)); };
+    const char* const left[] = {"NombreFam1", "ParentescoFam1", "NombreFam2"};
+    const char* const right[] = {"ParentescoFam2", "NombreFam3"};
+    for (size_t i = 0; i < std::size(left); ++i) {
+        EXPECT_EQ(at(left[i]).x(), at(left[0]).x()) << left[i];
+        if (i > 0)
+            EXPECT_GT(at(left[i]).y(), at(left[i - 1]).y()) << left[i];
+    }
+    EXPECT_EQ(at(right[1]).x(), at(right[0]).x());
+    EXPECT_GT(at(right[1]).y(), at(right[0]).y());
+    // The right column starts at the top, past the left one's boxes, with its own labels.
+    EXPECT_EQ(at(right[0]).y(), at(left[0]).y());
+    auto* rightLabel = fd::find<QLabel>(box, "lbParentescoFam2");
+    EXPECT_EQ(rightLabel->buddy(), fd::find(box, "ParentescoFam2"));
+    const int leftEnd = at(left[0]).x() + fd::find(box, left[0])->width();
+    EXPECT_GT(rightLabel->mapTo(box, QPoint(0, 0)).x(), leftEnd);
+    EXPECT_GT(at(right[0]).x(), rightLabel->mapTo(box, QPoint(0, 0)).x());
+    // A group of one column stacks its rows.
+    QWidget* consulta = fd::find(&form, "gbConsulta");
+    EXPECT_EQ(fd::find(consulta, "EnfermedadActual")->x(), fd::find(consulta, "MotivoConsulta")->x());
+    EXPECT_GT(fd::find(consulta, "EnfermedadActual")->y(), fd::find(consulta, "MotivoConsulta")->y());
+    EXPECT_EQ(layout.controlNames().mid(0, 5),
+              QStringList({"NombreFam1", "ParentescoFam1", "NombreFam2", "ParentescoFam2", "NombreFam3"}));
+}
+
 } // namespace

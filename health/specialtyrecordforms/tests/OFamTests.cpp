@@ -131,6 +131,15 @@ TEST_F(OrientacionFamiliar, ANewRecordStartsFromTheCareProgrammeAndThePatientsDa
         EXPECT_EQ(FormControls::valueText(at<QWidget>(ofam, "NivelEducativo")), QStringLiteral("9"));
         EXPECT_EQ(FormControls::valueText(at<QWidget>(ofam, "GrupoSanguineo")), QStringLiteral("O+"));
         EXPECT_EQ(at<TextEdit>(ofam, "NombreFam1")->Text(), QStringLiteral("PEDRO PEREZ"));
+        // Members 1 and 2 stand in the left column, 3 and 4 beside them on the right.
+        QWidget* familia = at<QWidget>(ofam, "gbFamilia");
+        const auto pos = [&](const char* name) { return at<QWidget>(ofam, name)->mapTo(familia, QPoint(0, 0)); };
+        EXPECT_EQ(pos("NombreFam2").x(), pos("NombreFam1").x());
+        EXPECT_GT(pos("ParentescoFam2").y(), pos("NombreFam2").y());
+        EXPECT_GT(pos("NombreFam3").x(), pos("NombreFam1").x() + at<QWidget>(ofam, "NombreFam1")->width());
+        EXPECT_EQ(pos("NombreFam3").y(), pos("NombreFam1").y());
+        EXPECT_EQ(pos("ParentescoFam4").x(), pos("NombreFam3").x());
+        EXPECT_EQ(pos("ParentescoFam4").y(), pos("ParentescoFam2").y());
         EXPECT_EQ(at<TCheckGroup>(ofam, "Zarit1")->value(), QStringLiteral("3"));
 
         // The map editor sits between the concept and the diagnoses, editable; the bar
