@@ -93,6 +93,8 @@ const std::vector<SaveCheck> kCaptura =
 #define ADOL_MEMO(name, caption) {K::Memo, name, caption, nullptr, 3}
 #define ADOL_TEXT(name, caption) {K::UpperText, name, caption, nullptr, 3}
 #define ADOL_OFF(kind, name, caption) {K::kind, name, caption, nullptr, 3, 0, nullptr, 0, true}
+// A separator line between two groups: a panel of its own holding the label, no value.
+#define ADOL_SEPARADOR(suffix) {K::Group, "gbSeparador" suffix, nullptr}, {K::Label, "lbSeparador" suffix, nullptr, nullptr, 0}
 
 // Pages 1 to 6; the anthropometric page's groups follow.
 const LayoutRow kPaginas[] = {
@@ -117,6 +119,7 @@ const LayoutRow kPaginas[] = {
     {K::UpperText, "Telefono", "Teléfono :", nullptr, 1},
     {K::List, "Barrio", "Barrio :", nullptr, 3},
     {K::List, "GrupoSanguineo", "Grupo Sanguíneo :", CareRouteLayout::kGrupoSanguineo, 3},
+    ADOL_SEPARADOR("Bas"),
     {K::Group, "gbAcompanante", "Acompañante"},
     {K::Choice, "Acompañante", "Acompañante * :", "Padre=P|Madre=M|Hermano=H|Tía(o)=T|Amigo=A|Otro  (Cual)=O", 1, 0,
      nullptr, 3},
@@ -150,6 +153,7 @@ const LayoutRow kPaginas[] = {
     ADOL_TEXT("VacunaFiebreAm", "Vacuna fiebre amarilla :"),
     ADOL_TEXT("VacunaTD", "Vacuna TD :"),
     ADOL_TEXT("VacunaVPH", "Vacuna VPH :"),
+    ADOL_SEPARADOR("2"),
     {K::Group, "gbHabitos", " Hábitos "},
     ADOL_SINO("Fuma", "Fuma :"),
     {K::Choice, "FumaFrecuencia", "Frecuencia :", kFrecuencia, 3, 0, nullptr, 3, true},
@@ -328,6 +332,7 @@ const LayoutRow kPaginas[] = {
     ADOL_MEMO("Vacunacion", "Vacunación :"),
     ADOL_MEMO("Alergias", "Alergias :"),
     ADOL_MEMO("PreocupaSalud", "Preocupaciones sobre su salud :"),
+    ADOL_SEPARADOR("AntA"),
     {K::Group, "gbToxicologicos", " Antecedentes Toxicológicos "},
     ADOL_SINO("ConsTabaco", "Tabaco :"),
     ADOL_SINO("ConsAlcohol", "Alcohol :"),
@@ -593,6 +598,7 @@ const LayoutRow kPaginasFinal[] = {
     ADOL_OFF(Number, "DiasExclusiva", "Días :"),
     {K::Choice, "Complementaria", "Lactancia complementaria :", kSINO, 3, 0, "NO", 2},
     ADOL_OFF(Number, "MesComplementaria", "Meses :"),
+    ADOL_SEPARADOR("Vigilencia"),
     {K::Group, "gbOtrosNutricion", nullptr},
     ADOL_SINO("carneCYD", "Carné de crecimiento y desarrollo :"),
     ADOL_SINO("Desparasitado", "Desparasitado :"),
@@ -614,6 +620,7 @@ const LayoutRow kManejo[] = {
     {K::Memo, "ManejoConducta", "Manejo y Conducta :", nullptr, 2},
 };
 
+#undef ADOL_SEPARADOR
 #undef ADOL_OFF
 #undef ADOL_TEXT
 #undef ADOL_MEMO
@@ -694,6 +701,10 @@ const std::vector<AnswerRule>& reglas()
 
 const char* const kSuplementos[] = {"SupCalcio", "SupHierro", "SupZinc", "SupVitaminaA", "SupOtro"};
 
+// The separators between the groups of the basic data, the personal history, the
+// medical history and the nutritional surveillance.
+const char* const kSeparadores[] = {"lbSeparadorBas", "lbSeparador2", "lbSeparadorAntA", "lbSeparadorVigilencia"};
+
 // Out of sight: kept with the record.
 const char* const kOcultos[] = {"ecomapa", "FamilioGrama", "OD11", "OI11", "AO11", "VisualEAo"};
 
@@ -765,6 +776,11 @@ TfrmCareRouteFormsAdol::TfrmCareRouteFormsAdol(QObject* AOwner) : CareRouteRecor
         if (QLabel* label = FormControls::labelOf(w))
             label->hide();
     }
+    for (const char* name : adol::kSeparadores)
+        if (auto* separador = qobject_cast<QLabel*>(adol::host(this, name))) {
+            separador->setFrameShape(QFrame::HLine);
+            separador->setText(QString());
+        }
     buildGrids(adol::host(this, "gbExamen"), adol::host(this, "gbLaboratorio"));
     buildControlsGrid(adol::host(this, "Controles"));
     ValoradoAntFam = AssessedSections::addMark(adol::host(this, "Familiares"), QStringLiteral("ValoradoAntFam"));

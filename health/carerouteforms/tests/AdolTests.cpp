@@ -7,8 +7,10 @@
 #include "health/formengine/AssessedSections.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "platform/report/Report.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/ApplicationHints.h"
 #include "platform/widgets/DataEditor.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QApplication>
@@ -137,6 +139,53 @@ TEST_F(Adolescencia, ANewRecordOpensItsPagesWithTheHintsOfTheRecord)
     EXPECT_TRUE(at<QWidget>(control, "ValoradoAntPer")->isHidden());
     EXPECT_TRUE(at<DateEdit>(control, "FechaPrimeraVezJoven")->Date().isNull());
     closeForm(control);
+}
+
+TEST_F(Adolescencia, ItsListsShowTheSessionsPicturesItsGroupsTheirSeparatorsAndItsValeRowsAreTaller)
+{
+    TfrmBase* form = open(kAdol, {"IngresoId=10"});
+    ASSERT_NE(dm->ilImages, nullptr);
+    for (const char* name : {"NivelEducativo", "PertenenciaEtnica", "FinalidadConsulta", "CausaExtConsulta", "TipoDiagnostico"})
+        EXPECT_EQ(at<ImageComboBox>(form, name)->Images(), dm->ilImages) << name;
+    const std::pair<const char*, const char*> imagenes[] = {{"acEditar", "edit"}, {"acImprimir", "print"}, {"acGrafica", "graph"}};
+    for (const auto& [accion, imagen] : imagenes)
+        EXPECT_EQ(action(form, accion)->property("imageName").toString(), QString::fromLatin1(imagen)) << accion;
+
+    // Each separator is an empty line between two groups of its page, and no value of
+    // the record.
+    const struct {
+        const char* separator;
+        const char* above;
+        const char* below;
+    } separadores[] = {{"lbSeparadorBas", "gbPersonal", "gbAcompanante"},
+                       {"lbSeparador2", "Personales", "gbHabitos"},
+                       {"lbSeparadorAntA", "gbMedicos", "gbToxicologicos"},
+                       {"lbSeparadorVigilencia", "gbLactancia", "gbOtrosNutricion"}};
+    const QList<QWidget*> datos = TFormUtil::dataControls(form);
+    for (const auto& c : separadores) {
+        auto* line = at<QLabel>(form, c.separator);
+        activateParentPages(line);
+        fd::processEvents();
+        EXPECT_EQ(line->frameShape(), QFrame::HLine) << c.separator;
+        EXPECT_TRUE(line->text().isEmpty()) << c.separator;
+        EXPECT_FALSE(datos.contains(line)) << c.separator;
+        QWidget* page = line->parentWidget()->parentWidget();
+        const int y = line->mapTo(page, QPoint(0, 0)).y();
+        EXPECT_GT(y, at<QWidget>(form, c.above)->mapTo(page, QPoint(0, 0)).y()) << c.separator;
+        EXPECT_LT(y, at<QWidget>(form, c.below)->mapTo(page, QPoint(0, 0)).y()) << c.separator;
+    }
+
+    // The four VALE lists' rows stand 10 pixels taller than a standard grid's.
+    GridView standard;
+    for (const char* name : {"tvRiesgosGral", "tvEstructural", "tvValoracion", "tvVestibular"}) {
+        auto* grid = at<GridView>(form, name);
+        EXPECT_EQ(grid->CellHeightExtra, standard.CellHeightExtra + 10) << name;
+        ASSERT_GT(grid->model()->rowCount(), 0) << name;
+        const int alto = grid->sizeHintForRow(0);
+        grid->CellHeightExtra -= 10;
+        EXPECT_EQ(alto - grid->sizeHintForRow(0), 10) << name;
+        grid->CellHeightExtra += 10;
+    }
 }
 
 TEST_F(Adolescencia, TheSexOpensItsOwnPartsAndItsTannerHelp)
