@@ -243,6 +243,15 @@ void TFormUtil::generarTableData(QWidget* AForm, TClientDataSet* ADatos, TClient
         if (keep > 0)
             ADatos->SetRecNo(keep);
     }
+    // A record saved before one of the form's fields existed still prints: the field the
+    // designs name stands empty in the row.
+    for (QWidget* w : dataControls(AForm)) {
+        const QString name = w->objectName().toLower();
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            columns.append({name, QString(), 0, kindOf(w)});
+        }
+    }
 
     ATarget->Close();
     ATarget->FieldDefs().Clear();

@@ -178,4 +178,26 @@ TEST(FormUtil, ThePrintTableIsOneRowNamedAfterTheVariables)
     EXPECT_EQ(atencion.FieldByName(QStringLiteral("causaextconsulta"))->AsString(), QString());
 }
 
+TEST(FormUtil, ARecordSavedBeforeAFieldExistedPrintsThatFieldEmpty)
+{
+    Form form;
+    TClientDataSet datos, atencion;
+    datos.FieldDefs().Add(QStringLiteral("NombreVar"), ftString, 50);
+    datos.FieldDefs().Add(QStringLiteral("ValorStr"), ftMemo);
+    datos.FieldDefs().Add(QStringLiteral("ValorNum"), ftFloat);
+    datos.CreateDataSet();
+    // An older record: only the reason and a variable no control of today's form holds.
+    datos.AppendRecord({QStringLiteral("motivoconsulta"), QStringLiteral("TOS"), 0.0});
+    datos.AppendRecord({QStringLiteral("antiguo"), QStringLiteral("X"), 0.0});
+    TFormUtil::generarTableData(form.root.get(), &datos, &atencion);
+    ASSERT_EQ(atencion.RecordCount(), 1);
+    EXPECT_EQ(atencion.FieldByName(QStringLiteral("motivoconsulta"))->AsString(), QStringLiteral("TOS"));
+    EXPECT_EQ(atencion.FieldByName(QStringLiteral("antiguo"))->AsString(), QStringLiteral("X"));
+    ASSERT_NE(atencion.FindField(QStringLiteral("peso")), nullptr);
+    EXPECT_EQ(atencion.FieldByName(QStringLiteral("peso"))->DataType(), ftFloat);
+    EXPECT_TRUE(atencion.FieldByName(QStringLiteral("peso"))->IsNull());
+    ASSERT_NE(atencion.FindField(QStringLiteral("fechaocurrencia")), nullptr);
+    EXPECT_TRUE(atencion.FieldByName(QStringLiteral("fechaocurrencia"))->IsNull());
+}
+
 } // namespace
