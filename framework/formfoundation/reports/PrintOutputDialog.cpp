@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -102,11 +103,36 @@ Action* PrintOutputDialog::addMenuItem(const char* AName, const QString& ACaptio
     return a;
 }
 
+namespace {
+
+// Whether the session grants the design of the program's reports.
+bool holdsDesignRight(TdmBase* ASession, const QString& AProgram)
+{
+    return ASession && ASession->getPermiso(AProgram, QStringLiteral("DSG"));
+}
+
+} // namespace
+
 PrintActionOptions designOptions(const Action& ADesign)
 {
     PrintActionOptions options;
     options.canDesign = [design = &ADesign] { return design->hasExecuteHandler(); };
     return options;
+}
+
+PrintActionOptions sessionDesignOptions(TfrmBase& AForm, std::function<QString(TdmBase&)> AProgram)
+{
+    PrintActionOptions options;
+    options.canDesign = [form = QPointer<TfrmBase>(&AForm), program = std::move(AProgram)] {
+        TdmBase* session = form ? form->dmData() : nullptr;
+        return session && holdsDesignRight(session, program(*session));
+    };
+    return options;
+}
+
+PrintActionOptions sessionDesignOptions(TfrmBase& AForm, const QString& AProgram)
+{
+    return sessionDesignOptions(AForm, [AProgram](TdmBase&) { return AProgram; });
 }
 
 void PrintOutputDialog::runReportOutput(TdmPrint& AReport, int ATag)
@@ -171,8 +197,7 @@ CheckBox* PrintOutputDialog::addFormatCheck(const QString& ACaption)
 
 void PrintOutputDialog::checkDesignRight(const QString& AProgram)
 {
-    TdmBase* dm = dmData();
-    if (!dm || !dm->getPermiso(AProgram, QStringLiteral("DSG")))
+    if (!holdsDesignRight(dmData(), AProgram))
         acDiseno->setExecuteHandler(nullptr);
     acManager->updateNow();
 }

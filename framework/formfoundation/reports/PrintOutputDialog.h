@@ -34,6 +34,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class TClientDataSet;
+class TdmBase;
 class TdmPrint;
 class TTCPClient;
 struct PrintBinding;
@@ -44,6 +45,13 @@ class Report;
 // The print options of a form whose "Modificar Diseño" is ADesign: the designer opens only
 // while the action keeps its execute handler (the form withdraws it without the right "DSG").
 PrintActionOptions designOptions(const Action& ADesign);
+// The print options of a form whose designer is granted by the session itself: the right
+// "DSG" on AProgram is asked of the form's session only when the design is asked for, and
+// without a session the design is refused.
+PrintActionOptions sessionDesignOptions(TfrmBase& AForm, const QString& AProgram);
+// The same for a program known only at that moment: AProgram(session) (a document's scope
+// picks the program whose design it is).
+PrintActionOptions sessionDesignOptions(TfrmBase& AForm, std::function<QString(TdmBase&)> AProgram);
 
 class PrintOutputDialog : public TfrmBase {
     Q_OBJECT

@@ -75,12 +75,16 @@ private:
 };
 
 // A print dialog of documents printed as a table: the rows under "Documento", the
-// company under "Empresa".
+// company under "Empresa". The design is granted by "Modificar Diseño" (withdrawn at
+// opening without the right), or by the session when it is asked for, on the program
+// named at once or only then.
 class TestBindingDialog : public PrintOutputDialog {
 public:
-    TestBindingDialog(TClientDataSet& ARows, TClientDataSet& AEmpresa)
+    enum class Rule { Action, Session, SessionAtPrint };
+
+    TestBindingDialog(TClientDataSet& ARows, TClientDataSet& AEmpresa, Rule ARule, QString AProgram)
         : PrintOutputDialog(QStringLiteral(" Documentos "), QStringLiteral("Imprimir Documento(s)")),
-          FRows(ARows), FEmpresa(AEmpresa)
+          FRows(ARows), FEmpresa(AEmpresa), FRule(ARule), FProgram(std::move(AProgram))
     {
         dmPrint = new TdmPrint(this);
     }
@@ -92,16 +96,32 @@ protected:
         const PrintBinding binding{.code = QStringLiteral("DOCUMENTOS"),
                                    .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                                 {.userName = QStringLiteral("Documento"), .dataset = QStringLiteral("tbRows")}}};
-        runBindingOutput(*dmPrint, binding, [this](const QString& name) -> TClientDataSet* {
+        const auto datasetOf = [this](const QString& name) -> TClientDataSet* {
             if (name == QLatin1String("tbRows"))
                 return &FRows;
             return name == QLatin1String("tbEmpresa") ? &FEmpresa : nullptr;
-        }, ATag);
+        };
+        switch (FRule) {
+        case Rule::Action:
+            runBindingOutput(*dmPrint, binding, datasetOf, ATag);
+            break;
+        case Rule::Session:
+            runPrintBinding(*dmPrint, binding, datasetOf, ATag, sessionDesignOptions(*this, FProgram));
+            break;
+        case Rule::SessionAtPrint:
+            runPrintBinding(*dmPrint, binding, datasetOf, ATag, sessionDesignOptions(*this, [this](TdmBase& ASession) {
+                EXPECT_EQ(&ASession, dmData());
+                return FProgram;
+            }));
+            break;
+        }
     }
 
 private:
     TClientDataSet& FRows;
     TClientDataSet& FEmpresa;
+    Rule FRule;
+    QString FProgram;
 };
 
 class ReportOutputTest : public moduletest::ModuleFixture {
@@ -215,38 +235,61 @@ TEST_F(ReportOutputTest, ABindingPrintIsBoundByNameAndDesignedOnlyWithTheRight)
     empresa.CreateDataSet();
     empresa.AppendRecord({QStringLiteral("CLINICA CENTRAL")});
     using Kind = report::RecordingReportUi::Kind;
+    using Rule = TestBindingDialog::Rule;
     // Rights are remembered per program: each case asks for one of its own.
     const struct {
         const char* program;
         const char* rights;
+        Rule rule;
+        bool session;
         int tag;
         bool refused;   // before anything is shown
         Kind kind;
     } cases[] = {
-        {"DOCUMENTOS1", "RUN=S,DSG=S", 1, false, Kind::Preview},
-        {"DOCUMENTOS2", "RUN=S,DSG=S", 2, false, Kind::Design},
-        {"DOCUMENTOS3", "RUN=S", 1, false, Kind::Preview},
-        {"DOCUMENTOS4", "RUN=S", 2, true, Kind::Design},
+        {"DOCUMENTOS1", "RUN=S,DSG=S", Rule::Action, true, 1, false, Kind::Preview},
+        {"DOCUMENTOS2", "RUN=S,DSG=S", Rule::Action, true, 2, false, Kind::Design},
+        {"DOCUMENTOS3", "RUN=S", Rule::Action, true, 1, false, Kind::Preview},
+        {"DOCUMENTOS4", "RUN=S", Rule::Action, true, 2, true, Kind::Design},
+        // The session's rule: "Modificar Diseño" stays offered, the right is read only
+        // when the design is asked for.
+        {"DOCUMENTOS5", "RUN=S,DSG=S", Rule::Session, true, 2, false, Kind::Design},
+        {"DOCUMENTOS6", "RUN=S", Rule::Session, true, 1, false, Kind::Preview},
+        {"DOCUMENTOS7", "RUN=S", Rule::Session, true, 2, true, Kind::Design},
+        {"DOCUMENTOS8", "RUN=S,DSG=s", Rule::Session, true, 2, true, Kind::Design},
+        {"DOCUMENTOS9", "RUN=S,DSG=S", Rule::Session, false, 2, true, Kind::Design},
+        {"DOCUMENTOS10", "RUN=S,DSG=S", Rule::SessionAtPrint, true, 2, false, Kind::Design},
+        {"DOCUMENTOS11", "RUN=S", Rule::SessionAtPrint, true, 2, true, Kind::Design},
+        {"DOCUMENTOS12", "RUN=S,DSG=S", Rule::SessionAtPrint, false, 2, true, Kind::Design},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.rights) + " tag " + std::to_string(c.tag));
+        SCOPED_TRACE(std::string(c.program) + " " + c.rights + " tag " + std::to_string(c.tag));
+        const QString program = QLatin1String(c.program);
         permisos(QLatin1String(c.rights));
         ui.entries.clear();
-        TestBindingDialog dialog(rows, empresa);
+        TestBindingDialog dialog(rows, empresa, c.rule, program);
         dialog.setFreeOnClose(false);
-        dialog.setDataModuleBase(dm.get());
-        dialog.checkDesignRight(QLatin1String(c.program));
-        EXPECT_EQ(dialog.acDiseno->isEnabled(), QLatin1String(c.rights).contains(QLatin1String("DSG")));
+        if (c.session)
+            dialog.setDataModuleBase(dm.get());
+        if (c.rule == Rule::Action) {
+            dialog.checkDesignRight(program);
+            EXPECT_EQ(dialog.acDiseno->isEnabled(), QLatin1String(c.rights).contains(QLatin1String("DSG=S")));
+        } else {
+            EXPECT_TRUE(dialog.acDiseno->isEnabled());
+            EXPECT_FALSE(programsAsked().contains(program));
+        }
         if (c.refused) {
             EXPECT_THROW(dialog.runOutput(c.tag), AppError);
             EXPECT_TRUE(ui.entries.empty());
-            continue;
+        } else {
+            dialog.runOutput(c.tag);
+            ASSERT_EQ(ui.entries.size(), 1u);
+            EXPECT_EQ(ui.entries[0].kind, c.kind);
+            EXPECT_EQ(ui.entries[0].design, QStringLiteral("DOCUMENTOS"));
+            EXPECT_EQ(ui.entries[0].dataSets, (QStringList{"Empresa", "Documento"}));
         }
-        dialog.runOutput(c.tag);
-        ASSERT_EQ(ui.entries.size(), 1u);
-        EXPECT_EQ(ui.entries[0].kind, c.kind);
-        EXPECT_EQ(ui.entries[0].design, QStringLiteral("DOCUMENTOS"));
-        EXPECT_EQ(ui.entries[0].dataSets, (QStringList{"Empresa", "Documento"}));
+        if (c.rule != Rule::Action) {
+            EXPECT_EQ(programsAsked().count(program), c.session && c.tag == 2 ? 1 : 0);
+        }
     }
 }
 
