@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintActions.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -60,12 +61,7 @@ void TfrmAccountingVouchersIDoc::imprimir(int ATag)
 {
     ActualizarMovitoNIF();
     recordarLibros();
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(kAccountingVouchersBpl, QStringLiteral("DSG"));
-    };
-    RunPrintAction(*dmPrint, ATag, options);
+    RunPrintAction(*dmPrint, ATag, sessionDesignOptions(*this, kAccountingVouchersBpl));
 }
 
 QUORLA_REGISTER_FORM(TfrmAccountingVouchersIDoc);

@@ -67,12 +67,8 @@ void TfrmSubsidiaryLedgersICon::imprimir(int ATag)
     TClientDataSet* movto = dmLocal->tbAuxiliar;
     movto->SetFilter(QStringLiteral("CausaEst = '.'"));
     movto->SetFiltered(true);
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(kSubsidiaryLedgersLibrary, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*dmPrint, kConciliacion, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(*dmPrint, kConciliacion, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    sessionDesignOptions(*this, kSubsidiaryLedgersLibrary));
 }
 
 QUORLA_REGISTER_FORM(TfrmSubsidiaryLedgersICon);

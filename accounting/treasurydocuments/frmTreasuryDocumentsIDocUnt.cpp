@@ -223,12 +223,9 @@ void TfrmTreasuryDocumentsIDoc::imprimir(int ATag)
         EnviarReciboEMail();
         return;
     }
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(treasuryProgramCode(*session, FAlcance), QStringLiteral("DSG"));
-    };
-    RunPrintAction(*dmPrint, ATag, options);
+    // The design right is asked on the program of the document's scope.
+    const auto program = [this](TdmBase& ASession) { return treasuryProgramCode(ASession, FAlcance); };
+    RunPrintAction(*dmPrint, ATag, sessionDesignOptions(*this, program));
 }
 
 void TfrmTreasuryDocumentsIDoc::EnviarReciboEMail()

@@ -88,12 +88,8 @@ protected:
         const PrintBinding binding{
             .code = QStringLiteral("COMPANYADMINIMP"),
             .datasets = {{.userName = QStringLiteral("Contrato"), .dataset = QStringLiteral("tbEmpresa")}}};
-        PrintActionOptions options;
-        options.canDesign = [this] {
-            TdmBase* session = dmData();
-            return session && session->getPermiso(kContractLibrary, QStringLiteral("DSG"));
-        };
-        runPrintBinding(*dmPrint, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+        runPrintBinding(*dmPrint, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                        sessionDesignOptions(*this, kContractLibrary));
     }
 
 private:

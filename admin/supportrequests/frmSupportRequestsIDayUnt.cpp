@@ -120,12 +120,7 @@ protected:
             enviarCorreo(datasetOf);
             return;
         }
-        PrintActionOptions options;
-        options.canDesign = [this] {
-            TdmBase* session = dmData();
-            return session && session->getPermiso(kSupportRequestsLibrary, QStringLiteral("DSG"));
-        };
-        runPrintBinding(*dmPrint, kActa, datasetOf, ATag, options);
+        runPrintBinding(*dmPrint, kActa, datasetOf, ATag, sessionDesignOptions(*this, kSupportRequestsLibrary));
     }
 
 private:

@@ -73,10 +73,6 @@ void BudgetPrintDialog::imprimir(int ATag)
         datasets.append({.userName = side.userName, .dataset = side.dataset, .slot = side.slot});
     datasets.append({.userName = "Empresa", .dataset = "tbEmpresa", .slot = "dbEmpresa"});
     const PrintBinding binding{.code = FCode, .datasets = datasets};
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(FSpec.library, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*dmPrint, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(*dmPrint, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    sessionDesignOptions(*this, FSpec.library));
 }

@@ -90,12 +90,8 @@ void TfrmInvoicePackagesIPqt::imprimir(int ATag)
         detalle->SetIndexFieldNames(ordenDetalle(orden));
     if (!dmLocal->tbParams->Active())
         dmLocal->tbParams->CreateDataSet();
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* dm = dmData();
-        return dm && dm->getPermiso(kInvoicePackagesLibrary, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*dmPrint, kPaquete, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(*dmPrint, kPaquete, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    sessionDesignOptions(*this, kInvoicePackagesLibrary));
 }
 
 QUORLA_REGISTER_FORM(TfrmInvoicePackagesIPqt);

@@ -10,7 +10,6 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 
-#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -65,13 +64,8 @@ void TfrmObjectionFilingsImpr::doCreateForm(StringList& AParams)
 
 void TfrmObjectionFilingsImpr::imprimir(int ATag)
 {
-    PrintActionOptions options;
-    QPointer<TfrmObjectionFilingsImpr> self(this);
-    options.canDesign = [self] {
-        TdmBase* dm = self ? self->dmData() : nullptr;
-        return dm && dm->getPermiso(kObjectionFilingsLibrary, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*dmPrint, kRadicado, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(*dmPrint, kRadicado, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    sessionDesignOptions(*this, kObjectionFilingsLibrary));
 }
 
 QUORLA_REGISTER_FORM(TfrmObjectionFilingsImpr);

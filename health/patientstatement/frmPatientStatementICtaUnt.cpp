@@ -126,12 +126,8 @@ void TfrmPatientStatementICta::doCreateForm(StringList& AParams)
 
 void TfrmPatientStatementICta::imprimir(int ATag)
 {
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(FSpec.designProgram, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*dmPrint, FSpec.binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(*dmPrint, FSpec.binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    sessionDesignOptions(*this, FSpec.designProgram));
 }
 
 QUORLA_REGISTER_FORM(TfrmPatientStatementICta);

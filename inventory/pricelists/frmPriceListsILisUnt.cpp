@@ -158,13 +158,8 @@ void TfrmPriceListsILis::imprimir(int ATag)
     // The groups and the VAT choice as they stand now, read again for every output.
     VerificarOnExits();
     CargarDatosInforme();
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(kPriceListsLibrary, QStringLiteral("DSG"));
-    };
     runPrintBinding(*dmPrint, kListaPrecios, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
-                    options);
+                    sessionDesignOptions(*this, kPriceListsLibrary));
 }
 
 QUORLA_REGISTER_FORM(TfrmPriceListsILis);

@@ -56,11 +56,7 @@ void SheetPrintDialog::addSheetParams(TTCPClient& ACall) const
 
 void SheetPrintDialog::print(const PrintBinding& ABinding, int ATag, std::function<void()> AShowData)
 {
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(kPayrollRunBpl, QStringLiteral("DSG"));
-    };
+    PrintActionOptions options = sessionDesignOptions(*this, kPayrollRunBpl);
     options.showData = std::move(AShowData);
     runPrintBinding(*dmPrint, ABinding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
 }

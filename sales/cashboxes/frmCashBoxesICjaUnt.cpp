@@ -95,13 +95,9 @@ void TfrmCashBoxesICja::MostrarDatosCaja()
 
 void TfrmCashBoxesICja::imprimir(int ATag)
 {
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(kCashBoxesLibrary, QStringLiteral("DSG"));
-    };
     runPrintBinding(*dmPrint, cuadre(cbIndMatrix->Checked()),
-                    [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+                    [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    sessionDesignOptions(*this, kCashBoxesLibrary));
 }
 
 QUORLA_REGISTER_FORM(TfrmCashBoxesICja);

@@ -66,12 +66,7 @@ protected:
         // The lines ride in the second slot, which the report's list leaves out.
         dmPrint->dbDatos2->setUserName(QStringLiteral("Producto"));
         dmPrint->dbDatos2->setDataSet(dmLocal->tbProducto);
-        PrintActionOptions options;
-        options.canDesign = [this] {
-            TdmBase* session = dmData();
-            return session && session->getPermiso(kServiceOrdersLibrary, QStringLiteral("DSG"));
-        };
-        RunPrintAction(*dmPrint, ATag, options);
+        RunPrintAction(*dmPrint, ATag, sessionDesignOptions(*this, kServiceOrdersLibrary));
     }
 
 private:
