@@ -2,6 +2,7 @@
 
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
@@ -14,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -157,13 +157,8 @@ void imprimir(TfrmBase& AForm, TdmAccidentClaimForm& ADm, const PrintBinding& AB
         return;
     auto dmPrint = std::make_unique<TdmPrint>(&AForm);
     dmPrint->setServerConn(ADm.svrCont, session->getEmpresaId());
-    PrintActionOptions options;
-    QPointer<TfrmBase> form(&AForm);
-    options.canDesign = [form] {
-        TdmBase* dm = form ? form->dmData() : nullptr;
-        return dm && dm->getPermiso(kAccidentClaimFormLibrary, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*dmPrint, ABinding, [&ADm](const QString& name) { return ADm.dataset(name); }, ATag, options);
+    runPrintBinding(*dmPrint, ABinding, [&ADm](const QString& name) { return ADm.dataset(name); }, ATag,
+                    sessionDesignOptions(AForm, kAccidentClaimFormLibrary));
 }
 
 } // namespace ClaimWidgets

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/beneficiaries/dmBeneficiariesUnt.h"
@@ -183,16 +184,12 @@ void TfrmBeneficiariesVLog::acImprimirExecute(int ATag)
     const PrintBinding informe{.code = QStringLiteral("BENEFICIARIESVLOG"),
                                .datasets = {{.userName = QStringLiteral("Informe"), .dataset = QStringLiteral("tbDatos")},
                                             {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbTrabajo")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* dm = dmData();
-        return dm && fixedRule(kBeneficiariesLibrary, QStringLiteral("DSG")).granted(*dm);
-    };
     const FormHelpers::ScopeExit close([this] {
         if (dmLocal && dmLocal->svrCont)
             dmLocal->svrCont->CloseConexion();
     });
-    runPrintBinding(*FPrint, informe, [this](const QString& name) { return dataset(name); }, ATag, options);
+    runPrintBinding(*FPrint, informe, [this](const QString& name) { return dataset(name); }, ATag,
+                    sessionDesignOptions(*this, kBeneficiariesLibrary));
 }
 
 void TfrmBeneficiariesVLog::acVistaDatosExecute()

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
@@ -238,12 +239,9 @@ void TfrmDiagnosticResultsHTra::Imprimir(int ATag)
     // variables instead. The range follows the cursor again as soon as it moves.
     if (dmLocal->tbDetalle->Active())
         dmLocal->tbDetalle->CancelRange();
-    TdmBase* dm = dmData();
-    PrintActionOptions options;
-    options.canDesign = [dm] { return dm && dm->getPermiso(kDiagnosticResultsLibrary, QStringLiteral("DSG")); };
     if (ATag == 0 && !dmPrint->frInforme->prepare())
         return;   // a worksheet that cannot be prepared is not printed
-    RunPrintAction(*dmPrint, ATag, options);
+    RunPrintAction(*dmPrint, ATag, sessionDesignOptions(*this, kDiagnosticResultsLibrary));
 }
 
 QUORLA_REGISTER_FORM(TfrmDiagnosticResultsHTra);

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/diagnosticresults/DiagnosticRows.h"
@@ -179,11 +180,9 @@ void TfrmDiagnosticResultsILab::GenerarEtiquetas()
 void TfrmDiagnosticResultsILab::Imprimir(int ATag)
 {
     GenerarEtiquetas();
-    TdmBase* dm = dmData();
-    PrintActionOptions options;
-    options.printAtOnce = ATag == 0;
     // The designer changes what every workstation prints: it needs the design right.
-    options.canDesign = [dm] { return dm && dm->getPermiso(kDiagnosticResultsLibrary, QStringLiteral("DSG")); };
+    PrintActionOptions options = sessionDesignOptions(*this, kDiagnosticResultsLibrary);
+    options.printAtOnce = ATag == 0;
     const bool printed = runPrintBinding(*dmPrint, kEtiquetas,
                                          [this](const QString& n) { return dmLocal->dataset(n); }, ATag, options);
     if (printed && ATag == 0)

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/PerRecipientMailer.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/diagnosticresults/DiagnosticRows.h"
@@ -182,11 +183,9 @@ void TfrmDiagnosticResultsIRst::Imprimir(int ATag)
         Close(mrOk);
         return;
     }
-    TdmBase* dm = dmData();
-    PrintActionOptions options;
-    options.printAtOnce = ATag == 0;
     // The designer changes what every workstation prints: it needs the design right.
-    options.canDesign = [dm] { return dm && dm->getPermiso(kDiagnosticResultsLibrary, QStringLiteral("DSG")); };
+    PrintActionOptions options = sessionDesignOptions(*this, kDiagnosticResultsLibrary);
+    options.printAtOnce = ATag == 0;
     const bool done = RunPrintAction(*dmPrint, ATag, options);
     guardarOpcion();
     if (done && ATag == 0)

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/healthsettings/dmHealthSettingsUnt.h"
@@ -92,9 +93,8 @@ private:
                                                 {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                                 {.userName = QStringLiteral("Historia"), .dataset = QStringLiteral("tbUsuario")}}};
         // The design right of the consent formats (the action keeps its handler only with it).
-        PrintActionOptions options;
-        options.canDesign = [this] { return dmData() && fixedRule(kProgramaCIN, QStringLiteral("DSG")).granted(*dmData()); };
-        runPrintBinding(*dmPrint, binding, [dm](const QString& name) { return dm->dataset(name); }, acDiseno->Tag(), options);
+        runPrintBinding(*dmPrint, binding, [dm](const QString& name) { return dm->dataset(name); }, acDiseno->Tag(),
+                        sessionDesignOptions(*this, kProgramaCIN));
     }
 
     TdmPrint* dmPrint = nullptr;

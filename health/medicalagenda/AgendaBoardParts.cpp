@@ -3,6 +3,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/medicalagenda/dmMedicalAgendaUnt.h"
@@ -89,12 +90,8 @@ void print(TfrmBase& AForm, TdmMedicalAgenda& ADm, const PrintBinding& ABinding,
     FormHelpers::ScopeExit release([printing] { delete printing; });
     printing->setServerConn(ADm.svrCont, session->getEmpresaId());
     ALoad();
-    PrintActionOptions options;
-    options.canDesign = [&AForm, AProgram] {
-        TdmBase* dm = AForm.dmData();
-        return dm && dm->getPermiso(AProgram, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*printing, ABinding, [&ADm](const QString& name) { return ADm.dataset(name); }, ATag, options);
+    runPrintBinding(*printing, ABinding, [&ADm](const QString& name) { return ADm.dataset(name); }, ATag,
+                    sessionDesignOptions(AForm, AProgram));
 }
 
 } // namespace AgendaBoard

@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
@@ -119,9 +120,8 @@ void TfrmPatientAdmissionEdit::imprimirAtencion(int APrint, int ATag)
     }
     if (APrint == kLaboratorio)
         print.setModule(QStringLiteral("ClinicalRecordForms"));
-    PrintActionOptions options;
-    options.canDesign = [dm] { return dm && dm->getPermiso(QStringLiteral("PATIENTADMISSION.BPL"), QStringLiteral("DSG")); };
-    runPrintBinding(print, p.binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(print, p.binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    sessionDesignOptions(*this, QStringLiteral("PATIENTADMISSION.BPL")));
 }
 
 void TfrmPatientAdmissionEdit::acEnviarLabExecute()

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/patientadmission/MedicationSheet.h"
@@ -849,7 +850,6 @@ void TfrmPatientAdmissionMedc::ImprimirReporte(int AReporte, int ATag)
                                             {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                             {.userName = QStringLiteral("Ordenes"), .dataset = QStringLiteral("tbNovedad")},
                                             {.userName = QStringLiteral("Detalle"), .dataset = QStringLiteral("tbTrabajo")}}};
-    PrintActionOptions options;
-    options.canDesign = [dm] { return dm && dm->getPermiso(kPrograma, Opcion::DSG); };
-    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag,
+                    sessionDesignOptions(*this, kPrograma));
 }

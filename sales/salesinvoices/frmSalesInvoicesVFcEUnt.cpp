@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -131,11 +132,7 @@ public:
             call->getDataSet(dmLocal->tbPago, nullptr, QStringLiteral("Pagos"), false);
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         }
-        PrintActionOptions options;
-        options.canDesign = [this] {
-            TdmBase* session = dmData();
-            return session && session->getPermiso(salesLibrary(), QStringLiteral("DSG"));
-        };
+        PrintActionOptions options = sessionDesignOptions(*this, salesLibrary());
         options.showData = [this] {
             StringList lines;
             lines.addObject(QStringLiteral("dmLocal"), dmLocal);
