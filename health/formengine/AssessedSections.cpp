@@ -1,5 +1,6 @@
 #include "health/formengine/AssessedSections.h"
 
+#include "framework/formfoundation/frmBaseUnt.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
@@ -18,6 +19,8 @@
 namespace {
 
 const char* const kTag = "Tag";
+// Set on every mark, so that a record finds its marks among its controls.
+const char* const kMark = "assessedMark";
 
 // A click on the mark declares its section assessed.
 class MarkClick : public QObject {
@@ -96,6 +99,7 @@ QLabel* addMark(QWidget* section, const QString& name)
 {
     auto* mark = new QLabel(QStringLiteral("Valorado"), section);
     mark->setObjectName(name);
+    mark->setProperty(kMark, true);
     mark->installEventFilter(new MarkClick(mark));
     clearMark(mark);
     if (auto* form = qobject_cast<QFormLayout*>(section->layout()))
@@ -143,6 +147,23 @@ bool check(const QWidget* section, QLabel* mark)
     if (filled(section))
         setMarked(mark);
     return mark->isHidden() || !mark->isEnabled() || marked(mark);
+}
+
+QList<QLabel*> marksOf(QWidget* AForm)
+{
+    QList<QLabel*> out;
+    if (!AForm)
+        return out;
+    for (QLabel* mark : AForm->findChildren<QLabel*>()) {
+        if (!mark->property(kMark).toBool())
+            continue;
+        bool own = true;
+        for (QWidget* p = mark->parentWidget(); p && p != AForm && own; p = p->parentWidget())
+            own = !qobject_cast<TfrmBase*>(p);   // a form docked inside keeps its own marks
+        if (own)
+            out << mark;
+    }
+    return out;
 }
 
 void storeMarks(TClientDataSet& ARows, const QList<QLabel*>& AMarks)

@@ -39,6 +39,8 @@ bool holdsValues(const QWidget* section);
 // shown, enabled and still not marked.
 bool check(const QWidget* section, QLabel* mark);
 
+// The marks made by addMark among a form's controls (not those of a form docked in it).
+QList<QLabel*> marksOf(QWidget* AForm);
 // The marks travel with the record: each marked one as a row of the record's
 // name/value rows (its name in lower case, its text), and a saved record's rows mark
 // the marks stored in them again (so a record modified keeps them).

@@ -11,6 +11,7 @@
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/common/HealthChecks.h"
+#include "health/formengine/AssessedSections.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/DraftAutosave.h"
 #include "health/formengine/FormControls.h"
@@ -458,13 +459,19 @@ void CareEventForm::doCreateForm(StringList& AParams)
     dsNovedad->SetDataSet(dmLocal->tbNovedad);
     MostrarDatosForm();
     if (FOperation != rcAdd || FSpec.loadsNewRecord)
-        CargarDatosForm();
+        loadRecord();
     if (FOperation == rcAdd && FSpec.autosave) {
         // The draft left for this admission and form type goes over the pre-filled values.
         FSaver = new DraftAutosave(
             this, FIngresoId, FFormId, DraftAuthor::ofSession(dm),
-            [this](TClientDataSet& rows) { TFormUtil::generarDataForm(this, &rows); },
-            [this](TClientDataSet& rows) { TFormUtil::cargarDataForm(this, &rows); });
+            [this](TClientDataSet& rows) {
+                TFormUtil::generarDataForm(this, &rows);
+                AssessedSections::storeMarks(rows, AssessedSections::marksOf(this));
+            },
+            [this](TClientDataSet& rows) {
+                TFormUtil::cargarDataForm(this, &rows);
+                AssessedSections::loadMarks(rows, AssessedSections::marksOf(this));
+            });
         FSaver->start(FOperation);
     }
     FReady = true;
@@ -721,6 +728,14 @@ void CareEventForm::MostrarDatosForm()
     lbPaciente->setText(text);
 }
 
+void CareEventForm::loadRecord()
+{
+    CargarDatosForm();
+    // The sections declared assessed in a saved record stay so, and go again with it.
+    if (TClientDataSet* datos = dataset(kDatosForm); FOperation != rcAdd && datos->Active())
+        AssessedSections::loadMarks(*datos, AssessedSections::marksOf(this));
+}
+
 void CareEventForm::CargarDatosForm()
 {
     TClientDataSet* datos = dataset(kDatosForm);
@@ -793,6 +808,8 @@ void CareEventForm::btAceptarClick()
         ValidarDatosEntrada();
         TClientDataSet* datos = dataset(kDatosForm);
         TFormUtil::generarDataForm(this, datos);
+        // A section declared assessed travels with the record, as its mark's name and text.
+        AssessedSections::storeMarks(*datos, AssessedSections::marksOf(this));
         beforeSave();
         if (attentionTimeEditable() && dbHoraAtn->Value().isValid()) {
             FFechaIni = dbHoraAtn->Value();
@@ -899,7 +916,7 @@ bool CareEventForm::acEditarEnabled() const
 void CareEventForm::AtencionEditFinish(QObject*, StringList&)
 {
     // The edit copy has saved: the record is read again once it has finished closing.
-    postDeferred([this] { CargarDatosForm(); });
+    postDeferred([this] { loadRecord(); });
 }
 
 void CareEventForm::acResponsableExecute()

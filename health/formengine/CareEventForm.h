@@ -28,6 +28,10 @@
 // Drafts: a member whose table says `autosave` keeps a new record as a draft on the
 // workstation (DraftAutosave: written every 5 seconds, taken up by the next new record of
 // that admission and form type over its pre-filled values, deleted by a successful save).
+//
+// Marks: the "Valorado" marks the member adds (AssessedSections::addMark) that are marked
+// go with the record's name/value rows when it is saved (and with its draft), and a
+// saved record (or a draft) loaded marks them again; when they show stays the member's.
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/common/PersonalDataLookups.h"
 #include "health/formengine/CareEventSpec.h"
@@ -264,6 +268,8 @@ protected:
 
 private:
     bool FReady = false;
+    // A saved record's values (CargarDatosForm), then its "Valorado" marks from them.
+    void loadRecord();
     void buildFrame();
     void buildToolbar();
     void bindDiagnoses();

@@ -2,7 +2,7 @@
 // index, height and waist classes against the 5-to-18 curves, the answers that open and
 // empty others, the RQC link, the checks in their order, the save with its rows in order,
 // the chart links, the print and a record that comes back as it was saved.
-#include "health/carerouteforms/tests/CareRouteFixture.h"
+#include "health/carerouteforms/tests/ChildhoodFixture.h"
 
 #include "health/formengine/AssessedSections.h"
 #include "health/formengine/FormUtilUnt.h"
@@ -23,45 +23,6 @@
 
 namespace careroute {
 namespace {
-
-const QString kAdol = QStringLiteral("TfrmCareRouteFormsAdol");
-
-// A girl of 14 years and 174 months at the admission's entry (1 March 2024).
-QVariantMap adolescente(const QVariantMap& more = {})
-{
-    return ingreso(with({{"NombreBen", "MARIANA OSORIO"}, {"TipoDoc", "TI"}, {"SexoMF", "F"}, {"FechaNac", dateTime(2009, 8, 1)}},
-                        more));
-}
-
-const QStringList kValeColumns{"Codigo:S10", "ItemId:I", "Edad:S40", "Resultado:S250", "Observacion:S250", "TipoValora:S1"};
-
-// getParamsFormAdolc: the admission, its record, the Tanner rows, the VALE lists, the
-// zones, the field rules, the laboratory, the programme's controls and the lists.
-QByteArray adolcParams(const QVariantMap& ing, const QList<QVariantMap>& novedad = {},
-                       const QList<QVariantList>& campos = {})
-{
-    Reply r;
-    r.member("Ingreso", rowsJson(kIngresoColumns, {ing}));
-    r.member("Novedad", rowsJson(kNovedadColumns, novedad));
-    r.table("Taner", {"Codigo:S8", "Nombre:S120", "ValorCar:M"}, {{"1", "GRADO III", "MAMAS=3\r\nVELLO=3"}});
-    r.table("Generales", kValeColumns, {{"G1", 1, "9 Años 1 Mes, a 12 Años 11 Meses", "Otitis a repetición", "", ""}});
-    r.table("Estructurales", kValeColumns, {{"E1", 2, "9 Años 1 Mes, a 12 Años 11 Meses", "Pabellón auricular", "", ""}});
-    r.table("Valoracion", kValeColumns,
-            {{"V1", 3, "9 Años 1 Mes, a 12 Años 11 Meses", "Sigue instrucciones", "", "C"},
-             {"V2", 4, "9 Años 1 Mes, a 12 Años 11 Meses", "Relata en orden", "", "E"}});
-    r.table("Vestibular", kValeColumns, {{"S1", 5, "9 Años 1 Mes, a 12 Años 11 Meses", "Equilibrio", "", "V"}});
-    r.table("Zonas", {"Codigo:S8", "Nombre:S120", "Indicador:S2"}, {{"01", "CABEZA", "SI"}, {"02", "TORAX", "NO"}});
-    r.table("CamposForm", {"NombreVar:S60", "Obligatorio:S1", "msjError:S200"}, campos);
-    r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C"}, {{1, "IPS SALUD TOTAL", 0}});
-    r.member("Laboratorio", rowsJson(kLabColumns, {laboratorio(501, 1, "Glicemia")}));
-    r.table("HistoriaPyPCtl", {"FechaAtn:D", "IngresoId:I", "CodigoUsr:S10", "NombreUsr:S80", "NombreEsp:S80"},
-            {{dateTime(2023, 3, 1), 1400, "MED1", "CARLOS PEREZ", "MEDICINA GENERAL"}});
-    r.table("ProgramaPyP", {"ProgramaId:I", "Finalidad:S2", "CausaExt:S2"}, {{3, "07", "13"}});
-    r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}, {"15", "OTRA"}});
-    r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"07", "DETECCION TEMPRANA"}, {"10", "NO APLICA"}});
-    r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
-    return r.json();
-}
 
 // The index and height curves at 174 months.
 QByteArray cortesAdolescencia()

@@ -2,7 +2,8 @@
 // What the tests of the early-childhood and newborn records start from: a boy of 30
 // months at the admission's entry (1 March 2024), the opening call's reply with its
 // vaccination plan, EAD-3 items and scores and VALE lists, and a new record filled with
-// what the save asks for.
+// what the save asks for; the childhood record's girl of 8 and the adolescent record's
+// girl of 14 with their records' opening replies.
 //
 //   reply("THospital.getParamsFormPrimeraInf", primeraInfParams(nino(), {}));
 //   TfrmBase* form = openFull();
@@ -82,6 +83,69 @@ inline QByteArray primeraInfParams(const QVariantMap& ing, const QList<QVariantM
                                    const QList<QVariantList>& campos = {}, const QList<QVariantList>& detalleEad = {})
 {
     return primeraInfReply(ing, novedad, tiempoEvl, campos, detalleEad).json();
+}
+
+// The childhood record.
+inline const QString kInfc = QStringLiteral("TfrmCareRouteFormsInfc");
+
+// A girl of 8 years (96 months) at the admission's entry (1 March 2024).
+inline QVariantMap nina(const QVariantMap& more = {})
+{
+    return ingreso(with({{"NombreBen", "SOFIA ROJAS"}, {"TipoDoc", "TI"}, {"SexoMF", "F"}, {"FechaNac", dateTime(2016, 2, 20)}},
+                        more));
+}
+
+// getParamsFormInfancia: the early-childhood record's tables plus the Tanner rows, the
+// programme's controls and the laboratory.
+inline QByteArray infanciaParams(const QVariantMap& ing, const QList<QVariantMap>& novedad = {}, int tiempoEvl = 0)
+{
+    Reply r = primeraInfReply(ing, novedad, tiempoEvl);
+    r.table("Taner", {"Codigo:S8", "Nombre:S120", "ValorCar:M"},
+            {{"1", "GRADO 1", "MAMAS=3"}, {"2", "GRADO 2", "MAMAS=2\r\nVELLO=4"}});
+    r.table("HistoriaPyPCtl", {"FechaAtn:D", "IngresoId:I", "CodigoUsr:S10", "NombreUsr:S80", "NombreEsp:S80"},
+            {{dateTime(2023, 3, 1), 1400, "MED1", "CARLOS PEREZ", "MEDICINA GENERAL"}});
+    r.member("Laboratorio", rowsJson(kLabColumns, {laboratorio(501, 1, "Glicemia")}));
+    return r.json();
+}
+
+// The adolescent record.
+inline const QString kAdol = QStringLiteral("TfrmCareRouteFormsAdol");
+
+// A girl of 14 years and 174 months at the admission's entry (1 March 2024).
+inline QVariantMap adolescente(const QVariantMap& more = {})
+{
+    return ingreso(with({{"NombreBen", "MARIANA OSORIO"}, {"TipoDoc", "TI"}, {"SexoMF", "F"}, {"FechaNac", dateTime(2009, 8, 1)}},
+                        more));
+}
+
+inline const QStringList kValeColumns{"Codigo:S10", "ItemId:I", "Edad:S40", "Resultado:S250", "Observacion:S250", "TipoValora:S1"};
+
+// getParamsFormAdolc: the admission, its record, the Tanner rows, the VALE lists, the
+// zones, the field rules, the laboratory, the programme's controls and the lists.
+inline QByteArray adolcParams(const QVariantMap& ing, const QList<QVariantMap>& novedad = {},
+                       const QList<QVariantList>& campos = {})
+{
+    Reply r;
+    r.member("Ingreso", rowsJson(kIngresoColumns, {ing}));
+    r.member("Novedad", rowsJson(kNovedadColumns, novedad));
+    r.table("Taner", {"Codigo:S8", "Nombre:S120", "ValorCar:M"}, {{"1", "GRADO III", "MAMAS=3\r\nVELLO=3"}});
+    r.table("Generales", kValeColumns, {{"G1", 1, "9 Años 1 Mes, a 12 Años 11 Meses", "Otitis a repetición", "", ""}});
+    r.table("Estructurales", kValeColumns, {{"E1", 2, "9 Años 1 Mes, a 12 Años 11 Meses", "Pabellón auricular", "", ""}});
+    r.table("Valoracion", kValeColumns,
+            {{"V1", 3, "9 Años 1 Mes, a 12 Años 11 Meses", "Sigue instrucciones", "", "C"},
+             {"V2", 4, "9 Años 1 Mes, a 12 Años 11 Meses", "Relata en orden", "", "E"}});
+    r.table("Vestibular", kValeColumns, {{"S1", 5, "9 Años 1 Mes, a 12 Años 11 Meses", "Equilibrio", "", "V"}});
+    r.table("Zonas", {"Codigo:S8", "Nombre:S120", "Indicador:S2"}, {{"01", "CABEZA", "SI"}, {"02", "TORAX", "NO"}});
+    r.table("CamposForm", {"NombreVar:S60", "Obligatorio:S1", "msjError:S200"}, campos);
+    r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C"}, {{1, "IPS SALUD TOTAL", 0}});
+    r.member("Laboratorio", rowsJson(kLabColumns, {laboratorio(501, 1, "Glicemia")}));
+    r.table("HistoriaPyPCtl", {"FechaAtn:D", "IngresoId:I", "CodigoUsr:S10", "NombreUsr:S80", "NombreEsp:S80"},
+            {{dateTime(2023, 3, 1), 1400, "MED1", "CARLOS PEREZ", "MEDICINA GENERAL"}});
+    r.table("ProgramaPyP", {"ProgramaId:I", "Finalidad:S2", "CausaExt:S2"}, {{3, "07", "13"}});
+    r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}, {"15", "OTRA"}});
+    r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"07", "DETECCION TEMPRANA"}, {"10", "NO APLICA"}});
+    r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
+    return r.json();
 }
 
 class PrimeraInfancia : public CareRouteFixture {

@@ -26,28 +26,6 @@
 namespace careroute {
 namespace {
 
-const QString kInfc = QStringLiteral("TfrmCareRouteFormsInfc");
-
-// A girl of 8 years (96 months) at the admission's entry (1 March 2024).
-QVariantMap nina(const QVariantMap& more = {})
-{
-    return ingreso(with({{"NombreBen", "SOFIA ROJAS"}, {"TipoDoc", "TI"}, {"SexoMF", "F"}, {"FechaNac", dateTime(2016, 2, 20)}},
-                        more));
-}
-
-// getParamsFormInfancia: the early-childhood record's tables plus the Tanner rows, the
-// programme's controls and the laboratory.
-QByteArray infanciaParams(const QVariantMap& ing, const QList<QVariantMap>& novedad = {}, int tiempoEvl = 0)
-{
-    Reply r = primeraInfReply(ing, novedad, tiempoEvl);
-    r.table("Taner", {"Codigo:S8", "Nombre:S120", "ValorCar:M"},
-            {{"1", "GRADO 1", "MAMAS=3"}, {"2", "GRADO 2", "MAMAS=2\r\nVELLO=4"}});
-    r.table("HistoriaPyPCtl", {"FechaAtn:D", "IngresoId:I", "CodigoUsr:S10", "NombreUsr:S80", "NombreEsp:S80"},
-            {{dateTime(2023, 3, 1), 1400, "MED1", "CARLOS PEREZ", "MEDICINA GENERAL"}});
-    r.member("Laboratorio", rowsJson(kLabColumns, {laboratorio(501, 1, "Glicemia")}));
-    return r.json();
-}
-
 class Infancia : public CareRouteFixture {
 protected:
     void SetUp() override

@@ -262,11 +262,6 @@ void PreventionVisitForm::beforeSave()
     for (GridView* g : {tvFisico, tvHabitos, tvLaboratorio})
         if (g && !g->postEditor())
             Abort();
-    // A section declared assessed travels with the record, as its mark's name and text.
-    QList<QLabel*> marks;
-    for (const VisitSection& s : FMember.sections)
-        marks << qobject_cast<QLabel*>(FormControls::control(this, visit::text(s.mark)));
-    AssessedSections::storeMarks(*dataset(QStringLiteral("tbDatosForm")), marks);
 }
 
 // ---------------------------------------------------------------- cytology
