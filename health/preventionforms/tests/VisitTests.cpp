@@ -403,6 +403,67 @@ TEST_F(Visit, TheAdultsChecksRunInOrderAndTheSaveSendsTheScreening)
     EXPECT_EQ(formdriver::tableRows(saved.back().param(QStringLiteral("Tamizaje"))).size(), 1);
 }
 
+TEST_F(Visit, ASavedVisitKeepsItsMarksWhenItIsModified)
+{
+    // A first consultation saved with its sections marked, opened to be modified: the
+    // stored marks come back marked (hidden: a modified record asks none) and go again with
+    // the record; a mark the record lacks (an older record) stays unmarked and goes as nothing.
+    const struct {
+        const QString& cls;
+        const char* load;
+        const char* open;
+        const char* save;
+        void (*member)(Reply&);
+        void (*complete)(TfrmBase*);
+        QStringList marks;
+        const char* missing;
+    } cases[] = {
+        {kAJvn, "THospital.getNovedadDataPyPJoven", "THospital.getParamsFormPyPJoven", "THospital.guardarNovedadPyPJoven",
+         joven, completeJoven, {"ValoradoAntFam", "ValoradoAntPer"}, "valoradoantper"},
+        {kAdlt, "THospital.getNovedadDataPyPAdulto", "THospital.getParamsFormPyPAdulto", "THospital.guardarNovedadPyPAdulto",
+         adulto, completeAdulto, {"ValoradoAntFam", "ValoradoAntPer", "ValoradoFisico"}, "valoradoantper"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        const QString save = QString::fromLatin1(c.save);
+        TfrmBase* nuevo = openNew(c.cls, {"TipoConsId=1"});
+        c.complete(nuevo);
+        for (const QString& m : c.marks)
+            QTest::mouseClick(at<QLabel>(nuevo, m), Qt::LeftButton);
+        ASSERT_EQ(accept(nuevo), QString());
+        fd::processEvents();
+        QList<std::pair<QString, QString>> rows;
+        QStringList stored;
+        for (const QVariantMap& row : formdriver::tableRows(calls(save).back().param(QStringLiteral("DatosForm")))) {
+            const QString name = row.value("NombreVar").toString();
+            if (name == QLatin1String(c.missing))
+                continue;
+            rows << std::pair{name, row.value("ValorStr").toString()};
+            if (name.startsWith(QLatin1String("valorado")))
+                stored << name + "=" + row.value("ValorStr").toString();
+        }
+        EXPECT_EQ(stored.size(), c.marks.size() - 1);
+
+        reply(QString::fromLatin1(c.load), datosForm(rows));
+        reply(QString::fromLatin1(c.open),
+              visitParams(ingreso({{"FechaNac", dateTime(2009, 1, 1)}}), {registro(81, 15, dateTime(2024, 3, 1, 8, 30))}, c.member));
+        TfrmBase* f = open(c.cls, {"IngresoId=1520", "NovedadId=81", "Operacion=1", "TipoConsId=1"});
+        for (const QString& m : c.marks) {
+            EXPECT_EQ(at<QLabel>(f, m)->property("Tag").toInt(), m.toLower() == QLatin1String(c.missing) ? 0 : 1) << m.toStdString();
+            EXPECT_TRUE(at<QLabel>(f, m)->isHidden()) << m.toStdString();
+        }
+        c.complete(f);
+        ASSERT_EQ(accept(f), QString());
+        QStringList sent;
+        for (const QVariantMap& row : formdriver::tableRows(calls(save).back().param(QStringLiteral("DatosForm"))))
+            if (row.value("NombreVar").toString().startsWith(QLatin1String("valorado")))
+                sent << row.value("NombreVar").toString() + "=" + row.value("ValorStr").toString();
+        EXPECT_EQ(sent, stored);
+        EXPECT_EQ(calls(save).back().param(QStringLiteral("Operacion")), QStringLiteral("1"));
+        fd::processEvents();
+    }
+}
+
 TEST_F(Visit, TheVisitsPrintTheirDataSetsAndRefuseAnotherProfessionalsRecord)
 {
     const struct {
