@@ -858,7 +858,7 @@ TfrmCareRouteFormsAtPr::TfrmCareRouteFormsAtPr(QObject* AOwner) : CareRouteRecor
     buildControlsGrid(atpr::host(this, "Controles"));
     ValoradoAntFam = AssessedSections::addMark(atpr::host(this, "Familiares"), QStringLiteral("ValoradoAntFam"));
     // "Valorado" of the hereditary history has no action.
-    AssessedSections::addMark(atpr::host(this, "gbHereditarios"), QStringLiteral("ValoradoAntHered"));
+    AssessedSections::addMark(atpr::host(this, "gbHereditarios"), QStringLiteral("ValoradoAntHered"), false);
 
     // The nutritional state's colour, beside it.
     PColorestNutric = new QFrame(atpr::host(this, "gbSignos"));

@@ -95,12 +95,13 @@ bool searchValues(const QWidget* parent)
 
 namespace AssessedSections {
 
-QLabel* addMark(QWidget* section, const QString& name)
+QLabel* addMark(QWidget* section, const QString& name, bool clickable)
 {
     auto* mark = new QLabel(QStringLiteral("Valorado"), section);
     mark->setObjectName(name);
     mark->setProperty(kMark, true);
-    mark->installEventFilter(new MarkClick(mark));
+    if (clickable)
+        mark->installEventFilter(new MarkClick(mark));
     clearMark(mark);
     if (auto* form = qobject_cast<QFormLayout*>(section->layout()))
         form->insertRow(0, QString(), mark);

@@ -21,8 +21,9 @@ class TClientDataSet;
 namespace AssessedSections {
 
 // A "Valorado" mark named `name`, first in the section's layout (or its own row when
-// the section has no layout), not marked.
-QLabel* addMark(QWidget* section, const QString& name);
+// the section has no layout), not marked; a click marks it unless it is not `clickable`
+// (a mark shown with no action).
+QLabel* addMark(QWidget* section, const QString& name, bool clickable = true);
 // Declares the section assessed: the mark green and bold, the default cursor, Tag 1.
 void setMarked(QLabel* mark);
 // Back to not marked (a new record).

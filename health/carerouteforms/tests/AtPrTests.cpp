@@ -4,6 +4,7 @@
 // the charts' links, the save and the print.
 #include "health/carerouteforms/tests/YouthFixture.h"
 
+#include "health/formengine/AssessedSections.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/ProgramFolder.h"
@@ -85,6 +86,10 @@ TEST_F(Preconcepcion, ANewRecordOpensWithItsCallItsPagesInOrderAndOnlyTheEcomapD
     EXPECT_EQ(column(dataset(form, "tbVacuna"), "Vacunador"), QStringLiteral(",,,,,"));
     EXPECT_FALSE(value(form, "FechaPrimeraVezJoven").isEmpty());
     EXPECT_FALSE(at<QLabel>(form, "ValoradoAntFam")->isHidden());
+    // The hereditary history's mark has no action: a click leaves it as it was.
+    auto* hereditarios = at<QLabel>(form, "ValoradoAntHered");
+    fd::click(hereditarios);
+    EXPECT_FALSE(AssessedSections::marked(hereditarios));
     closeForm(form);
 }
 

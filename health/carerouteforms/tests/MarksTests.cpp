@@ -1,13 +1,16 @@
 // The records whose history sections are declared assessed by their "Valorado" marks:
 // a marked mark goes with the saved record, and a saved record opened to be modified
 // comes back with it marked (still hidden, as a modified record shows no marks) and
-// sends it again.
+// sends it again; a new record's draft keeps its marks too.
 #include "health/carerouteforms/tests/ChildhoodFixture.h"
 #include "health/carerouteforms/tests/YouthFixture.h"
 
 #include "health/formengine/AssessedSections.h"
+#include "platform/rtl/ProgramFolder.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QPointer>
 
 #include <functional>
 #include <utility>
@@ -133,6 +136,23 @@ TEST_F(Valorados, ASavedRecordKeepsItsMarksWhenItIsModified)
             EXPECT_EQ(valueOf(again, m.toLower()), QStringLiteral("Valorado")) << s(m);
         closeForm(modificado);
     }
+}
+
+TEST_F(Valorados, ANewRecordsDraftKeepsItsMarks)
+{
+    reply("THospital.getParamsFormPyPJoven", jovenParams(joven()));
+    TfrmBase* form = open(kAJvn, {"IngresoId=10", "TipoConsId=1"});
+    fd::click(at<QLabel>(form, "ValoradoAntFam"));
+    clock.advanceSecs(5);
+    closeForm(form);
+    const QString draft = ProgramFolder::path() + QStringLiteral("Recursos/DataForm_10_124.xml");
+    ASSERT_TRUE(QFile::exists(draft));
+
+    // The next new record of the admission takes the draft up with its mark.
+    TfrmBase* again = open(kAJvn, {"IngresoId=10", "TipoConsId=1"});
+    EXPECT_TRUE(AssessedSections::marked(at<QLabel>(again, "ValoradoAntFam")));
+    closeForm(again);
+    QFile::remove(draft);
 }
 
 } // namespace
