@@ -56,13 +56,7 @@ protected:
     }
     void contract(const QVariantList& row) { reply("TConsole.getEmpresaImpr", Reply().table("result", kContractRecordCols, {row})); }
     // The design the module ships, beside the test's program.
-    void shippedDesign()
-    {
-        const QDir reportes(
-            QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/CompanyAdmin")));
-        ASSERT_TRUE(QFile::copy(reportes.filePath(QStringLiteral("COMPANYADMINIMP.qrep")),
-                                folder.filePath(QStringLiteral("Reportes/COMPANYADMINIMP.qrep"))));
-    }
+    void shippedDesign() { ASSERT_FALSE(shipDesign(QStringLiteral("CompanyAdmin"), QStringLiteral("COMPANYADMINIMP")).isEmpty()); }
     // The print form, kept after it closes so that its closing can be seen.
     TfrmBase* openPrint()
     {
@@ -108,8 +102,9 @@ TEST_F(ServiceContractTest, PrintingClosesTheFormEvenWhenTheReportCannotBeMade)
     for (const Case& c : {Case{"with the design", true}, Case{"with a design the contract cannot fill", false}}) {
         SCOPED_TRACE(c.name);
         ui.entries.clear();
-        const QString design = folder.filePath(QStringLiteral("Reportes/COMPANYADMINIMP.qrep"));
+        const QString design = folder.filePath(QStringLiteral("Reportes/CompanyAdmin/COMPANYADMINIMP.qrep"));
         QFile::remove(design);
+        QDir().mkpath(QFileInfo(design).absolutePath());
         if (c.usable) {
             shippedDesign();
         } else {

@@ -21,11 +21,7 @@ protected:
     {
         FixedAssetsFixture::SetUp();
         // The shipped design, from the module's folder where the build installs it.
-        const QDir reportes(
-            QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/FixedAssets")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        QFile::copy(reportes.filePath(QStringLiteral("FIXEDASSETSBARR.qrep")),
-                    folder.filePath(QStringLiteral("Reportes/FIXEDASSETSBARR.qrep")));
+        shipDesign(QStringLiteral("FixedAssets"), QStringLiteral("FIXEDASSETSBARR"));
     }
 
     // Opens the labels of the assets from the register; fn runs while they are open.

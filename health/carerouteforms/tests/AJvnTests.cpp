@@ -312,9 +312,7 @@ TEST_F(Joven, ASavedRecordLoadsItsRowsAndAnotherProfessionalsOneIsRefused)
 
 TEST_F(Joven, ThePrintBindsItsTenDatasets)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CAREROUTEFORMSJV.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSJV.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSJV")).isEmpty());
     QList<std::pair<QString, QString>> rows{{"motivoconsulta", "CONTROL"}};
     for (const char* name : {"enfermedadactual", "nombreacompanante", "peso", "talla", "imc", "perabdominal", "presionarts",
                              "presionartd", "frecuenciacard", "frecuenciaresp", "estadonutricional", "totalapgardf",

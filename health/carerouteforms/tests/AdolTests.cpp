@@ -499,7 +499,7 @@ TEST_F(Adolescencia, AStoredRecordLoadsItsListsAndCountsPrintsAndOpensItsEditCop
               .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "IPS SALUD TOTAL"}})
               .table("Detalle", {"ProductoId:I", "NombreProd"}, {{8, "CONSULTA ADOLESCENCIA"}}));
     openWith(adolescente(), {registro(77, 15, dateTime(2024, 3, 1, 9, 0))});
-    ASSERT_TRUE(shipDesign(QStringLiteral("PATIENTADMISSIONADOL")));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("PATIENTADMISSIONADOL")).isEmpty());
     report::RecordingReportUi ui;
     report::ReportUi::setInstance(&ui);
     TfrmBase* view = open(kAdol, {"IngresoId=10", "NovedadId=77", "Operacion=6"});

@@ -494,9 +494,7 @@ TEST_F(Preconcepcion, TheChartLinksOpenTheirChartsAndTheIndexLinkNothing)
 
 TEST_F(Preconcepcion, ThePrintBindsItsTenDatasets)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CAREROUTEFORMSAP.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSAP.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSAP")).isEmpty());
     QList<std::pair<QString, QString>> rows{{"motivoconsulta", "CONTROL"}};
     const QString design = QString::fromUtf8([] {
         QFile f(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSAP.qrep"));

@@ -292,14 +292,6 @@ protected:
         }
     }
 
-    // The module's design of that code copied beside the program, as it ships.
-    static bool shipDesign(const QString& ACode)
-    {
-        const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(ACode + ".qrep");
-        QFile::remove(target);
-        return QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/") + ACode + ".qrep", target);
-    }
-
     // Cancels a form that is still open (a saved one has closed itself).
     void closeForm(const QPointer<TfrmBase>& form)
     {

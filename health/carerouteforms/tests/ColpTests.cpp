@@ -255,7 +255,7 @@ TEST_F(Colposcopia, TheStagesOpenTheirPagesAndStampTheirResponsibles)
 
 TEST_F(Colposcopia, TheViewShowsItsSummaryReopensAndPrints)
 {
-    ASSERT_TRUE(shipDesign(QStringLiteral("PATIENTADMISSIONCOLP")));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("PATIENTADMISSIONCOLP")).isEmpty());
     QList<std::pair<QString, QString>> rows;
     for (const char* name : {"pertenenciaetnica", "niveleducativo", "fechaproced", "fechatomacitologia", "calidadcolpos",
                              "indreid", "hallazgos", "hallazgosanorm", "aparienvagina", "aparienvulva", "bioptomamues",

@@ -426,9 +426,7 @@ TEST_F(Infancia, TheVaccinesOfAnotherAdmissionAndTheControlsOpenTheirAdmission)
 
 TEST_F(Infancia, ThePrintBindsItsNineDatasetsAndTheEditCopyIsAskedOfThisModule)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("PATIENTADMISSIONINFC.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/PATIENTADMISSIONINFC.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("PATIENTADMISSIONINFC")).isEmpty());
     QList<std::pair<QString, QString>> rows{{"motivoconsulta", "CONTROL"}};
     for (const char* name : {"enfermedadactual", "nombreacompanante", "peso", "talla", "imc", "cintura", "muneca",
                              "presionarts", "presionartd", "frecuenciacard", "frecuenciaresp", "temperatura", "totalapgardf",

@@ -234,9 +234,7 @@ TEST_F(Escalas, TheConsultModeIsReadOnlyAndItsEditCopyUsesTheDefaultFormNumber)
 
 TEST_F(Escalas, ThePrintBindsTheAdmissionCompanyRecordAndAttention)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CAREROUTEFORMSINS.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSINS.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSINS")).isEmpty());
     QList<std::pair<QString, QString>> rows{{"datogrid1", "85 Dependencia moderada"}, {"datogrid2", "8 Independiente "}};
     for (const char* name : {"brthcomer", "brthbanarse", "brthvestirse", "brthaseopersonal", "brthdeposicion", "brthmiccion",
                              "brthusoretrete", "brthtransladarse", "brthdesplazamiento", "brthsubirescaleras",

@@ -156,7 +156,7 @@ TEST_F(Lactancia, TheHealthTextsTakeTheirTemplatesAndThePrintBindsItsDatasets)
     EXPECT_EQ(at<QPlainTextEdit>(form, "Momento")->toPlainText(), QString());
     closeForm(form);
 
-    ASSERT_TRUE(shipDesign(QStringLiteral("CAREROUTEFORMSLMAT")));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSLMAT")).isEmpty());
     reply("THospital.getNovedadDataPyPrenatal", datosForm({{"motivoconsulta", "CONSEJERIA"},
                                                                    {"cuidado", "MASAJE"},
                                                                    {"diagnosticoppal", "Z391"},

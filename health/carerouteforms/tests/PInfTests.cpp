@@ -227,9 +227,7 @@ struct EcomapaUi : report::RecordingReportUi {
 
 TEST_F(PrimeraInfancia, ThePrintReadsItsCallOnceAndBindsItsEightDatasetsWithTheEcomap)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CAREROUTEFORMSPINF.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSPINF.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSPINF")).isEmpty());
     // A saved record holds a row for every value the design prints.
     QList<std::pair<QString, QString>> rows{{"motivoconsulta", "CONTROL"}};
     for (const char* name : {"enfermedadactual", "nombreacompanante", "direccionacompanante", "telefonoacompanante", "peso",

@@ -210,9 +210,7 @@ TEST_F(PrimGrfc, WithoutTheCallersPointsNothingIsAskedAndNoFormOpens)
 
 TEST_F(PrimGrfc, ThePrintDrawsTheChartIntoItsPictureAndLeavesTheClipboardAlone)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CLINICALHISTORYFORMSGR.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/CLINICALHISTORYFORMSGR.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CLINICALHISTORYFORMSGR")).isEmpty());
     reply("THospitalInf.getDatosEmpresa",
           Reply().table("Empresa", {"EmpresaId:I", "NombreEmp", "Nit:S20"}, {{1, "IPS SALUD TOTAL", "900123456"}}));
     MemoryClipboardService clipboard;

@@ -128,9 +128,7 @@ TEST_F(PrimGrfs, AHistoryWithoutMeasurementsShowsTheCurvesAloneAndEmptyGrids)
 
 TEST_F(PrimGrfs, ThePrintFillsTheFivePicturesOfItsDesign)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("PREVENTIONFORMSGR.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/PREVENTIONFORMSGR.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("PREVENTIONFORMSGR")).isEmpty());
     reply("THospitalInf.getDatosEmpresa",
           Reply().table("Empresa", {"EmpresaId:I", "NombreEmp", "Nit:S20"}, {{1, "IPS SALUD TOTAL", "900123456"}}));
     ChartPictureUi ui;

@@ -32,9 +32,7 @@ protected:
     void SetUp() override
     {
         CareRouteFixture::SetUp();
-        const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CAREROUTEFORMSADLT.qrep");
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSADLT.qrep"), target));
+        ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSADLT")).isEmpty());
         reply("THospital.getParamsFormAdultez",
               adultezParams(ingreso(), {registro(77, 15, dateTime(2024, 3, 1, 8, 0))}, dateTime(2024, 3, 1, 9, 0)));
         // A saved record holds a row for every value of the form.

@@ -391,7 +391,7 @@ TEST_F(Puerperio, ASavedRecordLoadsItsValuesNeighbourhoodAndRowsAndRefusesAnothe
 
 TEST_F(Puerperio, ThePrintBindsItsDatasetsAndTheEditCopyOpensWithItsLibrary)
 {
-    ASSERT_TRUE(shipDesign(QStringLiteral("CAREROUTEFORMSATPU")));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSATPU")).isEmpty());
     QFile f(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSATPU.qrep"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString design = QString::fromUtf8(f.readAll());

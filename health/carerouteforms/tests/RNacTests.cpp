@@ -175,9 +175,7 @@ TEST_F(RecienNacido, AnotherProfessionalsRecordIsModifiedAnyTime)
 
 TEST_F(RecienNacido, ThePrintBindsItsSevenDatasets)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CAREROUTEFORMSRNAC.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSRNAC.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSRNAC")).isEmpty());
     QList<std::pair<QString, QString>> rows{{"motivoconsulta", "CONTROL"}};
     for (const char* name : {"enfermedadactual", "nombreacompanante", "direccionacompanante", "telefonoacompanante",
                              "tamiaudineonatal", "fechatamizaudi", "tamivisuneonatal", "fechatamizvisu", "tamioximetria",

@@ -229,7 +229,7 @@ TEST_F(Interrupcion, TheProductEditorAddsChangesAndRemovesProducts)
 TEST_F(Interrupcion, ASavedRecordLoadsItsProductsAndControlsAndKeepsItsCounsellingTemplates)
 {
     picklists::installDouble(kPlantillas);
-    ASSERT_TRUE(shipDesign(QStringLiteral("CAREROUTEFORMSINTE")));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSINTE")).isEmpty());
     QList<std::pair<QString, QString>> rows{{"motivoconsulta", "IVE"}};
     for (const char* f : {"enfermedadactual", "semanagestacion", "causalive", "metodoive", "tipometodoive", "diagnosticoppal",
                           "nomdiagnosticoppal", "tomadecision"})

@@ -285,7 +285,7 @@ TEST_F(TomaVph, TheViewSkipsTheSampleDateCheckAsTheDateIsReadOnly)
 
 TEST_F(TomaVph, TheRecordPrintsWithTheCompanyOfItsOwnCall)
 {
-    ASSERT_TRUE(shipDesign(QStringLiteral("PATIENTADMISSIONTVPH")));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("PATIENTADMISSIONTVPH")).isEmpty());
     // A saved record names every variable its design prints.
     QList<std::pair<QString, QString>> rows;
     for (const char* name : {"antecedentesqx", "antfamcangine", "biopanorprev", "cueutsancon", "diagpapprev", "direccionacompanante", "educavphcancervi", "estadocivil", "fechatomavph", "fechaultmenst", "gestante", "metanticoncep", "niveleducativo", "nivelsocioeconomico", "nombreacompanante", "ocupacion", "parentescoacompanante", "pertenenciaetnica", "posthisterec", "postmenopa", "postparto", "procedencia", "razonproced", "recomienda", "sanganormal", "sitioanatomico", "telefonoacompanante", "terapiahorm", "utilinformacion"})

@@ -157,9 +157,7 @@ TEST_F(Vejez, TheGeriatricAnswersRunTheirScalesOnTheForm)
 
 TEST_F(Vejez, ThePrintBindsItsTenDatasets)
 {
-    const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CAREROUTEFORMSVEJZ.qrep");
-    QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/CAREROUTEFORMSVEJZ.qrep"), target));
+    ASSERT_FALSE(shipDesign(QStringLiteral("CareRouteForms"), QStringLiteral("CAREROUTEFORMSVEJZ")).isEmpty());
     QList<std::pair<QString, QString>> rows{{"motivoconsulta", "CONTROL"}};
     for (const char* name : {"enfermedadactual", "nombreacompanante", "peso", "talla", "imc", "perabdominal", "presionarts",
                              "presionartd", "frecuenciacard", "frecuenciaresp", "barthelpuntostotal", "puntoslindafried", "puntoslawton", "puntosminimentalstate",

@@ -37,11 +37,7 @@ protected:
                             {{10, "1040", "EMPLEADO 40", "219", "AUXILIAR", "RENUNCIA", ".", 0, 0, 0},
                              {11, "1041", "EMPLEADO 41", "219", "AUXILIAR", "RENUNCIA", "FRM", 0, 0, 0}}));
         firmas({firma(1, "ALMACEN", "AC"), firma(2, "SISTEMAS", "CE"), firma(3, "CARTERA", "AN")});
-        const QDir reportes(
-            QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/ContractSettlement")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        QFile::copy(reportes.filePath(QStringLiteral("CONTRACTSETTLEMENTFIRM.qrep")),
-                    folder.filePath(QStringLiteral("Reportes/CONTRACTSETTLEMENTFIRM.qrep")));
+        shipDesign(QStringLiteral("ContractSettlement"), QStringLiteral("CONTRACTSETTLEMENTFIRM"));
     }
     void firmas(const QList<QVariantList>& rows)
     {

@@ -25,11 +25,7 @@ protected:
         EmploymentFixture::SetUp();
         report::ReportUi::setInstance(&ui);
         formatos({{"CARTA BANCO", "EMPLOYMENTCONTRACTSCR1"}, {"CARTA EMBAJADA", "EMPLOYMENTCONTRACTSCR2"}});
-        const QDir reportes(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR"))
-                                .filePath(QStringLiteral("bin/Reportes/EmploymentContracts")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        QFile::copy(reportes.filePath(QStringLiteral("EMPLOYMENTCONTRACTSCERT.qrep")),
-                    folder.filePath(QStringLiteral("Reportes/EMPLOYMENTCONTRACTSCERT.qrep")));
+        shipDesign(QStringLiteral("EmploymentContracts"), QStringLiteral("EMPLOYMENTCONTRACTSCERT"));
     }
     void TearDown() override
     {

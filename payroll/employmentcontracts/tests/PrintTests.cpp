@@ -31,11 +31,7 @@ protected:
                            QVariant(), 2500000}})
                   .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
                   .table("Formatos", {"FormatoId:I"}, {}));
-        const QDir reportes(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR"))
-                                .filePath(QStringLiteral("bin/Reportes/EmploymentContracts")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        QFile::copy(reportes.filePath(QStringLiteral("EMPLOYMENTCONTRACTSICON.qrep")),
-                    folder.filePath(QStringLiteral("Reportes/EMPLOYMENTCONTRACTSICON.qrep")));
+        shipDesign(QStringLiteral("EmploymentContracts"), QStringLiteral("EMPLOYMENTCONTRACTSICON"));
     }
     void TearDown() override
     {

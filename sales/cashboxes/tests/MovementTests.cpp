@@ -360,12 +360,8 @@ protected:
     // The shipped designs, from the module's folder where the build installs them.
     void designs()
     {
-        const QDir reportes(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/CashBoxes")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        for (const char* code : {"CASHBOXESCAJA.qrep", "CASHBOXESCJAM.qrep"})
-            ASSERT_TRUE(QFile::copy(reportes.filePath(QLatin1String(code)),
-                                    QDir(folder.filePath(QStringLiteral("Reportes"))).filePath(QLatin1String(code))))
-                << code;
+        for (const char* code : {"CASHBOXESCAJA", "CASHBOXESCJAM"})
+            ASSERT_FALSE(shipDesign(QStringLiteral("CashBoxes"), QLatin1String(code)).isEmpty()) << code;
     }
 
     report::RecordingReportUi ui;

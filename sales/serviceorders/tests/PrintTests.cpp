@@ -29,14 +29,6 @@ protected:
         report::ReportUi::setInstance(nullptr);
         ServiceOrdersFixture::TearDown();
     }
-    // The default design the module ships, beside the test's program.
-    void shippedDesign()
-    {
-        const QDir reportes(
-            QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/ServiceOrders")));
-        ASSERT_TRUE(QFile::copy(reportes.filePath(QStringLiteral("SERVICEORDERSCONT=0.qrep")),
-                                folder.filePath(QStringLiteral("Reportes/SERVICEORDERSCONT=0.qrep"))));
-    }
     TfrmBase* openPrint(const QStringList& lines) { return open(QStringLiteral("TfrmServiceOrdersImpr"), lines); }
 
     report::RecordingReportUi ui;
@@ -44,7 +36,8 @@ protected:
 
 TEST_F(PrintTest, AContractWithoutALayoutOfItsTemplatePrintsTheDefaultOne)
 {
-    shippedDesign();
+    // The default design the module ships, beside the test's program.
+    ASSERT_FALSE(shipDesign(QStringLiteral("ServiceOrders"), QStringLiteral("SERVICEORDERSCONT=0")).isEmpty());
     TfrmBase* impr = openPrint({"ContratoId=1"});
     ASSERT_TRUE(impr);
     EXPECT_EQ(lastParams("TInventar.getContratoImpr"), (QStringList{"ContratoId=1", "ItemId=0"}));
@@ -61,7 +54,8 @@ TEST_F(PrintTest, AContractWithoutALayoutOfItsTemplatePrintsTheDefaultOne)
 
 TEST_F(PrintTest, TheTemplatesOwnLayoutComesFirst)
 {
-    shippedDesign();
+    // The default design the module ships, beside the test's program.
+    ASSERT_FALSE(shipDesign(QStringLiteral("ServiceOrders"), QStringLiteral("SERVICEORDERSCONT=0")).isEmpty());
     QFile own(folder.filePath(QStringLiteral("Reportes/SERVICEORDERS7.qrep")));
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.write(R"(<?xml version="1.0" encoding="UTF-8"?>
