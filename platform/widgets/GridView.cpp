@@ -1516,11 +1516,14 @@ void GridView::stretchColumns(int keepLogical)
     const int avail = viewport()->width();
     std::vector<int> flexible;
     bool keep = false;
+    int fixed = 0;   // the widths of the columns the user cannot size, kept as they are
     for (int v = 0; v < h->count(); ++v) {
         const int l = h->logicalIndex(v);
         if (l < 0 || l >= modelColumnCount() || h->isSectionHidden(l))
             continue;
-        if (l == keepLogical)
+        if (!m_columns[size_t(l)]->Options.HorzSizing)
+            fixed += h->sectionSize(l);
+        else if (l == keepLogical)
             keep = true;
         else
             flexible.push_back(l);
@@ -1528,9 +1531,10 @@ void GridView::stretchColumns(int keepLogical)
     if (flexible.empty() || avail <= 0)
         return;
     const int n = int(flexible.size());
+    const int space = std::max(0, avail - fixed);
     // The dragged column keeps its width while the others can still show theirs narrowed.
-    const int kept = keep ? std::clamp(h->sectionSize(keepLogical), kMinAutoWidth, std::max(kMinAutoWidth, avail - n * kMinAutoWidth)) : 0;
-    const int room = avail - kept;
+    const int kept = keep ? std::clamp(h->sectionSize(keepLogical), kMinAutoWidth, std::max(kMinAutoWidth, space - n * kMinAutoWidth)) : 0;
+    const int room = space - kept;
     qint64 total = 0;
     for (int l : flexible)
         total += h->sectionSize(l);
@@ -2171,6 +2175,13 @@ void GridView::updateGeometries()
     m_inGeometry = true;
     if (auto* gh = qobject_cast<GridHeader*>(header()))
         gh->measureCaptions();
+    // A column the user may not size offers no handle to drag.
+    // (Only the sections the header has yet: the model may be ahead of it.)
+    for (int l = 0; l < std::min(modelColumnCount(), header()->count()); ++l) {
+        const auto mode = m_columns[size_t(l)]->Options.HorzSizing ? QHeaderView::Interactive : QHeaderView::Fixed;
+        if (header()->sectionResizeMode(l) != mode)
+            header()->setSectionResizeMode(l, mode);
+    }
     stretchColumns();
     QTreeView::updateGeometries();
     if (m_footerVisible) {

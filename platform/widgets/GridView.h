@@ -95,6 +95,9 @@ struct GridColumnOptions {
     bool Moving = true;
     bool Editing = false;
     bool Focusing = true;   // off: the focused cell never stands in this column
+    // Off: the user cannot drag the column's width, and a grid filling its width
+    // (ColumnAutoWidth) leaves the column as wide as it is.
+    bool HorzSizing = true;
 };
 
 class GridRecord;
@@ -253,7 +256,8 @@ public:
     static constexpr int kMaxFittedWidth = 400;
     // Columns fill the grid's width: the shown columns share it in the proportion of the
     // widths they would take (fitted, designed or the user's), with no horizontal scroll
-    // bar. A column the user drags keeps its new width and the others share the rest.
+    // bar. A column the user drags keeps its new width and the others share the rest;
+    // a column without Options.HorzSizing keeps its width.
     void setColumnAutoWidth(bool on);
     bool ColumnAutoWidth() const { return m_columnAutoWidth; }
     // The least a column is narrowed to while filling the width.

@@ -444,6 +444,51 @@ TEST(GridColumnWidths, AutoWidthFillsTheGridInTheColumnsProportions)
     EXPECT_EQ(tv->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
+TEST(GridColumnWidths, AutoWidthLeavesTheColumnsTheUserCannotSize)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    GridColumn* documento = g.col("colDocumento");
+    GridColumn* fecha = g.col("colFecha");
+    documento->Options.HorzSizing = false;
+    fecha->Options.HorzSizing = false;
+    formdriver::show(g.form.get());
+    const int documentoWidth = documento->Width();
+    const int fechaWidth = fecha->Width();
+    tv->setColumnAutoWidth(true);
+    QHeaderView* h = tv->header();
+    const auto shownWidth = [&] {
+        int sum = 0;
+        for (GridColumn* c : tv->visibleColumns())
+            sum += h->sectionSize(c->logicalIndex());
+        return sum;
+    };
+    for (int width : {700, 420, 1100}) {
+        tv->setGeometry(0, 0, width, 320);
+        formdriver::processEvents();
+        EXPECT_EQ(shownWidth(), tv->viewport()->width()) << width;
+        EXPECT_EQ(documento->Width(), documentoWidth) << width;
+        EXPECT_EQ(fecha->Width(), fechaWidth) << width;
+    }
+    // Dragging the edge of a fixed column changes nothing; a sizable one follows the mouse.
+    const auto drag = [&](GridColumn* c, int by) {
+        const int l = c->logicalIndex();
+        const QPoint edge(h->sectionViewportPosition(l) + h->sectionSize(l) - 1, h->height() / 2);
+        QTest::mousePress(h->viewport(), Qt::LeftButton, {}, edge);
+        QMouseEvent move(QEvent::MouseMove, QPointF(edge + QPoint(by, 0)), h->viewport()->mapToGlobal(QPointF(edge + QPoint(by, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(h->viewport(), &move);
+        QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, edge + QPoint(by, 0));
+        formdriver::processEvents();
+    };
+    drag(fecha, 60);
+    EXPECT_EQ(fecha->Width(), fechaWidth);
+    const int nombre = g.col("colNombre")->Width();
+    drag(g.col("colNombre"), -60);
+    EXPECT_NEAR(g.col("colNombre")->Width(), nombre - 60, 2);
+    EXPECT_EQ(shownWidth(), tv->viewport()->width());
+}
+
 TEST(GridDrag, RowsCarryTheirKeysAndForeignDataIsRefused)
 {
     GridDragData d;
