@@ -62,6 +62,7 @@ DocumentListSpec companyListBase(const QString& AObjectName)
 TfrmCompanyAdminView::TfrmCompanyAdminView(QObject* AOwner) : DocumentListForm(AOwner)
 {
     build(table());
+    tvArchivos->setColumnAutoWidth(true);
     // A file is opened on the workstation only with MOD.
     tvArchivos->OnDblClick = [this, open = tvArchivos->OnDblClick] {
         if (FEditar && open)
@@ -153,7 +154,11 @@ DocumentListSpec TfrmCompanyAdminView::table()
     // A double click on the mark shows the company's files in the panel under the list.
     s.mark = "IndAnexo";
     s.files = DocumentFiles::Pane;
-    s.fileColumns = attachmentFileColumns();
+    // The files' first column is a fixed 40 pixels; the others fill the grid's width.
+    QList<ColumnSpec> files = attachmentFileColumns().list();
+    files.first().width = 40;
+    files.first().sizable = false;
+    s.fileColumns = files;
     s.filesLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
     s.excel = "Empresas";
     s.printOne = "TfrmCompanyAdminImpr";

@@ -31,10 +31,11 @@ const CatalogListSpec kView{
     .editorClass = "TfrmDiagnosisCatalogEdit",
     // The criteria of the last accepted search go with every load (none at first).
     .list = {.method = "getDiagnosticos", .params = {{"Params", dataset("tbParams")}}, .index = "Diagnostico"},
-    .columns = {{.field = "Diagnostico", .caption = "Diagnostico", .width = 90},
+    // The name takes the width the code and the sex leave.
+    .columns = {{.field = "Diagnostico", .caption = "Diagnostico", .width = 90, .sizable = false},
                 {.field = "NombreDiag", .caption = "Nombre del Diagnostico"},
                 {.field = "SexoMF", .caption = "Sexo",
-                 .valueMap = {{"M", "Masculino"}, {"F", "Femenino"}, {"A", "Ambos Sexos"}}, .width = 120},
+                 .valueMap = {{"M", "Masculino"}, {"F", "Femenino"}, {"A", "Ambos Sexos"}}, .width = 120, .sizable = false},
                 {.field = "Estado", .caption = "Estado", .hidden = true}},
     .editorParams = {opLine(), rowLine("Diagnostico", "Diagnostico", "")},
     .keyFields = {"Diagnostico"},
@@ -44,6 +45,7 @@ const CatalogListSpec kView{
     .excelName = "Diagnosticos",
     .style = estadoDiagnostico,
     .dataModule = makeDiagnosisCatalogData,
+    .columnAutoWidth = true,
 };
 
 // Only its caption and image are used here: the state travels inside the record.

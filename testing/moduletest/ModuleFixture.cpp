@@ -268,6 +268,14 @@ void ModuleFixture::dblClickCell(GridView* grid, int row, const QString& column)
     fd::processEvents();
 }
 
+int ModuleFixture::shownColumnsWidth(GridView* grid)
+{
+    int width = 0;
+    for (GridColumn* c : grid->visibleColumns())
+        width += c->Width();
+    return width;
+}
+
 QVariant sentField(const StandInRequest& ARequest, const QString& AField, const QString& AParam)
 {
     const QList<QVariantMap> rows = fd::tableRows(ARequest.param(AParam));

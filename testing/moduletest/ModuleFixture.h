@@ -116,6 +116,9 @@ protected:
     static void focusCell(GridView* grid, int row, const QString& column = QString());
     // A double click on that cell as the grid hands it to the form (errors shown, not thrown).
     static void dblClickCell(GridView* grid, int row, const QString& column);
+    // The widths of the columns a grid shows, together: its viewport's width when its
+    // columns fill it.
+    static int shownColumnsWidth(GridView* grid);
     // Types the text into the named editor (emptied first) and checks it as leaving it
     // does: the message its check refused with, "" when accepted.
     static QString typeAndLeave(QObject* form, const QString& control, const QString& text);

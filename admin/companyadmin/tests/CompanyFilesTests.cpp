@@ -95,6 +95,11 @@ TEST_P(CompanyFilesRightsTest, TheMarkShowsTheCompanysFilesOnlyWithModAndTheFile
     if (c.shown) {
         EXPECT_EQ(lastParams(QStringLiteral("TConsole.getArchivosAdjuntos")), QStringList{"ArchivoId=7"});
         EXPECT_EQ(files(f)->DataSet()->RecordCount(), 2);
+        // The files fill the width of their grid after a first column of 40 pixels.
+        fd::processEvents();
+        ASSERT_GT(files(f)->viewport()->width(), 0);
+        EXPECT_EQ(shownColumnsWidth(files(f)), files(f)->viewport()->width());
+        EXPECT_EQ(files(f)->columnByName(QStringLiteral("tvArchivosMarca"))->Width(), 40);
         focusCell(files(f), 0);
         find<ActionList>(f, QStringLiteral("acManager"))->updateNow();
     }

@@ -267,6 +267,19 @@ TEST_F(CompanyStateTest, TheNotesShowTheCompanysNameAndEachNotesStateAndCause)
     EXPECT_EQ(cell(0, "Estado"), QStringLiteral("Bloqueada"));
     EXPECT_EQ(cell(0, "NombreEstd"), QStringLiteral("BLOQUEO POR CARTERA"));
     EXPECT_EQ(cell(1, "Estado"), QStringLiteral("Creada"));
+    // The columns fill the grid; a wider window leaves the date and the user as they are.
+    fd::processEvents();
+    ASSERT_GT(grid->viewport()->width(), 0);
+    EXPECT_EQ(shownColumnsWidth(grid), grid->viewport()->width());
+    const int fecha = grid->columnByField(QStringLiteral("FechaIng"))->Width();
+    const int usuario = grid->columnByField(QStringLiteral("NombreUsr"))->Width();
+    const int viewport = grid->viewport()->width();
+    grid->window()->resize(grid->window()->width() + 200, grid->window()->height());
+    fd::processEvents();
+    ASSERT_GT(grid->viewport()->width(), viewport);
+    EXPECT_EQ(shownColumnsWidth(grid), grid->viewport()->width());
+    EXPECT_EQ(grid->columnByField(QStringLiteral("FechaIng"))->Width(), fecha);
+    EXPECT_EQ(grid->columnByField(QStringLiteral("NombreUsr"))->Width(), usuario);
     EXPECT_EQ(f->acNuevo, nullptr) << "the notes are only read";
     ASSERT_NE(f->acExcel, nullptr);
     ASSERT_TRUE(run(f, QStringLiteral("acExcel")));

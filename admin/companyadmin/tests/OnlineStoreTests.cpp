@@ -298,10 +298,7 @@ TEST_F(OnlineStoreTest, TheMarkShowsTheStoresFilesUntilASecondAfterMovingOnAndOt
     fd::processEvents();
     GridView* archivos = panel(f)->tvArchivo;
     ASSERT_GT(archivos->viewport()->width(), 0);
-    int ancho = 0;
-    for (GridColumn* c : archivos->visibleColumns())
-        ancho += c->Width();
-    EXPECT_EQ(ancho, archivos->viewport()->width());
+    EXPECT_EQ(shownColumnsWidth(archivos), archivos->viewport()->width());
 
     // Another store, even one with files: hidden a second later, not at once.
     focusStore(f, 3);

@@ -220,6 +220,8 @@ void CatalogListForm::buildComponents()
         tvDatos->OnGetContentStyle = [this](const GridRecord& r, GridColumn* c) { return FSpec.style(*this, r, c); };
     if (FSpec.groupRowHeight > 0)
         tvDatos->setGroupRowHeight(FSpec.groupRowHeight);
+    if (FSpec.columnAutoWidth)
+        tvDatos->setColumnAutoWidth(true);
 }
 
 Action* CatalogListForm::detailAction(const QString& AName) const

@@ -145,6 +145,7 @@ struct CatalogListSpec {
     std::function<ModuleData*(QObject* owner)> dataModule{}; // the module's data module; "" = a plain one
     QStringList hints{};                              // hints of new, edit, delete and select (empty = none)
     int groupRowHeight = 0;                           // height of group rows in pixels when grouping (0 = default)
+    bool columnAutoWidth = false;                     // the columns fill the grid's width (no horizontal scroll)
     SpecList<HeaderLabel> header{};                   // labels above the grid
     ~CatalogListSpec();
 };

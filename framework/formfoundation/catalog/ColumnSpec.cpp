@@ -28,6 +28,7 @@ void addSpecColumns(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, const
             col->setVisible(false);
         col->Options.Sorting = c.sortable;
         col->Options.Filtering = c.filtering;
+        col->Options.HorzSizing = c.sizable;
         if (c.footerSum)
             col->FooterSummary = GridSummary{SummaryKind::Sum, c.format};
     }

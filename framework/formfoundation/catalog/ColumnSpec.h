@@ -36,6 +36,8 @@ struct ColumnSpec {
     bool filtering = true;                            // false: the column offers no filter (its cell of the
                                                       //   filter row filters nothing)
     bool footerSum = false;                           // the footer sums the column (in its format)
+    bool sizable = true;                              // false: the user cannot drag its width, and a grid
+                                                      //   filling its width leaves it as wide as it is
     ~ColumnSpec();
 };
 

@@ -89,6 +89,22 @@ TEST_F(DiagnosisCatalogTest, TheFirstLoadSendsTheEmptyCriteriaTable)
     EXPECT_FALSE(list->tvDatos->columnByField("Diagnostico")->Options.Filtering);
     EXPECT_FALSE(list->tvDatos->columnByField("NombreDiag")->Options.Filtering);
     EXPECT_TRUE(list->tvDatos->columnByField("SexoMF")->Options.Filtering);
+    // The columns fill the grid; a wider window widens the name alone.
+    GridView* grid = list->tvDatos;
+    fd::processEvents();
+    ASSERT_GT(grid->viewport()->width(), 0);
+    EXPECT_EQ(shownColumnsWidth(grid), grid->viewport()->width());
+    const int codigo = grid->columnByField("Diagnostico")->Width();
+    const int sexo = grid->columnByField("SexoMF")->Width();
+    const int viewport = grid->viewport()->width();
+    grid->window()->resize(grid->window()->width() + 200, grid->window()->height());
+    fd::processEvents();
+    ASSERT_GT(grid->viewport()->width(), viewport);
+    EXPECT_EQ(shownColumnsWidth(grid), grid->viewport()->width());
+    EXPECT_EQ(grid->columnByField("Diagnostico")->Width(), codigo);
+    EXPECT_EQ(grid->columnByField("SexoMF")->Width(), sexo);
+    EXPECT_GE(codigo, 90);
+    EXPECT_GE(sexo, 120);
     // A suspended diagnosis is painted with the session's style for suspended rows.
     EXPECT_EQ(list->spec().style(*list, GridRecord(list->tvDatos, 1), nullptr), dm->getStyle("StateSU"));
     EXPECT_EQ(list->spec().style(*list, GridRecord(list->tvDatos, 0), nullptr), nullptr);
