@@ -105,6 +105,7 @@ void TfrmTreasuryDocumentsCart::buildGrid()
                     {.objectName = "tvDocumentosNombreTerc", .field = "NombreTerc", .caption = "Nombre Tercero",
                      .width = 220, .hidden = cuotas}});
     setGridParams(tvDocumentos);
+    tvDocumentos->setColumnAutoWidth(true);
     // Typing goes to the cell editors: the ticks and the amounts are the only cells edited.
     tvDocumentos->OnKeyPress = nullptr;
     GridColumn* selected = tvDocumentos->columnByName(QStringLiteral("tvDocumentosSelected"));

@@ -97,6 +97,8 @@ void TfrmPreventionFormsVacn::afterOpeningCall()
     dsVacuna->SetDataSet(plan);
     tvVacuna->setDataSource(dsVacuna);
     FVacunas->buildGroups();
+    // The plan's columns share the grid's width in the proportion of what they show.
+    tvVacuna->setColumnAutoWidth(true);
     tvVacuna->fitColumns();
 }
 

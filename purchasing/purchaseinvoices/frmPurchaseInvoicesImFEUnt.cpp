@@ -129,6 +129,7 @@ void TfrmPurchaseInvoicesImFE::buildComponents()
     tvDatos = new GridView(sheet, QStringLiteral("tvDatos"));
     addSpecColumns(*tvDatos, lineColumns());
     tvDatos->setFooterVisible(true);
+    tvDatos->setColumnAutoWidth(true);
     tvDatos->OnCellDblClick = [this](GridColumn*) { guarded([this] { CrearProductoTer(); }); };
     page->addWidget(tvDatos, 1);
 

@@ -670,6 +670,7 @@ void TfrmSalesInvoicesFact::applyPresentation()
     if (productBox) {
         setFocusCtl(edProducto);
         tvDetalle->columnByField(QStringLiteral("Descripcion"))->setVisible(false);
+        tvDetalle->setColumnAutoWidth(true);
         tvDetalle->fitColumns();
         pnPOS->show();
     } else if (QAction* button = tbProducto->findChild<QAction*>(QStringLiteral("btEditarCantidad"))) {

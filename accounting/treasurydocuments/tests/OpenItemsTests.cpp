@@ -67,6 +67,10 @@ TEST_F(OpenItemsApplication, OpeningSpreadsTheAmountByDueDate)
         EXPECT_EQ(grid(f)->footerText(gridColumn(f, "ValorAplMon")), "1,000.00");
         EXPECT_TRUE(gridColumn(f, "ValorCuota")->Visible());
         EXPECT_FALSE(gridColumn(f, "NombreTerc")->Visible());
+        // The columns fill the grid's width.
+        fd::processEvents();
+        ASSERT_GT(grid(f)->viewport()->width(), 0);
+        EXPECT_EQ(shownColumnsWidth(grid(f)), grid(f)->viewport()->width());
         f.Close(mrCancel);
     });
     EXPECT_TRUE(calls(QStringLiteral("TContable.AgregarDocumentosPago")).isEmpty());

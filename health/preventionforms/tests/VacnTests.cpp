@@ -81,6 +81,10 @@ TEST_F(PlanVacunacion, OpensWithThePlanGroupedAndColouredByDueAge)
     EXPECT_TRUE(tv->isCellMergedWithAbove(tv->indexOf(row(vacn, 2), tv->columnByField("EdadVacuna"))));
     EXPECT_FALSE(tv->isCellMergedWithAbove(tv->indexOf(row(vacn, 3), tv->columnByField("NombreVacuna"))));
     EXPECT_EQ(tv->visualRect(tv->indexOf(row(vacn, 3), tv->columnByField("NombreVacuna"))).height(), 29);
+    // The plan's columns fill the grid's width.
+    fd::processEvents();
+    ASSERT_GT(tv->viewport()->width(), 0);
+    EXPECT_EQ(shownColumnsWidth(tv), tv->viewport()->width());
 
     // The saved doses merged by VacunaId.
     EXPECT_EQ(value(vacn, 3, "Vacunador"), QStringLiteral("LUIS ROJAS"));

@@ -105,7 +105,12 @@ TEST_F(ImportFE, TheFileGoesAsItIsAndTheHeaderTakesTheSupplierTheBranchAndItsRef
         EXPECT_EQ(h->FieldByName(QStringLiteral("TerceroId"))->AsInteger(), 88);
         EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbTercero"))->text(), QStringLiteral("800200300 DROGUERIA CENTRAL"));
         EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbSoporte"))->text(), QStringLiteral("FV1234"));
-        EXPECT_EQ(fd::find<GridView>(&f, QStringLiteral("tvDatos"))->recordCount(), 3);
+        GridView* lines = fd::find<GridView>(&f, QStringLiteral("tvDatos"));
+        EXPECT_EQ(lines->recordCount(), 3);
+        // The lines fill the grid's width.
+        fd::processEvents();
+        ASSERT_GT(lines->viewport()->width(), 0);
+        EXPECT_EQ(shownColumnsWidth(lines), lines->viewport()->width());
         f.Close(mrCancel);
     });
 

@@ -91,6 +91,11 @@ TEST_F(FactForm, ANewSaleIsPreparedOnTheClientFromTheCashBoxAndTheStationsSettin
     EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("pnProducto"))->isVisible());
     EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("pnPOS"))->isVisible());
     EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("gbFormaPago"))->isVisible());
+    // At the point of sale the lines fill the grid's width.
+    GridView* lines = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    fd::processEvents();
+    ASSERT_GT(lines->viewport()->width(), 0);
+    EXPECT_EQ(shownColumnsWidth(lines), lines->viewport()->width());
 
     TClientDataSet* header = table(form, "tbFactura");
     ASSERT_EQ(header->RecordCount(), 1);
