@@ -5,6 +5,7 @@ class QObject;
 class TfrmBase;
 
 TfrmBase* newTfrmPatientAdmissionAdmM(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionAlta(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionAydx(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCita(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);
@@ -31,4 +32,5 @@ TfrmBase* newTfrmPatientAdmissionReqs(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionSald(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionTrat(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionTrig(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionUbic(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionView(QObject* AOwner);

@@ -21,7 +21,7 @@ constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionAdmM", newTfrmPatientAdmissionAdmM},   // Administrar Medicamento
-    {"TfrmPatientAdmissionAlta", nullptr},   // Salida sin Valoración (Triage)
+    {"TfrmPatientAdmissionAlta", newTfrmPatientAdmissionAlta},   // Salida sin Valoración (Triage)
     {"TfrmPatientAdmissionArch", nullptr},   // Archivos Adjuntos
     {"TfrmPatientAdmissionAten", nullptr},   // Atención Médica (prints)
     {"TfrmPatientAdmissionAydx", newTfrmPatientAdmissionAydx},   // Ayudas Diagnósticas
@@ -69,7 +69,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionSPrt", nullptr, kEvent},   // Salida de Sala de Parto
     {"TfrmPatientAdmissionTrat", newTfrmPatientAdmissionTrat},   // Seleccionar Tratamiento
     {"TfrmPatientAdmissionTrig", newTfrmPatientAdmissionTrig, kEvent},   // Atención Triage
-    {"TfrmPatientAdmissionUbic", nullptr},   // Trasladar Paciente
+    {"TfrmPatientAdmissionUbic", newTfrmPatientAdmissionUbic},   // Trasladar Paciente
     {"TfrmPatientAdmissionVenE", nullptr},   // Monitoreo Respiratorio (entry)
     {"TfrmPatientAdmissionVent", nullptr},   // Monitoreo Respiratorio (list)
     {"TfrmPatientAdmissionView", newTfrmPatientAdmissionView},   // Registros de Pacientes

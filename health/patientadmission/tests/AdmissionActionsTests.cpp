@@ -19,7 +19,7 @@ protected:
              {"TfrmInsurerAuthorizationsView", "TfrmInsurerAuthorizationsImpr", "TfrmPatientStatementFind",
               "TfrmHealthInvoicesPago", "TfrmHealthInvoicesIFac", "TfrmHealthInvoicesFact", "TfrmPatientAdmissionNovd",
               "TfrmTreasuryDocumentsView", "TfrmPatientAdmissionIIng", "TfrmPatientAdmissionImpV",
-              "TfrmDiagnosticResultsILab", "TfrmDiagnosticResultsIRst", "TfrmPatientAdmissionUbic",
+              "TfrmDiagnosticResultsILab", "TfrmDiagnosticResultsIRst",
               "TfrmPatientStatementCnta", "TfrmPatientStatementMovt", "TfrmPatientAdmissionCMod",
               "TfrmAuditLogQueryData"})
             if (!FormRegistry::isRegistered(QString::fromLatin1(cls)))

@@ -4,6 +4,7 @@
 #include "health/patientadmission/tests/ClinicalFixture.h"
 
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QPointer>
 
