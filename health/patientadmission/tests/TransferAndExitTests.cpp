@@ -4,6 +4,12 @@
 // exit, the note and dates saved as form data, view mode, who may reverse an exit).
 #include "health/patientadmission/tests/ClinicalFixture.h"
 
+#include "shell/program/frmMainUnt.h"
+#include "testing/moduletest/DemoProgram.h"
+#include "platform/widgets/RibbonBar.h"
+
+#include <QToolButton>
+
 #include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/ToolBar.h"
 
@@ -292,6 +298,40 @@ TEST_F(ExitWithoutAssessment, ReversingAsksFirstAndHandsBackTheDeletion)
     ASSERT_TRUE(run(f, QStringLiteral("acCancelar")));
     EXPECT_EQ(lastParams("THospital.ReversarSalida"), (QStringList{"IngresoId=1520", "NovedadId=1901", "Estado=AC"}));
     EXPECT_EQ(results(kAlta), (QStringList{"Operacion=2", "Novedad"}));
+}
+
+// The demo: the desk's admission 1520 moved to observation, bed C-101, on the demo replies.
+TEST(PatientTransferDemo, TheDesksAdmissionMovesToObservation)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    fd::click(main->ribbon()->findItem(421));
+    fd::processEvents();
+    TfrmBase* list = main->activeForm();
+    ASSERT_NE(list, nullptr);
+    auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
+    ASSERT_TRUE(rows->Locate(QStringLiteral("IngresoId"), 1520));
+    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    QStringList camas;
+    fd::whenModal([&](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), QStringLiteral("Trasladar Paciente"));
+        auto* ubicacion = fd::find<ImageComboBox>(modal, QStringLiteral("cbUbicacionId"));
+        auto* cama = fd::find<ImageComboBox>(modal, QStringLiteral("dbCamaId"));
+        EXPECT_EQ(ubicacion->count(), 3);
+        ubicacion->setCurrentIndex(ubicacion->Items().indexOfValue(3));
+        for (int i = 0; i < cama->count(); ++i)
+            camas << cama->itemText(i);
+        cama->setCurrentIndex(cama->Items().indexOfValue(41));
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acTrasladar")));
+    fd::processEvents();
+    EXPECT_EQ(camas.size(), 2);
+    ASSERT_TRUE(rows->Locate(QStringLiteral("IngresoId"), 1520));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("NombreUbc"))->AsString(), QStringLiteral("OBSERVACION"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace
