@@ -19,6 +19,7 @@ TfrmBase* newTfrmPatientAdmissionExam(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionFFind(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionHist(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionICns(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionIIng(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIngr(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionLote(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionMedc(QObject* AOwner);

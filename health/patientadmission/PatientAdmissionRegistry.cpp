@@ -41,7 +41,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionHist", newTfrmPatientAdmissionHist},   // Atenciones Anteriores
     {"TfrmPatientAdmissionHosp", nullptr, kEvent},   // Hospitalización
     {"TfrmPatientAdmissionICns", newTfrmPatientAdmissionICns, kEvent},   // Inter-Consulta
-    {"TfrmPatientAdmissionIIng", nullptr},   // Imprimir Ingreso
+    {"TfrmPatientAdmissionIIng", newTfrmPatientAdmissionIIng},   // Imprimir Ingreso
     {"TfrmPatientAdmissionImpV", nullptr},   // Imprimir Historia
     {"TfrmPatientAdmissionIngr", newTfrmPatientAdmissionIngr},   // Atención Médica (episode hub)
     {"TfrmPatientAdmissionLiqE", nullptr},   // Control de Líquidos (entry)

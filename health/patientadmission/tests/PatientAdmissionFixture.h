@@ -18,6 +18,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
