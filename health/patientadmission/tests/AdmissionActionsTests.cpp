@@ -18,7 +18,7 @@ protected:
         for (const char* cls :
              {"TfrmInsurerAuthorizationsView", "TfrmInsurerAuthorizationsImpr", "TfrmPatientStatementFind",
               "TfrmHealthInvoicesPago", "TfrmHealthInvoicesIFac", "TfrmHealthInvoicesFact", "TfrmPatientAdmissionNovd",
-              "TfrmTreasuryDocumentsView", "TfrmPatientAdmissionIIng", "TfrmPatientAdmissionImpV",
+              "TfrmTreasuryDocumentsView", "TfrmPatientAdmissionImpV",
               "TfrmDiagnosticResultsILab", "TfrmDiagnosticResultsIRst",
               "TfrmPatientStatementCnta", "TfrmPatientStatementMovt", "TfrmPatientAdmissionCMod",
               "TfrmAuditLogQueryData"})
