@@ -6,6 +6,7 @@ class TfrmBase;
 
 TfrmBase* newTfrmPatientAdmissionAdmM(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionAlta(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionArch(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionAydx(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCita(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);

@@ -22,7 +22,7 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionAdmM", newTfrmPatientAdmissionAdmM},   // Administrar Medicamento
     {"TfrmPatientAdmissionAlta", newTfrmPatientAdmissionAlta},   // Salida sin Valoración (Triage)
-    {"TfrmPatientAdmissionArch", nullptr},   // Archivos Adjuntos
+    {"TfrmPatientAdmissionArch", newTfrmPatientAdmissionArch},   // Archivos Adjuntos
     {"TfrmPatientAdmissionAten", nullptr},   // Atención Médica (prints)
     {"TfrmPatientAdmissionAydx", newTfrmPatientAdmissionAydx},   // Ayudas Diagnósticas
     {"TfrmPatientAdmissionCita", newTfrmPatientAdmissionCita},   // Seleccionar Cita
