@@ -7,6 +7,7 @@
 
 #include "platform/report/Report.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QAbstractItemModel>
