@@ -8,8 +8,6 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
-#include <QTreeWidget>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,20 +21,11 @@ TEST(PatientAdmissionDemo, TheHubDocksTheAdmissionsAttachments)
     ASSERT_TRUE(demo.signIn());
     TfrmBase* hub = demo.openEpisodeHub(1520);
     ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
-    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
-    const QList<QTreeWidgetItem*> found =
-        tree->findItems(QStringLiteral("Archivos Adjuntos"), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1);
-    tree->setCurrentItem(found.first());
-    fd::pressKey(tree, Qt::Key_Return);
+    ASSERT_TRUE(moduletest::DemoProgram::openHubNode(hub, QStringLiteral("Archivos Adjuntos")));
     fd::processEvents();
-    TfrmBase* docked = nullptr;
-    auto* area = fd::find<QWidget>(hub, QStringLiteral("pcFormas"));
-    for (TfrmBase* f : area->findChildren<TfrmBase*>())
-        if (f->isVisibleTo(area))
-            docked = f;
+    TfrmBase* docked = hub->findChild<TfrmBase*>(QStringLiteral("frmPatientAdmissionArch"));
     ASSERT_NE(docked, nullptr) << messages.texts().join('\n').toStdString();
-    EXPECT_EQ(docked->objectName(), QStringLiteral("frmPatientAdmissionArch"));
+    EXPECT_TRUE(docked->isVisible());
     auto* rows = docked->findChild<TClientDataSet*>(QStringLiteral("tbArchivos"));
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->RecordCount(), 3);
