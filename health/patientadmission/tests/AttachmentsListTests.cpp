@@ -3,8 +3,6 @@
 // attach and to remove (one's own files, or anyone's with "EAT"), removal after a Yes,
 // a double click opening the file from Temp, and the clipboard's picture and a scanned
 // page handed to the clinical records' image dialog.
-#include "health/patientadmission/dmPatientAdmissionUnt.h"
-#include "health/patientadmission/frmPatientAdmissionArchUnt.h"
 #include "health/patientadmission/tests/ClinicalFixture.h"
 
 #include "platform/devices/ScannerSelection.h"
@@ -66,19 +64,25 @@ protected:
         DesktopService::setInstance(nullptr);
         ClinicalFixture::TearDown();
     }
-    TfrmPatientAdmissionArch* openArch(const QStringList& lines = {"IngresoId=1520", "AtencionId=0", "TipoNovId=0"})
+    TfrmBase* openArch(const QStringList& lines = {"IngresoId=1520", "AtencionId=0", "TipoNovId=0"})
     {
-        TfrmPatientAdmissionArch* f = arch(open(QStringLiteral("TfrmPatientAdmissionArch"), lines));
+        TfrmBase* f = arch(open(QStringLiteral("TfrmPatientAdmissionArch"), lines));
         if (f)
-            f->acManager->updateNow();
+            refresh(f);
         return f;
     }
-    // The form as the attachments list (the module's class is not linked into the tests).
-    static TfrmPatientAdmissionArch* arch(TfrmBase* form)
+    // The form when it is the attachments list.
+    static TfrmBase* arch(TfrmBase* form)
     {
         return form && QLatin1String(form->metaObject()->className()) == QLatin1String("TfrmPatientAdmissionArch")
-                   ? static_cast<TfrmPatientAdmissionArch*>(form)
+                   ? form
                    : nullptr;
+    }
+    static void refresh(QObject* f) { at<ActionList>(f, "acManager")->updateNow(); }
+    static GridView* grid(QObject* f) { return at<GridView>(f, "tvArchivo"); }
+    static const ImageComboItems& icons(QObject* f)
+    {
+        return grid(f)->columnByName(QStringLiteral("tvArchivoExtension"))->ImageItems;
     }
     // Each upload's reply asks the file's bytes first.
     void queueUpload(const QByteArray& json)
@@ -95,14 +99,14 @@ protected:
         f.write(bytes);
         return path;
     }
-    static QStringList names(TfrmPatientAdmissionArch* f)
+    static QStringList names(TfrmBase* f)
     {
-        return moduletest::rowsOf(*f->dmLocal->tbArchivos, {"ItemId", "NombreArc", "Descripcion", "Extension"});
+        return moduletest::rowsOf(*dataset(f, "tbArchivos"), {"ItemId", "NombreArc", "Descripcion", "Extension"});
     }
-    static void focusRow(TfrmPatientAdmissionArch* f, int row)
+    static void focusRow(TfrmBase* f, int row)
     {
-        focusCell(f->tvArchivo, row);
-        f->acManager->updateNow();
+        focusCell(grid(f), row);
+        refresh(f);
     }
 
     MemoryClipboardService clipboard;
@@ -116,22 +120,25 @@ TEST_F(Attachments, TheHubDocksTheListWithAnIconPerExtension)
     reply("THospital.getIngresoDetalle", ingresoDetalle(hubIngreso(), {{1, "URGENCIAS"}}, eventosDemo()));
     TfrmBase* hub = openHub();
     chooseNode(hub, QStringLiteral("Archivos Adjuntos"));
-    TfrmPatientAdmissionArch* f = arch(docked(hub));
+    TfrmBase* f = arch(docked(hub));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getArchivosIngreso")), QStringList{"IngresoId=1520"});
-    EXPECT_EQ(f->FIngresoId, 1520);
-    EXPECT_EQ(f->dmLocal->tbArchivos->RecNo(), 1) << "the cursor back on the first row";
-    EXPECT_EQ(f->FNovedadId, 1) << "the hub gives no event: the attachments hang on event 1";
+    EXPECT_EQ(dataset(f, "tbArchivos")->RecNo(), 1) << "the cursor back on the first row";
     EXPECT_EQ(names(f), (QStringList{"1|epicrisis.pdf|SOPORTE epicrisis.pdf|pdf", "2|rx torax.jpg|SOPORTE rx torax.jpg|jpg",
                                      "3|orden.pdf|SOPORTE orden.pdf|pdf"}));
-    EXPECT_EQ(text(f->dmLocal->tbIngreso, "HistoriaId"), QStringLiteral("12"));
-    const ImageComboItems& iconos = f->tvArchivo->columnByName(QStringLiteral("tvArchivoExtension"))->ImageItems;
+    EXPECT_EQ(text(dataset(f, "tbIngreso"), "HistoriaId"), QStringLiteral("12"));
+    const ImageComboItems& iconos = icons(f);
     ASSERT_EQ(iconos.Count(), 2) << "one icon per extension";
     EXPECT_EQ(iconos[0].Value, QStringLiteral("pdf"));
     EXPECT_EQ(iconos[1].Value, QStringLiteral("jpg"));
-    EXPECT_EQ(f->tvArchivo->columnByName(QStringLiteral("tvArchivoTamano"))->DisplayFormat, QStringLiteral("#,##0"));
+    EXPECT_EQ(grid(f)->columnByName(QStringLiteral("tvArchivoTamano"))->DisplayFormat, QStringLiteral("#,##0"));
+    // The hub gives no event: the attachments hang on event 1.
+    clipboard.setImage(QImage(8, 8, QImage::Format_RGB32));
+    refresh(f);
+    action(f, "acImagen")->execute();
+    EXPECT_EQ(picklists::openings(QString::fromLatin1(kImage)).value(0), (QStringList{"IngresoId=1520", "NovedadId=1"}));
     QStringList bar;
-    for (QAction* a : f->mnAtencion->actions())
+    for (QAction* a : at<ToolBar>(f, "mnAtencion")->actions())
         bar << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(bar, (QStringList{"Adjuntar Archivo", "Imagen del Portapapeles", "Cargar desde Scanner", "|",
                                 "Editar Descripción", "|", "Eliminar"}));
@@ -153,27 +160,27 @@ TEST_F(Attachments, TheRightsGateAttachingAndRemoval)
         SCOPED_TRACE(std::string(c.permisos) + " row " + std::to_string(c.row));
         permisos(QString::fromLatin1(c.permisos));
         clock.advanceSecs(120);   // the session asks the rights again
-        TfrmPatientAdmissionArch* f = openArch();
+        TfrmBase* f = openArch();
         ASSERT_NE(f, nullptr);
         focusRow(f, c.row);
-        EXPECT_EQ(f->acArchivo->isEnabled(), c.attach);
-        EXPECT_EQ(f->acScanner->isEnabled(), c.attach);
-        EXPECT_EQ(f->acImagen->isEnabled(), c.attach);
-        EXPECT_EQ(f->acEliminar->isEnabled(), c.remove);
-        EXPECT_TRUE(f->acEditarArc->isEnabled());
+        EXPECT_EQ(action(f, "acArchivo")->isEnabled(), c.attach);
+        EXPECT_EQ(action(f, "acScanner")->isEnabled(), c.attach);
+        EXPECT_EQ(action(f, "acImagen")->isEnabled(), c.attach);
+        EXPECT_EQ(action(f, "acEliminar")->isEnabled(), c.remove);
+        EXPECT_TRUE(action(f, "acEditarArc")->isEnabled());
         f->Close(mrCancel);
         fd::processEvents();
     }
     // The clipboard's picture: only while it holds one.
-    TfrmPatientAdmissionArch* f = openArch();
+    TfrmBase* f = openArch();
     clipboard.clear();
-    f->acManager->updateNow();
-    EXPECT_FALSE(f->acImagen->isEnabled());
+    refresh(f);
+    EXPECT_FALSE(action(f, "acImagen")->isEnabled());
 }
 
 TEST_F(Attachments, SeveralFilesGoOneCallEachAndEachIsDescribed)
 {
-    TfrmPatientAdmissionArch* f = openArch({"IngresoId=1520", "NovedadId=77"});
+    TfrmBase* f = openArch({"IngresoId=1520", "NovedadId=77"});
     ASSERT_NE(f, nullptr);
     const QString a = writeFile(QStringLiteral("informe.docx"), QByteArray("DOCX-informe"));
     const QString b = writeFile(QStringLiteral("foto.png"), QByteArray("PNG-foto-1"));
@@ -184,7 +191,7 @@ TEST_F(Attachments, SeveralFilesGoOneCallEachAndEachIsDescribed)
                              {picklists::ResultLine::table("Archivo", {"ArchivoId:I", "ItemId:I", "Descripcion"},
                                                            {{40, 4, "INFORME DE ALTA"}}),
                               picklists::ResultLine::value(QStringLiteral("Operacion=1"))});
-    f->acArchivo->execute();
+    action(f, "acArchivo")->execute();
     fd::processEvents();
 
     const QList<StandInRequest> sent = calls(QStringLiteral("THospital.AdjuntarArchivoNovedad"));
@@ -200,14 +207,14 @@ TEST_F(Attachments, SeveralFilesGoOneCallEachAndEachIsDescribed)
     const QStringList rows = names(f);
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[3], QStringLiteral("4|informe.docx|INFORME DE ALTA|docx"));
-    const ImageComboItems& iconos = f->tvArchivo->columnByName(QStringLiteral("tvArchivoExtension"))->ImageItems;
+    const ImageComboItems& iconos = icons(f);
     EXPECT_EQ(iconos.indexOfValue(QStringLiteral("docx")), 2);
     EXPECT_EQ(iconos.indexOfValue(QStringLiteral("png")), 3);
 }
 
 TEST_F(Attachments, AFailingFileStopsTheRestAndKeepsTheOnesSent)
 {
-    TfrmPatientAdmissionArch* f = openArch();
+    TfrmBase* f = openArch();
     const QString a = writeFile(QStringLiteral("uno.pdf"), QByteArray("1"));
     const QString b = writeFile(QStringLiteral("dos.pdf"), QByteArray("2"));
     const QString c = writeFile(QStringLiteral("tres.pdf"), QByteArray("3"));
@@ -224,17 +231,17 @@ TEST_F(Attachments, AFailingFileStopsTheRestAndKeepsTheOnesSent)
 
 TEST_F(Attachments, RemovingAsksFirstAndDropsTheRow)
 {
-    TfrmPatientAdmissionArch* f = openArch();
+    TfrmBase* f = openArch();
     reply("THospital.EliminarArchivoNovedad", table("result", kArchivoColumns, {archivo(3, "orden.pdf", 15)}));
     focusRow(f, 2);
     messages.answerDialog(mrNo);
-    f->acEliminar->execute();
+    action(f, "acEliminar")->execute();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Retirar de la historia clínica, el archivo seleccionado?"));
     EXPECT_TRUE(calls(QStringLiteral("THospital.EliminarArchivoNovedad")).isEmpty());
     EXPECT_EQ(names(f).size(), 3);
 
     messages.answerDialog(mrYes);
-    f->acEliminar->execute();
+    action(f, "acEliminar")->execute();
     EXPECT_EQ(lastParams(QStringLiteral("THospital.EliminarArchivoNovedad")), (QStringList{"ArchivoId=40", "ItemId=3"}));
     EXPECT_EQ(names(f), (QStringList{"1|epicrisis.pdf|SOPORTE epicrisis.pdf|pdf", "2|rx torax.jpg|SOPORTE rx torax.jpg|jpg"}));
 
@@ -249,14 +256,14 @@ TEST_F(Attachments, RemovingAsksFirstAndDropsTheRow)
 
 TEST_F(Attachments, ADoubleClickReplacesTheCopyInTempAndOpensIt)
 {
-    TfrmPatientAdmissionArch* f = openArch();
+    TfrmBase* f = openArch();
     StandInReply download = StandInReply::object(Reply().value("files", 1).json());
     download.files.insert(QStringLiteral("Archivo"), QByteArray("%PDF orden"));
     server.on(QStringLiteral("TConsole.getArchivoAdjunto"), download);
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Temp")));
     writeFile(QStringLiteral("Temp/orden.pdf"), QByteArray("copia anterior"));
     focusRow(f, 2);
-    f->tvArchivo->OnDblClick();
+    grid(f)->OnDblClick();
     EXPECT_EQ(lastParams(QStringLiteral("TConsole.getArchivoAdjunto")), (QStringList{"ArchivoId=40", "ItemId=3"}));
     QFile copy(folder.path() + QStringLiteral("/Temp/orden.pdf"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -266,14 +273,14 @@ TEST_F(Attachments, ADoubleClickReplacesTheCopyInTempAndOpensIt)
 
 TEST_F(Attachments, TheClipboardsPictureAndAScannedPageGoToTheImageDialog)
 {
-    TfrmPatientAdmissionArch* f = openArch({"IngresoId=1520", "NovedadId=77"});
+    TfrmBase* f = openArch({"IngresoId=1520", "NovedadId=77"});
     picklists::scriptResults(QString::fromLatin1(kImage),
                              {picklists::ResultLine::table("Archivo", kArchivoColumns.mid(0, 4),
                                                            {{40, 6, "Imagen.jpeg", "ECOGRAFIA"}}),
                               picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
     clipboard.setImage(QImage(8, 8, QImage::Format_RGB32));
-    f->acManager->updateNow();
-    f->acImagen->execute();
+    refresh(f);
+    action(f, "acImagen")->execute();
     EXPECT_EQ(picklists::openings(QString::fromLatin1(kImage)).value(0), (QStringList{"IngresoId=1520", "NovedadId=77"}));
     EXPECT_EQ(names(f).value(3), QStringLiteral("6|Imagen.jpeg|ECOGRAFIA|jpeg"));
 
@@ -294,7 +301,7 @@ TEST_F(Attachments, TheClipboardsPictureAndAScannedPageGoToTheImageDialog)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sources.join(',').toStdString() + c.listFailure.toStdString());
-        TfrmPatientAdmissionArch* g = openArch({"IngresoId=1520", "NovedadId=77"});
+        TfrmBase* g = openArch({"IngresoId=1520", "NovedadId=77"});
         scanner.sources = c.sources;
         scanner.listFailure = c.listFailure;
         scanner.pages = {QImage(40, 60, QImage::Format_RGB32)};
@@ -302,7 +309,7 @@ TEST_F(Attachments, TheClipboardsPictureAndAScannedPageGoToTheImageDialog)
             chooser.close();
         messages.clear();
         const int before = int(picklists::openings(QString::fromLatin1(kImage)).size());
-        g->acScanner->execute();
+        action(g, "acScanner")->execute();
         fd::processEvents();
         EXPECT_EQ(messages.messages().value(0), c.message);
         const QList<QStringList> openings = picklists::openings(QString::fromLatin1(kImage));
