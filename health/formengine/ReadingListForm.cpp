@@ -258,8 +258,10 @@ void ReadingListForm::doUpdateForm(StringList& AParams)
                             QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         if (readings) {
-            call->getDataSet(detalle);
+            call->getDataSet(detalle, FList.detailFields ? local->dataset(QStringLiteral("tbDetalleFld")) : nullptr);
             call->getDataSet(ingreso, local->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false);
+            if (FList.loaded)
+                FList.loaded(*this, call.client());
         } else {
             call->AddParam(QStringLiteral("FormId"), FFormId);
             call->getDataSet(ingreso, local->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"));

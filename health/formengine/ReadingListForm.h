@@ -21,6 +21,8 @@ class ActionList;
 class PageControl;
 class QAction;
 class ClinicalDataModule;
+class ReadingListForm;
+class TTCPClient;
 
 struct ReadingListColumn {
     const char* caption = nullptr;
@@ -57,6 +59,9 @@ struct ReadingListSpec {
     bool passesAge = false;                  // "Edad=" (calendar years at entry) goes to the record form
     const char* viewImage = "print";
     bool wrapHeaders = false;                // captions wrap; the caption row as high as they need
+    bool detailFields = false;               // the rows get the data module's tbDetalleFld (PresMed)
+    // Reads the further results of the list's own call, after the rows and the admission.
+    void (*loaded)(ReadingListForm& AList, TTCPClient& ACall) = nullptr;
 };
 
 // The print drop-down of the module's reading lists: "Imprimir Lecturas", "Presentación

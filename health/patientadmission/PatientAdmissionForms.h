@@ -32,6 +32,8 @@ TfrmBase* newTfrmPatientAdmissionProc(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionRefr(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionReqs(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionSald(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionSigE(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionSign(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionTrat(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionTrig(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionUbic(QObject* AOwner);

@@ -63,8 +63,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionReqs", newTfrmPatientAdmissionReqs},   // Solicitud a Farmacia
     {"TfrmPatientAdmissionSald", newTfrmPatientAdmissionSald, kEvent},   // Orden de Salida
     {"TfrmPatientAdmissionSHsp", nullptr, kEvent},   // Salida de Hospitalización
-    {"TfrmPatientAdmissionSigE", nullptr},   // Signos Vitales (entry)
-    {"TfrmPatientAdmissionSign", nullptr},   // Lectura Signos Vitales
+    {"TfrmPatientAdmissionSigE", newTfrmPatientAdmissionSigE},   // Signos Vitales (entry)
+    {"TfrmPatientAdmissionSign", newTfrmPatientAdmissionSign},   // Lectura Signos Vitales
     {"TfrmPatientAdmissionSObs", nullptr, kEvent},   // Salida de Observación
     {"TfrmPatientAdmissionSPrt", nullptr, kEvent},   // Salida de Sala de Parto
     {"TfrmPatientAdmissionTrat", newTfrmPatientAdmissionTrat},   // Seleccionar Tratamiento

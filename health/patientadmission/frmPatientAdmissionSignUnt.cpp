@@ -1,0 +1,310 @@
+// The nurses' vital-signs readings of an admission: "Lectura Signos Vitales" lists them
+// (the engine's reading list: new readings with "AMD", corrections by their author within
+// a day of the server's time), with the mean arterial pressure of each row and the
+// admission's weight and height for the print; "Signos Vitales" adds, modifies or deletes
+// one reading, showing its mean arterial pressure and computing its body-mass index. The
+// server keeps the readings (getSignosVitalesIngreso, getLecturaSignosVitales,
+// ActualizarLecturaSignos).
+#include "health/patientadmission/frmPatientAdmissionSignUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/ReadingListForm.h"
+#include "health/formengine/ReadingRows.h"
+#include "health/formengine/scales/Scales.h"
+#include "health/patientadmission/PatientAdmissionForms.h"
+#include "health/patientadmission/dmPatientAdmissionUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using FormControls::tableText;
+
+namespace sign {
+
+constexpr const char* kNum = "#,##0.00;(#,##0.00);#";
+
+// ---------------------------------------------------------------- the list
+
+ClinicalDataModule* admissionData(QObject* AOwner)
+{
+    return new TdmPatientAdmission(AOwner);
+}
+
+const ReadingListColumn kColumnas[] = {
+    {"Fecha de la Toma", "FechaToma", true},
+    {"Temp (C°)", "Temperatura", false, kNum},
+    {"Frec. Card.", "FrecCard", false, kNum},
+    {"FetoCardia", "FetoCardia", false, kNum},
+    {"Frec. Resp.", "FrecResp", false, kNum},
+    {"Sistole", "PresSist", false, kNum},
+    {"Diastole", "PresDias", false, kNum},
+    {"P.A.M.", "PresMed", false, kNum},
+    {"Oximetria", "Oximetria", false, kNum},
+    {"Peso", "Peso", false, kNum},
+    {"Talla", "Talla", false, kNum},
+    {"IMC", "IndiceMC", false, kNum},
+    {"Lectura tomada por", "NombreUsr"},
+};
+
+double number(TClientDataSet& ARows, const char* AField)
+{
+    TField* f = ARows.FindField(QString::fromLatin1(AField));
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+// Each row with both pressures above 0 gets its mean arterial pressure.
+void meanPressures(TClientDataSet& ARows)
+{
+    TField* media = ARows.FindField(QStringLiteral("PresMed"));
+    if (!ARows.Active() || !media)
+        return;
+    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+        const double s = number(ARows, "PresSist");
+        const double d = number(ARows, "PresDias");
+        if (s > 0 && d > 0) {
+            ARows.Edit();
+            media->SetValue(Scales::meanArterialPressure(s, d));
+            ARows.Post();
+        }
+    }
+    ARows.First();
+}
+
+// The admission's weight and height from its clinical data rows ("peso", "talla").
+void weightAndHeight(TClientDataSet& ADatos, TClientDataSet& AIngreso)
+{
+    if (!ADatos.Active() || !AIngreso.Active() || AIngreso.IsEmpty())
+        return;
+    TField* nombre = ADatos.FindField(QStringLiteral("NombreVar"));
+    TField* valor = ADatos.FindField(QStringLiteral("ValorNum"));
+    if (!nombre || !valor)
+        return;
+    for (ADatos.First(); !ADatos.Eof(); ADatos.Next()) {
+        const QString name = nombre->AsString();
+        TField* target = name == QLatin1String("talla") ? AIngreso.FindField(QStringLiteral("Talla"))
+                         : name == QLatin1String("peso") ? AIngreso.FindField(QStringLiteral("Peso"))
+                                                         : nullptr;
+        if (!target)
+            continue;
+        if (AIngreso.State() == dsBrowse)
+            AIngreso.Edit();
+        target->SetValue(valor->Value());
+    }
+    if (AIngreso.State() != dsBrowse)
+        AIngreso.Post();
+}
+
+void listLoaded(ReadingListForm& AList, TTCPClient& ACall)
+{
+    ClinicalDataModule* local = AList.dm();
+    TClientDataSet* trabajo = local->dataset(QStringLiteral("tbTrabajo"));
+    meanPressures(*local->dataset(QStringLiteral("tbDetalle")));
+    trabajo->Close();
+    ACall.getDataSet(trabajo, nullptr, QStringLiteral("NovedadData"), false);
+    weightAndHeight(*trabajo, *local->dataset(QStringLiteral("tbIngreso")));
+}
+
+const ReadingListSpec kSign{
+    .className = "TfrmPatientAdmissionSign", .caption = "Lectura Signos Vitales",
+    .pageCaption = " Lectura Signos Vitales ", .recordClass = "TfrmPatientAdmissionSigE",
+    .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = admissionData,
+    .newCaption = "Nueva Lectura", .modifyCaption = "Modificar Lectura", .columns = kColumnas,
+    .reportCode = "PATIENTADMISSIONSIGN", .loadMethod = "getSignosVitalesIngreso", .keyField = "LecturaId",
+    .resultName = "Lectura", .detailFields = true, .loaded = listLoaded};
+
+// ---------------------------------------------------------------- the entry form
+
+struct Editor {
+    const char* name;    // the editor
+    const char* field;   // the reading's field (none: shown only)
+    const char* caption;
+};
+
+const Editor kEditors[] = {
+    {"dbFrecResp", "FrecResp", "Frecuencia Respiratoria :"},
+    {"dbFrecCard", "FrecCard", "Frecuencia Cardiaca :"},
+    {"dbTemperatura", "Temperatura", "Temperatura :"},
+    {"PresionArtS", "PresSist", "Sístole :"},
+    {"PresionArtD", "PresDias", "Diástole :"},
+    {"dbOximetria", "Oximetria", "Oximetria :"},
+    {"dbFetoCardia", "FetoCardia", "Frec. Cardiaca Fetal :"},
+    {"edPresMed", nullptr, "P.A.M. :"},
+    {"dbPeso", "Peso", "Peso (Kg) :"},
+    {"dbTalla", "Talla", "Talla (cms) :"},
+    {"dbIndiceMC", "IndiceMC", "IMC (kg/m2) :"},
+};
+
+class TfrmPatientAdmissionSigE : public TfrmBase {
+public:
+    explicit TfrmPatientAdmissionSigE(QObject* AOwner) : TfrmBase(AOwner)
+    {
+        setObjectName(QStringLiteral("frmPatientAdmissionSigE"));
+        setFormClassName(QStringLiteral("TfrmPatientAdmissionSigE"));
+        setCaption(QStringLiteral("Signos Vitales"));
+        auto* v = new QVBoxLayout(this);
+        auto* pages = new PageControl(this, QStringLiteral("pcRegistro"));
+        v->addWidget(pages, 1);
+        tsRegistro = pages->addSheet(QStringLiteral("tsRegistro"), QStringLiteral(" Signos Vitales "));
+        auto* grid = new QGridLayout(tsRegistro);
+        int row = 0;
+        auto place = [&](const QString& caption, QWidget* box) {
+            auto* label = new QLabel(caption, tsRegistro);
+            label->setBuddy(box);
+            grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(box, row++, 1);
+        };
+        auto* fecha = new QWidget(tsRegistro);
+        auto* fechaRow = new QHBoxLayout(fecha);
+        fechaRow->setContentsMargins(0, 0, 0, 0);
+        dbFechaToma = new DateEdit(fecha, QStringLiteral("dbFechaToma"));
+        dbHoraToma = new TimeEdit(fecha, QStringLiteral("dbHoraToma"));
+        fechaRow->addWidget(dbFechaToma);
+        fechaRow->addWidget(dbHoraToma);
+        place(QStringLiteral("Fecha Hora de la Toma :"), fecha);
+        for (const Editor& e : kEditors) {
+            auto* box = new CalcEdit(tsRegistro, tableText(e.name));
+            box->setDisplayFormat(QStringLiteral("#,##0.00"));
+            if (QLatin1String(e.name) == QLatin1String("PresionArtS"))
+                place(QStringLiteral("Presión Arterial :"), new QWidget(tsRegistro));
+            place(tableText(e.caption), box);
+        }
+        edPresMed = findChild<CalcEdit*>(QStringLiteral("edPresMed"));
+        for (const char* name : {"edPresMed", "dbIndiceMC"})
+            findChild<CalcEdit*>(QString::fromLatin1(name))->setReadOnly(true);
+        grid->setRowStretch(row, 1);
+
+        FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
+        connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+        dsNovedad = new TDataSource(QStringLiteral("dsNovedad"), this);
+        for (const char* name : {"PresionArtS", "PresionArtD"})
+            FormControls::onChange(findChild<QWidget*>(QString::fromLatin1(name)), this, [this] { PresionArtSExit(); });
+        for (const char* name : {"dbPeso", "dbTalla"})
+            FormControls::onChange(findChild<QWidget*>(QString::fromLatin1(name)), this, [this] { dbPesoExit(); });
+        resize(420, 460);
+    }
+
+    ~TfrmPatientAdmissionSigE() override { dsNovedad->SetDataSet(nullptr); }
+
+    TdmPatientAdmission* dmLocal = nullptr;
+    int FIngresoId = 0;
+    int FLecturaId = 0;
+    TRecOperation FOperacion = rcAdd;
+    TabSheet* tsRegistro = nullptr;
+    DateEdit* dbFechaToma = nullptr;
+    TimeEdit* dbHoraToma = nullptr;
+    CalcEdit* edPresMed = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCancelar = nullptr;
+    TDataSource* dsNovedad = nullptr;
+
+    void doCreateForm(StringList& AParams) override
+    {
+        dmLocal = new TdmPatientAdmission(this);
+        if (TdmBase* dm = dmData())
+            dmLocal->setConexion(*dm);
+        FOperacion = getRecOperation(AParams);
+        FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
+        FLecturaId = AParams.values(QStringLiteral("LecturaId")).trimmed().toInt();
+        TClientDataSet* novedad = dmLocal->tbNovedad;
+        {
+            auto close = FormHelpers::ScopeExit([this] {
+                if (dmLocal->svrCont)
+                    dmLocal->svrCont->CloseConexion();
+            });
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLecturaSignosVitales"), QStringLiteral("THospital"));
+            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+            call->AddParam(QStringLiteral("LecturaId"), FLecturaId);
+            call->getDataSet(novedad);
+        }
+        if (FOperacion == rcAdd) {
+            QList<TFieldDef> fields;
+            for (const Editor& e : kEditors)
+                if (e.field)
+                    fields.append(TFieldDef(tableText(e.field), ftFloat));
+            ReadingRows::startNew(*novedad, FIngresoId, fields);
+        } else if (FOperacion == rcDel) {
+            setCaption(QStringLiteral("Eliminar ") + Caption() + QLatin1Char('?'));
+            setControlEnabled(tsRegistro, false);
+        }
+        TField* toma = novedad->Active() ? novedad->FindField(QStringLiteral("FechaToma")) : nullptr;
+        if (toma && !toma->IsNull()) {
+            dbFechaToma->setDate(QDateTime(toma->AsDateTime().date(), QTime(0, 0)));
+            dbHoraToma->setEditValue(toma->AsDateTime());
+        }
+        dsNovedad->SetDataSet(novedad);
+        for (const Editor& e : kEditors)
+            if (e.field && novedad->Active() && novedad->FindField(tableText(e.field)))
+                if (auto* editor = DataEditor::of(findChild<QWidget*>(tableText(e.name))))
+                    editor->setDataBinding(dsNovedad, tableText(e.field));
+        PresionArtSExit();
+        setFocusCtl(dbFechaToma);
+    }
+
+    // Sends the reading with the operation and hands back the stored row as "Lectura".
+    void btAceptarClick()
+    {
+        VerificarOnExits();
+        const QTime hora = dbHoraToma->Time().isValid() ? QTime(dbHoraToma->Time().hour(), dbHoraToma->Time().minute()) : QTime();
+        TClientDataSet* trabajo =
+            ReadingRows::send(*dmLocal, QStringLiteral("ActualizarLecturaSignos"), dbFechaToma->Date(), hora, int(FOperacion));
+        Results().clear();
+        AddResultParam(QStringLiteral("Lectura"), trabajo);
+        AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
+        Close(mrOk);
+    }
+
+    // P.A.M. once both pressures are given; otherwise it keeps what it shows. Not stored.
+    void PresionArtSExit()
+    {
+        double s = 0;
+        double d = 0;
+        if (!FormControls::numberValue(findChild<QWidget*>(QStringLiteral("PresionArtS")), s)
+            || !FormControls::numberValue(findChild<QWidget*>(QStringLiteral("PresionArtD")), d) || s == 0 || d == 0)
+            return;
+        FormControls::setValue(edPresMed, Scales::meanArterialPressure(s, d));
+    }
+
+    // IndiceMC from the weight (kg) and the height (cm); 0 unless both are above 0.
+    void dbPesoExit()
+    {
+        TClientDataSet* novedad = dmLocal ? dmLocal->tbNovedad : nullptr;
+        TField* imc = novedad && novedad->Active() ? novedad->FindField(QStringLiteral("IndiceMC")) : nullptr;
+        if (!imc)
+            return;
+        double peso = 0;
+        double talla = 0;
+        const bool read = FormControls::numberValue(findChild<QWidget*>(QStringLiteral("dbPeso")), peso)
+                          && FormControls::numberValue(findChild<QWidget*>(QStringLiteral("dbTalla")), talla);
+        const double valor = read ? Scales::bodyMassIndex(peso, talla) : 0.0;
+        if (!imc->IsNull() && imc->AsFloat() == valor)
+            return;
+        if (novedad->State() == dsBrowse)
+            novedad->Edit();
+        imc->SetValue(valor);
+    }
+};
+
+} // namespace sign
+
+TfrmBase* newTfrmPatientAdmissionSign(QObject* AOwner)
+{
+    return new ReadingListForm(sign::kSign, AOwner);
+}
+
+TfrmBase* newTfrmPatientAdmissionSigE(QObject* AOwner)
+{
+    return new sign::TfrmPatientAdmissionSigE(AOwner);
+}
