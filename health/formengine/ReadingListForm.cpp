@@ -66,9 +66,12 @@ CatalogListSpec listSpecFor(const ReadingListSpec& s)
                           ctxLine(QStringLiteral("FormId"))};
     c.keyFields = {key};
     c.resultName = tableText(s.resultName);
-    c.gates = {PermissionGate{.rule = fixedRule(kAdmissionProgram, QStringLiteral("AMD")), .withheld = Act::New},
-               PermissionGate{.rule = fixedRule(kAdmissionProgram, QStringLiteral("DSG")),
-                              .withheld = ActionSet(0, {QStringLiteral("acDiseno")})}};
+    const PermissionGate design{.rule = fixedRule(kAdmissionProgram, QStringLiteral("DSG")),
+                                .withheld = ActionSet(0, {QStringLiteral("acDiseno")})};
+    if (s.newNeedsRight)
+        c.gates = {PermissionGate{.rule = fixedRule(kAdmissionProgram, QStringLiteral("AMD")), .withheld = Act::New}, design};
+    else
+        c.gates = {design};
     c.dblClick = CatalogListSpec::Dbl::None;
     c.editCaption = tableText(s.modifyCaption);
     c.dataModule = [make = s.dataModule](QObject* owner) -> ModuleData* { return make(owner); };

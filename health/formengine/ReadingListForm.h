@@ -59,6 +59,7 @@ struct ReadingListSpec {
     bool passesAge = false;                  // "Edad=" (calendar years at entry) goes to the record form
     const char* viewImage = "print";
     bool wrapHeaders = false;                // captions wrap; the caption row as high as they need
+    bool newNeedsRight = true;               // "AMD" gates the new action
     bool detailFields = false;               // the rows get the data module's tbDetalleFld (PresMed)
     // Reads the further results of the list's own call, after the rows and the admission.
     void (*loaded)(ReadingListForm& AList, TTCPClient& ACall) = nullptr;

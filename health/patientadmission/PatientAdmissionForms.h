@@ -27,6 +27,8 @@ TfrmBase* newTfrmPatientAdmissionMedc(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionOrdA(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionOrdE(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionOrdn(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionOxiA(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionOxig(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionPCli(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionProc(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionRefr(QObject* AOwner);

@@ -54,8 +54,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionOrdA", newTfrmPatientAdmissionOrdA},   // Ultimos Planes de Manejo
     {"TfrmPatientAdmissionOrdE", newTfrmPatientAdmissionOrdE},   // Medicamento / Procedimiento
     {"TfrmPatientAdmissionOrdn", newTfrmPatientAdmissionOrdn, kEvent},   // Plan de Manejo
-    {"TfrmPatientAdmissionOxiA", nullptr},   // Administración de Oxigeno (entry)
-    {"TfrmPatientAdmissionOxig", nullptr},   // Administración de Oxigeno (list)
+    {"TfrmPatientAdmissionOxiA", newTfrmPatientAdmissionOxiA},   // Administración de Oxigeno (entry)
+    {"TfrmPatientAdmissionOxig", newTfrmPatientAdmissionOxig},   // Administración de Oxigeno (list)
     {"TfrmPatientAdmissionPart", nullptr, kEvent},   // Sala de Parto
     {"TfrmPatientAdmissionPCli", newTfrmPatientAdmissionPCli, kEvent},   // Paraclínicos
     {"TfrmPatientAdmissionProc", newTfrmPatientAdmissionProc},   // Servicio

@@ -1,5 +1,6 @@
 // What a newcomer sees of the vital signs with scripts/run --standin: the hub's "Signos
 // Vitales" folder of 1520 docks the day's three readings with their mean arterial pressure.
+#include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/MessageService.h"
