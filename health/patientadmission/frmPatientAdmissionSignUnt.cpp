@@ -8,8 +8,10 @@
 #include "health/patientadmission/frmPatientAdmissionSignUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/ReadingListForm.h"
 #include "health/formengine/ReadingRows.h"
@@ -19,6 +21,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
