@@ -22,6 +22,8 @@ TfrmBase* newTfrmPatientAdmissionHist(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionICns(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIIng(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIngr(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionLiqE(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionLiqV(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionLote(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionMedc(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionOrdA(QObject* AOwner);

@@ -44,8 +44,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionIIng", newTfrmPatientAdmissionIIng},   // Imprimir Ingreso
     {"TfrmPatientAdmissionImpV", nullptr},   // Imprimir Historia
     {"TfrmPatientAdmissionIngr", newTfrmPatientAdmissionIngr},   // Atención Médica (episode hub)
-    {"TfrmPatientAdmissionLiqE", nullptr},   // Control de Líquidos (entry)
-    {"TfrmPatientAdmissionLiqV", nullptr},   // Control de Líquidos (list)
+    {"TfrmPatientAdmissionLiqE", newTfrmPatientAdmissionLiqE},   // Control de Líquidos (entry)
+    {"TfrmPatientAdmissionLiqV", newTfrmPatientAdmissionLiqV},   // Control de Líquidos (list)
     {"TfrmPatientAdmissionLote", newTfrmPatientAdmissionLote},   // Lote Número
     {"TfrmPatientAdmissionMedc", newTfrmPatientAdmissionMedc},   // Administración Medicamentos
     {"TfrmPatientAdmissionNote", nullptr},   // Nota de Enfermería

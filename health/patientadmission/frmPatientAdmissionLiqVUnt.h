@@ -1,0 +1,22 @@
+#pragma once
+// The fluid balance of an admission ("Control de Líquidos"): every intake and output in
+// cubic centimetres, listed by nursing shift with each shift's sums and the whole list's
+// sums (getLiquidosIngreso), and the dialog of one record (getItemHistLiquidos,
+// ActualizarLiquido). New records with "AMD" while the admission is active or suspended;
+// any record may be corrected by any user while the admission is active.
+#include "health/formengine/ReadingListForm.h"
+
+#include <QString>
+
+class TClientDataSet;
+
+namespace FluidBalance {
+
+// The group row of a shift: "Turno 2 DEL 01/03/2024" for "202403012"; a shorter value as it is.
+QString shiftText(const QString& ATurnoId);
+
+// The admission's weight and height from the name/value rows of its clinical data
+// ("peso", "talla": NombreVar compared exactly, ValorNum), into the admission row.
+void updateWeightAndHeight(TClientDataSet& AIngreso, TClientDataSet& ANovedadData);
+
+} // namespace FluidBalance
