@@ -11,6 +11,8 @@ TfrmBase* newTfrmPatientAdmissionAydx(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCita(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionData(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionDilt(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionDltE(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEpic(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEvGn(QObject* AOwner);

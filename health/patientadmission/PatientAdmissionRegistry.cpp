@@ -29,8 +29,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionCMod", nullptr},   // Cuota Moderadora
     {"TfrmPatientAdmissionCons", newTfrmPatientAdmissionCons, kEvent},   // Consulta Médica
     {"TfrmPatientAdmissionData", newTfrmPatientAdmissionData, kEvent},   // Historia Clínica
-    {"TfrmPatientAdmissionDilt", nullptr},   // Lectura Dilatación (list)
-    {"TfrmPatientAdmissionDltE", nullptr},   // Lectura Dilatación (entry)
+    {"TfrmPatientAdmissionDilt", newTfrmPatientAdmissionDilt},   // Lectura Dilatación (list)
+    {"TfrmPatientAdmissionDltE", newTfrmPatientAdmissionDltE},   // Lectura Dilatación (entry)
     {"TfrmPatientAdmissionEdit", newTfrmPatientAdmissionEdit, kEvent},   // Registro Paciente
     {"TfrmPatientAdmissionEpic", newTfrmPatientAdmissionEpic, kEvent},   // Epicrisis
     {"TfrmPatientAdmissionEvGn", newTfrmPatientAdmissionEvGn, kEvent},   // Consulta Ginecológica
