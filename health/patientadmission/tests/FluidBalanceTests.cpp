@@ -4,8 +4,12 @@
 #include "health/patientadmission/tests/PatientAdmissionFixture.h"
 
 #include "platform/report/Report.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QTreeWidget>
 
 namespace padm {
 namespace {
@@ -249,6 +253,32 @@ TEST_F(FluidRecords, ARecordWithoutTypeIsRefusedAndADeletedOneIsClosedToChanges)
     TfrmBase* d = open(kLiqE, {"IngresoId=1520", "ItemId=5", "Operacion=2"});
     EXPECT_EQ(d->Caption(), QStringLiteral("Eliminar Control de Líquidos?"));
     EXPECT_FALSE(at<QWidget>(d, "dbTipoRegId")->isEnabled());
+}
+
+// The demo: the hub of the emergency admission 1523 docks its fluid balance from the "Control Líquidos" folder.
+TEST(FluidBalanceDemo, TheHubDocksTheAdmissionsFluidBalance)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* hub = demo.openEpisodeHub(1523);
+    ASSERT_NE(hub, nullptr) << s(messages.texts().join('\n'));
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Control Líquidos"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.first());
+    fd::pressKey(tree, Qt::Key_Return);
+    fd::processEvents();
+    TfrmBase* list = nullptr;
+    for (TfrmBase* f : fd::find<QWidget>(hub, QStringLiteral("pcFormas"))->findChildren<TfrmBase*>())
+        if (f->formClassName() == kLiqV)
+            list = f;
+    ASSERT_NE(list, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_EQ(list->findChild<TClientDataSet*>(QStringLiteral("tbDetalle"))->RecordCount(), 4);
+    auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Turno 1 DEL 01/03/2024"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
 } // namespace
