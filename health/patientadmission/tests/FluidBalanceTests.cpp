@@ -104,6 +104,12 @@ TEST_F(FluidRecords, TheListGroupsTheRecordsByShiftWithTheirSums)
     EXPECT_EQ(grid(list)->footerText(column(list, "CantidadAdm")), QStringLiteral("1,250.50"));
     EXPECT_EQ(grid(list)->footerText(column(list, "CantidadElm")), QStringLiteral("350.00"));
     EXPECT_FALSE(column(list, "TurnoId")->Visible());
+    const QModelIndex first = m->index(0, 0);
+    EXPECT_EQ(m->index(0, column(list, "FechaLct")->logicalIndex(), first).data().toString(), QStringLiteral("01/03/2024 06:00"));
+    EXPECT_EQ(m->index(0, adm, first).data().toString(), QStringLiteral("1,000.50"));
+    // An output has no intake: its cell stays empty.
+    EXPECT_EQ(m->index(0, adm, m->index(1, 0)).data().toString(), QStringLiteral("50.00"));
+    EXPECT_EQ(m->index(1, adm, m->index(1, 0)).data().toString(), QString());
 
     // The admission's weight and height from its clinical data (names in lower case only).
     TClientDataSet* ingreso = dataset(list, "tbIngreso");
