@@ -28,18 +28,23 @@ void startNew(TClientDataSet& ARow, int AIngresoId, const QList<TFieldDef>& AFie
 
 TClientDataSet* send(ClinicalDataModule& ADm, const QString& AMethod, const QDateTime& ADay, const QTime& ATime, int AOperation)
 {
-    auto close = FormHelpers::ScopeExit([&ADm] {
-        if (ADm.svrCont)
-            ADm.svrCont->CloseConexion();
-    });
     TClientDataSet* row = ADm.tbNovedad;
     if (row->State() == dsBrowse)
         row->Edit();
     row->FieldByName(QStringLiteral("FechaToma"))->SetValue(QDateTime(ADay.date(), ATime.isValid() ? ATime : QTime(0, 0)));
     row->Post();
+    return sendRow(ADm, AMethod, *row, AOperation);
+}
+
+TClientDataSet* sendRow(ClinicalDataModule& ADm, const QString& AMethod, TClientDataSet& ARow, int AOperation)
+{
+    auto close = FormHelpers::ScopeExit([&ADm] {
+        if (ADm.svrCont)
+            ADm.svrCont->CloseConexion();
+    });
     TClientDataSet* trabajo = &ADm.requireDataSet(QStringLiteral("tbTrabajo"));
     TTCPClientCall call(*ADm.svrCont, AMethod, QStringLiteral("THospital"));
-    call->AddParam(QStringLiteral("Registro"), row);
+    call->AddParam(QStringLiteral("Registro"), &ARow);
     call->AddParam(QStringLiteral("Operacion"), AOperation);
     trabajo->Close();
     call->getDataSet(trabajo);

@@ -22,5 +22,9 @@ void startNew(TClientDataSet& ARow, int AIngresoId, const QList<TFieldDef>& AFie
 // posted; then the row sent as "Registro" with "Operacion" to AMethod of THospital, the
 // stored row read into the data module's tbTrabajo (returned). The connection is closed.
 TClientDataSet* send(ClinicalDataModule& ADm, const QString& AMethod, const QDateTime& ADay, const QTime& ATime, int AOperation);
+// The row (posted by the caller) sent as "Registro" with "Operacion" to AMethod of
+// THospital, the stored row read into the data module's tbTrabajo (returned). The
+// connection is closed.
+TClientDataSet* sendRow(ClinicalDataModule& ADm, const QString& AMethod, TClientDataSet& ARow, int AOperation);
 
 } // namespace ReadingRows

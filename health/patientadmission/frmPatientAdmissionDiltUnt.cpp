@@ -7,6 +7,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/ReadingRows.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -224,6 +225,16 @@ protected:
         return findChild<T*>(QStringLiteral("db") + QString::fromLatin1(AField));
     }
 
+    // Closes the module's connection when the call's block ends, however it ends.
+    struct Closing {
+        TdmPatientAdmission* dm;
+        ~Closing()
+        {
+            if (dm->svrCont)
+                dm->svrCont->CloseConexion();
+        }
+    };
+
     void startSession()
     {
         dmLocal = new TdmPatientAdmission(this);
@@ -295,10 +306,7 @@ public:
         TClientDataSet* row = dmLocal->tbDetalle;
         TClientDataSet* gestacion = dmLocal->tbDatosForm;
         {
-            auto close = FormHelpers::ScopeExit([this] {
-                if (dmLocal->svrCont)
-                    dmLocal->svrCont->CloseConexion();
-            });
+            Closing close{dmLocal};
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLecturaDilatacion"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
             call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
@@ -356,18 +364,7 @@ public:
             RaiseException(error.startsWith(QLatin1String("La Fecha")) ? static_cast<QWidget*>(dbFechaAtn)
                                                                       : editor<QWidget>("Dilatacion"),
                            error);
-        auto close = FormHelpers::ScopeExit([this] {
-            if (dmLocal->svrCont)
-                dmLocal->svrCont->CloseConexion();
-        });
-        TClientDataSet* trabajo = dmLocal->tbTrabajo;
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarLecturaDilatacion"), QStringLiteral("THospital"));
-            call->AddParam(QStringLiteral("Registro"), row);
-            call->AddParam(QStringLiteral("Operacion"), int(FOperation));
-            trabajo->Close();
-            call->getDataSet(trabajo);
-        }
+        TClientDataSet* trabajo = ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLecturaDilatacion"), *row, int(FOperation));
         Results().clear();
         AddResultParam(QStringLiteral("Lectura"), trabajo);
         AddResultParam(QStringLiteral("Operacion"), int(FOperation));
@@ -446,10 +443,7 @@ public:
         if (!row->Active() || !row->FindField(QStringLiteral("FechaAtn")))
             makeLayout(*row, readingFields(true));
         {
-            auto close = FormHelpers::ScopeExit([this] {
-                if (dmLocal->svrCont)
-                    dmLocal->svrCont->CloseConexion();
-            });
+            Closing close{dmLocal};
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsProcItemNovedad"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
             call->AddParam(QStringLiteral("NovedadId"), FNovedadId);

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/ReadingRows.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -337,24 +338,13 @@ public:
                 RaiseException(dbCantidadElm, QStringLiteral("No se ha especificado la Cantidad Eliminada"));
         }
         TClientDataSet* row = dmLocal->tbNovedad;
-        auto close = FormHelpers::ScopeExit([this] {
-            if (dmLocal->svrCont)
-                dmLocal->svrCont->CloseConexion();
-        });
         if (row->State() == dsBrowse)
             row->Edit();
         const QTime hora = dbHoraLct->Time().isValid() ? QTime(dbHoraLct->Time().hour(), dbHoraLct->Time().minute()) : QTime(0, 0);
         row->FieldByName(QStringLiteral("FechaLct"))
             ->SetValue(dbFechaLct->isNull() ? QVariant() : QVariant(QDateTime(dbFechaLct->Date().date(), hora)));
         row->Post();
-        TClientDataSet* trabajo = dmLocal->tbTrabajo;
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarLiquido"), QStringLiteral("THospital"));
-            call->AddParam(QStringLiteral("Registro"), row);
-            call->AddParam(QStringLiteral("Operacion"), int(FOperation));
-            trabajo->Close();
-            call->getDataSet(trabajo);
-        }
+        TClientDataSet* trabajo = ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLiquido"), *row, int(FOperation));
         Results().clear();
         AddResultParam(QStringLiteral("Lectura"), trabajo);
         AddResultParam(QStringLiteral("Operacion"), int(FOperation));
