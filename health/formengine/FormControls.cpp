@@ -123,6 +123,14 @@ void joinDateAndTime(QWidget* form, const QString& dateName)
         dia->setDate(QDateTime(dia->Date().date(), hora->Time()));
 }
 
+void addCodedItems(ImageComboBox* ACombo, const QString& AItems)
+{
+    for (const QString& line : AItems.split(QLatin1Char('|'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        ACombo->Items().Add(eq < 0 ? line : line.left(eq), eq < 0 ? line : line.mid(eq + 1));
+    }
+}
+
 } // namespace FormControls
 
 LoadHold::LoadHold(QObject* owner, int& holds, std::function<void()> release)

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QObject;
+class ImageComboBox;
 class QWidget;
 
 namespace FormControls {
@@ -37,6 +38,10 @@ QDateTime dateValue(QWidget* control);
 // Sets the value by code (an invalid QVariant empties the control): the change
 // handlers run, the value's validation does not. False for a widget that is not an editor.
 bool setValue(QWidget* control, const QVariant& value);
+
+// Fills a choice box from "Caption=Code|Caption|..." (a line without "=" stores its
+// own caption).
+void addCodedItems(ImageComboBox* ACombo, const QString& AItems);
 
 // Runs fn after every change of the control's value, by the user or by code, after
 // the change handler the control already had. Nothing runs once context is gone.

@@ -123,10 +123,7 @@ VentilationReadingForm::VentilationReadingForm(const VentilationProfile& AProfil
         }
         case Kind::Combo: {
             auto* combo = new ImageComboBox(tsRegistro, name);
-            for (const QString& line : tableText(e.items).split(QLatin1Char('|'))) {
-                const qsizetype eq = line.indexOf(QLatin1Char('='));
-                combo->Items().Add(eq < 0 ? line : line.left(eq), eq < 0 ? line : line.mid(eq + 1));
-            }
+            FormControls::addCodedItems(combo, tableText(e.items));
             box = combo;
             break;
         }

@@ -174,8 +174,7 @@ public:
                 unit = tableText(e.unit);
             } else {
                 auto* combo = new ImageComboBox(tsRegistro, name);
-                for (const QString& line : tableText(e.unit).split(QLatin1Char('|')))
-                    combo->Items().Add(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+                FormControls::addCodedItems(combo, tableText(e.unit));
                 box = combo;
             }
             FEditors.append({box, tableText(e.field)});
@@ -251,6 +250,17 @@ protected:
             if (row->Active() && row->FindField(field))
                 if (DataEditor* e = DataEditor::of(box))
                     e->setDataBinding(dsDetalle, field);
+    }
+
+    // The reading put in edit, and the date and time boxes as one date-time.
+    QDateTime editReading()
+    {
+        TClientDataSet* row = dmLocal->tbDetalle;
+        if (row->IsEmpty())
+            row->Append();
+        else if (row->State() == dsBrowse)
+            row->Edit();
+        return takenAt();
     }
 
     // The date and time boxes as one date-time (invalid without a date).
@@ -345,11 +355,7 @@ public:
     {
         VerificarOnExits();
         TClientDataSet* row = dmLocal->tbDetalle;
-        if (row->IsEmpty())
-            row->Append();
-        else if (row->State() == dsBrowse)
-            row->Edit();
-        const QDateTime at = takenAt();
+        const QDateTime at = editReading();
         row->FieldByName(QStringLiteral("FechaAtn"))->SetValue(at.isValid() ? QVariant(at) : QVariant());
         row->Post();
         requireDate();
@@ -483,11 +489,7 @@ public:
         requireObservation();
         requireDate();
         TClientDataSet* row = dmLocal->tbDetalle;
-        if (row->IsEmpty())
-            row->Append();
-        else if (row->State() == dsBrowse)
-            row->Edit();
-        const QDateTime at = takenAt();
+        const QDateTime at = editReading();
         row->FieldByName(QStringLiteral("FechaAtn"))->SetValue(QDateTime(at.date(), QTime(0, 0)));
         setIfPresent(*row, QStringLiteral("HoraAtn"), at);
         row->Post();

@@ -79,14 +79,6 @@ constexpr const char* kVias = "Sonda nasogástrica=Sonda nasogàstrica|Sonda Dre
                               "Diuresis (sonda vesical)|Diuresis (espontanea)|Fistula vesicovaginal|"
                               "Irrigación intravesical=Irrigacion intravesical";
 
-void fillChoices(ImageComboBox* ACombo, const char* AItems)
-{
-    for (const QString& line : tableText(AItems).split(QLatin1Char('|'))) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        ACombo->Items().Add(eq < 0 ? line : line.left(eq), eq < 0 ? line : line.mid(eq + 1));
-    }
-}
-
 ClinicalDataModule* admissionData(QObject* AOwner)
 {
     return new TdmPatientAdmission(AOwner);
@@ -243,7 +235,7 @@ public:
             auto* g = new QGridLayout(tsAdministracion);
             int at = 0;
             dbMetodoUsado = new ImageComboBox(tsAdministracion, QStringLiteral("dbMetodoUsado"));
-            fillChoices(dbMetodoUsado, kMetodos);
+            FormControls::addCodedItems(dbMetodoUsado, tableText(kMetodos));
             place(tsAdministracion, g, at, QStringLiteral("Método Usado :"), dbMetodoUsado);
             dbCantidadAdm = new CalcEdit(tsAdministracion, QStringLiteral("dbCantidadAdm"));
             dbCantidadAdm->setDisplayFormat(QString::fromLatin1(kSuma));
@@ -257,7 +249,7 @@ public:
             dbCantidadElm->setDisplayFormat(QString::fromLatin1(kSuma));
             place(tsEliminacion, g, at, QStringLiteral("Cantidad :"), dbCantidadElm, QStringLiteral("c.c."));
             dbViaElimina = new ImageComboBox(tsEliminacion, QStringLiteral("dbViaElimina"));
-            fillChoices(dbViaElimina, kVias);
+            FormControls::addCodedItems(dbViaElimina, tableText(kVias));
             place(tsEliminacion, g, at, QStringLiteral("Via de Eliminación :"), dbViaElimina);
             g->setRowStretch(at, 1);
         }
