@@ -29,8 +29,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionCMod", nullptr},   // Cuota Moderadora
     {"TfrmPatientAdmissionCons", newTfrmPatientAdmissionCons, kEvent},   // Consulta Médica
     {"TfrmPatientAdmissionData", newTfrmPatientAdmissionData, kEvent},   // Historia Clínica
-    {"TfrmPatientAdmissionDilt", newTfrmPatientAdmissionDilt},   // Lectura Dilatación (list)
-    {"TfrmPatientAdmissionDltE", newTfrmPatientAdmissionDltE},   // Lectura Dilatación (entry)
+    {"TfrmPatientAdmissionDilt", newTfrmPatientAdmissionDilt},   // Lectura Dilatación (saved reading)
+    {"TfrmPatientAdmissionDltE", newTfrmPatientAdmissionDltE},   // Lectura Dilatación (kept by its caller)
     {"TfrmPatientAdmissionEdit", newTfrmPatientAdmissionEdit, kEvent},   // Registro Paciente
     {"TfrmPatientAdmissionEpic", newTfrmPatientAdmissionEpic, kEvent},   // Epicrisis
     {"TfrmPatientAdmissionEvGn", newTfrmPatientAdmissionEvGn, kEvent},   // Consulta Ginecológica
