@@ -20,6 +20,7 @@ TfrmBase* newTfrmPatientAdmissionEvls(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEvol(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionExam(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionFFind(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionFind(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionHist(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionICns(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIIng(QObject* AOwner);

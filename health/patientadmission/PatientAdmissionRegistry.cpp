@@ -37,7 +37,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionEvls", newTfrmPatientAdmissionEvls},   // Evoluciones Médicas
     {"TfrmPatientAdmissionEvol", newTfrmPatientAdmissionEvol, kEvent},   // Evolución Médica
     {"TfrmPatientAdmissionExam", newTfrmPatientAdmissionExam, kEvent},   // Exámenes Clínicos
-    {"TfrmPatientAdmissionFind", nullptr},   // Buscar Pacientes
+    {"TfrmPatientAdmissionFind", newTfrmPatientAdmissionFind},   // Buscar Pacientes
     {"TfrmPatientAdmissionHist", newTfrmPatientAdmissionHist},   // Atenciones Anteriores
     {"TfrmPatientAdmissionHosp", nullptr, kEvent},   // Hospitalización
     {"TfrmPatientAdmissionICns", newTfrmPatientAdmissionICns, kEvent},   // Inter-Consulta

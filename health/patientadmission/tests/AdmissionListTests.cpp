@@ -261,13 +261,37 @@ TEST_F(AdmissionList, ReturnedRowsApplyToTheAdmissionWithTheirKey)
 TEST_F(AdmissionList, ASearchReplacesTheWholeFilter)
 {
     reply("THospital.getIngresos", ingresos({}));
+    reply("THospital.getTiposServicio",
+          Reply().table("result", {"TipoSerId:S2", "NombreTSer"}, {{"U", "URGENCIAS"}, {"E", "CONSULTA EXTERNA"}}));
     TfrmBase* list = openList();
     // Cancelled: nothing changes.
+    TfrmBase* shown = nullptr;
+    fd::whenModal([&](QWidget* modal) {
+        shown = modal ? modal->findChild<TfrmBase*>() : nullptr;
+        if (!shown)
+            shown = qobject_cast<TfrmBase*>(modal);
+        if (shown)
+            shown->Close(mrCancel);
+    });
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acBuscar")));
     fd::processEvents();
+    ASSERT_NE(shown, nullptr);
     EXPECT_EQ(calls("THospital.getIngresos").size(), 1);
 
-    picklists::script(QStringLiteral("TfrmPatientAdmissionFind"), {QStringLiteral("TIPOSERID=E")});
+    // Every filter taken away but the service and the site: the work place's location and
+    // triage are not applied again.
+    TfrmBase* again = nullptr;
+    fd::whenModal([&](QWidget* modal) {
+        again = modal ? modal->findChild<TfrmBase*>() : nullptr;
+        if (!again)
+            again = qobject_cast<TfrmBase*>(modal);
+        ASSERT_TRUE(again);
+        TfrmBase& f = *again;
+        EXPECT_EQ(choose(&f, "cbTipoSerId", QStringLiteral("E")), QString());
+        EXPECT_EQ(choose(&f, "cbEstado", QStringLiteral("TD")), QString());
+        at<DateEdit>(&f, "edFechaFin")->clear();
+        fd::clickButton(&f, QStringLiteral("btBuscar"));
+    });
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acBuscar")));
     fd::processEvents();
     ASSERT_EQ(calls("THospital.getIngresos").size(), 2);
@@ -276,15 +300,17 @@ TEST_F(AdmissionList, ASearchReplacesTheWholeFilter)
     for (auto it = sent[0].begin(); it != sent[0].end(); ++it) {
         if (it.key() == QLatin1String("TipoSerId"))
             EXPECT_EQ(it.value().toString(), QStringLiteral("E"));
+        else if (it.key() == QLatin1String("SedeId"))
+            EXPECT_EQ(it.value().toInt(), 3);
         else
-            EXPECT_TRUE(it.value().isNull()) << s(it.key());
+            EXPECT_TRUE(it.value().isNull() || it.value().toInt() == 0) << s(it.key());
     }
-    const QStringList shown = shownCaptions(list);
+    const QStringList captions = shownCaptions(list);
     for (const char* c : {"Fecha Cita", "Prog", "Autorización"})
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(c))) << c;
-    EXPECT_FALSE(shown.contains(QStringLiteral("Motivo del Ingreso")));
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+    EXPECT_FALSE(captions.contains(QStringLiteral("Motivo del Ingreso")));
     // One search form, kept between searches.
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPatientAdmissionFind")).size(), 1);
+    EXPECT_EQ(again, shown);
 }
 
 TEST_F(AdmissionList, TheModuleRegistersItsFormsUnderAnyLetterCase)

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 namespace padm {
 namespace epic {

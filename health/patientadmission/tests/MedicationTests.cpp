@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"

@@ -170,7 +170,7 @@ protected:
     {
         ModuleFixture::SetUp();
         picklists::reset();
-        for (const char* cls : {"TfrmPatientAdmissionFind", "TfrmBeneficiariesEdit",
+        for (const char* cls : {"TfrmBeneficiariesEdit",
                                 "TfrmClinicalRecordViewerHPyP"})
             if (!FormRegistry::isRegistered(QString::fromLatin1(cls)))
                 picklists::installDouble(QString::fromLatin1(cls));
