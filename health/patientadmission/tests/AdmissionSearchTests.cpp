@@ -4,8 +4,12 @@
 #include "health/patientadmission/tests/PatientAdmissionFixture.h"
 
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/RibbonBar.h"
+#include "shell/program/frmMainUnt.h"
+#include "testing/moduletest/DemoProgram.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace padm {
 namespace {
@@ -224,6 +228,40 @@ TEST_F(AdmissionSearch, EachLookUpTakesTheIdOfWhatItFindsAndRefusesWhatItDoesNot
         EXPECT_EQ(calls(method).size(), asked);
         EXPECT_TRUE(lines.contains(zero)) << s(lines.join('|'));
     }
+}
+
+// On the demo replies: the desk's "Buscar" shows the demo work place's choices and its
+// lines reload the desk.
+TEST(PatientAdmissionSearchDemo, TheDeskSearchesWithTheWorkPlaceChoices)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    fd::click(main->ribbon()->findItem(421));
+    fd::processEvents();
+    TfrmBase* list = main->activeForm();
+    ASSERT_NE(list, nullptr) << s(demo.messages.texts().join('\n'));
+    QStringList lines;
+    QStringList services;
+    fd::whenModal([&](QWidget* modal) {
+        TfrmBase* f = modal ? modal->findChild<TfrmBase*>() : nullptr;
+        if (!f)
+            f = qobject_cast<TfrmBase*>(modal);
+        ASSERT_TRUE(f);
+        for (int i = 0; i < fd::find<ImageComboBox>(f, QStringLiteral("cbTipoSerId"))->count(); ++i)
+            services << fd::find<ImageComboBox>(f, QStringLiteral("cbTipoSerId"))->itemText(i);
+        fd::clickButton(f, QStringLiteral("btBuscar"));
+        for (int i = 0; i < f->Results().count(); ++i)
+            lines << f->Results()[i];
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acBuscar")));
+    fd::processEvents();
+    EXPECT_EQ(services, (QStringList{"Todos los Servicios", "CONSULTA EXTERNA", "URGENCIAS", "HOSPITALIZACION",
+                                     "OBSERVACION"}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("ESTADO=AC"))) << s(lines.join('|'));
+    EXPECT_FALSE(lines.contains(QStringLiteral("SEDEID=0"))) << s(lines.join('|'));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << s(demo.messages.texts().join('\n'));
+    EXPECT_EQ(list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"))->RecordCount(), 6);
 }
 
 } // namespace
