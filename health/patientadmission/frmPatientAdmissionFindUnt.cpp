@@ -230,6 +230,9 @@ void TfrmPatientAdmissionFind::showEvent(QShowEvent* e)
 void TfrmPatientAdmissionFind::btBuscarClick()
 {
     VerificarOnExits();
+    // A code refused when its box was left would search by nothing: it is refused again
+    // and the filter stays open with it.
+    recheckCodeBoxes(this);
     const auto value = [](QWidget* ABox, SearchCriterion::Kind AKind) {
         return searchCriterionValue({"", ABox, AKind});
     };

@@ -16,6 +16,13 @@ namespace {
 
 const QStringList kTipos = {"TipoSerId:S2", "NombreTSer"};
 
+// The form a modal window shows.
+TfrmBase* dialogOf(QWidget* AModal)
+{
+    TfrmBase* f = AModal ? AModal->findChild<TfrmBase*>() : nullptr;
+    return f ? f : qobject_cast<TfrmBase*>(AModal);
+}
+
 class AdmissionSearch : public PatientAdmissionFixture {
 protected:
     void SetUp() override
@@ -39,9 +46,7 @@ protected:
         const int before = calls("THospital.getIngresos").size();
         QStringList handed;
         fd::whenModal([&](QWidget* modal) {
-            TfrmBase* f = modal ? modal->findChild<TfrmBase*>() : nullptr;
-            if (!f)
-                f = qobject_cast<TfrmBase*>(modal);
+            TfrmBase* f = dialogOf(modal);
             ASSERT_TRUE(f);
             dialog = f;
             fn(*f);
@@ -212,6 +217,16 @@ TEST_F(AdmissionSearch, EachLookUpTakesTheIdOfWhatItFindsAndRefusesWhatItDoesNot
             EXPECT_EQ(typeAndLeave(&f, c.box, QStringLiteral("XX9")), QString::fromUtf8(c.notFound));
             EXPECT_EQ(at<LookupComboBox>(&f, c.box)->Tag(), 0);
             EXPECT_EQ(at<QLineEdit>(&f, c.box)->text(), QStringLiteral("XX9"));
+            // Accepted while the refused code is still being typed: the filter stays open
+            // with the refusal and the code as typed.
+            messages.clear();
+            fd::focus(at<QWidget>(&f, c.box));
+            fd::typeText(at<QWidget>(&f, c.box), QStringLiteral("8"));
+            accept(f);
+            EXPECT_TRUE(f.isVisible());
+            ASSERT_FALSE(messages.texts().isEmpty());
+            EXPECT_EQ(messages.texts().last(), QString::fromUtf8(c.notFound));
+            EXPECT_EQ(at<QLineEdit>(&f, c.box)->text(), QStringLiteral("XX98"));
         });
         // A server error is the box's refusal with the server's text.
         server.on(method, StandInReply::exception(QStringLiteral("sin conexión")));
@@ -244,9 +259,7 @@ TEST(PatientAdmissionSearchDemo, TheDeskSearchesWithTheWorkPlaceChoices)
     QStringList lines;
     QStringList services;
     fd::whenModal([&](QWidget* modal) {
-        TfrmBase* f = modal ? modal->findChild<TfrmBase*>() : nullptr;
-        if (!f)
-            f = qobject_cast<TfrmBase*>(modal);
+        TfrmBase* f = dialogOf(modal);
         ASSERT_TRUE(f);
         for (int i = 0; i < fd::find<ImageComboBox>(f, QStringLiteral("cbTipoSerId"))->count(); ++i)
             services << fd::find<ImageComboBox>(f, QStringLiteral("cbTipoSerId"))->itemText(i);
