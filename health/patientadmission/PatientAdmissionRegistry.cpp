@@ -26,7 +26,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionAten", nullptr},   // Atención Médica (prints)
     {"TfrmPatientAdmissionAydx", newTfrmPatientAdmissionAydx},   // Ayudas Diagnósticas
     {"TfrmPatientAdmissionCita", newTfrmPatientAdmissionCita},   // Seleccionar Cita
-    {"TfrmPatientAdmissionCMod", nullptr},   // Cuota Moderadora
+    {"TfrmPatientAdmissionCMod", newTfrmPatientAdmissionCMod},   // Cuota Moderadora
     {"TfrmPatientAdmissionCons", newTfrmPatientAdmissionCons, kEvent},   // Consulta Médica
     {"TfrmPatientAdmissionData", newTfrmPatientAdmissionData, kEvent},   // Historia Clínica
     {"TfrmPatientAdmissionDilt", newTfrmPatientAdmissionDilt},   // Lectura Dilatación (saved reading)
@@ -76,7 +76,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionSUci", nullptr, kEvent},   // Salida de U. C. I.
     {"TfrmPatientAdmissionTUci", nullptr, kEvent},   // U. C. I.
     {"TfrmPatientAdmissionFFind", newTfrmPatientAdmissionFFind},  // Medicamentos Suministrados
-    {"TfrmPatientAdmissionNovd", nullptr},   // Novedades Atención
+    {"TfrmPatientAdmissionNovd", newTfrmPatientAdmissionNovd},   // Novedades Atención
 };
 
 // The registrars live in the module's own static storage, which names the module
