@@ -95,11 +95,13 @@ void TfrmPatientAdmissionNovd::cargarNovedades()
     StringList lineas;
     lineas.setText(FormHelpers::fieldText(dmLocal->tbTrabajo, QStringLiteral("Novedades")));
     for (int i = 0; i < lineas.count(); ++i) {
-        const QString valor = lineas.valueFromIndex(i);
-        if (valor.isEmpty())
+        // A line without a type is a notice of its own, shown and kept whole.
+        const bool sinTipo = !lineas[i].contains(lineas.nameValueSeparator());
+        const QString valor = sinTipo ? lineas[i] : lineas.valueFromIndex(i);
+        if (valor.isEmpty() || (sinTipo && valor.trimmed().isEmpty()))
             continue;
         tb->Append();
-        tb->FieldByName(QStringLiteral("TipoNov"))->SetAsString(lineas.names(i));
+        tb->FieldByName(QStringLiteral("TipoNov"))->SetAsString(sinTipo ? QString() : lineas.names(i));
         tb->FieldByName(QStringLiteral("Novedad"))->SetAsString(valor);
         tb->Post();
     }
@@ -121,9 +123,14 @@ StringList TfrmPatientAdmissionNovd::novedades() const
     if (!tb->Active())
         return lineas;
     const int keep = tb->RecNo();
-    for (tb->First(); !tb->Eof(); tb->Next())
-        lineas.setValue(FormHelpers::fieldText(tb, QStringLiteral("TipoNov")),
-                        FormHelpers::fieldText(tb, QStringLiteral("Novedad")));
+    for (tb->First(); !tb->Eof(); tb->Next()) {
+        const QString tipo = FormHelpers::fieldText(tb, QStringLiteral("TipoNov"));
+        const QString novedad = FormHelpers::fieldText(tb, QStringLiteral("Novedad"));
+        if (tipo.isEmpty())
+            lineas.add(novedad);
+        else
+            lineas.setValue(tipo, novedad);
+    }
     if (keep > 0)
         tb->SetRecNo(keep);
     return lineas;

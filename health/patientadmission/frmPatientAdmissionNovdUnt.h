@@ -21,7 +21,8 @@ public:
     void doCreateForm(StringList& AParams) override;
     void btAceptarClick();
     // The notices left in the list as the lines sent back: one per type, the later
-    // row's text winning over an earlier one of the same type.
+    // row's text winning over an earlier one of the same type; a notice stored without
+    // a type goes back as its own line.
     StringList novedades() const;
     // Removes the focused notice (only while the user may save).
     void eliminarNovedad();

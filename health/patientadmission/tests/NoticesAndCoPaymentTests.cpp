@@ -117,6 +117,21 @@ TEST_F(AdmissionNotices, ListsTheNoticesAndSendsBackTheOnesLeft)
     EXPECT_EQ(listField(list, "Novedades"), QStringLiteral("ALERGIA=ALERGICO TAMBIEN AL YODO\r\n"));
 }
 
+TEST_F(AdmissionNotices, ANoticeStoredWithoutATypeIsShownAndKept)
+{
+    TfrmBase* list = openList(ingreso({{"Novedades", "PENDIENTE FIRMA DE CONSENTIMIENTO"}}));
+    ASSERT_NE(list, nullptr);
+    stored(QStringLiteral("PENDIENTE FIRMA DE CONSENTIMIENTO\r\n\r\nCAMA=TRASLADAR\r\nAYUNO=EN AYUNAS"));
+    reply("THospital.ActualizarNovsIngreso", ingresoRow(ingreso()));
+    openNotices(list, [&](TfrmBase& form) {
+        EXPECT_EQ(shown(form), (QStringList{"|PENDIENTE FIRMA DE CONSENTIMIENTO", "CAMA|TRASLADAR", "AYUNO|EN AYUNAS"}));
+        removeRow(form, 2);
+        EXPECT_EQ(accept(&form), QString());
+    });
+    EXPECT_EQ(calls("THospital.ActualizarNovsIngreso").last().param(QStringLiteral("Novedades")),
+              QStringLiteral("PENDIENTE FIRMA DE CONSENTIMIENTO\r\nCAMA=TRASLADAR\r\n"));
+}
+
 TEST_F(AdmissionNotices, AnAdmissionWithoutNoticesSendsAnEmptyText)
 {
     TfrmBase* list = openList(ingreso({{"Novedades", "X=Y"}}));
