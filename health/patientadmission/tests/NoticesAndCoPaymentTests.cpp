@@ -6,7 +6,10 @@
 #include "health/patientadmission/tests/PatientAdmissionFixture.h"
 
 #include "framework/formfoundation/FormHelpers.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
+#include "shell/program/frmMainUnt.h"
+#include "testing/moduletest/DemoProgram.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -330,6 +333,68 @@ TEST_F(AdmissionCoPayment, RefusalsLeaveTheFormOpenWithWhatWasTyped)
     ASSERT_TRUE(run(list, QStringLiteral("acCuotaModeradora")));
     fd::processEvents();
     EXPECT_EQ(messages.texts().last(), QStringLiteral("No se encontró el ingreso Nro 1521."));
+}
+
+// ---------------------------------------------------------------- the demo
+
+TEST(AdmissionDialogsDemo, TheDeskOpensTheNoticesAndTheCoPayment)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* list = demo.openItem(421, "Registros de Pacientes");
+    ASSERT_NE(list, nullptr) << demo.shownTexts();
+    auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
+    auto* grid = fd::find<GridView>(list, QStringLiteral("tvIngreso"));
+    auto* actions = list->findChild<ActionList*>(QStringLiteral("acManager"));
+    ASSERT_TRUE(rows && grid && actions);
+    auto field = [rows](int id, const char* name) {
+        return rows->Locate(QStringLiteral("IngresoId"), id) ? rows->FieldByName(QString::fromLatin1(name))->AsString()
+                                                             : QStringLiteral("<none>");
+    };
+    auto dialog = [](QWidget* modal) { return modal ? modal->findChild<TfrmBase*>() : nullptr; };
+
+    // The closed admission's notices: the one dealt with removed, the rest saved.
+    ASSERT_TRUE(rows->Locate(QStringLiteral("IngresoId"), 1518));
+    fd::processEvents();
+    QStringList notices;
+    fd::whenModal([&](QWidget* modal) {
+        TfrmBase* form = dialog(modal);
+        ASSERT_NE(form, nullptr);
+        notices = moduletest::rowsOf(*form->findChild<TClientDataSet*>(QStringLiteral("tbNovedad")), {"TipoNov", "Novedad"});
+        auto* tv = fd::find<GridView>(form, QStringLiteral("tvNovedad"));
+        ASSERT_TRUE(tv->focusRecNo(2));
+        fd::pressKey(tv, Qt::Key_Delete, Qt::ControlModifier);
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+    });
+    grid->OnCellDblClick(grid->columnByName(QStringLiteral("colIndNovedad")));
+    fd::processEvents();
+    EXPECT_EQ(notices, (QStringList{"|Pendiente firma de consentimiento", "LABORATORIO|Glicemia en ayunas por revisar"}));
+    EXPECT_EQ(demo.server.requests(QStringLiteral("THospital.ActualizarNovsIngreso")).size(), 1) << demo.shownTexts();
+    EXPECT_EQ(field(1518, "Novedades"), QStringLiteral("Pendiente firma de consentimiento\r\n"));
+
+    // The co-payment of an open admission: its amount as stored, changed and saved.
+    ASSERT_TRUE(rows->Locate(QStringLiteral("IngresoId"), 1520));
+    fd::processEvents();
+    actions->updateNow();
+    Currency amount;
+    fd::whenModal([&](QWidget* modal) {
+        TfrmBase* form = dialog(modal);
+        ASSERT_NE(form, nullptr);
+        amount = form->findChild<TClientDataSet*>(QStringLiteral("tbIngreso"))->FieldByName(QStringLiteral("CuotaMod"))->AsCurrency();
+        EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("dbPorcenMod"))->isEnabled());
+        EXPECT_EQ(moduletest::enterValue(form, QStringLiteral("dbCuotaMod"), QStringLiteral("4500")), QString());
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acCuotaModeradora")));
+    fd::processEvents();
+    EXPECT_EQ(amount, Currency::fromInt(4000));
+    const QList<StandInRequest> saves = demo.server.requests(QStringLiteral("THospital.SetCuotaModeradora"));
+    ASSERT_EQ(saves.size(), 1) << demo.shownTexts();
+    EXPECT_EQ(moduletest::sentField(saves[0], QStringLiteral("CuotaMod"), QStringLiteral("Registro")).toString(),
+              QStringLiteral("4500"));
+    EXPECT_EQ(moduletest::sentField(saves[0], QStringLiteral("IndCuotaMod"), QStringLiteral("Registro")).toString(),
+              QStringLiteral("N"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 
 } // namespace
