@@ -55,6 +55,9 @@ void TfrmPatientAdmissionNovd::doCreateForm(StringList& AParams)
         throw AppError(QStringLiteral("No hay una sesión activa para consultar las novedades."));
     dmLocal = new TdmPatientAdmission(this);
     setGridParams(tvNovedad);
+    // Every notice as high as its whole text.
+    tvNovedad->setUniformRowHeights(false);
+    tvNovedad->setWordWrap(true);
     dmLocal->setConexion(*session, true);
     TTCPClient& cn = *dmLocal->svrCont;
     FormHelpers::ScopeExit close([&cn] { cn.CloseConexion(); });

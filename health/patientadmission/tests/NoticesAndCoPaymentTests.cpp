@@ -98,6 +98,9 @@ TEST_F(AdmissionNotices, ListsTheNoticesAndSendsBackTheOnesLeft)
         ASSERT_NE(col, nullptr);
         EXPECT_EQ(col->Caption(), QStringLiteral("Descripción de la Novedad"));
         EXPECT_FALSE(col->Options.Editing);
+        EXPECT_TRUE(at<GridView>(&form, "tvNovedad")->wordWrap());
+        EXPECT_FALSE(at<GridView>(&form, "tvNovedad")->uniformRowHeights());
+        EXPECT_TRUE(at<GridView>(&form, "tvNovedad")->ColumnAutoWidth());
         removeRow(form, 1);
         EXPECT_EQ(shown(form), (QStringList{"ALERGIA|PACIENTE ALERGICO A LA PENICILINA",
                                             "ALERGIA|ALERGICO TAMBIEN AL YODO"}));
