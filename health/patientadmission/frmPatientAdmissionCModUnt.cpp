@@ -129,23 +129,22 @@ void TfrmPatientAdmissionCMod::habilitarEditores()
 
 void TfrmPatientAdmissionCMod::dbCuotaModExit()
 {
-    // Only a value the user changed and the field took.
-    if (!dbCuotaMod->modifiedSinceEnter() || dbCuotaMod->Modified())
-        return;
-    dbPorcenMod->setEnabled(esCero(QStringLiteral("CuotaMod")));
-    if (dbPorcenMod->isEnabled())
-        dbPorcenMod->setFocus();
-    else
-        btAceptar->setFocus();
+    salirEditor(dbCuotaMod, QStringLiteral("CuotaMod"), dbPorcenMod);
 }
 
 void TfrmPatientAdmissionCMod::dbPorcenModExit()
 {
-    if (!dbPorcenMod->modifiedSinceEnter() || dbPorcenMod->Modified())
+    salirEditor(dbPorcenMod, QStringLiteral("PorcenMod"), dbCuotaMod);
+}
+
+void TfrmPatientAdmissionCMod::salirEditor(CalcEdit* AEditor, const QString& AField, CalcEdit* AOtro)
+{
+    // Only a value the user changed and the field took.
+    if (!AEditor->modifiedSinceEnter() || AEditor->Modified())
         return;
-    dbCuotaMod->setEnabled(esCero(QStringLiteral("PorcenMod")));
-    if (dbCuotaMod->isEnabled())
-        dbCuotaMod->setFocus();
+    AOtro->setEnabled(esCero(AField));
+    if (AOtro->isEnabled())
+        AOtro->setFocus();
     else
         btAceptar->setFocus();
 }

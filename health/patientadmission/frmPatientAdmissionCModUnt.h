@@ -35,4 +35,7 @@ private:
     // Whether the admission row holds 0 in that money field.
     bool esCero(const QString& AField) const;
     void habilitarEditores();
+    // Leaving an editor whose value the user changed: the other one opens while this
+    // one's field is 0, and takes the focus when open (else "&Aceptar" does).
+    void salirEditor(CalcEdit* AEditor, const QString& AField, CalcEdit* AOtro);
 };

@@ -17,10 +17,10 @@ protected:
         PatientAdmissionFixture::SetUp();
         for (const char* cls :
              {"TfrmInsurerAuthorizationsView", "TfrmInsurerAuthorizationsImpr", "TfrmPatientStatementFind",
-              "TfrmHealthInvoicesPago", "TfrmHealthInvoicesIFac", "TfrmHealthInvoicesFact", "TfrmPatientAdmissionNovd",
+              "TfrmHealthInvoicesPago", "TfrmHealthInvoicesIFac", "TfrmHealthInvoicesFact",
               "TfrmTreasuryDocumentsView", "TfrmPatientAdmissionImpV",
               "TfrmDiagnosticResultsILab", "TfrmDiagnosticResultsIRst",
-              "TfrmPatientStatementCnta", "TfrmPatientStatementMovt", "TfrmPatientAdmissionCMod",
+              "TfrmPatientStatementCnta", "TfrmPatientStatementMovt",
               "TfrmAuditLogQueryData"})
             if (!FormRegistry::isRegistered(QString::fromLatin1(cls)))
                 picklists::installDouble(QString::fromLatin1(cls));
