@@ -22,6 +22,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
