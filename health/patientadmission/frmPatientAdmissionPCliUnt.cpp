@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace PatientAdmissionRights;

@@ -10,7 +10,6 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QAbstractItemModel>
