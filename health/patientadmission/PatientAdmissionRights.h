@@ -5,6 +5,7 @@
 // (applyGates), so the action stays disabled and no message is shown.
 #include "framework/formfoundation/catalog/PermissionRule.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace PatientAdmissionRights {
@@ -47,5 +48,15 @@ inline const QString CPG = QStringLiteral("CPG");   // on HEALTHINVOICES.BPL
 
 // The option on the module's own program.
 inline PermissionRule rule(const QString& AOpcion) { return fixedRule(kPrograma, AOpcion); }
+
+// Who may reverse a recorded exit (the discharge order, the exit without assessment): with
+// "CSL" anyone; with "SLD" only its author, within a day of the event by the server's clock.
+inline bool canReverseExit(bool AOthers, bool AOwn, const QDateTime& AEvent, const QDateTime& ANow, int AAuthor,
+                           int AUser)
+{
+    if (AOthers)
+        return true;
+    return AOwn && AEvent.isValid() && ANow.isValid() && AEvent > ANow.addDays(-1) && AAuthor == AUser;
+}
 
 } // namespace PatientAdmissionRights

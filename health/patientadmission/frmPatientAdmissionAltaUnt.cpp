@@ -181,12 +181,9 @@ bool TfrmPatientAdmissionAlta::acCancelarEnabled() const
 {
     if (!dmLocal)
         return false;
-    if (FCancelarOtr)
-        return true;
-    const QDateTime atencion = rowTime(dmLocal->tbNovedad, QStringLiteral("FechaAtn"));
-    const QDateTime sys = dmLocal->FFechaSys;
-    return FCancelarSal && atencion.isValid() && sys.isValid() && atencion > sys.addDays(-1)
-           && FormHelpers::fieldInt(dmLocal->tbNovedad, QStringLiteral("PersonalId")) == FUsuarioId;
+    return PatientAdmissionRights::canReverseExit(
+        FCancelarOtr, FCancelarSal, rowTime(dmLocal->tbNovedad, QStringLiteral("FechaAtn")), dmLocal->FFechaSys,
+        FormHelpers::fieldInt(dmLocal->tbNovedad, QStringLiteral("PersonalId")), FUsuarioId);
 }
 
 void TfrmPatientAdmissionAlta::acCancelarExecute()

@@ -453,12 +453,9 @@ bool TfrmPatientAdmissionSald::acCancelarEnabled() const
 {
     if (!acCancelar->hasExecuteHandler())
         return false;
-    if (FCancelarOtr)
-        return true;
-    const QDateTime atencion = eventTime();
-    const QDateTime sys = fechaSys();
-    return FCancelarSal && atencion.isValid() && sys.isValid() && atencion > sys.addDays(-1)
-           && FormHelpers::fieldInt(dmLocal->tbNovedad, QStringLiteral("PersonalId")) == FUsuarioId;
+    return PatientAdmissionRights::canReverseExit(
+        FCancelarOtr, FCancelarSal, eventTime(), fechaSys(),
+        FormHelpers::fieldInt(dmLocal->tbNovedad, QStringLiteral("PersonalId")), FUsuarioId);
 }
 
 void TfrmPatientAdmissionSald::reloadIngreso(const QString& AMethod)
