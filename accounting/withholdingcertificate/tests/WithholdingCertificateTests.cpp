@@ -78,14 +78,6 @@ protected:
     ReportLauncherForm* certificate() { return launcher("TfrmWithholdingCertificateView"); }
     static CheckComboBox* taxes(ReportLauncherForm* f) { return find<CheckComboBox>(f, QStringLiteral("cbImpuestoId")); }
     static ImageComboBox* combo(ReportLauncherForm* f, const char* AName) { return find<ImageComboBox>(f, QLatin1String(AName)); }
-    // The module's design where the program finds it, as the build lays it out.
-    void shipDesign(const char* ACode)
-    {
-        const QString name = QLatin1String(ACode) + QStringLiteral(".qrep");
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QUORLA_SOURCE_DIR") + QStringLiteral("/accounting/withholdingcertificate/Reportes/") + name,
-                                QDir(folder.path()).filePath(QStringLiteral("Reportes/") + name)));
-    }
     StandInRequest lastRun(const char* AMethod) const { return calls(QLatin1String(AMethod)).last(); }
 
     RecordingDesktopService desktop;
@@ -127,7 +119,7 @@ TEST_F(WithholdingCertificateTest, ARunSendsTheTaxesQuotedWithTheirBlankAndCompl
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edTerceroId"), QStringLiteral("900")), QString());
     EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbTerceroId"))->text(), QStringLiteral("ACME SAS"));
     EXPECT_EQ(calls(QStringLiteral("TInventar.getTerceroXNitBod")).last().paramLines(), QStringList{"NumeroNit=900"});
-    ASSERT_NO_FATAL_FAILURE(shipDesign("WITHHOLDINGCERTIFICATEIMP"));
+    ASSERT_FALSE(shipDesign(QStringLiteral("WithholdingCertificate"), QStringLiteral("WITHHOLDINGCERTIFICATEIMP")).isEmpty());
     ASSERT_EQ(runReport(f, "acImprimir"), QStringList());
 
     const StandInRequest run = lastRun("TContableInf.getMovimientoRetImpuesto");

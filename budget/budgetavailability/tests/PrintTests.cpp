@@ -28,12 +28,8 @@ protected:
                   .table("result", kDocCols, {doc(12, 1, "CE")})
                   .table("Detalle", kLineCols, {line(1, 1000, 400)})
                   .table("Empresa", {"EmpresaId:I", "NombreEmp", "NumeroNit"}, {{1, "HOSPITAL SAN RAFAEL ESE", "890000001-1"}}));
-        // The shipped designs, from the module's folder where the build installs them.
-        const QDir reportes(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/BudgetAvailability")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        for (const char* code : {"BUDGETAVAILABILITYDOCM.qrep", "BUDGETAVAILABILITYSOLC.qrep"})
-            QFile::copy(reportes.filePath(QLatin1String(code)),
-                        QDir(folder.filePath(QStringLiteral("Reportes"))).filePath(QLatin1String(code)));
+        for (const char* code : {"BUDGETAVAILABILITYDOCM", "BUDGETAVAILABILITYSOLC"})
+            shipDesign(QStringLiteral("BudgetAvailability"), QLatin1String(code));
     }
     void TearDown() override
     {

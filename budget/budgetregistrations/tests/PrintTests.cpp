@@ -29,13 +29,8 @@ protected:
                   .table("result", kDocCols, {doc(21, 1, "CE")})
                   .table("Detalle", kLineCols, {line(1, 1000, 300)})
                   .table("Empresa", {"EmpresaId:I", "NombreEmp", "NumeroNit"}, {{1, "HOSPITAL SAN RAFAEL ESE", "890000001-1"}}));
-        // The shipped designs, from the module's folder where the build installs them.
-        const QDir reportes(
-            QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/BudgetRegistrations")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        for (const char* code : {"BUDGETREGISTRATIONSDOCM.qrep", "BUDGETREGISTRATIONSSOLC.qrep"})
-            QFile::copy(reportes.filePath(QLatin1String(code)),
-                        QDir(folder.filePath(QStringLiteral("Reportes"))).filePath(QLatin1String(code)));
+        for (const char* code : {"BUDGETREGISTRATIONSDOCM", "BUDGETREGISTRATIONSSOLC"})
+            shipDesign(QStringLiteral("BudgetRegistrations"), QLatin1String(code));
     }
     void TearDown() override
     {

@@ -133,11 +133,7 @@ protected:
                                                .table("result", kDocCols, {doc(5, "IN", "CE")})
                                                .table("Detalle", lineCols(), {line(1, "2101", 1200)})
                                                .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "HOSPITAL SAN RAFAEL ESE"}}));
-        const QDir reportes(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR"))
-                                .filePath(QStringLiteral("bin/Reportes/InitialExpenseBudget")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        QFile::copy(reportes.filePath(QStringLiteral("INITIALEXPENSEBUDGETDOCM.qrep")),
-                    QDir(folder.filePath(QStringLiteral("Reportes"))).filePath(QStringLiteral("INITIALEXPENSEBUDGETDOCM.qrep")));
+        shipDesign(QStringLiteral("InitialExpenseBudget"), QStringLiteral("INITIALEXPENSEBUDGETDOCM"));
     }
     void TearDown() override
     {

@@ -231,10 +231,8 @@ protected:
                   .table("Detalle", kLineCols, {line(1, 1000)})
                   .table("Contable", kContableCols, {{"FC", 1234, 1, "2401", "PROVEEDORES", "FACTURA", 0, 1000, 0, 4}})
                   .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "HOSPITAL SAN RAFAEL ESE"}}));
-        const QDir reportes(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/PaymentDefinitives")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        for (const char* code : {"PAYMENTDEFINITIVESDOCM.qrep", "PAYMENTDEFINITIVESRESO.qrep"})
-            QFile::copy(reportes.filePath(QLatin1String(code)), QDir(folder.filePath(QStringLiteral("Reportes"))).filePath(QLatin1String(code)));
+        for (const char* code : {"PAYMENTDEFINITIVESDOCM", "PAYMENTDEFINITIVESRESO"})
+            shipDesign(QStringLiteral("PaymentDefinitives"), QLatin1String(code));
     }
     void TearDown() override
     {

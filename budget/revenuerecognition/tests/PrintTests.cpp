@@ -26,11 +26,7 @@ protected:
                   .table("result", kDocCols, {doc(3, 4, "CE")})
                   .table("Detalle", kLineCols, {line(1, 4800)})
                   .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "HOSPITAL SAN RAFAEL ESE"}}));
-        const QDir reportes(
-            QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/RevenueRecognition")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        QFile::copy(reportes.filePath(QStringLiteral("REVENUERECOGNITIONDOCM.qrep")),
-                    QDir(folder.filePath(QStringLiteral("Reportes"))).filePath(QStringLiteral("REVENUERECOGNITIONDOCM.qrep")));
+        shipDesign(QStringLiteral("RevenueRecognition"), QStringLiteral("REVENUERECOGNITIONDOCM"));
     }
     void TearDown() override
     {

@@ -58,12 +58,7 @@ protected:
         FilingsFixture::SetUp();
         sessionRow(QStringLiteral("EmpresaId"), 1);
         report::ReportUi::setInstance(&ui);
-        // The shipped design, in the module's own folder of designs as the build installs it.
-        const QString shipped = QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR"))
-                                    .filePath(QStringLiteral("bin/Reportes/ObjectionFilings/OBJECTIONFILINGSRADC.qrep"));
-        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Reportes/ObjectionFilings")));
-        ASSERT_TRUE(QFile::copy(shipped, folder.filePath(QStringLiteral("Reportes/ObjectionFilings/OBJECTIONFILINGSRADC.qrep"))))
-            << shipped.toStdString();
+        ASSERT_FALSE(shipDesign(QStringLiteral("ObjectionFilings"), QStringLiteral("OBJECTIONFILINGSRADC")).isEmpty());
         QVariantList filing = registro(8, QStringLiteral("AC"));
         filing[1] = QStringLiteral("C-2024-0008");
         filing[7] = QStringLiteral("ST-88120");

@@ -55,11 +55,7 @@ protected:
     }
     void design()
     {
-        const QDir reportes(
-            QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/PriceLists")));
-        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
-        ASSERT_TRUE(QFile::copy(reportes.filePath(QStringLiteral("PRICELISTSLST.qrep")),
-                                folder.filePath(QStringLiteral("Reportes/PRICELISTSLST.qrep"))));
+        ASSERT_FALSE(shipDesign(QStringLiteral("PriceLists"), QStringLiteral("PRICELISTSLST")).isEmpty());
     }
     static void setGroup(TfrmBase& f, const char* combo, const QString& code)
     {
