@@ -7,6 +7,7 @@ class TfrmBase;
 TfrmBase* newTfrmPatientAdmissionAdmM(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionAlta(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionArch(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionAten(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionAydx(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCita(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCMod(QObject* AOwner);

@@ -23,7 +23,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionAdmM", newTfrmPatientAdmissionAdmM},   // Administrar Medicamento
     {"TfrmPatientAdmissionAlta", newTfrmPatientAdmissionAlta},   // Salida sin Valoración (Triage)
     {"TfrmPatientAdmissionArch", newTfrmPatientAdmissionArch},   // Archivos Adjuntos
-    {"TfrmPatientAdmissionAten", nullptr},   // Atención Médica (prints)
+    {"TfrmPatientAdmissionAten", newTfrmPatientAdmissionAten},   // Atención Médica (prints)
     {"TfrmPatientAdmissionAydx", newTfrmPatientAdmissionAydx},   // Ayudas Diagnósticas
     {"TfrmPatientAdmissionCita", newTfrmPatientAdmissionCita},   // Seleccionar Cita
     {"TfrmPatientAdmissionCMod", newTfrmPatientAdmissionCMod},   // Cuota Moderadora

@@ -10,6 +10,7 @@
 #include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
+#include "health/patientadmission/AdmissionCarePrints.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -40,15 +41,12 @@ const AdmissionPrint& printOf(int AIndex)
 {
     // The rows to print go into datasets of their own: the lines on screen stay.
     static const AdmissionPrint kPrints[] = {
-        {"getEvolucionesIngrImpr",
-         {.code = QStringLiteral("PATIENTADMISSIONEVLS"),
-          .datasets = {named("Ingreso", "tbIngreso"), named("Empresa", "tbEmpresa"), named("Evolucion", "tbAtencion")}}},
-        {"getMaterialesIngrImpr",
-         {.code = QStringLiteral("PATIENTADMISSIONMATS"),
-          .datasets = {named("Ingreso", "tbIngreso"), named("Empresa", "tbEmpresa"), named("Detalle", "tbAtencion")}}},
-        {"getOrdenesIngrImpr",
-         {.code = QStringLiteral("PATIENTADMISSIONORDS"),
-          .datasets = {named("Ingreso", "tbIngreso"), named("Empresa", "tbEmpresa"), named("Detalle", "tbAtencion")}}},
+        {admissioncare::method(admissioncare::Print::Evoluciones),
+         admissioncare::binding(admissioncare::Print::Evoluciones, QStringLiteral("tbAtencion"))},
+        {admissioncare::method(admissioncare::Print::Materiales),
+         admissioncare::binding(admissioncare::Print::Materiales, QStringLiteral("tbAtencion"))},
+        {admissioncare::method(admissioncare::Print::Ordenes),
+         admissioncare::binding(admissioncare::Print::Ordenes, QStringLiteral("tbAtencion"))},
         // The laboratory results print on the clinical record's result design, in the slots it reads.
         {"getLaboratorioImpr",
          {.code = QStringLiteral("CLINICALRECORDFORMSAD"),

@@ -1,5 +1,6 @@
 #include "health/patientadmission/frmPatientAdmissionFindUnt.h"
 
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
