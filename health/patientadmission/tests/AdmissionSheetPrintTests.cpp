@@ -179,15 +179,7 @@ TEST_F(AdmissionSheetPrint, WithoutTheDesignRightOnlyPrintAndPreviewAreOffered)
 TEST_F(AdmissionSheetPrint, AServerRefusalIsShownAndNothingIsPrinted)
 {
     server.on(QStringLiteral("THospital.getIngresoImpr"), StandInReply::exception(QStringLiteral("Ingreso no existe")));
-    QString refusal;
-    try {
-        if (TfrmBase* f = open(kIIng, {"IngresoId=99", "Opcion=0"}))
-            f->Close(mrCancel);
-    } catch (const AppError& e) {
-        refusal = e.message();
-    }
-    if (refusal.isEmpty())
-        refusal = messages.texts().join('\n');
+    const QString refusal = refusedOpening(kIIng, {"IngresoId=99", "Opcion=0"});
     EXPECT_TRUE(refusal.contains(QStringLiteral("Ingreso no existe"))) << s(refusal);
     EXPECT_EQ(lastParams("THospital.getIngresoImpr"), QStringList{"IngresoId=99"});
     EXPECT_TRUE(ui.entries.empty());

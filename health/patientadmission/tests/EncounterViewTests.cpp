@@ -223,15 +223,7 @@ TEST_F(EncounterView, WithoutTheDesignRightOnlyPrintAndPreviewAreOffered)
 TEST_F(EncounterView, ARefusedOpeningShowsTheServersWords)
 {
     server.on(QStringLiteral("THospital.getIngresoAtencion"), StandInReply::exception(QStringLiteral("Ingreso no existe")));
-    QString refusal;
-    try {
-        if (TfrmBase* f = open(kAten, {"IngresoId=99", "AtencionId=1"}))
-            f->Close(mrCancel);
-    } catch (const AppError& e) {
-        refusal = e.message();
-    }
-    if (refusal.isEmpty())
-        refusal = messages.texts().join('\n');
+    const QString refusal = refusedOpening(kAten, {"IngresoId=99", "AtencionId=1"});
     EXPECT_TRUE(refusal.contains(QStringLiteral("Ingreso no existe"))) << s(refusal);
     EXPECT_EQ(lastParams("THospital.getIngresoAtencion"), (QStringList{"IngresoId=99", "AtencionId=1"}));
 }

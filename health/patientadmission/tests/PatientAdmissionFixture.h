@@ -195,6 +195,20 @@ protected:
         prm->AppendRecord({sede, ubicacion, tipoSer, perfil});
     }
 
+    // Opens a form the server refuses to load: the refusal's text, as the opening raised it
+    // or as it was shown.
+    QString refusedOpening(const QString& className, const QStringList& lines)
+    {
+        QString refusal;
+        try {
+            if (TfrmBase* f = open(className, lines))
+                f->Close(mrCancel);
+        } catch (const AppError& e) {
+            refusal = e.message();
+        }
+        return refusal.isEmpty() ? messages.texts().join('\n') : refusal;
+    }
+
     // The admission record opened as the list opens it (a tab with those lines).
     TfrmBase* openRecord(const QStringList& lines) { return open(QStringLiteral("TfrmPatientAdmissionEdit"), lines); }
 
