@@ -244,6 +244,9 @@ void LookupComboBox::applyColumns()
 
 void LookupComboBox::openPopup(bool byUser)
 {
+    // A read-only editor offers no list to choose from: its value stays as shown.
+    if (byUser && editorReadOnly())
+        return;
     if (byUser && OnInitPopup)
         OnInitPopup();
     preparePopup();

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 // A combo set up the way the lookup binders do it.
 struct AccountLookup {
@@ -129,6 +131,36 @@ TEST(LookupCombo, PopupNotificationOnlyWhenTheUserOpensIt)
     formdriver::focus(a.cb);
     QTest::keyClick(a.cb, Qt::Key_F4);
     EXPECT_EQ(inits, 1);
+    EXPECT_TRUE(a.cb->DroppedDown());
+    a.cb->setDroppedDown(false);
+}
+
+TEST(LookupCombo, AReadOnlyComboOpensNoListToChooseFrom)
+{
+    AccountLookup a;
+    a.refill({{"1105", "Caja"}, {"1110", "Bancos"}});
+    a.cb->setText("1105");
+    a.cb->setEditorReadOnly(true);
+    formdriver::show(&a.form);
+    formdriver::focus(a.cb);
+    const struct {
+        const char* how;
+        std::function<void()> open;
+    } cases[] = {
+        {"F4", [&] { QTest::keyClick(a.cb, Qt::Key_F4); }},
+        {"Alt+Down", [&] { QTest::keyClick(a.cb, Qt::Key_Down, Qt::AltModifier); }},
+        {"button", [&] { a.cb->findChild<QAction*>("dropDownButton")->trigger(); }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        EXPECT_FALSE(a.cb->DroppedDown()) << c.how;
+        QTest::keyClick(a.cb, Qt::Key_Down);
+        QTest::keyClick(a.cb, Qt::Key_Return);
+        EXPECT_EQ(a.cb->Text(), "1105") << c.how;
+    }
+    // Editable again, the list opens.
+    a.cb->setEditorReadOnly(false);
+    QTest::keyClick(a.cb, Qt::Key_F4);
     EXPECT_TRUE(a.cb->DroppedDown());
     a.cb->setDroppedDown(false);
 }
