@@ -39,7 +39,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionExam", newTfrmPatientAdmissionExam, kEvent},   // Exámenes Clínicos
     {"TfrmPatientAdmissionFind", newTfrmPatientAdmissionFind},   // Buscar Pacientes
     {"TfrmPatientAdmissionHist", newTfrmPatientAdmissionHist},   // Atenciones Anteriores
-    {"TfrmPatientAdmissionHosp", nullptr, kEvent},   // Hospitalización
+    {"TfrmPatientAdmissionHosp", newTfrmPatientAdmissionHosp, kEvent},   // Hospitalización
     {"TfrmPatientAdmissionICns", newTfrmPatientAdmissionICns, kEvent},   // Inter-Consulta
     {"TfrmPatientAdmissionIIng", newTfrmPatientAdmissionIIng},   // Imprimir Ingreso
     {"TfrmPatientAdmissionImpV", nullptr},   // Imprimir Historia
@@ -50,13 +50,13 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionMedc", newTfrmPatientAdmissionMedc},   // Administración Medicamentos
     {"TfrmPatientAdmissionNote", nullptr},   // Nota de Enfermería
     {"TfrmPatientAdmissionNots", nullptr},   // Anotaciones
-    {"TfrmPatientAdmissionObsv", nullptr, kEvent},   // Sala de Observación
+    {"TfrmPatientAdmissionObsv", newTfrmPatientAdmissionObsv, kEvent},   // Sala de Observación
     {"TfrmPatientAdmissionOrdA", newTfrmPatientAdmissionOrdA},   // Ultimos Planes de Manejo
     {"TfrmPatientAdmissionOrdE", newTfrmPatientAdmissionOrdE},   // Medicamento / Procedimiento
     {"TfrmPatientAdmissionOrdn", newTfrmPatientAdmissionOrdn, kEvent},   // Plan de Manejo
     {"TfrmPatientAdmissionOxiA", newTfrmPatientAdmissionOxiA},   // Administración de Oxigeno (entry)
     {"TfrmPatientAdmissionOxig", newTfrmPatientAdmissionOxig},   // Administración de Oxigeno (list)
-    {"TfrmPatientAdmissionPart", nullptr, kEvent},   // Sala de Parto
+    {"TfrmPatientAdmissionPart", newTfrmPatientAdmissionPart, kEvent},   // Sala de Parto
     {"TfrmPatientAdmissionPCli", newTfrmPatientAdmissionPCli, kEvent},   // Paraclínicos
     {"TfrmPatientAdmissionProc", newTfrmPatientAdmissionProc},   // Servicio
     {"TfrmPatientAdmissionRefr", newTfrmPatientAdmissionRefr, kEvent},   // Referencia (Remisión)
@@ -74,7 +74,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionVent", nullptr},   // Monitoreo Respiratorio (list)
     {"TfrmPatientAdmissionView", newTfrmPatientAdmissionView},   // Registros de Pacientes
     {"TfrmPatientAdmissionSUci", nullptr, kEvent},   // Salida de U. C. I.
-    {"TfrmPatientAdmissionTUci", nullptr, kEvent},   // U. C. I.
+    {"TfrmPatientAdmissionTUci", newTfrmPatientAdmissionTUci, kEvent},   // U. C. I.
     {"TfrmPatientAdmissionFFind", newTfrmPatientAdmissionFFind},  // Medicamentos Suministrados
     {"TfrmPatientAdmissionNovd", newTfrmPatientAdmissionNovd},   // Novedades Atención
 };

@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
