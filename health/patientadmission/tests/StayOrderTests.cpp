@@ -61,14 +61,23 @@ protected:
             reply(QStringLiteral("THospital.") + QString::fromLatin1(method), novedadGuardada(901, 5));
     }
     // A recorded order of the admission in that state, opened in that mode.
-    TfrmBase* openRecorded(const StayKind& k, const char* ingreso, const char* orden, int operacion = 6,
-                           int tiempoEvl = 0, const QDateTime& registrada = dateTime(2024, 3, 1, 8, 30))
+    // The order 901 as the server reads it, recorded at that time, with the company's edit time.
+    void replyRecorded(const StayKind& k, const char* ingreso, const char* orden, int tiempoEvl = 0,
+                       const QDateTime& registrada = dateTime(2024, 3, 1, 8, 30))
     {
         reply(QStringLiteral("THospital.") + QString::fromLatin1(k.open),
               formParams(hubIngreso({{"Estado", ingreso}}), {registro(901, 15, registrada, {{"Estado", orden}})},
                          dateTime(2024, 3, 1, 9, 0), tiempoEvl));
-        return open(QString::fromLatin1(k.cls),
-                    {"IngresoId=1520", "NovedadId=901", QStringLiteral("Operacion=%1").arg(operacion)});
+    }
+    static QStringList recordedLines(int operacion)
+    {
+        return {"IngresoId=1520", "NovedadId=901", QStringLiteral("Operacion=%1").arg(operacion)};
+    }
+    TfrmBase* openRecorded(const StayKind& k, const char* ingreso, const char* orden, int operacion = 6,
+                           int tiempoEvl = 0, const QDateTime& registrada = dateTime(2024, 3, 1, 8, 30))
+    {
+        replyRecorded(k, ingreso, orden, tiempoEvl, registrada);
+        return open(QString::fromLatin1(k.cls), recordedLines(operacion));
     }
     static void entryAt(QObject* order, const QDateTime& when)
     {
@@ -244,14 +253,10 @@ TEST_F(StayOrder, ModifyingIsRefusedOnceTheEditTimeHasRunOut)
     for (size_t i = 0; i < std::size(kKinds); ++i) {
         const StayKind& k = kKinds[i];
         SCOPED_TRACE(k.cls);
-        QString error;
-        try {
-            openRecorded(k, "AC", "AC", 1, 30, dateTime(2024, 3, 1, 8, 0));
-        } catch (const AppError& e) {
-            error = e.message();
-        }
-        EXPECT_EQ(error, QStringLiteral("No se permite modificar ") + u(locks[i]) +
-                             QStringLiteral(" después de 30 min(s) de registrada"));
+        replyRecorded(k, "AC", "AC", 30, dateTime(2024, 3, 1, 8, 0));
+        EXPECT_EQ(refusedOpening(QString::fromLatin1(k.cls), recordedLines(1)),
+                  QStringLiteral("No se permite modificar ") + u(locks[i]) +
+                      QStringLiteral(" después de 30 min(s) de registrada"));
         // Within the time the order opens for modification.
         TfrmBase* order = openRecorded(k, "AC", "AC", 1, 60, dateTime(2024, 3, 1, 8, 30));
         ASSERT_NE(order, nullptr) << s(messages.texts().join('\n'));
