@@ -80,6 +80,8 @@ protected:
         reply("THospital.guardarOrdenSalaParto", novedadGuardada(930, 24));
         // The partograph, when the morbidity module's own form draws it.
         reply("THospital.getGraficaPrgmParam", Reply().table("result", {"CurvaId:I"}, {}));
+        // The exit dialog's own opening, when the module has it.
+        reply("THospital.getParamsFormSalida", formParams(hubIngreso(), {}, dateTime(2024, 3, 1, 11, 0)));
         // The reading dialog's own opening.
         reply("THospital.getLecturaDilatacion", Reply().member("result", rowsJson(kDilatacionColumns, {})));
     }
