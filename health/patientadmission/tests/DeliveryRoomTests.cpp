@@ -361,5 +361,20 @@ TEST_F(DeliveryRoom, TheExitDialogOpensModallyWithTheOpenersCallback)
     EXPECT_EQ(received, QStringList{"Operacion=0"});
 }
 
+TEST_F(DeliveryRoom, ModifyingTheOrderIsRefusedOnceTheEditTimeHasRunOut)
+{
+    struct Case {
+        int minutes;
+        const char* refused;
+    } cases[] = {{180, "No se permite modificar La Sala de Parto después de 180 min(s) de registrada"}, {240, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        reply("THospital.getParamsFormParto", partoParams(hubIngreso(), {registro(930, 15, dateTime(2024, 3, 1, 7, 45))},
+                                                          tresLecturas(), c.minutes));
+        EXPECT_EQ(refusedOpening(kPart, {"IngresoId=1520", "NovedadId=930", "Operacion=1"}), QString::fromUtf8(c.refused));
+        fd::processEvents();
+    }
+}
+
 } // namespace
 } // namespace padm
