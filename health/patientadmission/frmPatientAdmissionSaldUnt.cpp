@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/patientadmission/ExitSections.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
@@ -96,14 +97,6 @@ const CareEventSpec kSalidaSpec{
                 QStringLiteral("acAbrir"), QStringLiteral("|acImprimir")},
 };
 
-// A date box plus an hours:minutes box as one date-time; the zero date-time when the
-// date is empty.
-QDateTime joined(DateEdit* date, TimeEdit* time)
-{
-    const QDate day = date->isNull() ? naive::epochOfSerials() : date->Date().date();
-    return naive::dateTime(day, time->Time().isValid() ? time->Time() : QTime(0, 0));
-}
-
 QDateTime rowTime(TClientDataSet* ds, const char* field)
 {
     if (!ds || !ds->Active() || ds->IsEmpty())
@@ -144,124 +137,36 @@ void TfrmPatientAdmissionSald::buildPage()
     auto* g = new QGridLayout;
     page->addLayout(g);
     QWidget* p = tsSalida;
-    auto caption = [](QWidget* parent, const QString& text, const char* name) {
-        return new Label(text, parent, QString::fromLatin1(name));
-    };
-    auto diagnosis = [](QWidget* parent, const char* name) {
-        auto* combo = new LookupComboBox(parent, QString::fromLatin1(name));
-        combo->Properties().CharCase = TEditCharCase::ecUpperCase;
-        combo->setTag(2);
-        return combo;
-    };
-    auto nameLabel = [](QWidget* parent, const char* name) {
-        auto* label = new Label(QString(), parent, QString::fromLatin1(name));
-        label->setTag(2);
-        label->setWordWrap(true);
-        return label;
-    };
-    DiagnosticoSal = diagnosis(p, "DiagnosticoSal");
-    NomDiagnosticoSal = nameLabel(p, "NomDiagnosticoSal");
-    DiagnosticoSal1 = diagnosis(p, "DiagnosticoSal1");
-    DiagnosticoSal2 = diagnosis(p, "DiagnosticoSal2");
-    DiagnosticoSal3 = diagnosis(p, "DiagnosticoSal3");
-    NomDiagnosticoSal1 = nameLabel(p, "NomDiagnosticoSal1");
-    NomDiagnosticoSal2 = nameLabel(p, "NomDiagnosticoSal2");
-    NomDiagnosticoSal3 = nameLabel(p, "NomDiagnosticoSal3");
-    TipoDiagnosticoSal = new ImageComboBox(p, QStringLiteral("TipoDiagnosticoSal"));
-    TipoDiagnosticoSal->Items().Add(QStringLiteral("Impresión Diagnóstica"), QStringLiteral("1"));
-    TipoDiagnosticoSal->Items().Add(QStringLiteral("Confirmado Nuevo"), QStringLiteral("2"));
-    TipoDiagnosticoSal->Items().Add(QStringLiteral("Confirmado Repetido"), QStringLiteral("3"));
-    FinalidadConsulta = new ImageComboBox(p, QStringLiteral("FinalidadConsulta"));
-    CausaExtConsulta = new ImageComboBox(p, QStringLiteral("CausaExtConsulta"));
-    FechaSalida = new DateEdit(p, QStringLiteral("FechaSalida"));
-    FechaSalidaHora = new TimeEdit(p, QStringLiteral("FechaSalidaHora"));
-    for (DataEditor* e : std::initializer_list<DataEditor*>{TipoDiagnosticoSal, FinalidadConsulta, CausaExtConsulta})
-        e->setTag(2);
-    FechaSalida->setTag(1);
-    FechaSalidaHora->setTag(1);
-
-    int row = 0;
-    auto line = [&](const QString& text, const char* name, QWidget* editor, QWidget* extra = nullptr) {
-        g->addWidget(caption(p, text, name), row, 0);
-        g->addWidget(editor, row, 1);
-        if (extra)
-            g->addWidget(extra, row, 2);
-        ++row;
-    };
-    line(QStringLiteral("Diagnóstico Principal * :"), "lbDiagnosticoSal", DiagnosticoSal, NomDiagnosticoSal);
-    line(QStringLiteral("Diagnóstico Relacionado 1 :"), "lbDiagnosticoSal1", DiagnosticoSal1, NomDiagnosticoSal1);
-    line(QStringLiteral("Diagnóstico Relacionado 2 :"), "lbDiagnosticoSal2", DiagnosticoSal2, NomDiagnosticoSal2);
-    line(QStringLiteral("Diagnóstico Relacionado 3 :"), "lbDiagnosticoSal3", DiagnosticoSal3, NomDiagnosticoSal3);
-    line(QStringLiteral("Tipo Diagnóstico Principal * :"), "lbTipoDiagnosticoSal", TipoDiagnosticoSal);
-    line(QStringLiteral("Finalidad de la Consulta * :"), "lbFinalidadConsulta", FinalidadConsulta);
-    line(QStringLiteral("Causa Externa Consulta * :"), "lbCausaExtConsulta", CausaExtConsulta);
-    auto* fecha = new QWidget(p);
-    auto* fechaRow = new QHBoxLayout(fecha);
-    fechaRow->setContentsMargins(0, 0, 0, 0);
-    fechaRow->addWidget(FechaSalida);
-    fechaRow->addWidget(FechaSalidaHora);
-    fechaRow->addStretch(1);
-    line(QStringLiteral("Fecha de Salida :"), "lbFechaSalida", fecha);
-    g->setColumnStretch(2, 1);
+    const ExitSections::Diagnoses d = ExitSections::addDiagnoses(p, g);
+    DiagnosticoSal = d.DiagnosticoSal;
+    NomDiagnosticoSal = d.NomDiagnosticoSal;
+    DiagnosticoSal1 = d.DiagnosticoSal1;
+    DiagnosticoSal2 = d.DiagnosticoSal2;
+    DiagnosticoSal3 = d.DiagnosticoSal3;
+    NomDiagnosticoSal1 = d.NomDiagnosticoSal1;
+    NomDiagnosticoSal2 = d.NomDiagnosticoSal2;
+    NomDiagnosticoSal3 = d.NomDiagnosticoSal3;
+    TipoDiagnosticoSal = d.TipoDiagnosticoSal;
+    FinalidadConsulta = d.FinalidadConsulta;
+    CausaExtConsulta = d.CausaExtConsulta;
+    FechaSalida = d.FechaSalida;
+    FechaSalidaHora = d.FechaSalidaHora;
 
     // Where the patient goes and in what condition.
-    gbCondicion = new QGroupBox(QStringLiteral("Condición de Salida"), p);
-    gbCondicion->setObjectName(QStringLiteral("gbCondicion"));
-    auto* c = new QGridLayout(gbCondicion);
-    DestinoSalida = new ImageComboBox(gbCondicion, QStringLiteral("DestinoSalida"));
-    DestinoSalida->Items().Add(QStringLiteral("Alta de la Atención"), QStringLiteral("1"));
-    DestinoSalida->Items().Add(QStringLiteral("Remitido a otro Nivel"), QStringLiteral("2"));
-    CondicionSalida = new ImageComboBox(gbCondicion, QStringLiteral("CondicionSalida"));
-    CondicionSalida->Items().Add(QStringLiteral("Vivo (a)"), QStringLiteral("1"));
-    CondicionSalida->Items().Add(QStringLiteral("Paciente Fallecido"), QStringLiteral("2"));
-    DestinoSalida->setTag(2);
-    CondicionSalida->setTag(2);
-    c->addWidget(caption(gbCondicion, QStringLiteral("Destino del Paciente * :"), "lbDestinoSalida"), 0, 0);
-    c->addWidget(DestinoSalida, 0, 1);
-    c->addWidget(caption(gbCondicion, QStringLiteral("Condición Salida * :"), "lbCondicionSalida"), 1, 0);
-    c->addWidget(CondicionSalida, 1, 1);
-    nbCondicion = new QStackedWidget(gbCondicion);
-    nbCondicion->setObjectName(QStringLiteral("nbCondicion"));
-    auto* vacio = new QWidget(nbCondicion);
-    vacio->setObjectName(QStringLiteral("tsVacio"));
-    auto* vivo = new QWidget(nbCondicion);
-    vivo->setObjectName(QStringLiteral("tsVivo"));
-    auto* vivoRow = new QHBoxLayout(vivo);
-    SalidaDiscapacitado = new CheckBox(QStringLiteral("Discapacitado"), vivo, QStringLiteral("SalidaDiscapacitado"));
-    SalidaFugado = new CheckBox(QStringLiteral("Fugado"), vivo, QStringLiteral("SalidaFugado"));
-    for (CheckBox* box : {SalidaDiscapacitado, SalidaFugado}) {
-        box->ValueChecked = QStringLiteral("SI");
-        box->ValueUnchecked = QStringLiteral("NO");
-        box->setChecked(false);
-        box->setTag(2);
-        vivoRow->addWidget(box);
-    }
-    vivoRow->addStretch(1);
-    auto* fallecido = new QWidget(nbCondicion);
-    fallecido->setObjectName(QStringLiteral("tsFallecido"));
-    auto* f = new QGridLayout(fallecido);
-    CausaMuerte = diagnosis(fallecido, "CausaMuerte");
-    NomCausaMuerte = nameLabel(fallecido, "NomCausaMuerte");
-    CertificadoDef = new TextEdit(fallecido, QStringLiteral("CertificadoDef"));
-    CertificadoDef->setCharCase(TEditCharCase::ecUpperCase);
-    CertificadoDef->setTag(2);
-    FechaDefuncion = new DateEdit(fallecido, QStringLiteral("FechaDefuncion"));
-    FechaDefuncionHora = new TimeEdit(fallecido, QStringLiteral("FechaDefuncionHora"));
-    FechaDefuncion->setTag(2);
-    FechaDefuncionHora->setTag(2);
-    f->addWidget(caption(fallecido, QStringLiteral("Causa de la Muerte :"), "lbCausaMuerte"), 0, 0);
-    f->addWidget(CausaMuerte, 0, 1);
-    f->addWidget(NomCausaMuerte, 0, 2);
-    f->addWidget(caption(fallecido, QStringLiteral("Certificado Defunción :"), "lbCertificadoDef"), 1, 0);
-    f->addWidget(CertificadoDef, 1, 1);
-    f->addWidget(caption(fallecido, QStringLiteral("Fecha de Defunción :"), "lbFechaDefuncion"), 2, 0);
-    f->addWidget(FechaDefuncion, 2, 1);
-    f->addWidget(FechaDefuncionHora, 2, 2);
-    f->setColumnStretch(2, 1);
-    nbCondicion->addWidget(vacio);
-    nbCondicion->addWidget(vivo);
-    nbCondicion->addWidget(fallecido);
-    c->addWidget(nbCondicion, 2, 0, 1, 2);
+    FCondicion = ExitSections::addCondition(p, {{QStringLiteral("Alta de la Atención"), QStringLiteral("1")},
+                                                {QStringLiteral("Remitido a otro Nivel"), QStringLiteral("2")}});
+    const ExitSections::Condition& c = FCondicion;
+    gbCondicion = c.gbCondicion;
+    DestinoSalida = c.DestinoSalida;
+    CondicionSalida = c.CondicionSalida;
+    nbCondicion = c.nbCondicion;
+    SalidaDiscapacitado = c.SalidaDiscapacitado;
+    SalidaFugado = c.SalidaFugado;
+    CausaMuerte = c.CausaMuerte;
+    NomCausaMuerte = c.NomCausaMuerte;
+    CertificadoDef = c.CertificadoDef;
+    FechaDefuncion = c.FechaDefuncion;
+    FechaDefuncionHora = c.FechaDefuncionHora;
     page->addWidget(gbCondicion);
     CondicionSalida->OnChange = [this] { CondicionSalidaPropertiesChange(); };
 
@@ -269,8 +174,8 @@ void TfrmPatientAdmissionSald::buildPage()
     pnParcial = new QWidget(p);
     pnParcial->setObjectName(QStringLiteral("pnParcial"));
     auto* parcial = new QHBoxLayout(pnParcial);
-    parcial->addWidget(caption(pnParcial, QStringLiteral("Salida Pendiente de Confirmación por Enfermeria :"),
-                               "lbSalidaParcial"));
+    parcial->addWidget(new Label(QStringLiteral("Salida Pendiente de Confirmación por Enfermeria :"), pnParcial,
+                                 QStringLiteral("lbSalidaParcial")));
     SalidaParcial = new TCheckGroup(QString(), pnParcial, QStringLiteral("SalidaParcial"));
     SalidaParcial->setItems({QStringLiteral("SI"), QStringLiteral("NO")});
     SalidaParcial->setColumns(2);
@@ -371,16 +276,14 @@ void TfrmPatientAdmissionSald::MostrarDatosForm()
 
 void TfrmPatientAdmissionSald::CondicionSalidaPropertiesChange()
 {
-    const int page = CondicionSalida->editValue().toInt();
-    nbCondicion->setCurrentIndex(page == 1 || page == 2 ? page : 0);
+    ExitSections::showCondition(FCondicion);
 }
 
 // ---------------------------------------------------------------- checks and saving
 
 void TfrmPatientAdmissionSald::ValidarDatosEntrada()
 {
-    const QDateTime salida = joined(FechaSalida, FechaSalidaHora);
-    const QDateTime defuncion = joined(FechaDefuncion, FechaDefuncionHora);
+    const QDateTime salida = ExitSections::joined(FechaSalida, FechaSalidaHora);
     CareEventForm::ValidarDatosEntrada();
 
     const QDateTime sys = fechaSys();
@@ -391,14 +294,9 @@ void TfrmPatientAdmissionSald::ValidarDatosEntrada()
     if (sys.isValid() && salida > sys.addSecs(12 * 3600))
         RaiseException(FechaSalida, QStringLiteral("La Fecha de Salida no puede ser superior a la fecha Actual"));
 
-    if (CondicionSalida->editValue().toString() == QLatin1String("2")) {
-        VerificarRequerido(FechaDefuncion, QStringLiteral("No se ha especificado la fecha de Defunción"));
-        if (entrada.isValid() && defuncion < entrada.addDays(-1))
-            RaiseException(FechaDefuncion, QStringLiteral("La fecha de defunción esta fuera del rango permitido"));
-        if (sys.isValid() && defuncion > sys.addSecs(12 * 3600))
-            RaiseException(FechaDefuncion, QStringLiteral("La fecha de defunción no puede ser superior a la fecha actual"));
-        VerificarRequerido(CausaMuerte, QStringLiteral("No se ha especificado la Causa de la Muerte"));
-    }
+    // A death up to a day before the entry is accepted.
+    if (ExitSections::deceased(FCondicion))
+        ExitSections::checkDeath(FCondicion, entrada.isValid() ? entrada.addDays(-1) : QDateTime(), sys);
     if (SalidaParcial->Value().isEmpty())
         RaiseException(SalidaParcial, QStringLiteral("No se ha especificado si la Salida del paciente permanece "
                                                      "pendiente de confirmación por Enfermeria"));

@@ -5,6 +5,7 @@
 // admission towards invoicing or back: confirm the exit, modify the order, cancel it,
 // reopen a closed admission. A member of the care-event template.
 #include "health/formengine/CareEventForm.h"
+#include "health/patientadmission/ExitSections.h"
 
 class CheckBox;
 class DateEdit;
@@ -79,6 +80,7 @@ protected:
     QVariant memberValue(const QString& AName) const override;
 
 private:
+    ExitSections::Condition FCondicion;
     void buildPage();
     // Refuses while the admission holds medicines still to be given.
     void VerificarInventario();
