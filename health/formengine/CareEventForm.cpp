@@ -383,7 +383,8 @@ void CareEventForm::bindDiagnoses()
         auto* combo = findChild<LookupComboBox*>(d.combo);
         if (!combo)
             throw AppError(QStringLiteral("El formulario %1 no tiene el diagnóstico %2.").arg(FSpec.className, d.combo));
-        FFindHosp->BuscarDiagnostico(combo);
+        if (d.typeAhead)
+            FFindHosp->BuscarDiagnostico(combo);
         combo->OnValidate = [this, combo](QVariant& value, QString& text, bool& error) {
             if (DataEditor::insideClosing(this))
                 return;

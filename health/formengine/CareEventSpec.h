@@ -114,10 +114,12 @@ struct CareRight {
     ~CareRight();
 };
 
-// A diagnosis code box and the label that shows the diagnosis' name.
+// A diagnosis code box and the label that shows the diagnosis' name; without
+// `typeAhead` the box offers no list while typing (its code is still checked).
 struct CareDiagnosis {
     QString combo;
     QString label;
+    bool typeAhead = true;
 };
 
 // A report dataset: the name the report knows it by and the data module's dataset
@@ -224,7 +226,7 @@ struct CareEventSpec {
     bool clearDiagnosisLabel = true;      // a diagnosis' name is emptied before its code is checked
     SpecList<CareRight> rights{};         // in the order asked
     std::span<const SaveCheck> checks{};  // the save's checks, in order (SaveChecks)
-    SpecList<CareDiagnosis> diagnoses{};  // looked up as typed and checked on leaving
+    SpecList<CareDiagnosis> diagnoses{};  // looked up as typed (unless told) and checked on leaving
     SpecList<CarePrefill> prefill{};      // a new record's steps, in order
 
     // --- Screen ---

@@ -62,18 +62,18 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionRefr", newTfrmPatientAdmissionRefr, kEvent},   // Referencia (Remisión)
     {"TfrmPatientAdmissionReqs", newTfrmPatientAdmissionReqs},   // Solicitud a Farmacia
     {"TfrmPatientAdmissionSald", newTfrmPatientAdmissionSald, kEvent},   // Orden de Salida
-    {"TfrmPatientAdmissionSHsp", nullptr, kEvent},   // Salida de Hospitalización
+    {"TfrmPatientAdmissionSHsp", newTfrmPatientAdmissionSHsp, kEvent},   // Salida de Hospitalización
     {"TfrmPatientAdmissionSigE", newTfrmPatientAdmissionSigE},   // Signos Vitales (entry)
     {"TfrmPatientAdmissionSign", newTfrmPatientAdmissionSign},   // Lectura Signos Vitales
-    {"TfrmPatientAdmissionSObs", nullptr, kEvent},   // Salida de Observación
-    {"TfrmPatientAdmissionSPrt", nullptr, kEvent},   // Salida de Sala de Parto
+    {"TfrmPatientAdmissionSObs", newTfrmPatientAdmissionSObs, kEvent},   // Salida de Observación
+    {"TfrmPatientAdmissionSPrt", newTfrmPatientAdmissionSPrt, kEvent},   // Salida de Sala de Parto
     {"TfrmPatientAdmissionTrat", newTfrmPatientAdmissionTrat},   // Seleccionar Tratamiento
     {"TfrmPatientAdmissionTrig", newTfrmPatientAdmissionTrig, kEvent},   // Atención Triage
     {"TfrmPatientAdmissionUbic", newTfrmPatientAdmissionUbic},   // Trasladar Paciente
     {"TfrmPatientAdmissionVenE", nullptr},   // Monitoreo Respiratorio (entry)
     {"TfrmPatientAdmissionVent", nullptr},   // Monitoreo Respiratorio (list)
     {"TfrmPatientAdmissionView", newTfrmPatientAdmissionView},   // Registros de Pacientes
-    {"TfrmPatientAdmissionSUci", nullptr, kEvent},   // Salida de U. C. I.
+    {"TfrmPatientAdmissionSUci", newTfrmPatientAdmissionSUci, kEvent},   // Salida de U. C. I.
     {"TfrmPatientAdmissionTUci", newTfrmPatientAdmissionTUci, kEvent},   // U. C. I.
     {"TfrmPatientAdmissionFFind", newTfrmPatientAdmissionFFind},  // Medicamentos Suministrados
     {"TfrmPatientAdmissionNovd", newTfrmPatientAdmissionNovd},   // Novedades Atención
