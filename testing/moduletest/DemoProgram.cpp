@@ -108,6 +108,17 @@ bool DemoProgram::openHubNode(TfrmBase* hub, const QString& caption, const QStri
     return true;
 }
 
+TfrmBase* DemoProgram::hubDockedForm(TfrmBase* hub)
+{
+    auto* area = hub ? hub->findChild<QWidget*>(QStringLiteral("pcFormas")) : nullptr;
+    if (!area)
+        return nullptr;
+    for (TfrmBase* f : area->findChildren<TfrmBase*>())
+        if (f->isVisibleTo(area))
+            return f;
+    return nullptr;
+}
+
 bool DemoProgram::shipDesigns(const QString& AModule)
 {
     const QDir shipped(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/") + AModule));

@@ -45,6 +45,8 @@ public:
     // node captioned AParent, when given) and opens it with Return, as a user docks an
     // event's or a folder's form; false when there is no such node.
     static bool openHubNode(TfrmBase* hub, const QString& caption, const QString& parent = QString());
+    // The form an episode hub shows docked now; nullptr when none.
+    static TfrmBase* hubDockedForm(TfrmBase* hub);
     // Copies the designs a module ships ("PurchaseInvoices": bin/Reportes/PurchaseInvoices)
     // beside the demo program, as the build lays them out; false when one could not be copied.
     bool shipDesigns(const QString& AModule);

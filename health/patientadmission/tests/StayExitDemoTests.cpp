@@ -8,7 +8,6 @@
 #include "testing/moduletest/DemoProgram.h"
 
 #include <QStackedWidget>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,6 @@ TEST(PatientAdmissionDemo, TheHubDocksTheStayExits)
     ASSERT_TRUE(demo.signIn());
     TfrmBase* hub = demo.openEpisodeHub(1522);
     ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
-    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     const struct {
         const char* node;
         const char* form;
@@ -36,16 +34,8 @@ TEST(PatientAdmissionDemo, TheHubDocksTheStayExits)
     };
     for (const auto& e : exits) {
         SCOPED_TRACE(e.node);
-        const QList<QTreeWidgetItem*> found = tree->findItems(QString::fromUtf8(e.node), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->setCurrentItem(found.first());
-        fd::pressKey(tree, Qt::Key_Return);
-        fd::processEvents();
-        TfrmBase* form = nullptr;
-        auto* area = fd::find<QWidget>(hub, QStringLiteral("pcFormas"));
-        for (TfrmBase* f : area->findChildren<TfrmBase*>())
-            if (f->isVisibleTo(area))
-                form = f;
+        ASSERT_TRUE(moduletest::DemoProgram::openHubNode(hub, QString::fromUtf8(e.node)));
+        TfrmBase* form = moduletest::DemoProgram::hubDockedForm(hub);
         ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
         EXPECT_EQ(form->objectName(), QString::fromLatin1(e.form));
         auto value = [form](const char* name) {
