@@ -92,6 +92,9 @@ void TfrmPatientAdmissionSPrt::ModificarRegistro()
 void TfrmPatientAdmissionSPrt::ConsultarRegistro()
 {
     CareEventForm::ConsultarRegistro();
-    // Nothing to run on a recorded exit: no bar.
+    // Nothing to run on a recorded exit: no bar. Docked in the episode hub it fills
+    // the hub's area instead of keeping the dialog's size.
     pnMenu->hide();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }

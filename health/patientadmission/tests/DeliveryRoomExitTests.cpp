@@ -130,6 +130,7 @@ TEST_F(DeliveryRoomExit, ARecordedExitShowsItsNoteReadOnly)
     EXPECT_FALSE(at<QWidget>(f, "pnMenu")->isVisibleTo(f));
     EXPECT_TRUE(at<QPlainTextEdit>(f, "NotaSalidaVal")->isReadOnly());
     EXPECT_TRUE(at<DateEdit>(f, "FechaSalida")->isReadOnly());
+    EXPECT_NE(f->minimumSize(), f->maximumSize());
 }
 
 TEST_F(DeliveryRoomExit, ModifyingLoadsTheSavedValuesWithoutAnEditTimeLock)
