@@ -254,6 +254,10 @@ TEST_F(StayExit, TheConditionShowsItsDetailsAndTheCauseOfDeathIsChecked)
         EXPECT_EQ(choose(f, "CondicionSalida", QString::fromLatin1(p.value)), QString());
         EXPECT_EQ(notebook->currentIndex(), p.page) << p.value;
     }
+    // The exit's diagnoses offer their list as typed; the cause of death does not.
+    EXPECT_NE(at<LookupComboBox>(f, "DiagnosticoSal")->Properties().ListSource, nullptr);
+    EXPECT_NE(at<LookupComboBox>(f, "DiagnosticoSal3")->Properties().ListSource, nullptr);
+    EXPECT_EQ(at<LookupComboBox>(f, "CausaMuerte")->Properties().ListSource, nullptr);
     EXPECT_EQ(choose(f, "CondicionSalida", QStringLiteral("2")), QString());
     EXPECT_EQ(typeInto(f, "CausaMuerte", QStringLiteral("I21")), QString());
     EXPECT_EQ(lastParams("THospital.getDiagnostico"), QStringList{"Diagnostico=I21"});
