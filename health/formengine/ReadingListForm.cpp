@@ -232,6 +232,33 @@ bool ReadingListForm::admissionOpen() const
     return estado == QLatin1String("AC") || estado == QLatin1String("SU");
 }
 
+void readWeightAndHeight(ClinicalDataModule& ADm, TTCPClient& ACall)
+{
+    TClientDataSet& datos = ADm.requireDataSet(QStringLiteral("tbTrabajo"));
+    TClientDataSet& ingreso = ADm.requireDataSet(QStringLiteral("tbIngreso"));
+    datos.Close();
+    ACall.getDataSet(&datos, nullptr, QStringLiteral("NovedadData"), false);
+    if (!datos.Active() || !ingreso.Active() || ingreso.IsEmpty())
+        return;
+    TField* nombre = datos.FindField(QStringLiteral("NombreVar"));
+    TField* valor = datos.FindField(QStringLiteral("ValorNum"));
+    if (!nombre || !valor)
+        return;
+    for (datos.First(); !datos.Eof(); datos.Next()) {
+        const QString name = nombre->AsString();
+        TField* target = name == QLatin1String("talla") ? ingreso.FindField(QStringLiteral("Talla"))
+                         : name == QLatin1String("peso") ? ingreso.FindField(QStringLiteral("Peso"))
+                                                         : nullptr;
+        if (!target)
+            continue;
+        if (ingreso.State() == dsBrowse)
+            ingreso.Edit();
+        target->SetValue(valor->Value());
+    }
+    if (ingreso.State() != dsBrowse)
+        ingreso.Post();
+}
+
 void ReadingListForm::doUpdateForm(StringList& AParams)
 {
     (void)AParams;

@@ -76,6 +76,11 @@ struct ListPrintActions {
 };
 ListPrintActions addListPrintActions(ActionList& AActions, QWidget* AOwner, std::function<void(int)> APrint);
 
+// The admission's weight and height for a list's print: the call's "NovedadData" rows read
+// into the data module's tbTrabajo, each named "peso" or "talla" (NombreVar compared
+// exactly) giving its ValorNum to tbIngreso's Peso or Talla.
+void readWeightAndHeight(ClinicalDataModule& ADm, TTCPClient& ACall);
+
 // Puts a list's bar and grid on the one page of a page control ("pcDatos", its page
 // "tsDatos" captioned ACaption) that fills the form.
 PageControl* putOnOnePage(CatalogListForm& AList, const QString& ACaption);

@@ -3,7 +3,13 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/ClinicalDataModule.h"
+#include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QHBoxLayout>
 
 namespace ReadingRows {
 
@@ -49,6 +55,65 @@ TClientDataSet* sendRow(ClinicalDataModule& ADm, const QString& AMethod, TClient
     trabajo->Close();
     call->getDataSet(trabajo);
     return trabajo;
+}
+
+QWidget* addTakenBoxes(QWidget* AParent, const QString& ADayName, const QString& ATimeName, DateEdit*& ADay,
+                       TimeEdit*& ATime, bool AStretch)
+{
+    auto* box = new QWidget(AParent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    ADay = new DateEdit(box, ADayName);
+    ATime = new TimeEdit(box, ATimeName);
+    row->addWidget(ADay);
+    row->addWidget(ATime);
+    if (AStretch)
+        row->addStretch(1);
+    return box;
+}
+
+void load(ClinicalDataModule& ADm, const QString& AMethod, int AIngresoId, const QString& AKeyName, int AKey,
+          const std::function<void(TTCPClient&)>& AMore)
+{
+    auto close = FormHelpers::ScopeExit([&ADm] {
+        if (ADm.svrCont)
+            ADm.svrCont->CloseConexion();
+    });
+    TTCPClientCall call(*ADm.svrCont, AMethod, QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("IngresoId"), AIngresoId);
+    call->AddParam(AKeyName, AKey);
+    call->getDataSet(ADm.tbNovedad);
+    if (AMore)
+        AMore(call.client());
+}
+
+void showTaken(TClientDataSet& ARow, const QString& AField, DateEdit& ADay, TimeEdit& ATime)
+{
+    TField* taken = ARow.Active() ? ARow.FindField(AField) : nullptr;
+    if (!taken || taken->IsNull())
+        return;
+    ADay.setDate(QDateTime(taken->AsDateTime().date(), QTime(0, 0)));
+    ATime.setEditValue(taken->AsDateTime());
+}
+
+QTime minuteOf(const TimeEdit& ATime)
+{
+    const QTime t = ATime.Time();
+    return t.isValid() ? QTime(t.hour(), t.minute()) : QTime();
+}
+
+void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation)
+{
+    AForm.Results().clear();
+    AForm.AddResultParam(QStringLiteral("Lectura"), AStored);
+    AForm.AddResultParam(QStringLiteral("Operacion"), AOperation);
+    AForm.Close(mrOk);
+}
+
+void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, const DateEdit& ADay, const TimeEdit& ATime,
+            int AOperation)
+{
+    handBack(AForm, send(ADm, AMethod, ADay.Date(), minuteOf(ATime), AOperation), AOperation);
 }
 
 } // namespace ReadingRows

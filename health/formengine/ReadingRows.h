@@ -2,15 +2,25 @@
 // The row of one nursing reading as its dialogs keep it (tbNovedad): a new reading, its
 // time taken from the dialog's date and time boxes, and its sending whole.
 //
+//   ReadingRows::load(*dm, "getLecturaSignosVitales", FIngresoId, "LecturaId", FLecturaId);
 //   ReadingRows::startNew(*dm->tbNovedad, FIngresoId, {{"FrecCard", ftFloat}, ...});
+//   ReadingRows::showTaken(*dm->tbNovedad, "FechaToma", *dbFechaToma, *dbHoraToma);
 //   ReadingRows::send(*dm, "ActualizarVentilacion", day, time, FOperation);   // the stored row in tbTrabajo
+//   ReadingRows::accept(*this, *dm, "ActualizarLecturaSignos", *dbFechaToma, *dbHoraToma, FOperation);
 #include "platform/data/ClientDataSet.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class ClinicalDataModule;
+class DateEdit;
+class QWidget;
+class TfrmBase;
+class TimeEdit;
+class TTCPClient;
 
 namespace ReadingRows {
 
@@ -26,5 +36,26 @@ TClientDataSet* send(ClinicalDataModule& ADm, const QString& AMethod, const QDat
 // THospital, the stored row read into the data module's tbTrabajo (returned). The
 // connection is closed.
 TClientDataSet* sendRow(ClinicalDataModule& ADm, const QString& AMethod, TClientDataSet& ARow, int AOperation);
+
+// A dialog's date and time boxes (named ADayName and ATimeName) side by side in one box,
+// a child of AParent, returned for the dialog to place; AStretch keeps them to the left.
+QWidget* addTakenBoxes(QWidget* AParent, const QString& ADayName, const QString& ATimeName, DateEdit*& ADay,
+                       TimeEdit*& ATime, bool AStretch = false);
+// The reading of the admission read from AMethod of THospital ("IngresoId", and AKeyName
+// with AKey) into the data module's tbNovedad; AMore reads the call's further results.
+// The connection is closed however the call ends.
+void load(ClinicalDataModule& ADm, const QString& AMethod, int AIngresoId, const QString& AKeyName, int AKey,
+          const std::function<void(TTCPClient&)>& AMore = {});
+// The date box shows the day of ARow's AField (at midnight), the time box its time, when
+// the row has one; otherwise the boxes keep what they show.
+void showTaken(TClientDataSet& ARow, const QString& AField, DateEdit& ADay, TimeEdit& ATime);
+// The time box's time to the minute (its seconds dropped); invalid while it is empty.
+QTime minuteOf(const TimeEdit& ATime);
+// The stored row handed back as "Lectura" with "Operacion", the dialog closed with OK.
+void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation);
+// The dialog's reading sent (send) taken at the date box's day and the time box's minute,
+// then handed back (handBack).
+void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, const DateEdit& ADay, const TimeEdit& ATime,
+            int AOperation);
 
 } // namespace ReadingRows

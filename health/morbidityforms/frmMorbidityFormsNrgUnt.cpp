@@ -133,14 +133,10 @@ public:
             grid->addWidget(label, row, column * 2, Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(box, row, column * 2 + 1);
         };
-        auto* fecha = new QWidget(tsRegistro);
-        auto* fechaRow = new QHBoxLayout(fecha);
-        fechaRow->setContentsMargins(0, 0, 0, 0);
-        dbFechaToma = new DateEdit(fecha, QStringLiteral("dbFechaToma"));
-        dbHoraToma = new TimeEdit(fecha, QStringLiteral("dbHoraToma"));
-        fechaRow->addWidget(dbFechaToma);
-        fechaRow->addWidget(dbHoraToma);
-        place(QStringLiteral("Fecha y Hora de la Toma :"), fecha, 0);
+        place(QStringLiteral("Fecha y Hora de la Toma :"),
+              ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaToma"), QStringLiteral("dbHoraToma"), dbFechaToma,
+                                         dbHoraToma),
+              0);
         ++row;
         int slot = 0;
         for (const Editor& e : kEditors) {
@@ -246,18 +242,11 @@ public:
         tbGlasgow->BeforePost = [](TClientDataSet& r) { readItemValues(r); };
         TClientDataSet* novedad = dmLocal->tbNovedad;
         TClientDataSet* trabajo = dmLocal->tbTrabajo;
-        {
-            auto close = FormHelpers::ScopeExit([this] {
-                if (dmLocal->svrCont)
-                    dmLocal->svrCont->CloseConexion();
-            });
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLecturaSignosNcr"), QStringLiteral("THospital"));
-            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->AddParam(QStringLiteral("LecturaId"), FLecturaId);
-            call->getDataSet(novedad);
-            trabajo->Close();
-            call->getDataSet(trabajo, nullptr, QStringLiteral("Glasgow"), false, true);
-        }
+        ReadingRows::load(*dmLocal, QStringLiteral("getLecturaSignosNcr"), FIngresoId, QStringLiteral("LecturaId"), FLecturaId,
+                          [trabajo](TTCPClient& ACall) {
+                              trabajo->Close();
+                              ACall.getDataSet(trabajo, nullptr, QStringLiteral("Glasgow"), false, true);
+                          });
         // The items into the form's own table, each read from its ValorCar as it is posted.
         if (trabajo->Active())
             for (trabajo->First(); !trabajo->Eof(); trabajo->Next()) {
@@ -279,11 +268,7 @@ public:
             setCaption(QStringLiteral("Eliminar ") + Caption() + QLatin1Char('?'));
             setControlEnabled(tsRegistro, false);
         }
-        TField* toma = novedad->Active() ? novedad->FindField(QStringLiteral("FechaToma")) : nullptr;
-        if (toma && !toma->IsNull()) {
-            dbFechaToma->setDate(QDateTime(toma->AsDateTime().date(), QTime(0, 0)));
-            dbHoraToma->setEditValue(toma->AsDateTime());
-        }
+        ReadingRows::showTaken(*novedad, QStringLiteral("FechaToma"), *dbFechaToma, *dbHoraToma);
         dsNovedad->SetDataSet(novedad);
         for (const Editor& e : kEditors)
             if (novedad->Active() && novedad->FindField(tableText(e.field)))
@@ -301,13 +286,7 @@ public:
         VerificarOnExits();
         if (!tvGlasgow->postEditor())
             Abort();
-        const QTime hora = dbHoraToma->Time().isValid() ? QTime(dbHoraToma->Time().hour(), dbHoraToma->Time().minute()) : QTime();
-        TClientDataSet* trabajo =
-            ReadingRows::send(*dmLocal, QStringLiteral("ActualizarLecturaNeurc"), dbFechaToma->Date(), hora, int(FOperation));
-        Results().clear();
-        AddResultParam(QStringLiteral("Lectura"), trabajo);
-        AddResultParam(QStringLiteral("Operacion"), int(FOperation));
-        Close(mrOk);
+        ReadingRows::accept(*this, *dmLocal, QStringLiteral("ActualizarLecturaNeurc"), *dbFechaToma, *dbHoraToma, int(FOperation));
     }
 
 private:

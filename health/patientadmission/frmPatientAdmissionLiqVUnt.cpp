@@ -24,7 +24,6 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,30 +38,6 @@ QString shiftText(const QString& ATurnoId)
         return ATurnoId;
     return QStringLiteral("Turno %1 DEL %2/%3/%4")
         .arg(ATurnoId.mid(8), ATurnoId.mid(6, 2), ATurnoId.mid(4, 2), ATurnoId.left(4));
-}
-
-void updateWeightAndHeight(TClientDataSet& AIngreso, TClientDataSet& ANovedadData)
-{
-    if (!AIngreso.Active() || AIngreso.IsEmpty() || !ANovedadData.Active())
-        return;
-    TField* nombre = ANovedadData.FindField(QStringLiteral("NombreVar"));
-    TField* valor = ANovedadData.FindField(QStringLiteral("ValorNum"));
-    if (!nombre || !valor)
-        return;
-    for (ANovedadData.First(); !ANovedadData.Eof(); ANovedadData.Next()) {
-        const QString name = nombre->AsString();
-        const QString target = name == QLatin1String("talla") ? QStringLiteral("Talla")
-                               : name == QLatin1String("peso") ? QStringLiteral("Peso")
-                                                                : QString();
-        TField* field = target.isEmpty() ? nullptr : AIngreso.FindField(target);
-        if (!field)
-            continue;
-        if (AIngreso.State() == dsBrowse)
-            AIngreso.Edit();
-        field->SetValue(valor->Value());
-    }
-    if (AIngreso.State() != dsBrowse)
-        AIngreso.Post();
 }
 
 } // namespace FluidBalance
@@ -144,13 +119,11 @@ public:
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
             call->getDataSet(local->tbDetalle);
             call->getDataSet(local->tbIngreso, local->tbIngresoFld, QStringLiteral("Ingreso"), false);
-            local->tbTrabajo->Close();
-            call->getDataSet(local->tbTrabajo, nullptr, QStringLiteral("NovedadData"), false);
+            readWeightAndHeight(*local, call.client());
             if (local->tbDetalle->Active()) {
                 local->tbDetalle->SetIndexFieldNames(QStringLiteral("TurnoId;FechaLct"));
                 local->tbDetalle->First();
             }
-            FluidBalance::updateWeightAndHeight(*local->tbIngreso, *local->tbTrabajo);
         }
         tvDatos->refresh();
         updateActions();
@@ -210,15 +183,9 @@ public:
                 layout->addWidget(new QLabel(unit, parent), at, 2);
             ++at;
         };
-        auto* fecha = new QWidget(tsRegistro);
-        auto* fechaRow = new QHBoxLayout(fecha);
-        fechaRow->setContentsMargins(0, 0, 0, 0);
-        dbFechaLct = new DateEdit(fecha, QStringLiteral("dbFechaLct"));
-        dbHoraLct = new TimeEdit(fecha, QStringLiteral("dbHoraLct"));
-        fechaRow->addWidget(dbFechaLct);
-        fechaRow->addWidget(dbHoraLct);
-        fechaRow->addStretch(1);
-        place(tsRegistro, grid, row, QStringLiteral("Fecha Hora de la Toma :"), fecha);
+        place(tsRegistro, grid, row, QStringLiteral("Fecha Hora de la Toma :"),
+              ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaLct"), QStringLiteral("dbHoraLct"), dbFechaLct, dbHoraLct,
+                                         true));
         dbTipoRegId = new ImageComboBox(tsRegistro, QStringLiteral("dbTipoRegId"));
         dbTipoRegId->Items().Add(QStringLiteral("Administración"), QStringLiteral("A"));
         dbTipoRegId->Items().Add(QStringLiteral("Eliminación"), QStringLiteral("E"));
@@ -277,27 +244,14 @@ public:
         FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
         FItemId = AParams.values(QStringLiteral("ItemId")).trimmed().toInt();
         TClientDataSet* novedad = dmLocal->tbNovedad;
-        {
-            auto close = FormHelpers::ScopeExit([this] {
-                if (dmLocal->svrCont)
-                    dmLocal->svrCont->CloseConexion();
-            });
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getItemHistLiquidos"), QStringLiteral("THospital"));
-            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->AddParam(QStringLiteral("ItemId"), FItemId);
-            call->getDataSet(novedad);
-        }
+        ReadingRows::load(*dmLocal, QStringLiteral("getItemHistLiquidos"), FIngresoId, QStringLiteral("ItemId"), FItemId);
         if (FOperation == rcAdd) {
             newRecord();
         } else if (FOperation == rcDel) {
             setCaption(QStringLiteral("Eliminar ") + Caption() + QLatin1Char('?'));
             setControlEnabled(tsRegistro, false);
         }
-        TField* fecha = novedad->Active() ? novedad->FindField(QStringLiteral("FechaLct")) : nullptr;
-        if (fecha && !fecha->IsNull()) {
-            dbFechaLct->setDate(QDateTime(fecha->AsDateTime().date(), QTime(0, 0)));
-            dbHoraLct->setEditValue(fecha->AsDateTime());
-        }
+        ReadingRows::showTaken(*novedad, QStringLiteral("FechaLct"), *dbFechaLct, *dbHoraLct);
         dsNovedad->SetDataSet(novedad);
         const std::pair<DataEditor*, const char*> bound[] = {
             {dbTipoRegId, "TipoRegId"},     {dbMetodoUsado, "MetodoUsado"}, {dbCantidadAdm, "CantidadAdm"},
@@ -332,15 +286,13 @@ public:
         TClientDataSet* row = dmLocal->tbNovedad;
         if (row->State() == dsBrowse)
             row->Edit();
-        const QTime hora = dbHoraLct->Time().isValid() ? QTime(dbHoraLct->Time().hour(), dbHoraLct->Time().minute()) : QTime(0, 0);
+        const QTime hora = ReadingRows::minuteOf(*dbHoraLct);
         row->FieldByName(QStringLiteral("FechaLct"))
-            ->SetValue(dbFechaLct->isNull() ? QVariant() : QVariant(QDateTime(dbFechaLct->Date().date(), hora)));
+            ->SetValue(dbFechaLct->isNull() ? QVariant()
+                                            : QVariant(QDateTime(dbFechaLct->Date().date(), hora.isValid() ? hora : QTime(0, 0))));
         row->Post();
-        TClientDataSet* trabajo = ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLiquido"), *row, int(FOperation));
-        Results().clear();
-        AddResultParam(QStringLiteral("Lectura"), trabajo);
-        AddResultParam(QStringLiteral("Operacion"), int(FOperation));
-        Close(mrOk);
+        ReadingRows::handBack(*this, ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLiquido"), *row, int(FOperation)),
+                              int(FOperation));
     }
 
     TdmPatientAdmission* dmLocal = nullptr;

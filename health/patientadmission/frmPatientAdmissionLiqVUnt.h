@@ -8,15 +8,9 @@
 
 #include <QString>
 
-class TClientDataSet;
-
 namespace FluidBalance {
 
 // The group row of a shift: "Turno 2 DEL 01/03/2024" for "202403012"; a shorter value as it is.
 QString shiftText(const QString& ATurnoId);
-
-// The admission's weight and height from the name/value rows of its clinical data
-// ("peso", "talla": NombreVar compared exactly, ValorNum), into the admission row.
-void updateWeightAndHeight(TClientDataSet& AIngreso, TClientDataSet& ANovedadData);
 
 } // namespace FluidBalance

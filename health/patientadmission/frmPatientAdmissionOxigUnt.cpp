@@ -14,6 +14,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/ReadingListForm.h"
+#include "health/formengine/ReadingRows.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -30,7 +31,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -152,8 +152,8 @@ const Number kSignos[] = {
 
 QDateTime at(const DateEdit* ADay, const TimeEdit* ATime)
 {
-    const QTime t = ATime->Time().isValid() ? QTime(ATime->Time().hour(), ATime->Time().minute()) : QTime(0, 0);
-    return QDateTime(ADay->Date().date(), t);
+    const QTime t = ReadingRows::minuteOf(*ATime);
+    return QDateTime(ADay->Date().date(), t.isValid() ? t : QTime(0, 0));
 }
 
 class TfrmPatientAdmissionOxiA : public TfrmBase {
@@ -185,14 +185,7 @@ public:
         dbLitrosXMin->setDisplayFormat(QStringLiteral("#,##0.###"));
         place(ga, admon, QStringLiteral("Litros / Minuto :"), dbLitrosXMin);
         auto dayAndTime = [&](const QString& caption, const QString& day, const QString& time, DateEdit*& d, TimeEdit*& t) {
-            auto* box = new QWidget(admon);
-            auto* h = new QHBoxLayout(box);
-            h->setContentsMargins(0, 0, 0, 0);
-            d = new DateEdit(box, day);
-            t = new TimeEdit(box, time);
-            h->addWidget(d);
-            h->addWidget(t);
-            place(ga, admon, caption, box);
+            place(ga, admon, caption, ReadingRows::addTakenBoxes(admon, day, time, d, t));
         };
         dayAndTime(QStringLiteral("Fecha Hora Inicio :"), QStringLiteral("dbFechaIni"), QStringLiteral("dbHoraIni"), dbFechaIni,
                    dbHoraIni);
@@ -255,24 +248,17 @@ public:
         FItemId = AParams.values(QStringLiteral("ItemId")).trimmed().toInt();
         TClientDataSet* novedad = dmLocal->tbNovedad;
         TClientDataSet* trabajo = dmLocal->tbTrabajo;
-        {
-            auto close = FormHelpers::ScopeExit([this] {
-                if (dmLocal->svrCont)
-                    dmLocal->svrCont->CloseConexion();
-            });
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAdminOxigenoParam"), QStringLiteral("THospital"));
-            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->AddParam(QStringLiteral("ItemId"), FItemId);
-            call->getDataSet(novedad);
-            trabajo->Close();
-            call->getDataSet(trabajo, nullptr, QStringLiteral("Sistemas"), false);
-            FillImageComboBox(cbSistema->Items(), trabajo, QStringLiteral("Nombre"), QStringLiteral("Codigo"));
-            trabajo->Close();
-            call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false);
-            if (trabajo->Active() && !trabajo->IsEmpty())
-                if (TField* f = trabajo->FindField(QStringLiteral("FechaSys")))
-                    FFechaSys = f->AsDateTime();
-        }
+        ReadingRows::load(*dmLocal, QStringLiteral("getAdminOxigenoParam"), FIngresoId, QStringLiteral("ItemId"), FItemId,
+                          [this, trabajo](TTCPClient& ACall) {
+                              trabajo->Close();
+                              ACall.getDataSet(trabajo, nullptr, QStringLiteral("Sistemas"), false);
+                              FillImageComboBox(cbSistema->Items(), trabajo, QStringLiteral("Nombre"), QStringLiteral("Codigo"));
+                              trabajo->Close();
+                              ACall.getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false);
+                              if (trabajo->Active() && !trabajo->IsEmpty())
+                                  if (TField* f = trabajo->FindField(QStringLiteral("FechaSys")))
+                                      FFechaSys = f->AsDateTime();
+                          });
         if (!FFechaSys.isValid())
             FFechaSys = QDateTime::currentDateTime();
         if (FOperacion == rcAdd) {
@@ -343,22 +329,8 @@ public:
         if (inicio > fin)
             RaiseException(dbFechaFin, QStringLiteral("La fecha final no puede ser inferior a la fecha inicial"));
 
-        TClientDataSet* trabajo = dmLocal->tbTrabajo;
-        {
-            auto close = FormHelpers::ScopeExit([this] {
-                if (dmLocal->svrCont)
-                    dmLocal->svrCont->CloseConexion();
-            });
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarAdminOxigeno"), QStringLiteral("THospital"));
-            call->AddParam(QStringLiteral("Registro"), novedad);
-            call->AddParam(QStringLiteral("Operacion"), FOperacion);
-            trabajo->Close();
-            call->getDataSet(trabajo);
-        }
-        Results().clear();
-        AddResultParam(QStringLiteral("Lectura"), trabajo);
-        AddResultParam(QStringLiteral("Operacion"), FOperacion);
-        Close(mrOk);
+        ReadingRows::handBack(*this, ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarAdminOxigeno"), *novedad, FOperacion),
+                              FOperacion);
     }
 
 private:

@@ -7,7 +7,6 @@
 // ActualizarLecturaSignos).
 #include "health/patientadmission/frmPatientAdmissionSignUnt.h"
 
-#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -28,7 +27,6 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -86,38 +84,11 @@ void meanPressures(TClientDataSet& ARows)
     ARows.First();
 }
 
-// The admission's weight and height from its clinical data rows ("peso", "talla").
-void weightAndHeight(TClientDataSet& ADatos, TClientDataSet& AIngreso)
-{
-    if (!ADatos.Active() || !AIngreso.Active() || AIngreso.IsEmpty())
-        return;
-    TField* nombre = ADatos.FindField(QStringLiteral("NombreVar"));
-    TField* valor = ADatos.FindField(QStringLiteral("ValorNum"));
-    if (!nombre || !valor)
-        return;
-    for (ADatos.First(); !ADatos.Eof(); ADatos.Next()) {
-        const QString name = nombre->AsString();
-        TField* target = name == QLatin1String("talla") ? AIngreso.FindField(QStringLiteral("Talla"))
-                         : name == QLatin1String("peso") ? AIngreso.FindField(QStringLiteral("Peso"))
-                                                         : nullptr;
-        if (!target)
-            continue;
-        if (AIngreso.State() == dsBrowse)
-            AIngreso.Edit();
-        target->SetValue(valor->Value());
-    }
-    if (AIngreso.State() != dsBrowse)
-        AIngreso.Post();
-}
-
 void listLoaded(ReadingListForm& AList, TTCPClient& ACall)
 {
     ClinicalDataModule* local = AList.dm();
-    TClientDataSet* trabajo = local->dataset(QStringLiteral("tbTrabajo"));
     meanPressures(*local->dataset(QStringLiteral("tbDetalle")));
-    trabajo->Close();
-    ACall.getDataSet(trabajo, nullptr, QStringLiteral("NovedadData"), false);
-    weightAndHeight(*trabajo, *local->dataset(QStringLiteral("tbIngreso")));
+    readWeightAndHeight(*local, ACall);
 }
 
 const ReadingListSpec kSign{
@@ -169,14 +140,9 @@ public:
             grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(box, row++, 1);
         };
-        auto* fecha = new QWidget(tsRegistro);
-        auto* fechaRow = new QHBoxLayout(fecha);
-        fechaRow->setContentsMargins(0, 0, 0, 0);
-        dbFechaToma = new DateEdit(fecha, QStringLiteral("dbFechaToma"));
-        dbHoraToma = new TimeEdit(fecha, QStringLiteral("dbHoraToma"));
-        fechaRow->addWidget(dbFechaToma);
-        fechaRow->addWidget(dbHoraToma);
-        place(QStringLiteral("Fecha Hora de la Toma :"), fecha);
+        place(QStringLiteral("Fecha Hora de la Toma :"),
+              ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaToma"), QStringLiteral("dbHoraToma"), dbFechaToma,
+                                         dbHoraToma));
         for (const Editor& e : kEditors) {
             auto* box = new CalcEdit(tsRegistro, tableText(e.name));
             box->setDisplayFormat(QStringLiteral("#,##0.00"));
@@ -222,16 +188,7 @@ public:
         FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
         FLecturaId = AParams.values(QStringLiteral("LecturaId")).trimmed().toInt();
         TClientDataSet* novedad = dmLocal->tbNovedad;
-        {
-            auto close = FormHelpers::ScopeExit([this] {
-                if (dmLocal->svrCont)
-                    dmLocal->svrCont->CloseConexion();
-            });
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLecturaSignosVitales"), QStringLiteral("THospital"));
-            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->AddParam(QStringLiteral("LecturaId"), FLecturaId);
-            call->getDataSet(novedad);
-        }
+        ReadingRows::load(*dmLocal, QStringLiteral("getLecturaSignosVitales"), FIngresoId, QStringLiteral("LecturaId"), FLecturaId);
         if (FOperacion == rcAdd) {
             QList<TFieldDef> fields;
             for (const Editor& e : kEditors)
@@ -242,11 +199,7 @@ public:
             setCaption(QStringLiteral("Eliminar ") + Caption() + QLatin1Char('?'));
             setControlEnabled(tsRegistro, false);
         }
-        TField* toma = novedad->Active() ? novedad->FindField(QStringLiteral("FechaToma")) : nullptr;
-        if (toma && !toma->IsNull()) {
-            dbFechaToma->setDate(QDateTime(toma->AsDateTime().date(), QTime(0, 0)));
-            dbHoraToma->setEditValue(toma->AsDateTime());
-        }
+        ReadingRows::showTaken(*novedad, QStringLiteral("FechaToma"), *dbFechaToma, *dbHoraToma);
         dsNovedad->SetDataSet(novedad);
         for (const Editor& e : kEditors)
             if (e.field && novedad->Active() && novedad->FindField(tableText(e.field)))
@@ -260,13 +213,7 @@ public:
     void btAceptarClick()
     {
         VerificarOnExits();
-        const QTime hora = dbHoraToma->Time().isValid() ? QTime(dbHoraToma->Time().hour(), dbHoraToma->Time().minute()) : QTime();
-        TClientDataSet* trabajo =
-            ReadingRows::send(*dmLocal, QStringLiteral("ActualizarLecturaSignos"), dbFechaToma->Date(), hora, int(FOperacion));
-        Results().clear();
-        AddResultParam(QStringLiteral("Lectura"), trabajo);
-        AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-        Close(mrOk);
+        ReadingRows::accept(*this, *dmLocal, QStringLiteral("ActualizarLecturaSignos"), *dbFechaToma, *dbHoraToma, int(FOperacion));
     }
 
     // P.A.M. once both pressures are given; otherwise it keeps what it shows. Not stored.

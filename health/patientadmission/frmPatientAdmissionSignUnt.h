@@ -10,7 +10,5 @@ namespace sign {
 
 // PresMed := (2 x PresDias + PresSist) / 3, two decimals, for each row with both above 0.
 void meanPressures(TClientDataSet& ARows);
-// The admission's Talla and Peso from its clinical data rows named "talla" and "peso".
-void weightAndHeight(TClientDataSet& ADatos, TClientDataSet& AIngreso);
 
 } // namespace sign
