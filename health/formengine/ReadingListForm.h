@@ -34,6 +34,16 @@ struct ReadingListColumn {
     bool centred = false;
 };
 
+// A reading's number as the lists show it: two decimals, nothing for 0.
+inline constexpr const char* kReadingNumber = "#,##0.00;(#,##0.00);#";
+
+// A list's own data module of class T (.dataModule = newReadingData<TdmPatientAdmission>).
+template <class T>
+ClinicalDataModule* newReadingData(QObject* AOwner)
+{
+    return new T(AOwner);
+}
+
 struct ReadingListSpec {
     const char* className = nullptr;
     const char* caption = nullptr;

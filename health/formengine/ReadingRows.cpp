@@ -2,14 +2,16 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
-#include "health/formengine/ClinicalDataModule.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/formengine/ClinicalDataModule.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace ReadingRows {
 
@@ -55,6 +57,18 @@ TClientDataSet* sendRow(ClinicalDataModule& ADm, const QString& AMethod, TClient
     trabajo->Close();
     call->getDataSet(trabajo);
     return trabajo;
+}
+
+TabSheet* addRecordPage(TfrmBase& AForm, const QString& AClass, const QString& ACaption, const QString& APage,
+                        QVBoxLayout*& ALayout)
+{
+    AForm.setObjectName(AClass.mid(1));
+    AForm.setFormClassName(AClass);
+    AForm.setCaption(ACaption);
+    ALayout = new QVBoxLayout(&AForm);
+    auto* pages = new PageControl(&AForm, QStringLiteral("pcRegistro"));
+    ALayout->addWidget(pages, 1);
+    return pages->addSheet(QStringLiteral("tsRegistro"), APage);
 }
 
 QWidget* addTakenBoxes(QWidget* AParent, const QString& ADayName, const QString& ATimeName, DateEdit*& ADay,

@@ -17,7 +17,9 @@
 
 class ClinicalDataModule;
 class DateEdit;
+class QVBoxLayout;
 class QWidget;
+class TabSheet;
 class TfrmBase;
 class TimeEdit;
 class TTCPClient;
@@ -37,6 +39,11 @@ TClientDataSet* send(ClinicalDataModule& ADm, const QString& AMethod, const QDat
 // connection is closed.
 TClientDataSet* sendRow(ClinicalDataModule& ADm, const QString& AMethod, TClientDataSet& ARow, int AOperation);
 
+// The frame of a reading dialog: its class AClass (its object name without the "T"), its
+// caption, and the page control "pcRegistro" filling it with its one page "tsRegistro"
+// captioned APage (returned). ALayout gets the dialog's own layout, for its buttons below.
+TabSheet* addRecordPage(TfrmBase& AForm, const QString& AClass, const QString& ACaption, const QString& APage,
+                        QVBoxLayout*& ALayout);
 // A dialog's date and time boxes (named ADayName and ATimeName) side by side in one box,
 // a child of AParent, returned for the dialog to place; AStretch keeps them to the left.
 QWidget* addTakenBoxes(QWidget* AParent, const QString& ADayName, const QString& ATimeName, DateEdit*& ADay,

@@ -38,30 +38,24 @@ const char* const kFuerza = "Ausente=0|Minima=1|Escasa=2|Regular=3|Buena=4|Norma
 const char* const kConciencia = "Alerta=A|Obnubilación=O|Estupor=E|Coma=C";
 const char* const kPupilaD = "Reacciona=R|Perezosa=P|No Reacciona=NR";
 const char* const kPupilaI = "Reactivo=R|No Reactivo=NR";
-constexpr const char* kNum = "#,##0.00;(#,##0.00);#";
 
 // ---------------------------------------------------------------- the list
 
-ClinicalDataModule* morbidityData(QObject* AOwner)
-{
-    return new TdmMorbidityForms(AOwner);
-}
-
 const ReadingListColumn kColumnas[] = {
     {"Fecha de la Toma", "FechaToma", true},
-    {"Frec. Card.", "FrecCard", false, kNum},
-    {"Frec. Resp.", "FrecResp", false, kNum},
-    {"Sistole", "PresSist", false, kNum},
-    {"Diastole", "PresDias", false, kNum},
-    {"P.A.M.", "PresMed", false, kNum},
-    {"Temp", "Temperatura", false, kNum},
-    {"Glucometria", "FetoCardia", false, kNum},
-    {"Sao2", "Oximetria", false, kNum},
-    {"Puntaje Glasgow", "Glasgow", false, kNum},
+    {"Frec. Card.", "FrecCard", false, kReadingNumber},
+    {"Frec. Resp.", "FrecResp", false, kReadingNumber},
+    {"Sistole", "PresSist", false, kReadingNumber},
+    {"Diastole", "PresDias", false, kReadingNumber},
+    {"P.A.M.", "PresMed", false, kReadingNumber},
+    {"Temp", "Temperatura", false, kReadingNumber},
+    {"Glucometria", "FetoCardia", false, kReadingNumber},
+    {"Sao2", "Oximetria", false, kReadingNumber},
+    {"Puntaje Glasgow", "Glasgow", false, kReadingNumber},
     {"R.Pupilar Der.", "ReaccnOjoD", false, nullptr, kPupilaD},
     {"R.Pupilar Izq.", "ReaccnOjoI", false, nullptr, kPupilaI},
-    {"Tam. Pupila Der.", "TamanoD", false, kNum},
-    {"Tam. Pupila Izq.", "TamanoI", false, kNum},
+    {"Tam. Pupila Der.", "TamanoD", false, kReadingNumber},
+    {"Tam. Pupila Izq.", "TamanoI", false, kReadingNumber},
     {"Fuerza Muscular Der.", "MuscularLD", false, nullptr, kFuerza},
     {"Fuerza Muscular Izq.", "MuscularLI", false, nullptr, kFuerza},
     {"Estado Conciencia", "EstadoConc", false, nullptr, kConciencia},
@@ -71,7 +65,7 @@ const ReadingListColumn kColumnas[] = {
 const ReadingListSpec kNrg{
     .className = "TfrmMorbidityFormsNrg", .caption = "Lectura Signos Neurólogicos",
     .pageCaption = " Lectura Signos Neurólogicos ", .recordClass = "TfrmMorbidityFormsNrgE",
-    .recordLibrary = "MORBIDITYFORMS.BPL", .dataModule = morbidityData,
+    .recordLibrary = "MORBIDITYFORMS.BPL", .dataModule = newReadingData<TdmMorbidityForms>,
     .newCaption = "Nueva Lectura", .modifyCaption = "Modificar Lectura", .columns = kColumnas,
     .reportCode = "PATIENTADMISSIONSIGN", .loadMethod = "getSignosNeuroIngreso", .keyField = "LecturaId",
     .resultName = "Lectura", .passesAge = true};
@@ -118,13 +112,9 @@ class TfrmMorbidityFormsNrgE : public TfrmBase {
 public:
     explicit TfrmMorbidityFormsNrgE(QObject* AOwner) : TfrmBase(AOwner)
     {
-        setObjectName(QStringLiteral("frmMorbidityFormsNrgE"));
-        setFormClassName(QStringLiteral("TfrmMorbidityFormsNrgE"));
-        setCaption(QStringLiteral("Signos Neurólogicos"));
-        auto* v = new QVBoxLayout(this);
-        auto* pages = new PageControl(this, QStringLiteral("pcRegistro"));
-        v->addWidget(pages, 1);
-        tsRegistro = pages->addSheet(QStringLiteral("tsRegistro"), QStringLiteral(" Signos Neurólogico"));
+        QVBoxLayout* v = nullptr;
+        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmMorbidityFormsNrgE"), QStringLiteral("Signos Neurólogicos"),
+                                                QStringLiteral(" Signos Neurólogico"), v);
         auto* grid = new QGridLayout(tsRegistro);
         int row = 0;
         auto place = [&](const QString& caption, QWidget* box, int column) {

@@ -20,7 +20,6 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -129,13 +128,9 @@ class DilatationDialog : public TfrmBase {
 public:
     DilatationDialog(const QString& AClass, bool ALocal, QObject* AOwner) : TfrmBase(AOwner), FLocalVariant(ALocal)
     {
-        setObjectName(AClass.mid(1));
-        setFormClassName(AClass);
-        setCaption(QStringLiteral("Lectura Dilatación"));
-        auto* v = new QVBoxLayout(this);
-        auto* pages = new PageControl(this, QStringLiteral("pcRegistro"));
-        v->addWidget(pages, 1);
-        tsRegistro = pages->addSheet(QStringLiteral("tsRegistro"), QStringLiteral(" Lectura Dilatación "));
+        QVBoxLayout* v = nullptr;
+        tsRegistro = ReadingRows::addRecordPage(*this, AClass, QStringLiteral("Lectura Dilatación"),
+                                                QStringLiteral(" Lectura Dilatación "), v);
         auto* grid = new QGridLayout(tsRegistro);
         int slot = 0;
         const auto place = [&](const QString& caption, QWidget* box, const QString& unit = {}) {
@@ -148,14 +143,8 @@ public:
                 grid->addWidget(new QLabel(unit, tsRegistro), row, col + 2);
             ++slot;
         };
-        auto* fecha = new QWidget(tsRegistro);
-        auto* fechaRow = new QHBoxLayout(fecha);
-        fechaRow->setContentsMargins(0, 0, 0, 0);
-        dbFechaAtn = new DateEdit(fecha, QStringLiteral("dbFechaAtn"));
-        dbHoraAtn = new TimeEdit(fecha, QStringLiteral("dbHoraAtn"));
-        fechaRow->addWidget(dbFechaAtn);
-        fechaRow->addWidget(dbHoraAtn);
-        place(QStringLiteral("Fecha / Hora :"), fecha);
+        place(QStringLiteral("Fecha / Hora :"),
+              ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaAtn"), QStringLiteral("dbHoraAtn"), dbFechaAtn, dbHoraAtn));
         if (!FLocalVariant) {
             lbGestante = new QLabel(tsRegistro);
             lbGestante->setObjectName(QStringLiteral("lbGestante"));
@@ -268,8 +257,8 @@ protected:
     {
         if (dbFechaAtn->isNull())
             return {};
-        const QTime t = dbHoraAtn->Time().isValid() ? QTime(dbHoraAtn->Time().hour(), dbHoraAtn->Time().minute()) : QTime(0, 0);
-        return QDateTime(dbFechaAtn->Date().date(), t);
+        const QTime t = ReadingRows::minuteOf(*dbHoraAtn);
+        return QDateTime(dbFechaAtn->Date().date(), t.isValid() ? t : QTime(0, 0));
     }
 
     void requireObservation()
@@ -339,11 +328,8 @@ public:
             makeLayout(*row, readingFields(false));
         if (FOperation == rcAdd)
             newReading();
-        TField* fecha = row->FindField(QStringLiteral("FechaAtn"));
-        if (!row->IsEmpty() && !fecha->IsNull()) {
-            dbFechaAtn->setDate(QDateTime(fecha->AsDateTime().date(), QTime(0, 0)));
-            dbHoraAtn->setEditValue(fecha->AsDateTime());
-        }
+        if (!row->IsEmpty())
+            ReadingRows::showTaken(*row, QStringLiteral("FechaAtn"), *dbFechaAtn, *dbHoraAtn);
         bindEditors();
         if (FMembranasLocked)
             for (const char* f : {"Membranas", "RupturaMemb"})
@@ -370,11 +356,8 @@ public:
             RaiseException(error.startsWith(QLatin1String("La Fecha")) ? static_cast<QWidget*>(dbFechaAtn)
                                                                       : editor<QWidget>("Dilatacion"),
                            error);
-        TClientDataSet* trabajo = ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLecturaDilatacion"), *row, int(FOperation));
-        Results().clear();
-        AddResultParam(QStringLiteral("Lectura"), trabajo);
-        AddResultParam(QStringLiteral("Operacion"), int(FOperation));
-        Close(mrOk);
+        ReadingRows::handBack(*this, ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLecturaDilatacion"), *row, int(FOperation)),
+                              int(FOperation));
     }
 
     int FItemId = 0;

@@ -54,11 +54,6 @@ constexpr const char* kVias = "Sonda nasogástrica=Sonda nasogàstrica|Sonda Dre
                               "Diuresis (sonda vesical)|Diuresis (espontanea)|Fistula vesicovaginal|"
                               "Irrigación intravesical=Irrigacion intravesical";
 
-ClinicalDataModule* admissionData(QObject* AOwner)
-{
-    return new TdmPatientAdmission(AOwner);
-}
-
 // ---------------------------------------------------------------- the list
 
 const ReadingListColumn kColumnas[] = {
@@ -74,7 +69,7 @@ const ReadingListColumn kColumnas[] = {
 
 const ReadingListSpec kLiqV{
     .className = "TfrmPatientAdmissionLiqV", .caption = "Control de Líquidos", .pageCaption = " Control de Líquidos ",
-    .recordClass = "TfrmPatientAdmissionLiqE", .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = admissionData,
+    .recordClass = "TfrmPatientAdmissionLiqE", .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = newReadingData<TdmPatientAdmission>,
     .newCaption = "Nueva Lectura", .modifyCaption = "Modificar Lectura", .columns = kColumnas,
     .reportCode = "PATIENTADMISSIONLIQV", .rowsName = "Liquidos", .loadMethod = "getLiquidosIngreso", .keyField = "ItemId",
     .resultName = "Lectura"};
@@ -164,13 +159,9 @@ class TfrmPatientAdmissionLiqE : public TfrmBase {
 public:
     explicit TfrmPatientAdmissionLiqE(QObject* AOwner) : TfrmBase(AOwner)
     {
-        setObjectName(QStringLiteral("frmPatientAdmissionLiqE"));
-        setFormClassName(QStringLiteral("TfrmPatientAdmissionLiqE"));
-        setCaption(QStringLiteral("Control de Líquidos"));
-        auto* v = new QVBoxLayout(this);
-        auto* pages = new PageControl(this, QStringLiteral("pcRegistro"));
-        v->addWidget(pages, 1);
-        tsRegistro = pages->addSheet(QStringLiteral("tsRegistro"), QStringLiteral(" Control de Líquidos "));
+        QVBoxLayout* v = nullptr;
+        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionLiqE"), QStringLiteral("Control de Líquidos"),
+                                                QStringLiteral(" Control de Líquidos "), v);
         auto* grid = new QGridLayout(tsRegistro);
         int row = 0;
         const auto place = [&](QWidget* parent, QGridLayout* layout, int& at, const QString& caption, QWidget* box,

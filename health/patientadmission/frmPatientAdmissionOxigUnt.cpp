@@ -43,20 +43,14 @@ using FormControls::tableText;
 
 namespace oxig {
 
-constexpr const char* kNum = "#,##0.00;(#,##0.00);#";
 constexpr const char* kFecha = "dd/mm/yyyy hh:nn";
-
-ClinicalDataModule* admissionData(QObject* AOwner)
-{
-    return new TdmPatientAdmission(AOwner);
-}
 
 const ReadingListColumn kColumnas[] = {
     {"Sistema", "NombreSist"},
-    {"Litros x Min", "LitrosXMin", false, kNum},
+    {"Litros x Min", "LitrosXMin", false, kReadingNumber},
     {"Fecha Inicial", "FechaIni", false, kFecha, nullptr, nullptr, true},
     {"Fecha Final", "FechaFin", false, kFecha, nullptr, nullptr, true},
-    {"Litros Admon", "Litros", false, kNum},
+    {"Litros Admon", "Litros", false, kReadingNumber},
     {"Inicia administración", "NombreUsr"},
     {"Finaliza administración", "NombreUsrFin"},
 };
@@ -64,7 +58,7 @@ const ReadingListColumn kColumnas[] = {
 const ReadingListSpec kOxig{
     .className = "TfrmPatientAdmissionOxig", .caption = "Administración de Oxigeno",
     .pageCaption = " Suministro de Oxigeno ", .recordClass = "TfrmPatientAdmissionOxiA",
-    .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = admissionData,
+    .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = newReadingData<TdmPatientAdmission>,
     .newCaption = "Nueva Lectura", .modifyCaption = "Modificar Suministro", .viewCaption = "Modificar Registro",
     .viewAction = "acModificarReg", .columns = kColumnas, .reportCode = "PATIENTADMISSIONOXIG",
     .loadMethod = "getAdminOxigeno", .keyField = "ItemId", .resultName = "Lectura", .viewImage = "edit",
@@ -160,13 +154,9 @@ class TfrmPatientAdmissionOxiA : public TfrmBase {
 public:
     explicit TfrmPatientAdmissionOxiA(QObject* AOwner) : TfrmBase(AOwner)
     {
-        setObjectName(QStringLiteral("frmPatientAdmissionOxiA"));
-        setFormClassName(QStringLiteral("TfrmPatientAdmissionOxiA"));
-        setCaption(QStringLiteral("Administración de Oxigeno"));
-        auto* v = new QVBoxLayout(this);
-        auto* pages = new PageControl(this, QStringLiteral("pcRegistro"));
-        v->addWidget(pages, 1);
-        tsRegistro = pages->addSheet(QStringLiteral("tsRegistro"), QStringLiteral(" Sistema de Administración "));
+        QVBoxLayout* v = nullptr;
+        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionOxiA"), QStringLiteral("Administración de Oxigeno"),
+                                                QStringLiteral(" Sistema de Administración "), v);
         auto* page = new QVBoxLayout(tsRegistro);
 
         auto* admon = new QGroupBox(QStringLiteral(" Administración"), tsRegistro);

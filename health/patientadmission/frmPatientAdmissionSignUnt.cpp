@@ -35,28 +35,22 @@ using FormControls::tableText;
 
 namespace sign {
 
-constexpr const char* kNum = "#,##0.00;(#,##0.00);#";
 
 // ---------------------------------------------------------------- the list
 
-ClinicalDataModule* admissionData(QObject* AOwner)
-{
-    return new TdmPatientAdmission(AOwner);
-}
-
 const ReadingListColumn kColumnas[] = {
     {"Fecha de la Toma", "FechaToma", true},
-    {"Temp (C°)", "Temperatura", false, kNum},
-    {"Frec. Card.", "FrecCard", false, kNum},
-    {"FetoCardia", "FetoCardia", false, kNum},
-    {"Frec. Resp.", "FrecResp", false, kNum},
-    {"Sistole", "PresSist", false, kNum},
-    {"Diastole", "PresDias", false, kNum},
-    {"P.A.M.", "PresMed", false, kNum},
-    {"Oximetria", "Oximetria", false, kNum},
-    {"Peso", "Peso", false, kNum},
-    {"Talla", "Talla", false, kNum},
-    {"IMC", "IndiceMC", false, kNum},
+    {"Temp (C°)", "Temperatura", false, kReadingNumber},
+    {"Frec. Card.", "FrecCard", false, kReadingNumber},
+    {"FetoCardia", "FetoCardia", false, kReadingNumber},
+    {"Frec. Resp.", "FrecResp", false, kReadingNumber},
+    {"Sistole", "PresSist", false, kReadingNumber},
+    {"Diastole", "PresDias", false, kReadingNumber},
+    {"P.A.M.", "PresMed", false, kReadingNumber},
+    {"Oximetria", "Oximetria", false, kReadingNumber},
+    {"Peso", "Peso", false, kReadingNumber},
+    {"Talla", "Talla", false, kReadingNumber},
+    {"IMC", "IndiceMC", false, kReadingNumber},
     {"Lectura tomada por", "NombreUsr"},
 };
 
@@ -94,7 +88,7 @@ void listLoaded(ReadingListForm& AList, TTCPClient& ACall)
 const ReadingListSpec kSign{
     .className = "TfrmPatientAdmissionSign", .caption = "Lectura Signos Vitales",
     .pageCaption = " Lectura Signos Vitales ", .recordClass = "TfrmPatientAdmissionSigE",
-    .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = admissionData,
+    .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = newReadingData<TdmPatientAdmission>,
     .newCaption = "Nueva Lectura", .modifyCaption = "Modificar Lectura", .columns = kColumnas,
     .reportCode = "PATIENTADMISSIONSIGN", .loadMethod = "getSignosVitalesIngreso", .keyField = "LecturaId",
     .resultName = "Lectura", .detailFields = true, .loaded = listLoaded};
@@ -125,13 +119,9 @@ class TfrmPatientAdmissionSigE : public TfrmBase {
 public:
     explicit TfrmPatientAdmissionSigE(QObject* AOwner) : TfrmBase(AOwner)
     {
-        setObjectName(QStringLiteral("frmPatientAdmissionSigE"));
-        setFormClassName(QStringLiteral("TfrmPatientAdmissionSigE"));
-        setCaption(QStringLiteral("Signos Vitales"));
-        auto* v = new QVBoxLayout(this);
-        auto* pages = new PageControl(this, QStringLiteral("pcRegistro"));
-        v->addWidget(pages, 1);
-        tsRegistro = pages->addSheet(QStringLiteral("tsRegistro"), QStringLiteral(" Signos Vitales "));
+        QVBoxLayout* v = nullptr;
+        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionSigE"), QStringLiteral("Signos Vitales"),
+                                                QStringLiteral(" Signos Vitales "), v);
         auto* grid = new QGridLayout(tsRegistro);
         int row = 0;
         auto place = [&](const QString& caption, QWidget* box) {
