@@ -75,13 +75,9 @@ QString fieldOf(const Editor& e, const VentilationProfile& p)
 VentilationReadingForm::VentilationReadingForm(const VentilationProfile& AProfile, QObject* AOwner)
     : TfrmBase(AOwner), FProfile(AProfile)
 {
-    setObjectName(tableText(FProfile.className).mid(1));
-    setFormClassName(tableText(FProfile.className));
-    setCaption(QStringLiteral("Monitoreo Respiratorio"));
-    auto* v = new QVBoxLayout(this);
-    auto* pages = new PageControl(this, QStringLiteral("pcRegistro"));
-    v->addWidget(pages, 1);
-    tsRegistro = pages->addSheet(QStringLiteral("tsRegistro"), QStringLiteral(" Monitoreo Respiratorio  "));
+    QVBoxLayout* v = nullptr;
+    tsRegistro = ReadingRows::addRecordPage(*this, tableText(FProfile.className), QStringLiteral("Monitoreo Respiratorio"),
+                                            QStringLiteral(" Monitoreo Respiratorio  "), v);
     auto* grid = new QGridLayout(tsRegistro);
     int slot = 0;
     const auto place = [&](const QString& caption, QWidget* box) {
@@ -93,14 +89,9 @@ VentilationReadingForm::VentilationReadingForm(const VentilationProfile& AProfil
         grid->addWidget(box, row, col + 1);
         ++slot;
     };
-    auto* fecha = new QWidget(tsRegistro);
-    auto* fechaRow = new QHBoxLayout(fecha);
-    fechaRow->setContentsMargins(0, 0, 0, 0);
-    dbFechaToma = new DateEdit(fecha, QStringLiteral("dbFechaToma"));
-    dbHoraToma = new TimeEdit(fecha, QStringLiteral("dbHoraToma"));
-    fechaRow->addWidget(dbFechaToma);
-    fechaRow->addWidget(dbHoraToma);
-    place(QStringLiteral("Fecha Hora de la Toma :"), fecha);
+    place(QStringLiteral("Fecha Hora de la Toma :"),
+          ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaToma"), QStringLiteral("dbHoraToma"), dbFechaToma,
+                                     dbHoraToma));
     ++slot;   // the date stands alone on its row
     for (const Editor& e : kEditors) {
         const QString name = QStringLiteral("db") + fieldOf(e, FProfile);
@@ -151,22 +142,15 @@ void VentilationReadingForm::doCreateForm(StringList& AParams)
     FOperation = getRecOperation(AParams);
     FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
     FLecturaId = AParams.values(QStringLiteral("LecturaId")).trimmed().toInt();
-    auto close = FormHelpers::ScopeExit([this] {
-        if (dmLocal->svrCont)
-            dmLocal->svrCont->CloseConexion();
-    });
     TClientDataSet* novedad = dmLocal->tbNovedad;
     TClientDataSet* trabajo = &dmLocal->requireDataSet(QStringLiteral("tbTrabajo"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLecturaVentilacion"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("LecturaId"), FLecturaId);
-        call->getDataSet(novedad);
-        call->getDataSet(&dmLocal->requireDataSet(QStringLiteral("tbIngreso")), dmLocal->dataset(QStringLiteral("tbIngresoFld")),
-                         QStringLiteral("Ingreso"), false, true);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);
-    }
+    ReadingRows::load(*dmLocal, QStringLiteral("getLecturaVentilacion"), FIngresoId, QStringLiteral("LecturaId"), FLecturaId,
+                      [this, trabajo](TTCPClient& ACall) {
+                          ACall.getDataSet(&dmLocal->requireDataSet(QStringLiteral("tbIngreso")),
+                                           dmLocal->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false, true);
+                          trabajo->Close();
+                          ACall.getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);
+                      });
     FechaSys = QDateTime();
     if (trabajo->Active() && !trabajo->IsEmpty())
         if (TField* f = trabajo->FindField(QStringLiteral("FechaSys")))
@@ -226,10 +210,9 @@ void VentilationReadingForm::newReading()
 void VentilationReadingForm::btAceptarClick()
 {
     VerificarOnExits();
-    TClientDataSet* trabajo = ReadingRows::send(*dmLocal, QStringLiteral("ActualizarVentilacion"), dbFechaToma->Date(),
-                                                dbHoraToma->Time(), int(FOperation));
-    Results().clear();
-    AddResultParam(QStringLiteral("Lectura"), trabajo);
-    AddResultParam(QStringLiteral("Operacion"), int(FOperation));
-    Close(mrOk);
+    // The time as the box holds it, its seconds included.
+    ReadingRows::handBack(*this,
+                          ReadingRows::send(*dmLocal, QStringLiteral("ActualizarVentilacion"), dbFechaToma->Date(),
+                                            dbHoraToma->Time(), int(FOperation)),
+                          int(FOperation));
 }
