@@ -5,6 +5,7 @@
 // and the Glasgow items ticked one per group, their sum and its reading. The server keeps
 // the readings (getLecturaSignosNcr, ActualizarLecturaNeurc); the ticked items are not sent.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/formengine/FormControls.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
