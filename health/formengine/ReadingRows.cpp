@@ -110,10 +110,12 @@ void showTaken(TClientDataSet& ARow, const QString& AField, DateEdit& ADay, Time
     ATime.setEditValue(taken->AsDateTime());
 }
 
-QTime minuteOf(const TimeEdit& ATime)
+QDateTime takenAt(const DateEdit& ADay, const TimeEdit& ATime)
 {
+    if (ADay.isNull())
+        return {};
     const QTime t = ATime.Time();
-    return t.isValid() ? QTime(t.hour(), t.minute()) : QTime();
+    return QDateTime(ADay.Date().date(), t.isValid() ? QTime(t.hour(), t.minute()) : QTime(0, 0));
 }
 
 void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation)
@@ -127,7 +129,8 @@ void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation)
 void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, const DateEdit& ADay, const TimeEdit& ATime,
             int AOperation)
 {
-    handBack(AForm, send(ADm, AMethod, ADay.Date(), minuteOf(ATime), AOperation), AOperation);
+    const QDateTime at = takenAt(ADay, ATime);
+    handBack(AForm, send(ADm, AMethod, at, at.time(), AOperation), AOperation);
 }
 
 } // namespace ReadingRows

@@ -56,12 +56,13 @@ void load(ClinicalDataModule& ADm, const QString& AMethod, int AIngresoId, const
 // The date box shows the day of ARow's AField (at midnight), the time box its time, when
 // the row has one; otherwise the boxes keep what they show.
 void showTaken(TClientDataSet& ARow, const QString& AField, DateEdit& ADay, TimeEdit& ATime);
-// The time box's time to the minute (its seconds dropped); invalid while it is empty.
-QTime minuteOf(const TimeEdit& ATime);
+// The date box's day at the time box's minute (midnight while the time box is empty);
+// invalid while the date box is empty.
+QDateTime takenAt(const DateEdit& ADay, const TimeEdit& ATime);
 // The stored row handed back as "Lectura" with "Operacion", the dialog closed with OK.
 void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation);
-// The dialog's reading sent (send) taken at the date box's day and the time box's minute,
-// then handed back (handBack).
+// The dialog's reading sent (send) taken at the boxes' day and minute (takenAt), then
+// handed back (handBack).
 void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, const DateEdit& ADay, const TimeEdit& ATime,
             int AOperation);
 

@@ -147,7 +147,8 @@ void VentilationReadingForm::doCreateForm(StringList& AParams)
     ReadingRows::load(*dmLocal, QStringLiteral("getLecturaVentilacion"), FIngresoId, QStringLiteral("LecturaId"), FLecturaId,
                       [this, trabajo](TTCPClient& ACall) {
                           ACall.getDataSet(&dmLocal->requireDataSet(QStringLiteral("tbIngreso")),
-                                           dmLocal->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false, true);
+                                           dmLocal->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false,
+                                           true);
                           trabajo->Close();
                           ACall.getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);
                       });

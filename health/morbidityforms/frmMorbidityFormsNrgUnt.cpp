@@ -115,8 +115,8 @@ public:
     explicit TfrmMorbidityFormsNrgE(QObject* AOwner) : TfrmBase(AOwner)
     {
         QVBoxLayout* v = nullptr;
-        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmMorbidityFormsNrgE"), QStringLiteral("Signos Neurólogicos"),
-                                                QStringLiteral(" Signos Neurólogico"), v);
+        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmMorbidityFormsNrgE"),
+                                                QStringLiteral("Signos Neurólogicos"), QStringLiteral(" Signos Neurólogico"), v);
         auto* grid = new QGridLayout(tsRegistro);
         int row = 0;
         auto place = [&](const QString& caption, QWidget* box, int column) {
@@ -278,7 +278,8 @@ public:
         VerificarOnExits();
         if (!tvGlasgow->postEditor())
             Abort();
-        ReadingRows::accept(*this, *dmLocal, QStringLiteral("ActualizarLecturaNeurc"), *dbFechaToma, *dbHoraToma, int(FOperation));
+        ReadingRows::accept(*this, *dmLocal, QStringLiteral("ActualizarLecturaNeurc"), *dbFechaToma, *dbHoraToma,
+                            int(FOperation));
     }
 
 private:

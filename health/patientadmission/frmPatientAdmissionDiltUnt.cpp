@@ -144,7 +144,8 @@ public:
             ++slot;
         };
         place(QStringLiteral("Fecha / Hora :"),
-              ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaAtn"), QStringLiteral("dbHoraAtn"), dbFechaAtn, dbHoraAtn));
+              ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaAtn"), QStringLiteral("dbHoraAtn"), dbFechaAtn,
+                                         dbHoraAtn));
         if (!FLocalVariant) {
             lbGestante = new QLabel(tsRegistro);
             lbGestante->setObjectName(QStringLiteral("lbGestante"));
@@ -255,10 +256,7 @@ protected:
     // The date and time boxes as one date-time (invalid without a date).
     QDateTime takenAt() const
     {
-        if (dbFechaAtn->isNull())
-            return {};
-        const QTime t = ReadingRows::minuteOf(*dbHoraAtn);
-        return QDateTime(dbFechaAtn->Date().date(), t.isValid() ? t : QTime(0, 0));
+        return ReadingRows::takenAt(*dbFechaAtn, *dbHoraAtn);
     }
 
     void requireObservation()
@@ -356,8 +354,9 @@ public:
             RaiseException(error.startsWith(QLatin1String("La Fecha")) ? static_cast<QWidget*>(dbFechaAtn)
                                                                       : editor<QWidget>("Dilatacion"),
                            error);
-        ReadingRows::handBack(*this, ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLecturaDilatacion"), *row, int(FOperation)),
-                              int(FOperation));
+        TClientDataSet* trabajo =
+            ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLecturaDilatacion"), *row, int(FOperation));
+        ReadingRows::handBack(*this, trabajo, int(FOperation));
     }
 
     int FItemId = 0;

@@ -69,7 +69,8 @@ const ReadingListColumn kColumnas[] = {
 
 const ReadingListSpec kLiqV{
     .className = "TfrmPatientAdmissionLiqV", .caption = "Control de Líquidos", .pageCaption = " Control de Líquidos ",
-    .recordClass = "TfrmPatientAdmissionLiqE", .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = newReadingData<TdmPatientAdmission>,
+    .recordClass = "TfrmPatientAdmissionLiqE", .recordLibrary = "PATIENTADMISSION.BPL",
+    .dataModule = newReadingData<TdmPatientAdmission>,
     .newCaption = "Nueva Lectura", .modifyCaption = "Modificar Lectura", .columns = kColumnas,
     .reportCode = "PATIENTADMISSIONLIQV", .rowsName = "Liquidos", .loadMethod = "getLiquidosIngreso", .keyField = "ItemId",
     .resultName = "Lectura"};
@@ -160,8 +161,8 @@ public:
     explicit TfrmPatientAdmissionLiqE(QObject* AOwner) : TfrmBase(AOwner)
     {
         QVBoxLayout* v = nullptr;
-        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionLiqE"), QStringLiteral("Control de Líquidos"),
-                                                QStringLiteral(" Control de Líquidos "), v);
+        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionLiqE"),
+                                                QStringLiteral("Control de Líquidos"), QStringLiteral(" Control de Líquidos "), v);
         auto* grid = new QGridLayout(tsRegistro);
         int row = 0;
         const auto place = [&](QWidget* parent, QGridLayout* layout, int& at, const QString& caption, QWidget* box,
@@ -175,8 +176,8 @@ public:
             ++at;
         };
         place(tsRegistro, grid, row, QStringLiteral("Fecha Hora de la Toma :"),
-              ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaLct"), QStringLiteral("dbHoraLct"), dbFechaLct, dbHoraLct,
-                                         true));
+              ReadingRows::addTakenBoxes(tsRegistro, QStringLiteral("dbFechaLct"), QStringLiteral("dbHoraLct"), dbFechaLct,
+                                         dbHoraLct, true));
         dbTipoRegId = new ImageComboBox(tsRegistro, QStringLiteral("dbTipoRegId"));
         dbTipoRegId->Items().Add(QStringLiteral("Administración"), QStringLiteral("A"));
         dbTipoRegId->Items().Add(QStringLiteral("Eliminación"), QStringLiteral("E"));
@@ -277,13 +278,11 @@ public:
         TClientDataSet* row = dmLocal->tbNovedad;
         if (row->State() == dsBrowse)
             row->Edit();
-        const QTime hora = ReadingRows::minuteOf(*dbHoraLct);
-        row->FieldByName(QStringLiteral("FechaLct"))
-            ->SetValue(dbFechaLct->isNull() ? QVariant()
-                                            : QVariant(QDateTime(dbFechaLct->Date().date(), hora.isValid() ? hora : QTime(0, 0))));
+        const QDateTime at = ReadingRows::takenAt(*dbFechaLct, *dbHoraLct);
+        row->FieldByName(QStringLiteral("FechaLct"))->SetValue(at.isValid() ? QVariant(at) : QVariant());
         row->Post();
-        ReadingRows::handBack(*this, ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLiquido"), *row, int(FOperation)),
-                              int(FOperation));
+        TClientDataSet* trabajo = ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarLiquido"), *row, int(FOperation));
+        ReadingRows::handBack(*this, trabajo, int(FOperation));
     }
 
     TdmPatientAdmission* dmLocal = nullptr;

@@ -144,18 +144,13 @@ const Number kSignos[] = {
     {"dbPresDias", "PresDias", "Presión Arterial Diástole :"},
 };
 
-QDateTime at(const DateEdit* ADay, const TimeEdit* ATime)
-{
-    const QTime t = ReadingRows::minuteOf(*ATime);
-    return QDateTime(ADay->Date().date(), t.isValid() ? t : QTime(0, 0));
-}
-
 class TfrmPatientAdmissionOxiA : public TfrmBase {
 public:
     explicit TfrmPatientAdmissionOxiA(QObject* AOwner) : TfrmBase(AOwner)
     {
         QVBoxLayout* v = nullptr;
-        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionOxiA"), QStringLiteral("Administración de Oxigeno"),
+        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionOxiA"),
+                                                QStringLiteral("Administración de Oxigeno"),
                                                 QStringLiteral(" Sistema de Administración "), v);
         auto* page = new QVBoxLayout(tsRegistro);
 
@@ -286,7 +281,8 @@ public:
         double flujo = 0;
         if (!FormControls::numberValue(dbLitrosXMin, flujo))
             flujo = 0;
-        const qint64 minutos = std::llabs(at(dbFechaIni, dbHoraIni).secsTo(at(dbFechaFin, dbHoraFin))) / 60;
+        const QDateTime inicio = ReadingRows::takenAt(*dbFechaIni, *dbHoraIni);
+        const qint64 minutos = std::llabs(inicio.secsTo(ReadingRows::takenAt(*dbFechaFin, *dbHoraFin))) / 60;
         const double valor = double(minutos) * flujo;
         if (!litros->IsNull() && litros->AsFloat() == valor)
             return;
@@ -309,8 +305,8 @@ public:
             RaiseException(dbFechaFin, QStringLiteral("No se ha especificado la fecha y hora Final"));
         CalcularLitros();
         TClientDataSet* novedad = dmLocal->tbNovedad;
-        const QDateTime inicio = at(dbFechaIni, dbHoraIni);
-        const QDateTime fin = at(dbFechaFin, dbHoraFin);
+        const QDateTime inicio = ReadingRows::takenAt(*dbFechaIni, *dbHoraIni);
+        const QDateTime fin = ReadingRows::takenAt(*dbFechaFin, *dbHoraFin);
         if (novedad->State() == dsBrowse)
             novedad->Edit();
         novedad->FieldByName(QStringLiteral("FechaIni"))->SetValue(inicio);
@@ -319,8 +315,8 @@ public:
         if (inicio > fin)
             RaiseException(dbFechaFin, QStringLiteral("La fecha final no puede ser inferior a la fecha inicial"));
 
-        ReadingRows::handBack(*this, ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarAdminOxigeno"), *novedad, FOperacion),
-                              FOperacion);
+        TClientDataSet* trabajo = ReadingRows::sendRow(*dmLocal, QStringLiteral("ActualizarAdminOxigeno"), *novedad, FOperacion);
+        ReadingRows::handBack(*this, trabajo, FOperacion);
     }
 
 private:

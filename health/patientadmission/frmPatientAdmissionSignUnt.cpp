@@ -120,8 +120,8 @@ public:
     explicit TfrmPatientAdmissionSigE(QObject* AOwner) : TfrmBase(AOwner)
     {
         QVBoxLayout* v = nullptr;
-        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionSigE"), QStringLiteral("Signos Vitales"),
-                                                QStringLiteral(" Signos Vitales "), v);
+        tsRegistro = ReadingRows::addRecordPage(*this, QStringLiteral("TfrmPatientAdmissionSigE"),
+                                                QStringLiteral("Signos Vitales"), QStringLiteral(" Signos Vitales "), v);
         auto* grid = new QGridLayout(tsRegistro);
         int row = 0;
         auto place = [&](const QString& caption, QWidget* box) {
@@ -178,7 +178,8 @@ public:
         FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
         FLecturaId = AParams.values(QStringLiteral("LecturaId")).trimmed().toInt();
         TClientDataSet* novedad = dmLocal->tbNovedad;
-        ReadingRows::load(*dmLocal, QStringLiteral("getLecturaSignosVitales"), FIngresoId, QStringLiteral("LecturaId"), FLecturaId);
+        ReadingRows::load(*dmLocal, QStringLiteral("getLecturaSignosVitales"), FIngresoId, QStringLiteral("LecturaId"),
+                          FLecturaId);
         if (FOperacion == rcAdd) {
             QList<TFieldDef> fields;
             for (const Editor& e : kEditors)
@@ -203,7 +204,8 @@ public:
     void btAceptarClick()
     {
         VerificarOnExits();
-        ReadingRows::accept(*this, *dmLocal, QStringLiteral("ActualizarLecturaSignos"), *dbFechaToma, *dbHoraToma, int(FOperacion));
+        ReadingRows::accept(*this, *dmLocal, QStringLiteral("ActualizarLecturaSignos"), *dbFechaToma, *dbHoraToma,
+                            int(FOperacion));
     }
 
     // P.A.M. once both pressures are given; otherwise it keeps what it shows. Not stored.
