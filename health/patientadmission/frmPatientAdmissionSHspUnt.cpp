@@ -8,7 +8,7 @@ namespace {
 
 const CareEventSpec kSHspSpec = stayExitSpec(QStringLiteral("TfrmPatientAdmissionSHsp"), QStringLiteral("Salida de Hospitalización"), 17,
                                          QStringLiteral("getParamsFormHospitaliza"), QStringLiteral("guardarSalidaHospitaliza"),
-                                         QStringLiteral("PATIENTADMISSIONOBSV"), QStringLiteral("La Salida de Hospitalizacion"));
+                                         QStringLiteral("PATIENTADMISSIONSHSP"), QStringLiteral("La Salida de Hospitalizacion"));
 
 const StayExitKind kSHspKind{
     .spec = kSHspSpec,

@@ -8,7 +8,7 @@ namespace {
 
 const CareEventSpec kSObsSpec = stayExitSpec(QStringLiteral("TfrmPatientAdmissionSObs"), QStringLiteral("Salida de Observación"), 17,
                                          QStringLiteral("getParamsFormObservacion"), QStringLiteral("guardarSalidaObservacion"),
-                                         QStringLiteral("PATIENTADMISSIONOBSV"), QStringLiteral("La Salida de Observación"));
+                                         QStringLiteral("PATIENTADMISSIONSOBS"), QStringLiteral("La Salida de Observación"));
 
 const StayExitKind kSObsKind{
     .spec = kSObsSpec,

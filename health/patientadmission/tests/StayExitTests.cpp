@@ -34,9 +34,9 @@ struct Stay {
 
 const Stay kStays[] = {
     {kSHsp, "Salida de Hospitalización", "THospital.getParamsFormHospitaliza", "THospital.guardarSalidaHospitaliza", "17",
-     "PATIENTADMISSIONOBSV", {"Alta de Urgencias", "Remitido a Otro Nivel"}, false},
+     "PATIENTADMISSIONSHSP", {"Alta de Urgencias", "Remitido a Otro Nivel"}, false},
     {kSObs, "Salida de Observación", "THospital.getParamsFormObservacion", "THospital.guardarSalidaObservacion", "17",
-     "PATIENTADMISSIONOBSV", {"Alta de Urgencias", "Remitido a Otro Nivel", "Remitido a Hospitalización"}, true},
+     "PATIENTADMISSIONSOBS", {"Alta de Urgencias", "Remitido a Otro Nivel", "Remitido a Hospitalización"}, true},
     {kSUci, "Salida de U. C. I.", "THospital.getParamsFormObservacion", "THospital.guardarSalidaUci", "166",
      "PATIENTADMISSIONSUCI", {"Alta de U.C.I.", "Remitido a Otro Nivel", "Remitido a Hospitalización"}, true},
 };
@@ -421,7 +421,11 @@ TEST_F(StayExit, TheExitPrintsWithItsStaysDesign)
 {
     report::RecordingReportUi ui;
     report::ReportUi::setInstance(&ui);
-    ASSERT_FALSE(shipDesign(QStringLiteral("PatientAdmission"), QStringLiteral("PATIENTADMISSIONSUCI")).isEmpty());
+    // Each exit has its own design: the observation order's, which binds the order's entry
+    // and authorization, would refuse an exit's record.
+    for (const Stay& stay : kStays)
+        ASSERT_FALSE(shipDesign(QStringLiteral("PatientAdmission"), QString::fromLatin1(stay.report)).isEmpty());
+    ASSERT_FALSE(shipDesign(QStringLiteral("PatientAdmission"), QStringLiteral("PATIENTADMISSIONOBSV")).isEmpty());
     reply("THospital.getNovedadDataForm", datosForm({{"diagnosticosal", "K35"}}));
     replyParams(hubIngreso(), {registro(902, 15, dateTime(2024, 3, 1, 8, 40))});
     for (const Stay& stay : kStays) {
@@ -436,8 +440,7 @@ TEST_F(StayExit, TheExitPrintsWithItsStaysDesign)
         EXPECT_EQ(ui.entries.back().design, QString::fromLatin1(stay.report));
         EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion"}));
         EXPECT_EQ(lastParams("THospital.getNovedadImpr"), QStringList{});
-        if (stay.cls == kSUci)
-            EXPECT_GE(ui.entries.back().pages, 1);   // its own design, shipped
+        EXPECT_GE(ui.entries.back().pages, 1);   // its own design, shipped
         f->Close(mrCancel);
         fd::processEvents();
     }
