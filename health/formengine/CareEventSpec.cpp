@@ -129,7 +129,6 @@ SpecProblems CareEventSpec::problems() const
         if (c.kind != SaveCheck::FieldRules && !c.control)
             out << QStringLiteral("una validación sin control");
         // An answer and its date, or a date range, speaks by the message of each side it checks.
-        const bool dated = c.kind == SaveCheck::AnswerDated || c.kind == SaveCheck::DateRange;
         bool mensajes = c.message != nullptr;
         if (c.kind == SaveCheck::DateRange)
             mensajes = c.message || c.otherMessage;
