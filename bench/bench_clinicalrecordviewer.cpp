@@ -16,7 +16,7 @@
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/reportprinting/dmPrintUnt.h"
-#include "health/clinicalrecordviewer/PrintBuilders.h"
+#include "health/formengine/PrintBuilders.h"
 #include "health/clinicalrecordviewer/dmClinicalRecordViewerUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"

@@ -11,7 +11,7 @@
 #include "framework/lookupcore/FindHospUnt.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/clinicalrecordviewer/ClinicalRecordViewerForms.h"
-#include "health/clinicalrecordviewer/PrintBuilders.h"
+#include "health/formengine/PrintBuilders.h"
 #include "health/clinicalrecordviewer/dmClinicalRecordViewerUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/RegulatoryParams.h"

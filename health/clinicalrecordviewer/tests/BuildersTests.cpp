@@ -3,7 +3,7 @@
 // sees, in the order they are bound; and the members whose rules differ.
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/reportprinting/dmPrintUnt.h"
-#include "health/clinicalrecordviewer/PrintBuilders.h"
+#include "health/formengine/PrintBuilders.h"
 #include "health/clinicalrecordviewer/dmClinicalRecordViewerUnt.h"
 #include "health/clinicalrecordviewer/tests/ViewerFixture.h"
 #include "platform/data/ClientDataSet.h"

@@ -1,4 +1,4 @@
-#include "health/clinicalrecordviewer/PrintBuilders.h"
+#include "health/formengine/PrintBuilders.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"

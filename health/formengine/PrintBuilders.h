@@ -1,9 +1,10 @@
 #pragma once
-// The printers of recorded clinical forms for the clinical-history export: one table row
-// per printable form class (its server calls and reads in order, the datasets it binds to
-// the report under their names, the stored layout of its one-row "Atencion" view and its
-// report code), run by one engine that appends the record's pages to the report of the
-// file being written.
+// The printers of recorded clinical forms, shared by every print of a patient's clinical
+// record (the clinical-history export, the print and mailing of one admission's record):
+// one table row per printable form class (its server calls and reads in order, the
+// datasets it binds to the report under their names, the stored layout of its one-row
+// "Atencion" view and its report code), run by one engine that appends the record's pages
+// to the report being prepared.
 #include <QDateTime>
 #include <QList>
 #include <QString>
