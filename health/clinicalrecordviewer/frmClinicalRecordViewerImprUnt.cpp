@@ -525,45 +525,13 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
 
 void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
 {
-    QList<qint64> seleccion = cbFormulario->checkedTags();
     BusyRun historia({.bar = pgHistoria});
     auto end = qScopeGuard([&] {
         if (dmLocal->svrCont)
             dmLocal->svrCont->CloseConexion();
-        seleccion.clear();
     });
-    TTCPClient& cn = *dmLocal->svrCont;
-    {
-        TTCPClientCall call(cn, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
-        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), true, true);
-    }
-    if (tbParamsInf->State() != dsEdit)
-        tbParamsInf->Edit();
-    tbParamsInf->FieldByName(QStringLiteral("IngresoId"))->SetAsInteger(FIngresoId);
-    tbParamsInf->Post();
-    TClientDataSet* notas = FTrabajo->dataset(QStringLiteral("tbNotas"));
-    {
-        const int manana = int(naive::epochOfSerials().daysTo(today().date())) + 1;
-        TTCPClientCall call(cn, QStringLiteral("getNotasIngreso"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("TipoNovId"), 19);
-        call->AddParam(QStringLiteral("FechaIni"), manana);
-        call->AddParam(QStringLiteral("FechaFin"), manana);
-        call->getDataSet(notas, nullptr, QStringLiteral("result"), true, true);
-    }
-    if (notas->Active())
-        notas->EmptyDataSet();
-    TClientDataSet* registros = dmLocal->tbDetalleTmp;
-    {
-        TTCPClientCall call(cn, QStringLiteral("getHistoriaClinica"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("Params"), tbParamsInf);
-        call->getDataSet(registros, nullptr, QStringLiteral("result"), true, true);
-    }
-    const int filas = registros->Active() ? registros->RecordCount() : 0;
-    historia.setMaximum(filas + 2);
-
     PrintBuilders::Context ctx;
-    ctx.conn = &cn;
+    ctx.conn = dmLocal->svrCont;
     ctx.dataset = [this](const QString& name) -> TClientDataSet* {
         if (TClientDataSet* ds = dmLocal->dataset(name))
             return ds;
@@ -574,45 +542,24 @@ void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
     ctx.ingresoId = FIngresoId;
     ctx.fechaIni = tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->AsDateTime();
     ctx.fechaFin = tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->AsDateTime();
-    // The records as received: a builder never writes the list being walked, but the
-    // list is read into plain values first all the same.
-    struct Registro {
-        int formId, novedadId;
-        QString cls;
-    };
-    QList<Registro> lista;
-    if (registros->Active())
-        for (registros->First(); !registros->Eof(); registros->Next())
-            lista.append({number(registros, "FormId"), number(registros, "NovedadId"),
-                          text(registros, "ClassForm").toUpper()});
-    const auto flag = [this](const char* AField) {
-        return tbParamsInf->FieldByName(QString::fromLatin1(AField))->AsString() == QLatin1String("S");
-    };
-    const bool planes = flag("PlanManejo");
-    // A plan that fails is told at once and kept in the log; the export goes on.
-    const auto planFallido = [this](const QString& AText) {
-        log(AText);
-        MessageService::instance().showMessage(AText);
-    };
-    for (const Registro& r : lista) {
-        historia.step();
-        if (!seleccion.isEmpty() && !seleccion.contains(r.formId))
-            continue;
-        try {
-            if (const PrintBuilders::BuilderSpec* b = PrintBuilders::findBuilder(r.cls))
-                PrintBuilders::run(*b, ctx, r.novedadId, r.formId);
-            // Each event's plans follow its own pages, also when its class prints nothing.
-            if (planes)
-                PrintBuilders::runPlans(ctx, r.novedadId, planFallido);
-        } catch (const std::exception& e) {
-            log(QStringLiteral("Atención: ") + QString::number(FIngresoId) + QStringLiteral(" Formulario: ") + r.cls
-                + QStringLiteral("  Error: ") + QString::fromUtf8(e.what()));
-        }
-    }
-    historia.step();
-    // The notes close the attention; their failure ends the export.
-    if (flag("NotasEnf"))
-        PrintBuilders::run(*PrintBuilders::notesBuilder(7), ctx, 0, 0);
-    if (flag("NotasHisCli"))
-        PrintBuilders::run(*PrintBuilders::notesBuilder(19), ctx, 0, 0);
+    PrintBuilders::runRecord(
+        ctx, {.params = tbParamsInf,
+              .empresa = dmLocal->tbEmpresa,
+              .notas = FTrabajo->dataset(QStringLiteral("tbNotas")),
+              .eventos = dmLocal->tbDetalleTmp,
+              .selection = cbFormulario->checkedTags(),
+              .started = [&historia](int AMaximum) { historia.setMaximum(AMaximum); },
+              .step = [&historia] { historia.step(); },
+              // An event that fails is kept in the log; the export goes on.
+              .eventFailed =
+                  [this](const QString& AClass, const QString& AError) {
+                      log(QStringLiteral("Atención: ") + QString::number(FIngresoId) + QStringLiteral(" Formulario: ")
+                          + AClass + QStringLiteral("  Error: ") + AError);
+                  },
+              // A plan that fails is told at once and kept in the log.
+              .planFailed =
+                  [this](const QString& AText) {
+                      log(AText);
+                      MessageService::instance().showMessage(AText);
+                  }});
 }

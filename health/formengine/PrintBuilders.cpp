@@ -7,6 +7,8 @@
 #include "health/formengine/StoredLayout.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QScopeGuard>
@@ -554,6 +556,91 @@ void runPlans(Context& c, int ANovedadId, const std::function<void(const QString
                            + QString::fromUtf8(e.what()));
         }
     }
+}
+
+} // namespace PrintBuilders
+
+namespace PrintBuilders {
+
+void runRecord(Context& c, const RecordRun& ARun)
+{
+    if (!c.conn || !ARun.params || !ARun.empresa || !ARun.notas || !ARun.eventos)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    TTCPClient& cn = *c.conn;
+    {
+        TTCPClientCall call(cn, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
+        call->getDataSet(ARun.empresa, nullptr, QStringLiteral("Empresa"), true, true);
+    }
+    TClientDataSet& params = *ARun.params;
+    if (params.State() != dsEdit)
+        params.Edit();
+    params.FieldByName(QStringLiteral("IngresoId"))->SetAsInteger(c.ingresoId);
+    params.Post();
+    {
+        // Tomorrow's day number: no note is dated then, so only the notes' columns come.
+        const int manana = int(naive::epochOfSerials().daysTo(Clock::instance().now().date())) + 1;
+        TTCPClientCall call(cn, QStringLiteral("getNotasIngreso"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), c.ingresoId);
+        call->AddParam(QStringLiteral("TipoNovId"), 19);
+        call->AddParam(QStringLiteral("FechaIni"), manana);
+        call->AddParam(QStringLiteral("FechaFin"), manana);
+        call->getDataSet(ARun.notas, nullptr, QStringLiteral("result"), true, true);
+    }
+    if (ARun.notas->Active())
+        ARun.notas->EmptyDataSet();
+    TClientDataSet* registros = ARun.eventos;
+    {
+        TTCPClientCall call(cn, QStringLiteral("getHistoriaClinica"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("Params"), &params);
+        call->getDataSet(registros, nullptr, QStringLiteral("result"), true, true);
+    }
+    // The events as received: a builder never writes the list being walked, but the list
+    // is read into plain values first all the same.
+    struct Registro {
+        int formId, novedadId;
+        QString cls;
+    };
+    QList<Registro> lista;
+    if (registros->Active()) {
+        TField* form = registros->FindField(QStringLiteral("FormId"));
+        TField* novedad = registros->FindField(QStringLiteral("NovedadId"));
+        TField* clase = registros->FindField(QStringLiteral("ClassForm"));
+        for (registros->First(); !registros->Eof(); registros->Next())
+            lista.append({form && !form->IsNull() ? int(form->AsLargeInt()) : 0,
+                          novedad && !novedad->IsNull() ? int(novedad->AsLargeInt()) : 0,
+                          clase ? clase->AsString().toUpper() : QString()});
+    }
+    if (ARun.started)
+        ARun.started(int(lista.size()) + 2);
+    const auto flag = [&params](const char* AField) {
+        TField* f = params.FindField(QString::fromLatin1(AField));
+        return f && f->AsString() == QLatin1String("S");
+    };
+    const bool planes = flag("PlanManejo");
+    for (const Registro& r : lista) {
+        if (ARun.step)
+            ARun.step();
+        if (!ARun.selection.isEmpty() && !ARun.selection.contains(r.formId))
+            continue;
+        try {
+            if (const BuilderSpec* b = ARun.builderOf ? ARun.builderOf(r.cls) : findBuilder(r.cls))
+                run(*b, c, r.novedadId, r.formId);
+            // Each event's plans follow its own pages, also when its class prints nothing.
+            if (planes)
+                runPlans(c, r.novedadId, ARun.planFailed);
+        } catch (const std::exception& e) {
+            if (!ARun.eventFailed)
+                throw;
+            ARun.eventFailed(r.cls, QString::fromUtf8(e.what()));
+        }
+    }
+    if (ARun.step)
+        ARun.step();
+    // The notes close the record; their failure ends the run.
+    if (flag("NotasEnf"))
+        run(*notesBuilder(7), c, 0, 0);
+    if (flag("NotasHisCli"))
+        run(*notesBuilder(19), c, 0, 0);
 }
 
 } // namespace PrintBuilders

@@ -113,4 +113,28 @@ void run(const BuilderSpec& ASpec, Context& AContext, int ANovedadId, int AFormI
 // <error>") and the next one prints. The list's own failure is raised.
 void runPlans(Context& AContext, int ANovedadId, const std::function<void(const QString&)>& AOnFailure);
 
+// One admission's whole record as one run: the company row (THospital.getNovedadImpr,
+// "Empresa"), the empty notes table the consultation designs read (getNotasIngreso of
+// the clinical-history notes dated tomorrow, its rows dropped), the admission written
+// into the options row and its recorded events (getHistoriaClinica with "Params"), then
+// every event chosen (all when none is chosen) printed by its builder, followed by its
+// management plans when the options ask for them, and at the end the nursing notes and
+// the clinical-history notes the options ask for. An event or a plan that fails is
+// handed to its callback and the run goes on; any other failure is raised.
+struct RecordRun {
+    TClientDataSet* params = nullptr;    // the options row: IngresoId, PlanManejo, NotasEnf, NotasHisCli ("S")
+    TClientDataSet* empresa = nullptr;   // the company row
+    TClientDataSet* notas = nullptr;     // the empty notes table
+    TClientDataSet* eventos = nullptr;   // the recorded events (FormId, NovedadId, ClassForm)
+    QList<qint64> selection;             // the FormIds chosen; empty: every event
+    // The builder of an upper-cased class, nullptr when it prints nothing (findBuilder when unset).
+    std::function<const BuilderSpec*(const QString&)> builderOf;
+    std::function<void(int)> started;    // the steps to come: the events and 2
+    std::function<void()> step;          // once per event and once before the notes
+    // An event whose pages could not be made: its upper-cased class and the error's text.
+    std::function<void(const QString&, const QString&)> eventFailed;
+    std::function<void(const QString&)> planFailed;   // the text runPlans gives
+};
+void runRecord(Context& AContext, const RecordRun& ARun);
+
 } // namespace PrintBuilders
