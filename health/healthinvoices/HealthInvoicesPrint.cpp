@@ -3,6 +3,7 @@
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/reportprinting/dmPrintUnt.h"
+#include "health/common/InvoiceHeader.h"
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
@@ -62,19 +63,15 @@ void saveOrder(const ImageComboBox& ACombo)
 void loadDocument(TTCPClient& AConn, TdmHealthInvoices& ADm, const QString& ATipoDocId, qint64 ADocumento,
                   bool AWithMembers)
 {
-    for (TClientDataSet* ds : {ADm.tbDetalle, ADm.tbDetalleQx})
-        if (ds->Active())
-            ds->SetIndexFieldNames(QString());
-    TTCPClientCall call(AConn, QStringLiteral("getFacturaVentaImprQx"), QStringLiteral("THospital"));
-    call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
-    call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
-    call->getDataSet(ADm.tbFactura, ADm.tbBeneficiaFld, QStringLiteral("result"), true);
-    call->getDataSet(ADm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
-    call->getDataSet(ADm.tbDetalle, nullptr, QStringLiteral("Detalle"), false);
-    if (AWithMembers)
-        call->getDataSet(ADm.tbFacturasM, nullptr, QStringLiteral("FacturasM"), false);
-    call->getDataSet(ADm.tbDetalleQx, nullptr, QStringLiteral("DetalleQx"), false);
-    call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("Liquida"), false);
+    InvoiceHeader::loadPrint(AConn,
+                             {.factura = ADm.tbFactura,
+                              .beneficiaFld = ADm.tbBeneficiaFld,
+                              .empresa = ADm.tbEmpresa,
+                              .detalle = ADm.tbDetalle,
+                              .facturasM = AWithMembers ? ADm.tbFacturasM : nullptr,
+                              .detalleQx = ADm.tbDetalleQx,
+                              .liquida = ADm.tbTrabajo},
+                             ATipoDocId, ADocumento);
 }
 
 QString designCode(const QString& ATipoDocId, bool AOrder)

@@ -2,6 +2,7 @@
 
 #include "framework/formfoundation/documents/DocKey.h"
 #include "health/common/AgeMath.h"
+#include "health/common/InvoiceHeader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "sales/common/DocumentRules.h"
@@ -24,16 +25,6 @@ Currency money(TClientDataSet& ds, const char* name)
 {
     TField* f = field(ds, name);
     return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-// AfterOpen of headers and lists: the amounts of the split as users read them.
-void amountFormats(TClientDataSet& ds)
-{
-    if (!field(ds, "ValorTOT"))
-        return;
-    for (const char* name : {"ValorTOT", "ValorEPS", "ValorCGO", "ValorIPS", "ValorOFR", "ValorUSR"})
-        if (TField* f = field(ds, name))
-            f->SetDisplayFormat(QStringLiteral("#,##0.00"));
 }
 
 // BeforePost of the lines: the programme and its stage.
@@ -98,9 +89,9 @@ TdmHealthInvoices::TdmHealthInvoices(QObject* AOwner) : ModuleData(AOwner), Fech
 {
     const TClientDataSet::Event header = [this](TClientDataSet& ds) { tbFacturaBeforePost(ds); };
     addDataSets({
-        DataSetSpec{QStringLiteral("tbFactura"), {}, header, amountFormats},
+        DataSetSpec{QStringLiteral("tbFactura"), {}, header, InvoiceHeader::amountFormats},
         DataSetSpec{QStringLiteral("tbDetalle"), {}, lineRule, {}},
-        DataSetSpec{QStringLiteral("tbFacturas"), {}, listRule, amountFormats},
+        DataSetSpec{QStringLiteral("tbFacturas"), {}, listRule, InvoiceHeader::amountFormats},
         DataSetSpec{QStringLiteral("tbBenefici"), {}, header, {}},
         DataSetSpec{QStringLiteral("tbDocumentos"), {}, documentRule, {}},
         DataSetSpec{QStringLiteral("tbParams"),
@@ -111,12 +102,7 @@ TdmHealthInvoices::TdmHealthInvoices(QObject* AOwner) : ModuleData(AOwner), Fech
                      def("Estado", ftString, 2), def("CoPago", ftCurrency), def("CuotaMod", ftCurrency)},
                     {},
                     {}},
-        DataSetSpec{QStringLiteral("tbBeneficiaFld"),
-                    {def("Edad", ftString, 30), def("SexoCalc", ftString, 20), def("EdadAA", ftInteger),
-                     def("EdadMM", ftInteger), def("EdadDD", ftInteger), def("CufeStr", ftString, 1024),
-                     def("DiscapacidadCalc", ftString, 50)},
-                    {},
-                    {}},
+        DataSetSpec{QStringLiteral("tbBeneficiaFld"), InvoiceHeader::extraFields(), {}, {}},
         DataSetSpec{QStringLiteral("tbFacturaFld"),
                     {def("ValorModCalc", ftCurrency), def("CUFEStr", ftString, 250), def("EstadoAct", ftString, 20),
                      def("IndAnexo", ftInteger), def("DianCalc", ftString, 10), def("ValorAsg", ftCurrency)},
@@ -174,37 +160,5 @@ QString TdmHealthInvoices::getNombreEdad(const QDateTime& AFechaNac, const QDate
 
 void TdmHealthInvoices::tbFacturaBeforePost(TClientDataSet& ds)
 {
-    if (TField* fecha = field(ds, "FechaDoc"))
-        FechaDoc = fecha->IsNull() ? naive::fromSerial(0) : fecha->AsDateTime();
-    if (TField* edad = field(ds, "Edad")) {
-        TField* nac = field(ds, "FechaNac");
-        const QDateTime birth = nac && !nac->IsNull() ? nac->AsDateTime() : QDateTime();
-        if (birth.isValid() && naive::toSerial(birth) > 0) {
-            edad->SetAsString(getNombreEdad(birth, FechaDoc));
-            if (birth <= FechaDoc) {
-                const AgeMath::Age age = AgeMath::calendarAge(birth, FechaDoc);
-                const std::pair<const char*, int> parts[] = {{"EdadAA", age.years}, {"EdadMM", age.months}, {"EdadDD", age.days}};
-                for (const auto& [name, value] : parts)
-                    if (TField* f = field(ds, name))
-                        f->SetAsInteger(value);
-            }
-        }
-        if (TField* sexo = field(ds, "SexoCalc")) {
-            const QString mf = text(ds, "SexoMF");
-            sexo->SetAsString(mf == QLatin1String("M")   ? QStringLiteral("Masculino")
-                              : mf == QLatin1String("F") ? QStringLiteral("Femenino")
-                                                         : QString());
-        }
-    }
-    if (TField* disc = field(ds, "DiscapacidadCalc"); disc && field(ds, "DiscFisica")) {
-        static const std::pair<const char*, const char*> kFlags[] = {
-            {"DiscFisica", "Física,"}, {"DiscSensor", " Sensorial,"}, {"DiscIntelect", " Intelectual,"},
-            {"DiscPsiquica", " Psíquica,"}};
-        QString value;
-        for (const auto& [flag, name] : kFlags)
-            if (text(ds, flag) == QLatin1String("S"))
-                value += QString::fromUtf8(name);
-        value.chop(1);
-        disc->SetAsString(value);
-    }
+    InvoiceHeader::fillComputed(ds, FechaDoc);
 }

@@ -27,6 +27,7 @@ TfrmBase* newTfrmPatientAdmissionHist(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionHosp(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionICns(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIIng(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionImpV(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIngr(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionLiqE(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionLiqV(QObject* AOwner);

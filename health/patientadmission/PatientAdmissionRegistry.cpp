@@ -42,7 +42,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionHosp", newTfrmPatientAdmissionHosp, kEvent},   // Hospitalización
     {"TfrmPatientAdmissionICns", newTfrmPatientAdmissionICns, kEvent},   // Inter-Consulta
     {"TfrmPatientAdmissionIIng", newTfrmPatientAdmissionIIng},   // Imprimir Ingreso
-    {"TfrmPatientAdmissionImpV", nullptr},   // Imprimir Historia
+    {"TfrmPatientAdmissionImpV", newTfrmPatientAdmissionImpV},   // Imprimir Historia
     {"TfrmPatientAdmissionIngr", newTfrmPatientAdmissionIngr},   // Atención Médica (episode hub)
     {"TfrmPatientAdmissionLiqE", newTfrmPatientAdmissionLiqE},   // Control de Líquidos (entry)
     {"TfrmPatientAdmissionLiqV", newTfrmPatientAdmissionLiqV},   // Control de Líquidos (list)

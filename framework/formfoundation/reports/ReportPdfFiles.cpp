@@ -49,6 +49,14 @@ QString writePdf(report::Report& AReport, const QString& AFolder, const QString&
     return path;
 }
 
+QString writePrepared(report::Report& AReport, const QString& AFolder, const QString& AName)
+{
+    ensureFolder(AFolder);
+    const QString path = pathInside(AFolder, AName);
+    AReport.exportPdf(path);
+    return path;
+}
+
 QStringList writeEach(report::Report& AReport, TClientDataSet& ARows, const QString& AFolder,
                       const std::function<QString()>& ALoadRow)
 {

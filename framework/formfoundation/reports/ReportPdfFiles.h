@@ -26,6 +26,10 @@ namespace ReportPdfFiles {
 // raises FileError before anything is written.
 QString writePdf(report::Report& AReport, const QString& AFolder, const QString& AName);
 
+// As writePdf, for the pages the caller has prepared already (several reports prepared
+// one after the other into one document): exports them to AFolder/AName as they are.
+QString writePrepared(report::Report& AReport, const QString& AFolder, const QString& AName);
+
 // One file per row of ARows, from the first: ALoadRow loads and binds the report for
 // the current row and returns the file's name. Rows whose report cannot be prepared are
 // skipped. The rows' position and controls are restored however it ends; an error stops
