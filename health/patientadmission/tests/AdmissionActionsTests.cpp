@@ -18,7 +18,7 @@ protected:
         for (const char* cls :
              {"TfrmInsurerAuthorizationsView", "TfrmInsurerAuthorizationsImpr", "TfrmPatientStatementFind",
               "TfrmHealthInvoicesPago", "TfrmHealthInvoicesIFac", "TfrmHealthInvoicesFact",
-              "TfrmTreasuryDocumentsView", "TfrmPatientAdmissionImpV",
+              "TfrmTreasuryDocumentsView",
               "TfrmDiagnosticResultsILab", "TfrmDiagnosticResultsIRst",
               "TfrmPatientStatementCnta", "TfrmPatientStatementMovt",
               "TfrmAuditLogQueryData"})
