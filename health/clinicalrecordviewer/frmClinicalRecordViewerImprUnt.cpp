@@ -12,6 +12,7 @@
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/clinicalrecordviewer/ClinicalRecordViewerForms.h"
 #include "health/formengine/PrintBuilders.h"
+#include "health/formengine/RecordPrintOptions.h"
 #include "health/clinicalrecordviewer/dmClinicalRecordViewerUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/RegulatoryParams.h"
@@ -51,16 +52,6 @@ TfrmBase* newTfrmClinicalRecordViewerImpr(QObject* AOwner)
 
 namespace {
 
-struct Flag {
-    const char* control;
-    const char* field;
-};
-// The record kinds, each a check box and its flag in the parameters.
-const Flag kFlags[] = {{"cbConsulta", "Consulta"},
-                       {"cbNotasEnf", "NotasEnf"},
-                       {"cbPlanManejo", "PlanManejo"},
-                       {"cbEvolucion", "Evolucion"},
-                       {"cbNotasHisCli", "NotasHisCli"}};
 
 QString text(TClientDataSet* ds, const char* name)
 {
@@ -72,26 +63,6 @@ int number(TClientDataSet* ds, const char* name)
 {
     TField* f = ds && ds->Active() ? ds->FindField(QString::fromLatin1(name)) : nullptr;
     return f && !f->IsNull() ? int(f->AsLargeInt()) : 0;
-}
-
-QDateTime today()
-{
-    return naive::dateTime(Clock::instance().now().date(), QTime(0, 0));
-}
-
-QString shortDate(const QDateTime& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-// A stored date, today when there is none or it cannot be read.
-QDateTime storedDate(const char* control)
-{
-    const QString stored = ReadFromRegister(QString::fromLatin1(control), QStringLiteral("Text"));
-    QDateTime d;
-    if (stored.isEmpty() || !TryStrToDateFmt(stored, QStringLiteral("dd/mm/yyyy"), d))
-        return today();
-    return naive::dateTime(d.date(), QTime(0, 0));
 }
 
 } // namespace
@@ -127,15 +98,9 @@ TfrmClinicalRecordViewerImpr::TfrmClinicalRecordViewerImpr(QObject* AOwner) : Tf
         return c;
     };
     dbSedeId = combo("dbSedeId", "&Sede :", lbSedeId, "lbSedeId");
-    edFechaIni = new DateEdit(tsForma, QStringLiteral("edFechaIni"));
-    edFechaFin = new DateEdit(tsForma, QStringLiteral("edFechaFin"));
-    for (auto [caption, edit, col] : {std::tuple{"Fecha &Inicial :", edFechaIni, 0}, std::tuple{"Fecha &Final :", edFechaFin, 2}}) {
-        auto* l = new QLabel(QString::fromUtf8(caption), tsForma);
-        l->setBuddy(edit);
-        g->addWidget(l, fila, col);
-        g->addWidget(edit, fila, col + 1);
-    }
-    ++fila;
+    RecordPrintOptions::addPeriod(tsForma, *g, fila++, FOpciones);
+    edFechaIni = FOpciones.edFechaIni;
+    edFechaFin = FOpciones.edFechaFin;
     dbEntidadId = combo("dbEntidadId", "Entidad :", lbEntidadId, "lbEntidadId");
     edHistoriaId = combo("edHistoriaId", "Historia :", lbNombreBen, "lbNombreBen");
     edContratoId = combo("edContratoId", "Contrato :", lbNombreCon, "lbNombreCon");
@@ -146,23 +111,13 @@ TfrmClinicalRecordViewerImpr::TfrmClinicalRecordViewerImpr(QObject* AOwner) : Tf
     g->addWidget(lServicio, fila, 0);
     g->addWidget(cbTipoSerId, fila++, 1, 1, 2);
 
-    auto* flags = new QGridLayout;
-    const auto check = [&](const char* name, const char* caption, int r, int c) {
-        auto* b = new QCheckBox(QString::fromUtf8(caption), tsForma);
-        b->setObjectName(QString::fromLatin1(name));
-        flags->addWidget(b, r, c);
-        return b;
-    };
-    cbConsulta = check("cbConsulta", "Consultas", 0, 0);
-    cbEvolucion = check("cbEvolucion", "Evoluciones", 0, 1);
-    cbPlanManejo = check("cbPlanManejo", "Planes de Manejo", 0, 2);
-    cbNotasEnf = check("cbNotasEnf", "Notas de Enfermeria", 1, 0);
-    cbNotasHisCli = check("cbNotasHisCli", "Notas de Historia Clínica", 1, 1);
-    g->addLayout(flags, fila++, 0, 1, 4);
-
-    cbFormulario = new CheckComboBox(tsForma, QStringLiteral("cbFormulario"));
-    cbFormulario->setEmptyText(QStringLiteral("Todos las Consultas"));
-    g->addWidget(cbFormulario, fila++, 0, 1, 4);
+    fila = RecordPrintOptions::addKinds(tsForma, *g, fila, FOpciones);
+    cbConsulta = FOpciones.cbConsulta;
+    cbEvolucion = FOpciones.cbEvolucion;
+    cbPlanManejo = FOpciones.cbPlanManejo;
+    cbNotasEnf = FOpciones.cbNotasEnf;
+    cbNotasHisCli = FOpciones.cbNotasHisCli;
+    cbFormulario = FOpciones.cbFormulario;
     cbFormato = new ImageComboBox(tsForma, QStringLiteral("cbFormato"));
     cbFormato->Items().Add(QStringLiteral("Archivo por Atención"), QStringLiteral("1"));
     cbFormato->Items().Add(QStringLiteral("Archivo por Paciente"), QStringLiteral("2"));
@@ -229,20 +184,14 @@ void TfrmClinicalRecordViewerImpr::doCreateForm(StringList& AParams)
     FTrabajo->setObjectName(QStringLiteral("dmTrabajo"));
     PrintBuilders::addWorkDataSets(*FTrabajo);
     tbParamsInf = FTrabajo->addDataSet({.name = QStringLiteral("tbParamsInf"),
-                                        .fields = {{QStringLiteral("IngresoId"), ftInteger},
-                                                   {QStringLiteral("EntidadId"), ftInteger},
-                                                   {QStringLiteral("HistoriaId"), ftInteger},
-                                                   {QStringLiteral("FechaIni"), ftDateTime},
-                                                   {QStringLiteral("FechaFin"), ftDateTime},
-                                                   {QStringLiteral("Consulta"), ftString, 1},
-                                                   {QStringLiteral("NotasEnf"), ftString, 1},
-                                                   {QStringLiteral("PlanManejo"), ftString, 1},
-                                                   {QStringLiteral("Evolucion"), ftString, 1},
-                                                   {QStringLiteral("NotasHisCli"), ftString, 1},
-                                                   {QStringLiteral("ContratoId"), ftInteger},
-                                                   {QStringLiteral("ProgramaId"), ftInteger},
-                                                   {QStringLiteral("TipoSerId"), ftString, 2},
-                                                   {QStringLiteral("SedeId"), ftInteger}}});
+                                        .fields = QList<TFieldDef>{{QStringLiteral("IngresoId"), ftInteger},
+                                                                   {QStringLiteral("EntidadId"), ftInteger},
+                                                                   {QStringLiteral("HistoriaId"), ftInteger}}
+                                                  + RecordPrintOptions::periodAndKindFields()
+                                                  + QList<TFieldDef>{{QStringLiteral("ContratoId"), ftInteger},
+                                                                     {QStringLiteral("ProgramaId"), ftInteger},
+                                                                     {QStringLiteral("TipoSerId"), ftString, 2},
+                                                                     {QStringLiteral("SedeId"), ftInteger}}});
     tbDocumentos = FTrabajo->addDataSet({.name = QStringLiteral("tbDocumentos")});
     for (const char* n : {"Notas", "dbOrdenes", "dbVacunas", "dbLaboratorios", "dbHijos"}) {
         auto* slot = new report::ReportDataSlot(this);
@@ -295,18 +244,9 @@ void TfrmClinicalRecordViewerImpr::doCreateForm(StringList& AParams)
     });
     tbParamsInf->Append();
     tbParamsInf->FieldByName(QStringLiteral("IngresoId"))->SetAsInteger(FIngresoId);
-    for (const Flag& f : kFlags)
-        tbParamsInf->FieldByName(QString::fromLatin1(f.field))
-            ->SetAsString(ValorCheckDef(ReadFromRegister(QString::fromLatin1(f.control), QStringLiteral("Checked")),
-                                        QStringLiteral("N")));
-    tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(storedDate("edFechaIni"));
-    tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(storedDate("edFechaFin"));
+    RecordPrintOptions::readStored(*tbParamsInf);
     tbParamsInf->Post();
-    edFechaIni->setDate(tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->AsDateTime());
-    edFechaFin->setDate(tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->AsDateTime());
-    for (const Flag& f : kFlags)
-        findChild<QCheckBox*>(QString::fromLatin1(f.control))
-            ->setChecked(tbParamsInf->FieldByName(QString::fromLatin1(f.field))->AsString() == QLatin1String("S"));
+    RecordPrintOptions::showInControls(*tbParamsInf, FOpciones);
     cargarListaFormularios();
     end.dismiss();
     if (dmLocal->svrCont)
@@ -398,18 +338,7 @@ void TfrmClinicalRecordViewerImpr::log(const QString& ALine)
 
 void TfrmClinicalRecordViewerImpr::controlsToParams()
 {
-    const auto dateOf = [](DateEdit* e) {
-        const QDateTime d = e->Date();
-        return d.isValid() ? naive::dateTime(d.date(), QTime(0, 0)) : QDateTime();
-    };
-    if (tbParamsInf->State() != dsEdit)
-        tbParamsInf->Edit();
-    tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->SetValue(dateOf(edFechaIni));
-    tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->SetValue(dateOf(edFechaFin));
-    for (const Flag& f : kFlags)
-        tbParamsInf->FieldByName(QString::fromLatin1(f.field))
-            ->SetAsString(findChild<QCheckBox*>(QString::fromLatin1(f.control))->isChecked() ? QStringLiteral("S")
-                                                                                            : QStringLiteral("N"));
+    RecordPrintOptions::controlsToParams(FOpciones, *tbParamsInf);
 }
 
 void TfrmClinicalRecordViewerImpr::acImprimirExecute()
@@ -435,9 +364,7 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
     dmPrint->setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
 
     controlsToParams();
-    for (const Flag& f : kFlags)
-        SaveToRegister(QString::fromLatin1(f.control), QStringLiteral("Checked"),
-                       tbParamsInf->FieldByName(QString::fromLatin1(f.field))->AsString());
+    RecordPrintOptions::saveKinds(*tbParamsInf);
     tbParamsInf->FieldByName(QStringLiteral("SedeId"))->SetAsInteger(int(dbSedeId->Tag()));
     tbParamsInf->FieldByName(QStringLiteral("HistoriaId"))->SetAsInteger(int(edHistoriaId->Tag()));
     tbParamsInf->FieldByName(QStringLiteral("EntidadId"))->SetAsInteger(int(dbEntidadId->Tag()));
@@ -465,10 +392,7 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
                mbYes | mbNo, mbNo) != mrYes)
         return;
 
-    SaveToRegister(QStringLiteral("edFechaIni"), QStringLiteral("Text"),
-                   shortDate(tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->AsDateTime()));
-    SaveToRegister(QStringLiteral("edFechaFin"), QStringLiteral("Text"),
-                   shortDate(tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->AsDateTime()));
+    RecordPrintOptions::saveDates(*tbParamsInf);
     BusyRun progreso({.bar = pgProgreso, .maximum = total});
     tsRegistro->setTabVisible(false);
     mRegistro->clear();
@@ -530,18 +454,8 @@ void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
         if (dmLocal->svrCont)
             dmLocal->svrCont->CloseConexion();
     });
-    PrintBuilders::Context ctx;
-    ctx.conn = dmLocal->svrCont;
-    ctx.dataset = [this](const QString& name) -> TClientDataSet* {
-        if (TClientDataSet* ds = dmLocal->dataset(name))
-            return ds;
-        return FTrabajo->dataset(name);
-    };
-    ctx.print = dmPrint;
-    ctx.extraSlots = FSlots;
-    ctx.ingresoId = FIngresoId;
-    ctx.fechaIni = tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->AsDateTime();
-    ctx.fechaFin = tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->AsDateTime();
+    PrintBuilders::Context ctx =
+        RecordPrintOptions::context(dmLocal->svrCont, *dmLocal, *FTrabajo, dmPrint, FSlots, FIngresoId, *tbParamsInf);
     PrintBuilders::runRecord(
         ctx, {.params = tbParamsInf,
               .empresa = dmLocal->tbEmpresa,

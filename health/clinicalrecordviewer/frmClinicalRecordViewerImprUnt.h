@@ -4,6 +4,7 @@
 // into PDF files (one per attention or one per patient) under Descargas/Historia, with a
 // log of the records that failed.
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/formengine/RecordPrintOptions.h"
 
 class Action;
 class CheckComboBox;
@@ -87,6 +88,7 @@ private:
     void controlsToParams();
     void log(const QString& ALine);
 
+    RecordPrintOptions::Controls FOpciones;   // the period, the kinds and the forms
     TdmClinicalRecordViewer* dmLocal = nullptr;
     ModuleData* FTrabajo = nullptr;   // the builders' work datasets
     TdmPrint* dmPrint = nullptr;      // one per run

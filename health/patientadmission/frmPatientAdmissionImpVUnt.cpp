@@ -1,6 +1,5 @@
 #include "health/patientadmission/frmPatientAdmissionImpVUnt.h"
 
-#include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -12,14 +11,13 @@
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/common/InvoiceHeader.h"
 #include "health/formengine/PrintBuilders.h"
+#include "health/formengine/RecordPrintOptions.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
-#include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/PrivateFile.h"
@@ -32,7 +30,6 @@
 #include "platform/widgets/SmallEditors.h"
 #include "sales/common/ElectronicInvoiceQr.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,17 +44,6 @@
 TfrmBase* newTfrmPatientAdmissionImpV(QObject* AOwner) { return new TfrmPatientAdmissionImpV(AOwner); }
 
 namespace {
-
-struct Flag {
-    const char* control;
-    const char* field;
-};
-// The record kinds, each a check box and its flag in the options row.
-const Flag kFlags[] = {{"cbConsulta", "Consulta"},
-                       {"cbNotasEnf", "NotasEnf"},
-                       {"cbPlanManejo", "PlanManejo"},
-                       {"cbEvolucion", "Evolucion"},
-                       {"cbNotasHisCli", "NotasHisCli"}};
 
 // The forms whose records this print renders.
 const char* const kPrinted[] = {
@@ -80,29 +66,6 @@ qint64 number(TClientDataSet* ds, const char* name)
     return f && !f->IsNull() ? f->AsLargeInt() : 0;
 }
 
-QDateTime today()
-{
-    return naive::dateTime(Clock::instance().now().date(), QTime(0, 0));
-}
-
-// A date kept for the user, today when there is none or it cannot be read.
-QDateTime storedDate(const char* AControl)
-{
-    const QString stored = ReadFromRegister(QString::fromLatin1(AControl), QStringLiteral("Text"));
-    QDateTime d;
-    if (stored.isEmpty() || !TryStrToDateFmt(stored, QStringLiteral("dd/mm/yyyy"), d))
-        return today();
-    return naive::dateTime(d.date(), QTime(0, 0));
-}
-
-QString shortDate(TField* AField)
-{
-    if (!AField || AField->IsNull())
-        return QString();
-    const QDateTime d = AField->AsDateTime();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 } // namespace
 
 TfrmPatientAdmissionImpV::TfrmPatientAdmissionImpV(QObject* AOwner) : TfrmBase(AOwner)
@@ -122,32 +85,16 @@ TfrmPatientAdmissionImpV::TfrmPatientAdmissionImpV(QObject* AOwner) : TfrmBase(A
 
     auto* g = new QGridLayout(tsForma);
     int fila = 0;
-    edFechaIni = new DateEdit(tsForma, QStringLiteral("edFechaIni"));
-    edFechaFin = new DateEdit(tsForma, QStringLiteral("edFechaFin"));
-    for (auto [caption, edit, col] :
-         {std::tuple{"Fecha &Inicial :", edFechaIni, 0}, std::tuple{"Fecha &Final :", edFechaFin, 2}}) {
-        auto* l = new QLabel(QString::fromUtf8(caption), tsForma);
-        l->setBuddy(edit);
-        g->addWidget(l, fila, col);
-        g->addWidget(edit, fila, col + 1);
-    }
-    ++fila;
-    auto* flags = new QGridLayout;
-    const auto check = [&](const char* name, const char* caption, int r, int c) {
-        auto* b = new QCheckBox(QString::fromUtf8(caption), tsForma);
-        b->setObjectName(QString::fromLatin1(name));
-        flags->addWidget(b, r, c);
-        return b;
-    };
-    cbConsulta = check("cbConsulta", "Consultas", 0, 0);
-    cbEvolucion = check("cbEvolucion", "Evoluciones", 0, 1);
-    cbPlanManejo = check("cbPlanManejo", "Planes de Manejo", 0, 2);
-    cbNotasEnf = check("cbNotasEnf", "Notas de Enfermeria", 1, 0);
-    cbNotasHisCli = check("cbNotasHisCli", "Notas de Historia Clínica", 1, 1);
-    g->addLayout(flags, fila++, 0, 1, 4);
-    cbFormulario = new CheckComboBox(tsForma, QStringLiteral("cbFormulario"));
-    cbFormulario->setEmptyText(QStringLiteral("Todos las Consultas"));
-    g->addWidget(cbFormulario, fila++, 0, 1, 4);
+    RecordPrintOptions::addPeriod(tsForma, *g, fila++, FOpciones);
+    fila = RecordPrintOptions::addKinds(tsForma, *g, fila, FOpciones);
+    edFechaIni = FOpciones.edFechaIni;
+    edFechaFin = FOpciones.edFechaFin;
+    cbConsulta = FOpciones.cbConsulta;
+    cbEvolucion = FOpciones.cbEvolucion;
+    cbPlanManejo = FOpciones.cbPlanManejo;
+    cbNotasEnf = FOpciones.cbNotasEnf;
+    cbNotasHisCli = FOpciones.cbNotasHisCli;
+    cbFormulario = FOpciones.cbFormulario;
     pgProgreso = new QProgressBar(tsForma);
     pgProgreso->setObjectName(QStringLiteral("pgProgreso"));
     g->addWidget(pgProgreso, fila++, 0, 1, 4);
@@ -189,11 +136,6 @@ TfrmPatientAdmissionImpV::TfrmPatientAdmissionImpV(QObject* AOwner) : TfrmBase(A
 
 TfrmPatientAdmissionImpV::~TfrmPatientAdmissionImpV() = default;
 
-QString TfrmPatientAdmissionImpV::ValorCheckDef(const QString& AValue, const QString& ADefault)
-{
-    return AValue.isEmpty() ? ADefault : AValue;
-}
-
 bool TfrmPatientAdmissionImpV::printsClass(const QString& AUpperClass)
 {
     for (const char* c : kPrinted)
@@ -221,14 +163,8 @@ void TfrmPatientAdmissionImpV::doCreateForm(StringList& AParams)
     FTrabajo->setObjectName(QStringLiteral("dmTrabajo"));
     PrintBuilders::addWorkDataSets(*FTrabajo);
     tbParamsInf = FTrabajo->addDataSet({.name = QStringLiteral("tbParamsInf"),
-                                        .fields = {{QStringLiteral("IngresoId"), ftInteger},
-                                                   {QStringLiteral("FechaIni"), ftDateTime},
-                                                   {QStringLiteral("FechaFin"), ftDateTime},
-                                                   {QStringLiteral("Consulta"), ftString, 1},
-                                                   {QStringLiteral("NotasEnf"), ftString, 1},
-                                                   {QStringLiteral("PlanManejo"), ftString, 1},
-                                                   {QStringLiteral("Evolucion"), ftString, 1},
-                                                   {QStringLiteral("NotasHisCli"), ftString, 1}}});
+                                        .fields = QList<TFieldDef>{{QStringLiteral("IngresoId"), ftInteger}}
+                                                  + RecordPrintOptions::periodAndKindFields()});
     tbDocumentos = FTrabajo->addDataSet({.name = QStringLiteral("tbDocumentos")});
     tbFactura = FTrabajo->addDataSet(
         {.name = QStringLiteral("tbFactura"),
@@ -254,12 +190,7 @@ void TfrmPatientAdmissionImpV::doCreateForm(StringList& AParams)
 
     tbParamsInf->Append();
     tbParamsInf->FieldByName(QStringLiteral("IngresoId"))->SetAsInteger(FIngresoId);
-    for (const Flag& f : kFlags)
-        tbParamsInf->FieldByName(QString::fromLatin1(f.field))
-            ->SetAsString(ValorCheckDef(ReadFromRegister(QString::fromLatin1(f.control), QStringLiteral("Checked")),
-                                        QStringLiteral("N")));
-    tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(storedDate("edFechaIni"));
-    tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(storedDate("edFechaFin"));
+    RecordPrintOptions::readStored(*tbParamsInf);
     // Opened with invoices: one file per invoice, the record of each after it.
     if (TClientDataSet* documentos = getClientDataSet(AParams, QStringLiteral("Documentos"));
         documentos && documentos->Active()) {
@@ -280,20 +211,7 @@ void TfrmPatientAdmissionImpV::doCreateForm(StringList& AParams)
     }
     cargarListaFormularios();
 
-    const auto dateOf = [this](const char* AField) {
-        TField* f = tbParamsInf->FieldByName(QString::fromLatin1(AField));
-        return f->IsNull() ? QDateTime() : f->AsDateTime();
-    };
-    for (auto [edit, field] : {std::pair{edFechaIni, "FechaIni"}, std::pair{edFechaFin, "FechaFin"}}) {
-        const QDateTime d = dateOf(field);
-        if (d.isValid())
-            edit->setDate(d);
-        else
-            edit->clear();
-    }
-    for (const Flag& f : kFlags)
-        findChild<QCheckBox*>(QString::fromLatin1(f.control))
-            ->setChecked(tbParamsInf->FieldByName(QString::fromLatin1(f.field))->AsString() == QLatin1String("S"));
+    RecordPrintOptions::showInControls(*tbParamsInf, FOpciones);
     ShowLikeForm(pnForma);
 }
 
@@ -332,23 +250,6 @@ void TfrmPatientAdmissionImpV::showEvent(QShowEvent* e)
     edFechaIni->setFocus();
 }
 
-void TfrmPatientAdmissionImpV::controlsToParams()
-{
-    const auto dateOf = [](DateEdit* e) {
-        const QDateTime d = e->Date();
-        return d.isValid() ? QVariant(naive::dateTime(d.date(), QTime(0, 0))) : QVariant();
-    };
-    if (tbParamsInf->State() != dsEdit)
-        tbParamsInf->Edit();
-    tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->SetValue(dateOf(edFechaIni));
-    tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->SetValue(dateOf(edFechaFin));
-    for (const Flag& f : kFlags)
-        tbParamsInf->FieldByName(QString::fromLatin1(f.field))
-            ->SetAsString(findChild<QCheckBox*>(QString::fromLatin1(f.control))->isChecked() ? QStringLiteral("S")
-                                                                                            : QStringLiteral("N"));
-    tbParamsInf->Post();
-}
-
 void TfrmPatientAdmissionImpV::acImprimirExecute(int ATag)
 {
     if (FRunning)
@@ -356,10 +257,9 @@ void TfrmPatientAdmissionImpV::acImprimirExecute(int ATag)
     FRunning = true;
     const auto running = qScopeGuard([this] { FRunning = false; });
     VerificarOnExits();
-    controlsToParams();
-    for (const Flag& f : kFlags)
-        SaveToRegister(QString::fromLatin1(f.control), QStringLiteral("Checked"),
-                       tbParamsInf->FieldByName(QString::fromLatin1(f.field))->AsString());
+    RecordPrintOptions::controlsToParams(FOpciones, *tbParamsInf);
+    tbParamsInf->Post();
+    RecordPrintOptions::saveKinds(*tbParamsInf);
     if (tbDocumentos->Active()) {
         DescargarDocumentosInt();
         return;
@@ -382,10 +282,7 @@ void TfrmPatientAdmissionImpV::ImprimirHistoriaClinicaInt(int ATag)
         delete dmPrint;
         dmPrint = nullptr;
     });
-    SaveToRegister(QStringLiteral("edFechaIni"), QStringLiteral("Text"),
-                   shortDate(tbParamsInf->FieldByName(QStringLiteral("FechaIni"))));
-    SaveToRegister(QStringLiteral("edFechaFin"), QStringLiteral("Text"),
-                   shortDate(tbParamsInf->FieldByName(QStringLiteral("FechaFin"))));
+    RecordPrintOptions::saveDates(*tbParamsInf);
     report::Report& rpt = *dmPrint->frInforme;
     rpt.clear();
     rpt.clearPreparedPages();
@@ -408,22 +305,8 @@ void TfrmPatientAdmissionImpV::CargarDatosInforme(bool AProgress)
 {
     BusyRun progreso({.bar = AProgress ? pgProgreso : nullptr});
     const auto end = qScopeGuard([this] { dmLocal->svrCont->CloseConexion(); });
-    PrintBuilders::Context ctx;
-    ctx.conn = dmLocal->svrCont;
-    ctx.dataset = [this](const QString& AName) -> TClientDataSet* {
-        if (TClientDataSet* ds = dmLocal->dataset(AName))
-            return ds;
-        return FTrabajo->dataset(AName);
-    };
-    ctx.print = dmPrint;
-    ctx.extraSlots = FSlots;
-    ctx.ingresoId = FIngresoId;
-    const auto dateOf = [this](const char* AField) {
-        TField* f = tbParamsInf->FieldByName(QString::fromLatin1(AField));
-        return f->IsNull() ? QDateTime() : f->AsDateTime();
-    };
-    ctx.fechaIni = dateOf("FechaIni");
-    ctx.fechaFin = dateOf("FechaFin");
+    PrintBuilders::Context ctx =
+        RecordPrintOptions::context(dmLocal->svrCont, *dmLocal, *FTrabajo, dmPrint, FSlots, FIngresoId, *tbParamsInf);
     const auto show = [](const QString& AText) { MessageService::instance().showMessage(AText); };
     PrintBuilders::runRecord(
         ctx, {.params = tbParamsInf,

@@ -6,6 +6,7 @@
 // invoice under Exportar/Facturas: the invoice with its QR text, then the record of the
 // invoiced admission.
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/formengine/RecordPrintOptions.h"
 
 #include <QDateTime>
 #include <QList>
@@ -42,8 +43,6 @@ public:
     // mode the button writes the invoices' files.
     void acImprimirExecute(int ATag);
 
-    // Value when not empty, else Default.
-    static QString ValorCheckDef(const QString& AValue, const QString& ADefault);
     // The classes whose records this print renders (upper case).
     static bool printsClass(const QString& AUpperClass);
     // The folder the invoices' files go to: Exportar/Facturas beside the program.
@@ -85,7 +84,6 @@ protected:
 
 private:
     void cargarListaFormularios();
-    void controlsToParams();
     void ImprimirHistoriaClinicaInt(int ATag);
     // The record of FIngresoId appended to the report's pages.
     void CargarDatosInforme(bool AProgress);
@@ -93,6 +91,7 @@ private:
     void DescargarDocumentosInt();
     void newPrint();
 
+    RecordPrintOptions::Controls FOpciones;   // the period, the kinds and the forms
     TdmPatientAdmission* dmLocal = nullptr;
     ModuleData* FTrabajo = nullptr;   // the printers' work datasets and the invoice's
     TdmPrint* dmPrint = nullptr;      // one per run
