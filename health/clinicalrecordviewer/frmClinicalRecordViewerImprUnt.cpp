@@ -98,9 +98,7 @@ TfrmClinicalRecordViewerImpr::TfrmClinicalRecordViewerImpr(QObject* AOwner) : Tf
         return c;
     };
     dbSedeId = combo("dbSedeId", "&Sede :", lbSedeId, "lbSedeId");
-    RecordPrintOptions::addPeriod(tsForma, *g, fila++, FOpciones);
-    edFechaIni = FOpciones.edFechaIni;
-    edFechaFin = FOpciones.edFechaFin;
+    RecordPrintOptions::addPeriod(tsForma, *g, fila++, *this);
     dbEntidadId = combo("dbEntidadId", "Entidad :", lbEntidadId, "lbEntidadId");
     edHistoriaId = combo("edHistoriaId", "Historia :", lbNombreBen, "lbNombreBen");
     edContratoId = combo("edContratoId", "Contrato :", lbNombreCon, "lbNombreCon");
@@ -111,13 +109,7 @@ TfrmClinicalRecordViewerImpr::TfrmClinicalRecordViewerImpr(QObject* AOwner) : Tf
     g->addWidget(lServicio, fila, 0);
     g->addWidget(cbTipoSerId, fila++, 1, 1, 2);
 
-    fila = RecordPrintOptions::addKinds(tsForma, *g, fila, FOpciones);
-    cbConsulta = FOpciones.cbConsulta;
-    cbEvolucion = FOpciones.cbEvolucion;
-    cbPlanManejo = FOpciones.cbPlanManejo;
-    cbNotasEnf = FOpciones.cbNotasEnf;
-    cbNotasHisCli = FOpciones.cbNotasHisCli;
-    cbFormulario = FOpciones.cbFormulario;
+    fila = RecordPrintOptions::addKinds(tsForma, *g, fila, *this);
     cbFormato = new ImageComboBox(tsForma, QStringLiteral("cbFormato"));
     cbFormato->Items().Add(QStringLiteral("Archivo por Atención"), QStringLiteral("1"));
     cbFormato->Items().Add(QStringLiteral("Archivo por Paciente"), QStringLiteral("2"));
@@ -246,7 +238,7 @@ void TfrmClinicalRecordViewerImpr::doCreateForm(StringList& AParams)
     tbParamsInf->FieldByName(QStringLiteral("IngresoId"))->SetAsInteger(FIngresoId);
     RecordPrintOptions::readStored(*tbParamsInf);
     tbParamsInf->Post();
-    RecordPrintOptions::showInControls(*tbParamsInf, FOpciones);
+    RecordPrintOptions::showInControls(*tbParamsInf, *this);
     cargarListaFormularios();
     end.dismiss();
     if (dmLocal->svrCont)
@@ -338,7 +330,7 @@ void TfrmClinicalRecordViewerImpr::log(const QString& ALine)
 
 void TfrmClinicalRecordViewerImpr::controlsToParams()
 {
-    RecordPrintOptions::controlsToParams(FOpciones, *tbParamsInf);
+    RecordPrintOptions::controlsToParams(*this, *tbParamsInf);
 }
 
 void TfrmClinicalRecordViewerImpr::acImprimirExecute()

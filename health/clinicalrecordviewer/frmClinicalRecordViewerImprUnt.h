@@ -29,7 +29,7 @@ namespace report {
 class ReportDataSlot;
 }
 
-class TfrmClinicalRecordViewerImpr : public TfrmBase {
+class TfrmClinicalRecordViewerImpr : public TfrmBase, public RecordPrintOptions::Controls {
     Q_OBJECT
 public:
     explicit TfrmClinicalRecordViewerImpr(QObject* AOwner = nullptr);
@@ -48,8 +48,6 @@ public:
     TabSheet* tsRegistro = nullptr;
     LookupComboBox* dbSedeId = nullptr;
     QLabel* lbSedeId = nullptr;
-    DateEdit* edFechaIni = nullptr;
-    DateEdit* edFechaFin = nullptr;
     LookupComboBox* dbEntidadId = nullptr;
     QLabel* lbEntidadId = nullptr;
     LookupComboBox* edHistoriaId = nullptr;
@@ -59,12 +57,6 @@ public:
     LookupComboBox* edProgramaId = nullptr;
     QLabel* lbNombrePro = nullptr;
     ImageComboBox* cbTipoSerId = nullptr;
-    QCheckBox* cbConsulta = nullptr;
-    QCheckBox* cbEvolucion = nullptr;
-    QCheckBox* cbPlanManejo = nullptr;
-    QCheckBox* cbNotasEnf = nullptr;
-    QCheckBox* cbNotasHisCli = nullptr;
-    CheckComboBox* cbFormulario = nullptr;
     ImageComboBox* cbFormato = nullptr;
     QProgressBar* pgProgreso = nullptr;
     QProgressBar* pgHistoria = nullptr;
@@ -88,7 +80,6 @@ private:
     void controlsToParams();
     void log(const QString& ALine);
 
-    RecordPrintOptions::Controls FOpciones;   // the period, the kinds and the forms
     TdmClinicalRecordViewer* dmLocal = nullptr;
     ModuleData* FTrabajo = nullptr;   // the builders' work datasets
     TdmPrint* dmPrint = nullptr;      // one per run

@@ -15,13 +15,6 @@ TField* field(TClientDataSet& ds, const char* name)
     return ds.FindField(QString::fromLatin1(name));
 }
 
-// Read while a row is being posted: the row in the buffer, whatever the dataset holds.
-QString text(TClientDataSet& ds, const char* name)
-{
-    TField* f = field(ds, name);
-    return f ? f->AsString() : QString();
-}
-
 } // namespace
 
 QList<TFieldDef> extraFields()
@@ -59,10 +52,11 @@ void fillComputed(TClientDataSet& ds, QDateTime& AReferenceDate)
             }
         }
         if (TField* sexo = field(ds, "SexoCalc")) {
-            const QString mf = text(ds, "SexoMF");
-            sexo->SetAsString(mf == QLatin1String("M")   ? QStringLiteral("Masculino")
-                              : mf == QLatin1String("F") ? QStringLiteral("Femenino")
-                                                         : QString());
+            TField* mf = field(ds, "SexoMF");
+            const QString sexoMF = mf ? mf->AsString() : QString();
+            sexo->SetAsString(sexoMF == QLatin1String("M")   ? QStringLiteral("Masculino")
+                              : sexoMF == QLatin1String("F") ? QStringLiteral("Femenino")
+                                                             : QString());
         }
     }
     if (TField* disc = field(ds, "DiscapacidadCalc"); disc && field(ds, "DiscFisica")) {
@@ -70,8 +64,9 @@ void fillComputed(TClientDataSet& ds, QDateTime& AReferenceDate)
             {"DiscFisica", "Física,"}, {"DiscSensor", " Sensorial,"}, {"DiscIntelect", " Intelectual,"},
             {"DiscPsiquica", " Psíquica,"}};
         QString value;
+        // Read while the row is being posted: the row in the buffer.
         for (const auto& [flag, name] : kFlags)
-            if (text(ds, flag) == QLatin1String("S"))
+            if (TField* f = field(ds, flag); f && f->AsString() == QLatin1String("S"))
                 value += QString::fromUtf8(name);
         value.chop(1);
         disc->SetAsString(value);

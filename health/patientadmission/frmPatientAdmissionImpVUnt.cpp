@@ -85,16 +85,8 @@ TfrmPatientAdmissionImpV::TfrmPatientAdmissionImpV(QObject* AOwner) : TfrmBase(A
 
     auto* g = new QGridLayout(tsForma);
     int fila = 0;
-    RecordPrintOptions::addPeriod(tsForma, *g, fila++, FOpciones);
-    fila = RecordPrintOptions::addKinds(tsForma, *g, fila, FOpciones);
-    edFechaIni = FOpciones.edFechaIni;
-    edFechaFin = FOpciones.edFechaFin;
-    cbConsulta = FOpciones.cbConsulta;
-    cbEvolucion = FOpciones.cbEvolucion;
-    cbPlanManejo = FOpciones.cbPlanManejo;
-    cbNotasEnf = FOpciones.cbNotasEnf;
-    cbNotasHisCli = FOpciones.cbNotasHisCli;
-    cbFormulario = FOpciones.cbFormulario;
+    RecordPrintOptions::addPeriod(tsForma, *g, fila++, *this);
+    fila = RecordPrintOptions::addKinds(tsForma, *g, fila, *this);
     pgProgreso = new QProgressBar(tsForma);
     pgProgreso->setObjectName(QStringLiteral("pgProgreso"));
     g->addWidget(pgProgreso, fila++, 0, 1, 4);
@@ -211,7 +203,7 @@ void TfrmPatientAdmissionImpV::doCreateForm(StringList& AParams)
     }
     cargarListaFormularios();
 
-    RecordPrintOptions::showInControls(*tbParamsInf, FOpciones);
+    RecordPrintOptions::showInControls(*tbParamsInf, *this);
     ShowLikeForm(pnForma);
 }
 
@@ -257,7 +249,7 @@ void TfrmPatientAdmissionImpV::acImprimirExecute(int ATag)
     FRunning = true;
     const auto running = qScopeGuard([this] { FRunning = false; });
     VerificarOnExits();
-    RecordPrintOptions::controlsToParams(FOpciones, *tbParamsInf);
+    RecordPrintOptions::controlsToParams(*this, *tbParamsInf);
     tbParamsInf->Post();
     RecordPrintOptions::saveKinds(*tbParamsInf);
     if (tbDocumentos->Active()) {

@@ -32,7 +32,7 @@ namespace report {
 class ReportDataSlot;
 }
 
-class TfrmPatientAdmissionImpV : public TfrmBase {
+class TfrmPatientAdmissionImpV : public TfrmBase, public RecordPrintOptions::Controls {
     Q_OBJECT
 public:
     explicit TfrmPatientAdmissionImpV(QObject* AOwner = nullptr);
@@ -51,14 +51,6 @@ public:
     QGroupBox* pnForma = nullptr;
     PageControl* pgForma = nullptr;
     TabSheet* tsForma = nullptr;
-    DateEdit* edFechaIni = nullptr;
-    DateEdit* edFechaFin = nullptr;
-    QCheckBox* cbConsulta = nullptr;
-    QCheckBox* cbEvolucion = nullptr;
-    QCheckBox* cbPlanManejo = nullptr;
-    QCheckBox* cbNotasEnf = nullptr;
-    QCheckBox* cbNotasHisCli = nullptr;
-    CheckComboBox* cbFormulario = nullptr;
     QProgressBar* pgProgreso = nullptr;
     ActionList* acManager = nullptr;
     Action* acImprimir = nullptr;
@@ -91,7 +83,6 @@ private:
     void DescargarDocumentosInt();
     void newPrint();
 
-    RecordPrintOptions::Controls FOpciones;   // the period, the kinds and the forms
     TdmPatientAdmission* dmLocal = nullptr;
     ModuleData* FTrabajo = nullptr;   // the printers' work datasets and the invoice's
     TdmPrint* dmPrint = nullptr;      // one per run
