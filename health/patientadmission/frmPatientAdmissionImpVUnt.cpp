@@ -46,7 +46,7 @@ TfrmBase* newTfrmPatientAdmissionImpV(QObject* AOwner) { return new TfrmPatientA
 namespace {
 
 // The forms whose records this print renders.
-const char* const kPrinted[] = {
+const char* const kImpVPrinted[] = {
     "TFRMPATIENTADMISSIONCONS",    "TFRMPATIENTSAFETYFORMSSOAP",  "TFRMPATIENTADMISSIONEVOL",
     "TFRMSPECIALTYRECORDFORMSEVOL", "TFRMMORBIDITYFORMSCRON",     "TFRMCLINICALRECORDFORMSPSIC",
     "TFRMCLINICALRECORDFORMSOCUP", "TFRMCLINICALRECORDFORMSPROC", "TFRMPATIENTADMISSIONICNS",
@@ -54,13 +54,13 @@ const char* const kPrinted[] = {
     "TFRMSPECIALTYRECORDFORMSTSOC", "TFRMSPECIALTYRECORDFORMSVPSI",
 };
 
-QString text(TClientDataSet* ds, const char* name)
+QString impvText(TClientDataSet* ds, const char* name)
 {
     TField* f = ds && ds->Active() ? ds->FindField(QString::fromLatin1(name)) : nullptr;
     return f ? f->AsString() : QString();
 }
 
-qint64 number(TClientDataSet* ds, const char* name)
+qint64 impvNumber(TClientDataSet* ds, const char* name)
 {
     TField* f = ds && ds->Active() ? ds->FindField(QString::fromLatin1(name)) : nullptr;
     return f && !f->IsNull() ? f->AsLargeInt() : 0;
@@ -130,7 +130,7 @@ TfrmPatientAdmissionImpV::~TfrmPatientAdmissionImpV() = default;
 
 bool TfrmPatientAdmissionImpV::printsClass(const QString& AUpperClass)
 {
-    for (const char* c : kPrinted)
+    for (const char* c : kImpVPrinted)
         if (AUpperClass == QLatin1String(c))
             return PrintBuilders::findBuilder(AUpperClass) != nullptr;
     return false;
@@ -218,21 +218,21 @@ void TfrmPatientAdmissionImpV::cargarListaFormularios()
     qint64 anterior = 0;
     bool primero = true;
     for (eventos->First(); !eventos->Eof(); eventos->Next()) {
-        const qint64 formId = number(eventos, "FormId");
+        const qint64 formId = impvNumber(eventos, "FormId");
         if (!primero && formId == anterior)
             continue;
         primero = false;
         anterior = formId;
-        QString nombre = text(eventos, "NombreCorto").trimmed();
+        QString nombre = impvText(eventos, "NombreCorto").trimmed();
         if (nombre.isEmpty())
-            nombre = text(eventos, "NombreProd").trimmed();
+            nombre = impvText(eventos, "NombreProd").trimmed();
         if (nombre.isEmpty())
-            nombre = text(eventos, "NombreFrm");
+            nombre = impvText(eventos, "NombreFrm");
         cbFormulario->addItem(nombre, QString::number(formId));
         const int i = cbFormulario->ItemCount() - 1;
         cbFormulario->setItemTag(i, formId);
         cbFormulario->setItemShortText(i, nombre);
-        cbFormulario->setItemEnabled(i, printsClass(text(eventos, "ClassForm").toUpper()));
+        cbFormulario->setItemEnabled(i, printsClass(impvText(eventos, "ClassForm").toUpper()));
     }
 }
 
@@ -332,7 +332,7 @@ void TfrmPatientAdmissionImpV::EnviarXCorreo()
         throw AppError(QStringLiteral("No se encontró el ingreso de la historia clínica para enviarla por correo."));
     PerRecipientMailer(*dmLocal->svrCont)
         .sendPrepared(*dmPrint->frInforme, {.idParam = QStringLiteral("HistoriaId"),
-                                            .id = int(number(ingreso, "HistoriaId")),
+                                            .id = int(impvNumber(ingreso, "HistoriaId")),
                                             .plantilla = QStringLiteral("HIS_CLINICA"),
                                             .asunto = QStringLiteral("Historia Clinica"),
                                             .documento = ingreso,
@@ -367,8 +367,8 @@ void TfrmPatientAdmissionImpV::DescargarDocumentosInt()
     };
     QList<Documento> documentos;
     for (tbDocumentos->First(); !tbDocumentos->Eof(); tbDocumentos->Next())
-        documentos.append({text(tbDocumentos, "TipoDocId"), number(tbDocumentos, "Documento"),
-                           int(number(tbDocumentos, "IngresoId"))});
+        documentos.append({impvText(tbDocumentos, "TipoDocId"), impvNumber(tbDocumentos, "Documento"),
+                           int(impvNumber(tbDocumentos, "IngresoId"))});
     tbDocumentos->First();
     for (const Documento& d : documentos) {
         rpt.clear();
