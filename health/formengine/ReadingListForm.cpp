@@ -287,6 +287,8 @@ void ReadingListForm::doUpdateForm(StringList& AParams)
         TTCPClientCall call(*local->svrCont, readings ? tableText(FList.loadMethod) : QStringLiteral("getParamsListaSalida"),
                             QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        if (readings && FList.loadParams)
+            FList.loadParams(*this, call.client());
         if (readings) {
             call->getDataSet(detalle, FList.detailFields ? local->dataset(QStringLiteral("tbDetalleFld")) : nullptr);
             call->getDataSet(ingreso, local->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false);
@@ -379,6 +381,11 @@ void ReadingListForm::recordClosed(StringList& AResults)
     updateActions();
 }
 
+QString ReadingListForm::reportCode() const
+{
+    return tableText(FList.reportCode);
+}
+
 void ReadingListForm::acImprimirExecute(int ATag)
 {
     ClinicalDataModule* local = dm();
@@ -396,7 +403,7 @@ void ReadingListForm::acImprimirExecute(int ATag)
         TTCPClientCall call(*local->svrCont, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
         call->getDataSet(local->dataset(QStringLiteral("tbEmpresa")), nullptr, QStringLiteral("Empresa"));
     }
-    const PrintBinding binding{.code = tableText(FList.reportCode),
+    const PrintBinding binding{.code = reportCode(),
                                .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                             {.userName = QStringLiteral("Ingreso"), .dataset = QStringLiteral("tbIngreso")},
                                             {.userName = tableText(FList.rowsName), .dataset = QStringLiteral("tbDetalle")}}};

@@ -73,6 +73,8 @@ struct ReadingListSpec {
     bool detailFields = false;               // the rows get the data module's tbDetalleFld (PresMed)
     // Reads the further results of the list's own call, after the rows and the admission.
     void (*loaded)(ReadingListForm& AList, TTCPClient& ACall) = nullptr;
+    // Adds the further parameters of the list's own call, after "IngresoId".
+    void (*loadParams)(ReadingListForm& AList, TTCPClient& ACall) = nullptr;
 };
 
 // The print drop-down of the module's reading lists: "Imprimir Lecturas", "Presentación
@@ -130,10 +132,13 @@ public:
 protected:
     void createActions() override;
     void afterCreate(StringList& AParams) override;
+    // The design the list prints on (the row's report code unless a list picks its own).
+    virtual QString reportCode() const;
+    bool admissionOpen() const;
+    // The current row was captured by the user within a day of the server's time.
+    bool ownRecentRow() const;
 
 private:
-    bool admissionOpen() const;
-    bool ownRecentRow() const;
     void loadReadings();
     const ReadingListSpec& FList;
 };

@@ -171,7 +171,7 @@ void VentilationReadingForm::doCreateForm(StringList& AParams)
     TField* toma = novedad->Active() ? novedad->FindField(QStringLiteral("FechaToma")) : nullptr;
     if (toma && !toma->IsNull()) {
         dbHoraToma->setEditValue(toma->AsDateTime());
-        if (FOperation != rcAdd)
+        if (FOperation != rcAdd || !FProfile.serverDay)
             dbFechaToma->setDate(toma->AsDateTime());
     }
     dsNovedad->SetDataSet(novedad);

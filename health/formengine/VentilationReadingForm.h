@@ -5,7 +5,8 @@
 // "LecturaId" and "Operacion" (0 new, 1 modify, 2 delete); it reads the reading with
 // getLecturaVentilacion, sends the whole row with ActualizarVentilacion and hands back
 // "Lectura" (the saved row) and "Operacion". The admission and patient-safety modules
-// each have a copy of it, told apart by a VentilationProfile row.
+// each have a copy of it, told apart by a VentilationProfile row (the admission's copy
+// binds the peak pressure to PP and dates a new reading wholly by the workstation).
 //
 //   const VentilationProfile kVenE{.className = "TfrmPatientSafetyFormsVenE", .peakField = "PPICO",
 //       .numberFormat = "#,##0.00", .limitsDates = true,
@@ -27,6 +28,7 @@ struct VentilationProfile {
     const char* peakField = "PPICO";        // the field of the "Presión Pico (PP)" editor
     const char* numberFormat = nullptr;     // the numeric editors' display format (nullptr: plain)
     bool limitsDates = false;               // the date lies between the entry and today or the discharge
+    bool serverDay = true;                  // a new reading's day is the server's (else the workstation's)
     ClinicalDataModule* (*dataModule)(QObject* owner) = nullptr;
 };
 

@@ -48,8 +48,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionLiqV", newTfrmPatientAdmissionLiqV},   // Control de Líquidos (list)
     {"TfrmPatientAdmissionLote", newTfrmPatientAdmissionLote},   // Lote Número
     {"TfrmPatientAdmissionMedc", newTfrmPatientAdmissionMedc},   // Administración Medicamentos
-    {"TfrmPatientAdmissionNote", nullptr},   // Nota de Enfermería
-    {"TfrmPatientAdmissionNots", nullptr},   // Anotaciones
+    {"TfrmPatientAdmissionNote", newTfrmPatientAdmissionNote},   // Nota de Enfermería
+    {"TfrmPatientAdmissionNots", newTfrmPatientAdmissionNots},   // Anotaciones
     {"TfrmPatientAdmissionObsv", newTfrmPatientAdmissionObsv, kEvent},   // Sala de Observación
     {"TfrmPatientAdmissionOrdA", newTfrmPatientAdmissionOrdA},   // Ultimos Planes de Manejo
     {"TfrmPatientAdmissionOrdE", newTfrmPatientAdmissionOrdE},   // Medicamento / Procedimiento
@@ -70,8 +70,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionTrat", newTfrmPatientAdmissionTrat},   // Seleccionar Tratamiento
     {"TfrmPatientAdmissionTrig", newTfrmPatientAdmissionTrig, kEvent},   // Atención Triage
     {"TfrmPatientAdmissionUbic", newTfrmPatientAdmissionUbic},   // Trasladar Paciente
-    {"TfrmPatientAdmissionVenE", nullptr},   // Monitoreo Respiratorio (entry)
-    {"TfrmPatientAdmissionVent", nullptr},   // Monitoreo Respiratorio (list)
+    {"TfrmPatientAdmissionVenE", newTfrmPatientAdmissionVenE},   // Monitoreo Respiratorio (entry)
+    {"TfrmPatientAdmissionVent", newTfrmPatientAdmissionVent, kEvent},   // Monitoreo Respiratorio (list)
     {"TfrmPatientAdmissionView", newTfrmPatientAdmissionView},   // Registros de Pacientes
     {"TfrmPatientAdmissionSUci", newTfrmPatientAdmissionSUci, kEvent},   // Salida de U. C. I.
     {"TfrmPatientAdmissionTUci", newTfrmPatientAdmissionTUci, kEvent},   // U. C. I.

@@ -516,3 +516,60 @@ void RichTextKeptGroups::drawObject(QPainter* painter, const QRectF& rect, QText
     painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
     painter->restore();
 }
+
+RichTextStyleButtons::RichTextStyleButtons(RichTextEdit* editor, QAction* bold, QAction* italic, QAction* underline,
+                                           FontChooser chooseFont)
+    : QObject(editor), m_editor(editor), m_bold(bold), m_italic(italic), m_underline(underline),
+      m_chooseFont(std::move(chooseFont))
+{
+    for (QAction* a : {bold, italic, underline})
+        a->setCheckable(true);
+    // The buttons follow the selection; the actions' handlers call the toggles.
+    connect(editor->editor(), &QTextEdit::currentCharFormatChanged, this, [this] { refresh(); });
+    connect(editor->editor(), &QTextEdit::selectionChanged, this, [this] { refresh(); });
+}
+
+void RichTextStyleButtons::toggle(bool on, void (RichTextEdit::*set)(bool))
+{
+    if (m_updating)
+        return;
+    // From the style at the caret (or of the selection), whatever the button shows.
+    (m_editor->*set)(!on);
+    refresh();
+}
+
+void RichTextStyleButtons::toggleBold()
+{
+    toggle(m_editor->editor()->currentCharFormat().fontWeight() >= QFont::DemiBold, &RichTextEdit::setBold);
+}
+
+void RichTextStyleButtons::toggleItalic()
+{
+    toggle(m_editor->editor()->currentCharFormat().fontItalic(), &RichTextEdit::setItalic);
+}
+
+void RichTextStyleButtons::toggleUnderline()
+{
+    toggle(m_editor->editor()->currentCharFormat().fontUnderline(), &RichTextEdit::setUnderline);
+}
+
+void RichTextStyleButtons::chooseFont()
+{
+    if (m_updating || !m_chooseFont)
+        return;
+    QFont font = m_editor->editor()->currentCharFormat().font();
+    if (!m_chooseFont(font))
+        return;
+    m_editor->setFont(font);
+    refresh();
+}
+
+void RichTextStyleButtons::refresh()
+{
+    m_updating = true;
+    const QTextCharFormat f = m_editor->editor()->currentCharFormat();
+    m_bold->setChecked(f.fontWeight() >= QFont::DemiBold);
+    m_italic->setChecked(f.fontItalic());
+    m_underline->setChecked(f.fontUnderline());
+    m_updating = false;
+}

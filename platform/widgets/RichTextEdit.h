@@ -109,6 +109,40 @@ private:
     bool m_wordUnderCaret = true;
 };
 
+// A form's own style buttons standing for the editor's bar (hidden by the form): bold,
+// italic and underline each switch their style on the selection (or on what is typed
+// next, the caret's), whatever the button shows; the font button opens the chooser with
+// the selection's font and gives the editor the chosen one. Whenever the selection
+// changes the three buttons show its style, and presses meanwhile are ignored. The
+// actions are the form's, checkable and with their captions.
+//
+//   FEstilos = new RichTextStyleButtons(editor, acNegrilla, acCursiva, acSubraya,
+//       [this](QFont& f) { return FontDialogService::instance().getFont(f, this, "Fuente"); });
+class RichTextStyleButtons : public QObject {
+    Q_OBJECT
+public:
+    using FontChooser = std::function<bool(QFont& font)>;
+    RichTextStyleButtons(RichTextEdit* editor, QAction* bold, QAction* italic, QAction* underline, FontChooser chooseFont);
+
+    void toggleBold();
+    void toggleItalic();
+    void toggleUnderline();
+    void chooseFont();
+    // The buttons show the style of the selection.
+    void refresh();
+    bool updating() const { return m_updating; }
+
+private:
+    void toggle(bool on, void (RichTextEdit::*set)(bool));
+
+    RichTextEdit* m_editor;
+    QAction* m_bold;
+    QAction* m_italic;
+    QAction* m_underline;
+    FontChooser m_chooseFont;
+    bool m_updating = false;
+};
+
 // Draws a kept group (a picture, a field) as what it shows ("[imagen]", a field's
 // result) in grey; one that shows nothing takes no room. The editor's own.
 class RichTextKeptGroups : public QObject, public QTextObjectInterface {

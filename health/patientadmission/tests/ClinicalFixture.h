@@ -160,8 +160,12 @@ protected:
         PatientAdmissionFixture::SetUp();
         installOnce(kEventProbe, FormRegistry::EventForm);
         installOnce("TfrmClinicalHistoryFormsCons", FormRegistry::EventForm);
-        for (const char* cls : {"TfrmPatientSafetyFormsVRsg", "TfrmClinicalHistoryFormsHlab", "TfrmPatientAdmissionNots"})
+        for (const char* cls : {"TfrmPatientSafetyFormsVRsg", "TfrmClinicalHistoryFormsHlab"})
             installOnce(cls);
+        // The notes the hub and the consultation dock: none written yet.
+        reply("THospital.getNotasIngreso",
+              Reply().table("result", {"ComentarId:I", "IngresoId:I", "TipoNovId:I", "NovedadId:I", "FechaAnt:D",
+                                       "FechaIng:D", "Anotacion:M", "NombreUsr", "ModificaId:I"}, {}));
         // The worklists the hub docks from its folders: no ordered lines.
         reply("THospital.getAdminPlanManejoProc", Reply().table("result", {"NovedadId:I", "ItemId:I"}, {}));
         sessionUser(15);

@@ -140,7 +140,11 @@ TEST_F(EpisodeHub, DockingOnlyWhatTheNodeNamesAndOnlyEventForms)
               (QStringList{"IngresoId=1520", "AtencionId=1", "FormId=10"}));
     EXPECT_EQ(docked(hub), request(QStringLiteral("TfrmPatientAdmissionEvls"))->form.data());
     chooseNode(hub, QStringLiteral("Notas Administrativas"));
-    EXPECT_EQ(opened("TfrmPatientAdmissionNots"), (QStringList{"IngresoId=1520", "AtencionId=0", "TipoNovId=8"}));
+    ASSERT_NE(request(QStringLiteral("TfrmPatientAdmissionNots")), nullptr);
+    EXPECT_EQ(request(QStringLiteral("TfrmPatientAdmissionNots"))->params,
+              (QStringList{"IngresoId=1520", "AtencionId=0", "TipoNovId=8"}));
+    EXPECT_EQ(docked(hub), request(QStringLiteral("TfrmPatientAdmissionNots"))->form.data());
+    EXPECT_EQ(lastParams("THospital.getNotasIngreso"), (QStringList{"IngresoId=1520", "TipoNovId=8", "NovedadId=0"}));
 }
 
 TEST_F(EpisodeHub, AFirstEventWhoseFormCannotLoadLeavesTheHubOpen)
