@@ -211,8 +211,9 @@ void TfrmClinicalRecordFormsExam::buildExamPages()
     editor->setFormatsWordUnderCaret(false);
     editor->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     v->addWidget(editor, 3);
-    connect(editor->editor(), &QTextEdit::currentCharFormatChanged, this, [this] { editorSelectionChange(); });
-    connect(editor->editor(), &QTextEdit::selectionChanged, this, [this] { editorSelectionChange(); });
+    FEstilos = new RichTextStyleButtons(editor, acNegrilla, acCursiva, acSubraya, [this](QFont& font) {
+        return FontDialogService::instance().getFont(font, this, QStringLiteral("Fuente"));
+    });
 
     acNegrilla->setExecuteHandler([this](Action&) { acNegrillaExecute(); });
     acCursiva->setExecuteHandler([this](Action&) { acCursivaExecute(); });
@@ -355,51 +356,30 @@ QVariant TfrmClinicalRecordFormsExam::memberValue(const QString& AName) const
     return CareEventForm::memberValue(AName);
 }
 
-void TfrmClinicalRecordFormsExam::toggle(bool AOn, void (RichTextEdit::*ASet)(bool))
-{
-    if (FUpdating)
-        return;
-    // Toggled from the style at the caret (or of the selection), whatever the button shows.
-    (editor->*ASet)(!AOn);
-    editorSelectionChange();
-}
-
 void TfrmClinicalRecordFormsExam::acNegrillaExecute()
 {
-    toggle(editor->editor()->currentCharFormat().fontWeight() >= QFont::DemiBold, &RichTextEdit::setBold);
+    FEstilos->toggleBold();
 }
 
 void TfrmClinicalRecordFormsExam::acCursivaExecute()
 {
-    toggle(editor->editor()->currentCharFormat().fontItalic(), &RichTextEdit::setItalic);
+    FEstilos->toggleItalic();
 }
 
 void TfrmClinicalRecordFormsExam::acSubrayaExecute()
 {
-    toggle(editor->editor()->currentCharFormat().fontUnderline(), &RichTextEdit::setUnderline);
+    FEstilos->toggleUnderline();
 }
 
 void TfrmClinicalRecordFormsExam::acFuenteExecute()
 {
-    if (FUpdating)
-        return;
-    QFont font = editor->editor()->currentCharFormat().font();
-    if (!FontDialogService::instance().getFont(font, this, QStringLiteral("Fuente")))
-        return;
-    editor->setFont(font);
-    editorSelectionChange();
+    FEstilos->chooseFont();
 }
 
 void TfrmClinicalRecordFormsExam::editorSelectionChange()
 {
-    if (!editor)
-        return;
-    FUpdating = true;
-    const QTextCharFormat f = editor->editor()->currentCharFormat();
-    acNegrilla->setChecked(f.fontWeight() >= QFont::DemiBold);
-    acCursiva->setChecked(f.fontItalic());
-    acSubraya->setChecked(f.fontUnderline());
-    FUpdating = false;
+    if (FEstilos)
+        FEstilos->refresh();
 }
 
 void TfrmClinicalRecordFormsExam::resultadomamografiaChange()

@@ -16,6 +16,7 @@ class ClinicalAttachmentPanel;
 class QComboBox;
 class ImageComboBox;
 class RichTextEdit;
+class RichTextStyleButtons;
 class TemplatePicker;
 
 class TfrmClinicalRecordFormsExam : public CareEventForm {
@@ -65,7 +66,7 @@ public:
     Action* acSubraya = nullptr;
     Action* acFuente = nullptr;
     Action* acPlantilla = nullptr;
-    bool FUpdating = false;
+    RichTextStyleButtons* FEstilos = nullptr;   // the bar's bold, italic, underline and font
 
 protected:
     ClinicalDataModule* createDataModule() override;
@@ -76,7 +77,6 @@ protected:
 private:
     void buildExamPages();
     void loadEditor();
-    void toggle(bool AOn, void (RichTextEdit::*ASet)(bool));
 
     TemplatePicker* FPlantillas = nullptr;
     // The study ids as they were loaded, byte for byte.
