@@ -34,6 +34,7 @@
 #include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -124,10 +125,14 @@ class TfrmPatientAdmissionNots : public ReadingListForm {
 public:
     explicit TfrmPatientAdmissionNots(QObject* AOwner) : ReadingListForm(kNots, AOwner)
     {
-        // The note as written, each row as high as its text.
+        // The note as written (its plain text for exports and hints), each row as high
+        // as its text.
         if (GridColumn* nota = tvDatos->columnByName(QStringLiteral("tvDatosAnotacion"))) {
             nota->Kind = GridCellKind::MultiLineText;
             nota->OnGetDisplayText = [](const GridRecord&, QString& text) { text = notePlainText(text); };
+            nota->OnGetHtml = [this](const GridRecord& record) {
+                return noteHtml(record.Values(QStringLiteral("Anotacion")).toString());
+            };
         }
         tvDatos->setUniformRowHeights(false);
         tvDatos->setWordWrap(true);
@@ -171,6 +176,26 @@ protected:
     QString reportCode() const override { return tableText(noteKind(FTipoNovId).reportCode); }
 
 private:
+    // The note as the editor shows it, kept for the list's redraws.
+    QString noteHtml(const QString& AStored)
+    {
+        if (AStored.isEmpty())
+            return QString();
+        if (const auto it = FHtml.constFind(AStored); it != FHtml.constEnd())
+            return *it;
+        if (!FRender) {
+            FRender = new RichTextEdit(this, QStringLiteral("edRender"));
+            FRender->setVisible(false);
+        }
+        FRender->setRtfText(AStored);
+        if (FHtml.size() > 500)
+            FHtml.clear();
+        return *FHtml.insert(AStored, FRender->editor()->toHtml());
+    }
+
+    RichTextEdit* FRender = nullptr;   // never shown
+    QHash<QString, QString> FHtml;
+
     void openNote(int ATag)
     {
         ClinicalDataModule* local = dm();

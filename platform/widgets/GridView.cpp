@@ -13,6 +13,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Formats.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextStream>
 #include <algorithm>
 
@@ -1109,7 +1111,27 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
     }
     s.setHeight(m_grid->RowHeight > 0 ? m_grid->RowHeight
                                       : std::max(s.height(), option.fontMetrics.height() + 2) + m_grid->CellHeightExtra);
+    if (GridColumn* col = m_grid->Columns(index.column());
+        col && col->OnGetHtml && m_grid->treeModel()->node(index).kind == TreeModel::Node::Data) {
+        QTextDocument doc;
+        if (formattedCell(doc, col, index, option.font, m_grid->columnWidth(index.column())))
+            s.setHeight(std::max(s.height(), int(doc.size().height()) + m_grid->CellHeightExtra));
+    }
     return s;
+}
+
+bool CellDelegate::formattedCell(QTextDocument& doc, GridColumn* col, const QModelIndex& index, const QFont& font,
+                                 int width) const
+{
+    QString html;
+    widgets_detail::runGuarded([&] { html = col->OnGetHtml(GridRecord(m_grid, m_grid->treeModel()->node(index).sourceRow)); });
+    if (html.isEmpty())
+        return false;
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(2);
+    doc.setHtml(html);
+    doc.setTextWidth(std::max(10, width - 4));
+    return true;
 }
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -1135,6 +1157,25 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         cb.rect = QRect(opt.rect.center().x() - s / 2, opt.rect.center().y() - s / 2, s, s);
         st->drawPrimitive(QStyle::PE_IndicatorCheckBox, &cb, painter, opt.widget);
         return;
+    }
+    if (col->OnGetHtml) {
+        QTextDocument doc;
+        if (formattedCell(doc, col, index, opt.font, opt.rect.width())) {
+            opt.text.clear();
+            st->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+            painter->save();
+            painter->setClipRect(opt.rect, Qt::IntersectClip);
+            painter->translate(opt.rect.left() + 1, opt.rect.top());
+            QAbstractTextDocumentLayout::PaintContext context;
+            const QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            context.palette.setColor(QPalette::Text, opt.palette.color(cg, opt.state & QStyle::State_Selected
+                                                                               ? QPalette::HighlightedText
+                                                                               : QPalette::Text));
+            context.clip = QRectF(0, 0, opt.rect.width(), opt.rect.height());
+            doc.documentLayout()->draw(painter, context);
+            painter->restore();
+            return;
+        }
     }
     if (!col->MergeCells && !col->TextVertical) {
         st->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);

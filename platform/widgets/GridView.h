@@ -164,6 +164,10 @@ public:
     // The text a data cell shows, given the formatted one (a cell left empty by a rule
     // of the form's, a code shown with its name...).
     std::function<void(const GridRecord& record, QString& text)> OnGetDisplayText;
+    // A cell drawn as formatted text (HTML) the column gives, as wide as the column and
+    // its row as high as the text needs (with the view's uniform row heights off); its
+    // display text (exports, hints, search) stays the plain one.
+    std::function<QString(const GridRecord& record)> OnGetHtml;
 
     // ---- in-cell editing (Options.Editing must be on)
     // The column's editor.

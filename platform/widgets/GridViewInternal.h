@@ -16,6 +16,7 @@
 #include <map>
 
 class QLineEdit;
+class QTextDocument;
 
 // A summary's value: what footerValue gives, and money kept exact for its text.
 struct GridView::Summary {
@@ -287,6 +288,9 @@ public:
 
     // Equal to the row above for a merged column (the cell shows empty).
     bool mergedWithAbove(const QModelIndex& index, GridColumn* col) const;
+    // The formatted text of a cell of a column giving one, laid out in that width; false
+    // when the cell gives none.
+    bool formattedCell(QTextDocument& doc, GridColumn* col, const QModelIndex& index, const QFont& font, int width) const;
 
 private:
     GridView* m_grid;

@@ -88,6 +88,9 @@ TEST_F(AdmissionNotes, EachKindHasItsCaptionAndItsDesign)
         {32, "Anotaciones", "PATIENTADMISSIONNOTE"},             {39, "Instrucciones de Salida", "PATIENTADMISSIONINST"},
         {5, "Anotaciones", "PATIENTADMISSIONNOTE"},
     };
+    for (const char* code : {"PATIENTADMISSIONNOTE", "PATIENTADMISSIONNOTA", "PATIENTADMISSIONNOTM",
+                             "PATIENTADMISSIONNOTF", "PATIENTADMISSIONINST"})
+        ASSERT_FALSE(shipDesign(QStringLiteral("PatientAdmission"), QString::fromLatin1(code)).isEmpty()) << code;
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.tipo);
         TfrmBase* list = open(kNots, {"IngresoId=1520", "AtencionId=0", "TipoNovId=" + QString::number(k.tipo)});
@@ -102,6 +105,7 @@ TEST_F(AdmissionNotes, EachKindHasItsCaptionAndItsDesign)
         ASSERT_TRUE(printed);
         ASSERT_EQ(ui.entries.size(), 1u);
         EXPECT_EQ(ui.entries.back().design, QString::fromLatin1(k.design));
+        EXPECT_GE(ui.entries.back().pages, 1);
         for (const char* name : {"Empresa", "Ingreso", "Notas"})
             EXPECT_TRUE(ui.entries.back().dataSets.contains(QString::fromLatin1(name))) << name;
         list->Close(mrCancel);
@@ -156,8 +160,26 @@ TEST_F(AdmissionNotes, TheListShowsTheNotesInTimeOrderOpensTheDialogAndTakesBack
     // The plain text of a note that came without it.
     EXPECT_EQ(rows->FieldByName("AnotacionTxt")->AsString(), QStringLiteral("Paciente estable sin dolor"));
     auto* grid = at<GridView>(list, "tvDatos");
-    EXPECT_EQ(grid->cellText(0, grid->columnByName(QStringLiteral("tvDatosAnotacion"))),
-              QStringLiteral("Paciente estable sin dolor"));
+    GridColumn* texto = grid->columnByName(QStringLiteral("tvDatosAnotacion"));
+    EXPECT_EQ(grid->cellText(0, texto), QStringLiteral("Paciente estable sin dolor"));
+    // Shown as written: the bold words stay bold, and a long note makes its row taller.
+    ASSERT_TRUE(texto->OnGetHtml);
+    const QString html = texto->OnGetHtml(GridRecord(grid, 0));
+    EXPECT_TRUE(html.contains(QStringLiteral("font-weight:700")) && html.contains(QStringLiteral("sin dolor"))) << s(html);
+    reply("THospital.getNotasIngreso",
+          notas({nota(40), nota(41, {{"FechaAnt", dateTime(2024, 3, 1, 8, 30)},
+                                     {"Anotacion", QStringLiteral("{\\rtf1\\ansi ") + QStringLiteral("Control de signos. ").repeated(30)
+                                                       + QStringLiteral("\\par}")}})}));
+    StringList none;
+    list->doUpdateForm(none);
+    fd::processEvents();
+    const int column = texto->logicalIndex();
+    const int corta = grid->visualRect(grid->model()->index(0, column)).height();
+    const int larga = grid->visualRect(grid->model()->index(1, column)).height();
+    EXPECT_GT(larga, corta * 2);
+    reply("THospital.getNotasIngreso", notas({nota(41, {{"FechaAnt", dateTime(2024, 3, 1, 8, 30)}}), nota(40)}));
+    list->doUpdateForm(none);
+    rows = dataset(list, "tbDetalle");
 
     ASSERT_TRUE(rows->Locate("ComentarId", 41));
     onModal(kNote, [](TfrmBase& e) {
