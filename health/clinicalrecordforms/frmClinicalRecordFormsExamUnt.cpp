@@ -196,11 +196,7 @@ void TfrmClinicalRecordFormsExam::buildExamPages()
     acPlantilla = addAction(QStringLiteral("acPlantilla"), QStringLiteral("Plantilla(s)"), QStringLiteral("edit"), 0);
     for (Action* a : {acNegrilla, acCursiva, acSubraya})
         a->setCheckable(true);
-    bar->addAction(acNegrilla);
-    bar->addAction(acCursiva);
-    bar->addAction(acSubraya);
-    bar->addSeparator();
-    bar->addAction(acFuente);
+    RichTextStyleButtons::addButtons(bar, acNegrilla, acCursiva, acSubraya, acFuente);
     bar->addSeparator();
     bar->addAction(acPlantilla);
     v->addWidget(bar);

@@ -275,11 +275,7 @@ public:
         acFuente->setHint(QStringLiteral("Cambiar Fuente"));
         mnOpciones = new ToolBar(tsNota, QStringLiteral("mnOpciones"));
         mnOpciones->setWindowTitle(QStringLiteral("Opciones"));
-        mnOpciones->addAction(acNegrilla);
-        mnOpciones->addAction(acCursiva);
-        mnOpciones->addAction(acSubrayado);
-        mnOpciones->addSeparator();
-        mnOpciones->addAction(acFuente);
+        RichTextStyleButtons::addButtons(mnOpciones, acNegrilla, acCursiva, acSubrayado, acFuente);
         page->addWidget(mnOpciones);
 
         edAnotacion = new RichTextEdit(tsNota, QStringLiteral("edAnotacion"));

@@ -529,6 +529,15 @@ RichTextStyleButtons::RichTextStyleButtons(RichTextEdit* editor, QAction* bold, 
     connect(editor->editor(), &QTextEdit::selectionChanged, this, [this] { refresh(); });
 }
 
+void RichTextStyleButtons::addButtons(QToolBar* bar, QAction* bold, QAction* italic, QAction* underline, QAction* font)
+{
+    bar->addAction(bold);
+    bar->addAction(italic);
+    bar->addAction(underline);
+    bar->addSeparator();
+    bar->addAction(font);
+}
+
 void RichTextStyleButtons::toggle(bool on, void (RichTextEdit::*set)(bool))
 {
     if (m_updating)

@@ -124,6 +124,9 @@ public:
     using FontChooser = std::function<bool(QFont& font)>;
     RichTextStyleButtons(RichTextEdit* editor, QAction* bold, QAction* italic, QAction* underline, FontChooser chooseFont);
 
+    // Bold, italic and underline, a separator and the font button, on a form's bar.
+    static void addButtons(QToolBar* bar, QAction* bold, QAction* italic, QAction* underline, QAction* font);
+
     void toggleBold();
     void toggleItalic();
     void toggleUnderline();

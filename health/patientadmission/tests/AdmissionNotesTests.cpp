@@ -65,7 +65,6 @@ protected:
         reply("THospital.getNotasIngreso", notas({nota(41, {{"FechaAnt", dateTime(2024, 3, 1, 8, 30)}}), nota(40)}));
         reply("THospital.GetNotaIngreso", notaIngreso({}));
         reply("THospital.GuardarNotaHistoria", table("result", kNotaColumns, {nota(42, {{"FechaAnt", dateTime(2024, 3, 1, 8, 45)}})}));
-        reply("THospital.getNovedadImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
     }
     static RichTextEdit* editor(QObject* f) { return at<RichTextEdit>(f, "edAnotacion"); }
     QVariantMap saved() const { return savedRecord(QStringLiteral("THospital.GuardarNotaHistoria")); }
@@ -98,16 +97,11 @@ TEST_F(AdmissionNotes, EachKindHasItsCaptionAndItsDesign)
         EXPECT_EQ(at<PageControl>(list, "pcDatos")->tabText(0), QStringLiteral(" Anotaciones "));
         EXPECT_EQ(lastParams("THospital.getNotasIngreso"),
                   (QStringList{"IngresoId=1520", "TipoNovId=" + QString::number(k.tipo), "NovedadId=0"}));
-        report::RecordingReportUi ui;
-        report::ReportUi::setInstance(&ui);
-        const bool printed = fd::trigger(list, QStringLiteral("acPreliminar"));
-        report::ReportUi::setInstance(nullptr);
+        const auto printed = previewList(list);
         ASSERT_TRUE(printed);
-        ASSERT_EQ(ui.entries.size(), 1u);
-        EXPECT_EQ(ui.entries.back().design, QString::fromLatin1(k.design));
-        EXPECT_GE(ui.entries.back().pages, 1);
-        for (const char* name : {"Empresa", "Ingreso", "Notas"})
-            EXPECT_TRUE(ui.entries.back().dataSets.contains(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(printed->design, QString::fromLatin1(k.design));
+        EXPECT_GE(printed->pages, 1);
+        EXPECT_EQ(printed->dataSets, (QStringList{"Empresa", "Ingreso", "Notas"}));
         list->Close(mrCancel);
         fd::processEvents();
     }

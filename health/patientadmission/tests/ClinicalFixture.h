@@ -8,8 +8,10 @@
 //   TfrmBase* hub = openHub();
 #include "health/patientadmission/tests/PatientAdmissionFixture.h"
 
+#include "platform/report/Report.h"
 #include "platform/widgets/TreeList.h"
 
+#include <optional>
 #include <utility>
 
 namespace padm {
@@ -180,6 +182,20 @@ protected:
     {
         if (!FormRegistry::isRegistered(QString::fromLatin1(cls)))
             picklists::installDouble(QString::fromLatin1(cls), marks);
+    }
+
+    // Previews a list's print ("acPreliminar") with the company's row: what the report
+    // got (its design, its datasets), or nothing when no preview was shown.
+    std::optional<report::RecordingReportUi::Entry> previewList(TfrmBase* list)
+    {
+        reply("THospital.getNovedadImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+        report::RecordingReportUi ui;
+        report::ReportUi::setInstance(&ui);
+        const bool printed = fd::trigger(list, QStringLiteral("acPreliminar"));
+        report::ReportUi::setInstance(nullptr);
+        if (!printed || ui.entries.size() != 1u)
+            return std::nullopt;
+        return ui.entries.back();
     }
 
     TfrmBase* openHub()

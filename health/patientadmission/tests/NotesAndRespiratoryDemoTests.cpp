@@ -18,15 +18,6 @@ namespace {
 
 namespace fd = formdriver;
 
-TfrmBase* dockedIn(TfrmBase* hub)
-{
-    auto* area = fd::find<QWidget>(hub, QStringLiteral("pcFormas"));
-    for (TfrmBase* f : area->findChildren<TfrmBase*>())
-        if (f->isVisibleTo(area))
-            return f;
-    return nullptr;
-}
-
 TEST(PatientAdmissionDemo, TheHubDocksTheNursingNotesAndTheRespiratoryReadingsOpen)
 {
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
@@ -34,7 +25,7 @@ TEST(PatientAdmissionDemo, TheHubDocksTheNursingNotesAndTheRespiratoryReadingsOp
     TfrmBase* hub = demo.openEpisodeHub(1521);
     ASSERT_NE(hub, nullptr) << demo.shownTexts();
     ASSERT_TRUE(moduletest::DemoProgram::openHubNode(hub, QStringLiteral("Notas de Enfermeria")));
-    TfrmBase* notes = dockedIn(hub);
+    TfrmBase* notes = moduletest::DemoProgram::hubDockedForm(hub);
     ASSERT_NE(notes, nullptr) << demo.shownTexts();
     EXPECT_EQ(notes->formClassName(), QStringLiteral("TfrmPatientAdmissionNots"));
     auto* rows = notes->findChild<TClientDataSet*>(QStringLiteral("tbDetalle"));

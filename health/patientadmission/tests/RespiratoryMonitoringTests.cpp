@@ -108,16 +108,10 @@ TEST_F(RespiratoryMonitoring, TheListOpensTheDialogTakesBackItsRowAndPrints)
     ASSERT_TRUE(rows->Locate("LecturaId", 801));
     EXPECT_EQ(rows->FieldByName("PEEP")->AsString(), QStringLiteral("8"));
 
-    reply("THospital.getNovedadImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
-    report::RecordingReportUi ui;
-    report::ReportUi::setInstance(&ui);
-    const bool printed = fd::trigger(list, QStringLiteral("acPreliminar"));
-    report::ReportUi::setInstance(nullptr);
+    const auto printed = previewList(list);
     ASSERT_TRUE(printed);
-    ASSERT_EQ(ui.entries.size(), 1u);
-    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONVENT"));
-    for (const char* name : {"Empresa", "Ingreso", "Notas"})
-        EXPECT_TRUE(ui.entries.back().dataSets.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(printed->design, QStringLiteral("PATIENTADMISSIONVENT"));
+    EXPECT_EQ(printed->dataSets, (QStringList{"Empresa", "Ingreso", "Notas"}));
 }
 
 TEST_F(RespiratoryMonitoring, ANewReadingIsDatedByTheWorkstationAndSendsTheStoredCodes)
