@@ -399,6 +399,8 @@ void ReadingListForm::acImprimirExecute(int ATag)
         }
     } fin{local};
     print.setServerConn(local->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
+    if (FList.printRowsReady)
+        FList.printRowsReady(*this);
     {
         TTCPClientCall call(*local->svrCont, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
         call->getDataSet(local->dataset(QStringLiteral("tbEmpresa")), nullptr, QStringLiteral("Empresa"));
@@ -406,7 +408,7 @@ void ReadingListForm::acImprimirExecute(int ATag)
     const PrintBinding binding{.code = reportCode(),
                                .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                             {.userName = QStringLiteral("Ingreso"), .dataset = QStringLiteral("tbIngreso")},
-                                            {.userName = tableText(FList.rowsName), .dataset = QStringLiteral("tbDetalle")}}};
+                                            {.userName = tableText(FList.rowsName), .dataset = tableText(FList.printRows)}}};
     runPrintBinding(print, binding, [local](const QString& name) { return local->dataset(name); }, ATag,
                     designOptions(*acDiseno));
 }

@@ -75,6 +75,10 @@ struct ReadingListSpec {
     void (*loaded)(ReadingListForm& AList, TTCPClient& ACall) = nullptr;
     // Adds the further parameters of the list's own call, after "IngresoId".
     void (*loadParams)(ReadingListForm& AList, TTCPClient& ACall) = nullptr;
+    // The rows the report gets: the data module's dataset of that name, made ready by
+    // printRowsReady (when given) just before each print.
+    const char* printRows = "tbDetalle";
+    void (*printRowsReady)(ReadingListForm& AList) = nullptr;
 };
 
 // The print drop-down of the module's reading lists: "Imprimir Lecturas", "Presentación

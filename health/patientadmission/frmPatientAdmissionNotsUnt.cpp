@@ -9,6 +9,7 @@
 #include "health/patientadmission/frmPatientAdmissionNotsUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -113,13 +114,15 @@ const ReadingListColumn kColumnas[] = {
 
 void loadParams(ReadingListForm& AList, TTCPClient& ACall);
 void listLoaded(ReadingListForm& AList, TTCPClient& ACall);
+void printRowsReady(ReadingListForm& AList);
 
 const ReadingListSpec kNots{
     .className = "TfrmPatientAdmissionNots", .caption = "Anotaciones", .pageCaption = " Anotaciones ",
     .recordClass = "TfrmPatientAdmissionNote", .recordLibrary = "PATIENTADMISSION.BPL", .dataModule = admissionData,
     .newCaption = "Nueva Anotación", .modifyCaption = "Modificar Anotación", .columns = kColumnas,
     .reportCode = "PATIENTADMISSIONNOTE", .loadMethod = "getNotasIngreso", .keyField = "ComentarId",
-    .resultName = "Anotacion", .newNeedsRight = false, .loaded = listLoaded, .loadParams = loadParams};
+    .resultName = "Anotacion", .newNeedsRight = false, .loaded = listLoaded, .loadParams = loadParams,
+    .printRows = "tbTrabajo", .printRowsReady = printRowsReady};
 
 class TfrmPatientAdmissionNots : public ReadingListForm {
 public:
@@ -242,6 +245,52 @@ void listLoaded(ReadingListForm& AList, TTCPClient&)
     fillPlainText(*rows);
     if (rows->FindField(QStringLiteral("FechaAnt")))
         rows->SetIndexFieldNames(QStringLiteral("FechaAnt"));
+}
+
+// The rows printed: the notes as listed, also under the names the admission's record
+// print gives the same notes on the same designs (NotaId, FechaNota, Nota as plain text).
+void printRowsReady(ReadingListForm& AList)
+{
+    ClinicalDataModule* local = AList.dm();
+    TClientDataSet* rows = local->dataset(QStringLiteral("tbDetalle"));
+    TClientDataSet* impresion = local->dataset(QStringLiteral("tbTrabajo"));
+    impresion->Close();
+    if (!rows->Active())
+        return;
+    // Each name the rows lack, from its field of the notes list.
+    const struct {
+        const char* name;
+        TFieldType type;
+        const char* from;
+    } aliases[] = {{"NotaId", ftInteger, "ComentarId"}, {"FechaNota", ftDateTime, "FechaAnt"}, {"Nota", ftMemo, "Anotacion"}};
+    TFieldDefs alias;
+    for (const auto& a : aliases)
+        if (!rows->FindField(QString::fromLatin1(a.name)))
+            alias.Add(QString::fromLatin1(a.name), a.type);
+    const int keep = rows->RecNo();
+    rows->DisableControls();
+    auto restore = FormHelpers::ScopeExit([rows, keep] {
+        if (keep > 0)
+            rows->SetRecNo(keep);
+        rows->EnableControls();
+    });
+    rows->First();
+    CopyClientDataSet(rows, impresion, true, &alias);
+    for (impresion->First(); !impresion->Eof(); impresion->Next()) {
+        impresion->Edit();
+        for (const auto& a : aliases) {
+            const QString name = QString::fromLatin1(a.name);
+            TField* from = alias.IndexOf(name) >= 0 ? impresion->FindField(QString::fromLatin1(a.from)) : nullptr;
+            if (!from)
+                continue;
+            if (a.type == ftMemo)
+                impresion->FieldByName(name)->SetAsString(notePlainText(from->AsString()));
+            else
+                impresion->FieldByName(name)->SetValue(from->Value());
+        }
+        impresion->Post();
+    }
+    impresion->First();
 }
 
 // ---------------------------------------------------------------- the entry

@@ -98,10 +98,17 @@ TEST_F(AdmissionNotes, EachKindHasItsCaptionAndItsDesign)
         EXPECT_EQ(lastParams("THospital.getNotasIngreso"),
                   (QStringList{"IngresoId=1520", "TipoNovId=" + QString::number(k.tipo), "NovedadId=0"}));
         const auto printed = previewList(list);
-        ASSERT_TRUE(printed);
+        ASSERT_TRUE(printed) << s(messages.texts().join(QLatin1Char('\n')));
         EXPECT_EQ(printed->design, QString::fromLatin1(k.design));
         EXPECT_GE(printed->pages, 1);
         EXPECT_EQ(printed->dataSets, (QStringList{"Empresa", "Ingreso", "Notas"}));
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join(QLatin1Char('\n')));
+        // The rows printed carry the notes also under the record print's names.
+        TClientDataSet* impresos = dataset(list, "tbTrabajo");
+        ASSERT_EQ(impresos->RecordCount(), 2);
+        ASSERT_TRUE(impresos->Locate("NotaId", 40));
+        EXPECT_EQ(impresos->FieldByName("Nota")->AsString(), QStringLiteral("Paciente estable sin dolor"));
+        EXPECT_EQ(impresos->FieldByName("FechaNota")->AsDateTime(), dateTime(2024, 3, 1, 8, 0));
         list->Close(mrCancel);
         fd::processEvents();
     }
