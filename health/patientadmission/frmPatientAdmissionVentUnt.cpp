@@ -29,7 +29,9 @@ const ReadingListColumn kColumnas[] = {
     {"PEEP", "PEEP"},
     {"RELIE", "RELIE"},
     {"PCPS", "PCPS"},
-    {"PP", "PP"},
+    // The peak pressure and the throat swab: PP and HISOPADOFARIN in these rows, PPICO
+    // and HISOPADO where the patient-safety copy of the readings names them so.
+    {"PP", "PPICO", false, nullptr, nullptr, "PP"},
     {"PMESETA", "PMESETA"},
     {"PH", "PH"},
     {"PAO2", "PAO2"},
@@ -44,7 +46,7 @@ const ReadingListColumn kColumnas[] = {
     {"P. MANGUITO", "PMANGUITO"},
     {"CPIS", "CPIS"},
     {"AT", "AT"},
-    {"HISOPADOFARING", "HISOPADOFARIN"},
+    {"HISOPADOFARING", "HISOPADO", false, nullptr, nullptr, "HISOPADOFARIN"},
     {"RX", "RX"},
     {"DEST", "DEST"},
 };

@@ -114,6 +114,25 @@ TEST_F(AdmissionNotes, EachKindHasItsCaptionAndItsDesign)
     }
 }
 
+TEST_F(AdmissionNotes, NotesWithoutTheirPlainTextPrintTheirText)
+{
+    ASSERT_FALSE(shipDesign(QStringLiteral("PatientAdmission"), QStringLiteral("PATIENTADMISSIONNOTA")).isEmpty());
+    QStringList columns = kNotaColumns;
+    columns.removeAll(QStringLiteral("AnotacionTxt:M"));
+    QVariantMap row = nota(40, {{"TipoNovId", 8}});
+    row.remove(QStringLiteral("AnotacionTxt"));
+    reply("THospital.getNotasIngreso",
+          Reply()
+              .member("result", rowsJson(columns, {row}))
+              .member("Ingreso", rowsJson(kIngresoColumns, {{{"IngresoId", 1520}, {"Estado", "AC"}}}))
+              .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+    TfrmBase* list = open(kNots, {"IngresoId=1520", "AtencionId=0", "TipoNovId=8"});
+    const auto printed = previewList(list);
+    ASSERT_TRUE(printed) << s(messages.texts().join(QLatin1Char('\n')));
+    EXPECT_GE(printed->pages, 1);
+    EXPECT_EQ(dataset(list, "tbTrabajo")->FieldByName("Nota")->AsString(), QStringLiteral("Paciente estable sin dolor"));
+}
+
 TEST_F(AdmissionNotes, WhoMayWriteAndCorrectANote)
 {
     const struct {

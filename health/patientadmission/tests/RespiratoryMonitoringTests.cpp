@@ -20,7 +20,7 @@ const QStringList kVentColumns = {
     "LecturaId:I", "IngresoId:I", "FechaToma:D", "modo:S20",    "VC:F",      "FR:F",       "FIO2:F",
     "FLUJO:S20",   "PEEP:S20",    "RELIE:S20",   "PCPS:S20",    "PP:S20",    "PMESETA:S20", "PH:F",
     "PAO2:F",      "PACO2:F",     "HC03:F",      "LACTATO:F",   "BE:F",      "SAO2:F",     "PAFI:F",
-    "SECREC:S2",   "CPIS:S2",     "POSICION:S1", "PMANGUITO:S1", "AT:S1",    "HISOPADO:S1", "HISOPADOFARIN:S1",
+    "SECREC:S2",   "CPIS:S2",     "POSICION:S1", "PMANGUITO:S1", "AT:S1",    "HISOPADOFARIN:S1",
     "RX:S40",      "DEST:S40",    "NombreUsr",   "ModificaId:I", "FechaIng:D",
 };
 
@@ -79,9 +79,24 @@ TEST_F(RespiratoryMonitoring, TheHubDocksTheListAnEventRowNamesWithItsColumns)
                                      "PP", "PMESETA", "PH", "PAO2", "PACO2", "HC03", "LACTATO", "BE", "SAO2", "PAFI",
                                      "SECREC", "POSICION", "P. MANGUITO", "CPIS", "AT", "HISOPADOFARING", "RX", "DEST"}));
     // The throat swab column reads the list's own field name.
-    EXPECT_EQ(grid->columnByName(QStringLiteral("tvDatosHISOPADOFARIN"))->FieldName(), QStringLiteral("HISOPADOFARIN"));
+    EXPECT_EQ(grid->columnByName(QStringLiteral("tvDatosHISOPADO"))->FieldName(), QStringLiteral("HISOPADOFARIN"));
+    EXPECT_EQ(grid->columnByName(QStringLiteral("tvDatosPPICO"))->FieldName(), QStringLiteral("PP"));
     EXPECT_EQ(grid->recordCount(), 2);
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+
+    // Rows naming the peak pressure PPICO and the swab HISOPADO show them in those columns.
+    QStringList otros = kVentColumns;
+    otros.replaceInStrings(QStringLiteral("PP:S20"), QStringLiteral("PPICO:S20"));
+    otros.replaceInStrings(QStringLiteral("HISOPADOFARIN:S1"), QStringLiteral("HISOPADO:S1"));
+    reply("THospital.getVentilacionIngreso",
+          Reply()
+              .member("result", rowsJson(otros, {ventRow(805, {{"PPICO", "31"}, {"HISOPADO", "S"}})}))
+              .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+    TfrmBase* otra = open(kVent, {"IngresoId=1520"});
+    auto* tabla = at<GridView>(otra, "tvDatos");
+    EXPECT_EQ(tabla->columnByName(QStringLiteral("tvDatosPPICO"))->FieldName(), QStringLiteral("PPICO"));
+    EXPECT_EQ(tabla->columnByName(QStringLiteral("tvDatosHISOPADO"))->FieldName(), QStringLiteral("HISOPADO"));
+    EXPECT_EQ(tabla->cellText(0, tabla->columnByName(QStringLiteral("tvDatosPPICO"))), QStringLiteral("31"));
 }
 
 TEST_F(RespiratoryMonitoring, TheListOpensTheDialogTakesBackItsRowAndPrints)
