@@ -354,7 +354,7 @@ void TfrmPatientAdmissionPart::RecuperarImagenPartograma(report::Report& AReport
         return;
     QWidget* page = PcForma2->Pages(0);
     if (!page->window()->windowHandle())
-        throw AppError(QStringLiteral("The control's window handle has not been allocated"));
+        throw AppError(QStringLiteral("El partograma solo se puede imprimir con la orden en pantalla."));
     QWidget* before = pcAtencion->currentWidget();
     const bool autoFill = page->autoFillBackground();
     const QPalette palette = page->palette();
