@@ -55,7 +55,7 @@ void showPair(QWidget* label, QWidget* editor, bool shown)
 
 Currency amountOf(const CalcEdit* ed)
 {
-    return Currency::fromDouble(ed->Value());
+    return ed->currencyValue();
 }
 
 void setAmount(CalcEdit* ed, Currency value)

@@ -498,7 +498,7 @@ void TfrmPayablesReceivablesEdit::btAceptarClick()
     setField(QStringLiteral("ProyectoId"), shown(dbProyectoId) ? dbProyectoId->Tag() : 0);
     setField(QStringLiteral("BeneficiId"), dbBeneficiId->Tag());
     setField(QStringLiteral("FechaTrans"), naive::dateTime((consignacion || shown(dbFechaTrans) ? dbFechaTrans : dbFechaDoc)->Date().date()));
-    const Currency monto = dbMonto->isEnabled() ? Currency::fromDouble(dbMonto->Value()) : Currency();
+    const Currency monto = dbMonto->isEnabled() ? dbMonto->currencyValue() : Currency();
     for (const char* name : {"MontoDoc", "SaldoDoc"})
         if (TField* f = doc->FindField(QLatin1String(name)))
             f->SetAsCurrency(monto);

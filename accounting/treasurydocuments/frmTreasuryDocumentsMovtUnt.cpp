@@ -43,7 +43,7 @@ const QString kMovtAmountFormat = QStringLiteral(",0.00;-,0.00;#");
 
 Currency movtAmount(const CalcEdit* ed)
 {
-    return Currency::fromDouble(ed->Value());
+    return ed->currencyValue();
 }
 
 void putMovtAmount(CalcEdit* ed, Currency value)

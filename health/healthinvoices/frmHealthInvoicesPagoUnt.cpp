@@ -66,7 +66,7 @@ const TFieldDefs& pagoFields()
 
 Currency value(const CalcEdit* edit)
 {
-    return Currency::fromDouble(edit->Value());
+    return edit->currencyValue();
 }
 
 void setField(TClientDataSet& ds, const char* name, const QVariant& v)

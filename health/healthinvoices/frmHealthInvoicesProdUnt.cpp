@@ -572,7 +572,7 @@ void TfrmHealthInvoicesProd::dbCantidadPropertiesChange()
     if (FCargando || !dmLocal || dmLocal->tbRegistro->State() == dsBrowse)
         return;
     // The values being typed, not yet in the line.
-    split(Currency::fromDouble(dbCantidad->Value()), Currency::fromDouble(dbValorUNT->Value()));
+    split(dbCantidad->currencyValue(), dbValorUNT->currencyValue());
 }
 
 // The line's charge split between the patient and the insurer.

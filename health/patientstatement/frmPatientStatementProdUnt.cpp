@@ -525,7 +525,7 @@ void TfrmPatientStatementProd::dbCantidadPropertiesChange()
         return;
     TClientDataSet* r = dmLocal->tbRegistro;
     // The quantity being typed, not yet in the item; the item keeps its percentage.
-    const Currency cantidad = Currency::fromDouble(dbCantidad->Value());
+    const Currency cantidad = dbCantidad->currencyValue();
     const patientstatement::ItemSplit s =
         patientstatement::splitItem(FTipoAtenId, cantidad, fieldMoney(r, QStringLiteral("ValorUNT")),
                                     fieldMoney(r, QStringLiteral("PorcenCGO")), serviceline::recordShares(r));

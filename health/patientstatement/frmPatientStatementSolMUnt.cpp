@@ -165,7 +165,7 @@ void TfrmPatientStatementSolM::btAgregarClick()
     dbCodigoProc->validateEdit();
     if (dbCodigoProc->Text().trimmed().isEmpty() || dbCodigoProc->Tag() == 0)
         RaiseException(dbCodigoProc, QStringLiteral("No se ha especificado un código de material / medicamento a solicitar"));
-    const Currency cantidad = Currency::fromDouble(dbCantidad->Value());
+    const Currency cantidad = dbCantidad->currencyValue();
     if (cantidad <= Currency())
         RaiseException(dbCantidad, QStringLiteral("No se ha especificado la cantidad requerida"));
     TClientDataSet* balance = dmLocal->tbBalance;

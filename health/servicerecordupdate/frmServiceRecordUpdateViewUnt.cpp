@@ -269,7 +269,7 @@ void TfrmServiceRecordUpdateView::CargarParamsConsulta()
     set("Documento")->SetAsLargeInt(edDocumento->text().trimmed().toLongLong());
     set("DocFinal")->SetAsLargeInt(edDocFinal->text().trimmed().toLongLong());
     // The capitated amount to four decimals (the field travels as a number).
-    set("ValorCap")->SetAsFloat(Currency::fromDouble(dbValorCap->Value()).toDouble());
+    set("ValorCap")->SetAsFloat(dbValorCap->currencyValue().toDouble());
     set("TipoRIPS")->SetAsString(cbArchivoRIPS->editValue().toString());
     set("MedicoId")->SetAsLargeInt(edMedicoId->Tag());
     set("Actualiza")->SetAsString(QStringLiteral("N"));

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QDoubleValidator>
+#include <QScopedValueRollback>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -337,20 +338,37 @@ CalcEdit::CalcEdit(QWidget* parent, const QString& name) : QLineEdit(parent), Da
     v->setNotation(QDoubleValidator::StandardNotation);
     setValidator(v);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString s = t.trimmed();
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        m_null = s.isEmpty();
-        m_value = ok ? d : 0.0;
-        m_typed = ok ? s : QString();
+        takeText(t);
         m_modifiedSinceEnter = true;
         userChanged();
     });
+    // Text a form sets or clears by code is the editor's value as well.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!m_showing)
+            takeText(t);
+    });
+}
+
+void CalcEdit::takeText(const QString& t)
+{
+    const QString s = t.trimmed();
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    m_null = s.isEmpty();
+    m_value = ok ? d : 0.0;
+    m_typed = ok ? s : QString();
 }
 
 double CalcEdit::Value() const
 {
     return m_null ? 0.0 : m_value;
+}
+
+Currency CalcEdit::currencyValue() const
+{
+    if (m_null)
+        return Currency();
+    return m_typed.isEmpty() ? Currency::fromDouble(m_value) : Currency::fromText(m_typed.toStdString());
 }
 
 void CalcEdit::setDisplayFormat(const QString& f)
@@ -385,6 +403,7 @@ QVariant CalcEdit::fieldValue() const
 
 void CalcEdit::showValue(bool editing)
 {
+    const QScopedValueRollback<bool> showing(m_showing, true);
     if (m_null) {
         QLineEdit::setText(QString());
         return;

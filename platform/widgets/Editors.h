@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <vector>
 
+class Currency;
+
 class ImageList;
 class QButtonGroup;
 class QGridLayout;
@@ -171,6 +173,9 @@ public:
     using QLineEdit::setReadOnly;
     explicit CalcEdit(QWidget* parent = nullptr, const QString& name = {});
     double Value() const;
+    // The amount exactly as the user typed it (a value set by code converted from its
+    // number, as it came); 0 when empty. Raises the money range error past its limits.
+    Currency currencyValue() const;
     void setValue(double v) { setEditValue(v); }
     // Shown while the editor has no focus ("#,##0.00"); empty shows the plain number.
     void setDisplayFormat(const QString& f);
@@ -203,7 +208,9 @@ protected:
 
 private:
     void showValue(bool editing);
+    void takeText(const QString& t);
     bool m_modifiedSinceEnter = false;
+    bool m_showing = false;   // the editor writes its own value's text
     QString m_displayFormat;
     int m_decimals = 4;
     double m_value = 0;

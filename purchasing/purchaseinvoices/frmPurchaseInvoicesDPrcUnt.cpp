@@ -64,7 +64,7 @@ void TfrmPurchaseInvoicesDPrc::btAceptarClick()
     params->FieldByName(QStringLiteral("TipoDocId"))->SetAsString(FTipoDocId);
     params->FieldByName(QStringLiteral("Documento"))->SetValue(FDocumento);
     // Sent as entered: limits and rounding are the server's.
-    params->FieldByName(QStringLiteral("Descuento"))->SetAsCurrency(Currency::fromDouble(edPorcentaje->Value()));
+    params->FieldByName(QStringLiteral("Descuento"))->SetAsCurrency(edPorcentaje->currencyValue());
     params->Post();
     {
         // Whether it succeeds or fails, the percentage keeps the focus.

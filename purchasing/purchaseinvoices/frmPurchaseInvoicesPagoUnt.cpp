@@ -60,7 +60,7 @@ const QString kMoneyFormat = QStringLiteral(",0.00");
 
 Currency value(const CalcEdit* edit)
 {
-    return Currency::fromDouble(edit->Value());
+    return edit->currencyValue();
 }
 
 } // namespace

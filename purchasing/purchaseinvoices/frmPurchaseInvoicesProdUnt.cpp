@@ -644,7 +644,7 @@ void TfrmPurchaseInvoicesProd::CargarPreciosVenta()
             editors[i]->setDataBinding(dsRegistro, fields[i]);
 
     purchase::SalePriceInput in;
-    in.precioCpra = Currency::fromDouble(dbPrecioCpra->Value());
+    in.precioCpra = dbPrecioCpra->currencyValue();
     in.unidadCpra = dbUnidadCPra->editValue().toString();
     in.unidadAlt1 = text(prod, "UnidadAlt1");
     in.unidadAlt2 = text(prod, "UnidadAlt2");
@@ -652,7 +652,7 @@ void TfrmPurchaseInvoicesProd::CargarPreciosVenta()
     in.factorAlt2 = money(prod, "FactorAlt2");
     in.ivaCosto = text(dmLocal->tbEmpresa, "IVACosto") == QLatin1String("S");
     in.tarifaIva = money(dmLocal->tbRegistro, "TarifaIVA");
-    in.margen = Currency::fromDouble(dbUtilidad->Value());
+    in.margen = dbUtilidad->currencyValue();
     const purchase::SalePrices out = purchase::salePrices(in);
     if (out.computed) {
         setLine(fields[0], out.precio.toDouble());

@@ -122,7 +122,7 @@ public:
 
     void dbValorPagoPropertiesChange()
     {
-        const Currency valor = Currency::fromDouble(dbValorPago->Value());
+        const Currency valor = dbValorPago->currencyValue();
         if (FValorIVA > Currency())
             dbValorIva->setValue(CardTerminal::vatOf(valor, FTarifaIVA).toDouble());
         btAceptar->setEnabled(valor > Currency());
@@ -138,8 +138,8 @@ public:
             CardTerminal::Payment p;
             p.tipoDocId = FTipoDocId;
             p.documento = FDocumento;
-            p.valor = Currency::fromDouble(dbValorPago->Value());
-            p.iva = Currency::fromDouble(dbValorIva->Value());
+            p.valor = dbValorPago->currencyValue();
+            p.iva = dbValorIva->currencyValue();
             p.computer = GetPCName();
             p.user = FCodigoUsr;
             const QString request = CardTerminal::requestArgument(dbDatafono->currentText(),

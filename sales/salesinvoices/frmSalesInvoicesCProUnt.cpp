@@ -70,7 +70,7 @@ public:
             return;
         if (factura->State() == dsBrowse)
             factura->Edit();
-        const Currency propina = Currency::fromDouble(dbPropinaMon->Value());
+        const Currency propina = dbPropinaMon->currencyValue();
         for (const char* f : {"Propina", "PropinaMon"})
             if (TField* field = factura->FindField(QLatin1String(f)))
                 field->SetAsCurrency(propina);

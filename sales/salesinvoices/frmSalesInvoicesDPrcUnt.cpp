@@ -62,7 +62,7 @@ public:
         params->FieldByName(QStringLiteral("TipoDocId"))->SetAsString(FKey.tipoDocId);
         params->FieldByName(QStringLiteral("Documento"))->SetValue(FKey.documento);
         // Sent as typed: the limits of a discount are the server's.
-        params->FieldByName(QStringLiteral("Descuento"))->SetAsCurrency(Currency::fromDouble(edPorcentaje->Value()));
+        params->FieldByName(QStringLiteral("Descuento"))->SetAsCurrency(edPorcentaje->currencyValue());
         params->Post();
         {
             FormHelpers::ScopeExit focus([this] { edPorcentaje->setFocus(); });

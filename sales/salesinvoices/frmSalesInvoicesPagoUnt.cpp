@@ -70,7 +70,7 @@ QString liquidationConcept(int tipo)
 
 Currency value(const CalcEdit* edit)
 {
-    return Currency::fromDouble(edit->Value());
+    return edit->currencyValue();
 }
 
 QString text(Currency v)

@@ -728,7 +728,7 @@ void TfrmSalesInvoicesProd::VerificarMinimo()
     if (!unidad.isEmpty() && unidad == fieldText(prod, QStringLiteral("UnidadAlt2")))
         factor = fieldMoney(prod, QStringLiteral("FactorAlt2"));
     const Currency minimo = fieldMoney(prod, QStringLiteral("Minimo"));
-    const Currency cantidad = Currency::fromDouble(dbCantidad->Value());
+    const Currency cantidad = dbCantidad->currencyValue();
     const bool alcanza =
         minimo > Currency() && fieldMoney(prod, QStringLiteral("SaldoProd")) - cantidad.times(factor, Currency::Rounding::HalfEven) < minimo;
     lbMensaje->setText(QStringLiteral("El saldo del producto alcanza el inventario mínimo"));

@@ -7,6 +7,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
+#include "testing/formdriver/FormDriver.h"
 
 #include <QLineEdit>
 
@@ -107,6 +108,11 @@ TEST_F(Parameters, TreasuryDaysTravelAsTextAndTheReplyReplacesTheRecord)
     ASSERT_TRUE(t);
     auto* dias = find<CalcEdit>(t, "edDiasCPre");
     EXPECT_EQ(dias->text(), QStringLiteral("15"));
+    // Passing through the field keeps the days loaded into it.
+    formdriver::show(t);
+    formdriver::focus(dias);
+    EXPECT_EQ(dias->text(), QStringLiteral("15"));
+    EXPECT_DOUBLE_EQ(dias->Value(), 15.0);
     EXPECT_EQ(catalog->items(*t, QStringLiteral("dbCorreoId")), QStringList{"4=facturas"});
     EXPECT_EQ(catalog->accept(*t), QString());
     EXPECT_EQ(lastParamNames("TContable.ActualizarParamsEmpresaTes"), QStringList{"Registro"});

@@ -199,20 +199,30 @@ TEST(Editors, CalcEditZeroIsEmptyAndUsesThePoint)
     EXPECT_EQ(ce->text(), "1,234.50");
 }
 
-// An amount typed into a money field reaches it exactly, past the digits a double holds.
+// An amount typed into a money field reaches it exactly, past the digits a double holds,
+// and so does the amount a form reads from an editor bound to nothing.
 TEST(Editors, CalcEditWritesAMoneyFieldExactlyAsTyped)
 {
     RecordForm f;
     auto* ce = f.add(new CalcEdit(&f.form, "edSaldo"));
     ce->setDataBinding(f.dsDatos, "Saldo");
+    auto* unbound = f.add(new CalcEdit(&f.form, "edPago"));
     formdriver::show(&f.form);
     for (const char* typed : {"98765432109876.54", "4503599627370.49", "0.0001", "-12.5"}) {
-        formdriver::focus(ce);
-        ce->clear();
-        formdriver::typeText(ce, QString::fromLatin1(typed));
-        formdriver::focus(f.btOtro);
+        for (CalcEdit* edit : {ce, unbound}) {
+            formdriver::focus(edit);
+            edit->clear();
+            formdriver::typeText(edit, QString::fromLatin1(typed));
+            formdriver::focus(f.btOtro);
+            EXPECT_EQ(edit->currencyValue(), Currency::fromText(typed)) << typed;
+        }
         EXPECT_EQ(f.tbDatos->FieldByName("Saldo")->AsCurrency(), Currency::fromText(typed)) << typed;
     }
+    // A value set by code, and none.
+    unbound->setValue(250.75);
+    EXPECT_EQ(unbound->currencyValue(), Currency::fromText("250.75"));
+    unbound->clear();
+    EXPECT_EQ(unbound->currencyValue(), Currency());
 }
 
 TEST(Editors, LargeIntSpinHoldsDocumentNumbers)
