@@ -371,7 +371,9 @@ bool TfrmPayablesReceivablesDocm::headerFromLines(const StringList& AParams)
             if (TryStrToDateFmt(text, QStringLiteral("dd/mm/yyyy"), date))
                 f->SetAsDateTime(date);
         } else if (f->DataType() == ftCurrency) {
-            f->SetAsCurrency(Currency::fromDouble(text.toDouble()));
+            bool number = false;
+            text.toDouble(&number);
+            f->SetAsCurrency(number ? Currency::fromText(text.toStdString()) : Currency());
         } else {
             f->SetValue(text);
         }

@@ -425,7 +425,7 @@ void TfrmHealthInvoicesPago::MostrarTotales()
     TClientDataSet* pago = dmLocal->tbPago;
     if (TField* f = pago->Active() ? pago->FindField(QStringLiteral("ValorPagMon")) : nullptr)
         for (int row = 0; row < pago->displayRowCount(); ++row)
-            paid += Currency::fromDouble(pago->cellValue(row, f->Index()).toDouble());
+            paid += pago->cellCurrency(row, f->Index());
     FSaldoPago = neto - paid;
     lbPagado->setText(FormatCurr(kSumFormat, paid));
     lbSaldo->setText(FormatCurr(kSumFormat, FSaldoPago));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace qdata;
 
@@ -153,25 +154,33 @@ double TField::AsFloat() const
     }
 }
 
+namespace {
+// A stored number as an amount; nothing for the kinds read as text.
+std::optional<Currency> numberAsCurrency(const TField& f, const Src& s)
+{
+    switch (f.kind()) {
+    case TField::Kind::Money: return Currency::fromRaw(s.integer());
+    case TField::Kind::Int32:
+    case TField::Kind::Int64:
+    case TField::Kind::Bool: return Currency::fromInt(s.integer());
+    case TField::Kind::Float: return Currency::fromDouble(s.real());
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
 Currency TField::AsCurrency() const
 {
     const Src s = m_dataSet->impl().current(m_index);
     if (s.isNull())
         return Currency();
-    switch (m_kind) {
-    case Kind::Money: return Currency::fromRaw(s.integer());
-    case Kind::Int32:
-    case Kind::Int64:
-    case Kind::Bool: return Currency::fromInt(s.integer());
-    case Kind::Float: return Currency::fromDouble(s.real());
-    default: {
-        Cell c;
-        TFieldDef def(m_name, ftCurrency);
-        TField tmp(m_dataSet, def, m_index);
-        cellFromString(tmp, AsString(), c);
-        return c.null ? Currency() : Currency::fromRaw(c.i);
-    }
-    }
+    if (const std::optional<Currency> c = numberAsCurrency(*this, s))
+        return *c;
+    Cell c;
+    TFieldDef def(m_name, ftCurrency);
+    TField tmp(m_dataSet, def, m_index);
+    cellFromString(tmp, AsString(), c);
+    return c.null ? Currency() : Currency::fromRaw(c.i);
 }
 
 QDateTime TField::AsDateTime() const
@@ -1734,6 +1743,25 @@ QVariant TClientDataSet::cellValue(int displayRow, int field) const
         return QVariant();
     const Src s = p == -1 ? Src{nullptr, 0, &d.buf[size_t(field)]} : d.at(uint32_t(p), field);
     return variantFromSrc(*m_fields[size_t(field)], s);
+}
+
+Currency TClientDataSet::cellCurrency(int displayRow, int field) const
+{
+    const auto& d = *m_impl;
+    const int64_t p = d.displayToPhysical(displayRow);
+    if (p == -2 || field < 0 || field >= FieldCount())
+        return Currency();
+    const Src s = p == -1 ? Src{nullptr, 0, &d.buf[size_t(field)]} : d.at(uint32_t(p), field);
+    if (s.isNull())
+        return Currency();
+    const TField& f = *m_fields[size_t(field)];
+    if (const std::optional<Currency> c = numberAsCurrency(f, s))
+        return *c;
+    Cell c;
+    TFieldDef def(f.FieldName(), ftCurrency);
+    TField tmp(const_cast<TClientDataSet*>(this), def, field);
+    cellFromString(tmp, stringFromSrc(f, s), c);
+    return c.null ? Currency() : Currency::fromRaw(c.i);
 }
 
 QString TClientDataSet::cellDisplayText(int displayRow, int field) const

@@ -343,6 +343,9 @@ public:
     // Shown row of the current record; -1 when there is none.
     int currentDisplayRow() const;
     QVariant cellValue(int displayRow, int field) const;
+    // A cell as an amount, as AsCurrency reads a field: a money field's exactly (the
+    // variant above holds a double); 0 when null.
+    Currency cellCurrency(int displayRow, int field) const;
     QString cellDisplayText(int displayRow, int field) const;
     bool cellIsNull(int displayRow, int field) const;
     // RecNo of a shown row (0 for the record being inserted) and back.

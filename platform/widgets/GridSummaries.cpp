@@ -162,7 +162,7 @@ GridView::Summary GridView::summary(const GridColumn* column, SummaryKind kind, 
         if (isNullValue(v))
             continue;
         if (money) {
-            const Currency c = Currency::fromDouble(v.toDouble());
+            const Currency c = cellCurrency(r, column);
             total += c;
             mn = count == 0 || c < mn ? c : mn;
             mx = count == 0 || mx < c ? c : mx;
@@ -293,7 +293,7 @@ GridView::Summary GridView::footerSummary(const GridColumn* column) const
                     continue;
                 ++c.count;
                 if (money)
-                    c.money += Currency::fromDouble(v.toDouble());
+                    c.money += cellCurrency(r, column);
                 else if (isNumeric(v))
                     c.real += v.toDouble();
             }
@@ -375,7 +375,7 @@ void GridView::trackSelection(const QItemSelection& selected, const QItemSelecti
                 continue;
             acc.count += sign;
             if (valueKind(c) == ValueKind::Money)
-                acc.money += sign > 0 ? Currency::fromDouble(v.toDouble()) : -Currency::fromDouble(v.toDouble());
+                acc.money += sign > 0 ? cellCurrency(row, c) : -cellCurrency(row, c);
             else if (isNumeric(v))
                 acc.real += sign * v.toDouble();
         }

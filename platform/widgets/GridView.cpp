@@ -1757,6 +1757,13 @@ QVariant GridView::cellValue(int sourceRow, const GridColumn* column) const
     return fc < 0 ? QVariant() : m_model->index(sourceRow, fc).data(Qt::EditRole);
 }
 
+Currency GridView::cellCurrency(int sourceRow, const GridColumn* column) const
+{
+    const int fc = fieldColumn(column);
+    const TClientDataSet* ds = m_model ? m_model->dataSet() : nullptr;
+    return fc < 0 || !ds ? Currency() : ds->cellCurrency(sourceRow, fc);
+}
+
 QString GridView::cellText(int sourceRow, const GridColumn* column) const
 {
     QString text = formattedCellText(sourceRow, column);

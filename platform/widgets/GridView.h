@@ -487,6 +487,8 @@ public:
     DataSetModel* sourceModel() const { return m_model; }
     grid_detail::TreeModel* treeModel() const { return m_tree; }
     QVariant cellValue(int sourceRow, const GridColumn* column) const;
+    // The cell as an amount, exactly for a money field (its variant holds a double).
+    Currency cellCurrency(int sourceRow, const GridColumn* column) const;
     QString cellText(int sourceRow, const GridColumn* column) const;
     QString formatSummary(const GridColumn* column, SummaryKind kind, const QString& format, const QVariant& v) const;
     QVariant summarize(const GridColumn* column, SummaryKind kind, const std::vector<int>& sourceRows) const;

@@ -410,7 +410,7 @@ void TfrmPurchaseInvoicesPago::MostrarTotales()
     TClientDataSet* pago = dmLocal->tbPago;
     if (TField* f = pago->Active() ? pago->FindField(QStringLiteral("ValorPagMon")) : nullptr)
         for (int r = 0; r < pago->displayRowCount(); ++r)
-            paid += Currency::fromDouble(pago->cellValue(r, f->Index()).toDouble());
+            paid += pago->cellCurrency(r, f->Index());
     FSaldoPago = money("TotalPagMon") - paid;
     lbPagado->setText(FormatCurr(kMoneyFormat, paid));
     lbSaldo->setText(FormatCurr(kMoneyFormat, FSaldoPago));

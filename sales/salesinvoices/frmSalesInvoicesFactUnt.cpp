@@ -847,7 +847,7 @@ void TfrmSalesInvoicesFact::MostrarDatosFactura()
     TClientDataSet* lines = dmLocal->tbDetalle;
     if (lines->Active() && lines->FindField(QStringLiteral("Cantidad")))
         for (int row = 0; row < lines->displayRowCount(); ++row)
-            units += Currency::fromDouble(lines->cellValue(row, lines->FieldByName(QStringLiteral("Cantidad"))->Index()).toDouble());
+            units += lines->cellCurrency(row, lines->FieldByName(QStringLiteral("Cantidad"))->Index());
     lbProductos->setText(FormatCurr(quantity, units));
     tvDetalle->refresh();
     acManager->updateNow();
@@ -1089,9 +1089,9 @@ void TfrmSalesInvoicesFact::ActualizarDocumento(StringList& AResults)
         if (pagos->Active())
             for (int row = 0; row < pagos->displayRowCount(); ++row) {
                 if (TField* f = pagos->FindField(QStringLiteral("Efectivo")))
-                    efectivo += Currency::fromDouble(pagos->cellValue(row, f->Index()).toDouble());
+                    efectivo += pagos->cellCurrency(row, f->Index());
                 if (TField* f = pagos->FindField(QStringLiteral("Vueltos")))
-                    vueltos += Currency::fromDouble(pagos->cellValue(row, f->Index()).toDouble());
+                    vueltos += pagos->cellCurrency(row, f->Index());
             }
         FFacturaAnt = {FTipoDocId, FDocumento, DocKey{FTipoDocId, FDocumento}.text(), efectivo, vueltos};
         if (isPOS() && efectivo > Currency())

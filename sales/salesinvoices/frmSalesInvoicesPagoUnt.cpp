@@ -495,7 +495,7 @@ void TfrmSalesInvoicesPago::MostrarTotales()
     TClientDataSet* pago = dmLocal->tbPago;
     if (TField* f = pago->Active() ? pago->FindField(QStringLiteral("ValorPagMon")) : nullptr)
         for (int row = 0; row < pago->displayRowCount(); ++row)
-            paid += Currency::fromDouble(pago->cellValue(row, f->Index()).toDouble());
+            paid += pago->cellCurrency(row, f->Index());
     FSaldoPago = total - paid;
     acManager->updateNow();
 }

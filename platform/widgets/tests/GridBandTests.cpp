@@ -238,6 +238,21 @@ TEST(GridFooter, MoneyAddsUpExactlyAndShowsInTheFieldsFormat)
     valor->FooterSummary = {SummaryKind::Max, "#,##0.00"};
     EXPECT_EQ(g.tvDatos->footerText(valor), "1.01");
     EXPECT_EQ(g.tvDatos->model()->index(0, valor->logicalIndex()).data().toString(), "1.01");
+
+    // Amounts past the digits a double holds add up and compare exactly.
+    g.tbDatos->EmptyDataSet();
+    int documento = 1;
+    for (const char* amount : {"98765432109876.54", "0.01", "0.0001"}) {
+        g.tbDatos->Append();
+        g.tbDatos->FieldByName("Documento")->SetValue(documento++);
+        g.tbDatos->FieldByName("Valor")->SetAsCurrency(Currency::fromText(amount));
+        g.tbDatos->Post();
+    }
+    valor->FooterSummary = {SummaryKind::Sum, "#,##0.0000"};
+    EXPECT_EQ(g.tvDatos->footerText(valor), "98,765,432,109,876.5501");
+    valor->FooterSummary = {SummaryKind::Max, "#,##0.0000"};
+    EXPECT_EQ(g.tvDatos->footerText(valor), "98,765,432,109,876.5400");
+    EXPECT_EQ(g.tbDatos->cellCurrency(0, g.tbDatos->FieldByName("Valor")->Index()), Currency::fromText("98765432109876.54"));
 }
 
 TEST(GridFooter, OverTheSelectedRowsWhileTwoOrMoreAreSelected)
