@@ -10,11 +10,6 @@ namespace {
 
 constexpr auto kEven = Currency::Rounding::HalfEven;
 
-Currency money(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() ? Currency::fromDouble(v.toDouble()) : Currency();
-}
-
 } // namespace
 
 SideSums sumSelected(const TClientDataSet* ds)
@@ -31,8 +26,8 @@ SideSums sumSelected(const TClientDataSet* ds)
     for (int r = 0; r < rows; ++r) {
         if (ds->cellValue(r, selected->Index()).toString() != QLatin1String("S"))
             continue;
-        sums.applied += money(ds->cellValue(r, applied->Index()));
-        sums.total += money(ds->cellValue(r, total->Index()));
+        sums.applied += ds->cellCurrency(r, applied->Index());
+        sums.total += ds->cellCurrency(r, total->Index());
     }
     return sums;
 }

@@ -209,12 +209,9 @@ void TreasuryVoucher::VerificarCuadre() const
     const TField* credito = d->FieldByName(QStringLiteral("CreditoMon"));
     Currency debitos;
     Currency creditos;
-    const auto money = [](const QVariant& v) {
-        return v.isValid() && !v.isNull() ? Currency::fromDouble(v.toDouble()) : Currency();
-    };
     for (int r = 0; r < d->displayRowCount(); ++r) {
-        debitos += money(d->cellValue(r, debito->Index()));
-        creditos += money(d->cellValue(r, credito->Index()));
+        debitos += d->cellCurrency(r, debito->Index());
+        creditos += d->cellCurrency(r, credito->Index());
     }
     if (debitos != creditos)
         throw AppError(kDescuadrado);

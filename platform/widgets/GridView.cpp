@@ -50,8 +50,12 @@ QString grid_detail::formatCellValue(const QModelIndex& cell, bool money, const 
             return {};
         if (v.typeId() == QMetaType::QDateTime)
             return FormatDateTime(format, v.toDateTime());
-        if (money)
-            return FormatCurr(format, Currency::fromDouble(v.toDouble()));
+        if (money) {
+            // The dataset's amount itself: the variant holds a double.
+            const auto* model = qobject_cast<const DataSetModel*>(cell.model());
+            const TClientDataSet* ds = model ? model->dataSet() : nullptr;
+            return FormatCurr(format, ds ? ds->cellCurrency(cell.row(), cell.column()) : Currency::fromDouble(v.toDouble()));
+        }
         if (isNumeric(v))
             return FormatFloat(format, v.toDouble());
     }

@@ -253,6 +253,12 @@ TEST(GridFooter, MoneyAddsUpExactlyAndShowsInTheFieldsFormat)
     valor->FooterSummary = {SummaryKind::Max, "#,##0.0000"};
     EXPECT_EQ(g.tvDatos->footerText(valor), "98,765,432,109,876.5400");
     EXPECT_EQ(g.tbDatos->cellCurrency(0, g.tbDatos->FieldByName("Valor")->Index()), Currency::fromText("98765432109876.54"));
+    // And a cell shows its own amount: .535 is .54 as money, .53 through a double.
+    g.tbDatos->First();
+    g.tbDatos->Edit();
+    g.tbDatos->FieldByName("Valor")->SetAsCurrency(Currency::fromText("98765432109876.535"));
+    g.tbDatos->Post();
+    EXPECT_EQ(g.tvDatos->cellText(0, valor), "98,765,432,109,876.54");
 }
 
 TEST(GridFooter, OverTheSelectedRowsWhileTwoOrMoreAreSelected)
