@@ -1735,52 +1735,49 @@ int TClientDataSet::currentDisplayRow() const
     return d.pos;
 }
 
+namespace {
+// The stored value a shown row holds in a field: the record being inserted has its own
+// buffer; nothing past the rows or the fields.
+std::optional<Src> shownCell(const TClientDataSet::Impl& d, int displayRow, int field, int fieldCount)
+{
+    const int64_t p = d.displayToPhysical(displayRow);
+    if (p == -2 || field < 0 || field >= fieldCount)
+        return std::nullopt;
+    return p == -1 ? Src{nullptr, 0, &d.buf[size_t(field)]} : d.at(uint32_t(p), field);
+}
+} // namespace
+
 QVariant TClientDataSet::cellValue(int displayRow, int field) const
 {
-    const auto& d = *m_impl;
-    const int64_t p = d.displayToPhysical(displayRow);
-    if (p == -2 || field < 0 || field >= FieldCount())
-        return QVariant();
-    const Src s = p == -1 ? Src{nullptr, 0, &d.buf[size_t(field)]} : d.at(uint32_t(p), field);
-    return variantFromSrc(*m_fields[size_t(field)], s);
+    const std::optional<Src> s = shownCell(*m_impl, displayRow, field, FieldCount());
+    return s ? variantFromSrc(*m_fields[size_t(field)], *s) : QVariant();
 }
 
 Currency TClientDataSet::cellCurrency(int displayRow, int field) const
 {
-    const auto& d = *m_impl;
-    const int64_t p = d.displayToPhysical(displayRow);
-    if (p == -2 || field < 0 || field >= FieldCount())
-        return Currency();
-    const Src s = p == -1 ? Src{nullptr, 0, &d.buf[size_t(field)]} : d.at(uint32_t(p), field);
-    if (s.isNull())
+    const std::optional<Src> s = shownCell(*m_impl, displayRow, field, FieldCount());
+    if (!s || s->isNull())
         return Currency();
     const TField& f = *m_fields[size_t(field)];
-    if (const std::optional<Currency> c = numberAsCurrency(f, s))
+    if (const std::optional<Currency> c = numberAsCurrency(f, *s))
         return *c;
     Cell c;
     TFieldDef def(f.FieldName(), ftCurrency);
     TField tmp(const_cast<TClientDataSet*>(this), def, field);
-    cellFromString(tmp, stringFromSrc(f, s), c);
+    cellFromString(tmp, stringFromSrc(f, *s), c);
     return c.null ? Currency() : Currency::fromRaw(c.i);
 }
 
 QString TClientDataSet::cellDisplayText(int displayRow, int field) const
 {
-    const auto& d = *m_impl;
-    const int64_t p = d.displayToPhysical(displayRow);
-    if (p == -2 || field < 0 || field >= FieldCount())
-        return QString();
-    const Src s = p == -1 ? Src{nullptr, 0, &d.buf[size_t(field)]} : d.at(uint32_t(p), field);
-    return displayFromSrc(*m_fields[size_t(field)], s);
+    const std::optional<Src> s = shownCell(*m_impl, displayRow, field, FieldCount());
+    return s ? displayFromSrc(*m_fields[size_t(field)], *s) : QString();
 }
 
 bool TClientDataSet::cellIsNull(int displayRow, int field) const
 {
-    const auto& d = *m_impl;
-    const int64_t p = d.displayToPhysical(displayRow);
-    if (p == -2 || field < 0 || field >= FieldCount())
-        return true;
-    return p == -1 ? d.buf[size_t(field)].null : d.cols[size_t(field)].isNull(uint32_t(p));
+    const std::optional<Src> s = shownCell(*m_impl, displayRow, field, FieldCount());
+    return !s || s->isNull();
 }
 
 int TClientDataSet::recNoForDisplayRow(int displayRow) const
