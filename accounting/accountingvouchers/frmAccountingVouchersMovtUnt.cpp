@@ -60,7 +60,7 @@ Currency amountOf(const CalcEdit* ed)
 
 void setAmount(CalcEdit* ed, Currency value)
 {
-    ed->setValue(value.toDouble());
+    ed->setCurrencyValue(value);
 }
 
 const QString kSaldoHint = QStringLiteral("[ * ] Recuperar el saldo del Documento");
@@ -587,9 +587,9 @@ void TfrmAccountingVouchersMovt::CargarMontos()
         amount("DebitoMon") > Currency() || amount("Debito") > Currency() || amount("DebitoNIF") > Currency();
     // The side set here re-runs the receivable and payable rules, as a user's choice does.
     cbNaturaleza->setCurrentIndex(debit ? 0 : 1);
-    dbDebitoMon->setValue(amount(debit ? "DebitoMon" : "CreditoMon").toDouble());
-    dbDebito->setValue(amount(debit ? "Debito" : "Credito").toDouble());
-    dbDebitoNIF->setValue(amount(debit ? "DebitoNIF" : "CreditoNIF").toDouble());
+    dbDebitoMon->setCurrencyValue(amount(debit ? "DebitoMon" : "CreditoMon"));
+    dbDebito->setCurrencyValue(amount(debit ? "Debito" : "Credito"));
+    dbDebitoNIF->setCurrencyValue(amount(debit ? "DebitoNIF" : "CreditoNIF"));
 }
 
 void TfrmAccountingVouchersMovt::CargarIvaGasto()

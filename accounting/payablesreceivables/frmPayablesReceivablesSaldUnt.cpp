@@ -138,7 +138,7 @@ void TfrmPayablesReceivablesSald::doCreateForm(StringList& AParams)
                                     cuenta + QLatin1Char(')'),
                                 cuenta);
     }
-    dbSaldo->setValue(FormHelpers::fieldMoney(documento, QStringLiteral("SaldoDoc")).toDouble());
+    dbSaldo->setCurrencyValue(FormHelpers::fieldMoney(documento, QStringLiteral("SaldoDoc")));
     const TField* fecha = documento->FindField(QStringLiteral("FechaDoc"));
     dbVencimiento->setDate(fecha && !fecha->IsNull() ? fecha->AsDateTime() : QDateTime());
     if (dbCuentaId->Items().Count() > 0)

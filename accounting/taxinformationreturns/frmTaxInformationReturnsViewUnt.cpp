@@ -86,7 +86,7 @@ void formatChosen(ReportLauncherForm& AForm)
     TClientDataSet& formatos = *dmOf(AForm).tbFormato;
     const QString formato = formatOf(AForm);
     if (formatos.Active() && formatos.Locate(QStringLiteral("FormDIANId"), formato))
-        AccountingReports::control<CalcEdit>(AForm, "EdMonto").setValue(formatos.FieldByName(QStringLiteral("MontoMin"))->AsCurrency().toDouble());
+        AccountingReports::control<CalcEdit>(AForm, "EdMonto").setCurrencyValue(formatos.FieldByName(QStringLiteral("MontoMin"))->AsCurrency());
     applyCostCentre(AForm);
 }
 
@@ -166,9 +166,9 @@ void fillFormatParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
     const int ano = AccountingReports::control<ImageComboBox>(AForm, "cbAnoFiscal").editValue().toInt();
     if (ano > 0)
         AParams.FieldByName(QStringLiteral("Periodo"))->SetAsInteger(ano);
-    const double monto = AccountingReports::control<CalcEdit>(AForm, "EdMonto").Value();
-    if (monto > 0)
-        AParams.FieldByName(QStringLiteral("Monto"))->SetAsCurrency(Currency::fromDouble(monto));
+    const Currency monto = AccountingReports::control<CalcEdit>(AForm, "EdMonto").currencyValue();
+    if (monto > Currency())
+        AParams.FieldByName(QStringLiteral("Monto"))->SetAsCurrency(monto);
     // Only this run's refusals may reach the file: the cost-centre check's reply, or the
     // last run's, goes now, also for a reply that brings no "Errados".
     dm.tbTrabajo->Close();

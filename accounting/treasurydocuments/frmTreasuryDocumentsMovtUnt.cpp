@@ -48,7 +48,7 @@ Currency movtAmount(const CalcEdit* ed)
 
 void putMovtAmount(CalcEdit* ed, Currency value)
 {
-    ed->setValue(value.toDouble());
+    ed->setCurrencyValue(value);
 }
 
 void showPair(QWidget* label, QWidget* editor, bool shown)

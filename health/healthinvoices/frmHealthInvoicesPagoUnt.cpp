@@ -441,7 +441,7 @@ void TfrmHealthInvoicesPago::InicializarValores()
     edAbonado->setTag(0);
     lbNombreTerc->clear();
     lbSaldoDoc->clear();
-    dbValorPago->setEditValue(FSaldoPago.toDouble());
+    dbValorPago->setCurrencyValue(FSaldoPago);
     dbRecibido->setEditValue(0);
     dbFormaPago->setItemIndex(FFormaPagIndex);
     dbFormaPagoChange();
@@ -501,11 +501,10 @@ void TfrmHealthInvoicesPago::dbRecibidoValidate()
     const QVariant id = dbFormaPago->editValue();
     TClientDataSet* pago = dmLocal->tbPago;
     if (id.isValid() && pago->Active()) {
-        const QVariant recorded = pago->Lookup(QStringLiteral("FormaPagId"), id.toInt(), QStringLiteral("ValorPagMon"));
-        if (recorded.isValid() && !recorded.isNull())
-            balance += Currency::fromDouble(recorded.toDouble());
+        if (const std::optional<Currency> recorded = pago->LookupCurrency(QStringLiteral("FormaPagId"), id.toInt(), QStringLiteral("ValorPagMon")))
+            balance += *recorded;
     }
-    dbValorPago->setEditValue(invoicing::cashAmount(value(dbRecibido), balance).toDouble());
+    dbValorPago->setCurrencyValue(invoicing::cashAmount(value(dbRecibido), balance));
     dbRecibidoChange();
 }
 
@@ -702,8 +701,8 @@ void TfrmHealthInvoicesPago::tvPagosDblClick()
     FormHelpers::selectValue(dbFormaPago, QString::number(fieldInt(pago, QStringLiteral("FormaPagId"))));
     dbFormaPagoChange();
     const Currency valor = fieldMoney(pago, QStringLiteral("ValorPagMon"));
-    dbValorPago->setEditValue(valor.toDouble());
-    dbRecibido->setEditValue(valor.toDouble());
+    dbValorPago->setCurrencyValue(valor);
+    dbRecibido->setCurrencyValue(valor);
     const TField* vence = pago->FindField(QStringLiteral("Vencimiento"));
     dbVencimiento->setEditValue(vence && !vence->IsNull() ? QVariant(vence->AsDateTime()) : QVariant());
     const QString tipo = fieldText(pago, QStringLiteral("TipoDocAf"));

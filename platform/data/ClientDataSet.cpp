@@ -1,6 +1,7 @@
 // The dataset engine: fields, states, editing, navigation, order, search.
 #include "platform/data/ClientDataSet.h"
 
+#include "platform/data/DataFormats.h"
 #include "platform/data/DataSetInternal.h"
 
 #include "platform/rtl/DateTimeUtil.h"
@@ -167,20 +168,23 @@ std::optional<Currency> numberAsCurrency(const TField& f, const Src& s)
     default: return std::nullopt;
     }
 }
+
+// A stored value as an amount, exactly: a number as it is held, a text by its
+// decimals (empty or null: zero).
+Currency amountOf(const TField& f, const Src& s)
+{
+    if (s.isNull())
+        return Currency();
+    if (const std::optional<Currency> c = numberAsCurrency(f, s))
+        return *c;
+    const QString t = stringFromSrc(f, s).trimmed();
+    return t.isEmpty() ? Currency() : fmt::strToCurr(t);
+}
 } // namespace
 
 Currency TField::AsCurrency() const
 {
-    const Src s = m_dataSet->impl().current(m_index);
-    if (s.isNull())
-        return Currency();
-    if (const std::optional<Currency> c = numberAsCurrency(*this, s))
-        return *c;
-    Cell c;
-    TFieldDef def(m_name, ftCurrency);
-    TField tmp(m_dataSet, def, m_index);
-    cellFromString(tmp, AsString(), c);
-    return c.null ? Currency() : Currency::fromRaw(c.i);
+    return amountOf(*this, m_dataSet->impl().current(m_index));
 }
 
 QDateTime TField::AsDateTime() const
@@ -1689,6 +1693,21 @@ QVariant TClientDataSet::Lookup(const QString& keyFields, const QVariant& keyVal
     return Lookup(keyFields, asList(keyValue), resultFields);
 }
 
+std::optional<Currency> TClientDataSet::LookupCurrency(const QString& keyFields, const QVariant& keyValue,
+                                                       const QString& resultField)
+{
+    auto& d = *m_impl;
+    d.checkActive();
+    const TField* f = FieldByName(resultField);
+    const int p = d.findRecord(keyFields, asList(keyValue), {});
+    if (p < 0)
+        return std::nullopt;
+    const Src s = d.at(d.view[size_t(p)], f->Index());
+    if (s.isNull())
+        return std::nullopt;
+    return amountOf(*f, s);
+}
+
 // ---- controls
 
 void TClientDataSet::DisableControls() { ++m_disableCount; }
@@ -1756,16 +1775,7 @@ QVariant TClientDataSet::cellValue(int displayRow, int field) const
 Currency TClientDataSet::cellCurrency(int displayRow, int field) const
 {
     const std::optional<Src> s = shownCell(*m_impl, displayRow, field, FieldCount());
-    if (!s || s->isNull())
-        return Currency();
-    const TField& f = *m_fields[size_t(field)];
-    if (const std::optional<Currency> c = numberAsCurrency(f, *s))
-        return *c;
-    Cell c;
-    TFieldDef def(f.FieldName(), ftCurrency);
-    TField tmp(const_cast<TClientDataSet*>(this), def, field);
-    cellFromString(tmp, stringFromSrc(f, *s), c);
-    return c.null ? Currency() : Currency::fromRaw(c.i);
+    return s ? amountOf(*m_fields[size_t(field)], *s) : Currency();
 }
 
 QString TClientDataSet::cellDisplayText(int displayRow, int field) const

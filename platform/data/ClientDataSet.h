@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Field types with the ordinals the wire sends.
@@ -310,6 +311,10 @@ public:
     // Value(s) of resultFields in the first matching record, without moving; null QVariant if none.
     QVariant Lookup(const QString& keyFields, const QVariantList& keyValues, const QString& resultFields);
     QVariant Lookup(const QString& keyFields, const QVariant& keyValue, const QString& resultFields);
+    // The amount resultField holds in the first matching record, exactly; nothing when
+    // no record matches or the value is null.
+    std::optional<Currency> LookupCurrency(const QString& keyFields, const QVariant& keyValue,
+                                           const QString& resultField);
 
     // ---- filter and range
     QString Filter() const { return m_filterText; }

@@ -371,6 +371,11 @@ Currency CalcEdit::currencyValue() const
     return m_typed.isEmpty() ? Currency::fromDouble(m_value) : Currency::fromText(m_typed.toStdString());
 }
 
+void CalcEdit::setCurrencyValue(const Currency& c)
+{
+    setEditValue(QVariant::fromValue(c));
+}
+
 void CalcEdit::setDisplayFormat(const QString& f)
 {
     m_displayFormat = f;
@@ -417,7 +422,13 @@ void CalcEdit::showValue(bool editing)
 void CalcEdit::applyValue(const QVariant& value)
 {
     m_typed.clear();
-    if (!value.isValid() || value.toString().trimmed().isEmpty()) {
+    if (value.metaType() == QMetaType::fromType<Currency>()) {
+        // An amount keeps its exact decimals, as if typed.
+        const Currency c = value.value<Currency>();
+        m_null = false;
+        m_value = c.toDouble();
+        m_typed = c.toString();
+    } else if (!value.isValid() || value.toString().trimmed().isEmpty()) {
         m_null = true;
         m_value = 0;
     } else {

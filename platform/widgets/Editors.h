@@ -177,6 +177,8 @@ public:
     // number, as it came); 0 when empty. Raises the money range error past its limits.
     Currency currencyValue() const;
     void setValue(double v) { setEditValue(v); }
+    // Shows the amount and keeps it exact (currencyValue gives it back unchanged).
+    void setCurrencyValue(const Currency& c);
     // Shown while the editor has no focus ("#,##0.00"); empty shows the plain number.
     void setDisplayFormat(const QString& f);
     QString DisplayFormat() const { return m_displayFormat; }

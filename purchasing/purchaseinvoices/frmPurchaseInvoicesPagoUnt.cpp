@@ -425,8 +425,8 @@ void TfrmPurchaseInvoicesPago::InicializarValores()
     dbPlazo->setEditValue(0);
     edDocumento->setText(QString());
     dbDescripcion->setText(QString());
-    dbValorPago->setEditValue(FSaldoPago.toDouble());
-    dbRecibido->setEditValue(FSaldoPago.toDouble());
+    dbValorPago->setCurrencyValue(FSaldoPago);
+    dbRecibido->setCurrencyValue(FSaldoPago);
     dbFormaPagoChange();
 }
 
@@ -468,12 +468,11 @@ void TfrmPurchaseInvoicesPago::dbRecibidoValidate()
     const QVariant id = dbFormaPago->editValue();
     TClientDataSet* pago = dmLocal->tbPago;
     if (id.isValid() && pago->Active() && !pago->IsEmpty()) {
-        const QVariant recorded = pago->Lookup(QStringLiteral("FormaPagId"), id.toInt(), QStringLiteral("ValorPagMon"));
-        if (recorded.isValid() && !recorded.isNull())
-            limit += Currency::fromDouble(recorded.toDouble());
+        if (const std::optional<Currency> recorded = pago->LookupCurrency(QStringLiteral("FormaPagId"), id.toInt(), QStringLiteral("ValorPagMon")))
+            limit += *recorded;
     }
     const Currency received = value(dbRecibido);
-    dbValorPago->setEditValue((received > limit ? limit : received).toDouble());
+    dbValorPago->setCurrencyValue((received > limit ? limit : received));
 }
 
 // ---------------------------------------------------------------- open items
@@ -609,8 +608,8 @@ void TfrmPurchaseInvoicesPago::tvPagosDblClick()
     FormHelpers::selectValue(dbFormaPago, QString::number(fieldInt(pago, QStringLiteral("FormaPagId"))));
     dbFormaPagoChange();
     const Currency valor = fieldMoney(pago, QStringLiteral("ValorPagMon"));
-    dbValorPago->setEditValue(valor.toDouble());
-    dbRecibido->setEditValue(valor.toDouble());
+    dbValorPago->setCurrencyValue(valor);
+    dbRecibido->setCurrencyValue(valor);
     const TField* vence = pago->FindField(QStringLiteral("Vencimiento"));
     const QDateTime fecha = dmLocal->tbFactura->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime();
     dbPlazo->setEditValue(vence && !vence->IsNull() ? fecha.date().daysTo(vence->AsDateTime().date()) : 0);

@@ -621,7 +621,7 @@ void TfrmPurchaseInvoicesProd::validarProducto(const QString& AText)
     Currency margen = money(prod, "Utilidad");
     if (margen == Currency())
         margen = money(prod, "UtlGrupo");
-    dbUtilidad->setEditValue(margen.toDouble());
+    dbUtilidad->setCurrencyValue(margen);
     FProductoCargado = true;
     CargarUnidadesProducto(text(prod, "UnidadInv"), text(prod, "UnidadAlt1"), text(prod, "UnidadAlt2"));
     VerificarPrecioRef();

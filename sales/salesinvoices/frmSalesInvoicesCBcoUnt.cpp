@@ -110,9 +110,9 @@ public:
         FValorIVA = amountOf(AParams, "ValorIVA");
         FTarifaIVA = amountOf(AParams, "TarifaIVA");
         // The amount first (its change works the VAT out), then the VAT received, as it came.
-        dbValorPago->setValue(valor.toDouble());
+        dbValorPago->setCurrencyValue(valor);
         dbValorPagoPropertiesChange();
-        dbValorIva->setValue(FValorIVA.toDouble());
+        dbValorIva->setCurrencyValue(FValorIVA);
         FCliente = CardTerminal::ClientSettings::fromProgramIni();
         for (const QString& terminal : CardTerminal::terminals(FCliente.Path))
             dbDatafono->Items().Add(terminal, terminal);
@@ -124,7 +124,7 @@ public:
     {
         const Currency valor = dbValorPago->currencyValue();
         if (FValorIVA > Currency())
-            dbValorIva->setValue(CardTerminal::vatOf(valor, FTarifaIVA).toDouble());
+            dbValorIva->setCurrencyValue(CardTerminal::vatOf(valor, FTarifaIVA));
         btAceptar->setEnabled(valor > Currency());
     }
 

@@ -506,8 +506,8 @@ void TfrmSalesInvoicesPago::InicializarValores()
     dbPlazo->setEditValue(0);
     edDocumento->setText(QString());
     dbDescripcion->setText(QString());
-    dbValorPago->setEditValue(FSaldoPago.toDouble());
-    dbRecibido->setEditValue(FSaldoPago.toDouble());
+    dbValorPago->setCurrencyValue(FSaldoPago);
+    dbRecibido->setCurrencyValue(FSaldoPago);
     lbSaldoDoc->clear();
     dbRecibidoChange();
 }
@@ -569,11 +569,10 @@ void TfrmSalesInvoicesPago::dbRecibidoValidate()
     const QVariant id = dbFormaPago->editValue();
     TClientDataSet* pago = dmLocal->tbPago;
     if (id.isValid() && pago->Active()) {
-        const QVariant recorded = pago->Lookup(QStringLiteral("FormaPagId"), id.toInt(), QStringLiteral("ValorPagMon"));
-        if (recorded.isValid())
-            balance += Currency::fromDouble(recorded.toDouble());
+        if (const std::optional<Currency> recorded = pago->LookupCurrency(QStringLiteral("FormaPagId"), id.toInt(), QStringLiteral("ValorPagMon")))
+            balance += *recorded;
     }
-    dbValorPago->setEditValue(invoicing::cashAmount(value(dbRecibido), balance).toDouble());
+    dbValorPago->setCurrencyValue(invoicing::cashAmount(value(dbRecibido), balance));
     dbRecibidoChange();
 }
 
@@ -603,7 +602,7 @@ void TfrmSalesInvoicesPago::dbCuotasValidate(QVariant&, QString& AErrorText, boo
         return;
     }
     FSilence = true;
-    dbCuota->setEditValue(invoicing::instalmentValue(amount(), int(count)).toDouble());
+    dbCuota->setCurrencyValue(invoicing::instalmentValue(amount(), int(count)));
     FSilence = false;
 }
 
@@ -626,11 +625,10 @@ void TfrmSalesInvoicesPago::btDocumentoClick()
             return;
         self->edDocumento->setText(
             DocKey{r.values(QStringLiteral("TipoDocId")), r.values(QStringLiteral("Documento")).toLongLong()}.text());
-        const Currency saldo = Currency::fromDouble(StrToFloat(r.values(QStringLiteral("SaldoDoc")).isEmpty()
-                                                                   ? QStringLiteral("0")
-                                                                   : r.values(QStringLiteral("SaldoDoc"))));
+        const QString saldoText = r.values(QStringLiteral("SaldoDoc"));
+        const Currency saldo = saldoText.isEmpty() ? Currency() : StrToCurr(saldoText);
         if (saldo > Currency())
-            self->dbValorPago->setEditValue(std::min(saldo, self->FSaldoPago).toDouble());
+            self->dbValorPago->setCurrencyValue(std::min(saldo, self->FSaldoPago));
         // Marked changed, so its check runs when it is left.
         self->edDocumento->setEditModified(true);
     };
@@ -701,7 +699,7 @@ void TfrmSalesInvoicesPago::CrediBancoFinish(StringList& AResults)
     dbCredibanco->setText(AResults.values(QStringLiteral("Soporte")));
     Currency pagado;
     if (TryStrToCurr(AResults.values(QStringLiteral("ValorPago")), pagado))
-        dbValorPago->setEditValue(pagado.toDouble());
+        dbValorPago->setCurrencyValue(pagado);
     dbDescripcion->setText(AResults.values(QStringLiteral("Descripcion")));
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRegCredibanco"), QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("Resultado"), AResults.values(QStringLiteral("Resultado")));
@@ -795,8 +793,8 @@ void TfrmSalesInvoicesPago::tvPagosDblClick()
         return;
     FormHelpers::selectValue(dbFormaPago, QString::number(fieldInt(pago, QStringLiteral("FormaPagId"))));
     const Currency valor = fieldMoney(pago, QStringLiteral("ValorPagMon"));
-    dbValorPago->setEditValue(valor.toDouble());
-    dbRecibido->setEditValue(valor.toDouble());
+    dbValorPago->setCurrencyValue(valor);
+    dbRecibido->setCurrencyValue(valor);
     const TField* vence = pago->FindField(QStringLiteral("Vencimiento"));
     const QDateTime fecha = dmLocal->tbFactura->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime();
     dbPlazo->setEditValue(vence && !vence->IsNull() ? fecha.date().daysTo(vence->AsDateTime().date()) : 0);

@@ -270,7 +270,7 @@ private:
                            .times(paso, Currency::Rounding::HalfEven);
         }
         FPrecio = neto;
-        dbPrecioVta->setValue(neto.toDouble());
+        dbPrecioVta->setCurrencyValue(neto);
         const bool conMinimo = minimo > Currency();
         lbPrecioMin->setVisible(conMinimo);
         lbValorMin->setVisible(conMinimo);
@@ -296,8 +296,8 @@ private:
             w->setVisible(pesa);
         if (!pesa)
             return;
-        dbCantidad->setValue(lectura.toDouble());
-        dbTotal->setValue(FPrecio.times(lectura, Currency::Rounding::HalfEven).toDouble());
+        dbCantidad->setCurrencyValue(lectura);
+        dbTotal->setCurrencyValue(FPrecio.times(lectura, Currency::Rounding::HalfEven));
     }
 
     PickListOpener* FPickLists = nullptr;

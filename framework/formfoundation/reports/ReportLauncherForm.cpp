@@ -846,8 +846,8 @@ void ReportLauncherForm::writeParams()
                     if (!v.isValid() || v.isNull())
                         target->Clear();
                     else if (f.kind == ReportFieldKind::Amount)
-                        // The editor's amount rounded to the money scale, not carried as a double.
-                        target->SetAsCurrency(Currency::fromDouble(v.toDouble()));
+                        // The editor's amount exactly as typed, not carried as a double.
+                        target->SetAsCurrency(static_cast<CalcEdit*>(control(f.objectName))->currencyValue());
                     else if (isText(*target))
                         target->SetAsString(v.toString());
                     else

@@ -122,6 +122,39 @@ TEST_F(MenuFixture, LocateAndLookup)
     EXPECT_FALSE(docs.Lookup(QStringLiteral("Cliente"), QStringLiteral("Nadie"), QStringLiteral("Documento")).isValid());
 }
 
+// What one payment method recorded, looked up by its key, is its exact amount.
+TEST(ClientDataSetSearch, LookupCurrencyIsExact)
+{
+    TClientDataSet pagos;
+    pagos.FieldDefs().Add(QStringLiteral("FormaPagId"), ftInteger);
+    pagos.FieldDefs().Add(QStringLiteral("ValorPagMon"), ftCurrency);
+    pagos.FieldDefs().Add(QStringLiteral("Referencia"), ftString, 20);
+    pagos.CreateDataSet();
+    const auto add = [&](int id, const QVariant& valor, const QString& ref) {
+        pagos.Append();
+        pagos.Fields(0)->SetAsInteger(id);
+        if (valor.isValid())
+            pagos.Fields(1)->SetAsCurrency(Currency::fromText(valor.toString().toStdString()));
+        pagos.Fields(2)->SetAsString(ref);
+        pagos.Post();
+    };
+    add(1, QStringLiteral("98765432109876.54"), QStringLiteral("1234.5678"));
+    add(2, QVariant(), QString());
+    add(3, QStringLiteral("-0.0001"), QStringLiteral(" "));
+    pagos.First();
+    EXPECT_EQ(pagos.LookupCurrency(QStringLiteral("FormaPagId"), 1, QStringLiteral("ValorPagMon")),
+              Currency::fromText("98765432109876.54"));
+    EXPECT_EQ(pagos.LookupCurrency(QStringLiteral("FormaPagId"), 3, QStringLiteral("ValorPagMon")),
+              Currency::fromText("-0.0001"));
+    EXPECT_FALSE(pagos.LookupCurrency(QStringLiteral("FormaPagId"), 2, QStringLiteral("ValorPagMon")));
+    EXPECT_FALSE(pagos.LookupCurrency(QStringLiteral("FormaPagId"), 9, QStringLiteral("ValorPagMon")));
+    // A text field read as an amount, by its decimals; a blank one is zero.
+    EXPECT_EQ(pagos.LookupCurrency(QStringLiteral("FormaPagId"), 1, QStringLiteral("Referencia")),
+              Currency::fromText("1234.5678"));
+    EXPECT_EQ(pagos.LookupCurrency(QStringLiteral("FormaPagId"), 3, QStringLiteral("Referencia")), Currency());
+    EXPECT_EQ(pagos.RecNo(), 1);   // no move
+}
+
 TEST(ClientDataSetFilter, ExpressionsOverTypedFields)
 {
     TClientDataSet ds;

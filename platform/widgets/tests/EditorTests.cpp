@@ -223,6 +223,19 @@ TEST(Editors, CalcEditWritesAMoneyFieldExactlyAsTyped)
     EXPECT_EQ(unbound->currencyValue(), Currency::fromText("250.75"));
     unbound->clear();
     EXPECT_EQ(unbound->currencyValue(), Currency());
+    // An amount a form works out and shows (a balance, a change) stays exact, and its
+    // change handler already sees it.
+    Currency seen;
+    unbound->OnChange = [&] { seen = unbound->currencyValue(); };
+    for (const char* amount : {"98765432109876.54", "4503599627370.49", "-0.0001"}) {
+        unbound->setCurrencyValue(Currency::fromText(amount));
+        EXPECT_EQ(unbound->currencyValue(), Currency::fromText(amount)) << amount;
+        EXPECT_EQ(seen, Currency::fromText(amount)) << amount;
+    }
+    ce->setCurrencyValue(Currency::fromText("98765432109876.54"));
+    formdriver::focus(ce);
+    formdriver::focus(f.btOtro);
+    EXPECT_EQ(ce->currencyValue(), Currency::fromText("98765432109876.54"));
 }
 
 TEST(Editors, LargeIntSpinHoldsDocumentNumbers)
