@@ -230,8 +230,21 @@ void StandInServer::loadFixtureFile(const QString& path)
     const JsonValue root = d.root();
     const JsonValue uploads = root.isObject() ? root.member(QStringLiteral("@askUploads")) : JsonValue();
     const JsonValue patterns = root.isObject() ? root.member(QStringLiteral("@match")) : JsonValue();
+    // The downloads a reply announces come first from its own folder's
+    // "files/<Class.method>/": modules that answer one method with different files
+    // keep them apart when their folders are loaded together.
+    const auto withOwnFiles = [&](StandInReply reply) {
+        QDirIterator own(fi.absolutePath() + QStringLiteral("/files/") + classMethod, QDir::Files);
+        while (own.hasNext()) {
+            QFile file(own.next());
+            if (!file.open(QIODevice::ReadOnly))
+                throw FileError(QStringLiteral("No se pudo leer ") + file.fileName());
+            reply.files.insert(own.fileName(), file.readAll());
+        }
+        return reply;
+    };
     if (!uploads.isValid() && !patterns.isValid()) {
-        on(classMethod, match, StandInReply::object(d.toJson()));
+        on(classMethod, match, withOwnFiles(StandInReply::object(d.toJson())));
         return;
     }
     if (patterns.isValid()) {
@@ -248,7 +261,7 @@ void StandInServer::loadFixtureFile(const QString& path)
     StandInReply reply = StandInReply::object(sent.toJson());
     for (int i = 0; uploads.isValid() && i < uploads.size(); ++i)
         reply.askUploads << uploads.at(i).toString();
-    on(classMethod, match, reply);
+    on(classMethod, match, withOwnFiles(reply));
 }
 
 void StandInServer::addSession(const QString& sid)

@@ -135,6 +135,45 @@ TEST(StandIn, KeepsRequestsOnlyWhileRecording)
     EXPECT_TRUE(server.waitFor([&] { return server.lastRequest().acknowledged; }));
 }
 
+// Modules loaded together that answer one method with files of their own: each reply
+// sends its own folder's file.
+TEST(StandIn, EachModuleFolderSendsItsOwnFiles)
+{
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("assets/fixedassets/TConsole.getArchivoAdjunto@ArchivoId=21.json", R"({"files":1,"Nombre":"acta.pdf"})");
+    write("assets/fixedassets/files/TConsole.getArchivoAdjunto/Archivo", "ACTA");
+    write("health/beneficiaries/TConsole.getArchivoAdjunto.json", R"({"@match":{"ArchivoId":"50[12]"},"files":1})");
+    write("health/beneficiaries/files/TConsole.getArchivoAdjunto/Archivo", "HEMOGRAMA");
+    write("sales/TConsole.getArchivoAdjunto.json", R"({"files":1})");
+    StandInServer server;
+    server.loadFixtures(dir.path());
+    server.setRequireSession(false);
+    server.start();
+    TTCPClient cn;
+    cn.svrParams().setValue("Server", StandInServer::host());
+    cn.svrParams().setValue("TCPPort", QString::number(server.port()));
+    const auto attachment = [&](int archivoId) {
+        QByteArray data;
+        QBuffer buf(&data);
+        buf.open(QIODevice::WriteOnly);
+        TTCPClientCall call(cn, "getArchivoAdjunto", "TConsole");
+        call->AddParam("ArchivoId", archivoId);
+        cn.getStream(buf, "Archivo", true);
+        return data;
+    };
+    EXPECT_EQ(attachment(21), "ACTA");
+    EXPECT_EQ(attachment(502), "HEMOGRAMA");
+    EXPECT_EQ(attachment(21), "ACTA");
+    // A reply without a folder of its own still finds one of the method's files.
+    EXPECT_FALSE(attachment(7).isEmpty());
+}
+
 TEST(StandIn, ServesAFixtureFolder)
 {
     QTemporaryDir dir;
