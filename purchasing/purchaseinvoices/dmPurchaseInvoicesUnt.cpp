@@ -332,8 +332,11 @@ ImportResult TdmPurchaseInvoices::PegarMovimientoClipBoard(const QString& ATipoD
         MessageDlg(QStringLiteral("El texto copiado tiene %1 caracteres que no se pueden enviar y serán reemplazados por "
                                   "\"?\". ¿Desea continuar?")
                        .arg(lost),
-                   mtConfirmation, mbYesNo, mbNo) != mrYes)
-        return {};
+                   mtConfirmation, mbYesNo, mbNo) != mrYes) {
+        ImportResult declined;
+        declined.cancelled = true;
+        return declined;
+    }
     return ServerImport::paste(*svrCont, movimientoCompra(), AClipboard,
                                {{QStringLiteral("TipoDocId"), ATipoDocId}, {QStringLiteral("Documento"), ADocumento}},
                                *tbCargue, *tbTrabajo);

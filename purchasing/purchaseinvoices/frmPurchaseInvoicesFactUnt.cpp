@@ -647,7 +647,10 @@ void TfrmPurchaseInvoicesFact::openPending(const QString& AAlcance)
 
 void TfrmPurchaseInvoicesFact::acPegarExecute()
 {
-    dmLocal->PegarMovimientoClipBoard(FTipoDocId, FDocumento);
+    // Declined, nothing was sent: the lines of an earlier paste still in tbCargue are
+    // already in the grid.
+    if (dmLocal->PegarMovimientoClipBoard(FTipoDocId, FDocumento).cancelled)
+        return;
     StringList loaded;
     loaded.addObject(QStringLiteral("Registros"), dmLocal->tbCargue);
     DocumentoCargueFinish(loaded);

@@ -159,6 +159,14 @@ TEST_F(DocumentForm, PastedLinesAreAppendedAndAClosingPaymentClosesTheForm)
     EXPECT_EQ(lines(f)->RecordCount(), 2);
     EXPECT_FALSE(clipboard.hasText());
 
+    // A second paste declined over characters that cannot be sent adds nothing: the
+    // earlier paste's lines are not appended again.
+    clipboard.setText(QStringLiteral("P01 \u4e2d\t3"));
+    messages.answerDialog(mrNo);
+    ASSERT_TRUE(run(f, QStringLiteral("acPegar")));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.cargarMovimientoCompra")).size(), 1);
+    EXPECT_EQ(lines(f)->RecordCount(), 2);
+
     // Invoices close through the payment form; a closed document closes this form. The
     // balance proposed with the document's own method closes it at once.
     QPointer<TfrmBase> alive(f);
