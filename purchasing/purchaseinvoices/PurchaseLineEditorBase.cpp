@@ -153,3 +153,14 @@ void PurchaseLineEditorBase::setLine(const QString& AField, const QVariant& AVal
         r->Edit();
     f->SetValue(AValue);
 }
+
+void PurchaseLineEditorBase::setLineMoney(const QString& AField, const Currency& AValue)
+{
+    TClientDataSet* r = dmLocal->tbRegistro;
+    TField* f = r->FindField(AField);
+    if (!f || !r->Active() || r->IsEmpty())
+        return;
+    if (r->State() == dsBrowse)
+        r->Edit();
+    f->SetAsCurrency(AValue);
+}

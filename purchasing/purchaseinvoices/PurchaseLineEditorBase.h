@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "platform/rtl/Currency.h"
+
 class ImageComboBox;
 class Label;
 class LookupComboBox;
@@ -63,6 +65,8 @@ protected:
     QString line(const QString& AField) const;
     QString headerText(const QString& AField) const;
     void setLine(const QString& AField, const QVariant& AValue);
+    // An amount into the line exactly as worked out.
+    void setLineMoney(const QString& AField, const Currency& AValue);
 
     QString FTipoDocId;
     qint64 FDocumento = 0;

@@ -655,7 +655,7 @@ void TfrmPurchaseInvoicesProd::CargarPreciosVenta()
     in.margen = dbUtilidad->currencyValue();
     const purchase::SalePrices out = purchase::salePrices(in);
     if (out.computed) {
-        setLine(fields[0], out.precio.toDouble());
+        setLineMoney(fields[0], out.precio);
         const QLabel* captions[] = {lbPrecio1, lbPrecio2};
         const bool shown[] = {out.alt1, out.alt2};
         const Currency prices[] = {out.precio1, out.precio2};
@@ -666,7 +666,7 @@ void TfrmPurchaseInvoicesProd::CargarPreciosVenta()
             caption->setVisible(shown[i]);
             editors[i + 1]->setVisible(shown[i]);
             if (shown[i])
-                setLine(fields[i + 1], prices[i].toDouble());
+                setLineMoney(fields[i + 1], prices[i]);
         }
     } else if (in.margen <= Currency()) {
         // No margin: the first price list's stored prices.
@@ -677,7 +677,7 @@ void TfrmPurchaseInvoicesProd::CargarPreciosVenta()
                     setLine(f, precios->FieldByName(f)->Value());
     }
     // A margin of 100 or more suggests nothing: the prices stay as they are.
-    setLine(QStringLiteral("ValorIco"), money(prod, "ValorIco").times(out.factor, Currency::Rounding::HalfEven).toDouble());
+    setLineMoney(QStringLiteral("ValorIco"), money(prod, "ValorIco").times(out.factor, Currency::Rounding::HalfEven));
 }
 
 void TfrmPurchaseInvoicesProd::validarRateList(ImageComboBox* ACombo)
