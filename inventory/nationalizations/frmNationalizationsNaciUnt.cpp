@@ -32,7 +32,7 @@ const QString kMoney = QStringLiteral("#,##0.00");
 
 QString money(TClientDataSet* ARows, const char* AField)
 {
-    return FormatFloat(kMoney, FormHelpers::fieldMoney(ARows, QLatin1String(AField)).toDouble());
+    return FormatCurr(kMoney, FormHelpers::fieldMoney(ARows, QLatin1String(AField)));
 }
 
 class TfrmNationalizationsNaci : public TfrmBase {

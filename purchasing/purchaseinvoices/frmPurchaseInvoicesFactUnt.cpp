@@ -572,8 +572,7 @@ void TfrmPurchaseInvoicesFact::MostrarFormaPago()
     // A third and later payment method is not shown.
     for (int i = 0; i < 2 && !pagos->Eof(); ++i, pagos->Next()) {
         titles[i]->setText(pagos->FieldByName(QStringLiteral("NombrePago"))->AsString() + QStringLiteral(" :"));
-        amounts[i]->setText(FormatFloat(QStringLiteral("#,##0.00"),
-                                        pagos->FieldByName(QStringLiteral("ValorPagMon"))->AsCurrency().toDouble()));
+        amounts[i]->setText(FormatCurr(QStringLiteral("#,##0.00"), pagos->FieldByName(QStringLiteral("ValorPagMon"))->AsCurrency()));
     }
     if (keep > 0)
         pagos->SetRecNo(keep);

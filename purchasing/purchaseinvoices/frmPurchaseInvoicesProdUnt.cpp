@@ -525,7 +525,7 @@ void TfrmPurchaseInvoicesProd::CargarDatosForma()
                             DocKey{line(QStringLiteral("TipoDocAf")), line(QStringLiteral("DocumentoAf")).toLongLong()}.text() +
                             QStringLiteral(" Item ") + line(QStringLiteral("ItemRe")) +
                             QLatin1Char(' ') +
-                            FormatFloat(QStringLiteral("#,##0.00"), money(dmLocal->tbTrabajo, "PrecioCpra").toDouble()));
+                            FormatCurr(QStringLiteral("#,##0.00"), money(dmLocal->tbTrabajo, "PrecioCpra")));
         lbRemision->setVisible(true);
     }
     dbPrecioCpra->setDisplayFormat(
