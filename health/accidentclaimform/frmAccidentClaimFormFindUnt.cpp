@@ -28,7 +28,7 @@ TfrmAccidentClaimFormFind::TfrmAccidentClaimFormFind(QObject* AOwner) : TfrmBase
 {
     using namespace ClaimWidgets;
     QVBoxLayout* v = nullptr;
-    QWidget* tab = paginaBusqueda(*this, "frmAccidentClaimFormFind", "Buscar FURIPS", " Buscar FURIPS ", v);
+    QWidget* tab = paginaBusqueda(*this, "frmAccidentClaimFormFind", "Buscar  Furips", " Buscar FURIPS ", v);
     Rejilla r(tab);
     edFechaIni = new DateEdit(tab, QStringLiteral("edFechaIni"));
     edFechaFin = new DateEdit(tab, QStringLiteral("edFechaFin"));

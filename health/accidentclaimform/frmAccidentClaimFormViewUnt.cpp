@@ -38,7 +38,7 @@ DocumentListSpec TfrmAccidentClaimFormView::table()
     const auto edit = [this](int op) { acNuevoExecute(op); };
     return claimRegister({
         .objectName = "frmAccidentClaimFormView",
-        .caption = "FURIPS",
+        .caption = "Formulario FURIPS",
         .noSession = "No hay una sesión activa para abrir los FURIPS.",
         .key = "FuripsId",
         .actions =

@@ -34,7 +34,7 @@ TEST(AccidentClaimFormDemo, TheRegisterOpensFromTheRibbonAndItsClaimsOpenInTheEd
     fd::processEvents();
     auto* list = dynamic_cast<TfrmBase*>(demo.main->activeForm());
     ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
-    EXPECT_EQ(list->Caption(), QStringLiteral("FURIPS"));
+    EXPECT_EQ(list->Caption(), QStringLiteral("Formulario FURIPS"));
     auto* grid = fd::find<GridView>(list, "tvDatos");
     ASSERT_EQ(grid->DataSet()->RecordCount(), 2);
 

@@ -35,7 +35,7 @@ TEST_F(RegisterTest, TheFirstQuerySendsTheEmptyCriteriaTableAndTheGridShowsTheCl
 {
     TfrmBase* list = openList({41, 42});
     ASSERT_NE(list, nullptr) << messages.texts().join('\n').toStdString();
-    EXPECT_EQ(list->Caption(), QStringLiteral("FURIPS"));
+    EXPECT_EQ(list->Caption(), QStringLiteral("Formulario FURIPS"));
     EXPECT_EQ(camposCriterios(lastParams("THospital.getHistoricoFurips")),
               (QStringList{"FechaIni", "FechaFin", "HistoriaId", "EntidadId", "PolizaNro", "ConductorId", "PlacaVeh"}));
     EXPECT_TRUE(criterios(lastParams("THospital.getHistoricoFurips")).isEmpty());
@@ -54,6 +54,7 @@ TEST_F(RegisterTest, TheSearchSendsItsCriteriaAndAnEmptySearchAsksWithNoRow)
           Reply().table("result", {"FondoId:I", "CodigoFdo:S10", "NombreFdo", "Estado:S2"}, {{31, "AT1300", "SEGUROS DEL ESTADO", "SU"}}));
     QString patientRefusal;
     onModal(QStringLiteral("TfrmAccidentClaimFormFind"), [&](TfrmBase& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Buscar  Furips"));
         // An insurer is found whatever its state.
         EXPECT_EQ(typeAndLeave(&d, QStringLiteral("edEntidadId"), QStringLiteral("AT1300")), QString());
         EXPECT_EQ(fd::find<QLabel>(&d, "lbEntidadId")->text(), QStringLiteral("SEGUROS DEL ESTADO"));
