@@ -72,6 +72,7 @@ CatalogListSpec listSpec(const char* AFormClass, const char* ACaption, const cha
                   {.rule = fixedRule(kPreventionActivityFilesLibrary, "DEL"), .withheld = Act::Delete,
                    .keepsEnabling = true}},
         .addMenu = true,
+        .barTitle = QString::fromUtf8("Menú Principal"),
         .excelName = "Usuarios4505",
         .dataModule = makeData,
         .hints = {QString::fromUtf8("Nueva Actividad de Detección"), QString::fromUtf8("Modificar Actividad de Detección"),

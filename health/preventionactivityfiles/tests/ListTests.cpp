@@ -39,6 +39,7 @@ TEST_F(ListTest, TheEditorOpensWithTheRowsKeyAndItsRowComesBack)
     TfrmBase* list = openList(kView, av::Resolution::R4505, {});
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Actividades Detección Temprana"));
+    EXPECT_EQ(fd::find<QWidget>(list, "tbMenu")->windowTitle(), QStringLiteral("Menú Principal"));
     EXPECT_TRUE(calls(QStringLiteral("THospital.getActividades4505")).constLast().param(QStringLiteral("Params")).contains("\"data\":[]"));
     EXPECT_FALSE(action(list, QStringLiteral("acEditar"))->isEnabled());
     EXPECT_FALSE(action(list, QStringLiteral("acEliminar"))->isEnabled());
