@@ -1,10 +1,12 @@
 #include "health/common/RegulatoryParams.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/MonthMath.h"
+#include "platform/rtl/QuotedCodes.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -54,6 +56,15 @@ void loadRegimes(TTCPClient& ACn, TClientDataSet& AWork, CheckComboBox& ARegimen
         return;
     for (AWork.First(); !AWork.Eof(); AWork.Next())
         ARegimen.addItem(nombre->AsString(), codigo->AsString());
+}
+
+QString checkedRegimes(CheckComboBox& ARegimen, TClientDataSet& AParams, const QString& AField)
+{
+    const QString list = ARegimen.quotedCheckedValues();
+    const int size = AParams.FieldByName(AField)->Size();
+    if (size > 0 && list.size() > size)
+        RaiseException(&ARegimen, tooManyItemsText(QStringLiteral("Régimen(es)")));
+    return list;
 }
 
 LookupComboBox* PanelRows::codeCombo(const char* AName) const

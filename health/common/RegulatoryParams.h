@@ -35,6 +35,10 @@ void presetSessionSite(TdmBase& ADm, LookupComboBox& ASede, QLabel* ANombre);
 // THospital.getRegimenes into AWork, then the check combo refilled with one item per
 // row, in order: description NombreReg, code Regimen (nothing checked).
 void loadRegimes(TTCPClient& ACn, TClientDataSet& AWork, CheckComboBox& ARegimen);
+// The checked regimes as the quoted list the parameter field AField of AParams takes;
+// a list longer than the field would reach the server cut in the middle of a code, so
+// it is refused on the combo ("Ha seleccionado demasiados elementos en Régimen(es)...").
+QString checkedRegimes(CheckComboBox& ARegimen, TClientDataSet& AParams, const QString& AField);
 
 // The rows of a parameter panel on a grid of four columns: a caption with its buddy, the
 // control, and a name label or a second caption and control beside it.

@@ -329,6 +329,7 @@ void TfrmServiceRecordFilesView::llenarParametros()
     TClientDataSet* p = dmLocal->tbParams;
     if (!p->Active())
         p->CreateDataSet();
+    const QString regimenes = RegulatoryParams::checkedRegimes(*cbRegimen, *p, QStringLiteral("Regimen"));
     p->EmptyDataSet();
     p->Append();
     const auto set = [p](const char* field) { return p->FieldByName(QString::fromLatin1(field)); };
@@ -345,7 +346,7 @@ void TfrmServiceRecordFilesView::llenarParametros()
     set("FvCapitada")->SetAsString(edFacturaCap->text());
     set("ValorCap")->SetAsFloat(std::round(edValorCap->Value() * 10000.0) / 10000.0);
     set("PaqueteId")->SetAsLargeInt(whole(edPaquete->Value()));
-    set("Regimen")->SetAsString(cbRegimen->quotedCheckedValues());
+    set("Regimen")->SetAsString(regimenes);
     set("TipoContrato")->SetAsString(modalidad());
     set("Version")->SetAsInteger(edVersion->editValue().toInt());
     set("OrdenadoPor")->SetAsInteger(edordenadoPor->editValue().toInt());

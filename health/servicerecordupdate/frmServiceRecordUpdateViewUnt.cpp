@@ -257,6 +257,7 @@ void TfrmServiceRecordUpdateView::CargarParamsConsulta()
     TClientDataSet* p = dmLocal->tbParams;
     if (!p->Active())
         p->CreateDataSet();
+    const QString regimenes = RegulatoryParams::checkedRegimes(*cbRegimen, *p, QStringLiteral("Regimen"));
     p->EmptyDataSet();
     p->Append();
     const auto set = [p](const char* field) { return p->FieldByName(QString::fromLatin1(field)); };
@@ -273,7 +274,7 @@ void TfrmServiceRecordUpdateView::CargarParamsConsulta()
     set("TipoRIPS")->SetAsString(cbArchivoRIPS->editValue().toString());
     set("MedicoId")->SetAsLargeInt(edMedicoId->Tag());
     set("Actualiza")->SetAsString(QStringLiteral("N"));
-    set("Regimen")->SetAsString(cbRegimen->quotedCheckedValues());
+    set("Regimen")->SetAsString(regimenes);
     p->Post();
 }
 

@@ -186,6 +186,34 @@ TEST_F(RipsTest, AFullRunSavesEveryTypeAndItsControlFileAndOpensTheFolder)
     EXPECT_TRUE(find<QLabel>(f, "lbProgreso")->text().isEmpty());
 }
 
+// More regimes than the parameter holds would reach the server cut in the middle of a
+// code: refused on the list, nothing generated, the panel kept.
+TEST_F(RipsTest, ARegimeListLongerThanItsParameterIsRefused)
+{
+    QList<QVariantList> rows;
+    QStringList codes;
+    for (int i = 1; i <= 30; ++i) {
+        codes << QStringLiteral("R%1").arg(i, 2, 10, QLatin1Char('0'));
+        rows.append({codes.last(), QStringLiteral("REGIMEN %1").arg(i)});
+    }
+    reply("THospital.getRegimenes", Reply().table("result", {"Regimen:S3", "NombreReg"}, rows));
+    TfrmBase* f = abrir();
+    ASSERT_TRUE(f);
+    completo(f);
+    auto* regimen = find<CheckComboBox>(f, "cbRegimen");
+    regimen->setCheckedValues(codes);
+    const QStringList shown = generar(f);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Ha seleccionado demasiados elementos en Régimen(es)")))
+        << shown.first().toStdString();
+    EXPECT_TRUE(calls("THospitalInf.GenerarRIPS").isEmpty());
+    EXPECT_EQ(regimen->checkedValues(), codes);
+    // Fewer, and it goes.
+    regimen->setCheckedValues(codes.mid(0, 20));
+    EXPECT_EQ(generar(f), QStringList());
+    EXPECT_EQ(fd::tableRows(calls("THospitalInf.GenerarRIPS").last().param("Params")).first().value("Regimen").toString().size(), 119);
+}
+
 TEST_F(RipsTest, TheVersionChoosesTheTypes)
 {
     const struct {
