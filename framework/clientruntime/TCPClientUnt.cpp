@@ -494,6 +494,25 @@ double TTCPClient::getValueNum(const QString& AParamId, bool AExecute)
     return d;
 }
 
+Currency TTCPClient::getValueCurr(const QString& AParamId, bool AExecute)
+{
+    runExecute(AExecute);
+    const TJSONReplyMember* m = resultMember(AParamId);
+    if (!m || m->kind == TJSONReplyMember::Kind::Null)
+        return Currency();
+    if (m->kind == TJSONReplyMember::Kind::Number || m->kind == TJSONReplyMember::Kind::String) {
+        const QByteArray t = m->text.toUtf8();
+        int64_t raw = 0;
+        switch (NumberText::toScaled4(std::string_view(t.constData(), size_t(t.size())), raw)) {
+        case NumberText::Result::Ok: return Currency::fromRaw(raw);
+        case NumberText::Result::OutOfRange:
+            throw ConversionError(QStringLiteral("%1 está fuera del rango de un valor monetario").arg(m->shown().left(60)));
+        case NumberText::Result::Invalid: break;
+        }
+    }
+    throw ConversionError(QStringLiteral("'%1' no es un valor numérico válido").arg(m->shown().left(60)));
+}
+
 QDateTime TTCPClient::getValueDate(const QString& AParamId, bool AExecute)
 {
     return naive::fromSerial(getValueNum(AParamId, AExecute));

@@ -22,6 +22,7 @@
 #include <vector>
 
 class BlockingSocket;
+class Currency;
 class JsonDocument;
 class TJSONReply;
 struct TTableTarget;
@@ -86,6 +87,10 @@ public:
     QString getValueStr(const QString& AParamId = QString(), bool AExecute = true);
     int64_t getValueInt(const QString& AParamId = QString(), bool AExecute = true);
     double getValueNum(const QString& AParamId = QString(), bool AExecute = true);
+    // The number as an amount, exactly as the reply writes it (four decimals, half to
+    // even beyond); 0 for null or absent. Raises ConversionError for what is not a
+    // number and for an amount past the money range.
+    Currency getValueCurr(const QString& AParamId = QString(), bool AExecute = true);
     // The number as a day serial (days since 1899-12-30), not Unix seconds.
     QDateTime getValueDate(const QString& AParamId = QString(), bool AExecute = true);
     // Downloads a file the reply announced into AStream at its position.

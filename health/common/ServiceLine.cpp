@@ -186,8 +186,8 @@ ServicePrice priceService(TTCPClient& ACn, const ServicePriceQuery& q)
         call->AddParam(QStringLiteral("FechaDoc"), q.FechaDoc);
     call->ExecuteUpdate();
     ServicePrice price;
-    price.unit = healthcharges::amountOf(call->getValueNum(QStringLiteral("ValorUNT"), false));
-    price.pct = healthcharges::amountOf(call->getValueNum(QStringLiteral("PorcenCGO"), false));
+    price.unit = call->getValueCurr(QStringLiteral("ValorUNT"), false);
+    price.pct = call->getValueCurr(QStringLiteral("PorcenCGO"), false);
     if (q.Moneda)
         call->getDataSet(q.Moneda, nullptr, QStringLiteral("Moneda"), false, true);
     return price;

@@ -98,7 +98,7 @@ struct ServicePrice {
     Currency unit;   // "ValorUNT"
     Currency pct;    // "PorcenCGO", the co-payment percentage
 };
-// Prices the service on the server (the values as amounts by healthcharges::amountOf);
+// Prices the service on the server (the values as amounts, exactly as the reply writes them);
 // the connection is closed after the call.
 ServicePrice priceService(TTCPClient& ACn, const ServicePriceQuery& AQuery);
 

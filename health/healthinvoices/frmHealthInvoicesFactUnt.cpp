@@ -1222,8 +1222,8 @@ void TfrmHealthInvoicesFact::HistoriaPlanFinish(StringList& AResults)
         cn.AddParam(QStringLiteral("CodigoTar"), tarifa);
         cn.AddParam(QStringLiteral("ProgPyPId"), int64_t(0));
         cn.AddParam(QStringLiteral("FechaDoc"), valueOf(header, "FechaDoc").toDateTime());
-        const Currency unit = Currency::fromDouble(cn.getValueNum(QStringLiteral("ValorUNT")));
-        const Currency pct = Currency::fromDouble(cn.getValueNum(QStringLiteral("PorcenCGO"), false));
+        const Currency unit = cn.getValueCurr(QStringLiteral("ValorUNT"));
+        const Currency pct = cn.getValueCurr(QStringLiteral("PorcenCGO"), false);
 
         const Currency qty = fieldMoney(linea, QStringLiteral("Cantidad"));
         healthinvoicing::Split split = healthinvoicing::planSplit(tipoAten, qty, unit, pct, FDecimalSub, {});

@@ -497,7 +497,7 @@ void TfrmPatientAdmissionProc::dbCantidadPropertiesChange()
     serviceline::editRecord(r);
     // The quantity shown (still being typed), the line's unit value and percentage; the
     // co-payment in whole units, no currency step here.
-    const Currency cantidad = healthcharges::amountOf(dbCantidad->Value());
+    const Currency cantidad = dbCantidad->currencyValue();
     const healthcharges::Split s =
         healthcharges::splitCharge(ingresoText("TipoAtenId"), cantidad, fieldMoney(r, QStringLiteral("ValorUNT")),
                                    fieldMoney(r, QStringLiteral("PorcenCGO")), {}, serviceline::recordShares(r));

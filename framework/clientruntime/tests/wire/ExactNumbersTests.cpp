@@ -144,3 +144,28 @@ TEST_F(ExactNumbers, LongNumbersInColumnDefinitionsAndReplyValuesAreRead)
     EXPECT_EQ(cn.getValueNum("Tasa", false), 0.0);
     EXPECT_THROW(cn.getValueNum("Max", false), ConversionError);
 }
+
+// A reply's amount (a service's unit value, a co-payment percentage) as it is written:
+// exact past a double's digits, halves to even on the decimal text; the clear error
+// for what is no amount.
+TEST_F(ExactNumbers, AReplysAmountIsReadAsWritten)
+{
+    server.on("TPruebas.precio",
+              StandInReply::object(R"({"Valor":98765432109876.54,"Medio":1.00015,"Texto":"4503599627370.49","Nulo":null,)"
+                                   R"("Largo":1e400,"Letras":"abc","Cero":)" + kZero400 + "}"));
+    TTCPClientCall call(cn, "precio", "TPruebas");
+    call->ExecuteUpdate();
+    const struct {
+        const char* member;
+        const char* amount;   // nullptr: refused
+    } cases[] = {
+        {"Valor", "98765432109876.54"}, {"Medio", "1.0002"}, {"Texto", "4503599627370.49"}, {"Nulo", "0"},
+        {"Falta", "0"}, {"Cero", "0"}, {"Largo", nullptr}, {"Letras", nullptr},
+    };
+    for (const auto& c : cases) {
+        if (c.amount)
+            EXPECT_EQ(cn.getValueCurr(c.member, false), Currency::fromText(c.amount)) << c.member;
+        else
+            EXPECT_THROW(cn.getValueCurr(c.member, false), ConversionError) << c.member;
+    }
+}
