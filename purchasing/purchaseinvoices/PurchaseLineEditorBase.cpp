@@ -143,24 +143,25 @@ QString PurchaseLineEditorBase::headerText(const QString& AField) const
     return FormHelpers::fieldText(dmLocal->tbFactura, AField);
 }
 
-void PurchaseLineEditorBase::setLine(const QString& AField, const QVariant& AValue)
+TField* PurchaseLineEditorBase::lineFieldToWrite(const QString& AField)
 {
     TClientDataSet* r = dmLocal->tbRegistro;
     TField* f = r->FindField(AField);
     if (!f || !r->Active() || r->IsEmpty())
-        return;
+        return nullptr;
     if (r->State() == dsBrowse)
         r->Edit();
-    f->SetValue(AValue);
+    return f;
+}
+
+void PurchaseLineEditorBase::setLine(const QString& AField, const QVariant& AValue)
+{
+    if (TField* f = lineFieldToWrite(AField))
+        f->SetValue(AValue);
 }
 
 void PurchaseLineEditorBase::setLineMoney(const QString& AField, const Currency& AValue)
 {
-    TClientDataSet* r = dmLocal->tbRegistro;
-    TField* f = r->FindField(AField);
-    if (!f || !r->Active() || r->IsEmpty())
-        return;
-    if (r->State() == dsBrowse)
-        r->Edit();
-    f->SetAsCurrency(AValue);
+    if (TField* f = lineFieldToWrite(AField))
+        f->SetAsCurrency(AValue);
 }

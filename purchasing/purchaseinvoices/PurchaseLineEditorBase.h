@@ -17,6 +17,7 @@ class QLabel;
 class QStackedWidget;
 class TClientDataSet;
 class TDataSource;
+class TField;
 class TdmPurchaseInvoices;
 
 class PurchaseLineEditorBase : public TfrmBase {
@@ -72,4 +73,8 @@ protected:
     qint64 FDocumento = 0;
     qint64 FItemId = 0;
     TRecOperation FOperacion = rcAdd;
+
+private:
+    // The line's field, the line put into edit; nothing without a line or such a field.
+    TField* lineFieldToWrite(const QString& AField);
 };

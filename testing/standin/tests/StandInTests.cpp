@@ -43,6 +43,15 @@ QByteArray download(TTCPClient& cn, const QString& cls, const QString& mth, cons
     return data;
 }
 
+// One fixture file under the folder, its folders made.
+void writeFixture(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(dir.filePath(name)).path());
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
 const QByteArray kRequest = R"({"cmd":"exec","cls":"TConsole","mth":"getPlanEmpresas4","sid":""})";
 
 } // namespace
@@ -140,12 +149,7 @@ TEST(StandIn, KeepsRequestsOnlyWhileRecording)
 TEST(StandIn, EachModuleFolderSendsItsOwnFiles)
 {
     QTemporaryDir dir;
-    auto write = [&](const QString& name, const QByteArray& text) {
-        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
+    const auto write = [&](const QString& name, const QByteArray& text) { writeFixture(dir, name, text); };
     write("assets/fixedassets/TConsole.getArchivoAdjunto@ArchivoId=21.json", R"({"files":1,"Nombre":"acta.pdf"})");
     write("assets/fixedassets/files/TConsole.getArchivoAdjunto/Archivo", "ACTA");
     write("health/beneficiaries/TConsole.getArchivoAdjunto.json", R"({"@match":{"ArchivoId":"50[12]"},"files":1})");
@@ -178,11 +182,7 @@ TEST(StandIn, ServesAFixtureFolder)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("files");
-    auto write = [&](const QString& name, const QByteArray& text) {
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
+    const auto write = [&](const QString& name, const QByteArray& text) { writeFixture(dir, name, text); };
     write("TConsole.logIn4.json", "{\n \"result\": {\"table\": [[\"SessionId\", 1, 40]],\n \"data\": [[\"fx-1\"]]}\n}\n");
     write("TConsole.getProgramFile.json", R"({"files":1})");
     write("files/Quorla.exe", "BINARIO");
@@ -323,12 +323,7 @@ TEST(StandIn, AnswersByParameterValues)
 TEST(StandIn, FixtureFoldersNestAndFileNamesCarryParameterValues)
 {
     QTemporaryDir dir;
-    auto write = [&](const QString& name, const QByteArray& text) {
-        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
+    const auto write = [&](const QString& name, const QByteArray& text) { writeFixture(dir, name, text); };
     write("health/patientadmission/THospital.getSala@SedeId=7.json", R"({"result": "siete"})");
     write("health/patientadmission/THospital.getSala@SedeId=7@Tipo=Q.json", R"({"result": "siete-q"})");
     write("health/THospital.getSala.json", R"({"result": "otra"})");
