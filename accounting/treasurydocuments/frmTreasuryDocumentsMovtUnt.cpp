@@ -318,6 +318,9 @@ void TfrmTreasuryDocumentsMovt::CargarDatosForma()
     cbNaturaleza->setCurrentIndex(descuento > Currency() ? 1 : 0);
     showPair(lbDebito, dbDebito, line(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp")));
     FTasaImpto = FormHelpers::fieldMoney(reg, QStringLiteral("TasaImpto"));
+    // A line opened to change or delete shows its stored tax base, so that saving it keeps it.
+    if (FOperacion != rcAdd)
+        putMovtAmount(dbValorBase, FormHelpers::fieldMoney(reg, QStringLiteral("ValorBaseMon")));
     if (header(QStringLiteral("Estado")) != QLatin1String("AC")) {
         setControlEnabled(pnPagina, false);
         btAceptar->setEnabled(false);

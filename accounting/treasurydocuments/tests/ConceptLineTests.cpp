@@ -155,6 +155,38 @@ TEST_F(ConceptLine, TheAmountsOfATaxLine)
     });
 }
 
+TEST_F(ConceptLine, ChangingATaxLineKeepsItsStoredBase)
+{
+    // A withholding line of 38 on a base of 1,250 at 3 %: the base is the line's own, and
+    // saving a changed description sends it back as it was.
+    Reply opening;
+    opening.table(QStringLiteral("result"), kMovtCols,
+                  {movtLine({{"CodigoConc", "RTF"}, {"CuentaId", "1355.15"}, {"TipoCtaId", 5}, {"TipoDocAf", ""},
+                             {"DocumentoAf", 0}, {"ValorConMon", 38.0}, {"ValorCon", 38.0}, {"ValorBaseMon", 1250.0},
+                             {"TasaImpto", 3.0}, {"OrdenProId", QVariant()}})});
+    opening.table(QStringLiteral("Documento"), kMovtHeaderCols,
+                  {row(kMovtHeaderCols,
+                       {{"TipoDocId", "RC"}, {"Documento", 15}, {"Alcance", "RC"}, {"MonedaId", "COP"},
+                        {"MonedaEmp", "COP"}, {"TasaCambio", 1.0}, {"FechaDoc", naive::dateTime(2024, 3, 15)},
+                        {"ValorDocMon", 1000.0}, {"Naturaleza", ""}, {"Estado", "AC"}, {"TerceroId", 7}},
+                       {})});
+    opening.table(QStringLiteral("Cuenta"), kCuentaCols, {{5, "AC", "RETENCION", "N", "N", "N", ""}});
+    opening.table(QStringLiteral("Impuesto"), kImpuestoCols,
+                  {{5, naive::dateTime(2024, 1, 1), QVariant(), 3.0}, {3, naive::dateTime(2024, 2, 1), QVariant(), 19.0}});
+    reply(QStringLiteral("TContable.getRegistroDocmTes"), opening);
+    openLine(1, 1, [&](TfrmBase& f) {
+        EXPECT_EQ(fd::find<QComboBox>(&f, QStringLiteral("edTasaImpto"))->currentText(), "3.0000 %");
+        EXPECT_EQ(amount(f, "dbValorBase"), 1250.0);
+        EXPECT_EQ(amount(f, "dbDebitoMon"), 38.0);
+        enter(f, "dbDescripcion", QStringLiteral("RETENCION CORREGIDA"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    const QVariantMap sent = savedRecord(QStringLiteral("TContable.ActualizarRegistroTes"));
+    EXPECT_EQ(sent.value(QStringLiteral("ValorBaseMon")).toDouble(), 1250.0);
+    EXPECT_EQ(sent.value(QStringLiteral("ValorConMon")).toDouble(), 38.0);
+    EXPECT_EQ(sent.value(QStringLiteral("TasaImpto")).toDouble(), 3.0);
+}
+
 TEST_F(ConceptLine, TheCrossedDocumentAndTheDelete)
 {
     // Shown for a receivables account of a receipt; cleared, the line settles nothing.
