@@ -292,4 +292,10 @@ void setIf(TClientDataSet* ARecord, const char* AField, const QVariant& AValue)
         f->SetValue(AValue);
 }
 
+void setIf(TClientDataSet* ARecord, const char* AField, Currency AValue)
+{
+    if (TField* f = ARecord->FindField(QLatin1String(AField)))
+        f->SetAsCurrency(AValue);
+}
+
 } // namespace TreasuryRecord

@@ -7,6 +7,7 @@
 #include "accounting/vouchercommon/CarteraPick.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
 #include "framework/formfoundation/documents/DocKey.h"
+#include "platform/rtl/Currency.h"
 
 #include <QString>
 #include <QVariant>
@@ -133,4 +134,6 @@ namespace TreasuryRecord {
 void edit(TClientDataSet* ARecord);
 // Sets the field when the record has it.
 void setIf(TClientDataSet* ARecord, const char* AField, const QVariant& AValue);
+// An amount, set exactly (never through a floating-point number).
+void setIf(TClientDataSet* ARecord, const char* AField, Currency AValue);
 } // namespace TreasuryRecord

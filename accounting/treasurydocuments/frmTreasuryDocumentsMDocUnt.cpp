@@ -176,8 +176,8 @@ void TfrmTreasuryDocumentsMDoc::dbNumeroDocValidate(QVariant& AValue, QString& A
             saldo = -saldo;
         const bool aplica = aplicaNaturaleza(FormHelpers::fieldText(found, QStringLiteral("naturaleza")));
         TreasuryRecord::edit(reg);
-        TreasuryRecord::setIf(reg, "ValorConMon", (aplica ? saldo : Currency()).toDouble());
-        TreasuryRecord::setIf(reg, "ValorDesMon", (aplica ? Currency() : saldo).toDouble());
+        TreasuryRecord::setIf(reg, "ValorConMon", aplica ? saldo : Currency());
+        TreasuryRecord::setIf(reg, "ValorDesMon", aplica ? Currency() : saldo);
         for (const char* name : {"CuentaId", "ConceptoId", "TerceroId", "NumeroNit", "NombreTerc"})
             if (TField* from = found->FindField(QLatin1String(name)))
                 TreasuryRecord::setIf(reg, name, from->Value());

@@ -218,7 +218,7 @@ void TfrmTreasuryDocumentsSdCa::CrearRegistroNuevo()
     }
     if (FHistoriaId > 0)
         TreasuryRecord::setIf(doc, "HistoriaId", FHistoriaId);
-    TreasuryRecord::setIf(doc, "MontoPagMon", FSaldoPago.toDouble());
+    TreasuryRecord::setIf(doc, "MontoPagMon", FSaldoPago);
     TreasuryRecord::setIf(doc, "Estado", QStringLiteral("AC"));
     doc->Post();
     setFocusCtl(dbTipoDocId->isEnabled() ? static_cast<QWidget*>(dbTipoDocId) : dbMontoDoc);

@@ -171,6 +171,20 @@ TEST_F(CashOutflow, WithoutReceiptSettingsEverythingIsAskedAndCheckedInOrder)
     });
 }
 
+TEST_F(CashOutflow, TheAmountDueStartsTheReceiptExactly)
+{
+    permisos(QStringLiteral("RUN=S,MOD=S"));
+    const struct {
+        const char* saldo;
+        const char* monto;
+    } cases[] = {{"0.05", "0.05"}, {"1250.3333", "1250.3333"}, {"98765432109876.5432", "98765432109876.5432"}};
+    for (const auto& c : cases)
+        openOutflow({"Alcance=RC", QStringLiteral("SaldoPago=") + QLatin1String(c.saldo)}, false, [&](TfrmBase& f) {
+            EXPECT_EQ(value(f, "MontoPagMon"), QLatin1String(c.monto)) << c.saldo;
+            f.Close(mrCancel);
+        });
+}
+
 TEST_F(CashOutflow, APaymentByChequeTakesTheChequebooksNextCheque)
 {
     replyPagoParams({}, kSdCaCols);
