@@ -120,7 +120,8 @@ DocumentListSpec TfrmTreasuryDocumentsView::table()
                   button("acImprimir"),
                   separator(),
                   menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acNumero", "acDispersion", "-", "acAdjuntar"}, "tools")},
-        .gates = {{"MOD", {"acNuevo", "acAdjuntar"}},
+        // Attaching a support file asks no option of its own here.
+        .gates = {{"MOD", {"acNuevo"}},
                   {"ANL", {"acAnular"}},
                   {"DEL", {"acEliminar"}},
                   {"CON", {"acAsentar"}},

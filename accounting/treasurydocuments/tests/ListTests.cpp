@@ -173,9 +173,9 @@ TEST_F(TreasuryList, ActionsFollowTheFocusedRowAndTheRights)
     clock.advanceSecs(120);
     TfrmBase* bare = openList(QStringLiteral("CE"));
     focusCell(grid(bare), 0);
-    for (const char* name : {"acNuevo", "acAnular", "acAnularDoc", "acEliminar", "acContabilizar", "acNumero", "acAdjuntar"})
+    for (const char* name : {"acNuevo", "acAnular", "acAnularDoc", "acEliminar", "acContabilizar", "acNumero"})
         EXPECT_FALSE(enabled(bare, name)) << name;
-    for (const char* name : {"acBuscar", "acEditar", "acDetalle", "acExcel", "acDispersion"})
+    for (const char* name : {"acBuscar", "acEditar", "acDetalle", "acExcel", "acDispersion", "acAdjuntar"})
         EXPECT_TRUE(enabled(bare, name)) << name;
     focusCell(grid(bare), 1);
     EXPECT_FALSE(enabled(bare, "acContabilizar"));
