@@ -576,6 +576,10 @@ void TfrmTreasuryDocumentsMovt::VerificarValorConcepto()
     const bool descuento = cbNaturaleza->currentIndex() == 1;
     reg->FieldByName(QStringLiteral("ValorConMon"))->SetAsCurrency(descuento ? Currency() : monto);
     reg->FieldByName(QStringLiteral("ValorDesMon"))->SetAsCurrency(descuento ? monto : Currency());
+    // The company-currency amount the box shows (worked out from the amount, or typed
+    // over); in the company's own currency the box is hidden and the amount is that.
+    if (TField* valor = reg->FindField(QStringLiteral("ValorCon")))
+        valor->SetAsCurrency(dbDebito->isHidden() ? monto : movtAmount(dbDebito));
     if (TField* base = reg->FindField(QStringLiteral("ValorBaseMon")))
         base->SetAsCurrency(dbValorBase->isHidden() ? Currency() : movtAmount(dbValorBase));
     if (TField* tasa = reg->FindField(QStringLiteral("TasaImpto")))

@@ -187,6 +187,29 @@ TEST_F(ConceptLine, ChangingATaxLineKeepsItsStoredBase)
     EXPECT_EQ(sent.value(QStringLiteral("TasaImpto")).toDouble(), 3.0);
 }
 
+TEST_F(ConceptLine, TheCompanyCurrencyAmountIsSavedWithTheLine)
+{
+    // What the company-currency box shows is what the line keeps, shown or not.
+    const struct {
+        const char* moneda;
+        double tasa;
+        const char* monto;
+        double valorCon;
+    } cases[] = {{"COP", 1.0, "250", 250.0}, {"USD", 3800.25, "10.5", 39903.0}};
+    for (const auto& c : cases) {
+        replyMovt({}, {{"MonedaId", c.moneda}, {"TasaCambio", c.tasa}});
+        openLine(0, 0, [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbConcepto", "ABO"), "");
+            type(f, "dbDebitoMon", QLatin1String(c.monto));
+            EXPECT_EQ(amount(f, "dbDebito"), c.valorCon) << c.moneda;
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        const QVariantMap sent = savedRecord(QStringLiteral("TContable.ActualizarRegistroTes"));
+        EXPECT_EQ(sent.value(QStringLiteral("ValorCon")).toDouble(), c.valorCon) << c.moneda;
+        EXPECT_EQ(sent.value(QStringLiteral("ValorConMon")).toString(), QLatin1String(c.monto)) << c.moneda;
+    }
+}
+
 TEST_F(ConceptLine, TheCrossedDocumentAndTheDelete)
 {
     // Shown for a receivables account of a receipt; cleared, the line settles nothing.
