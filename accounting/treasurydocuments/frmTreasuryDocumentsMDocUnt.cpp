@@ -214,6 +214,14 @@ void TfrmTreasuryDocumentsMDoc::btAceptarClick()
 {
     VerificarOnExits(this);
     VerificarRequerido(dbNumeroDoc, QStringLiteral("No se ha especificado el documento a cancelar"));
+    // In the company's own currency the company-currency box is hidden: the line's company
+    // amount is the amount applied (typed, or the balance of the document taken).
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    if (dbDebito->isHidden() && FOperacion != rcDel)
+        if (TField* valor = reg->FindField(QStringLiteral("ValorCon"))) {
+            TreasuryRecord::edit(reg);
+            valor->SetAsCurrency(dbDebitoMon->currencyValue());
+        }
     const TreasuryEditor::OpeningDone done(dmLocal->svrCont, nullptr);
     TreasuryEditor::acceptLine(*this, *dmLocal, FOperacion);
 }

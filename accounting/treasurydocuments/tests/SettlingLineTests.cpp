@@ -143,6 +143,8 @@ TEST_F(SettlingLine, AcceptSendsTheLineAndDeleteAsksFirst)
     EXPECT_EQ(calls(QStringLiteral("TContable.getRegistroDocmTes")).size(), 1);
     EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), 1);
     EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarRegistroTes")).value("ValorConMon").toDouble(), 450.0);
+    // In the company's own currency the company-currency amount is that amount, not the one loaded.
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarRegistroTes")).value("ValorCon").toDouble(), 450.0);
     EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarRegistroTes")).last(), "Operacion=1");
 
     // No document: nothing is sent.
