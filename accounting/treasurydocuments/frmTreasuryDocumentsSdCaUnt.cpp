@@ -170,8 +170,9 @@ void TfrmTreasuryDocumentsSdCa::doCreateForm(StringList& AParams)
                                {.objectName = "dbFormaPagId"}});
 
     const TreasuryEditor::OpeningDone done(dmLocal->svrCont, FFindCont);
-    // The date changes only with "FEC" on the scope's program.
-    dbFechaDoc->setEnabled(dm->getPermiso(treasuryProgramCode(*dm, FAlcance), QStringLiteral("FEC")));
+    // The date changes only with "FEC" on the scope's own program ("TreasuryDocumentsRC" for
+    // the cash desk's receipts), whatever the server's version.
+    dbFechaDoc->setEnabled(dm->getPermiso(QStringLiteral("TreasuryDocuments") + FAlcance, QStringLiteral("FEC")));
     FOperacion = getRecOperation(AParams);
     FTipoDocId.clear();
     {

@@ -185,6 +185,22 @@ TEST_F(CashOutflow, TheAmountDueStartsTheReceiptExactly)
         });
 }
 
+TEST_F(CashOutflow, TheDateRightIsAskedOfTheScopesProgramWhateverTheServer)
+{
+    for (const char* version : {"3.0", "4.0"}) {
+        SCOPED_TRACE(version);
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QLatin1String(version));
+        clock.advanceSecs(120);   // the cached rights expire
+        permisos(QStringLiteral("RUN=S,MOD=S,FEC=S"));
+        const int before = int(programsAsked().size());
+        openOutflow({"Alcance=RC"}, false, [&](TfrmBase& f) {
+            EXPECT_TRUE(w(f, "dbFechaDoc")->isEnabled());
+            f.Close(mrCancel);
+        });
+        EXPECT_EQ(programsAsked().mid(before), QStringList{"TreasuryDocumentsRC"});
+    }
+}
+
 TEST_F(CashOutflow, APaymentByChequeTakesTheChequebooksNextCheque)
 {
     replyPagoParams({}, kSdCaCols);
