@@ -31,24 +31,28 @@
 
 namespace {
 
-// The words of a kind of list: the captions and the four states offered.
+// The words of a kind of list: the captions, the four states offered and the scope of
+// the document types its documents are numbered with (a debit note's types are "ND", a
+// quotation's "PF": searching them by an invoice's scope would refuse every one).
 struct FindKind {
     const char* kind;
     const char* caption;   // window and page; "" keeps "Buscar Documentos"
     const char* states[4];
     const char* closedValue;
+    const char* scope;
 };
 
 const FindKind kFindKinds[] = {
-    {"C", " Buscar Facturas Capitadas", {}, "CE"},
-    {"M", " Buscar Facturas MultiUsuario", {}, "CE"},
+    {"C", " Buscar Facturas Capitadas", {}, "CE", "FV"},
+    {"M", " Buscar Facturas MultiUsuario", {}, "CE", "FV"},
     {"D", " Buscar Notas Crédito",
-     {"Todas las Notas Crédito", "Notas Crédito Abiertas", "Notas Crédito Cerradas", "Notas Crédito Anuladas"}, "CE"},
+     {"Todas las Notas Crédito", "Notas Crédito Abiertas", "Notas Crédito Cerradas", "Notas Crédito Anuladas"}, "CE", "DV"},
     {"N", " Buscar Notas Débito",
-     {"Todas las Notas Débito", "Notas Débito Abiertas", "Notas Débito Cerradas", "Notas Débito Anuladas"}, "CE"},
-    {"P", " Buscar Despachos", {"Todos los Despachos", "Despachos Abiertos", "Despachos Cerrados", "Despachos Anulados"}, "CE"},
+     {"Todas las Notas Débito", "Notas Débito Abiertas", "Notas Débito Cerradas", "Notas Débito Anuladas"}, "CE", "ND"},
+    {"P", " Buscar Despachos", {"Todos los Despachos", "Despachos Abiertos", "Despachos Cerrados", "Despachos Anulados"}, "CE",
+     "FV"},
     {"T", " Buscar Cotizaciones",
-     {"Todos las Cotizaciones", "Cotizaciones Abiertas", "Cotizaciones Cerradas", "Cotizaciones Anuladas"}, "CT"},
+     {"Todos las Cotizaciones", "Cotizaciones Abiertas", "Cotizaciones Cerradas", "Cotizaciones Anuladas"}, "CT", "PF"},
 };
 
 const char* const kInvoiceStates[4] = {"Todas las Facturas", "Facturas Abiertas", "Facturas Cerradas", "Facturas Anuladas"};
@@ -147,7 +151,8 @@ public:
             throw AppError(QStringLiteral("No hay una sesión activa para buscar documentos."));
         dmLocal = new TdmHealthInvoices(this);
         FTipoFactura = AParams.values(QStringLiteral("TipoFactura")).trimmed().toUpper();
-        FAlcance = FTipoFactura == QLatin1String("D") ? QStringLiteral("DV") : QStringLiteral("FV");
+        const FindKind* kind = findKindOf(FTipoFactura);
+        FAlcance = QString::fromLatin1(kind ? kind->scope : "FV");
         dmLocal->setConexion(*dm, true);
 
         FFindCont = new TFindCont(this, dmLocal->svrFind);

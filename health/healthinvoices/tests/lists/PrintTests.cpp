@@ -330,5 +330,35 @@ TEST_F(HealthFind, TypeOfTheListsScopeAndPatientTypedWithoutPicking)
     EXPECT_TRUE(lines.contains("ESTADO=CE"));
 }
 
+// Each list searches the types its own documents are numbered with: debit notes ("ND")
+// and quotations ("PF") too, not only the invoices' and credit notes' scopes.
+TEST_F(HealthFind, EachKindAcceptsTheTypesOfItsOwnDocuments)
+{
+    const QStringList tipoCols{"TipoDocId:S4", "NombreTDoc", "Alcance:S2"};
+    const struct {
+        const char* kind;
+        const char* own;    // a type of the kind's scope
+        const char* other;  // a type of another scope
+    } cases[] = {{"", "FV", "NC"}, {"C", "FV", "ND"}, {"P", "FV", "CT"}, {"D", "NC", "FV"}, {"N", "ND", "FV"}, {"T", "CT", "FV"}};
+    for (const char* code : {"FV", "NC", "ND", "CT"}) {
+        const char* scope = QByteArray(code) == "NC" ? "DV" : QByteArray(code) == "CT" ? "PF" : code;
+        server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QString::fromLatin1(code)}},
+                  Reply().table("result", tipoCols, {{code, "TIPO", scope}}).json());
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QStringList lines;
+        runDialog(QStringLiteral("TfrmHealthInvoicesFind"), StringList({QStringLiteral("TipoFactura=") + c.kind}),
+                  [&](TfrmBase& f) {
+                      EXPECT_EQ(typeAndLeave(&f, QStringLiteral("edTipoDocId"), QString::fromLatin1(c.other)),
+                                "El Tipo de Documento especificado no es un tipo de documento válido para Facturas de Venta");
+                      EXPECT_EQ(typeAndLeave(&f, QStringLiteral("edTipoDocId"), QString::fromLatin1(c.own)), "");
+                      fd::click(find<QPushButton>(&f, QStringLiteral("btAceptar")));
+                  },
+                  &lines);
+        EXPECT_TRUE(lines.contains(QStringLiteral("TIPODOCID=") + c.own)) << lines.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 } // namespace
 } // namespace healthinv
