@@ -102,6 +102,37 @@ TEST(SalesDemo, ThePointOfSaleAndAnInvoiceOpenFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+// The withholdings of the demo invoice: its income-tax and industry-and-commerce rates,
+// stored again with "Aceptar".
+TEST(SalesDemo, TheWithholdingsOfAnInvoiceShowItsRates)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* office = demo.main->ribbon()->findItem(702);
+    ASSERT_NE(office, nullptr);
+    fd::click(office);
+    fd::processEvents();
+    TfrmBase* invoice = demo.main->activeForm();
+    ASSERT_NE(invoice, nullptr) << messages.texts().join('\n').toStdString();
+    StringList lines{QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=1520")};
+    QStringList results;
+    TfrmBase* retn = invoice->CreateNewForm(QStringLiteral("SALESINVOICES.BPL"), QStringLiteral("TfrmSalesInvoicesRetn"), &lines,
+                                            [&results](QObject*, StringList& r) { results = r.toStringList(); }, invoice);
+    ASSERT_NE(retn, nullptr) << messages.texts().join('\n').toStdString();
+    retn->show();
+    fd::processEvents();
+    EXPECT_EQ(fd::find<QWidget>(retn, QStringLiteral("dbNomTarRta"))->property("text").toString(),
+              QStringLiteral("RETENCION EN LA FUENTE 2.5%"));
+    EXPECT_EQ(fd::find<TClientDataSet>(retn, QStringLiteral("tbFactura"))->FieldByName(QStringLiteral("CodTarIca"))->AsString(),
+              QStringLiteral("ICA7"));
+    fd::click(fd::find<QPushButton>(retn, QStringLiteral("btAceptar")));
+    fd::processEvents();
+    EXPECT_EQ(results, (QStringList{"Factura", "Operacion=1"}));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 TEST(SalesDemo, TheRestaurantMapsOpenFromTheRibbon)
 {
     moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales")});

@@ -204,6 +204,71 @@ TEST_F(PosDialogs, TheSellerIsLookedUpAndStoredWithTheWorkstation)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesEVen")), (QStringList{"Factura", "Operacion=1"}));
 }
 
+TEST_F(PosDialogs, TheWithholdingRatesAreTakenByCodeAndAnEmptiedOneWithholdsNothing)
+{
+    const QStringList cols{"TipoDocId:S4", "Documento:L", "CodTarRta:S10", "NomTarRta", "TarifaRetRta:I", "CodTarIva:S10",
+                           "NomTarIva", "TarifaRetIva:I", "CodTarIca:S10", "NomTarIca", "TarifaRetIca:I", "CodTarCre:S10",
+                           "NomTarCre", "TarifaRetCre:I"};
+    const QVariantList row{"FV", 501, "R01", "RENTA 2.5%", 7, "RV9", "RETEIVA VIEJA", 3, "", "", 0, "", "", 0};
+    reply(QStringLiteral("TInventar.getFacturaVentaRet"), Reply().table(QStringLiteral("result"), cols, {row}));
+    reply(QStringLiteral("TInventar.ActualizarRetencionVenta"), Reply().table(QStringLiteral("result"), cols, {row}));
+    const QStringList rateCols{"TarifaId:I", "NombreTarf"};
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesRetn"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaVentaRet")), (QStringList{"TipoDocId=FV", "Documento=501"}));
+    EXPECT_EQ(fd::find<QWidget>(form, QStringLiteral("dbNomTarRta"))->property("text").toString(), QStringLiteral("RENTA 2.5%"));
+    TClientDataSet* factura = table(form, "tbFactura");
+    const auto rate = [factura](const char* f) { return factura->FieldByName(QLatin1String(f))->AsInteger(); };
+
+    // An unknown code leaves no rate of its kind; a known one takes its id and name.
+    reply(QStringLiteral("TInventar.getTarifaImptoXCod"), Reply().table(QStringLiteral("result"), rateCols, {}));
+    EXPECT_EQ(enter(form, "dbCodTarIva", QStringLiteral("X9")), QStringLiteral("La tarifa de Impuesto especificada no es una tarifa válida"));
+    EXPECT_EQ(rate("TarifaRetIva"), 0);
+    reply(QStringLiteral("TInventar.getTarifaImptoXCod"), Reply().table(QStringLiteral("result"), rateCols, {{12, "RETEIVA 15%"}}));
+    EXPECT_EQ(enter(form, "dbCodTarIva", QStringLiteral("RIV15")), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getTarifaImptoXCod")), QStringList{"CodigoTar=RIV15"});
+    EXPECT_EQ(rate("TarifaRetIva"), 12);
+    EXPECT_EQ(factura->FieldByName(QStringLiteral("NomTarIva"))->AsString(), QStringLiteral("RETEIVA 15%"));
+    // The income tax taken away: its rate id goes back to 0, without a call.
+    const int calls0 = calls(QStringLiteral("TInventar.getTarifaImptoXCod")).size();
+    QWidget* renta = fd::find<QWidget>(form, QStringLiteral("dbCodTarRta"));
+    fd::focus(renta);
+    fd::pressKey(renta, Qt::Key_A, Qt::ControlModifier);
+    fd::pressKey(renta, Qt::Key_Backspace);
+    EXPECT_EQ(enter(form, "dbCodTarRta", QString()), QString());
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getTarifaImptoXCod")).size(), calls0);
+    EXPECT_EQ(rate("TarifaRetRta"), 0);
+
+    // Each box's rate list opens with the box's own kind of rates; the rate chosen is
+    // checked as one typed.
+    reply(QStringLiteral("TInventar.getTarifaImptoXCod"), Reply().table(QStringLiteral("result"), rateCols, {{31, "ICA 7 X MIL"}}));
+    picklists::installDouble(QStringLiteral("TfrmInventorySettingsTImp"));
+    picklists::script(QStringLiteral("TfrmInventorySettingsTImp"), {QStringLiteral("result=ICA7")});
+    fd::focus(fd::find<QWidget>(form, QStringLiteral("dbCodTarIca")));
+    ASSERT_TRUE(run(form, QStringLiteral("acBuscar")));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmInventorySettingsTImp")).value(0), (QStringList{"RETURN=SI", "OpcionId=ICA"}));
+    EXPECT_EQ(factura->FieldByName(QStringLiteral("CodTarIca"))->AsString(), QStringLiteral("ICA7"));
+
+    // The invoice is sent alone.
+    click(form, "btAceptar");
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarRetencionVenta")).value(0);
+    EXPECT_EQ(save.paramNames(), QStringList{"Registro"});
+    const QVariantMap sent = firstRow(save, "Registro");
+    EXPECT_EQ(sent.value(QStringLiteral("TarifaRetRta")).toInt(), 0);
+    EXPECT_EQ(sent.value(QStringLiteral("TarifaRetIva")).toInt(), 12);
+    EXPECT_EQ(sent.value(QStringLiteral("TarifaRetIca")).toInt(), 31);
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesRetn")), (QStringList{"Factura", "Operacion=1"}));
+}
+
+TEST_F(PosDialogs, WithoutTheRightToModifyTheWithholdingsAreOnlyShown)
+{
+    permisos(QStringLiteral("RUN=S"));
+    reply(QStringLiteral("TInventar.getFacturaVentaRet"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "CodTarRta:S10", "TarifaRetRta:I"}, {{"FV", 501, "R01", 7}}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesRetn"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_FALSE(enabledW(form, "btAceptar"));
+    EXPECT_FALSE(enabledW(form, "dbCodTarRta"));
+}
+
 class ScalePort : public PosDialogs {
 protected:
     void SetUp() override
@@ -295,7 +360,7 @@ TEST_F(PosDialogs, TheModulesFormClassesAreKnownByNameInAnyCase)
                                     "PrdS", "Prec", "Prod", "PUnd", "RemS", "Retn", "Tctl", "UniM", "VFcD", "VFcE", "View"};
     const QStringList built{"Autr", "Cant", "Carp", "CBco", "CNum", "CPro", "Csd", "Cufe", "Diag", "DivF", "DPos", "DPrc", "DTyC",
                             "DVen", "ECli", "Edit", "EVen", "Fact", "FcTl", "Find", "ICom", "IFac", "IFcs", "Lote", "Mapa",
-                            "Pagm", "Pago", "Port", "Prec", "Prod", "PUnd", "Tctl", "UniM", "VFcD", "VFcE", "View"};
+                            "Pagm", "Pago", "Port", "Prec", "Prod", "PUnd", "Retn", "Tctl", "UniM", "VFcD", "VFcE", "View"};
     open(QStringLiteral("TfrmSalesInvoicesCsd"));   // the module is loaded
     QStringList all;
     for (const char* suffix : suffixes)
