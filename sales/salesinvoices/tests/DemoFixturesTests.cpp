@@ -22,6 +22,7 @@
 
 #include <QFile>
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -129,6 +130,40 @@ TEST(SalesDemo, TheWithholdingsOfAnInvoiceShowItsRates)
     fd::click(fd::find<QPushButton>(retn, QStringLiteral("btAceptar")));
     fd::processEvents();
     EXPECT_EQ(results, (QStringList{"Factura", "Operacion=1"}));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+// The family-fund payment of a client: the receipt's structure of the treasury demo, the
+// client's subsidies of the sales demo.
+TEST(SalesDemo, AFamilyFundPaymentOffersTheClientsSubsidies)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales"), QStringLiteral("accounting")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* office = demo.main->ribbon()->findItem(702);
+    ASSERT_NE(office, nullptr);
+    fd::click(office);
+    fd::processEvents();
+    TfrmBase* invoice = demo.main->activeForm();
+    ASSERT_NE(invoice, nullptr) << messages.texts().join('\n').toStdString();
+    TClientDataSet tercero;
+    tercero.FieldDefs().Add(QStringLiteral("TerceroId"), ftInteger);
+    tercero.FieldDefs().Add(QStringLiteral("NumeroNit"), ftString, 20);
+    tercero.FieldDefs().Add(QStringLiteral("NombreTerc"), ftString, 60);
+    tercero.CreateDataSet();
+    tercero.AppendRecord({5, "71000", "CARLOS RUIZ"});
+    StringList lines;
+    lines.addObject(QStringLiteral("Tercero"), &tercero);
+    TfrmBase* receipt = invoice->CreateNewForm(QStringLiteral("SALESINVOICES.BPL"), QStringLiteral("TfrmSalesInvoicesCFam"), &lines,
+                                               nullptr, invoice);
+    ASSERT_NE(receipt, nullptr) << messages.texts().join('\n').toStdString();
+    receipt->show();
+    fd::processEvents();
+    auto* subsidios = fd::find<QComboBox>(receipt, QStringLiteral("cbSubsidio"));
+    ASSERT_EQ(subsidios->count(), 2);
+    EXPECT_EQ(subsidios->itemText(0), QStringLiteral("BONO-2031 - MARIA PEREZ GOMEZ - 180,000.00"));
+    receipt->Close(mrCancel);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }

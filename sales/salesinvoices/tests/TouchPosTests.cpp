@@ -3,6 +3,7 @@
 // (blocked, weighed, with lots) and by the picture buttons of the folders, kitchen
 // lines that need a supervisor and the cancellation ticket of a deleted one, and a sale
 // closed through its payment that opens the drawer for cash and starts the next.
+#include "sales/salesinvoices/tests/LineFixture.h"
 #include "sales/salesinvoices/tests/PrintFixture.h"
 
 #include "platform/rtl/Clock.h"
