@@ -315,6 +315,47 @@ bool authorize(TfrmBase& AOpener, const QString& AOpcion)
     return FormHelpers::showModalForm(AOpener, salesLibrary(), QStringLiteral("TfrmSalesInvoicesAutr"), params) == mrOk;
 }
 
+void offerRows(TClientDataSet& ARows, const QString& ANumberField, const std::function<QString(TClientDataSet&)>& ANumber)
+{
+    TFieldDefs extra;
+    extra.Add(QStringLiteral("Selected"), ftString, 1);
+    extra.Add(ANumberField, ftString, 20);
+    TdmSalesInvoices::AgregarCampos(ARows, extra);
+    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+        ARows.Edit();
+        ARows.FieldByName(QStringLiteral("Selected"))->SetAsString(QStringLiteral("N"));
+        ARows.FieldByName(ANumberField)->SetAsString(ANumber(ARows));
+        ARows.Post();
+    }
+    ARows.First();
+}
+
+void sendTickedRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARows, const QString& AMethod,
+                    const QString& ATipoDocId, qint64 ADocumento, const QString& AParam)
+{
+    if (ARows.State() == dsEdit || ARows.State() == dsInsert)
+        ARows.Post();
+    // The ticked rows travel as a dataset of their own.
+    TClientDataSet chosen;
+    CreateFromDataSet(&ARows, &chosen);
+    FormHelpers::forEachRow(ARows, [&] {
+        if (ARows.FieldByName(QStringLiteral("Selected"))->AsString() == QLatin1String("S"))
+            AppendRecordCDS(&ARows, &chosen);
+    });
+    {
+        TTCPClientCall call(*ADm.svrCont, AMethod, QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
+        call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
+        call->AddParam(AParam, &chosen);
+        call->getDataSet(ADm.tbCargue, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(ADm.tbFactura, nullptr, QStringLiteral("Factura"), false);
+        call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("Errados"), false);
+    }
+    AForm.AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(ADm.tbCargue), true);
+    AForm.AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(ADm.tbFactura));
+    AForm.AddResultParam(QStringLiteral("Errores"), static_cast<QObject*>(ADm.tbTrabajo));
+}
+
 } // namespace salesdlg
 
 SalesLineDialog::SalesLineDialog(QObject* AOwner, const QString& AName, const QString& ACaption) : TfrmBase(AOwner)

@@ -96,6 +96,17 @@ QGroupBox* choicePage(TfrmBase& AForm, const QString& ATitle, const QString& APa
                       const char* ACaption, ImageComboBox*& ABox, QPushButton*& AOk, QPushButton*& ACancel,
                       std::function<void()> AAccept);
 
+// Rows offered to be ticked (lines of another document to take over): the field
+// "Selected" and the text field ANumberField (20) added, every row unticked ("N") and
+// its number ANumber(row) written, the first row current.
+void offerRows(TClientDataSet& ARows, const QString& ANumberField, const std::function<QString(TClientDataSet&)>& ANumber);
+// The ticked rows sent to the server to join the document: TInventar.<AMethod> with
+// "TipoDocId", "Documento" and the ticked rows as AParam; the lines added, the header
+// and the rows refused become the results "Registros" (the list cleared first),
+// "Factura" and "Errores".
+void sendTickedRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARows, const QString& AMethod,
+                    const QString& ATipoDocId, qint64 ADocumento, const QString& AParam);
+
 // The point of sale's program, where the supervisors' rights are asked.
 inline const QString kPuntoVenta = QStringLiteral("SALESINVOICESPOS");
 

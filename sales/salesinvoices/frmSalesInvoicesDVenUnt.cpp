@@ -83,18 +83,8 @@ public:
             call->AddParam(QStringLiteral("Documento"), int64_t(FDocumentoAn));
             call->getDataSet(rows, nullptr, QStringLiteral("result"), true);
         }
-        TFieldDefs extra;
-        extra.Add(QStringLiteral("Selected"), ftString, 1);
-        extra.Add(QStringLiteral("FacturaNro"), ftString, 20);
-        TdmSalesInvoices::AgregarCampos(*rows, extra);
         const QString factura = FTipoDocAn + QLatin1Char('-') + QString::number(FDocumentoAn);
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            rows->Edit();
-            rows->FieldByName(QStringLiteral("Selected"))->SetAsString(QStringLiteral("N"));
-            rows->FieldByName(QStringLiteral("FacturaNro"))->SetAsString(factura);
-            rows->Post();
-        }
-        rows->First();
+        salesdlg::offerRows(*rows, QStringLiteral("FacturaNro"), [&factura](TClientDataSet&) { return factura; });
         for (auto [label, field] : {std::pair{dbNombreProd, "NombreProd"}, std::pair{dbDescripcion, "Descripcion"}})
             if (rows->FindField(QLatin1String(field)))
                 label->setDataBinding(dsDetalle, QLatin1String(field));
@@ -105,28 +95,8 @@ public:
     void btAceptarClick()
     {
         VerificarOnExits();
-        TClientDataSet* rows = dmLocal->tbDetalle;
-        if (rows->State() == dsEdit || rows->State() == dsInsert)
-            rows->Post();
-        // The ticked lines travel as a dataset of their own.
-        TClientDataSet chosen;
-        CreateFromDataSet(rows, &chosen);
-        FormHelpers::forEachRow(*rows, [&] {
-            if (rows->FieldByName(QStringLiteral("Selected"))->AsString() == QLatin1String("S"))
-                AppendRecordCDS(rows, &chosen);
-        });
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AgregarFacturaADevolucion"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
-            call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-            call->AddParam(QStringLiteral("Registros"), &chosen);
-            call->getDataSet(dmLocal->tbCargue, nullptr, QStringLiteral("result"), true);
-            call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("Errados"), false);
-        }
-        AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(dmLocal->tbCargue), true);
-        AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura));
-        AddResultParam(QStringLiteral("Errores"), static_cast<QObject*>(dmLocal->tbTrabajo));
+        salesdlg::sendTickedRows(*this, *dmLocal, *dmLocal->tbDetalle, QStringLiteral("AgregarFacturaADevolucion"), FTipoDocId,
+                                 FDocumento, QStringLiteral("Registros"));
         Close(mrOk);
     }
 

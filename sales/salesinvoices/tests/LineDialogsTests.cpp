@@ -262,6 +262,48 @@ TEST_F(LineDialogs, TheReturnTakesTheTickedLinesAndNoneIsStillAskedOfTheServer)
     EXPECT_EQ(sent[0].value(QStringLiteral("FacturaNro")).toString(), QStringLiteral("FV-501"));
 }
 
+// The pending order lines: each shows its order; the ticked ones go to an invoice, or
+// to a remission when the warehouse transfers open the dialog.
+TEST_F(LineDialogs, TheTickedOrderLinesJoinTheInvoiceOrTheRemission)
+{
+    reply(QStringLiteral("TPedido.getPedidosPendientesxVenta"),
+          Reply().table(QStringLiteral("result"),
+                        {"TipoDocId:S4", "Documento:L", "FechaPed:D", "OrdenCPra:S20", "CodigoProd:S20", "NombreProd", "Descripcion",
+                         "DescripDet", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C"},
+                        {{"PV", 31, QDateTime(QDate(2024, 2, 1), QTime()), "OC-9", "P1", "GASEOSA", "", "", 2, "UND", 2500, 5000},
+                         {"PV", 32, QDateTime(QDate(2024, 2, 2), QTime()), "", "P2", "PAN", "", "", 1, "UND", 1200, 1200}}));
+    const QByteArray added = Reply()
+                                 .table(QStringLiteral("result"), kDetalleCols, {})
+                                 .table(QStringLiteral("Factura"), kCabecera.names(), {kCabecera.row()})
+                                 .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError"}, {});
+    reply(QStringLiteral("TInventar.AgregarPedidosAFactura"), added);
+    reply(QStringLiteral("TInventar.AgregarPedidosARemision"), added);
+    for (const auto& [origen, method] : {std::pair{"", "TInventar.AgregarPedidosAFactura"},
+                                         std::pair{"Origen=REM", "TInventar.AgregarPedidosARemision"}}) {
+        SCOPED_TRACE(method);
+        QStringList lines{"TipoDocId=FV", "Documento=501"};
+        if (*origen)
+            lines << QString::fromLatin1(origen);
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPedV"), lines);
+        EXPECT_EQ(lastParams(QStringLiteral("TPedido.getPedidosPendientesxVenta")),
+                  (QStringList{"TipoDocId=FV", "Documento=501", QStringLiteral("Origen=") + QString::fromLatin1(origen).mid(7)}));
+        TClientDataSet* rows = table(form, "tbDetalle");
+        EXPECT_EQ(rows->FieldByName("PedidoNro")->AsString(), QStringLiteral("PV-31"));
+        EXPECT_EQ(rows->FieldByName("Selected")->AsString(), QStringLiteral("N"));
+        ASSERT_TRUE(rows->Locate("Documento", 32));
+        rows->Edit();
+        rows->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
+        rows->Post();
+        click(form, "btAceptar");
+        const StandInRequest sent = calls(QString::fromLatin1(method)).value(0);
+        EXPECT_EQ(sent.paramNames(), (QStringList{"TipoDocId", "Documento", "Documentos"}));
+        const QList<QVariantMap> chosen = rowsSent(sent, "Documentos");
+        ASSERT_EQ(chosen.size(), 1);
+        EXPECT_EQ(chosen[0].value(QStringLiteral("PedidoNro")).toString(), QStringLiteral("PV-32"));
+        EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesPedV")), (QStringList{"Registros", "Factura", "Errores"}));
+    }
+}
+
 TEST_F(LineDialogs, TheInventoryDetailIsLabelledByItsKindAndTakesAKnownValueAtOnce)
 {
     struct Case { const char* kind; const char* caption; };
