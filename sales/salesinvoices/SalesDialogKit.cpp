@@ -342,11 +342,19 @@ void sendTickedRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARow
         if (ARows.FieldByName(QStringLiteral("Selected"))->AsString() == QLatin1String("S"))
             AppendRecordCDS(&ARows, &chosen);
     });
+    sendRows(AForm, ADm, chosen, AMethod, ATipoDocId, ADocumento, AParam);
+}
+
+void sendRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARows, const QString& AMethod,
+              const QString& ATipoDocId, qint64 ADocumento, const QString& AParam)
+{
+    if (ARows.State() == dsEdit || ARows.State() == dsInsert)
+        ARows.Post();
     {
         TTCPClientCall call(*ADm.svrCont, AMethod, QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
-        call->AddParam(AParam, &chosen);
+        call->AddParam(AParam, &ARows);
         call->getDataSet(ADm.tbCargue, nullptr, QStringLiteral("result"), true);
         call->getDataSet(ADm.tbFactura, nullptr, QStringLiteral("Factura"), false);
         call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("Errados"), false);

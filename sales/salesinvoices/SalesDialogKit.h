@@ -106,6 +106,9 @@ void offerRows(TClientDataSet& ARows, const QString& ANumberField, const std::fu
 // "Factura" and "Errores".
 void sendTickedRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARows, const QString& AMethod,
                     const QString& ATipoDocId, qint64 ADocumento, const QString& AParam);
+// The same with every row of ARows sent, each with its own tick.
+void sendRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARows, const QString& AMethod,
+              const QString& ATipoDocId, qint64 ADocumento, const QString& AParam);
 
 // The point of sale's program, where the supervisors' rights are asked.
 inline const QString kPuntoVenta = QStringLiteral("SALESINVOICESPOS");

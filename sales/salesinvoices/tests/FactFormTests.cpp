@@ -320,15 +320,29 @@ TEST_F(FactForm, ImportedLinesJoinTheDocumentAndRefusedOnesAreListed)
     QVariantList h = header(7, "FV", "AC", 100);
     h[kFacturaCols.indexOf("IndConsigna:S1")] = "S";
     documento(h, {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
-    picklists::scriptResults(
-        QStringLiteral("TfrmSalesInvoicesRemS"),
-        {ResultLine::table(QStringLiteral("Registros"), kDetalleCols, {{2, "P2", "PAN", 1, 1200, 1200, 1428, 0, ""}}),
-         ResultLine::table(QStringLiteral("Errores"), {"CodigoProd:S20", "msgError"}, {{"P9", "No existe el producto"}}),
-         ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {header(7, "FV", "AC", 6200)})});
+    // The remissions' dialog takes its one remission's line and the server adds it.
+    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "Cantidad:F", "SubTotal:C"};
+    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
+          Reply()
+              .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "SubTotal:C"}, {{70, "RS", 12, 1200}})
+              .table(QStringLiteral("Productos"), lineCols, {}));
+    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
+          Reply().table(QStringLiteral("result"), lineCols, {{70, "RS", 12, "P2", 1, 1200}}));
+    reply(QStringLiteral("TInventar.getProductosRemision"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {{2, "P2", "PAN", 1, 1200, 1200, 1428, 0, ""}})
+              .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError"}, {{"P9", "No existe el producto"}})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(7, "FV", "AC", 6200)}));
+    onModal(QStringLiteral("TfrmSalesInvoicesRemS"), [](TfrmBase& remisiones) {
+        TClientDataSet* rows = table(&remisiones, "tbRemisiones");
+        rows->Edit();
+        rows->FieldByName(QStringLiteral("Selected"))->SetAsString(QStringLiteral("S"));
+        rows->Post();
+        fd::find<QPushButton>(&remisiones, QStringLiteral("btAceptar"))->click();
+    });
     TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7"});
     ASSERT_TRUE(run(form, "acImportarRemisiones"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesRemS")).value(0),
-              (QStringList{"TipoDocId=FV", "Documento=7"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getResimionesPendientesxVenta")), (QStringList{"TipoDocId=FV", "Documento=7"}));
     EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
     EXPECT_EQ(table(form, "tbFactura")->FieldByName("SubTotalMon")->AsCurrency(), Currency::fromInt(6200));
     ASSERT_EQ(desktop.opened.size() + desktop.revealed.size(), 1);

@@ -304,6 +304,62 @@ TEST_F(LineDialogs, TheTickedOrderLinesJoinTheInvoiceOrTheRemission)
     }
 }
 
+// The client's remissions: a ticked one brings its pending lines, unticked it takes them
+// away; an unticked line stays at no value and goes with its tick.
+TEST_F(LineDialogs, TheRemissionsTickedBringTheirLinesAndEveryLineGoesWithItsTick)
+{
+    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd", "LoteNro:S20",
+                               "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
+    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
+          Reply()
+              .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
+                     {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 6200}})
+              .table(QStringLiteral("Productos"), lineCols, {}));
+    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
+          Reply().table(QStringLiteral("result"), lineCols,
+                        {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0},
+                         {70, "RS", 12, "P2", "PAN", "", 1, "UND", 1200, 1200, 0}}));
+    reply(QStringLiteral("TInventar.getProductosRemision"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {})
+              .table(QStringLiteral("Factura"), kCabecera.names(), {kCabecera.row()})
+              .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError"}, {}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesRemS"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getResimionesPendientesxVenta")), (QStringList{"TipoDocId=FV", "Documento=501"}));
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se ha seleccionado ningún Producto a importar"));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.getProductosRemision")).isEmpty());
+
+    TClientDataSet* remisiones = table(form, "tbRemisiones");
+    TClientDataSet* lineas = table(form, "tbProductos");
+    EXPECT_EQ(remisiones->FieldByName("Selected")->AsString(), QStringLiteral("N"));
+    for (const char* tick : {"S", "N", "S"}) {
+        remisiones->Edit();
+        remisiones->FieldByName("Selected")->SetAsString(QLatin1String(tick));
+        remisiones->Post();
+    }
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProdPendientexRemision")), QStringList{"TrasladoId=70"});
+    ASSERT_EQ(lineas->RecordCount(), 2) << "ticked, unticked and ticked again: its lines once";
+    EXPECT_EQ(lineas->FieldByName("Remision")->AsString(), QStringLiteral("RS-12"));
+    ASSERT_TRUE(lineas->Locate("CodigoProd", "P1"));
+    for (const auto& [tick, subtotal] : {std::pair{"N", 0}, std::pair{"S", 5000}, std::pair{"N", 0}}) {
+        lineas->Edit();
+        lineas->FieldByName("Seleccionado")->SetAsString(QLatin1String(tick));
+        lineas->Post();
+        EXPECT_EQ(lineas->FieldByName("SubTotal")->AsCurrency(), Currency::fromInt(subtotal)) << tick;
+    }
+    click(form, "btAceptar");
+    const StandInRequest sent = calls(QStringLiteral("TInventar.getProductosRemision")).value(0);
+    EXPECT_EQ(sent.paramNames(), (QStringList{"TipoDocId", "Documento", "Documentos"}));
+    const QList<QVariantMap> rows = rowsSent(sent, "Documentos");
+    ASSERT_EQ(rows.size(), 2);
+    QStringList ticks;
+    for (const QVariantMap& r : rows)
+        ticks << r.value(QStringLiteral("CodigoProd")).toString() + QLatin1Char('=') + r.value(QStringLiteral("Seleccionado")).toString();
+    EXPECT_EQ(ticks, (QStringList{"P1=N", "P2=S"}));
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesRemS")), (QStringList{"Registros", "Factura", "Errores"}));
+}
+
 TEST_F(LineDialogs, TheInventoryDetailIsLabelledByItsKindAndTakesAKnownValueAtOnce)
 {
     struct Case { const char* kind; const char* caption; };
