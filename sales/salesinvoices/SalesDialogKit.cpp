@@ -364,6 +364,22 @@ void sendRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARows, con
     AForm.AddResultParam(QStringLiteral("Errores"), static_cast<QObject*>(ADm.tbTrabajo));
 }
 
+void showRows(TDataSource& ASource, TClientDataSet& ARows, std::initializer_list<std::pair<Label*, const char*>> ALabels)
+{
+    for (const auto& [label, field] : ALabels)
+        if (ARows.FindField(QLatin1String(field)))
+            label->setDataBinding(&ASource, QLatin1String(field));
+    ASource.SetDataSet(&ARows);
+}
+
+bool grantModify(TfrmBase& AForm, QWidget& APage, QPushButton& AOk)
+{
+    const bool permitido = AForm.dmData()->getPermiso(salesLibrary(), QStringLiteral("MOD"));
+    AOk.setEnabled(permitido);
+    AForm.setControlEnabled(&APage, permitido);
+    return permitido;
+}
+
 } // namespace salesdlg
 
 SalesLineDialog::SalesLineDialog(QObject* AOwner, const QString& AName, const QString& ACaption) : TfrmBase(AOwner)

@@ -110,6 +110,14 @@ void sendTickedRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARow
 void sendRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARows, const QString& AMethod,
               const QString& ATipoDocId, qint64 ADocumento, const QString& AParam);
 
+// The rows shown through ASource, with the labels under the grid bound to the fields of
+// the current row (those the rows have).
+void showRows(TDataSource& ASource, TClientDataSet& ARows, std::initializer_list<std::pair<Label*, const char*>> ALabels);
+
+// "MOD" on the module's program: without it "&Aceptar" and the dialog's page are
+// disabled. Returns whether it is held.
+bool grantModify(TfrmBase& AForm, QWidget& APage, QPushButton& AOk);
+
 // The point of sale's program, where the supervisors' rights are asked.
 inline const QString kPuntoVenta = QStringLiteral("SALESINVOICESPOS");
 

@@ -85,10 +85,7 @@ public:
         }
         const QString factura = FTipoDocAn + QLatin1Char('-') + QString::number(FDocumentoAn);
         salesdlg::offerRows(*rows, QStringLiteral("FacturaNro"), [&factura](TClientDataSet&) { return factura; });
-        for (auto [label, field] : {std::pair{dbNombreProd, "NombreProd"}, std::pair{dbDescripcion, "Descripcion"}})
-            if (rows->FindField(QLatin1String(field)))
-                label->setDataBinding(dsDetalle, QLatin1String(field));
-        dsDetalle->SetDataSet(rows);
+        salesdlg::showRows(*dsDetalle, *rows, {{dbNombreProd, "NombreProd"}, {dbDescripcion, "Descripcion"}});
         setFocusCtl(tvDetalle);
     }
 

@@ -52,9 +52,7 @@ public:
     void doCreateForm(StringList& AParams) override
     {
         dmLocal = salesdlg::ownData(*this, true);
-        const bool permitido = dmData()->getPermiso(salesLibrary(), QStringLiteral("MOD"));
-        btAceptar->setEnabled(permitido);
-        setControlEnabled(tsVendedor, permitido);
+        salesdlg::grantModify(*this, *tsVendedor, *btAceptar);
         FFindCont = new TFindCont3(this, dmLocal->svrFind);
         FFindCont->BuscarTercero(dbNitAgente, QStringLiteral("V"));
         const salesdlg::LineKey key = salesdlg::readLineKey(AParams);

@@ -94,11 +94,7 @@ public:
             return FormHelpers::fieldText(&row, QStringLiteral("TipoDocId")) + QLatin1Char('-') +
                    FormHelpers::fieldText(&row, QStringLiteral("Documento"));
         });
-        for (auto [label, field] : {std::pair{dbNombreProd, "NombreProd"}, std::pair{dbDescripcion, "Descripcion"},
-                                    std::pair{dbDescripDet, "DescripDet"}})
-            if (rows->FindField(QLatin1String(field)))
-                label->setDataBinding(dsPedidos, QLatin1String(field));
-        dsPedidos->SetDataSet(rows);
+        salesdlg::showRows(*dsPedidos, *rows, {{dbNombreProd, "NombreProd"}, {dbDescripcion, "Descripcion"}, {dbDescripDet, "DescripDet"}});
         setFocusCtl(tvPedidos);
     }
 

@@ -88,9 +88,7 @@ public:
     void doCreateForm(StringList& AParams) override
     {
         dmLocal = salesdlg::ownData(*this, true);
-        const bool permitido = dmData()->getPermiso(salesLibrary(), QStringLiteral("MOD"));
-        btAceptar->setEnabled(permitido);
-        setControlEnabled(tsRetenciones, permitido);
+        salesdlg::grantModify(*this, *tsRetenciones, *btAceptar);
         FFindCont = new TFindCont3(this, dmLocal->svrFind);
         QList<PickBinding> lists;
         for (int i = 0; i < FBoxes.size(); ++i) {

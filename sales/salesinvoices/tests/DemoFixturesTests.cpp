@@ -103,18 +103,26 @@ TEST(SalesDemo, ThePointOfSaleAndAnInvoiceOpenFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+// The demo's office invoice (ribbon item 702), signed in; nullptr when it did not open.
+TfrmBase* officeInvoice(moduletest::DemoProgram& ADemo)
+{
+    if (!ADemo.signIn())
+        return nullptr;
+    QToolButton* office = ADemo.main->ribbon()->findItem(702);
+    if (!office)
+        return nullptr;
+    fd::click(office);
+    fd::processEvents();
+    return ADemo.main->activeForm();
+}
+
 // The withholdings of the demo invoice: its income-tax and industry-and-commerce rates,
 // stored again with "Aceptar".
 TEST(SalesDemo, TheWithholdingsOfAnInvoiceShowItsRates)
 {
     moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales")});
     RecordingMessageService& messages = demo.messages;
-    ASSERT_TRUE(demo.signIn());
-    QToolButton* office = demo.main->ribbon()->findItem(702);
-    ASSERT_NE(office, nullptr);
-    fd::click(office);
-    fd::processEvents();
-    TfrmBase* invoice = demo.main->activeForm();
+    TfrmBase* invoice = officeInvoice(demo);
     ASSERT_NE(invoice, nullptr) << messages.texts().join('\n').toStdString();
     StringList lines{QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=1520")};
     QStringList results;
@@ -140,12 +148,7 @@ TEST(SalesDemo, AFamilyFundPaymentOffersTheClientsSubsidies)
 {
     moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales"), QStringLiteral("accounting")});
     RecordingMessageService& messages = demo.messages;
-    ASSERT_TRUE(demo.signIn());
-    QToolButton* office = demo.main->ribbon()->findItem(702);
-    ASSERT_NE(office, nullptr);
-    fd::click(office);
-    fd::processEvents();
-    TfrmBase* invoice = demo.main->activeForm();
+    TfrmBase* invoice = officeInvoice(demo);
     ASSERT_NE(invoice, nullptr) << messages.texts().join('\n').toStdString();
     TClientDataSet tercero;
     tercero.FieldDefs().Add(QStringLiteral("TerceroId"), ftInteger);
