@@ -380,6 +380,105 @@ bool grantModify(TfrmBase& AForm, QWidget& APage, QPushButton& AOk)
     return permitido;
 }
 
+void newLine(TfrmBase& AForm, TdmSalesInvoices& ADm, const LineKey& AKey,
+             std::initializer_list<std::pair<const char*, QVariant>> AMore)
+{
+    TClientDataSet* r = ADm.tbRegistro;
+    r->EmptyDataSet();
+    r->Append();
+    int precioId = 0;
+    TClientDataSet* prm = AForm.dmData()->tbSessionPrm;
+    if (FormHelpers::fieldInt(prm, QStringLiteral("PrecioId")) >= 1)
+        precioId = FormHelpers::fieldInt(prm, QStringLiteral("PrecioId"));
+    else if (ADm.tbPrecio->Active() && !ADm.tbPrecio->IsEmpty())
+        precioId = FormHelpers::fieldInt(ADm.tbPrecio, QStringLiteral("PrecioId"));
+    TClientDataSet* h = ADm.tbFactura;
+    if (FormHelpers::fieldInt(h, QStringLiteral("PrecioId")) > 0)
+        precioId = FormHelpers::fieldInt(h, QStringLiteral("PrecioId"));
+    const QList<std::pair<const char*, QVariant>> values{
+        {"TipoDocId", AKey.tipoDocId},
+        {"Documento", AKey.documento},
+        {"Cantidad", 1},
+        {"PrecioVta", 0},
+        {"FechaNov", h->Active() && h->FindField(QStringLiteral("FechaDoc")) ? h->FieldByName(QStringLiteral("FechaDoc"))->Value() : QVariant()},
+        {"BodegaId", FormHelpers::fieldInt(h, QStringLiteral("BodegaId"))},
+        {"CodigoBod", FormHelpers::fieldText(h, QStringLiteral("CodigoBod"))},
+        {"NombreBod", FormHelpers::fieldText(h, QStringLiteral("NombreBod"))},
+        {"PrecioId", precioId}};
+    const auto put = [r](const char* field, const QVariant& value) {
+        if (TField* f = r->FindField(QLatin1String(field)))
+            value.isValid() ? f->SetValue(value) : f->Clear();
+    };
+    for (const auto& [field, value] : values)
+        put(field, value);
+    for (const auto& [field, value] : AMore)
+        put(field, value);
+    r->Post();
+}
+
+void fillRemissions(TdmSalesInvoices& ADm, ImageComboBox& ABox, qint64 ATrasladoId)
+{
+    TClientDataSet* rem = ADm.tbConsigna;
+    TClientDataSet* line = ADm.tbRegistro;
+    const auto lineText = [line](const char* f) { return FormHelpers::fieldText(line, QLatin1String(f)); };
+    {
+        TTCPClientCall call(*ADm.svrCont, QStringLiteral("getRemSalidas"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TrasladoId"), int64_t(ATrasladoId));
+        call->AddParam(QStringLiteral("ProductoId"), int64_t(lineText("ProductoId").toLongLong()));
+        call->AddParam(QStringLiteral("TerceroId"), int64_t(FormHelpers::fieldLargeInt(ADm.tbFactura, QStringLiteral("TerceroId"))));
+        call->AddParam(QStringLiteral("BodegaId"), int64_t(lineText("BodegaId").toLongLong()));
+        call->getDataSet(rem, nullptr, QStringLiteral("result"), true);
+    }
+    auto change = std::move(ABox.OnChange);
+    ABox.OnChange = nullptr;
+    ABox.Items().Clear();
+    int chosen = -1;
+    int position = 0;
+    const auto dmy = [rem](const char* field) {
+        TField* f = rem->FindField(QLatin1String(field));
+        return f && !f->IsNull() ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), f->AsDateTime()) : QString();
+    };
+    FormHelpers::forEachRow(*rem, [&] {
+        const Currency inv = FormHelpers::fieldMoney(rem, QStringLiteral("CantidadInv"));
+        ABox.Items().Add(FormHelpers::fieldText(rem, QStringLiteral("TipoDocId")) + QLatin1Char('-') +
+                             FormHelpers::fieldText(rem, QStringLiteral("Documento")) + QStringLiteral(" del ") + dmy("FechaMov") +
+                             QStringLiteral("  Saldo : ") +
+                             FormatCurr(QStringLiteral("#,##0.00"), inv - FormHelpers::fieldMoney(rem, QStringLiteral("Despacho"))) +
+                             QStringLiteral(" de ") + FormatCurr(QStringLiteral("0.00"), Currency::fromInt(inv.truncated())),
+                         position);
+        if (FormHelpers::fieldLargeInt(rem, QStringLiteral("TrasladoId")) == lineText("TrasladoOt").toLongLong() &&
+            FormHelpers::fieldLargeInt(rem, QStringLiteral("ItemId")) == lineText("ItemOt").toLongLong())
+            chosen = position;
+        ++position;
+    });
+    if (chosen >= 0)
+        ABox.setItemIndex(chosen);
+    ABox.OnChange = std::move(change);
+}
+
+void takeRemission(TdmSalesInvoices& ADm, const ImageComboBox& ABox)
+{
+    TClientDataSet* rem = ADm.tbConsigna;
+    const QVariant position = ABox.editValue();
+    if (!position.isValid() || !rem->Active() || rem->IsEmpty())
+        return;
+    const int recNo = position.toInt() + 1;
+    if (recNo < 1 || recNo > rem->RecordCount())
+        return;
+    rem->SetRecNo(recNo);
+    TClientDataSet* r = ADm.tbRegistro;
+    if (!r->Active() || r->IsEmpty())
+        return;
+    if (r->State() == dsBrowse)
+        r->Edit();
+    const std::pair<const char*, const char*> copies[] = {
+        {"PrecioVta", "PrecioUnd"}, {"Descuento", "Descuento"}, {"TrasladoOt", "TrasladoId"}, {"ItemOt", "ItemId"}};
+    for (const auto& [to, from] : copies)
+        if (TField* t = r->FindField(QLatin1String(to)))
+            if (TField* f = rem->FindField(QLatin1String(from)))
+                f->IsNull() ? t->Clear() : t->SetValue(f->Value());
+}
+
 } // namespace salesdlg
 
 SalesLineDialog::SalesLineDialog(QObject* AOwner, const QString& AName, const QString& ACaption) : TfrmBase(AOwner)

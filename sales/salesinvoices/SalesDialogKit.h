@@ -96,6 +96,21 @@ QGroupBox* choicePage(TfrmBase& AForm, const QString& ATitle, const QString& APa
                       const char* ACaption, ImageComboBox*& ABox, QPushButton*& AOk, QPushButton*& ACancel,
                       std::function<void()> AAccept);
 
+// A new line in tbRegistro (emptied first): the document's key, quantity 1, price 0, the
+// header's date and warehouse, the price list (the workstation's when 1 or more, else the
+// price row tbPrecio stands on, the header's replacing either when above 0), then
+// AMore; posted.
+void newLine(TfrmBase& AForm, TdmSalesInvoices& ADm, const LineKey& AKey,
+             std::initializer_list<std::pair<const char*, QVariant>> AMore);
+// The open outgoing remissions of the line's product for the client in the line's
+// warehouse (TInventar.getRemSalidas, into tbConsigna) as items "<type>-<number> del
+// dd/mm/yyyy  Saldo : <left> de <whole quantity>" valued by their position, the line's
+// own (TrasladoOt, ItemOt) chosen; the box's change handler kept aside meanwhile.
+void fillRemissions(TdmSalesInvoices& ADm, ImageComboBox& ABox, qint64 ATrasladoId);
+// The remission chosen in ABox settles the line: its unit price and discount, and its
+// remission and remission line.
+void takeRemission(TdmSalesInvoices& ADm, const ImageComboBox& ABox);
+
 // Rows offered to be ticked (lines of another document to take over): the field
 // "Selected" and the text field ANumberField (20) added, every row unticked ("N") and
 // its number ANumber(row) written, the first row current.

@@ -482,38 +482,10 @@ void TfrmSalesInvoicesProd::setLine(const QString& AField, const QVariant& AValu
 
 void TfrmSalesInvoicesProd::CrearRegistroNuevo()
 {
-    TClientDataSet* r = dmLocal->tbRegistro;
-    if (!r->Active())
+    if (!dmLocal->tbRegistro->Active())
         return;
-    r->EmptyDataSet();
-    r->Append();
-    int precioId = 0;
-    TClientDataSet* prm = dmData()->tbSessionPrm;
-    if (fieldInt(prm, QStringLiteral("PrecioId")) >= 1)
-        precioId = fieldInt(prm, QStringLiteral("PrecioId"));
-    else if (dmLocal->tbPrecio->Active() && !dmLocal->tbPrecio->IsEmpty())
-        precioId = fieldInt(dmLocal->tbPrecio, QStringLiteral("PrecioId"));
-    if (fieldInt(dmLocal->tbFactura, QStringLiteral("PrecioId")) > 0)
-        precioId = fieldInt(dmLocal->tbFactura, QStringLiteral("PrecioId"));
-    TClientDataSet* h = dmLocal->tbFactura;
-    const QList<std::pair<const char*, QVariant>> values{
-        {"TipoDocId", FKey.tipoDocId},
-        {"Documento", FKey.documento},
-        {"Cantidad", 1},
-        {"Cantidad2", 1},
-        {"PrecioVta", 0},
-        {"FechaNov", h->Active() && h->FindField(QStringLiteral("FechaDoc")) ? h->FieldByName(QStringLiteral("FechaDoc"))->Value() : QVariant()},
-        {"ValorDes", 0},
-        {"DatoTec1", QString()},
-        {"DatoTec3", QStringLiteral("CMD")},
-        {"BodegaId", fieldInt(h, QStringLiteral("BodegaId"))},
-        {"CodigoBod", header("CodigoBod")},
-        {"NombreBod", header("NombreBod")},
-        {"PrecioId", precioId}};
-    for (const auto& [field, value] : values)
-        if (TField* f = r->FindField(QLatin1String(field)))
-            value.isValid() ? f->SetValue(value) : f->Clear();
-    r->Post();
+    salesdlg::newLine(*this, *dmLocal, FKey,
+                      {{"Cantidad2", 1}, {"ValorDes", 0}, {"DatoTec1", QString()}, {"DatoTec3", QStringLiteral("CMD")}});
     dbCodigoProd->setTag(0);
 }
 
@@ -642,52 +614,13 @@ void TfrmSalesInvoicesProd::HabilitarOpciones()
 
 void TfrmSalesInvoicesProd::CargarRemisiones(qint64 ATrasladoId)
 {
-    TClientDataSet* rem = dmLocal->tbConsigna;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getRemSalidas"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("TrasladoId"), int64_t(ATrasladoId));
-        call->AddParam(QStringLiteral("ProductoId"), int64_t(line("ProductoId").toLongLong()));
-        call->AddParam(QStringLiteral("TerceroId"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("TerceroId"))));
-        call->AddParam(QStringLiteral("BodegaId"), int64_t(line("BodegaId").toLongLong()));
-        call->getDataSet(rem, nullptr, QStringLiteral("result"), true);
-    }
-    auto change = std::move(cbRemision->OnChange);
-    cbRemision->OnChange = nullptr;
-    cbRemision->Items().Clear();
-    int chosen = -1;
-    int position = 0;
-    FormHelpers::forEachRow(*rem, [&] {
-        const Currency inv = fieldMoney(rem, QStringLiteral("CantidadInv"));
-        cbRemision->Items().Add(fieldText(rem, QStringLiteral("TipoDocId")) + QLatin1Char('-') +
-                                    fieldText(rem, QStringLiteral("Documento")) + QStringLiteral(" del ") + dmy(rem, "FechaMov") +
-                                    QStringLiteral("  Saldo : ") +
-                                    FormatCurr(QStringLiteral("#,##0.00"), inv - fieldMoney(rem, QStringLiteral("Despacho"))) +
-                                    QStringLiteral(" de ") + FormatCurr(QStringLiteral("0.00"), Currency::fromInt(inv.truncated())),
-                                position);
-        if (fieldLargeInt(rem, QStringLiteral("TrasladoId")) == line("TrasladoOt").toLongLong() &&
-            fieldLargeInt(rem, QStringLiteral("ItemId")) == line("ItemOt").toLongLong())
-            chosen = position;
-        ++position;
-    });
-    if (chosen >= 0)
-        cbRemision->setItemIndex(chosen);
-    cbRemision->OnChange = std::move(change);
+    salesdlg::fillRemissions(*dmLocal, *cbRemision, ATrasladoId);
 }
 
 void TfrmSalesInvoicesProd::RemisionChange()
 {
-    TClientDataSet* rem = dmLocal->tbConsigna;
-    const QVariant position = cbRemision->editValue();
-    if (FLoading || !position.isValid() || !rem->Active() || rem->IsEmpty())
-        return;
-    const int recNo = position.toInt() + 1;
-    if (recNo < 1 || recNo > rem->RecordCount())
-        return;
-    rem->SetRecNo(recNo);
-    setLine("PrecioVta", rem->FieldByName(QStringLiteral("PrecioUnd"))->Value());
-    setLine("Descuento", rem->FieldByName(QStringLiteral("Descuento"))->Value());
-    setLine("TrasladoOt", rem->FieldByName(QStringLiteral("TrasladoId"))->Value());
-    setLine("ItemOt", rem->FieldByName(QStringLiteral("ItemId"))->Value());
+    if (!FLoading)
+        salesdlg::takeRemission(*dmLocal, *cbRemision);
 }
 
 // ---------------------------------------------------------------- prices and checks
