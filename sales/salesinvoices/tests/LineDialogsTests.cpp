@@ -360,6 +360,101 @@ TEST_F(LineDialogs, TheRemissionsTickedBringTheirLinesAndEveryLineGoesWithItsTic
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesRemS")), (QStringList{"Registros", "Factura", "Errores"}));
 }
 
+// Lines captured by lot or serial: a number held by one product is stored at once and
+// the dialog waits locked for the next; two products, or two open remissions, wait for
+// "Aceptar"; an unknown number is refused when the field is left, not on Enter.
+TEST_F(LineDialogs, ASerialOfOneProductIsStoredAtOnceAndTheDialogWaitsForTheNext)
+{
+    const QStringList lotCols{"CodigoProd:S20", "ProductoId:I"};
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply()
+              .table(QStringLiteral("result"),
+                     {"ProductoId:I", "NombreProd", "UnidadBar:S10", "UnidadInv:S10", "UnidadAlt1:S10", "UnidadAlt2:S10", "TarifaIVA:F",
+                      "CodigoTar:S5", "TarifaIvaId:I", "TarifaCon:F", "CodigoTarCon:S5", "TarifaConId:I", "SaldoBod:F"},
+                     {{11, "CELULAR X", "UND", "UND", "", "", 19, "19", 2, 0, "", 0, 3}})
+              .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row({{"Precio", 850000}})}));
+    saved();
+    const QStringList lines{"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=4"};
+    const auto enterNumber = [](TfrmBase* form, const char* number) {
+        QWidget* lote = fd::find<QWidget>(form, QStringLiteral("edLoteNro"));
+        fd::focus(lote);
+        fd::typeText(lote, QLatin1String(number));
+        fd::pressKey(lote, Qt::Key_Return);
+    };
+
+    reply(QStringLiteral("TInventar.getProdXLote"), Reply().table(QStringLiteral("result"), lotCols, {{"P1", 11}}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPrdS"), lines);
+    EXPECT_TRUE(fd::find<QLineEdit>(form, QStringLiteral("dbPrecioVta"))->isReadOnly()) << "locked until a number is found";
+    enterNumber(form, "SN123");
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProdXLote")), (QStringList{"BodegaId=1", "LoteNro=SN123"}));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
+    const QVariantMap sent = rowsSent(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).value(0), "Registro").value(0);
+    EXPECT_EQ(sent.value(QStringLiteral("LoteNro")).toString(), QStringLiteral("SN123"));
+    EXPECT_EQ(sent.value(QStringLiteral("ProductoId")).toInt(), 11);
+    EXPECT_EQ(sent.value(QStringLiteral("PrecioVta")).toDouble(), 850000.0);
+    EXPECT_EQ(sent.value(QStringLiteral("TarifaIvaId")).toInt(), 2);
+    EXPECT_EQ(sent.value(QStringLiteral("Cantidad")).toDouble(), 1.0);
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesPrdS")), (QStringList{"Producto", "Factura", "Operacion=0"}));
+    EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("edLoteNro"))->text(), QString());
+    EXPECT_EQ(table(form, "tbRegistro")->FieldByName(QStringLiteral("LoteNro"))->AsString(), QString());
+    EXPECT_TRUE(fd::find<QLineEdit>(form, QStringLiteral("dbPrecioVta"))->isReadOnly()) << "locked again";
+
+    // A lot of two products: the first is taken and nothing is stored yet.
+    reply(QStringLiteral("TInventar.getProdXLote"), Reply().table(QStringLiteral("result"), lotCols, {{"P1", 11}, {"P7", 17}}));
+    enterNumber(form, "L-9");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
+    EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("cbProducto"))->Items().Count(), 2);
+    EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("cbProducto"))->currentText(), QStringLiteral("P1"));
+    EXPECT_FALSE(fd::find<QLineEdit>(form, QStringLiteral("dbPrecioVta"))->isReadOnly());
+    click(form, "btAceptar");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 2);
+
+    // A number no product holds: nothing on Enter, refused when the field is left.
+    reply(QStringLiteral("TInventar.getProdXLote"), Reply().table(QStringLiteral("result"), lotCols, {}));
+    const int shownBefore = int(messages.texts().size());
+    enterNumber(form, "ZZ");
+    EXPECT_EQ(int(messages.texts().size()), shownBefore);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edLoteNro"), QStringLiteral("ZZ9")), QStringLiteral("El Lote especificado no es válido"));
+}
+
+TEST_F(LineDialogs, OnConsignmentTwoOpenRemissionsWaitAndTheFirstPricesTheLine)
+{
+    item(ItemReply{.cabecera = {{"IndConsigna", "S"}}});
+    reply(QStringLiteral("TInventar.getProdXLote"), Reply().table(QStringLiteral("result"), {"CodigoProd:S20", "ProductoId:I"}, {{"P1", 11}}));
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply()
+              .table(QStringLiteral("result"), {"ProductoId:I", "NombreProd", "UnidadBar:S10", "UnidadInv:S10", "TarifaIVA:F", "CodigoTar:S5",
+                                                "TarifaIvaId:I", "SaldoBod:F"},
+                     {{11, "CELULAR X", "UND", "UND", 19, "19", 2, 3}})
+              .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row()}));
+    reply(QStringLiteral("TInventar.getRemSalidas"),
+          Reply().table(QStringLiteral("result"),
+                        {"TrasladoId:I", "ItemId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "CantidadInv:F", "Despacho:F",
+                         "PrecioUnd:C", "Descuento:F"},
+                        {{70, 1, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), 5, 2, 2100, 5},
+                         {71, 3, "RS", 13, QDateTime(QDate(2024, 2, 9), QTime()), 4, 0, 2200, 0}}));
+    saved();
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPrdS"), {"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+    EXPECT_TRUE(shown(form, "cbRemision"));
+    QWidget* lote = fd::find<QWidget>(form, QStringLiteral("edLoteNro"));
+    fd::focus(lote);
+    fd::typeText(lote, QStringLiteral("SN5"));
+    fd::pressKey(lote, Qt::Key_Return);
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty()) << "two remissions: the user chooses";
+    auto* remision = fd::find<ImageComboBox>(form, QStringLiteral("cbRemision"));
+    ASSERT_EQ(remision->Items().Count(), 2);
+    EXPECT_EQ(remision->Items()[0].Description, QStringLiteral("RS-12 del 01/02/2024  Saldo : 3.00 de 5.00"));
+    TClientDataSet* linea = table(form, "tbRegistro");
+    EXPECT_EQ(linea->FieldByName(QStringLiteral("PrecioVta"))->AsCurrency(), Currency::fromInt(2100));
+    EXPECT_EQ(linea->FieldByName(QStringLiteral("TrasladoOt"))->AsInteger(), 70);
+    remision->setItemIndex(1);
+    EXPECT_EQ(linea->FieldByName(QStringLiteral("TrasladoOt"))->AsInteger(), 71);
+    EXPECT_EQ(linea->FieldByName(QStringLiteral("ItemOt"))->AsInteger(), 3);
+    click(form, "btAceptar");
+    EXPECT_EQ(rowsSent(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).value(0), "Registro").value(0).value(QStringLiteral("PrecioVta")).toDouble(),
+              2200.0);
+}
+
 TEST_F(LineDialogs, TheInventoryDetailIsLabelledByItsKindAndTakesAKnownValueAtOnce)
 {
     struct Case { const char* kind; const char* caption; };

@@ -39,7 +39,6 @@ inline TClientDataSet* table(QObject* form, const char* name)
 
 // The dialogs the invoice form and the payment dialog open that other work builds.
 inline const QStringList kDoubles{
-    "TfrmSalesInvoicesPrdS",
     "TfrmSalesInvoicesCarg", "TfrmAccountingVouchersCart",
 };
 
