@@ -540,9 +540,7 @@ void TdmSalesInvoices::AgregarPago(const TPagoRow& APago)
     ds.Post();
 }
 
-namespace {
-
-ImportSpec movimientoSpec()
+ImportSpec TdmSalesInvoices::movimientoSpec()
 {
     ImportSpec spec;
     spec.cls = QStringLiteral("TInventar");
@@ -559,8 +557,6 @@ ImportSpec movimientoSpec()
     };
     return spec;
 }
-
-} // namespace
 
 void TdmSalesInvoices::CargarMovimiento(const QString& ATipoDocId, qint64 ADocumento, const QByteArray& AArchivo)
 {

@@ -4,6 +4,7 @@
 // stored on the client. Every form and dialog of the module makes its own instance,
 // owned by the form; nothing is shared between instances.
 #include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
 #include "platform/rtl/Currency.h"
 
 #include <QDateTime>
@@ -111,6 +112,9 @@ public:
     // the stored lines into tbCargue, the refused ones into tbTrabajo, and offers the
     // refused rows' list ("Cargue_MovVenta").
     void CargarMovimiento(const QString& ATipoDocId, qint64 ADocumento, const QByteArray& AArchivo);
+    // The server load of a document's lines from a flat file or the clipboard
+    // (TInventar.cargarMovimientoVenta), with its question and refused-row list.
+    static ImportSpec movimientoSpec();
     // The same with the clipboard's text; the clipboard is emptied once the server stored it.
     void PegarMovimientoClipBoard(const QString& ATipoDocId, qint64 ADocumento);
 

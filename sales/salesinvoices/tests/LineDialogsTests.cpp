@@ -14,12 +14,6 @@
 namespace sales {
 namespace {
 
-// The rows of a dataset parameter the client sent.
-QList<QVariantMap> rowsSent(const StandInRequest& r, const char* param)
-{
-    return formdriver::tableRows(r.param(QString::fromLatin1(param)));
-}
-
 class LineDialogs : public LineFixture {
 protected:
     // The supervisor's credentials typed and accepted in the next authorization.

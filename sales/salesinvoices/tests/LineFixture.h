@@ -115,6 +115,12 @@ inline QString enter(QObject* form, const char* control, const QString& text)
     return QString();
 }
 
+// The rows of a dataset parameter the client sent.
+inline QList<QVariantMap> rowsSent(const StandInRequest& r, const char* param)
+{
+    return formdriver::tableRows(r.param(QString::fromLatin1(param)));
+}
+
 inline void click(QObject* form, const char* button) { fd::find<QPushButton>(form, QString::fromLatin1(button))->click(); }
 inline QString label(QObject* form, const char* name) { return fd::find<QLabel>(form, QString::fromLatin1(name))->text(); }
 inline bool shown(QObject* form, const char* name) { return fd::find<QWidget>(form, QString::fromLatin1(name))->isVisible(); }

@@ -9,11 +9,6 @@
 namespace sales {
 namespace {
 
-QList<QVariantMap> rowsSent(const StandInRequest& r, const char* param)
-{
-    return formdriver::tableRows(r.param(QString::fromLatin1(param)));
-}
-
 QStringList itemValues(ImageComboBox* box)
 {
     QStringList out;

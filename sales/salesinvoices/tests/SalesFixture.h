@@ -39,7 +39,7 @@ inline TClientDataSet* table(QObject* form, const char* name)
 
 // The dialogs the invoice form and the payment dialog open that other work builds.
 inline const QStringList kDoubles{
-    "TfrmSalesInvoicesCarg", "TfrmAccountingVouchersCart",
+    "TfrmAccountingVouchersCart",
 };
 
 // The header of a document as the server sends it.
