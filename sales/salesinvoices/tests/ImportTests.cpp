@@ -3,7 +3,9 @@
 #include "sales/salesinvoices/tests/LineFixture.h"
 
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/RegisterUnt.h"
 #include "framework/formfoundation/catalog/CatalogImportForm.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/ActionList.h"
 
 #include <QFile>
@@ -66,6 +68,51 @@ TEST_F(LinesImport, AFileOrTheClipboardLoadsTheLinesAndTheRefusedOnesAreListedOn
     form->acPegar->execute();
     EXPECT_EQ(calls(QStringLiteral("TInventar.cargarMovimientoVenta")).value(1).uploads.value(0).second, QByteArray("P2\t3\r\nP3\t1\r\n"));
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesCarg")), QStringList{"Registros"});
+}
+
+// The invoices of another database: the connection and the open-documents choice are
+// remembered; the choice is offered by connections of kinds 1 and 6 and always sent.
+TEST_F(LinesImport, TheInvoicesOfAnotherDatabaseAreAskedForTheDayAndTheChoicesRemembered)
+{
+    reply(QStringLiteral("TInventar.getListaDatabaseExtr"),
+          Reply().table(QStringLiteral("result"), {"DatabaseId:I", "NombreCon", "TipoConId:I"},
+                        {{3, "SUCURSAL NORTE", 2}, {5, "POS CENTRO", 6}}));
+    reply(QStringLiteral("TInventar.getFacturasXconexion"),
+          Reply()
+              .table(QStringLiteral("result"), kFacturaCols, {})
+              .value(QStringLiteral("Error"), "FV-9: ya existe"));
+    SaveToRegister(QStringLiteral("cbDatabase"), QStringLiteral("Value"), QString());
+    SaveToRegister(QStringLiteral("cbImpreso"), QStringLiteral("Text"), QString());
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesImpD"), {"Alcance=FV"});
+    auto* conexion = fd::find<ImageComboBox>(form, QStringLiteral("cbDatabase"));
+    EXPECT_EQ(conexion->currentText(), QStringLiteral("SUCURSAL NORTE"));
+    EXPECT_FALSE(shown(form, "cbImpreso")) << "a connection of kind 2";
+    conexion->setItemIndex(1);
+    EXPECT_TRUE(shown(form, "cbImpreso"));
+    fd::find<CheckBox>(form, QStringLiteral("cbImpreso"))->setChecked(true);
+    click(form, "btAceptar");
+    const StandInRequest sent = calls(QStringLiteral("TInventar.getFacturasXconexion")).value(0);
+    EXPECT_EQ(sent.paramNames(), (QStringList{"DatabaseId", "FechaDoc", "Alcance", "Impreso"}));
+    EXPECT_EQ(sent.param(QStringLiteral("DatabaseId")), QStringLiteral("5"));
+    EXPECT_EQ(sent.param(QStringLiteral("Impreso")), QStringLiteral("S"));
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesImpD")), QStringList{"Facturas"});
+    EXPECT_EQ(lastMessage(), QStringLiteral("FV-9: ya existe"));
+
+    form = open(QStringLiteral("TfrmSalesInvoicesImpD"), {"Alcance=FV"});
+    EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("cbDatabase"))->currentText(), QStringLiteral("POS CENTRO"));
+    EXPECT_TRUE(fd::find<CheckBox>(form, QStringLiteral("cbImpreso"))->Checked());
+}
+
+TEST_F(LinesImport, WithoutAConnectionNoInvoiceIsAskedFor)
+{
+    reply(QStringLiteral("TInventar.getListaDatabaseExtr"),
+          Reply().table(QStringLiteral("result"), {"DatabaseId:I", "NombreCon", "TipoConId:I"}, {}));
+    SaveToRegister(QStringLiteral("cbDatabase"), QStringLiteral("Value"), QString());
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesImpD"), {"Alcance=FV"});
+    EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("cbDatabase"))->Items().Count(), 0);
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se ha especificado la base de datos de donde importar facturas de venta"));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.getFacturasXconexion")).isEmpty());
 }
 
 } // namespace
