@@ -70,6 +70,72 @@ TEST_F(LinesImport, AFileOrTheClipboardLoadsTheLinesAndTheRefusedOnesAreListedOn
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesCarg")), QStringList{"Registros"});
 }
 
+// Whole invoices from three parts: a file for the headers, the clipboard for the lines and
+// the payments; the stored invoices are counted, the refused rows listed on request.
+TEST_F(LinesImport, InvoicesImportFromTheirThreePartsAndTheRefusedRowsAreListed)
+{
+    const QByteArray encabezado("FV\t901\r\nFV\t902\r\n");
+    const QString path = folder.path() + QStringLiteral("/encabezado.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encabezado);
+    }
+    StandInReply r = StandInReply::object(Reply()
+                                              .table(QStringLiteral("result"), kFacturaCols, {})
+                                              .table(QStringLiteral("Errados"), {"Documento:S20", "msgError"},
+                                                     {{"903", "Cliente no existe"}, {"904", "Producto no existe"}}));
+    r.askUploads = QStringList{QStringLiteral("Encabezado"), QStringLiteral("Detalle"), QStringLiteral("Pagos")};
+    server.on(QStringLiteral("TInventar.cargarFacturas"), r);
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCarf"), {});
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(action(form, QStringLiteral("acImportar"))->isEnabled());
+    fd::find<QLineEdit>(form, QStringLiteral("edEncabezado"))->setText(path);
+    ASSERT_TRUE(run(form, QStringLiteral("acCargarEncabezado")));
+    EXPECT_EQ(form->Results().toStringList(), QStringList{"Facturas"});
+    EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("edEncabezado"))->text(), QString());
+    for (const auto& [name, text] : {std::pair{"Detalle", "FV\t901\tP1\t2"}, std::pair{"Pago", "FV\t901\tEFECTIVO\t5000"}}) {
+        clipboard.setText(QLatin1String(text));
+        ASSERT_TRUE(run(form, QStringLiteral("acPegar") + QLatin1String(name)));
+        EXPECT_EQ(action(form, QStringLiteral("acPegar") + QLatin1String(name))->text(), QStringLiteral("* Pegar ") + QLatin1String(name));
+        EXPECT_FALSE(clipboard.hasText());
+    }
+    EXPECT_EQ(form->Results().toStringList(), QStringList{"Pagos"}) << "the part loaded last names the result";
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(form, QStringLiteral("acImportar")));
+    const StandInRequest sent = calls(QStringLiteral("TInventar.cargarFacturas")).value(0);
+    ASSERT_EQ(sent.uploads.size(), 3);
+    const std::pair<const char*, QByteArray> expected[] = {
+        {"Encabezado", encabezado}, {"Detalle", QByteArray("FV\t901\tP1\t2\r\n")}, {"Pagos", QByteArray("FV\t901\tEFECTIVO\t5000\r\n")}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sent.uploads[i].first, QLatin1String(expected[i].first));
+        EXPECT_EQ(sent.uploads[i].second, expected[i].second);
+    }
+    EXPECT_EQ(messages.entries().back().text,
+              QStringLiteral("No se cargo ninguna Factura y se intento cargar 2 registro(s) que presenta(n) error(es) al cargue. "
+                             "Desea ver el detalle de los registros que no fueron cargados?"));
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesCarf")), QStringList{"Pagos"});
+    QFile lista(GetTempDirectory() + QStringLiteral("Cargue_EncFactura_1.txt"));
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lista.readAll(), QByteArray("903  => Cliente no existe\r\n904  => Producto no existe\r\n"));
+}
+
+// A load the server refuses is told as the invoices' error, and the three parts are gone.
+TEST_F(LinesImport, AFailedInvoiceLoadAsksForTheThreePartsAgain)
+{
+    server.on(QStringLiteral("TInventar.cargarFacturas"), StandInReply::exception(QStringLiteral("Encabezado sin columnas")));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCarf"), {});
+    ASSERT_NE(form, nullptr);
+    for (const char* part : {"Encabezado", "Detalle", "Pago"}) {
+        clipboard.setText(QStringLiteral("FV\t901"));
+        ASSERT_TRUE(run(form, QStringLiteral("acPegar") + QLatin1String(part)));
+    }
+    run(form, QStringLiteral("acImportar"));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Error al cargar facturas: "))) << s(lastMessage());
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Encabezado sin columnas"))) << s(lastMessage());
+    EXPECT_FALSE(action(form, QStringLiteral("acImportar"))->isEnabled());
+}
+
 // The invoices of another database: the connection and the open-documents choice are
 // remembered; the choice is offered by connections of kinds 1 and 6 and always sent.
 TEST_F(LinesImport, TheInvoicesOfAnotherDatabaseAreAskedForTheDayAndTheChoicesRemembered)

@@ -358,7 +358,7 @@ TEST_F(PosDialogs, TheModulesFormClassesAreKnownByNameInAnyCase)
                                     "Diag", "DivF", "DPos", "DPrc", "DTyC", "DVen", "ECli", "Edit", "EVen", "Fact", "FcTl",
                                     "Find", "ICom", "IFac", "IFcs", "ImpD", "Lote", "Mapa", "Pagm", "Pago", "PedV", "Port",
                                     "PrdS", "Prec", "Prod", "PUnd", "RemS", "Retn", "Tctl", "UniM", "VFcD", "VFcE", "View"};
-    const QStringList built{"Autr", "Cant", "Carg", "Carp", "CBco", "CFam", "CNum", "CPro", "Csd", "Cufe", "Diag", "DivF", "DPos", "DPrc", "DTyC",
+    const QStringList built{"Autr", "Cant", "Carf", "Carg", "Carp", "CBco", "CFam", "CNum", "CPro", "Csd", "Cufe", "Diag", "DivF", "DPos", "DPrc", "DTyC",
                             "DVen", "ECli", "Edit", "EVen", "Fact", "FcTl", "Find", "ICom", "IFac", "IFcs", "ImpD", "Lote", "Mapa",
                             "Pagm", "Pago", "PedV", "Port", "PrdS", "Prec", "Prod", "PUnd", "RemS", "Retn", "Tctl", "UniM", "VFcD", "VFcE", "View"};
     open(QStringLiteral("TfrmSalesInvoicesCsd"));   // the module is loaded
