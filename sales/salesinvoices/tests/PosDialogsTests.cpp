@@ -352,8 +352,7 @@ TEST_F(ScalePort, AcceptingAppliesTheSixBoxesAndHandsThePortBack)
 
 TEST_F(PosDialogs, TheModulesFormClassesAreKnownByNameInAnyCase)
 {
-    // The module's classes in the order it registers them; the ones its later parts
-    // bring (the touch point of sale, the maps, the imports...) are not built yet.
+    // The module's classes in the order it registers them, every one built.
     const char* const suffixes[] = {"Autr", "Cant", "Carf", "Carg", "Carp", "CBco", "CFam", "CNum", "CPro", "Csd", "Cufe",
                                     "Diag", "DivF", "DPos", "DPrc", "DTyC", "DVen", "ECli", "Edit", "EVen", "Fact", "FcTl",
                                     "Find", "ICom", "IFac", "IFcs", "ImpD", "Lote", "Mapa", "Pagm", "Pago", "PedV", "Port",
