@@ -171,7 +171,7 @@ public:
     QPushButton* btCerrar = nullptr;
 
 private:
-    // The part's result line: the stored invoices under the part's name, alone.
+    // The result line of what was just loaded: the stored invoices under its name, alone.
     void resultado(int APart)
     {
         AddResultParam(QString::fromLatin1(kParts[APart].result), static_cast<QObject*>(dmLocal->tbCargue), true);
@@ -179,7 +179,7 @@ private:
 
     void cargarParte(int APart)
     {
-        // The part read before is gone, whether this file can be read or not.
+        // What was read before for it is gone, whether this file can be read or not.
         FStreams[APart] = QByteArray();
         const QString path = FBoxes[APart]->text().trimmed();
         QFile file(path);

@@ -100,7 +100,7 @@ TEST_F(LinesImport, InvoicesImportFromTheirThreePartsAndTheRefusedRowsAreListed)
         EXPECT_EQ(action(form, QStringLiteral("acPegar") + QLatin1String(name))->text(), QStringLiteral("* Pegar ") + QLatin1String(name));
         EXPECT_FALSE(clipboard.hasText());
     }
-    EXPECT_EQ(form->Results().toStringList(), QStringList{"Pagos"}) << "the part loaded last names the result";
+    EXPECT_EQ(form->Results().toStringList(), QStringList{"Pagos"}) << "what was loaded last names the result";
     messages.answerDialog(mrYes);
     ASSERT_TRUE(run(form, QStringLiteral("acImportar")));
     const StandInRequest sent = calls(QStringLiteral("TInventar.cargarFacturas")).value(0);
