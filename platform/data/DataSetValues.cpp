@@ -340,6 +340,15 @@ void cellFromVariant(const TField& f, const QVariant& v, Cell& out)
         cellFromString(f, v.toString(), out);
         return;
     }
+    // An amount: exact into money (below) and text, as its number elsewhere.
+    if (v.metaType() == QMetaType::fromType<Currency>() && f.kind() != Kind::Money) {
+        const Currency c = v.value<Currency>();
+        if (f.kind() == Kind::Text)
+            cellFromString(f, c.toString(), out);
+        else
+            cellFromVariant(f, QVariant(c.toDouble()), out);
+        return;
+    }
     out.reset();
     out.null = false;
     switch (f.kind()) {

@@ -476,7 +476,7 @@ void takeRemission(TdmSalesInvoices& ADm, const ImageComboBox& ABox)
     for (const auto& [to, from] : copies)
         if (TField* t = r->FindField(QLatin1String(to)))
             if (TField* f = rem->FindField(QLatin1String(from)))
-                f->IsNull() ? t->Clear() : t->SetValue(f->Value());
+                setFieldValue(f, t);   // as stored: an amount never through a double
 }
 
 } // namespace salesdlg

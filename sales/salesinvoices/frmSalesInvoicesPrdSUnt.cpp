@@ -4,6 +4,7 @@
 // points to one product (and, on consignment, to one open remission), it is stored at
 // once and the dialog waits for the next number.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -84,6 +85,8 @@ private:
     {
         return {{{cbtipoivaId, dmLocal->tbTarifas, "TarifaIvaId", "TarifaIVA", "CodigoTar", "TarifaIvaId", "0.00 %"}}};
     }
+    // The line's field, the line put into edit; nothing without a line or such a field.
+    TField* lineField(const char* AField);
     void setLine(const char* AField, const QVariant& AValue);
     QString line(const char* AField) const { return fieldText(dmLocal->tbRegistro, QLatin1String(AField)); }
     QString header(const char* AField) const { return fieldText(dmLocal->tbFactura, QLatin1String(AField)); }
@@ -198,15 +201,19 @@ void TfrmSalesInvoicesPrdS::buildComponents()
     connect(tmBalanza, &ClockTimer::timeout, this, [this] { tmBalanzaTimer(); });
 }
 
-void TfrmSalesInvoicesPrdS::setLine(const char* AField, const QVariant& AValue)
+TField* TfrmSalesInvoicesPrdS::lineField(const char* AField)
 {
     TClientDataSet* r = dmLocal->tbRegistro;
     TField* f = r->Active() && !r->IsEmpty() ? r->FindField(QLatin1String(AField)) : nullptr;
-    if (!f)
-        return;
-    if (r->State() == dsBrowse)
+    if (f && r->State() == dsBrowse)
         r->Edit();
-    AValue.isValid() && !AValue.isNull() ? f->SetValue(AValue) : f->Clear();
+    return f;
+}
+
+void TfrmSalesInvoicesPrdS::setLine(const char* AField, const QVariant& AValue)
+{
+    if (TField* f = lineField(AField))
+        AValue.isValid() && !AValue.isNull() ? f->SetValue(AValue) : f->Clear();
 }
 
 // ---------------------------------------------------------------- opening
@@ -402,7 +409,8 @@ void TfrmSalesInvoicesPrdS::validarProducto()
     for (const char* f : {"UnidadInv", "UnidadAlt1", "UnidadAlt2", "TarifaIVA", "CodigoTar", "TarifaIvaId", "TarifaCon", "CodigoTarCon",
                           "TarifaConId"})
         if (TField* source = prod->FindField(QLatin1String(f)))
-            setLine(f, source->Value());
+            if (TField* target = lineField(f))
+                setFieldValue(source, target);   // as stored: an amount never through a double
     salesdlg::fillUnits(*dbUnidadVta, fieldText(prod, QStringLiteral("UnidadInv")), fieldText(prod, QStringLiteral("UnidadAlt1")),
                         fieldText(prod, QStringLiteral("UnidadAlt2")));
     FormHelpers::selectValue(dbUnidadVta, line("UnidadVta"));

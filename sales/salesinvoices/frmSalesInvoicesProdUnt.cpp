@@ -631,8 +631,8 @@ void TfrmSalesInvoicesProd::CalcularPrecio()
         return;
     Currency precio, descuento, minimo;
     dmLocal->CalcularPrecioDescuento(precio, descuento, minimo);
-    setLine(FIndCantAlt ? "Precio2" : "PrecioVta", precio.toDouble());
-    setLine("Descuento", descuento.toDouble());
+    setLine(FIndCantAlt ? "Precio2" : "PrecioVta", QVariant::fromValue(precio));
+    setLine("Descuento", QVariant::fromValue(descuento));
     VerificarMinimo();
     const bool shown = minimo > Currency();
     lbPrecioMin->setVisible(shown);
@@ -666,7 +666,7 @@ void TfrmSalesInvoicesProd::VerificarMinimo()
         minimo > Currency() && fieldMoney(prod, QStringLiteral("SaldoProd")) - cantidad.times(factor, Currency::Rounding::HalfEven) < minimo;
     lbMensaje->setText(QStringLiteral("El saldo del producto alcanza el inventario mínimo"));
     lbMensaje->setVisible(alcanza);
-    setLine("ValorIco", fieldMoney(prod, QStringLiteral("ValorIco")).times(factor, Currency::Rounding::HalfEven).toDouble());
+    setLine("ValorIco", QVariant::fromValue(fieldMoney(prod, QStringLiteral("ValorIco")).times(factor, Currency::Rounding::HalfEven)));
 }
 
 void TfrmSalesInvoicesProd::validarProducto(const QString& AText)
@@ -763,7 +763,7 @@ void TfrmSalesInvoicesProd::DetalleTallaColor()
     Currency suma;
     if (cargue->Active())
         FormHelpers::forEachRow(*cargue, [&] { suma += fieldMoney(cargue, QStringLiteral("Cantidad")); });
-    setLine("Cantidad", suma.toDouble());
+    setLine("Cantidad", QVariant::fromValue(suma));
     const bool libre = suma == Currency();
     dbTallaColor->setEnabled(libre);
     dbCantidad->setEnabled(libre);
@@ -906,7 +906,7 @@ void TfrmSalesInvoicesProd::tmBalanzaTimer()
         else
             return;
         if (fieldMoney(dmLocal->tbRegistro, QStringLiteral("Cantidad")) != cantidad)
-            setLine("Cantidad", cantidad.toDouble());
+            setLine("Cantidad", QVariant::fromValue(cantidad));
     } catch (...) {
     }
 }
@@ -941,9 +941,9 @@ void TfrmSalesInvoicesProd::btAceptarClick()
         if (cbtipoivaId->ItemIndex() < 0)
             RaiseException(cbtipoivaId, QStringLiteral("No se ha especificado el Tipo de I.V.A"));
         if (FIndCantAlt)
-            setLine("PrecioVta", fieldMoney(dmLocal->tbRegistro, QStringLiteral("Precio2"))
-                                     .times(fieldMoney(dmLocal->tbRegistro, QStringLiteral("Cantidad2")), Currency::Rounding::HalfEven)
-                                     .toDouble());
+            setLine("PrecioVta", QVariant::fromValue(fieldMoney(dmLocal->tbRegistro, QStringLiteral("Precio2"))
+                                                         .times(fieldMoney(dmLocal->tbRegistro, QStringLiteral("Cantidad2")),
+                                                                Currency::Rounding::HalfEven)));
     }
     salesdlg::saveItem(*this, *dmLocal, FKey.operacion, dmLocal->tbProducto, dmLocal->tbTrabajo, dmLocal->tbCargue);
     if (FKey.operacion != rcAdd) {

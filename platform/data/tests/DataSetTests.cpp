@@ -71,6 +71,27 @@ TEST(ClientDataSet, TypedFieldsStoreAndConvert)
     ds.Cancel();
 }
 
+// An amount handed over as a variant: exact into money and text, as its number into the
+// other kinds (never refused as "not a number", never read as 0).
+TEST(ClientDataSet, AnAmountVariantGoesIntoEveryKindOfField)
+{
+    TClientDataSet ds;
+    defineSample(ds);
+    ds.Append();
+    const Currency big = Currency::fromText("98765432109876.54");
+    ds.FieldByName(QStringLiteral("Valor"))->SetValue(QVariant::fromValue(big));
+    ds.FieldByName(QStringLiteral("Nombre"))->SetValue(QVariant::fromValue(Currency::fromText("-12.5")));
+    ds.FieldByName(QStringLiteral("Total"))->SetValue(QVariant::fromValue(Currency::fromText("1.2345")));
+    ds.FieldByName(QStringLiteral("Id"))->SetValue(QVariant::fromValue(Currency::fromText("42")));
+    ds.FieldByName(QStringLiteral("Grande"))->SetValue(QVariant::fromValue(Currency::fromText("9007199254")));
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Valor"))->AsCurrency(), big);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("-12.5"));
+    EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("Total"))->AsFloat(), 1.2345);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), 42);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Grande"))->AsLargeInt(), 9007199254LL);
+}
+
 TEST(ClientDataSet, RefusesBadValuesAndWritesOutsideEditing)
 {
     TClientDataSet ds;
