@@ -296,7 +296,7 @@ void TfrmCashBoxesMovt::acEliminarExecute()
                              QString::number(cajaDelRegistro()) + QLatin1Char('?');
     if (MessageDlg(pregunta, mtConfirmation, mbYesNo) != mrYes)
         return;
-    retirarOCambiar(QStringLiteral("RetirarDocumentoCaja"), 0);
+    retirarOCambiar(QStringLiteral("RetirarDocumentoCaja"), std::nullopt);
 }
 
 void TfrmCashBoxesMovt::acNuevoExecute()
@@ -313,7 +313,7 @@ void TfrmCashBoxesMovt::acNuevoExecute()
     retirarOCambiar(QStringLiteral("CambiarDocumentoCaja"), cajaOt);
 }
 
-void TfrmCashBoxesMovt::retirarOCambiar(const QString& AMethod, int ACajaOt)
+void TfrmCashBoxesMovt::retirarOCambiar(const QString& AMethod, std::optional<int> ACajaOt)
 {
     if (!dmLocal->svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
@@ -324,8 +324,8 @@ void TfrmCashBoxesMovt::retirarOCambiar(const QString& AMethod, int ACajaOt)
         call->AddParam(QStringLiteral("TipoDocId"), text(movito, "TipoDocId"));
         call->AddParam(QStringLiteral("Documento"), int64_t(text(movito, "Documento").toLongLong()));
         call->AddParam(QStringLiteral("RegistroId"), int64_t(text(movito, "RegistroId").toLongLong()));
-        if (ACajaOt > 0)
-            call->AddParam(QStringLiteral("CajaOt"), ACajaOt);
+        if (ACajaOt)
+            call->AddParam(QStringLiteral("CajaOt"), *ACajaOt);
         call->ExecuteUpdate();
     }
     // Only once the server did it.

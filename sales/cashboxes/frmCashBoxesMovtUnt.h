@@ -5,6 +5,8 @@
 // close, print) and is never shown itself.
 #include "framework/formfoundation/frmBaseUnt.h"
 
+#include <optional>
+
 class Action;
 class ActionList;
 class GridView;
@@ -64,5 +66,6 @@ private:
     int cajaDelRegistro() const;
     bool hasRow() const;
     // Withdraws or moves the focused line (ACajaOt > 0 moves it); the row goes once the server did it.
-    void retirarOCambiar(const QString& AMethod, int ACajaOt);
+    // The withdrawal sends no target box; a move always sends the number typed.
+    void retirarOCambiar(const QString& AMethod, std::optional<int> ACajaOt);
 };

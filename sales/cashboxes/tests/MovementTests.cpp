@@ -174,6 +174,12 @@ TEST_F(CashBoxesMovementTest, AMovedLineNeedsABoxNumber)
               (QStringList{"CajaId=12", "TipoDocId=FV", "Documento=1001", "RegistroId=88", "CajaOt=15"}));
     EXPECT_EQ(movito->RecordCount(), 2);
     EXPECT_EQ(messages.entries().front().text, QStringLiteral("Nueva Caja:"));
+    // Any whole number is the box asked for: the server, not a missing target, answers it.
+    focusCell(grid(f), 0);
+    messages.answerInput(QStringLiteral("0"));
+    run(f, "acNuevo");
+    EXPECT_EQ(lastParams("TContable.CambiarDocumentoCaja"),
+              (QStringList{"CajaId=12", "TipoDocId=RC", "Documento=7", "RegistroId=90", "CajaOt=0"}));
 }
 
 // ---------------------------------------------------------------- count
