@@ -69,6 +69,8 @@ void BudgetDocListForm::buildComponents()
     acBuscar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     acNuevo = action("acNuevo", QStringLiteral("Nuevo"), "new", 0);
     acNuevo->setShortcut(QKeySequence(Qt::Key_Insert));
+    if (!FSpec.newHint.isEmpty())
+        acNuevo->setToolTip(FSpec.newHint);
     acCopiar = action("acCopiar", QStringLiteral("Duplicar Documento"), "");
     acCopiar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     acEditar = action("acEditar", QStringLiteral("Editar"), "edit", 1);

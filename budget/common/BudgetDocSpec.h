@@ -283,6 +283,7 @@ struct BudgetDocSpec {
     // instead of asking the server to duplicate it.
     bool copyInEditor = false;
     QString detailHint{};
+    QString newHint{};          // the hint of "Nuevo" ("" = none)
 
     // Members without a search, a delete or a second print leave them out.
     bool listSearch = true;     // "Buscar" and the criteria sent with the list as "Params"

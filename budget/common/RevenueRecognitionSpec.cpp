@@ -15,6 +15,8 @@ BudgetDocSpec makeRecognitions()
     s.verifyCaption = QStringLiteral("Verificar Reconocimentos");
     s.printDocCaption = QStringLiteral("Imprimir Reconocimiento");
     s.excelName = QStringLiteral("Disponibilidades");
+    s.newHint = QStringLiteral("Nuevo Reconocimiento");
+    s.detailHint = QStringLiteral("Ver detalle del Documento");
     s.stateItems = {QStringLiteral("Todos las Reconocimientos"), QStringLiteral("Reconocimientos Abiertos"),
                     QStringLiteral("Reconocimientos Cerrados"), QStringLiteral("Reconocimientos Anulados")};
     s.deleteQuestion = QStringLiteral("El Reconocimiento %1 será ELIMINADO definitivamente. Confirma Eliminar el Reconocimiento %1?");

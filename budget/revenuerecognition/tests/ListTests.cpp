@@ -33,6 +33,8 @@ TEST_F(RecognitionListTest, TheListHasNoTypeAndShowsTheAccountingDocumentOnlyWhe
     BudgetDocListForm* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Reconocimientos"));
+    EXPECT_EQ(list->acNuevo->toolTip(), QStringLiteral("Nuevo Reconocimiento"));
+    EXPECT_EQ(list->acDetalle->toolTip(), QStringLiteral("Ver detalle del Documento"));
     EXPECT_EQ(lastParamNames("TPresupto.getReconocimientos"), (QStringList{"Vigencia", "Params"}));
     EXPECT_EQ(calls("TPresupto.getReconocimientos").last().param("Vigencia"), QStringLiteral("2024"));
     // By date: 3 (4 March), 2 (8 March), 4 (11 March).
