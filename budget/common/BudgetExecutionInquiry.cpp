@@ -1,6 +1,7 @@
 #include "budget/common/BudgetExecutionInquiry.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
@@ -427,9 +428,14 @@ void BudgetExecutionMovementForm::doCreateForm(StringList& AParams)
     }
     if (FDef.registersMenu)
         AddMenu(tbMenu);
-    FParams = getClientDataSet(AParams, QStringLiteral("Params"));
-    if (!FParams || !FParams->Active() || FParams->IsEmpty())
+    TClientDataSet* asked = getClientDataSet(AParams, QStringLiteral("Params"));
+    if (!asked || !asked->Active() || asked->IsEmpty())
         throw AppError(QStringLiteral("No se ha especificado la consulta del rubro"));
+    // The inquiry reuses its request for its next figure and frees it with itself: this
+    // form keeps its own copy, so a refresh asks again for the figure it shows.
+    FParams = &dmLocal->requireDataSet(QStringLiteral("tbParams"));
+    asked->First();
+    CopyClientDataSet(asked, FParams, true);
     FConsultaId = FParams->FieldByName(QStringLiteral("ConsultaId"))->AsString();
     for (const MovementView& v : FDef.views)
         if (!FConsultaId.isEmpty() && v.consultas.contains(FConsultaId)) {

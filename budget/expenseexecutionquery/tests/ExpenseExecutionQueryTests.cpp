@@ -14,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -211,6 +213,29 @@ TEST_F(ExpenseExecutionQueryTest, AFigureOpensItsDocumentsFromJanuaryOrFromTheMo
     focusCell(f->tvDatos, 1, QStringLiteral("tvDatosNombreRubro"));
     run(f, QStringLiteral("acMovimiento"));
     EXPECT_EQ(calls("TPresupto.getMovimientoRubro").size(), before);
+}
+
+TEST_F(ExpenseExecutionQueryTest, AMovementTabRefreshedLaterAsksAgainForItsOwnFigure)
+{
+    BudgetExecutionInquiryForm* f = inquiry();
+    ASSERT_TRUE(f);
+    QPointer<TfrmBase> registros = drill(f, 1, "TotalREG");
+    ASSERT_TRUE(registros);
+    const auto refreshAsksItsFigure = [&](const char* AWhen) {
+        StringList none;
+        registros->doUpdateForm(none);
+        const StandInRequest sent = calls("TPresupto.getMovimientoRubro").last();
+        EXPECT_EQ(sentField(sent, "ConsultaId").toString(), QStringLiteral("R")) << AWhen;
+        EXPECT_EQ(sentField(sent, "RubroId").toString(), QStringLiteral("2.1.01")) << AWhen;
+        EXPECT_EQ(sentField(sent, "PerIniId").toInt(), 1) << AWhen;
+    };
+    // Another figure drilled from the inquiry, and then the inquiry closed, leave this
+    // tab's request as it was.
+    ASSERT_TRUE(drill(f, 2, "ValorPRE"));
+    refreshAsksItsFigure("after another figure was drilled");
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    refreshAsksItsFigure("after the inquiry was closed");
 }
 
 TEST_F(ExpenseExecutionQueryTest, ARegistrationRowOpensItsAvailabilityOrTheRegistrationItAdjusts)
