@@ -27,6 +27,9 @@
 
 namespace {
 
+// The length of the stored cause of voiding.
+constexpr int kCausaAnulMax = 250;
+
 DataEditor* editorOf(QWidget* AControl)
 {
     return dynamic_cast<DataEditor*>(AControl);
@@ -361,12 +364,17 @@ void BudgetHeaderEditor::GuardarAnulacion()
 {
     VerificarOnExits();
     VerificarRequerido(edCausaAnul, QStringLiteral("No se ha especificado la Causa de la Anulación"));
+    // The cause is stored in 250 characters: a longer one is refused as typed, never cut.
+    if (edCausaAnul->Text().size() > kCausaAnulMax)
+        RaiseException(edCausaAnul, QStringLiteral("La Causa de la Anulación no puede tener más de %1 caracteres (tiene %2)")
+                                        .arg(kCausaAnulMax)
+                                        .arg(edCausaAnul->Text().size()));
     {
         TTCPClientCall call(*dmLocal->svrCont, FSpec.mVoid, FSpec.serverClass);
         // The key received, never an edited one.
         call->AddParam(QStringLiteral("Vigencia"), FVigencia);
         call->AddParam(FSpec.keyField, FNumero);
-        call->AddParam(QStringLiteral("CausaAnul"), edCausaAnul->Text().left(250));
+        call->AddParam(QStringLiteral("CausaAnul"), edCausaAnul->Text());
         call->getDataSet(dmLocal->dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->dataset(QStringLiteral("tbTrabajo"))), true);

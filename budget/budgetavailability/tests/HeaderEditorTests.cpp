@@ -149,6 +149,15 @@ TEST_F(HeaderEditorTest, VoidingAsksACauseAndItsReplyGoesBackToItsOwnRow)
         fd::clickButton(&f, "btAceptar");
         EXPECT_EQ(messages.texts().value(0), QStringLiteral("No se ha especificado la Causa de la Anulación"));
         EXPECT_TRUE(calls("TPresupto.AnularDisponibilidad").isEmpty());
+        // A cause longer than the stored one is refused as typed, not cut.
+        const QString larga = QString(251, QLatin1Char('X'));
+        find<Memo>(&f, "edCausaAnul")->setText(larga);
+        messages.clear();
+        fd::clickButton(&f, "btAceptar");
+        EXPECT_EQ(messages.texts().value(0),
+                  QStringLiteral("La Causa de la Anulación no puede tener más de 250 caracteres (tiene 251)"));
+        EXPECT_TRUE(calls("TPresupto.AnularDisponibilidad").isEmpty());
+        EXPECT_EQ(find<Memo>(&f, "edCausaAnul")->Text(), larga);
         find<Memo>(&f, "edCausaAnul")->setText("ERROR EN EL VALOR");
         // The list's focus moves before the editor returns.
         focusDoc(list, 9);
