@@ -37,7 +37,7 @@ void edit(TClientDataSet* ds)
 
 QString money(const Currency& c)
 {
-    return FormatFloat(QStringLiteral("#,##0.00"), c.toDouble());
+    return FormatCurr(QStringLiteral("#,##0.00"), c);
 }
 
 } // namespace

@@ -132,6 +132,26 @@ TEST_F(LineEditorTest, ANewCertificateLineIsCheckedItemByItemAndSavedIntoTheDocu
     EXPECT_EQ(docm->Results().toStringList().value(1), QStringLiteral("Operacion=1"));
 }
 
+TEST_F(LineEditorTest, TheItemBalanceOfAWholeEntityShowsItsExactCents)
+{
+    // Amounts of an entity's whole budget, beyond what a floating-point number holds exactly.
+    server.on("TPresupto.getRubroEgresoBalance", {{"RubroId", "2102"}},
+              Reply()
+                  .table("result", kRubroCols, {{"2102", "INVERSION", "D"}})
+                  .table("Balance", {"ValorDEF:C", "ValorDSP:C"}, {{QStringLiteral("12345678901234.5651"), QStringLiteral("0.0001")}})
+                  .table("RubroCPC", kCpcCols, {}));
+    TfrmBase* docm = openDocument();
+    ASSERT_TRUE(docm);
+    onModal("TfrmBudgetAvailabilityMovt", [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, "dbRubroId", QStringLiteral("2102")), QString());
+        EXPECT_EQ(find<QLabel>(&f, "lbValorDEF")->text(), QStringLiteral("12,345,678,901,234.57"));
+        EXPECT_EQ(find<QLabel>(&f, "lbValorDSP")->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(find<QLabel>(&f, "lbSaldo")->text(), QStringLiteral("12,345,678,901,234.57"));
+        fd::clickButton(&f, "btCancelar");
+    });
+    ASSERT_TRUE(run(docm, "acNuevo"));
+}
+
 TEST_F(LineEditorTest, TypingAnItemOffersTheYearsExpenseItemsAndTheChosenOneIsChecked)
 {
     const QStringList findCols{"RubroId:S30", "NombreRubro"};
