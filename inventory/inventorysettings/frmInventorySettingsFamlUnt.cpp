@@ -138,6 +138,9 @@ QList<CodeCheck> famChecks()
     CodeCheck cc = costCentreCheck(QStringLiteral("dbProyectoId"), QString(), proyecto);
     cc.assign = {{"ProyectoId", "ProyectoId"}, {"NombreProy", "NombreProy"}};
     cc.preClear = {"ProyectoId"};
+    // The cost centre is optional: taken away, its id and name go with it, so the family
+    // is saved without one.
+    cc.emptiedClears = {"ProyectoId", "NombreProy"};
     QList<CodeCheck> checks{cc};
     for (const Cuenta& c : kCuentas) {
         CodeCheck check = accountCheck(db(c.field));

@@ -112,6 +112,22 @@ TEST_F(Families, AccountsAndTheCostCentreMustBeAuxiliaryAndKnown)
     EXPECT_EQ(field(*ed, "NombreProy"), QStringLiteral("LABORATORIO"));
 }
 
+TEST_F(Families, ACostCentreTakenAwaySavesTheFamilyWithoutOne)
+{
+    // The family comes with its cost centre 100.01 (id 11, FARMACIA); the user empties it.
+    reply("TInventar.ActualizarFamilia", Reply().table("result", kFamiliaCols, {familia(2, "INS", "INSUMOS")}));
+    CatalogEditorForm* ed = openEditor();
+    ASSERT_TRUE(ed);
+    EXPECT_EQ(field(*ed, "ProyectoId"), QStringLiteral("11"));
+    EXPECT_EQ(typed(*ed, "dbProyectoId", ""), QString());
+    EXPECT_TRUE(calls("TContable.getProyectoXCodigo").isEmpty());
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    const QVariantMap saved = savedRecord("TInventar.ActualizarFamilia");
+    EXPECT_EQ(saved.value("CodigoProy").toString(), QString());
+    EXPECT_EQ(saved.value("ProyectoId").toInt(), 0);
+    EXPECT_EQ(saved.value("NombreProy").toString(), QString());
+}
+
 TEST_F(Families, ASpaceAtTheStartOfAnAccountOpensTheChartOfAccounts)
 {
     picklists::install();
