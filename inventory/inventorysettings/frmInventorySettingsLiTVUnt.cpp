@@ -73,7 +73,8 @@ const CatalogEditorSpec kNuTV{
                 .kind = EditorKind::ImageCombo,
                 .items = {{"0", "Ninguno"}, {"1", "Woocomerce"}, {"2", "Shopify"}, {"3", "Yuju"}}},
                {.field = "TiendaURL", .label = "URL :", .kind = EditorKind::Upper},
-               {.field = "Token", .label = "&Token :", .kind = EditorKind::Upper},
+               // A credential of the store's platform: kept as typed, like the password.
+               {.field = "Token", .label = "&Token :"},
                {.field = "Password", .label = "Password :"},
                {.field = "TipoDocId",
                 .label = "Tipo Factura :",

@@ -55,7 +55,7 @@ TEST_F(VirtualStores, AnEmptyListOpensANewStoreWhoseValuesAreAskedInOrder)
         // "Ninguno" is a platform: only an empty one is refused.
         refusals << acceptAsFilled(ed, {{"dbTipoTienda", "0"},
                                         {"dbTiendaURL", "SHOP.CO"},
-                                        {"dbToken", "TK1"},
+                                        {"dbToken", "shpat_9fA2c"},
                                         {"dbTipoDocId", "FV"},
                                         {"dbCodigoBod", "B07"},
                                         {"dbPrecioId", "4"}});
@@ -71,6 +71,8 @@ TEST_F(VirtualStores, AnEmptyListOpensANewStoreWhoseValuesAreAskedInOrder)
                                      "No se ha especificado la Lista de Precios asociada a la tienda virtual", QString()}));
     const QVariantMap saved = savedRecord("TInventar.ActualizarTiendaVirtual");
     EXPECT_EQ(saved.value("TipoTienda").toInt(), 0);
+    // The store's token is a credential of its platform: it goes exactly as typed.
+    EXPECT_EQ(saved.value("Token").toString(), QStringLiteral("shpat_9fA2c"));
     EXPECT_EQ(saved.value("BodegaId").toInt(), 7);
     EXPECT_EQ(saved.value("PrecioId").toInt(), 4);
     EXPECT_EQ(calls("TInventar.ActualizarTiendaVirtual").value(0).param("Operacion"), QStringLiteral("0"));
