@@ -147,7 +147,7 @@ void TfrmPriceListsItem::afterBuild()
             PriceMath::updateMinimumPrices(*rec, conIva());
             // The percentage brought into range is what the editor keeps.
             if (porcentaje && rec->State() != dsBrowse)
-                shown = rec->FieldByName(QStringLiteral("PrecioMin"))->AsCurrency().toDouble();
+                shown = QVariant::fromValue(rec->FieldByName(QStringLiteral("PrecioMin"))->AsCurrency());
         };
     }
     clearOnEntry("dbFactorSM", {"Precio", "PrecioIVA"});
