@@ -3,26 +3,20 @@
 // to each employee as a PDF through the server. The server works the certificate's values
 // out; the design depends on the year (the form changed in 2020).
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
-#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/reports/PerRecipientMailer.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "payroll/incomecertificate/dmIncomeCertificateUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/report/Report.h"
-#include "platform/rtl/AnsiText.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
-#include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QLabel>
 #include <QMenu>
-#include <QScopeGuard>
 
 namespace {
 
@@ -166,48 +160,22 @@ void btEMailClick(ReportLauncherForm& AForm)
                                                  mtConfirmation, mbYesNo)
                != mrYes)
         return;
-    report::Report& report = *AForm.dmPrint->frInforme;
     TClientDataSet* one = AForm.tbTrabajo();
     AForm.dmPrint->dbDatos1->setDataSet(one);
     PerRecipientMailer mailer(AForm.svrCont());
-    QStringList log;
-    int sent = 0;
-    if (count > 0) {
-        rows->DisableControls();
-        const auto restore = qScopeGuard([rows] { rows->EnableControls(); });
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            one->Close();
-            CopyRecordCDS(rows, one, true);
-            if (!report.prepare())
-                continue;
-            ++sent;
-            const int terceroId = one->FieldByName(QStringLiteral("TerceroId"))->AsInteger();
-            try {
-                mailer.sendPrepared(report, {.idParam = QStringLiteral("TerceroId"),
-                                             .id = terceroId,
-                                             .plantilla = QStringLiteral("INGR_RET"),
-                                             .asunto = kAsunto,
-                                             .documento = one,
-                                             .procesoId = 4});
-            } catch (const AppError& e) {
-                log << rows->FieldByName(QStringLiteral("NombreTerc"))->AsString() + QStringLiteral(" --> ") + e.message();
-            } catch (const std::exception& e) {
-                log << rows->FieldByName(QStringLiteral("NombreTerc"))->AsString() + QStringLiteral(" --> ")
-                           + QString::fromUtf8(e.what());
-            }
-        }
-        rows->First();
-    }
-    log.prepend(QStringLiteral("Certificado de Ingresos y Retenciones procesados: ") + QString::number(sent));
-    if (log.size() > 1) {
-        log.insert(1, QString());
-        log.insert(2, QStringLiteral("CERTIFICADO DE INGRESOS Y RETENCIONES NO ENVIADOS:"));
-    }
-    // The list names employees: it is the user's alone (ServerFiles writes it 0600).
-    const QString path =
-        ServerFiles::saveAsNew(AnsiText::linesToAnsiText(log), QString(), QStringLiteral("Ingresos y Retenciones"), QStringLiteral("txt"));
-    if (!DesktopService::instance().openDocument(path))
-        DesktopService::instance().revealInFileManager(path);
+    MailRun run;
+    if (count > 0)
+        run = mailer.sendEachAlone(*AForm.dmPrint->frInforme, *rows, *one, QStringLiteral("NombreTerc"),
+                                   [](TClientDataSet& AOne) {
+                                       return MailRecipient{.idParam = QStringLiteral("TerceroId"),
+                                                            .id = AOne.FieldByName(QStringLiteral("TerceroId"))->AsInteger(),
+                                                            .plantilla = QStringLiteral("INGR_RET"),
+                                                            .asunto = kAsunto,
+                                                            .documento = &AOne,
+                                                            .procesoId = 4};
+                                   });
+    run.saveLog(QStringLiteral("Certificado de Ingresos y Retenciones procesados: "),
+                QStringLiteral("CERTIFICADO DE INGRESOS Y RETENCIONES NO ENVIADOS:"), QStringLiteral("Ingresos y Retenciones"));
 }
 
 // "Enviar x Correo Electrónico" in the print menu, before the design action.

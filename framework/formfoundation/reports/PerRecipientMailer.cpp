@@ -1,12 +1,17 @@
 #include "framework/formfoundation/reports/PerRecipientMailer.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/system/DesktopService.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 
 MailRecipient::~MailRecipient() = default;
 
@@ -40,6 +45,8 @@ void PerRecipientMailer::sendPrepared(report::Report& AReport, const MailRecipie
     call->AddParam(QStringLiteral("Archivo1"), static_cast<QIODevice*>(&pdf));
     call->AddParam(QStringLiteral("Asunto"), ATo.asunto);
     call->AddParam(QStringLiteral("Documento"), ATo.documento);
+    if (ATo.params)
+        call->AddParam(QStringLiteral("Params"), ATo.params);
     call->ExecuteUpdate();
 }
 
@@ -52,4 +59,58 @@ int PerRecipientMailer::sendEach(report::Report& AReport, TClientDataSet& ARows,
         ++sent;
     });
     return sent;
+}
+
+MailRun PerRecipientMailer::sendEachAlone(report::Report& AReport, TClientDataSet& ARows, TClientDataSet& AOne,
+                                          const QString& ANameField,
+                                          const std::function<MailRecipient(TClientDataSet& AOne)>& ATo,
+                                          const std::function<void(TClientDataSet& AOne)>& ABeforePrepare)
+{
+    MailRun run;
+    if (!ARows.Active() || ARows.IsEmpty())
+        return run;
+    const int keep = ARows.RecNo();
+    ARows.DisableControls();
+    const auto restore = qScopeGuard([&ARows, keep] {
+        if (keep > 0 && keep <= ARows.RecordCount())
+            ARows.SetRecNo(keep);
+        ARows.EnableControls();
+    });
+    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+        AOne.Close();
+        CopyRecordCDS(&ARows, &AOne, true);
+        if (ABeforePrepare)
+            ABeforePrepare(AOne);
+        if (!AReport.prepare())
+            continue;
+        ++run.processed;
+        const auto refused = [&](const QString& AMessage) {
+            run.failures << FormHelpers::fieldText(&ARows, ANameField) + QStringLiteral(" --> ") + AMessage;
+        };
+        try {
+            sendPrepared(AReport, ATo(AOne));
+        } catch (const AppError& e) {
+            refused(e.message());
+        } catch (const std::exception& e) {
+            refused(QString::fromUtf8(e.what()));
+        }
+    }
+    return run;
+}
+
+QStringList MailRun::log(const QString& AProcessed, const QString& AHeading) const
+{
+    QStringList lines{AProcessed + QString::number(processed)};
+    if (!failures.isEmpty())
+        lines << QString() << AHeading << failures;
+    return lines;
+}
+
+QString MailRun::saveLog(const QString& AProcessed, const QString& AHeading, const QString& AName) const
+{
+    const QString path = ServerFiles::saveAsNew(AnsiText::linesToAnsiText(log(AProcessed, AHeading)), QString(), AName,
+                                                QStringLiteral("txt"));
+    if (!DesktopService::instance().openDocument(path))
+        DesktopService::instance().revealInFileManager(path);
+    return path;
 }

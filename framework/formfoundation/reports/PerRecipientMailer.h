@@ -10,6 +10,7 @@
 #include "framework/formfoundation/catalog/CatalogSpec.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -28,7 +29,21 @@ struct MailRecipient {
     QString asunto{};                     // the subject
     TClientDataSet* documento = nullptr;  // the document's rows, sent whole as "Documento"
     int procesoId = 0;                    // > 0: the server's process, sent as "ProcesoId" after "Archivos"
+    TClientDataSet* params = nullptr;     // sent whole as "Params" after "Documento" when given
     ~MailRecipient();
+};
+
+// A mailing over a list of people, each mailed his own document: what was sent and
+// what was refused.
+struct MailRun {
+    int processed = 0;        // the rows whose report prepared (refused ones included)
+    QStringList failures;     // "<name> --> <message>", one per refused row
+    // The log as the user reads it: "<AProcessed><processed>" and, when something was
+    // refused, an empty line, AHeading and the refusals.
+    QStringList log(const QString& AProcessed, const QString& AHeading) const;
+    // The log saved in Temp under "<AName>_<n>.txt" for the user alone (it names
+    // people) and opened with its program (or shown in its folder). Returns the file.
+    QString saveLog(const QString& AProcessed, const QString& AHeading, const QString& AName) const;
 };
 
 class PerRecipientMailer {
@@ -47,6 +62,16 @@ public:
     // the current row and says who receives it. The rows' position and their controls
     // are restored however it ends; an error stops at its row. Returns the mails sent.
     int sendEach(report::Report& AReport, TClientDataSet& ARows, const std::function<MailRecipient()>& ALoadRow);
+
+    // One mail per row of ARows, from the first, each with its row alone: the row is
+    // copied into AOne (recreated with ARows' fields), which the report reads, and
+    // ABeforePrepare (when given) narrows what else the report reads to that row. A row
+    // whose report does not prepare is passed over; a refusal (the PDF or the server's)
+    // is listed with the row's ANameField and the run goes on. The rows' position and
+    // their controls are restored however it ends.
+    MailRun sendEachAlone(report::Report& AReport, TClientDataSet& ARows, TClientDataSet& AOne, const QString& ANameField,
+                          const std::function<MailRecipient(TClientDataSet& AOne)>& ATo,
+                          const std::function<void(TClientDataSet& AOne)>& ABeforePrepare = {});
 
 private:
     TTCPClient& FConn;

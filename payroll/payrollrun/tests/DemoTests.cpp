@@ -97,7 +97,8 @@ TEST(PayrollRunDemo, TheLiquidatedSheetOpensByEmployeeWithItsConceptsAndDetail)
 }
 
 // The sheet's reports from the run's "Informes": the totals by concept previewed and the
-// bank file of the dispersion saved in Temp/PlanosBanco.
+// bank file of the dispersion saved in Temp/PlanosBanco, the pay slips and the sheet
+// previewed.
 TEST(PayrollRunDemo, TheSheetsTotalsAndBankDispersionOpenWithTheirData)
 {
     RecordingDesktopService desktop;
@@ -150,6 +151,32 @@ TEST(PayrollRunDemo, TheSheetsTotalsAndBankDispersionOpenWithTheirData)
     ASSERT_TRUE(plano.open(QIODevice::ReadOnly)) << demo.shownTexts();
     EXPECT_TRUE(plano.readAll().startsWith("1900123456"));
     EXPECT_EQ(desktop.folders.size(), 1);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+
+    // The pay slips of the sheet on the basic design, and the sheet itself.
+    QString slips;
+    int formatos = 0;
+    modal("frmPayrollRunIDsp", [&](TfrmBase& f) {
+        slips = fd::find<QLabel>(&f, QStringLiteral("lbEmpleados"))->text();
+        formatos = fd::find<ImageComboBox>(&f, QStringLiteral("cbFormato"))->count();
+        fd::find<Action>(&f, QStringLiteral("acPreliminar"))->execute();
+    });
+    auto* desprendibles = fd::find<Action>(view, QStringLiteral("acDesprendibles"));
+    desprendibles->update();
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acDesprendibles")));
+    fd::processEvents();
+    EXPECT_EQ(slips, QStringLiteral("3 Empleados")) << demo.shownTexts();
+    EXPECT_EQ(formatos, 2);
+    ASSERT_EQ(ui.entries.size(), 2u) << demo.shownTexts();
+    EXPECT_EQ(ui.entries[1].dataSets, (QStringList{"Empleado", "Liquidacion", "Periodo", "Empresa"}));
+
+    modal("frmPayrollRunIPln", [&](TfrmBase& f) { fd::find<Action>(&f, QStringLiteral("acPreliminar"))->execute(); });
+    auto* planilla = fd::find<Action>(view, QStringLiteral("acPlanilla"));
+    planilla->update();
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acPlanilla")));
+    fd::processEvents();
+    ASSERT_EQ(ui.entries.size(), 3u) << demo.shownTexts();
+    EXPECT_EQ(ui.entries[2].dataSets, (QStringList{"Planilla", "Empleado", "Empresa"}));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 

@@ -200,8 +200,10 @@ TEST_F(EmplTest, ThePaySlipAndTheHistoryOpenForTheFocusedEmployee)
     ASSERT_NE(f, nullptr) << s(messages.texts());
     focusCell(grid, 2);
     ASSERT_TRUE(run(f, QStringLiteral("acImprimir")));
-    EXPECT_EQ(params(QStringLiteral("TfrmPayrollRunIDsp")), (QStringList{"PeriodoId=12", "PlanillaId=7", "ContratoId=9"}));
-    EXPECT_EQ(request(QStringLiteral("TfrmPayrollRunIDsp"))->kind, formdriver::TestShell::Request::Created);
+    const auto* slip = request(QStringLiteral("TfrmPayrollRunIDsp"));
+    ASSERT_NE(slip, nullptr);
+    EXPECT_EQ(slip->params, (QStringList{"PeriodoId=12", "PlanillaId=7", "ContratoId=9"}));
+    EXPECT_EQ(slip->kind, formdriver::TestShell::Request::Created);
 
     ASSERT_TRUE(run(f, QStringLiteral("acHistorico")));
     const auto* hist = request(QStringLiteral("TfrmPayrollRunHist"));

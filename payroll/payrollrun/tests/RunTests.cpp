@@ -49,7 +49,7 @@ protected:
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,CON=S,DES=S"));
         picklists::install();
-        for (const char* cls : {"TfrmPayrollRunCarg", "TfrmPayrollRunIPln", "TfrmPayrollRunIDsp", "TfrmPayrollRunRpre",
+        for (const char* cls : {"TfrmPayrollRunCarg", "TfrmPayrollRunRpre",
                                 "TfrmAccountingVouchersDocm"})
             picklists::installDouble(QLatin1String(cls));
         picklists::reset();
