@@ -10,6 +10,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "payroll/payrollrun/ConceptColumns.h"
 #include "payroll/payrollrun/LiquidationDetailPanel.h"
+#include "payroll/payrollrun/LiquidationGrid.h"
 #include "payroll/payrollrun/dmPayrollRunUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -29,43 +30,22 @@
 
 namespace {
 
-const QString kEmplMoney = QStringLiteral("#,##0;-#,##0;#");
-const QString kEmplTotalSum = QStringLiteral("#,##0.00;-#,##0.00;#");
-
-struct EmplColumn {
-    const char* field;
-    const char* caption;
-    enum Kind { Text, Money, Total } kind;
-};
-
 // The designed columns, in order; the concept columns go before the two totals.
-const EmplColumn kEmplColumns[] = {
-    {"NombreTNom", "Tipo Nómina", EmplColumn::Text},
-    {"ContratoId", "Contrato", EmplColumn::Text},
-    {"NumeroNit", "Empleado", EmplColumn::Text},
-    {"NombreTerc", "Nombre del Empleado", EmplColumn::Text},
-    {"DiasTrab", "Dias Trab", EmplColumn::Text},
-    {"Salario", "Sueldo Mensual", EmplColumn::Money},
-    {"Devengados", "Total Devengado", EmplColumn::Total},
-    {"Descuentos", "Total Descuento", EmplColumn::Total},
-    {"NetoPagar", "Neto a Pagar", EmplColumn::Total},
-    {"CodigoCar", "Cargo", EmplColumn::Text},
-    {"NombreCar", "Descripción del Cargo", EmplColumn::Text},
-    {"CodigoProy", "C.Costo", EmplColumn::Text},
-    {"NombreProy", "Centro de Costo", EmplColumn::Text},
+const QList<LiquidationGrid::Column> kEmplColumns{
+    {"NombreTNom", "Tipo Nómina", LiquidationGrid::Column::Text},
+    {"ContratoId", "Contrato", LiquidationGrid::Column::Text},
+    {"NumeroNit", "Empleado", LiquidationGrid::Column::Text},
+    {"NombreTerc", "Nombre del Empleado", LiquidationGrid::Column::Text},
+    {"DiasTrab", "Dias Trab", LiquidationGrid::Column::Text},
+    {"Salario", "Sueldo Mensual", LiquidationGrid::Column::Money},
+    {"Devengados", "Total Devengado", LiquidationGrid::Column::Total},
+    {"Descuentos", "Total Descuento", LiquidationGrid::Column::Total},
+    {"NetoPagar", "Neto a Pagar", LiquidationGrid::Column::Total},
+    {"CodigoCar", "Cargo", LiquidationGrid::Column::Text},
+    {"NombreCar", "Descripción del Cargo", LiquidationGrid::Column::Text},
+    {"CodigoProy", "C.Costo", LiquidationGrid::Column::Text},
+    {"NombreProy", "Centro de Costo", LiquidationGrid::Column::Text},
 };
-
-QLabel* emplHeaderLabel(QWidget* parent, QHBoxLayout* row, const char* caption, const char* name)
-{
-    row->addWidget(new QLabel(QString::fromUtf8(caption), parent));
-    auto* value = new QLabel(parent);
-    value->setObjectName(QLatin1String(name));
-    QFont bold = value->font();
-    bold.setBold(true);
-    value->setFont(bold);
-    row->addWidget(value, 1);
-    return value;
-}
 
 } // namespace
 
@@ -139,12 +119,12 @@ void TfrmPayrollRunEmpl::buildComponents()
     auto* left = new QWidget(pnHeader);
     auto* leftRow = new QHBoxLayout(left);
     leftRow->setContentsMargins(0, 0, 0, 0);
-    lbNombrePer = emplHeaderLabel(left, leftRow, "Periodo :", "lbNombrePer");
+    lbNombrePer = LiquidationGrid::addHeaderValue(left, leftRow, "Periodo :", "lbNombrePer");
     pnHeaderRight = new QWidget(pnHeader);
     pnHeaderRight->setObjectName(QStringLiteral("pnHeaderRight"));
     auto* rightRow = new QHBoxLayout(pnHeaderRight);
     rightRow->setContentsMargins(0, 0, 0, 0);
-    lbNombreTLiq = emplHeaderLabel(pnHeaderRight, rightRow, "Planilla :", "lbNombreTLiq");
+    lbNombreTLiq = LiquidationGrid::addHeaderValue(pnHeaderRight, rightRow, "Planilla :", "lbNombreTLiq");
     header->addWidget(left, 1);
     header->addWidget(pnHeaderRight);
     layout->addWidget(pnHeader);
@@ -154,18 +134,7 @@ void TfrmPayrollRunEmpl::buildComponents()
     layout->addWidget(spDetalle, 1);
     tvDatos = new GridView(spDetalle, QStringLiteral("tvDatos"));
     dsLiquida = new TDataSource(QStringLiteral("dsLiquida"), this);
-    for (const EmplColumn& c : kEmplColumns) {
-        GridColumn* col = tvDatos->addColumn(QStringLiteral("tvDatos") + QLatin1String(c.field), QLatin1String(c.field),
-                                             QString::fromUtf8(c.caption));
-        if (c.kind == EmplColumn::Text)
-            continue;
-        col->Kind = GridCellKind::Currency;
-        col->DisplayFormat = kEmplMoney;
-        col->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-        col->HeaderAlignment = Qt::AlignRight | Qt::AlignVCenter;
-        if (c.kind == EmplColumn::Total)
-            col->FooterSummary = {SummaryKind::Sum, kEmplTotalSum};
-    }
+    LiquidationGrid::addColumns(*tvDatos, kEmplColumns);
     tvDatos->columnByName(QStringLiteral("tvDatosNombreTerc"))->FooterSummary = {SummaryKind::Count,
                                                                                  QStringLiteral("0 Empleado(s)")};
     tvDatos->setFooterVisible(true);

@@ -94,6 +94,17 @@ TEST(PayrollRunDemo, TheLiquidatedSheetOpensByEmployeeWithItsConceptsAndDetail)
     EXPECT_FALSE(fd::find<QWidget>(empl, QStringLiteral("pnDetalle"))->isHidden());
     EXPECT_TRUE(fd::find<Memo>(empl, QStringLiteral("mmLiquidaLog"))->Text().startsWith(QStringLiteral("SUELDO")))
         << demo.messages.texts().join('\n').toStdString();
+
+    // The first employee's history of liquidations, in the same tab.
+    auto* employees = empl->findChild<TClientDataSet*>(QStringLiteral("tbLiquida"));
+    ASSERT_TRUE(employees->Locate(QStringLiteral("ContratoId"), 1020));
+    ASSERT_TRUE(fd::trigger(empl, QStringLiteral("acHistorico")));
+    fd::processEvents();
+    TfrmBase* hist = demo.main->activeForm();
+    ASSERT_NE(hist, nullptr);
+    ASSERT_EQ(hist->Caption(), QStringLiteral("Histórico x Empleado")) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(fd::find<GridView>(hist, QStringLiteral("tvDatos"))->recordCount(), 2);
+    EXPECT_EQ(fd::find<QLabel>(hist, QStringLiteral("lbFechaIngreso"))->text(), QStringLiteral("01/03/2021"));
 }
 
 // The sheet's reports from the run's "Informes": the totals by concept previewed and the

@@ -43,8 +43,6 @@ protected:
         permisos(QStringLiteral("RUN=S,MOD=S,DSG=S"));
         sessionRow(QStringLiteral("EmpresaId"), 1);
         picklists::install();
-        for (const char* cls : {"TfrmPayrollRunHist"})
-            picklists::installDouble(QLatin1String(cls));
         picklists::reset();
         DesktopService::setInstance(&desktop);
     }
