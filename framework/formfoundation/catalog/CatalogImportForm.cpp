@@ -230,6 +230,8 @@ void CatalogImportForm::finish()
     if (tbAdicional)
         AddResultParam(FSpec.sideResult, tbAdicional);
     AddResultParam(FSpec.resultName, tbCargue);
+    if (FSpec.resultOperacion >= 0)
+        AddResultParam(QStringLiteral("Operacion"), FSpec.resultOperacion);
     Close(mrOk);
 }
 

@@ -38,6 +38,9 @@ struct CatalogImportSpec {
     QStringList textKeys{};                          // of leadKeys, those sent as text ("TipoDocId")
     QStringList wideKeys{};                          // of leadKeys, those sent as 64-bit integers ("Documento")
     QString resultName{};                            // the result line carrying the stored rows ("Contratos")
+    // >= 0: a result line "Operacion" with this value after the rows (1: the opener copies
+    // the returned row over its current one instead of appending it).
+    int resultOperacion = -1;
     // A further member of the reply, loaded beside the stored rows and handed back as the
     // first result line, before resultName ("Documento": the header a load of lines
     // updated); "" = none.

@@ -15,8 +15,11 @@
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -49,7 +52,7 @@ protected:
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,CON=S,DES=S"));
         picklists::install();
-        for (const char* cls : {"TfrmPayrollRunCarg", "TfrmPayrollRunRpre",
+        for (const char* cls : {"TfrmPayrollRunRpre",
                                 "TfrmAccountingVouchersDocm"})
             picklists::installDouble(QLatin1String(cls));
         picklists::reset();
@@ -404,6 +407,65 @@ TEST_F(PayrollRunTest, PostingReversingAndDeletingFollowTheServer)
     EXPECT_EQ(lastParams(QStringLiteral("TNomina.EliminarPlanillaNomina")), (QStringList{"PeriodoId=12", "PlanillaId=7"}));
     EXPECT_EQ(sheets(f)->RecordCount(), 0);
     EXPECT_EQ(calls(QStringLiteral("TNomina.getPlanillasPeriodo")).size(), 1);
+}
+
+// The import of a sheet's liquidation: the file goes to the server with the sheet's key,
+// the refused rows are listed on request, and the sheet's row comes back over the run's
+// current sheet (not as a second one), also when some rows were refused.
+TEST_F(PayrollRunTest, AnImportedLiquidationReplacesTheSheetsRowAndListsTheRefusedRows)
+{
+    TfrmBase* f = openRun();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(run(f, QStringLiteral("acImportar")));
+    const auto* opened = request(QStringLiteral("TfrmPayrollRunCarg"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->params, (QStringList{"PeriodoId=12", "PlanillaId=7"}));
+    TfrmBase* carg = opened->form;
+    ASSERT_NE(carg, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(carg->Caption(), QStringLiteral("Importar Planilla Nómina"));
+    auto* origen = find<QLineEdit>(carg, QStringLiteral("edOrigen"));
+    action(carg, QStringLiteral("acCargar"))->update();
+    EXPECT_FALSE(action(carg, QStringLiteral("acCargar"))->isEnabled());
+
+    const QString path = QDir::temp().filePath(QStringLiteral("planilla_importada.txt"));
+    const QByteArray bytes("1020304050\t001\t1300000\r\n12345\t001\t50000\r\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    StandInReply load = StandInReply::object(
+        Reply()
+            .table("result", kPlanCols, {planilla("AC", "LIQ", 12)})
+            .table("Errados", {"NumeroNit:S20", "CodigoConc:S10", "msgError:S200"},
+                   {{"12345", "001", "No existe"}, {"777", "099", "Concepto inactivo"}})
+            .json());
+    load.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TNomina.cargarPlanillaNomina"), load);
+    origen->setText(path);
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(carg, QStringLiteral("acCargar")));
+    QFile::remove(path);
+
+    const StandInRequest sent = calls(QStringLiteral("TNomina.cargarPlanillaNomina")).value(0);
+    EXPECT_EQ(sent.paramNames(), (QStringList{"PeriodoId", "PlanillaId"}));
+    EXPECT_EQ(sent.param(QStringLiteral("PeriodoId")), QStringLiteral("12"));
+    EXPECT_EQ(sent.param(QStringLiteral("PlanillaId")), QStringLiteral("7"));
+    ASSERT_EQ(sent.uploads.size(), 1);
+    EXPECT_EQ(sent.uploads[0].second, bytes);
+    EXPECT_TRUE(messages.texts().join('|').contains(
+        QStringLiteral("No es posible cargar la Planilla de Nómina. Se intento cargar 2 registro(s) que presenta(n) "
+                       "error(es) al cargue. ")))
+        << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(QFileInfo(desktop.opened[0]).fileName(), QStringLiteral("Cargue_Planilla_1.txt"));
+    QFile log(desktop.opened[0]);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().startsWith("12345 - 001  => No existe\r\n777 - 099  => Concepto inactivo"));
+
+    ASSERT_EQ(sheets(f)->RecordCount(), 1);
+    EXPECT_EQ(value(f, "CausaEst"), QStringLiteral("LIQ"));
+    EXPECT_EQ(value(f, "Empleados"), QStringLiteral("12"));
 }
 
 } // namespace
