@@ -20,6 +20,7 @@
 #include "platform/widgets/Editors.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
 
@@ -49,6 +50,7 @@ public:
         acEMail = addMenuItem("acEMail", QStringLiteral("Enviar x Correo Electrónico"), "maile", [this] { btEMailClick(); });
         // The button previews.
         acImprimir->setExecuteHandler([this](Action&) { runOutput(1); });
+        btCancelar->setText(QStringLiteral("Cerrar"));
     }
 
     void doCreateForm(StringList& AParams) override

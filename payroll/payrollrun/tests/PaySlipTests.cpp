@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -106,6 +107,7 @@ TEST_F(PaySlipTest, OpeningShowsTheSheetAndOffersTheBasicDesignFirst)
     EXPECT_EQ(menu, (QStringList{"Imprimir Desprendibles", "Presentación Preliminar", "Enviar x Correo Electrónico", "-",
                                  "Modificar Diseño"}));
     EXPECT_TRUE(find<QToolButton>(f, QStringLiteral("btAdicionar"))->isEnabled());
+    EXPECT_EQ(find<QPushButton>(f, QStringLiteral("btCancelar"))->text(), QStringLiteral("Cerrar"));
 
     // One employee: his document and name; no format of the company, only the basic design.
     slips({{32, 8, "1008", "LUIS PEREZ", 970000.0}}, {});
