@@ -6,10 +6,12 @@
 // "PAYROLLSETTINGSPRM", or on "PAYROLLSETTINGSPCN" when the list is opened with
 // "MODULO=CNT"; that program is also the library the editor is opened under. Without it
 // the list offers no year to open.
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "payroll/payrollsettings/dmPayrollSettingsUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/PageControl.h"
 
@@ -69,6 +71,17 @@ void officialPage(CatalogEditorForm& AForm)
         page->setTabVisible(official);
 }
 
+// The year first, then the minimum wage. A spin box always shows a number, so a year
+// never given (or 0) is told by the record itself; a wage of 0 counts as missing.
+void yearAndWage(CatalogEditorForm& AForm)
+{
+    const TField* ano = AForm.tbRegistro() ? AForm.tbRegistro()->FindField(QStringLiteral("PerAno")) : nullptr;
+    if (!ano || ano->IsNull() || ano->AsInteger() <= 0)
+        RaiseException(AForm.control(QStringLiteral("dbPerAno")),
+                       QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
+    VerificarRequerido(AForm.control(QStringLiteral("dbSalarioMin")), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
+}
+
 const CatalogEditorSpec kPrmE{
     .formClass = "TfrmPayrollSettingsPrmE",
     .caption = "Parámetros Año",
@@ -87,11 +100,10 @@ const CatalogEditorSpec kPrmE{
                amount("ValorRetro", "Porcentaje Retroactivo :", "#,##0.0", "tsOficial")},
     .sheets = {{.objectName = "tsOficial", .caption = " Entidades Oficiales"}},
     .lockedOnModify = {"dbPerAno"},
-    .required = {{.objectName = "dbPerAno", .message = "No se ha especificado el Año para el cual se capturan los parámetros"},
-                 {.objectName = "dbSalarioMin", .message = "No se ha especificado el valor del Salario Mínimo"}},
     .saveMethod = "ActualizarParamAnual",
     .resultName = "Param",
     .afterLoad = officialPage,
+    .extraChecks = yearAndWage,
 };
 
 } // namespace

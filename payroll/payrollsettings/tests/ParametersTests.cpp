@@ -129,6 +129,10 @@ TEST_F(AnnualParameters, AYearNeedsItsMinimumWageAndKeepsItsYearOnceStored)
     CatalogEditorForm* ed = catalog->openEditor("TfrmPayrollSettingsPrmE", {"Operacion=0", "PerAno=0"});
     ASSERT_TRUE(ed);
     EXPECT_TRUE(ed->control("dbPerAno")->isEnabled());
+    // A new year starts empty and must be given.
+    catalog->type(*ed, "dbSalarioMin", 1500000);
+    EXPECT_EQ(catalog->accept(*ed), QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
+    catalog->type(*ed, "dbSalarioMin", 0);
     catalog->type(*ed, "dbPerAno", 2027);
     EXPECT_EQ(catalog->accept(*ed), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
     EXPECT_TRUE(calls("TNomina.ActualizarParamAnual").isEmpty());
