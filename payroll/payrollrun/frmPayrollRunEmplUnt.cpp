@@ -31,21 +31,11 @@
 namespace {
 
 // The designed columns, in order; the concept columns go before the two totals.
-const QList<LiquidationGrid::Column> kEmplColumns{
-    {"NombreTNom", "Tipo Nómina", LiquidationGrid::Column::Text},
-    {"ContratoId", "Contrato", LiquidationGrid::Column::Text},
-    {"NumeroNit", "Empleado", LiquidationGrid::Column::Text},
-    {"NombreTerc", "Nombre del Empleado", LiquidationGrid::Column::Text},
-    {"DiasTrab", "Dias Trab", LiquidationGrid::Column::Text},
-    {"Salario", "Sueldo Mensual", LiquidationGrid::Column::Money},
-    {"Devengados", "Total Devengado", LiquidationGrid::Column::Total},
-    {"Descuentos", "Total Descuento", LiquidationGrid::Column::Total},
-    {"NetoPagar", "Neto a Pagar", LiquidationGrid::Column::Total},
-    {"CodigoCar", "Cargo", LiquidationGrid::Column::Text},
-    {"NombreCar", "Descripción del Cargo", LiquidationGrid::Column::Text},
-    {"CodigoProy", "C.Costo", LiquidationGrid::Column::Text},
-    {"NombreProy", "Centro de Costo", LiquidationGrid::Column::Text},
-};
+const QList<LiquidationGrid::Column> kEmplColumns = LiquidationGrid::withLiquidationColumns(
+    {{"NombreTNom", "Tipo Nómina", LiquidationGrid::Column::Text},
+     {"ContratoId", "Contrato", LiquidationGrid::Column::Text},
+     {"NumeroNit", "Empleado", LiquidationGrid::Column::Text},
+     {"NombreTerc", "Nombre del Empleado", LiquidationGrid::Column::Text}});
 
 } // namespace
 
@@ -74,20 +64,14 @@ void TfrmPayrollRunEmpl::buildComponents()
     acManager->setObjectName(QStringLiteral("acManager"));
 
     using FormHelpers::addAction;
-    acImprimir = addAction(*acManager, this, QStringLiteral("acImprimir"), QStringLiteral("Imprimir Desprendible"),
-                           QStringLiteral("print"));
-    acImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    acImprimir->setExecuteHandler([this](Action&) { acImprimirExecute(); });
-    acDetalle = addAction(*acManager, this, QStringLiteral("acDetalle"), QStringLiteral("Ver Liquidación"),
-                          QStringLiteral("detail"));
-    acDetalle->setHint(QStringLiteral("Ver detalle de la Liquidación"));
-    acDetalle->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    acDetalle->setExecuteHandler([this](Action&) { acDetalleExecute(); });
+    const LiquidationGrid::RowActions row = LiquidationGrid::addRowActions(
+        *acManager, this, [this] { return hasEmployee(); }, [this] { acImprimirExecute(); }, [this] { acDetalleExecute(); });
+    acImprimir = row.imprimir;
+    acDetalle = row.detalle;
     acHistorico = addAction(*acManager, this, QStringLiteral("acHistorico"), QStringLiteral("Histórico Nómina"),
                             QStringLiteral("detail"));
     acHistorico->setExecuteHandler([this](Action&) { acHistoricoExecute(); });
-    for (Action* a : {acImprimir, acDetalle, acHistorico})
-        a->setUpdateHandler([this](Action& self) { self.setEnabled(hasEmployee()); });
+    acHistorico->setUpdateHandler([this](Action& self) { self.setEnabled(hasEmployee()); });
     acExcel = addAction(*acManager, this, QStringLiteral("acExcel"), QStringLiteral("Copiar a Excel"), QStringLiteral("excel"));
     acExcel->setExecuteHandler([this](Action&) { acExcelExecute(); });
     acLiquidar = addAction(*acManager, this, QStringLiteral("acLiquidar"), QStringLiteral("ReLiquidar Empleado"));
@@ -129,32 +113,18 @@ void TfrmPayrollRunEmpl::buildComponents()
     header->addWidget(pnHeaderRight);
     layout->addWidget(pnHeader);
 
-    spDetalle = new QSplitter(Qt::Vertical, this);
-    spDetalle->setObjectName(QStringLiteral("spDetalle"));
-    layout->addWidget(spDetalle, 1);
-    tvDatos = new GridView(spDetalle, QStringLiteral("tvDatos"));
     dsLiquida = new TDataSource(QStringLiteral("dsLiquida"), this);
-    LiquidationGrid::addColumns(*tvDatos, kEmplColumns);
-    tvDatos->columnByName(QStringLiteral("tvDatosNombreTerc"))->FooterSummary = {SummaryKind::Count,
-                                                                                 QStringLiteral("0 Empleado(s)")};
-    tvDatos->setFooterVisible(true);
+    const LiquidationGrid::Split split = LiquidationGrid::addGridAndDetail(
+        this, layout, *acManager, *acDetalle, dsLiquida, {kEmplColumns, "NombreTerc", "0 Empleado(s)"});
+    spDetalle = split.splitter;
+    tvDatos = split.grid;
+    pnDetalle = split.detail;
     tvDatos->OnGetContentStyle = [this](const GridRecord&, GridColumn* column) -> CellStyle* {
         const QString f = column ? column->FieldName() : QString();
         if (f != QLatin1String("Devengados") && f != QLatin1String("Descuentos") && f != QLatin1String("NetoPagar"))
             return nullptr;
         return dmData() ? dmData()->getStyle(QStringLiteral("StateSU")) : nullptr;
     };
-    tvDatos->OnDblClick = [this] {
-        acDetalle->update();
-        if (acDetalle->isEnabled())
-            acDetalle->execute();
-    };
-    connect(tvDatos, &GridView::focusedRecordChanged, this, [this] { acManager->updateNow(); });
-
-    pnDetalle = new LiquidationDetailPanel(spDetalle, dsLiquida);
-    spDetalle->setStretchFactor(0, 3);
-    spDetalle->setStretchFactor(1, 2);
-    spDetalle->setCollapsible(0, false);
 }
 
 void TfrmPayrollRunEmpl::setIniParams()
@@ -190,34 +160,23 @@ void TfrmPayrollRunEmpl::doUpdateForm(StringList&)
         return;
     TClientDataSet* liquida = dmLocal->tbLiquida;
     TClientDataSet* conceptos = dmLocal->tbConcepto;
-    tvDatos->setDataSource(nullptr);
-    dsLiquida->SetDataSet(nullptr);
-    liquida->AfterScroll = nullptr;
-    struct Reattach {
-        TfrmPayrollRunEmpl* f;
-        ~Reattach()
+    LiquidationGrid::reload(*tvDatos, *dsLiquida, *liquida, *pnDetalle, *acManager, [&] {
+        if (conceptos->Active())
+            conceptos->SetIndexFieldNames(QString());
         {
-            f->dsLiquida->SetDataSet(f->dmLocal->tbLiquida);
-            f->tvDatos->setDataSource(f->dsLiquida);
-            f->dmLocal->tbLiquida->AfterScroll = [f = f](TClientDataSet&) { f->pnDetalle->ownerRowChanged(); };
-            f->acManager->updateNow();
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetallePlanillaLiq"), QStringLiteral("TNomina"));
+            call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
+            call->AddParam(QStringLiteral("PlanillaId"), FPlanillaId);
+            call->getDataSet(liquida, nullptr, QStringLiteral("result"), true);
+            call->getDataSet(conceptos, nullptr, QStringLiteral("Conceptos"), false);
+            call->getDataSet(dmLocal->tbPlanilla, nullptr, QStringLiteral("Planilla"), false);
         }
-    } reattach{this};
-    if (conceptos->Active())
-        conceptos->SetIndexFieldNames(QString());
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetallePlanillaLiq"), QStringLiteral("TNomina"));
-        call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
-        call->AddParam(QStringLiteral("PlanillaId"), FPlanillaId);
-        call->getDataSet(liquida, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(conceptos, nullptr, QStringLiteral("Conceptos"), false);
-        call->getDataSet(dmLocal->tbPlanilla, nullptr, QStringLiteral("Planilla"), false);
-    }
-    ConceptColumns::rebuild(*tvDatos, *conceptos, QStringLiteral("tvDatosDevengados"), QStringLiteral("tvDatosDescuentos"));
-    lbNombrePer->setText(FormHelpers::fieldText(dmLocal->tbPlanilla, QStringLiteral("NombrePer")));
-    lbNombreTLiq->setText(FormHelpers::fieldText(dmLocal->tbPlanilla, QStringLiteral("NombreTLiq")));
-    if (liquida->Active())
-        liquida->First();
+        ConceptColumns::rebuild(*tvDatos, *conceptos, QStringLiteral("tvDatosDevengados"), QStringLiteral("tvDatosDescuentos"));
+        lbNombrePer->setText(FormHelpers::fieldText(dmLocal->tbPlanilla, QStringLiteral("NombrePer")));
+        lbNombreTLiq->setText(FormHelpers::fieldText(dmLocal->tbPlanilla, QStringLiteral("NombreTLiq")));
+        if (liquida->Active())
+            liquida->First();
+    });
 }
 
 bool TfrmPayrollRunEmpl::hasEmployee() const

@@ -23,27 +23,16 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 // The designed columns, in order; the concept columns go before the two totals.
-const QList<LiquidationGrid::Column> kHistColumns{
-    {"PeriodoId", "Periodo", LiquidationGrid::Column::Text},
-    {"NombrePer", "Nombre del Periodo", LiquidationGrid::Column::Text},
-    {"NombreTLiq", "Planilla", LiquidationGrid::Column::Text},
-    {"DiasTrab", "Dias Trab", LiquidationGrid::Column::Text},
-    {"Salario", "Sueldo Mensual", LiquidationGrid::Column::Money},
-    {"Devengados", "Total Devengado", LiquidationGrid::Column::Total},
-    {"Descuentos", "Total Descuento", LiquidationGrid::Column::Total},
-    {"NetoPagar", "Neto a Pagar", LiquidationGrid::Column::Total},
-    {"CodigoCar", "Cargo", LiquidationGrid::Column::Text},
-    {"NombreCar", "Descripción del Cargo", LiquidationGrid::Column::Text},
-    {"CodigoProy", "C.Costo", LiquidationGrid::Column::Text},
-    {"NombreProy", "Centro de Costo", LiquidationGrid::Column::Text},
-};
+const QList<LiquidationGrid::Column> kHistColumns = LiquidationGrid::withLiquidationColumns(
+    {{"PeriodoId", "Periodo", LiquidationGrid::Column::Text},
+     {"NombrePer", "Nombre del Periodo", LiquidationGrid::Column::Text},
+     {"NombreTLiq", "Planilla", LiquidationGrid::Column::Text}});
 
 class TfrmPayrollRunHist : public TfrmBase {
 public:
@@ -88,36 +77,27 @@ public:
         TClientDataSet* liquida = dmLocal->tbLiquida;
         TClientDataSet* conceptos = dmLocal->tbConcepto;
         TClientDataSet* contrato = dmLocal->tbTrabajo;
-        tvDatos->setDataSource(nullptr);
-        dsLiquida->SetDataSet(nullptr);
-        liquida->AfterScroll = nullptr;
-        struct Reattach {
-            TfrmPayrollRunHist* f;
-            ~Reattach()
+        LiquidationGrid::reload(*tvDatos, *dsLiquida, *liquida, *pnDetalle, *acManager, [&] {
+            if (conceptos->Active())
+                conceptos->SetIndexFieldNames(QString());
             {
-                f->dsLiquida->SetDataSet(f->dmLocal->tbLiquida);
-                f->tvDatos->setDataSource(f->dsLiquida);
-                f->dmLocal->tbLiquida->AfterScroll = [f = f](TClientDataSet&) { f->pnDetalle->ownerRowChanged(); };
-                f->acManager->updateNow();
+                TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistoricoLiqContrato"), QStringLiteral("TNomina"));
+                call->AddParam(QStringLiteral("ContratoId"), int64_t(FContratoId));
+                call->getDataSet(liquida, nullptr, QStringLiteral("result"), true);
+                call->getDataSet(conceptos, nullptr, QStringLiteral("Conceptos"), false);
+                call->getDataSet(contrato, nullptr, QStringLiteral("Contrato"), false);
             }
-        } reattach{this};
-        if (conceptos->Active())
-            conceptos->SetIndexFieldNames(QString());
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistoricoLiqContrato"), QStringLiteral("TNomina"));
-            call->AddParam(QStringLiteral("ContratoId"), int64_t(FContratoId));
-            call->getDataSet(liquida, nullptr, QStringLiteral("result"), true);
-            call->getDataSet(conceptos, nullptr, QStringLiteral("Conceptos"), false);
-            call->getDataSet(contrato, nullptr, QStringLiteral("Contrato"), false);
-        }
-        ConceptColumns::rebuild(*tvDatos, *conceptos, QStringLiteral("tvDatosDevengados"), QStringLiteral("tvDatosDescuentos"));
-        lbNombreTerc->setText(FormHelpers::fieldText(contrato, QStringLiteral("NombreTerc")));
-        lbNombreCar->setText(FormHelpers::fieldText(contrato, QStringLiteral("NombreCar")));
-        lbNombreProy->setText(FormHelpers::fieldText(contrato, QStringLiteral("NombreProy")));
-        const TField* ingreso = contrato->Active() && !contrato->IsEmpty() ? contrato->FindField(QStringLiteral("FechaIngreso")) : nullptr;
-        lbFechaIngreso->setText(ingreso && !ingreso->IsNull() ? ingreso->AsDateTime().toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        if (liquida->Active())
-            liquida->First();
+            ConceptColumns::rebuild(*tvDatos, *conceptos, QStringLiteral("tvDatosDevengados"), QStringLiteral("tvDatosDescuentos"));
+            lbNombreTerc->setText(FormHelpers::fieldText(contrato, QStringLiteral("NombreTerc")));
+            lbNombreCar->setText(FormHelpers::fieldText(contrato, QStringLiteral("NombreCar")));
+            lbNombreProy->setText(FormHelpers::fieldText(contrato, QStringLiteral("NombreProy")));
+            const TField* ingreso =
+                contrato->Active() && !contrato->IsEmpty() ? contrato->FindField(QStringLiteral("FechaIngreso")) : nullptr;
+            lbFechaIngreso->setText(ingreso && !ingreso->IsNull() ? ingreso->AsDateTime().toString(QStringLiteral("dd/MM/yyyy"))
+                                                                   : QString());
+            if (liquida->Active())
+                liquida->First();
+        });
     }
 
     TdmPayrollRun* dmLocal = nullptr;
@@ -154,18 +134,11 @@ private:
         layout->setSpacing(0);
         acManager = new ActionList(this);
         acManager->setObjectName(QStringLiteral("acManager"));
+        const LiquidationGrid::RowActions rowActions = LiquidationGrid::addRowActions(
+            *acManager, this, [this] { return hasRow(); }, [this] { acImprimirExecute(); }, [this] { acDetalleExecute(); });
+        acImprimir = rowActions.imprimir;
+        acDetalle = rowActions.detalle;
         using FormHelpers::addAction;
-        acImprimir = addAction(*acManager, this, QStringLiteral("acImprimir"), QStringLiteral("Imprimir Desprendible"),
-                               QStringLiteral("print"));
-        acImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-        acImprimir->setExecuteHandler([this](Action&) { acImprimirExecute(); });
-        acDetalle = addAction(*acManager, this, QStringLiteral("acDetalle"), QStringLiteral("Ver Liquidación"),
-                              QStringLiteral("detail"));
-        acDetalle->setHint(QStringLiteral("Ver detalle de la Liquidación"));
-        acDetalle->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-        acDetalle->setExecuteHandler([this](Action&) { acDetalleExecute(); });
-        for (Action* a : {acImprimir, acDetalle})
-            a->setUpdateHandler([this](Action& self) { self.setEnabled(hasRow()); });
         acExcel = addAction(*acManager, this, QStringLiteral("acExcel"), QStringLiteral("Copiar a Excel"), QStringLiteral("excel"));
         acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDatos, QStringLiteral("Histórico Nómina")); });
 
@@ -208,25 +181,11 @@ private:
         header->addWidget(pnHeaderRight);
         layout->addWidget(pnHeader);
 
-        auto* split = new QSplitter(Qt::Vertical, this);
-        split->setObjectName(QStringLiteral("spDetalle"));
-        layout->addWidget(split, 1);
-        tvDatos = new GridView(split, QStringLiteral("tvDatos"));
         dsLiquida = new TDataSource(QStringLiteral("dsLiquida"), this);
-        LiquidationGrid::addColumns(*tvDatos, kHistColumns);
-        tvDatos->columnByName(QStringLiteral("tvDatosNombrePer"))->FooterSummary = {SummaryKind::Count,
-                                                                                    QStringLiteral("0 Planilla(s)")};
-        tvDatos->setFooterVisible(true);
-        tvDatos->OnDblClick = [this] {
-            acDetalle->update();
-            if (acDetalle->isEnabled())
-                acDetalle->execute();
-        };
-        connect(tvDatos, &GridView::focusedRecordChanged, this, [this] { acManager->updateNow(); });
-        pnDetalle = new LiquidationDetailPanel(split);
-        split->setStretchFactor(0, 3);
-        split->setStretchFactor(1, 2);
-        split->setCollapsible(0, false);
+        const LiquidationGrid::Split split = LiquidationGrid::addGridAndDetail(
+            this, layout, *acManager, *acDetalle, nullptr, {kHistColumns, "NombrePer", "0 Planilla(s)"});
+        tvDatos = split.grid;
+        pnDetalle = split.detail;
     }
 
     bool hasRow() const { return GridHaveRecords(tvDatos) && dmLocal && dmLocal->tbLiquida->Active() && !dmLocal->tbLiquida->IsEmpty(); }

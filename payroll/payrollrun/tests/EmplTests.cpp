@@ -24,13 +24,6 @@ protected:
             grid = find<GridView>(f, QStringLiteral("tvDatos"));
         return f;
     }
-    QStringList captions() const
-    {
-        QStringList out;
-        for (GridColumn* c : grid->visibleColumns())
-            out << c->Caption();
-        return out;
-    }
     TClientDataSet* employees(TfrmBase* f) { return f->findChild<TClientDataSet*>(QStringLiteral("tbLiquida")); }
     void detail()
     {
@@ -40,7 +33,6 @@ protected:
                              {"001", "SUELDO", 15.0, 1300000.0, 0.0, 0.0, 2600000.0, 0.0, "", "15 DIAS x 86666.67"}}));
     }
 
-    GridView* grid = nullptr;
 };
 
 TEST_F(EmplTest, ConceptsStandBeforeTheirTotalsAndAReloadLeavesNoDuplicates)

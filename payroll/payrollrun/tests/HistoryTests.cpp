@@ -41,15 +41,7 @@ protected:
         grid = f ? find<GridView>(f, QStringLiteral("tvDatos")) : nullptr;
         return f;
     }
-    QStringList captions() const
-    {
-        QStringList out;
-        for (GridColumn* c : grid->visibleColumns())
-            out << c->Caption();
-        return out;
-    }
 
-    GridView* grid = nullptr;
 };
 
 TEST_F(HistoryTest, TheConceptsStandByNatureAroundTheTotalsAndAReloadMakesThemOnce)

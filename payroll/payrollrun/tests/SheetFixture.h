@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
@@ -75,8 +76,17 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
     }
     static std::string s(const QStringList& l) { return l.join(QLatin1Char(10)).toStdString(); }
+    // The captions of the grid's shown columns, in the order they are shown.
+    QStringList captions() const
+    {
+        QStringList out;
+        for (GridColumn* c : grid->visibleColumns())
+            out << c->Caption();
+        return out;
+    }
 
     RecordingDesktopService desktop;
+    GridView* grid = nullptr;   // the grid of the form under test, when it has one
 };
 
 } // namespace payrollrun_tests
