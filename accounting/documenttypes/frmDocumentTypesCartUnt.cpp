@@ -185,11 +185,18 @@ void TfrmDocumentTypesCarE::afterLoad()
     }
     for (Pagina& p : FPaginas)
         CreateFromDataSet(detalle, p.rows);
-    // Each row goes to the page of its type; a row of any other type is shown on none.
+    if (!FOtras) {
+        FOtras = new TClientDataSet(this);
+        FOtras->setObjectName(QStringLiteral("tbDetalleOtras"));
+    }
+    CreateFromDataSet(detalle, FOtras);
+    // Each row goes to the page of its type; a row of any other type is shown on none,
+    // and is kept so that a save does not take it from the template.
     if (detalle->Active())
-        for (detalle->First(); !detalle->Eof(); detalle->Next())
-            if (TClientDataSet* rows = cuentas(detalle->FieldByName(QStringLiteral("TipoRegId"))->AsString()))
-                AppendRecordCDS(detalle, rows);
+        for (detalle->First(); !detalle->Eof(); detalle->Next()) {
+            TClientDataSet* rows = cuentas(detalle->FieldByName(QStringLiteral("TipoRegId"))->AsString());
+            AppendRecordCDS(detalle, rows ? rows : FOtras);
+        }
     for (Pagina& p : FPaginas)
         p.rows->First();
 }
@@ -228,7 +235,7 @@ void TfrmDocumentTypesCarE::agregarCuenta(const QString& ATipoRegId)
 
 void TfrmDocumentTypesCarE::beforeSave()
 {
-    // The rows sent are the pages' rows in page order.
+    // The rows sent are the pages' rows in page order, then those no page shows.
     TClientDataSet* detalle = dataset(QStringLiteral("tbDetalle"));
     detalle->EmptyDataSet();
     for (Pagina& p : FPaginas) {
@@ -237,6 +244,9 @@ void TfrmDocumentTypesCarE::beforeSave()
         for (p.rows->First(); !p.rows->Eof(); p.rows->Next())
             AppendRecordCDS(p.rows, detalle);
     }
+    if (FOtras && FOtras->Active())
+        for (FOtras->First(); !FOtras->Eof(); FOtras->Next())
+            AppendRecordCDS(FOtras, detalle);
     detalle->First();
 }
 

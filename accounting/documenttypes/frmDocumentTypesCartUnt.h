@@ -3,7 +3,8 @@
 // whether it only records payments on account, and on three pages the accounts it
 // works with: receivable or payable accounts whose documents it settles ("C"),
 // additional accounts ("A") and accounts whose balance it shows ("S"). Each page adds
-// an account once; the delete key removes the focused one.
+// an account once; the delete key removes the focused one. Rows of any other type are
+// shown on no page and go back to the server as they were read.
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 
 #include <array>
@@ -31,4 +32,5 @@ private:
         GridView* grid = nullptr;
     };
     std::array<Pagina, 3> FPaginas{};
+    TClientDataSet* FOtras = nullptr;   // rows of a type no page shows, kept as read
 };

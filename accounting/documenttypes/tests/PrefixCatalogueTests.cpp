@@ -298,7 +298,8 @@ TEST_F(TemplateTest, TheAccountsAreSplitByPageAndAddedOncePerPage)
     EXPECT_EQ(int(calls(QStringLiteral("TContable.getCuentaContable")).size()), before);
 
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edCuentaC"), QString()), QString());
-    // The rows go back in page order; the one of another type is dropped.
+    // The rows go back in page order; the one of a type no page shows goes back as read,
+    // so saving the template does not take it from the server.
     reply(QStringLiteral("TContable.ActualizarPlantillaCart"), Reply().table("result", kPlntCols, {{"RC1", 1, "CARTERA", "", "S"}}));
     catalog->type(*f, QStringLiteral("dbIndAbono"), QStringLiteral("S"));
     EXPECT_EQ(catalog->accept(*f), QString());
@@ -308,7 +309,10 @@ TEST_F(TemplateTest, TheAccountsAreSplitByPageAndAddedOncePerPage)
     QStringList order;
     for (const QVariantMap& r : sent)
         order << r.value("TipoRegId").toString() + QLatin1Char(':') + r.value("CuentaId").toString();
-    EXPECT_EQ(order, (QStringList{"C:130505.01", "A:421005.01", "A:110505.01", "S:110505.01"}));
+    EXPECT_EQ(order, (QStringList{"C:130505.01", "A:421005.01", "A:110505.01", "S:110505.01", "X:999999.01"}));
+    ASSERT_EQ(sent.size(), 5);
+    EXPECT_EQ(sent.last().value("NombreCuenta").toString() + QLatin1Char('|') + sent.last().value("Titulo").toString(),
+              QStringLiteral("OTRA|Otra"));
 }
 
 TEST_F(TemplateTest, ATemplateNeedsItsNameAndADeleteSendsTheRowsAsRead)
