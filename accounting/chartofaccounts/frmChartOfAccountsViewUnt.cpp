@@ -11,6 +11,7 @@
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
@@ -215,7 +216,13 @@ void TfrmChartOfAccountsView::acDisenoExecute()
     };
     sample(d->tbTrabajo, {{QStringLiteral("FechaDoc"), QDateTime(Clock::instance().now().date(), QTime(0, 0))},
                           {QStringLiteral("NombreTerc"), QStringLiteral("NOMBRE BENEFICIARIO")}});
-    sample(d->tbDetalle, {{QStringLiteral("ValorPagMon"), 100000.0}});
+    // The sample payment is an amount: it is set exactly, as every amount is.
+    if (d->tbDetalle->Active()) {
+        d->tbDetalle->Append();
+        if (TField* valor = d->tbDetalle->FindField(QStringLiteral("ValorPagMon")))
+            valor->SetAsCurrency(Currency::fromInt(100000));
+        d->tbDetalle->Post();
+    }
     const PrintBinding cheque{.code = rowValue(QStringLiteral("CuentaId")),
                               .defaultCode = QStringLiteral("CHARTOFACCOUNTSCHEQ"),
                               .datasets = {{.userName = QStringLiteral("Documento"), .dataset = QStringLiteral("tbTrabajo")},

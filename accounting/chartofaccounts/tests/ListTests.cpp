@@ -246,7 +246,7 @@ TEST_F(ChartListTest, ABankAccountOpensItsCheckbooksAndItsChequeDesign)
     auto* tbTrabajo = fd::find<TClientDataSet>(list, QStringLiteral("tbTrabajo"));
     EXPECT_EQ(tbTrabajo->FieldByName(QStringLiteral("NombreTerc"))->AsString(), QStringLiteral("NOMBRE BENEFICIARIO"));
     auto* tbDetalle = fd::find<TClientDataSet>(list, QStringLiteral("tbDetalle"));
-    EXPECT_EQ(tbDetalle->FieldByName(QStringLiteral("ValorPagMon"))->AsFloat(), 100000.0);
+    EXPECT_EQ(tbDetalle->FieldByName(QStringLiteral("ValorPagMon"))->AsCurrency(), Currency::fromInt(100000));
     // Without a design of the account's code, the default one; the loader is the list's, reused.
     auto* loader = list->findChild<TdmPrint*>();
     ASSERT_NE(loader, nullptr);
