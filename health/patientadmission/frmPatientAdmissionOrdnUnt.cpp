@@ -879,6 +879,9 @@ void TfrmPatientAdmissionOrdn::acAgregarExecute()
         setFocusCtl(focus);
         throw AppError(message);
     };
+    // A product the checks refused stays in the box (and its fields in the buffer): it is
+    // looked up again, so a refused product never enters the order.
+    recheckCodeBox(*c.dbCodigoProc);
     c.dbCodigoProc->postEditValue();
     TClientDataSet* buffer = dm()->tbProducto;
     if (FTipoOrden == QLatin1String("Q") && fieldText(buffer, QStringLiteral("Concepto")) != QLatin1String("04"))
@@ -968,6 +971,7 @@ void TfrmPatientAdmissionOrdn::LimpiarCamposCapturaAnt()
 
 void TfrmPatientAdmissionOrdn::acAgregarAntExecute()
 {
+    recheckCodeBox(*dbCodigoProcAnt);
     dbCodigoProcAnt->postEditValue();
     TClientDataSet* buffer = dm()->tbProductoA;
     if (fieldText(buffer, QStringLiteral("CodigoProd")).trimmed().isEmpty()

@@ -242,15 +242,22 @@ void recheckCodeBoxes(QWidget* form)
         if (!w->property(kCodeBox).toBool())
             continue;
         DataEditor* ed = DataEditor::of(w);
-        if (!ed || ed->widget() != w || (!ed->Modified() && !w->property(kCodeRefused).toBool()))
-            continue;
-        ed->setEditModified(true);
-        try {
-            ed->postEditValue();
-        } catch (...) {
-            SetFocusControl(w);
-            throw;
-        }
+        if (ed && ed->widget() == w)
+            recheckCodeBox(*ed);
+    }
+}
+
+void recheckCodeBox(DataEditor& editor)
+{
+    QWidget* w = editor.widget();
+    if (!w || (!editor.Modified() && !w->property(kCodeRefused).toBool()))
+        return;
+    editor.setEditModified(true);
+    try {
+        editor.postEditValue();
+    } catch (...) {
+        SetFocusControl(w);
+        throw;
     }
 }
 

@@ -137,3 +137,6 @@ void markCodeBox(DataEditor& editor);
 // when its box was left is still in the record; a refusal now focuses the box (its
 // page in front) and raises the check's message.
 void recheckCodeBoxes(QWidget* form);
+// The same for one editor, code box or not: checked again when it was changed since it
+// was checked or its check refused it.
+void recheckCodeBox(DataEditor& editor);

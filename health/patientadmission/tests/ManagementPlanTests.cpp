@@ -192,6 +192,59 @@ TEST_F(ManagementPlan, EachProductIsCheckedAgainstTheContractAndTheOrder)
     EXPECT_EQ(lastParams("THospital.getProductoXCodigoBal"), (QStringList{"CodigoProd=Q01", "IngresoId=1520"}));
 }
 
+// A refused product stays typed in its box with its fields in the buffer; adding must
+// not let it into the order (or the prior treatments) all the same.
+TEST_F(ManagementPlan, ARefusedProductCannotBeAddedAfterAll)
+{
+    producto("P01");
+    producto("P03", {{"NivelComp", 3}});
+    producto("N01", {{"RegimenCont", "N"}});
+    producto("T01", {{"TipoRegId", "T"}});
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* first;   // a line added before ("" none)
+        const char* codigo;
+        const char* refusal;
+    } cases[] = {
+        {"a level the contract does not cover", "P", "", "P03",
+         "No es posible agregar el Orden Médica : a la Orden. El contrato de salud no cubre Orden Médica : de nivel de "
+         "atención 3"},
+        {"a non-POS product into a POS order", "P", "P01", "N01",
+         "No es posible agregar el Orden Médica : a la Orden. No se permite Orden Médica : POS y No POS en la misma Orden"},
+        {"a procedure into an order of materials", "M", "T01", "P01", "El código especificado no corresponde a un Material"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyPlan({{"Regimen", "1"}, {"NivelComp", 2}});
+        TfrmBase* plan = openPlan({QStringLiteral("TipoOrden=") + c.kind});
+        ASSERT_NE(plan, nullptr);
+        const int before = *c.first ? 1 : 0;
+        if (*c.first)
+            ASSERT_EQ(s(addLine(plan, c.first)), "");
+        EXPECT_EQ(s(typeInto(plan, "dbCodigoProc", c.codigo)), c.refusal);
+        EXPECT_EQ(s(addLine(plan, QString())), c.refusal);
+        EXPECT_EQ(dataset(plan, "tbDetalle")->RecordCount(), before);
+        plan->Close(mrCancel);
+        fd::processEvents();
+    }
+
+    // The prior treatments of a non-POS order: a product without pharmacy quantity.
+    server.on("THospital.getProductoXCodigo", {{"CodigoProd", "X01"}},
+              Reply().member("result", rowsJson(kProductoColumns, {productoRow("X01", {{"TipoRegId", "X"}})})));
+    replyPlan({{"Regimen", "1"}, {"NivelComp", 2}});
+    TfrmBase* plan = openPlan({"TipoOrden=P"});
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(s(addLine(plan, "N01")), "");
+    const QString material = QStringLiteral("El código especificado no corresponde a un Material");
+    EXPECT_EQ(typeInto(plan, "dbCodigoProcAnt", "X01"), material);
+    EXPECT_EQ(typeInto(plan, "dbCantidadAnt", "2"), QString());
+    const int shown = int(messages.texts().size());
+    run(plan, QStringLiteral("acAgregarAnt"));
+    EXPECT_EQ(messages.texts().mid(shown).join('\n'), material);
+    EXPECT_EQ(dataset(plan, "tbProdant")->RecordCount(), 0);
+}
+
 TEST_F(ManagementPlan, TheDoseGivesTheQuantityAndThePrescriptionAsItIsTyped)
 {
     producto("M01", {{"TipoRegId", "M"}, {"UnidadInv", "TAB"}, {"UnidadAlt1", "CAJA"}, {"SaldoBod", 40}});
@@ -543,3 +596,4 @@ TEST_F(ManagementPlan, TheLineEditorChangesTheDoseAndKeepsTheRest)
 
 } // namespace
 } // namespace padm
+
