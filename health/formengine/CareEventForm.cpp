@@ -806,6 +806,11 @@ void CareEventForm::btAceptarClick()
                 dmLocal->svrCont->CloseConexion();
         });
         VerificarOnExits();
+        // A diagnosis the check refused is still shown: it is looked up again, so the
+        // record is never saved with a code that was not found.
+        for (const CareDiagnosis& d : FSpec.diagnoses)
+            if (DataEditor* editor = DataEditor::of(findChild<QWidget*>(d.combo)))
+                recheckCodeBox(*editor);
         ValidarDatosEntrada();
         TClientDataSet* datos = dataset(kDatosForm);
         TFormUtil::generarDataForm(this, datos);

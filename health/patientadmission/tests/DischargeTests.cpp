@@ -134,6 +134,30 @@ TEST_F(Discharge, TheChecksBeforeSaving)
     }
 }
 
+// A diagnosis the check did not find stays typed in its box; the order is not saved
+// with it, and once the catalogue knows the code the same order saves.
+TEST_F(Discharge, AnUnknownDiagnosisIsNeverSaved)
+{
+    const QString unknown = QStringLiteral("El código de Diagnóstico especificado no fue encontrado");
+    for (const char* box : {"DiagnosticoSal", "DiagnosticoSal1"}) {
+        SCOPED_TRACE(box);
+        const int saves = int(calls("THospital.guardarNovedadSalida").size());
+        TfrmBase* sald = openSald({"IngresoId=1520", "Operacion=0"});
+        exitAt(sald, dateTime(2024, 3, 1, 9, 0));
+        EXPECT_EQ(choose(sald, "CondicionSalida", QStringLiteral("1")), QString());
+        reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {}));
+        EXPECT_EQ(typeInto(sald, box, QStringLiteral("Q99")), unknown);
+        EXPECT_EQ(accept(sald), unknown);
+        EXPECT_EQ(int(calls("THospital.guardarNovedadSalida").size()), saves);
+        reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {{"OTRAS MALFORMACIONES", 0}}));
+        EXPECT_EQ(s(accept(sald)), "");
+        ASSERT_EQ(int(calls("THospital.guardarNovedadSalida").size()), saves + 1);
+        EXPECT_TRUE(calls("THospital.guardarNovedadSalida").last().param(QStringLiteral("DatosForm")).contains(
+            QStringLiteral("\"OTRAS MALFORMACIONES\"")));
+        fd::processEvents();
+    }
+}
+
 TEST_F(Discharge, AnOutpatientsOrderNeitherWaitsForNursingNorChecksMedicines)
 {
     replyParams(hubIngreso({{"TipoSerId", "E"}, {"HoraEnt", dateTime(2024, 3, 2, 7, 0)}}), {});
@@ -270,3 +294,4 @@ TEST_F(Discharge, ModifyingOpensTheSameClassAndChecksOnlyTheEditTime)
 
 } // namespace
 } // namespace padm
+
