@@ -553,6 +553,7 @@ void TfrmPatientAdmissionEdit::bindChecks()
         text = dbHistoriaIdPropertiesValidate(value.toString());
         error = !text.isEmpty();
     };
+    markCodeBox(*dbHistoriaId);
     lbHistoriaPyP->OnClick = [this] { guarded([this] { lbHistoriaPyPClick(); }); };
     lbConsultaAmb->OnClick = [this] { guarded([this] { lbConsultaAmbClick(); }); };
     lbConsultaUrg->OnClick = [this] { guarded([this] { lbConsultaClick(); }); };
@@ -1059,6 +1060,10 @@ void TfrmPatientAdmissionEdit::btAceptarClick()
     TClientDataSet* ing = dmLocal->tbIngreso;
 
     VerificarOnExits();
+    // A patient, insurer, institution or diagnosis refused when typed is still shown while
+    // the row keeps what was there before: each is checked again, so the admission is
+    // never saved for other data than the form shows.
+    recheckCodeBoxes(this);
     VerificarRequerido(cbTipoSerId, QStringLiteral("No se ha especificado el tipo de Ingreso"));
     VerificarRequerido(dbHistoriaId, QStringLiteral("No se ha especificado la identificación del paciente"));
     VerificarRequerido(dbTipoAtenId, QStringLiteral("No se ha especificado el Tipo de Atención"));

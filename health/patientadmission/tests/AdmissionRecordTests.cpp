@@ -7,6 +7,8 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QPointer>
+
 namespace padm {
 namespace {
 
@@ -137,6 +139,45 @@ TEST_F(AdmissionRecord, ThePatientIsCheckedAsItIsChosen)
     }
     fd::processEvents();
     EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmBeneficiariesEdit")).isEmpty());
+}
+
+// A patient or an insurer refused when typed stays in its box while the admission row
+// keeps what it had: the save checks it again and stops, so the admission is never sent
+// for another patient or insurer than the one shown.
+TEST_F(AdmissionRecord, ARefusedPatientOrInsurerIsNotSavedUnderTheEarlierOne)
+{
+    reply("THospital.ActualizarIngreso", table("result", kIngresosColumns, {{{"IngresoId", 1600}, {"Estado", "AC"}}}));
+    reply("THospital.getContratoXNumero", table("result", kContratoColumns, {contrato(90, "CON000", "M")}));
+    const QString fallecido = QStringLiteral("El usuario especificado se encuentra reportado cómo Fallecido.");
+    const QString sinAseguradora = QStringLiteral("El código de Aseguradora especificado no fue encontrado");
+    struct Case {
+        const char* what;
+        const char* box;
+        const char* atencion;   // the care type chosen first
+        QString refusal;
+    } cases[] = {
+        {"a deceased patient typed over the chosen one", "dbHistoriaId", "C", fallecido},
+        {"an insurer not found", "dbEntidadId", "E", sinAseguradora},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+        TfrmBase* record = newRecord();
+        const QPointer<TfrmBase> alive(record);   // a save closes it
+        ASSERT_EQ(choosePatient(record), QString());
+        ASSERT_EQ(choose(record, "dbTipoAtenId", c.atencion), QString());
+        at<TCheckGroup>(record, "cbRemitido")->setValue(QStringLiteral("NO"));
+        ASSERT_EQ(typeInto(record, "dbMotivo", "DOLOR FUERTE"), QString());
+        reply("THospital.getBeneficiXNitUrg",
+              pacienteReply({paciente("CC", dateTime(1950, 1, 1), {{"HistoriaId", 99}, {"Fallecido", "S"}})}));
+        reply("THospital.getEntidadXCodigo", table("result", {"FondoId:I", "CodigoFdo:S20", "NombreFdo", "Estado:S2"}, {}));
+        EXPECT_EQ(typeInto(record, c.box, "555"), c.refusal);
+        EXPECT_EQ(accept(record), c.refusal);
+        EXPECT_TRUE(calls("THospital.ActualizarIngreso").isEmpty());
+        if (alive)
+            record->Close(mrCancel);
+        fd::processEvents();
+    }
 }
 
 TEST_F(AdmissionRecord, IncompletePatientDataOpenThePatientEditor)
@@ -327,3 +368,4 @@ TEST_F(AdmissionRecord, ModifyVoidAndViewModes)
 
 } // namespace
 } // namespace padm
+
