@@ -130,10 +130,9 @@ StringList TfrmPatientAdmissionNovd::novedades() const
     for (tb->First(); !tb->Eof(); tb->Next()) {
         const QString tipo = FormHelpers::fieldText(tb, QStringLiteral("TipoNov"));
         const QString novedad = FormHelpers::fieldText(tb, QStringLiteral("Novedad"));
-        if (tipo.isEmpty())
-            lineas.add(novedad);
-        else
-            lineas.setValue(tipo, novedad);
+        // Every notice left goes back as its own line: two of one type (as the server
+        // stores them) are two notices, and neither may be lost on saving.
+        lineas.add(tipo.isEmpty() ? novedad : tipo + lineas.nameValueSeparator() + novedad);
     }
     if (keep > 0)
         tb->SetRecNo(keep);

@@ -20,9 +20,8 @@ public:
 
     void doCreateForm(StringList& AParams) override;
     void btAceptarClick();
-    // The notices left in the list as the lines sent back: one per type, the later
-    // row's text winning over an earlier one of the same type; a notice stored without
-    // a type goes back as its own line.
+    // The notices left in the list as the lines sent back, one per row in their order
+    // (two of one type stay two); a notice stored without a type goes back as it was.
     StringList novedades() const;
     // Removes the focused notice (only while the user may save).
     void eliminarNovedad();

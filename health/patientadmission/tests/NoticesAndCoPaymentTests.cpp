@@ -84,8 +84,9 @@ TEST_F(AdmissionNotices, ListsTheNoticesAndSendsBackTheOnesLeft)
     TfrmBase* list = openList(ingreso({{"Novedades", lines}}));
     ASSERT_NE(list, nullptr);
     stored(lines);
-    reply("THospital.ActualizarNovsIngreso",
-          ingresoRow(ingreso({{"Novedades", "ALERGIA=ALERGICO TAMBIEN AL YODO\r\n"}})));
+    const QString left =
+        QStringLiteral("ALERGIA=PACIENTE ALERGICO A LA PENICILINA\r\nALERGIA=ALERGICO TAMBIEN AL YODO\r\n");
+    reply("THospital.ActualizarNovsIngreso", ingresoRow(ingreso({{"Novedades", left}})));
     bool ran = false;
     openNotices(list, [&](TfrmBase& form) {
         ran = true;
@@ -107,12 +108,13 @@ TEST_F(AdmissionNotices, ListsTheNoticesAndSendsBackTheOnesLeft)
         EXPECT_EQ(accept(&form), QString());
     });
     ASSERT_TRUE(ran);
-    // One line per type, the later row's text kept; the empty line is not sent back.
+    // Every notice left, both of one type in their order (neither allergy is lost); the
+    // empty line is not sent back.
     const QList<StandInRequest> saves = calls("THospital.ActualizarNovsIngreso");
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves[0].paramNames(), (QStringList{"IngresoId", "Novedades"}));
     EXPECT_EQ(saves[0].param(QStringLiteral("IngresoId")), QStringLiteral("1521"));
-    EXPECT_EQ(saves[0].param(QStringLiteral("Novedades")), QStringLiteral("ALERGIA=ALERGICO TAMBIEN AL YODO\r\n"));
+    EXPECT_EQ(saves[0].param(QStringLiteral("Novedades")), left);
     const auto* r = request(QStringLiteral("TfrmPatientAdmissionNovd"));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->params, QStringList{"IngresoId=1521"});
@@ -120,7 +122,7 @@ TEST_F(AdmissionNotices, ListsTheNoticesAndSendsBackTheOnesLeft)
     EXPECT_TRUE(r->results.contains(QStringLiteral("Operacion=1")));
     EXPECT_TRUE(r->resultObjects.contains(QStringLiteral("Ingreso")));
     // The list took the returned row.
-    EXPECT_EQ(listField(list, "Novedades"), QStringLiteral("ALERGIA=ALERGICO TAMBIEN AL YODO\r\n"));
+    EXPECT_EQ(listField(list, "Novedades"), left);
 }
 
 TEST_F(AdmissionNotices, ANoticeStoredWithoutATypeIsShownAndKept)
