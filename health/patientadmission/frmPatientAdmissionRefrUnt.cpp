@@ -219,6 +219,12 @@ void TfrmPatientAdmissionRefr::beforePrint()
     detalle->CreateDataSet();
 }
 
+void TfrmPatientAdmissionRefr::ValidarDatosEntrada()
+{
+    CareEventForm::ValidarDatosEntrada();
+    recheckCodeBoxes(this);
+}
+
 void TfrmPatientAdmissionRefr::ModificarRegistro()
 {
     // Anyone may modify a referral while it is open: no owner, no edit time.

@@ -17,6 +17,9 @@ public:
     ~TfrmPatientAdmissionRefr() override;
 
     void ModificarRegistro() override;
+    // Nothing is required; a professional or city the checks refused is looked up again,
+    // so the referral never travels with a code that was not found.
+    void ValidarDatosEntrada() override;
 
     // The physical-examination text of a consultation's zones: one line per zone with a
     // finding, "Nombre - Resultado" and a carriage return, in the rows' order.

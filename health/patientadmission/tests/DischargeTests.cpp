@@ -147,8 +147,10 @@ TEST_F(Discharge, AnUnknownDiagnosisIsNeverSaved)
         EXPECT_EQ(choose(sald, "CondicionSalida", QStringLiteral("1")), QString());
         reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {}));
         EXPECT_EQ(typeInto(sald, box, QStringLiteral("Q99")), unknown);
+        const QPointer<TfrmBase> alive(sald);   // a save closes it
         EXPECT_EQ(accept(sald), unknown);
         EXPECT_EQ(int(calls("THospital.guardarNovedadSalida").size()), saves);
+        ASSERT_TRUE(alive) << "saved with the unknown code";
         reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {{"OTRAS MALFORMACIONES", 0}}));
         EXPECT_EQ(s(accept(sald)), "");
         ASSERT_EQ(int(calls("THospital.guardarNovedadSalida").size()), saves + 1);

@@ -8,6 +8,8 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QPointer>
+
 namespace padm {
 namespace referral_tests {
 
@@ -132,6 +134,42 @@ TEST_F(Referral, TheProfessionalCityAndDiagnosisChecks)
     reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {{"COLERA", 1}}));
     EXPECT_EQ(typeInto(refr, "DiagnosticoSal", QStringLiteral("A00")), QString());
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+}
+
+// Nothing is required, but a code the checks refused is not sent as if it had been found:
+// the save stops on it until it is corrected or cleared.
+TEST_F(Referral, ARefusedCodeStopsTheSave)
+{
+    struct Case {
+        const char* box;
+        const char* method;
+        QByteArray none;
+        const char* refusal;
+    } cases[] = {
+        {"MedicoRemite", "THospital.getPersonalXCodigo", Reply().table("result", {"CodigoUsr:S20", "NombreUsr"}, {}),
+         "El Código de Usuario especificado no es un código de usuario válido"},
+        {"CiudadAcomp", "TContable.getCiudad", Reply().table("result", {"CiudadId:S10", "NombreCiudad", "Region"}, {}),
+         "La ciudad especificada no es una ciudad válida"},
+        {"DiagnosticoSal", "THospital.getDiagnostico", Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {}),
+         "El código de Diagnóstico especificado no fue encontrado"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const int saves = int(calls("THospital.guardarReferenciaRem").size());
+        TfrmBase* refr = open(kRefr, {"IngresoId=1520", "Operacion=0"});
+        ASSERT_NE(refr, nullptr);
+        const QPointer<TfrmBase> alive(refr);   // a save closes it
+        reply(QString::fromLatin1(c.method), c.none);
+        EXPECT_EQ(typeInto(refr, c.box, QStringLiteral("NOEXISTE")), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(accept(refr), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(int(calls("THospital.guardarReferenciaRem").size()), saves);
+        ASSERT_TRUE(alive) << "saved with the refused code";
+        // Cleared, the referral saves as one without that code.
+        EXPECT_EQ(typeInto(refr, c.box, QString()), QString());
+        EXPECT_EQ(accept(refr), QString());
+        EXPECT_EQ(int(calls("THospital.guardarReferenciaRem").size()), saves + 1);
+        fd::processEvents();
+    }
 }
 
 TEST_F(Referral, AnyoneModifiesAnOpenReferral)
