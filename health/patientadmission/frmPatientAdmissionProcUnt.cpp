@@ -468,16 +468,26 @@ void TfrmPatientAdmissionProc::dbTarifaIdPropertiesChange()
         dmLocal->svrCont->CloseConexion();
         return;
     }
-    // An error leaves the line's values as they were.
-    const serviceline::ServicePrice price =
-        serviceline::priceService(*dmLocal->svrCont, {.HistoriaId = fieldLargeInt(FIngreso, QStringLiteral("HistoriaId")),
-                                                      .ContratoId = FContratoId,
-                                                      .TipoSerId = ingresoText("TipoSerId"),
-                                                      .ProductoId = producto,
-                                                      .CodigoTar = tarifa,
-                                                      .ProgPyPId = FProgPyPId,
-                                                      .FechaDoc = {},
-                                                      .sendDate = false});
+    // An error leaves the line's values as they were, and the tariff box shows the line's
+    // tariff again: the description saved with the line is the box's text.
+    serviceline::ServicePrice price;
+    try {
+        price = serviceline::priceService(*dmLocal->svrCont,
+                                          {.HistoriaId = fieldLargeInt(FIngreso, QStringLiteral("HistoriaId")),
+                                           .ContratoId = FContratoId,
+                                           .TipoSerId = ingresoText("TipoSerId"),
+                                           .ProductoId = producto,
+                                           .CodigoTar = tarifa,
+                                           .ProgPyPId = FProgPyPId,
+                                           .FechaDoc = {},
+                                           .sendDate = false});
+    } catch (...) {
+        FFillingTarifas = true;
+        FormHelpers::ScopeExit shown([this] { FFillingTarifas = false; });
+        const QString actual = lineText("CodigoTar");
+        dbTarifaId->setEditValue(actual.isEmpty() ? QVariant() : QVariant(actual));
+        throw;
+    }
     serviceline::editRecord(r);
     put(r, "CodigoTar", tarifa);
     r->FieldByName(QStringLiteral("ValorUNT"))->SetAsCurrency(price.unit);

@@ -116,6 +116,31 @@ TEST_F(LineEditor, TheProductIsCheckedPricedByItsTariffAndSplitInWholeUnits)
     });
 }
 
+// The server cannot price another tariff: the line keeps its price and its tariff, and the
+// box shows that tariff again, so the line is not accepted with another tariff's text.
+TEST_F(LineEditor, ATariffThatCannotBePricedLeavesTheLineAsItWas)
+{
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    TClientDataSet* detalle = dataset(record, "tbDetalle");
+    withEditor(record, "acNuevo", [&](TfrmBase& editor) {
+        ASSERT_EQ(typeLine(editor, "890202"), QString());
+        TClientDataSet* l = linea(editor);
+        server.on(QStringLiteral("THospital.LiquidarServicioOrden"), StandInReply::exception(QStringLiteral("sin tarifa")));
+        choose(&editor, "dbTarifaId", "SOAT1");
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: sin tarifa"));
+        EXPECT_EQ(at<ImageComboBox>(&editor, "dbTarifaId")->editValue().toString(), QStringLiteral("ISS01"));
+        EXPECT_EQ(text(l, "CodigoTar"), QStringLiteral("ISS01"));
+        EXPECT_EQ(money(l, "ValorUNT"), Currency::fromInt(35000));
+        EXPECT_EQ(aceptar(editor), QString());
+        fd::clickButton(&editor, QStringLiteral("btCancelar"));
+    });
+    fd::processEvents();
+    ASSERT_EQ(detalle->RecordCount(), 1);
+    EXPECT_EQ(text(detalle, "CodigoTar"), QStringLiteral("ISS01"));
+    EXPECT_EQ(text(detalle, "Descripcion"), QStringLiteral("CONSULTA ISS - (ISS01)"));
+}
+
 TEST_F(LineEditor, AProductOrCostCentreThatCannotBeChargedIsRefused)
 {
     const struct {
