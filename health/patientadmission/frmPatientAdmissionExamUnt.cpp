@@ -4,6 +4,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionGrids.h"
@@ -274,6 +275,10 @@ void TfrmPatientAdmissionExam::btAceptarClick()
         setFocusCtl(tvExamenSel);
         throw AppError(QStringLiteral("No se ha seleccionado ningún examen para cargar a la lista"));
     }
+    // A professional the check refused stays typed with no one behind it: checked again,
+    // so the exams never go back with an unknown professional.
+    if (FMedico)
+        recheckCodeBox(*dbMedicoId);
     if (FMedico && dbMedicoId->Text().trimmed().isEmpty()) {
         setFocusCtl(dbMedicoId);
         throw AppError(QStringLiteral("No se ha especificado Profesional para los exàmenes seleccionados"));

@@ -238,9 +238,15 @@ TEST_F(ExamPicker, AnOrderOutsideThePlanTakesNoExam)
     pick({"Regimen=1", "Medico=S"}, [this](TfrmBase& p) {
         EXPECT_EQ(tickExam(p, 0), QString());
         EXPECT_EQ(s(accept(&p)), "No se ha especificado Profesional para los exàmenes seleccionados");
+        // A code not found is not taken for a professional when accepting.
+        const QString invalido = QStringLiteral("El Código de Usuario especificado no es un código de usuario válido");
+        EXPECT_EQ(typeInto(&p, "dbMedicoId", "NADIE"), invalido);
+        EXPECT_EQ(accept(&p), invalido);
+        EXPECT_TRUE(pickedResults.isEmpty());
         EXPECT_EQ(typeInto(&p, "dbMedicoId", "MED77"), QString());
         EXPECT_EQ(accept(&p), QString());
     }, kExam);
+    EXPECT_EQ(pickedResults, (QStringList{"Ordenes", "Medico"}));
 }
 
 } // namespace
