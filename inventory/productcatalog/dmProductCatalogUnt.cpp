@@ -37,8 +37,8 @@ QList<DataSetSpec> tables()
         {.name = "tbEmpresa"},
         {.name = "tbPrecio"},
         {.name = "tbCargue"},
-        // The stock card's own handler comes with the stock card.
-        {.name = "tbDetalle"},
+        // The stock card's handler lives with the stock card.
+        {.name = "tbDetalle", .beforePost = &TdmProductCatalog::tbDetalleBeforePost},
         {.name = "tbKardexFld",
          .fields = {TFieldDef("NumeroDoc", ftString, 50), TFieldDef("Entrada", ftCurrency),
                     TFieldDef("Salida", ftCurrency), TFieldDef("CostoUnd", ftCurrency), TFieldDef("IndAnexo", ftInteger),

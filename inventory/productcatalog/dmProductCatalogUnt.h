@@ -60,6 +60,12 @@ public:
     static void tbComponentesBeforePost(TClientDataSet& DataSet);
     // Component costs show as "#,##0.00".
     static void tbCmpFldAfterOpen(TClientDataSet& DataSet);
+    // A stock card's movement (rows with a field NumeroDoc only): the document shown
+    // ("<TipoDocId>-<Documento>", a transfer "TR -<TrasladoId>"), the quantity under
+    // "Salida" for an exit ("S") and under "Entrada" otherwise, the unit cost of a
+    // quantity above 0 rounded to four decimals with halves to the even neighbour, and
+    // the document referred to (the one affected wins over the delivery note).
+    static void tbDetalleBeforePost(TClientDataSet& DataSet);
 
     TClientDataSet* tbProductos;     // rows of a product list
     TClientDataSet* tbParams;        // the one-row search filter, sent whole as "Params"

@@ -114,7 +114,6 @@ inline QByteArray productoParam(const QVariantMap& record, const QList<QVariantL
 
 // The forms of other issues the list opens, as doubles that close at once.
 inline const QStringList kDoubles{"TfrmProductCatalogIBar", "TfrmStockInquirySald",
-                                  "TfrmProductCatalogKarx", "TfrmProductCatalogKdxr",
                                   "TfrmProductCatalogVBar", "TfrmProductCatalogVCom", "TfrmProductCatalogVarb"};
 
 // The lists of the health page's and the medicines page's image combos.
@@ -156,6 +155,10 @@ protected:
         server.on(QStringLiteral("TInventar.getFotoProducto"), StandInReply::object("{}"));
         reply("TInventar.getProveedoresProducto", Reply().table("result", kTercCols, {}));
         reply("TInventar.getClientesProducto", Reply().table("result", kTercCols, {}));
+        // The stock cards: one inventory month, no movement.
+        reply("TInventar.getPeriodosInv", Reply().table("result", {"PeriodoId:I", "NombrePer"}, {{202403, "MARZO 2024"}}));
+        reply("TInventar.getMovimientoKardexImpr", Reply().table("result", {"FechaMov:D", "CantidadInv:C"}, {}));
+        reply("TInventar.getMovimientoKdxImpr", Reply().table("result", {"FechaMov:D", "Entrada:C"}, {}));
     }
     void TearDown() override
     {
