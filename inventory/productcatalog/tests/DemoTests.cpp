@@ -151,4 +151,32 @@ TEST(ProductCatalogDemo, TheStoreCatalogueShowsItsFoldersAndAPlacedProduct)
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
+// "Detalle Movimiento" docks the stock card of the focused product on the newest month,
+// each movement with its document.
+TEST(ProductCatalogDemo, TheStockCardOfAProductOpensFromTheList)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ProductCatalog.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(901);
+    ASSERT_NE(item, nullptr);
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("ProductoId"), 101));
+    list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
+    ASSERT_TRUE(list->acManager->find(QStringLiteral("acKardex"))->execute());
+    fd::processEvents();
+    TfrmBase* card = demo.main->activeForm();
+    ASSERT_NE(card, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(card->Caption(), QStringLiteral("Kardex ACET500"));
+    auto* grid = card->findChild<GridView*>(QStringLiteral("tvDatos"));
+    ASSERT_TRUE(grid && grid->DataSet());
+    QStringList documentos;
+    for (TClientDataSet* rows = grid->DataSet(); !rows->Eof(); rows->Next())
+        documentos << rows->FieldByName(QStringLiteral("NumeroDoc"))->AsString();
+    EXPECT_EQ(documentos, (QStringList{"FC-1021", "TR -45", "FV-3310"}));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace
