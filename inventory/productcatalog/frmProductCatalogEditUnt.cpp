@@ -16,6 +16,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"

@@ -114,7 +114,7 @@ inline QByteArray productoParam(const QVariantMap& record, const QList<QVariantL
 
 // The forms of other issues the list opens, as doubles that close at once.
 inline const QStringList kDoubles{"TfrmProductCatalogIBar", "TfrmStockInquirySald",
-                                  "TfrmProductCatalogVBar", "TfrmProductCatalogVCom", "TfrmProductCatalogVarb"};
+                                  "TfrmProductCatalogVBar"};
 
 // The lists of the health page's and the medicines page's image combos.
 inline QByteArray paramSalud()
@@ -138,8 +138,10 @@ protected:
     void SetUp() override
     {
         ModuleFixture::SetUp();
+        // Once per program: a class registered again is reported as a conflict.
         for (const QString& cls : kDoubles)
-            picklists::installDouble(cls);
+            if (!FormRegistry::isRegistered(cls))
+                picklists::installDouble(cls);
         picklists::reset();
         reply("TInventar.getProductosParam",
               listReply({producto(55, "P55", "ACETAMINOFEN"), producto(57, "P57", "JABON", "AC", "S"),
