@@ -1,6 +1,6 @@
 #include "inventory/inventorysettings/frmInventorySettingsTImEUnt.h"
 
-#include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "inventory/inventorysettings/LedgerAccountsUnt.h"
 #include "inventory/inventorysettings/TaxTypesUnt.h"
 #include "inventory/inventorysettings/dmInventorySettingsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -12,21 +12,6 @@
 #include <QLabel>
 
 namespace {
-
-// A ledger account of the rate: auxiliary and known; its name goes into the record.
-CodeCheck cuenta(const char* AObjectName, const char* ANameField)
-{
-    CodeCheck c = accountCheck(QLatin1String(AObjectName));
-    c.assign = {{QLatin1String(ANameField), QStringLiteral("NombreCuenta")}};
-    return c;
-}
-
-PickBinding plan(const char* AObjectName)
-{
-    return PickBinding{.objectName = QLatin1String(AObjectName),
-                       .library = QStringLiteral("CHARTOFACCOUNTS.BPL"),
-                       .cls = QStringLiteral("TfrmChartOfAccountsView")};
-}
 
 FieldSpec cuentaField(const char* AField, const char* ANameField)
 {
@@ -57,11 +42,13 @@ const CatalogEditorSpec kTImE{
     .required = {{.objectName = "dbCodigoTar", .message = "No se ha especificado el Código para la Tarifa de Impuesto"},
                  {.objectName = "dbCuentaVta",
                   .message = "No se ha especificado una cuenta contable. Este dato es requerido"}},
-    .checks = {cuenta("dbCuentaVta", "NombreCtaVta"), cuenta("dbCuentaDev", "NombreCtaDev"),
-               cuenta("dbCuentaCom", "NombreCtaCom"), cuenta("dbCuentaCDev", "NombreCtaCDev"),
-               cuenta("dbCuentaCRet", "NombreCtaCRet")},
-    .picks = {plan("dbCuentaVta"), plan("dbCuentaDev"), plan("dbCuentaCom"), plan("dbCuentaCDev"),
-              plan("dbCuentaCRet")},
+    .checks = {LedgerAccounts::check("dbCuentaVta", "NombreCtaVta"),
+               LedgerAccounts::check("dbCuentaDev", "NombreCtaDev"),
+               LedgerAccounts::check("dbCuentaCom", "NombreCtaCom"),
+               LedgerAccounts::check("dbCuentaCDev", "NombreCtaCDev"),
+               LedgerAccounts::check("dbCuentaCRet", "NombreCtaCRet")},
+    .picks = {LedgerAccounts::pick("dbCuentaVta"), LedgerAccounts::pick("dbCuentaDev"), LedgerAccounts::pick("dbCuentaCom"),
+              LedgerAccounts::pick("dbCuentaCDev"), LedgerAccounts::pick("dbCuentaCRet")},
     .saveMethod = "ActualizarTarifaImpuesto",
     .resultName = "TipoImpto",
 };
