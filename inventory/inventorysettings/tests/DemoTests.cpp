@@ -7,14 +7,16 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/NavBar.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
+#include "platform/widgets/SmallEditors.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -33,7 +35,8 @@ TEST(InventorySettingsDemo, WarehousesAndVatRatesOpenFromTheRibbon)
         const char* caption;
         int rows;
     };
-    for (const Case& c : {Case{902, "Bodegas", "Bodegas / Almacenes", 3}, Case{903, "Tarifas de I.V.A.", "Tarifas de I.V.A.", 3}}) {
+    for (const Case& c :
+        {Case{902, "Bodegas", "Bodegas / Almacenes", 3}, Case{903, "Tarifas de I.V.A.", "Tarifas de I.V.A.", 3}}) {
         SCOPED_TRACE(c.text);
         QToolButton* item = demo.main->ribbon()->findItem(c.item);
         ASSERT_NE(item, nullptr);
@@ -86,11 +89,12 @@ TEST(InventorySettingsDemo, TheSettingsHubDocksEachCatalogueWithSampleRows)
         int rows;
     };
     for (const Case& c : {Case{1, "LÍNEA", 3}, Case{2, "Familias de Productos", 3}, Case{3, "Grupos de Productos", 5},
-                          Case{10, "Bodegas / Almacenes", 3}, Case{20, "Tarifas de I.V.A.", 3},
-                          Case{4, "Unidades", 4}, Case{31, "Tipos de Traslado", 2}, Case{32, "Tipos de Solicitud", 2},
-                          Case{33, "Tipos de Pedido", 2}, Case{40, "Unidades de Producción", 3},
-                          Case{41, "Listado de Actividades", 2},
-                          Case{50, "Listado Tiendas Virtuales", 2}, Case{61, "Facturación Electronica", 3}, Case{30, "Transacciones de Inventario", 6}}) {
+             Case{10, "Bodegas / Almacenes", 3}, Case{20, "Tarifas de I.V.A.", 3}, Case{4, "Unidades", 4},
+             Case{31, "Tipos de Traslado", 2}, Case{32, "Tipos de Solicitud", 2}, Case{33, "Tipos de Pedido", 2},
+             Case{40, "Unidades de Producción", 3}, Case{41, "Listado de Actividades", 2},
+             Case{50, "Listado Tiendas Virtuales", 2}, Case{61, "Facturación Electronica", 3},
+             Case{62, "Formas de Pago", 3}, Case{63, "Puntos de venta", 2},
+             Case{30, "Transacciones de Inventario", 6}}) {
         SCOPED_TRACE(c.caption);
         ASSERT_NE(bar->findItem(c.itemId), nullptr);
         fd::click(bar->findItem(c.itemId));
@@ -110,6 +114,56 @@ TEST(InventorySettingsDemo, TheSettingsHubDocksEachCatalogueWithSampleRows)
     ASSERT_NE(interfaz, nullptr) << demo.messages.texts().join('\n').toStdString();
     EXPECT_EQ(interfaz->headerValue(0)->text(), QStringLiteral("EC - ENTRADA POR COMPRAS"));
     EXPECT_EQ(interfaz->tbDatos()->RecordCount(), 1);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// The payment forms and the points of sale, docked from the hub: each editor on the
+// record of its row, with the lists it offers filled.
+TEST(InventorySettingsDemo, PaymentFormsAndPointsOfSaleEditTheirSampleRecords)
+{
+    moduletest::DemoProgram demo({QStringLiteral("InventorySettings.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    fd::click(demo.main->ribbon()->findItem(906));
+    fd::processEvents();
+    TfrmBase* view = demo.main->activeForm();
+    ASSERT_NE(view, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* bar = fd::find<NavBar>(view, QStringLiteral("nbOpcion"));
+    auto* pages = fd::find<PageControl>(view, QStringLiteral("pcPrograma"));
+    struct Case {
+        int itemId;
+        const char* keyField;
+        QVariant key;
+        const char* control; // a text box of the editor
+        const char* text;
+        const char* list; // a list the editor fills
+        int items;
+    };
+    for (const Case& c : {Case{62, "FormaPagId", 3, "dbNombrePago", "CREDITO 30 DIAS", "clTipoFact", 2},
+             Case{63, "PuestoPC", QStringLiteral("CAJA1"), "dbPuestoPC", "CAJA1", "dbFormaPagId", 3}}) {
+        SCOPED_TRACE(c.itemId);
+        fd::click(bar->findItem(c.itemId));
+        fd::processEvents();
+        auto* list = dynamic_cast<CatalogListForm*>(pages->currentWidget());
+        ASSERT_TRUE(list && list->tbDatos()->Locate(QLatin1String(c.keyField), c.key))
+            << demo.messages.texts().join('\n').toStdString();
+        list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
+        QString text;
+        int items = -1;
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_TRUE(modal);
+            auto* editor = modal->findChild<TfrmBase*>();
+            ASSERT_TRUE(editor);
+            text = fd::find<TextEdit>(editor, QLatin1String(c.control))->text();
+            if (auto* checks = editor->findChild<QListWidget*>(QLatin1String(c.list)))
+                items = checks->count();
+            else
+                items = fd::find<QComboBox>(editor, QLatin1String(c.list))->count();
+            fd::clickButton(editor, QStringLiteral("btCerrar"));
+        });
+        ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_EQ(items, c.items);
+    }
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
@@ -135,7 +189,7 @@ TEST(InventorySettingsDemo, TheParametersDialogDocksWithTheCompanysValues)
     EXPECT_EQ(fd::find<TextEdit>(parm, QStringLiteral("dbURLTienda"))->text(), QStringLiteral("TIENDA.EJEMPLO.CO"));
     EXPECT_EQ(fd::find<LookupComboBox>(parm, QStringLiteral("dbCodigoBod"))->Text(), QStringLiteral("B01"));
     EXPECT_EQ(fd::find<DateTimeEdit>(parm, QStringLiteral("dbFecActExistencias"))->dateTime(),
-              QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+        QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 
     // From the menu the same dialog comes up on its own; "Cancelar" sends nothing.

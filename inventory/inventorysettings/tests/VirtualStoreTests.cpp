@@ -3,6 +3,7 @@
 #include "inventory/inventorysettings/tests/InventorySettingsFixture.h"
 
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 namespace inv {
 namespace {
