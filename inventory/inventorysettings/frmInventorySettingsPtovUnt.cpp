@@ -8,6 +8,7 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "inventory/inventorysettings/dmInventorySettingsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const CatalogListSpec kPtov{
     .gates = {{.rule = byOption("POS"), .withheld = Act::All}},
     .excelName = "Puntos de Venta",
     .pick = {.supported = true, .resultField = "PuestoPC", .hideColumns = {"NombreAgen", "NombrePago"}},
+    .afterLoad = [](CatalogListForm& list) { list.acCerrar->setHint(QStringLiteral("Cerrar la Ventana")); },
     .dataModule = makeInventorySettingsData,
     .hints
     = {"Nuevo Punto de Venta", "Modificar Punto de Venta", "Eliminar Punto de Venta", "Seleccionar Punto de Venta"},

@@ -62,6 +62,7 @@ TEST_F(PointsOfSale, TheListAsksTheRightOfPointsOfSaleAndSalesInvoicingPicksTheC
         ASSERT_TRUE(list);
         EXPECT_EQ(asked, QStringList{QString::fromLatin1(program)});
         EXPECT_FALSE(catalog->enabled(*list, "acNuevo"));
+        EXPECT_EQ(list->acCerrar->hint(), QStringLiteral("Cerrar la Ventana"));
         EXPECT_EQ(shownCaptions(*list),
             (QStringList{"Nombre PC", "T.D.", "Nombre de Bodega", "Cliente", "Nombre del Cliente",
                 "Nombre del Vendedor", "Forma de Pago"}));
