@@ -113,8 +113,7 @@ inline QByteArray productoParam(const QVariantMap& record, const QList<QVariantL
 }
 
 // The forms of other issues the list opens, as doubles that close at once.
-inline const QStringList kDoubles{"TfrmProductCatalogIBar", "TfrmStockInquirySald",
-                                  "TfrmProductCatalogVBar"};
+inline const QStringList kDoubles{"TfrmStockInquirySald"};
 
 // The lists of the health page's and the medicines page's image combos.
 inline QByteArray paramSalud()
@@ -161,6 +160,12 @@ protected:
         reply("TInventar.getPeriodosInv", Reply().table("result", {"PeriodoId:I", "NombrePer"}, {{202403, "MARZO 2024"}}));
         reply("TInventar.getMovimientoKardexImpr", Reply().table("result", {"FechaMov:D", "CantidadInv:C"}, {}));
         reply("TInventar.getMovimientoKdxImpr", Reply().table("result", {"FechaMov:D", "Entrada:C"}, {}));
+        // A product without bar codes of its own.
+        reply("TInventar.getProductosCodBarras",
+              Reply()
+                  .table("result", {"ProductoId:I", "ItemBarId:I", "CodigoAlt:S20", "UnidadAlt:I", "LoteNro:S30"}, {})
+                  .table("Producto", {"ProductoId:I", "CodigoProd:S15", "NombreProd", "DetalleInv:S1"},
+                         {{55, "P55", "ACETAMINOFEN", "N"}}));
     }
     void TearDown() override
     {
