@@ -13,6 +13,7 @@
 #include "platform/widgets/TreeList.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/ModuleFixture.h"
 
 #include <QToolButton>
 
@@ -176,6 +177,47 @@ TEST(ProductCatalogDemo, TheStockCardOfAProductOpensFromTheList)
     for (TClientDataSet* rows = grid->DataSet(); !rows->Eof(); rows->Next())
         documentos << rows->FieldByName(QStringLiteral("NumeroDoc"))->AsString();
     EXPECT_EQ(documentos, (QStringList{"FC-1021", "TR -45", "FV-3310"}));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// The gloves' bar codes from the product list: the unit of each code named, the size and
+// colour of the one kept by size and colour, an edited code saved.
+TEST(ProductCatalogDemo, TheBarCodesOfAProductOpenFromTheListAndAnEditedCodeIsSaved)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ProductCatalog.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(901);
+    ASSERT_NE(item, nullptr);
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("ProductoId"), 102));
+    list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
+    list->updateActions();
+    ASSERT_TRUE(list->detailAction(QStringLiteral("acCodBarras"))->execute());
+    fd::processEvents();
+    auto* codigos = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(codigos, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(codigos->Caption(), QStringLiteral("Códigos de Barra"));
+    EXPECT_EQ(moduletest::rowsOf(*codigos->tbDatos(), {"CodigoAlt", "UndFactor1", "Talla", "Color"}),
+              (QStringList{"7707123400019|PAR||", "7707123400033|PAR|M|AZUL", "7707123400040|CAJ||"}));
+    EXPECT_TRUE(codigos->tvDatos->columnByField(QStringLiteral("NomColor"))->Visible());
+    ASSERT_TRUE(codigos->tbDatos()->Locate(QStringLiteral("ItemBarId"), 2));
+    codigos->tvDatos->focusRecNo(codigos->tbDatos()->RecNo());
+    bool saved = false;
+    fd::whenModal([&saved](QWidget* modal) {
+        auto* editor = qobject_cast<TfrmBase*>(modal);
+        if (!editor)
+            editor = modal ? modal->findChild<TfrmBase*>() : nullptr;
+        ASSERT_TRUE(editor);
+        saved = !fd::find<QWidget>(editor, QStringLiteral("dbTalla"))->isHidden();
+        fd::clickButton(editor, QStringLiteral("btAceptar"));
+    });
+    codigos->updateActions();
+    ASSERT_TRUE(codigos->acEditar->execute());
+    fd::processEvents();
+    EXPECT_TRUE(saved);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
