@@ -45,18 +45,11 @@ QString rowsText(TClientDataSet& ARows, const ClipboardLayout& ALayout)
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-void addActions(CatalogListForm& AList, const ClipboardLayout& ALayout, const QString& APasteCaption,
-                std::function<void()> APaste)
+Action* addPasteAction(CatalogListForm& AList, const QString& APasteCaption, std::function<void()> APaste,
+                       const QString& AImage)
 {
     CatalogListForm* list = &AList;
-    Action* copy = FormHelpers::addAction(*AList.acManager, &AList, QStringLiteral("acPegarP"),
-                                          QStringLiteral("Copiar al Portapapel"));
-    copy->setExecuteHandler([list, ALayout](Action&) {
-        ClipboardService::instance().setText(rowsText(*list->tbDatos(), ALayout));
-    });
-    copy->setUpdateHandler([](Action& a) { a.setEnabled(true); });
-
-    Action* paste = FormHelpers::addAction(*AList.acManager, &AList, QStringLiteral("acPegar"), APasteCaption);
+    Action* paste = FormHelpers::addAction(*AList.acManager, &AList, QStringLiteral("acPegar"), APasteCaption, AImage);
     paste->setExecuteHandler([list, run = std::move(APaste)](Action&) {
         run();
         StringList none;
@@ -70,6 +63,21 @@ void addActions(CatalogListForm& AList, const ClipboardLayout& ALayout, const QS
         } catch (...) {
         }
     });
+    return paste;
+}
+
+void addActions(CatalogListForm& AList, const ClipboardLayout& ALayout, const QString& APasteCaption,
+                std::function<void()> APaste)
+{
+    CatalogListForm* list = &AList;
+    Action* copy = FormHelpers::addAction(*AList.acManager, &AList, QStringLiteral("acPegarP"),
+                                          QStringLiteral("Copiar al Portapapel"));
+    copy->setExecuteHandler([list, ALayout](Action&) {
+        ClipboardService::instance().setText(rowsText(*list->tbDatos(), ALayout));
+    });
+    copy->setUpdateHandler([](Action& a) { a.setEnabled(true); });
+
+    Action* paste = addPasteAction(AList, APasteCaption, std::move(APaste));
     QObject::connect(&ClipboardService::instance(), &ClipboardService::changed, &AList,
                      [list] { list->updateActions(); });
     if (auto* tools = AList.findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {

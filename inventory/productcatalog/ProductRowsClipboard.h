@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class Action;
 class CatalogListForm;
 class TClientDataSet;
 
@@ -29,5 +30,10 @@ QString rowsText(TClientDataSet& ARows, const ClipboardLayout& ALayout);
 // runs the load; the list then reloads whole.
 void addActions(CatalogListForm& AList, const ClipboardLayout& ALayout, const QString& APasteCaption,
                 std::function<void()> APaste);
+
+// The paste action alone (acPegar, with the enable rule above and the list reloaded after
+// APaste), for the caller to place; AImage is its picture ("" none).
+Action* addPasteAction(CatalogListForm& AList, const QString& APasteCaption, std::function<void()> APaste,
+                       const QString& AImage = QString());
 
 } // namespace ProductRowsClipboard

@@ -5,10 +5,10 @@
 // product's codes as the server then holds them.
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "inventory/productcatalog/ProductRowsClipboard.h"
 #include "inventory/productcatalog/dmProductCatalogUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
-#include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 
@@ -59,32 +59,20 @@ public:
 
     Action* acPegar = nullptr;
 
-    // The clipboard's codes through the server's load, then the list as the server holds it.
+    // The clipboard's codes through the server's load.
     void acPegarExecute()
     {
-        auto* dm = qobject_cast<TdmProductCatalog*>(dmLocal);
-        if (!dm)
-            return;
-        dm->PegarCodBarrasClipBoard(ctx(QStringLiteral("ProductoId")));
-        StringList none;
-        doUpdateForm(none);
+        if (auto* dm = qobject_cast<TdmProductCatalog*>(dmLocal))
+            dm->PegarCodBarrasClipBoard(ctx(QStringLiteral("ProductoId")));
     }
 
 protected:
     void createActions() override
     {
-        acPegar = FormHelpers::addAction(*acManager, this, QStringLiteral("acPegar"),
-                                         QStringLiteral("Pegar Códigos de Barras"), QStringLiteral("paste"));
+        // The list is read again from the server after the load.
+        acPegar = ProductRowsClipboard::addPasteAction(*this, QStringLiteral("Pegar Códigos de Barras"),
+                                                       [this] { acPegarExecute(); }, QStringLiteral("paste"));
         acPegar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-        acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
-        acPegar->setUpdateHandler([this](Action& a) {
-            // A clipboard that cannot be asked leaves the action as it was.
-            try {
-                a.setEnabled(a.hasExecuteHandler() && !tvDatos->isFilterRowFocused() &&
-                             ClipboardService::instance().hasText());
-            } catch (...) {
-            }
-        });
         if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {
             tools->addSeparator();
             tools->addAction(acPegar);
