@@ -537,7 +537,7 @@ void TfrmAccountingVouchersMovt::CargarDatosForma()
     showPair(lbMonto, dbDebito, moneda != monedaEmp);
     TClientDataSet* rec = dmLocal->tbRegistro;
     TField* base = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("ValorBaseMon")) : nullptr;
-    dbValorBase->setValue(base ? base->AsFloat() : 0.0);
+    setAmount(dbValorBase, base ? base->AsCurrency() : Currency());
     TField* tasa = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("TasaImpto")) : nullptr;
     FTasaImpto = tasa ? tasa->AsCurrency() : Currency();
     const QString tipoAf = registro(QStringLiteral("TipoDocAf"));

@@ -295,6 +295,17 @@ TEST_F(LineEditor, TheBaseFollowsTheAmountAndTheRateItsList)
     EXPECT_EQ(record.value(QStringLiteral("TasaImpto")).toDouble(), 19.0);
 }
 
+TEST_F(LineEditor, AStoredBaseShowsExactlyPastADoublesDigits)
+{
+    replyRegistro({{"TipoCtaId", 5}, {"DebitoMon", 190.0}, {"Debito", 190.0}, {"TasaImpto", 16.0},
+                   {"ValorBaseMon", "98765432109876.5432"}},
+                  {{"FechaDoc", naive::dateTime(2024, 3, 15)}}, {{"TipoCtaId", 5}, {"Conceptos", ";3;"}}, impuestos());
+    edit(QStringLiteral("1"), [&](TfrmBase& f) {
+        EXPECT_EQ(calc(f, "dbValorBase")->currencyValue().toString(), "98765432109876.5432");
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 TEST_F(LineEditor, ANewLineKeepsItsRateUntilTheUserChoosesAndRecomputesWhenPrepared)
 {
     replyRegistro({{"TipoCtaId", 5}, {"TasaImpto", 16.0}}, {{"FechaDoc", naive::dateTime(2024, 3, 15)}},
