@@ -69,14 +69,17 @@ Currency toCents(Currency exactProduct4)
     return exactProduct4.roundTo(2, kEven);
 }
 
+// The product is kept at four decimals (as a stored amount) before it goes to cents, so
+// a figure such as 0.12505 first becomes 0.1250 and then 0.12, not 0.13.
 Currency valueFromBase(Currency base, Currency rate)
 {
-    return LineAmounts::valueFromBase(base, rate, 2);
+    return toCents(LineAmounts::valueFromBase(base, rate, 4));
 }
 
 Currency baseFromValue(Currency value, Currency rate)
 {
-    return LineAmounts::baseFromValue(value, rate, 2).value_or(Currency());
+    const std::optional<Currency> base = LineAmounts::baseFromValue(value, rate, 4);
+    return base ? toCents(*base) : Currency();
 }
 
 Cut cutAdditional(Currency balance, Currency applied, Currency others, Currency value)

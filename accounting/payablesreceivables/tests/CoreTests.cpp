@@ -96,6 +96,7 @@ TEST(PayablesRounding, AmountsAndBasesGoToCentsHalfToEven)
         {"tie to even, down", true, "1000.25", "10", "100.02"},
         {"tie to even, up", true, "1000.50", "19", "190.10"},
         {"below a tie", true, "333.33", "19", "63.33"},
+        {"kept at four decimals before cents", true, "1.2505", "10", "0.12"},
         {"base from the rounded value", false, "63.33", "19", "333.32"},
         {"base at 19", false, "19.00", "19", "100.00"},
         {"base at 10", false, "19.00", "10", "190.00"},
