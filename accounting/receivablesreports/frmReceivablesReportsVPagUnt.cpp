@@ -53,10 +53,10 @@ void createPagos(ReportLauncherForm& AForm)
     AForm.tsInforme->setCaption(caption);
     captionOf(AForm, QStringLiteral("dbTerceroId"))->setText(QString::fromUtf8(v->tercero));
     captionOf(AForm, QStringLiteral("edFechaIni"))->setText(QString::fromUtf8(v->fechas));
-    // The vouchers of the month so far.
+    // From today to a week ahead.
     const QDate hoy = naive::today().date();
-    AForm.edFechaIni->setEditValue(naive::dateTime(QDate(hoy.year(), hoy.month(), 1)));
-    AForm.edFechaFin->setEditValue(naive::dateTime(hoy));
+    AForm.edFechaIni->setEditValue(naive::dateTime(hoy));
+    AForm.edFechaFin->setEditValue(naive::dateTime(hoy.addDays(7)));
 }
 
 void fillPagos(ReportLauncherForm& AForm, TClientDataSet& AParams)

@@ -41,7 +41,33 @@ protected:
     }
 };
 
-TEST_F(CommissionTest, CollectionsAndPaymentsOpenOnTheMonthAndPrintTheirLayoutByTheDetail)
+TEST_F(CommissionTest, CollectionsAndPaymentsOpenOnTheComingWeekAndOtherVariantsOnNoDates)
+{
+    struct Case {
+        const char* informe;
+        const char* caption;
+        QDate from;
+        QDate to;
+        const char* alcance;
+    };
+    const Case cases[] = {{"RC", "Informe de Recaudos", QDate(2026, 12, 18), QDate(2026, 12, 25), "RC"},
+                          {"CE", "Informe de Pagos", QDate(2026, 12, 18), QDate(2026, 12, 25), "CE"},
+                          {"XX", "Informe de Recaudo", QDate(), QDate(), ""}};
+    reply(QStringLiteral("TContableInf.getDetallePagosImpr"),
+          Reply().table("result", {"TipoDocId:S4", "Documento:I", "FechaDoc:D"}, {}).table("Empresa", {"NombreEmp"}, {{"CLINICA"}}));
+    for (const Case& c : cases) {
+        ReportLauncherForm* f = report("TfrmReceivablesReportsVPag", c.informe);
+        ASSERT_TRUE(f) << c.informe;
+        EXPECT_EQ(f->Caption(), QLatin1String(c.caption)) << c.informe;
+        EXPECT_EQ(f->edFechaIni->editValue().toDate(), c.from) << c.informe;
+        EXPECT_EQ(f->edFechaFin->editValue().toDate(), c.to) << c.informe;
+        ASSERT_EQ(runs(f, "acPreliminar"), QStringList()) << c.informe;
+        EXPECT_EQ(param(f, "Alcance"), QLatin1String(c.alcance)) << c.informe;
+        f->close();
+    }
+}
+
+TEST_F(CommissionTest, CollectionsAndPaymentsPrintTheirLayoutByTheDetail)
 {
     reply(QStringLiteral("TContableInf.getDetallePagosImpr"),
           Reply()
@@ -54,8 +80,6 @@ TEST_F(CommissionTest, CollectionsAndPaymentsOpenOnTheMonthAndPrintTheirLayoutBy
     EXPECT_EQ(f->Caption(), QStringLiteral("Informe de Recaudos"));
     EXPECT_EQ(caption(f, "dbTerceroId"), QStringLiteral("Cliente :"));
     EXPECT_EQ(caption(f, "edFechaIni"), QStringLiteral("Recibos desde :"));
-    EXPECT_EQ(f->edFechaIni->editValue().toDate(), QDate(2026, 12, 1));
-    EXPECT_EQ(f->edFechaFin->editValue().toDate(), QDate(2026, 12, 18));
 
     reply(QStringLiteral("TConsole.getUsuarioGenXCod"), Reply().table("result", {"UsuarioId:I", "NombreUsr"}, {}));
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edUsuarioId"), QStringLiteral("X")),
