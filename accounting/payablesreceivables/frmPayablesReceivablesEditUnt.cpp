@@ -44,6 +44,7 @@ const QString kEdSinTercero = QStringLiteral("No se ha especificado el tercero (
 const QString kEdSinCuenta = QStringLiteral("No se ha especificado la caja/banco para el movimiento");
 const QString kEdSinChequera = QStringLiteral("No se ha especificado la chequera para generar el Cheque");
 const QString kEdSinDescripcion = QStringLiteral("No se ha especificado la descripción del movimiento");
+const QString kEdMontoNegativo = QStringLiteral("El monto del documento no puede ser negativo");
 
 QString quotedScope(const QString& AText)
 {
@@ -472,6 +473,10 @@ void TfrmPayablesReceivablesEdit::btAceptarClick()
     }
     if (dbTerceroId->Text().trimmed().isEmpty() || dbTerceroId->Tag() == 0)
         refuse(dbTerceroId, kEdSinTercero);
+    // Money received or paid is never below zero: a negative amount would go out as a
+    // negative cash or bank line.
+    if (dbMonto->isEnabled() && dbMonto->currencyValue() < Currency())
+        refuse(dbMonto, kEdMontoNegativo);
     if (shown(dbBanco) && dbBanco->isEnabled() && dbBanco->ItemIndex() < 0)
         refuse(dbBanco, kEdSinCuenta);
     if (shown(dbChequeraId) && dbChequeraId->ItemIndex() < 0)

@@ -231,6 +231,8 @@ TEST_F(PayablesEdit, AceptarRefusesWhatIsMissingInOrderAndFocusesIt)
          "La fecha de la consignación no puede ser mayor a la fecha del documento", "dbFechaTrans"},
         {"third party", [](TfrmBase* e) { fd::find<LookupComboBox>(e, QStringLiteral("dbTerceroId"))->setText(QString()); },
          "No se ha especificado el tercero (Cédula o NIT)", "dbTerceroId"},
+        {"negative amount", [](TfrmBase* e) { fd::find<CalcEdit>(e, QStringLiteral("dbMonto"))->setValue(-500); },
+         "El monto del documento no puede ser negativo", "dbMonto"},
         {"account", [](TfrmBase* e) { fd::find<ImageComboBox>(e, QStringLiteral("dbBanco"))->setItemIndex(-1); },
          "No se ha especificado la caja/banco para el movimiento", "dbBanco"},
         {"description", [](TfrmBase* e) { fd::find<Memo>(e, QStringLiteral("dbDescripcion"))->setText(QString()); },
