@@ -144,7 +144,15 @@ void TfrmPayablesReceivablesAplc::doCreateForm(StringList& AParams)
         const TField* field = item.FindField(QLatin1String(f));
         return field && !field->IsNull() ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), field->AsDateTime()) : QString();
     };
-    dbMovtoDeb->setText(money("MovtoDeb"));
+    // The value the item was issued for: the debits of a receivable, the credits of a
+    // payable (its account's nature in the template says which).
+    TClientDataSet& plantilla = *dmLocal->tbCuentas;
+    const bool porPagar =
+        plantilla.Active() &&
+        plantilla.Locate(QStringLiteral("TipoRegId;CuentaId"),
+                         QVariantList{QStringLiteral("C"), FormHelpers::fieldText(&item, QStringLiteral("CuentaId"))}) &&
+        plantilla.FieldByName(QStringLiteral("Naturaleza"))->AsString() == QLatin1String("C");
+    dbMovtoDeb->setText(money(porPagar ? "MovtoCre" : "MovtoDeb"));
     dbSaldoDoc->setText(money("SaldoDoc"));
     dbFechaDoc->setText(date("FechaDoc"));
     dbVencimiento->setText(date("Vencimiento"));

@@ -297,6 +297,35 @@ TEST_F(PayablesAplc, EnterLooksAtItsOwnGridsList)
     dataset(f, QStringLiteral("tbDocsCxP"))->Cancel();
 }
 
+TEST_F(PayablesAplc, EachSidesItemShowsTheValueItWasIssuedFor)
+{
+    // A receivable was issued as its debits, a payable as its credits.
+    replyOpenItems(QStringLiteral("1305,1310"), {item({{"MovtoDeb", 1000.0}, {"MovtoCre", 250.0}})});
+    replyOpenItems(QStringLiteral("2205"),
+                   {item({{"TipoDocId", "FC"}, {"Documento", 40}, {"CuentaId", "2205"}, {"MovtoDeb", 300.0}, {"MovtoCre", 800.0}})});
+    struct Case {
+        const char* sheet;
+        const char* grid;
+        const char* shown;
+    };
+    const Case cases[] = {{"tsCxC", "tvCXC", "1,000.00"}, {"tsCxP", "tvCxP", "800.00"}};
+    for (const Case& c : cases) {
+        TfrmBase* f = openDocm();
+        ASSERT_NE(f, nullptr) << s(openError);
+        fd::find<PageControl>(f, QStringLiteral("pcDocumentos"))->setActivePage(fd::find<TabSheet>(f, QLatin1String(c.sheet)));
+        auto* grid = fd::find<GridView>(f, QLatin1String(c.grid));
+        focusCell(grid, 0);
+        QString shown;
+        onModal(QStringLiteral("TfrmPayablesReceivablesAplc"),
+                [&shown](TfrmBase& d) { shown = fd::find<QLabel>(&d, QStringLiteral("dbMovtoDeb"))->text(); });
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &enter);
+        fd::processEvents();
+        EXPECT_EQ(shown, QLatin1String(c.shown)) << c.sheet;
+        f->Free();
+    }
+}
+
 TEST_F(PayablesAplc, AmountsBeyondTheBalanceAreCut)
 {
     TfrmBase* f = openDialog([&](TfrmBase& d, TClientDataSet& ds) {
