@@ -104,7 +104,8 @@ void TfrmInsurerAuthorizationsProd::btAceptarClick()
     TClientDataSet* registro = dmLocal->tbRegistro;
     if (registro->State() != dsBrowse)
         registro->Post();
-    if (FOperacion != rcDel && FormHelpers::fieldMoney(registro, QStringLiteral("Cantidad")).raw() == 0)
+    // Nothing, or less than nothing, is no quantity to ask the insurer for.
+    if (FOperacion != rcDel && FormHelpers::fieldMoney(registro, QStringLiteral("Cantidad")) <= Currency())
         RaiseException(dbCantidad, QStringLiteral("La cantidad especificada no es una cantidad válida"));
     Results().clear();
     AddResultParam(QStringLiteral("Servicio"), registro);

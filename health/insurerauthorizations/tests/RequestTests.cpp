@@ -260,9 +260,14 @@ TEST_F(RequestTest, LinesAreEditedOnTheClientAndTheWholeRequestIsSaved)
             reply("THospital.getProductoXCodigo", Reply().table("result", {"ProductoId:I", "NombreProd", "Estado:S2"},
                                                                {{78, "RADIOGRAFIA DE TORAX", "AC"}}));
             EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbCodigoProd"), QStringLiteral("871121")), QString());
-            EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbCantidad"), QStringLiteral("0")), QString());
-            fd::clickButton(&d, QStringLiteral("btAceptar"));
-            EXPECT_EQ(messages.texts().last(), QStringLiteral("La cantidad especificada no es una cantidad válida"));
+            // No quantity, or a negative one, is nothing to ask the insurer for.
+            for (const char* cantidad : {"0", "-1"}) {
+                EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbCantidad"), QLatin1String(cantidad)), QString());
+                fd::clickButton(&d, QStringLiteral("btAceptar"));
+                EXPECT_EQ(messages.texts().last(), QStringLiteral("La cantidad especificada no es una cantidad válida"))
+                    << cantidad;
+                EXPECT_TRUE(d.isVisible()) << cantidad;
+            }
             EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbCantidad"), QStringLiteral("2")), QString());
             fd::clickButton(&d, QStringLiteral("btAceptar"));
         });
