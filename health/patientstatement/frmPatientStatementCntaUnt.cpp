@@ -395,8 +395,9 @@ void TfrmPatientStatementCnta::setRules()
     const auto uno = [this] { return hasRow(); };
     rule(acNuevo, [] { return true; });
     rule(acEditar, uno);
-    // Deleting a charge goes through the editor: it needs the edit right too.
-    rule(acEliminar, [this, abierto] { return acEditar->hasExecuteHandler() && hasRow() && abierto(); });
+    // Deleting a charge goes through the editor: it needs the edit right too. It deletes
+    // the focused charge, whatever else is selected.
+    rule(acEliminar, [this, abierto] { return acEditar->hasExecuteHandler() && GridHaveRecords(tvDetalle, true) && abierto(); });
     rule(acContrato, [this, abierto] { return GridHaveRecords(tvDetalle, true) && abierto(); });
     rule(acNoCobrar, [this, abierto] {
         return hasRow() && fieldText(dmLocal->tbDetalle, QStringLiteral("TipoRegId")) != QLatin1String("Q") && abierto();

@@ -168,7 +168,9 @@ TEST_F(StatementForm, SeveralSelectedRowsKeepOnlyTheContractChange)
     select(fd::find<GridView>(form, QStringLiteral("tvDetalle")), {1, 2});
     for (const char* a : {"acEditar", "acNoCobrar", "acRecalcular", "acFacturar"})
         EXPECT_FALSE(enabled(form, a)) << a;
-    EXPECT_TRUE(enabled(form, "acContrato"));
+    // The contract change takes every selected charge; the delete, the focused one.
+    for (const char* a : {"acContrato", "acEliminar"})
+        EXPECT_TRUE(enabled(form, a)) << a;
     focusCharge(form, 1);
     EXPECT_FALSE(enabled(form, "acNoCobrar"));
     EXPECT_TRUE(enabled(form, "acEditar"));
