@@ -521,9 +521,16 @@ void TfrmPatientStatementProd::dbTarifaIdPropertiesChange()
 
 void TfrmPatientStatementProd::dbCantidadPropertiesChange()
 {
-    if (FLoading || !dmLocal || dmLocal->tbRegistro->State() == dsBrowse)
+    if (FLoading || !dmLocal)
         return;
     TClientDataSet* r = dmLocal->tbRegistro;
+    // The key the user types first reaches us before the editor opens the item for
+    // editing: that key is the edit. A value set by code on an item at rest is not.
+    if (r->State() == dsBrowse) {
+        if (!dbCantidad->Modified() && !dbValorUNT->Modified())
+            return;
+        editar();
+    }
     // The quantity being typed, not yet in the item; the item keeps its percentage.
     const Currency cantidad = dbCantidad->currencyValue();
     const patientstatement::ItemSplit s =

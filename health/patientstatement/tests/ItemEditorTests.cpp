@@ -200,6 +200,25 @@ TEST_F(ItemEditor, TheChargeIsSplitByTheKindOfAttention)
     }
 }
 
+// The first key typed into a stored item's quantity is what opens it for editing: a
+// one-key quantity must total the item all the same.
+TEST_F(ItemEditor, AStoredItemIsTotalledAgainFromTheFirstKeyOfItsQuantity)
+{
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=1"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(registro(form)->State(), dsBrowse);
+    ASSERT_EQ(typeAndLeave(form, QStringLiteral("dbCantidad"), QStringLiteral("2")), QString());
+    EXPECT_EQ(money(form, "ValorTOT"), Currency::fromInt(60000));
+    EXPECT_EQ(aceptar(form), QString());
+    const QVariantMap sent = savedRecord(QStringLiteral("THospital.ActualizarItemEstadoCta"));
+    const struct {
+        const char* field;
+        int value;
+    } expected[] = {{"Cantidad", 2}, {"ValorTOT", 60000}, {"ValorCGO", 6000}, {"ValorUSR", 6000}, {"ValorEPS", 54000}};
+    for (const auto& e : expected)
+        EXPECT_EQ(sent.value(QLatin1String(e.field)).toInt(), e.value) << e.field;
+}
+
 TEST(ItemSplit, TotalsAndCoPaymentsRoundHalfToEven)
 {
     const struct {
