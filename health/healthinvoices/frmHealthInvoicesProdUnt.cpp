@@ -569,7 +569,12 @@ void TfrmHealthInvoicesProd::dbValorUNTPropertiesChange()
 
 void TfrmHealthInvoicesProd::dbCantidadPropertiesChange()
 {
-    if (FCargando || !dmLocal || dmLocal->tbRegistro->State() == dsBrowse)
+    if (FCargando || !dmLocal)
+        return;
+    // The first key typed into a stored line reaches us before the editor opens the line
+    // for editing: that key is the edit. A value set by code on a line at rest is not.
+    if (dmLocal->tbRegistro->State() == dsBrowse && !dbCantidad->Modified() && !dbValorUNT->Modified()
+        && !dbCantidadOrd->Modified())
         return;
     // The values being typed, not yet in the line.
     split(dbCantidad->currencyValue(), dbValorUNT->currencyValue());

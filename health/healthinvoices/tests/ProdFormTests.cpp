@@ -399,6 +399,47 @@ TEST_F(ProdForm, AClosedInvoicesLineIsOnlyShown)
     EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("dbProcedimId"))->isEnabled());
 }
 
+// The first key typed into a stored line's quantity is what opens the line for editing:
+// a one-key quantity must total and split the line all the same.
+TEST_F(ProdForm, AStoredLineIsTotalledAgainFromTheFirstKeyOfItsQuantity)
+{
+    QVariantList stored = savedLine(4);
+    const auto set = [&stored](const char* column, const QVariant& value) { stored[kLineaCols.indexOf(QLatin1String(column))] = value; };
+    set("ProductoId:I", 101);
+    set("NombreProd", "CONSULTA MEDICINA GENERAL");
+    set("TipoSerId:S1", "A");
+    set("CodigoTar:S20", "ISS01");
+    set("Cantidad:F", 1);
+    set("PrecioVta:C", 20000);
+    set("PorcenCGO:C", 10);
+    set("ValorTOT:C", 20000);
+    set("ValorCGO:C", 2000);
+    set("ValorUSR:C", 2000);
+    set("ValorEPS:C", 18000);
+    set("TarifaIvaId:S5", "0");
+    set("CodigoUsr:S20", "MED44");
+    set("CodigoProy:S20", "11.05");
+    reply(QStringLiteral("THospital.getItemFacturaHsp"),
+          Reply()
+              .table(QStringLiteral("result"), kLineaCols, {stored})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+              .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {{"0", 0}, {"19", 19}}));
+    TfrmBase* form = openProd({"Operacion=1", "TipoDocId=FV", "Documento=12", "ItemId=4"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(registro(form)->State(), dsBrowse);
+    ASSERT_EQ(typeAndLeave(form, QStringLiteral("dbCantidad"), QStringLiteral("2")), QString());
+    EXPECT_EQ(money(form, "ValorTOT"), Currency::fromInt(40000));
+    EXPECT_EQ(aceptar(form), QString());
+    const QVariantMap sent =
+        formdriver::tableRows(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).value(0).param(QStringLiteral("Registro"))).value(0);
+    const struct {
+        const char* field;
+        int value;
+    } expected[] = {{"Cantidad", 2}, {"ValorTOT", 40000}, {"ValorCGO", 4000}, {"ValorUSR", 4000}, {"ValorEPS", 36000}};
+    for (const auto& e : expected)
+        EXPECT_EQ(sent.value(QLatin1String(e.field)).toInt(), e.value) << e.field;
+}
+
 } // namespace
 } // namespace healthinv
 
