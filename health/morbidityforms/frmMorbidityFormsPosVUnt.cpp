@@ -1,18 +1,20 @@
 // "Asesoría Pos-Prueba VIH" (FormId 85): the counselling after an HIV test, on the
 // counselling pages both tests share: the checks before giving the result, its
 // delivery, what a pregnant woman must hear of a positive result, and the page of the
-// result chosen (the other result pages stay hidden and their answers are emptied
-// before saving). Every answer of each section in sight must be given.
+// result chosen (the other result pages stay hidden and the record saves none of their
+// answers). Every answer of each section in sight must be given.
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "health/formengine/CareEventSpec.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/morbidityforms/HivCounselling.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QGroupBox>
+#include <QSet>
 
 #include <initializer_list>
 #include <iterator>
@@ -221,18 +223,32 @@ public:
             ctl(name)->setEnabled(embarazada && FOperation != rcCon);
     }
 
-    void ValidarDatosEntrada() override
+protected:
+    // Only the page of the result chosen keeps its answers in the record. The answers of
+    // the other pages are emptied in what is sent, not on screen: a refused or failed save
+    // leaves every answer typed where it was, should the result be chosen again.
+    void beforeSave() override
     {
-        // Only the page of the result chosen keeps its answers.
+        HivCounsellingForm::beforeSave();
         const QString resultado = value("ResultadoVih");
+        QSet<QString> vacias;
         for (const ResultPage& r : kResultados)
             if (resultado != QLatin1String(r.value))
                 for (TCheckGroup* w : ctl(r.group)->findChildren<TCheckGroup*>())
-                    FormControls::setValue(w, QVariant());
-        HivCounsellingForm::ValidarDatosEntrada();
+                    vacias.insert(w->objectName().toLower());
+        TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+        if (!datos->Active() || !datos->FindField(QStringLiteral("NombreVar")))
+            return;
+        for (datos->First(); !datos->Eof(); datos->Next())
+            if (vacias.contains(datos->FieldByName(QStringLiteral("NombreVar"))->AsString().toLower())) {
+                datos->Edit();
+                datos->FieldByName(QStringLiteral("ValorStr"))->SetAsString(QString());
+                datos->FieldByName(QStringLiteral("ValorNum"))->SetValue(0.0);
+                datos->Post();
+            }
+        datos->First();
     }
 
-protected:
     void memberChecks() override
     {
         requireAll({"RevisaHcPrePrueba", "RevisaPlanAccion", "CuentaApoyoProf", "Embarazada"}, "RevisaHcPrePrueba",

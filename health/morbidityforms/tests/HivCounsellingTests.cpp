@@ -165,14 +165,28 @@ TEST_F(Vih, ThePostTestShowsThePageOfTheResultAndEmptiesTheOthers)
     EXPECT_EQ(shown(), QStringList{"tsElisaNeg"});
     EXPECT_EQ(accept(f), QStringLiteral("Existen campos sin evaluar en la opción asesoría post test en casos de resultado no reactivo "
                                         "de una prueba presuntiva(elisa o prueba rápida)"));
-    // The third page's answers were emptied before the checks.
-    EXPECT_EQ(value(f, "CargaVNegRepasoResult"), QString());
+    // The refused save keeps the third page's answers, should that result be chosen again.
+    EXPECT_EQ(value(f, "CargaVNegRepasoResult"), QStringLiteral("SI"));
     answer(f, {"ElisaNegRepasoResult", "ElisaNegLeeResult", "ElisaNegResNoReactivo", "ElisaNegSignifNoReactivo", "ElisaPosExprSentim",
                "CargaVNegEntregaCondon", "ElisaNegRepetirPrueba", "ElisaNegFechaTomaP", "ClaroPlanAcc"});
+    // A failed save keeps them too.
+    server.on(QStringLiteral("THospital.guardarNovedadPosVIH"), StandInReply::exception(QStringLiteral("sin conexion")));
+    EXPECT_EQ(accept(f), QStringLiteral("Server Error: sin conexion"));
+    EXPECT_EQ(value(f, "CargaVNegOrientaresult"), QStringLiteral("SI"));
+    reply("THospital.guardarNovedadPosVIH", novedadGuardada(85));
     EXPECT_EQ(accept(f), QString());
     EXPECT_EQ(lastParamNames("THospital.guardarNovedadPosVIH"),
               (QStringList{"IngresoId", "NovedadId", "NovedadIn", "ItemId", "Operacion", "FormId", "FechaIni", "DatosForm", "Habitos"}));
     EXPECT_TRUE(lastParams("THospital.guardarNovedadPosVIH").contains(QStringLiteral("FormId=85")));
+    // The record holds the answers of the result chosen only.
+    QMap<QString, QString> sent;
+    for (const QVariantMap& row : formdriver::tableRows(calls("THospital.guardarNovedadPosVIH").back().param(QStringLiteral("DatosForm"))))
+        sent.insert(row.value("NombreVar").toString(), row.value("ValorStr").toString());
+    EXPECT_EQ(sent.value("elisanegrepasoresult"), QStringLiteral("SI"));
+    for (const char* name : {"cargavnegrepasoresult", "cargavnegorientaresult"}) {
+        EXPECT_TRUE(sent.contains(name)) << name;
+        EXPECT_EQ(sent.value(name), QString()) << name;
+    }
 }
 
 TEST_F(Vih, EachSectionOfThePostTestIsCheckedInOrder)
