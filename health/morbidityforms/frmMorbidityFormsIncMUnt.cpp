@@ -204,8 +204,11 @@ private:
     void updateEndDate()
     {
         const QDateTime inicio = FormControls::dateValue(ctl("inicioincapacidad"));
-        if (!inicio.isValid())
+        // No start, no end: an end worked out from an earlier start is not kept.
+        if (!inicio.isValid()) {
+            FormControls::setValue(ctl("finincapacidad"), QVariant());
             return;
+        }
         double dias = 0;
         if (!FormControls::numberValue(ctl("diasincapacidad"), dias) || !std::isfinite(dias) || std::fabs(dias) > 100000)
             dias = 0;

@@ -64,6 +64,9 @@ TEST_F(Incapacidad, ANewCertificateStartsTodayWithTheExitDiagnosisAndEndsByItsDa
     typeInto(f, "diasincapacidad", 3.0);
     typeInto(f, "inicioincapacidad", dateTime(2024, 2, 27));
     EXPECT_EQ(DataEditor::of(at<QWidget>(f, "finincapacidad"))->editValue().toDateTime(), dateTime(2024, 2, 29));
+    // Without a start there is no end: the one worked out before does not stay.
+    typeInto(f, "inicioincapacidad", QVariant());
+    EXPECT_TRUE(DataEditor::of(at<QWidget>(f, "finincapacidad"))->isEmptyValue());
 }
 
 TEST_F(Incapacidad, TheKindOfLeaveShowsItsPageAndTheLiveBirthsEnableTheirCertificates)
