@@ -356,20 +356,27 @@ private:
             l->setVisible(AGlasgow > 0);
     }
 
-    // (2 x diastolic + systolic) / 3 to the whole number, halves to even, once both are given.
+    // (2 x diastolic + systolic) / 3 to the whole number, halves to even, once both are
+    // given; none while either is missing, so no mean outlives the pressure it came from.
     void updateMeanPressure()
     {
         double s = 0;
         double d = 0;
-        if (!FormControls::numberValue(findChild<QWidget*>(QStringLiteral("PresionArtS")), s)
-            || !FormControls::numberValue(findChild<QWidget*>(QStringLiteral("PresionArtD")), d) || s == 0 || d == 0)
-            return;
-        const double media = std::nearbyint((2 * d + s) / 3);
+        const bool ambas = FormControls::numberValue(findChild<QWidget*>(QStringLiteral("PresionArtS")), s)
+                           && FormControls::numberValue(findChild<QWidget*>(QStringLiteral("PresionArtD")), d) && s != 0
+                           && d != 0;
+        const QVariant media = ambas ? QVariant(std::nearbyint((2 * d + s) / 3)) : QVariant();
         TClientDataSet* novedad = dmLocal ? dmLocal->tbNovedad : nullptr;
         if (novedad && novedad->Active() && novedad->FindField(QStringLiteral("PresMed"))) {
+            TField* f = novedad->FieldByName(QStringLiteral("PresMed"));
+            if (!ambas && f->IsNull())
+                return;
             if (novedad->State() == dsBrowse)
                 novedad->Edit();
-            novedad->FieldByName(QStringLiteral("PresMed"))->SetValue(media);
+            if (ambas)
+                f->SetValue(media);
+            else
+                f->Clear();
         } else {
             FormControls::setValue(findChild<QWidget*>(QStringLiteral("PresMed")), media);
         }

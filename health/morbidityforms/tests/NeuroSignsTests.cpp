@@ -119,6 +119,11 @@ TEST_F(SignosNeuro, TheGlasgowItemsAreTickedOnePerGroupAndTheirSumIsRead)
     EXPECT_EQ(value(f, "PresMed"), QString());
     typeInto(f, "PresionArtD", 80.0);
     EXPECT_EQ(value(f, "PresMed"), QStringLiteral("93"));
+    // A pressure taken away takes the mean with it, and given again brings it back.
+    typeInto(f, "PresionArtD", QVariant());
+    EXPECT_EQ(value(f, "PresMed"), QString());
+    typeInto(f, "PresionArtD", 80.0);
+    EXPECT_EQ(value(f, "PresMed"), QStringLiteral("93"));
     typeInto(f, "FrecCard", 72.0);
     typeInto(f, "EstadoConc", "A");
     EXPECT_EQ(accept(f), QString());
