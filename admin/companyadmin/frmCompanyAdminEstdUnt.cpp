@@ -157,12 +157,27 @@ private:
         for (QWidget* w : {static_cast<QWidget*>(dbFechaLim), static_cast<QWidget*>(lbFechaLim), static_cast<QWidget*>(lbActivacion)})
             w->setVisible(limited);
         const QDate today = naive::today().date();
+        QDate latest = today.addDays(days);
+        if (!AByUser) {
+            // A limit the company already has past the days a new block may take is
+            // shown as it stands: the date box would otherwise pull it back, and that
+            // change would be sent although nobody touched the date.
+            const QDate stored = storedLimit();
+            if (stored.isValid() && stored > latest)
+                latest = stored;
+        }
         dbFechaLim->setEarliestDate(today);
-        dbFechaLim->setMaximumDate(today.addDays(days));
+        dbFechaLim->setMaximumDate(latest);
         if (AByUser) {
             setField(QStringLiteral("Estado"), estado.isEmpty() ? QVariant() : QVariant(estado));
             setField(QStringLiteral("FechaLim"), naive::dateTime(today.addDays(days)));
         }
+    }
+
+    QDate storedLimit() const
+    {
+        TField* fecha = dmLocal->tbEmpresa->FindField(QStringLiteral("FechaLim"));
+        return fecha && !fecha->IsNull() && fecha->AsFloat() > 0 ? fecha->AsDateTime().date() : QDate();
     }
 
     // The record's cause, when the state chosen has it; otherwise none is kept.

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -133,6 +134,48 @@ TEST_F(CompanyStateTest, OpensOnTheCompanysStateAndCauseWithAnEmptyTextAndNoLimi
     EXPECT_EQ(causes(g), (QStringList{"10", "11"}));
     EXPECT_FALSE(find<QWidget>(g, QStringLiteral("dbFechaLim"))->isHidden());
     EXPECT_EQ(find<DateEdit>(g, QStringLiteral("dbFechaLim"))->maximumDate(), QDate(2025, 12, 31));
+}
+
+// A limit the company already has is neither moved nor sent changed when only the text
+// is written, also when it lies outside the days a new block may take.
+TEST_F(CompanyStateTest, AStoredLimitDateStaysAsItIsUntilTheStateIsChosenAgain)
+{
+    const struct {
+        const char* estado;
+        QDate stored;
+    } cases[] = {{"BL", QDate(2025, 12, 28)}, {"BL", QDate(2026, 1, 20)}, {"SU", QDate(2025, 12, 24)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toString(Qt::ISODate).toStdString());
+        reply(QStringLiteral("TConsole.getEmpresaEstado"),
+              Reply()
+                  .table("result", kEmpresaCols,
+                         {{4, "CLINICA NORTE", c.estado, "10", "", naive::dateTime(c.stored.year(), c.stored.month(), c.stored.day())}})
+                  .table("Estados", {"Estado:S2", "CausaEst:S4", "NombreEstd"},
+                         {{"BL", "10", "BLOQUEO POR CARTERA"}, {"SU", "10", "SUSPENSION POR MORA"}}));
+        QPointer<TfrmBase> f = openState();
+        ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        auto* fecha = find<DateEdit>(f, QStringLiteral("dbFechaLim"));
+        // A day before today is kept, though the box cannot show it.
+        if (c.stored >= QDate(2025, 12, 26))
+            EXPECT_EQ(fecha->date(), c.stored);
+        EXPECT_EQ(fechaLim(f), c.stored);
+        EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbActivacion"))->text(),
+                  QStringLiteral("Activación automática el ") + c.stored.addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+        find<Memo>(f, QStringLiteral("dbDescripcion"))->setPlainText(QStringLiteral("NUEVA ANOTACION"));
+        EXPECT_EQ(accept(f), QString());
+        const QVariantMap sent = savedRecord(QStringLiteral("TConsole.ActualizarEstadoEmpresa"));
+        EXPECT_EQ(QDateTime::fromSecsSinceEpoch(sent.value(QStringLiteral("FechaLim")).toLongLong(), Qt::UTC).date(), c.stored);
+        if (f)
+            f->Close(mrCancel);
+        fd::processEvents();
+    }
+    // Choosing the state again gives the range of a new block and its latest day.
+    QPointer<TfrmBase> g = openState();
+    ASSERT_NE(g, nullptr);
+    choose(g, "BL");
+    auto* fecha = find<DateEdit>(g, QStringLiteral("dbFechaLim"));
+    EXPECT_EQ(fecha->maximumDate(), QDate(2025, 12, 31));
+    EXPECT_EQ(fechaLim(g), QDate(2025, 12, 31));
 }
 
 TEST_F(CompanyStateTest, TheCausesTheLimitDateAndItsNoteFollowTheStateChosen)
