@@ -3,8 +3,24 @@
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace {
+
+// Other modules store the occupation as the whole number of its code: "0110" is 110. A
+// code that is no whole number is refused (the list stays open) rather than handed back
+// as an occupation 0; without a row the list returns 0.
+QString occupationNumber(CatalogListForm& AList)
+{
+    const QString code = AList.str(QStringLiteral("tbDatos"), QStringLiteral("CodigoOcup")).trimmed();
+    if (code.isEmpty())
+        return QStringLiteral("0");
+    bool ok = false;
+    const qlonglong number = code.toLongLong(&ok);
+    if (!ok || number < 0)
+        throw AppError(QStringLiteral("El código de la ocupación \"%1\" no es un número: no se puede seleccionar.").arg(code));
+    return QString::number(number);
+}
 
 const CatalogListSpec kOcup{
     .formClass = "TfrmGeneralSettingsOcup",
@@ -18,8 +34,7 @@ const CatalogListSpec kOcup{
     .keyFields = {"OcupacId"},
     .resultName = "Ocupacion",
     .gates = {{.rule = byOption("OCP"), .withheld = Act::New | Act::Delete}},
-    // The code "0110" comes back as 110.
-    .pick = {.supported = true, .resultField = "CodigoOcup", .selectNeedsRow = false, .convert = PickResult::Number},
+    .pick = {.supported = true, .selectNeedsRow = false, .result = occupationNumber},
     .dataModule = makeGeneralSettingsData,
     .hints = {"Nueva Ocupación", "Modificar Ocupación", "Eliminar Ocupación", "Seleccionar Ocupación"},
 };

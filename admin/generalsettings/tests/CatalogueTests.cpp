@@ -316,6 +316,35 @@ TEST_F(Catalogues, PickListsSelectOnTheirKeysAndReturnTheirCode)
     }
 }
 
+// Other modules store the occupation's code as a number: a code that is none is refused
+// and the list stays open, instead of handing back an occupation 0.
+TEST_F(Catalogues, AnOccupationWhoseCodeIsNoNumberIsNotPicked)
+{
+    reply("TConsole.getOcupaciones",
+          Reply().table("result", kOcpCols, {{1, "0110", "OFICIALES"}, {2, "AUX1", "AUXILIAR"}, {3, "12.5", "OTRO"}}));
+    QStringList shown;
+    bool finished = false;
+    QStringList results;
+    const int modal = pickList(
+        "TfrmGeneralSettingsOcup", {},
+        [&](TfrmBase& f) {
+            auto& list = dynamic_cast<CatalogListForm&>(f);
+            for (const char* code : {"AUX1", "12.5", "0110"}) {
+                focusRow(list, QStringLiteral("CodigoOcup"), QString::fromLatin1(code));
+                messages.clear();
+                list.acAceptar->trigger();
+                fd::processEvents();
+                if (list.isVisible())
+                    shown << messages.texts().join('|');
+            }
+        },
+        finished, results);
+    EXPECT_EQ(shown, (QStringList{"El código de la ocupación \"AUX1\" no es un número: no se puede seleccionar.",
+                                  "El código de la ocupación \"12.5\" no es un número: no se puede seleccionar."}));
+    EXPECT_EQ(modal, mrOk);
+    EXPECT_EQ(results, QStringList{"result=110"});
+}
+
 // The whole list works in pick mode; only a pick list offers "Seleccionar".
 TEST_F(Catalogues, PickListsKeepTheirActionsAndOnlyPickModeOffersSelect)
 {
