@@ -52,7 +52,11 @@ const CatalogEditorSpec kEstE{
                {.field = "Descripcion", .label = "&Descripción :", .kind = EditorKind::Memo}},
     .newDefaults = {{"GrupoId", NewDefault::Key}},
     .lockedOnModify = {"dbEstado", "dbCausaEst"},
-    .required = {{.objectName = "dbEstado", .message = "No se ha especificado el Estado de la Investigación Diciplinaria"},
+    // The state is asked of the record: an annulled one, which the combo does not offer
+    // and which cannot be changed here, is still a state.
+    .required = {{.objectName = "dbEstado",
+                  .message = "No se ha especificado el Estado de la Investigación Diciplinaria",
+                  .zeroIsEmpty = false},
                  {.objectName = "dbCausaEst", .message = "No se ha especificado una Causal para Investigación Diciplinaria"},
                  {.objectName = "dbNombreEstd", .message = "No se ha especificado un Nombre para Investigación Diciplinaria"}},
     .saveMethod = "ActualizarEstadoID",

@@ -408,6 +408,35 @@ TEST_F(Catalogues, StatesListTheGeneralGroupUnlessToldAndAskTheirOwnProgram)
     catalog->close(list);
 }
 
+// An annulled state is listed but never offered by the editor, whose state is fixed once
+// it exists: it can still be renamed or deleted, while a new state must be chosen.
+TEST_F(Catalogues, AnAnnulledStateCanBeModifiedAndDeleted)
+{
+    reply("TConsole.getEstadoID", Reply().table("result", kEstCols, {{"GN", "AN", "09", "ANULADA", ""}}));
+    reply("TConsole.ActualizarEstadoID", Reply().table("result", kEstCols, {{"GN", "AN", "09", "ANULADA POR ERROR", ""}}));
+    const QString editor = QStringLiteral("TfrmGeneralSettingsEstE");
+    CatalogEditorForm* f = catalog->openEditor(editor, {"Operacion=1", "GrupoId=GN", "CausaEst=09", "Estado=AN"});
+    ASSERT_TRUE(f);
+    catalog->type(*f, "dbNombreEstd", "ANULADA POR ERROR");
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(savedRecord("TConsole.ActualizarEstadoID").value("Estado").toString(), QStringLiteral("AN"));
+    EXPECT_EQ(savedRecord("TConsole.ActualizarEstadoID").value("NombreEstd").toString(), QStringLiteral("ANULADA POR ERROR"));
+
+    f = catalog->openEditor(editor, {"Operacion=2", "GrupoId=GN", "CausaEst=09", "Estado=AN"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(lastParams("TConsole.ActualizarEstadoID").last(), QStringLiteral("Operacion=2"));
+
+    reply("TConsole.getEstadoID", Reply().table("result", kEstCols, {}));
+    const int sent = calls("TConsole.ActualizarEstadoID").size();
+    f = catalog->openEditor(editor, {"Operacion=0", "GrupoId=GN", "CausaEst=", "Estado="});
+    ASSERT_TRUE(f);
+    catalog->type(*f, "dbCausaEst", "10");
+    catalog->type(*f, "dbNombreEstd", "QUEJA");
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Estado de la Investigación Diciplinaria"));
+    EXPECT_EQ(calls("TConsole.ActualizarEstadoID").size(), sent);
+}
+
 TEST_F(Catalogues, SpecialtiesOpenTheirEditorUnderTheProgramOfTheServerGeneration)
 {
     struct Case {
