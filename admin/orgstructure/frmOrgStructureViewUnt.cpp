@@ -281,9 +281,14 @@ void TfrmOrgStructureView::CarpetaEditFinish(QObject* ASender, StringList& AResu
     if (!area || !area->Active() || area->IsEmpty() || !node)
         return;
     const TRecOperation op = getRecOperation(AResults);
-    if (dm->tbCarpeta->Active())
+    if (dm->tbCarpeta->Active()) {
         UpdateRecordEdit(dm->tbCarpeta, AResults, QStringLiteral("Carpeta"), rcNone,
                          op == rcAdd ? QString() : QStringLiteral("CarpetaId"));
+        // The merge leaves tbCarpeta on the row it wrote: back to the selected area, or a
+        // new position would go into the sub-area just created.
+        if (op == rcAdd && isArea(node))
+            dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt());
+    }
     switch (op) {
     case rcAdd: {
         TreeListNode* child = tvCarpetas->addNode(node, areaCaption(area), QStringLiteral("folder"), 0,

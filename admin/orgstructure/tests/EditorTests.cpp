@@ -79,6 +79,30 @@ TEST_F(AreaEditorTest, EditingRenamesTheNodeKeepingTheCodeEditableAndDeletingRem
     EXPECT_TRUE(action(f, "acEliminarCar")->isEnabled());
 }
 
+// A sub-area just created under the selected area leaves that area the one a new
+// position goes into.
+TEST_F(AreaEditorTest, ANewSubAreaLeavesNewPositionsInTheSelectedArea)
+{
+    reply("TConsole.ActualizarCarpetaArea", Reply().table("result", kAreaCols, {{20, 3, 3, "SEL", "SELECCION", ""}}));
+    reply("TConsole.getCargo", Reply().table("result", kCargoCols, {}));
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f);
+    select(f, "TAL - TALENTO HUMANO");
+    onModal("TfrmOrgStructureCarp", [&](TfrmBase& e) {
+        typeAndLeave(&e, QStringLiteral("dbCodigoCar"), QStringLiteral("SEL"));
+        typeAndLeave(&e, QStringLiteral("dbNombreCar"), QStringLiteral("SELECCION"));
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevoCar")));
+    EXPECT_EQ(arbol(f)->focusedNode()->Caption(), QStringLiteral("TAL - TALENTO HUMANO"));
+    EXPECT_EQ(nodo(f, "SEL - SELECCION")->Data.toInt(), 20);
+    onModal("TfrmOrgStructureCarg", [&](TfrmBase& e) { e.Close(mrCancel); });
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    const auto* opened = request(QStringLiteral("TfrmOrgStructureCarg"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->params, (QStringList{"Operacion=0", "CarpetaId=3", "CargoId=32"}));
+}
+
 class PositionEditorTest : public OrgStructureFixture {
 protected:
     void SetUp() override
