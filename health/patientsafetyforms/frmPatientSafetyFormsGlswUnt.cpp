@@ -124,6 +124,10 @@ public:
         showTitles(*this, answer(QStringLiteral("Glasgow")).toInt() > 0);
     }
 
+    // An evaluation opened to be read keeps the bar above it, with "Modificar Atención"
+    // and the print, as every record of the care-event family does; the bottom panel goes.
+    void ConsultarRegistro() override { CareEventForm::ConsultarRegistro(); }
+
     // The age in calendar years at entry (day and month are not counted).
     int Edad() const { return TdmPatientSafetyForms::calendarYears(dataset(QStringLiteral("tbIngreso"))); }
 

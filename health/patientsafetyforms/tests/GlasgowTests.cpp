@@ -203,6 +203,29 @@ TEST_F(Glasgow, ASavedEvaluationShowsItsScoreAndIsModifiedOnlyByItsAuthorOrWithT
     }
 }
 
+TEST_F(Glasgow, AViewedEvaluationKeepsTheBarThatModifiesAndPrintsIt)
+{
+    reply("THospital.getParamsFormSalida", formSalida(ingreso(), {registro(701, dateTime(2024, 3, 1, 8, 45))}));
+    reply("THospital.getNovedadDataForm", datosForm({{"aperturaocular", "4"}, {"glasgow", "4"}}));
+    TfrmBase* f = open(kGlsw, {"IngresoId=1520", "NovedadId=701", "Operacion=6"});
+    EXPECT_FALSE(at<QWidget>(f, "pnAceptar")->isVisibleTo(f));
+    EXPECT_TRUE(at<QWidget>(f, "pnMenu")->isVisibleTo(f));
+    EXPECT_TRUE(at<QWidget>(f, "btEditar")->isVisibleTo(f));
+    EXPECT_TRUE(at<QWidget>(f, "btImprimir")->isVisibleTo(f));
+    EXPECT_TRUE(enabled(f, "acEditar"));
+    ASSERT_TRUE(run(f, "acEditar"));
+    fd::processEvents();
+    const fd::TestShell::Request* copia = request(kGlsw);
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->library, QStringLiteral("PATIENTADMISSION.BPL"));
+    EXPECT_TRUE(copia->params.contains(QStringLiteral("NovedadId=701")));
+    EXPECT_TRUE(copia->params.contains(QStringLiteral("Operacion=1")));
+    if (copia->form)
+        copia->form->Close(mrCancel);
+    f->Close(mrCancel);
+    fd::processEvents();
+}
+
 TEST_F(Glasgow, ThePrintBindsTheAdmissionCompanyRecordAndValues)
 {
     reply("THospital.getParamsFormSalida", formSalida(ingreso(), {registro(701, dateTime(2024, 3, 1, 8, 45))}));
