@@ -188,6 +188,9 @@ public:
         if (FSheet.captureShowsRecorded) {
             edFechaLct->OnChange = [this] { recorded(); };
             edHoraLct->OnChange = [this] { recorded(); };
+            // The hour the dialog opens on may hold readings already: they are shown, or
+            // the save would send that hour back without them.
+            recorded();
         }
     }
 

@@ -178,16 +178,23 @@ TEST_F(FlowSheet, TheSheetIsReadAgainWhenEitherDialogCloses)
                                                                         "NombreVar:S60"}, {{21, 2, 1, "INGRESOS", "Liquidos IV"}}));
     reply("THospital.getVariablesSabana", Reply().table("result", {"NombreGrp:S60", "NombreVar:S60", "Defecto:S1", "OrdenGrp:I",
                                                                     "OrdenId:I"}, {{"INGRESOS", "Liquidos IV", "S", 1, 1}}));
+    // The sheet's own reads, not the capture's read of one hour.
+    const auto sheetReads = [this] {
+        int n = 0;
+        for (const StandInRequest& r : calls(QStringLiteral("THospital.getLecturaSabana")))
+            n += r.paramNames().contains(QStringLiteral("HoraLct")) ? 0 : 1;
+        return n;
+    };
     TfrmBase* f = openSheet();
     onModal(kSReg, [](TfrmBase& d) { d.Close(mrCancel); });
     ASSERT_TRUE(run(f, "acNuevo"));
     EXPECT_EQ(request(kSReg)->library, QStringLiteral("PATIENTSAFETYFORMS.BPL"));
     EXPECT_EQ(request(kSReg)->params, QStringList{"IngresoId=1520"});
-    EXPECT_EQ(calls("THospital.getLecturaSabana").size(), 2);
+    EXPECT_EQ(sheetReads(), 2);
     onModal(kSVar, [](TfrmBase& d) { d.Close(mrCancel); });
     ASSERT_TRUE(run(f, "acVariable"));
     EXPECT_EQ(request(kSVar)->library, QStringLiteral("PATIENTADMISSION.BPL"));
-    EXPECT_EQ(calls("THospital.getLecturaSabana").size(), 3);
+    EXPECT_EQ(sheetReads(), 3);
 }
 
 // ---------------------------------------------------------------- capture and picker
@@ -240,6 +247,21 @@ TEST_F(FlowSheetDialogs, TheCaptureShowsTheValuesRecordedForTheHourAndSavesThemA
     EXPECT_EQ(saves.last().paramNames(), (QStringList{"IngresoId", "FechaLct", "HoraLct", "Variables"}));
     EXPECT_EQ(saves.last().paramLines().value(2), QStringLiteral("HoraLct=22"));
     EXPECT_EQ(formdriver::tableRows(saves.last().param(QStringLiteral("Variables"))).size(), 3);
+}
+
+TEST_F(FlowSheetDialogs, TheCaptureOpensWithTheReadingsOfItsHourAndSendsThemBack)
+{
+    reply("THospital.getLecturaSabana", lecturaSabana({Var{2, "INGRESOS", "Liquidos IV", 1, "S", 21, {{9, 120}, {8, 40}}},
+                                                       Var{3, "EGRESOS", "Diuresis", 1, "S", 31, {{9, 60}}}}));
+    TfrmBase* f = open(kSReg, {"IngresoId=1520"});
+    EXPECT_EQ(lastParams("THospital.getLecturaSabana").value(2), QStringLiteral("HoraLct=9"));
+    EXPECT_EQ(valores(f), (QStringList{"Liquidos IV=120", "Via Oral=", "Diuresis=60"}));
+    EXPECT_EQ(accept(f), QString());
+    const QList<StandInRequest> saves = calls(QStringLiteral("THospital.ActualizarDatosSabana"));
+    ASSERT_EQ(saves.size(), 1);
+    const QString sent = saves.last().param(QStringLiteral("Variables"));
+    EXPECT_TRUE(sent.contains(QStringLiteral("120"))) << s(sent);
+    EXPECT_TRUE(sent.contains(QStringLiteral("60"))) << s(sent);
 }
 
 TEST_F(FlowSheetDialogs, JustAfterMidnightTheCaptureSelectsHour23OfToday)
