@@ -85,11 +85,11 @@ const LayoutRow kRiesLayout[] = {
      "Ninguno=0|Alteraciones visuales=V|Alteraciones auditivas=A|Extremidades (parálisis, hemiparesias)=E", 1, 0, nullptr, 1},
 };
 
-// The answers that run the adult score when clicked: the Downton page, the plan and the
-// earlier version's groups.
+// The answers that run the adult score when clicked: the Downton page and the earlier
+// version's groups. The plan's run the score of the patient's own page (PlanClick).
 const char* const kAdultScored[] = {"CaidasPrevia", "Estadomentalcaida", "Deambulacaida", "Edadadcaida",
-                                    "Acompanante",  "Sujecion",          "banioAst",      "Educacion",
-                                    "Dispositivos", "MedicamentoAd",     "Deficitcaidas"};
+                                    "MedicamentoAd", "Deficitcaidas"};
+const char* const kPlanScored[] = {"Acompanante", "Sujecion", "banioAst", "Educacion", "Dispositivos"};
 const char* const kChildGroups[] = {"Edadcaidamenor", "Diagnosticocaida", "Deteriorocaida", "Factorescaida",
                                     "Medcaidamenores"};
 const char* const kChildScored[] = {"Edadcaidamenor", "Generocaida",   "Diagnosticocaida",
@@ -143,6 +143,8 @@ TfrmPatientSafetyFormsRies::TfrmPatientSafetyFormsRies(QObject* AOwner) : Safety
         onClick(fallBox("Deficitcaidas", i), [this, i] { DeficitcaidasClick(i); });
     for (const char* name : kChildScored)
         onClick(QString::fromLatin1(name), [this] { EdadcaidamenorClick(); });
+    for (const char* name : kPlanScored)
+        onClick(QString::fromLatin1(name), [this] { PlanClick(); });
     if (auto* anterior = findChild<TabSheet*>(QStringLiteral("tsAnterior")))
         anterior->setTabVisible(false);
     // The scale of the patient's age is enabled once the admission is read.
@@ -218,6 +220,21 @@ void TfrmPatientSafetyFormsRies::EdadcaidamenorClick()
     setAnswer(QStringLiteral("DatoGrid1"), Scales::scoreSummary(r));
 }
 
+bool TfrmPatientSafetyFormsRies::child() const
+{
+    return FormHelpers::fieldInt(dmLocal->dataset(QStringLiteral("tbIngreso")), QStringLiteral("EdadAA")) <= 18;
+}
+
+void TfrmPatientSafetyFormsRies::PlanClick()
+{
+    // The plan is answered after the scale: scoring the other page, whose answers a child
+    // or an adult cannot give, would leave its empty summary for the list.
+    if (child())
+        EdadcaidamenorClick();
+    else
+        CaidasPreviaClick();
+}
+
 void TfrmPatientSafetyFormsRies::memberDefaults()
 {
     SafetyRecordForm::memberDefaults();
@@ -240,12 +257,11 @@ void TfrmPatientSafetyFormsRies::MostrarDatosForm()
         dbHoraEnt->setEditValue(QVariant());
     }
 
-    TClientDataSet* ingreso = dmLocal->dataset(QStringLiteral("tbIngreso"));
-    const bool child = FormHelpers::fieldInt(ingreso, QStringLiteral("EdadAA")) <= 18;
     QWidget* adult = FormControls::control(this, QStringLiteral("tsBasicos"));
     QWidget* nino = FormControls::control(this, QStringLiteral("tsDiagnostico"));
-    enableScalePage(child ? nino : adult, true);
-    pcAtencion->setCurrentWidget(child ? nino : adult);
+    const bool esNino = child();
+    enableScalePage(esNino ? nino : adult, true);
+    pcAtencion->setCurrentWidget(esNino ? nino : adult);
 
     // Records of the earlier version name one medication and one deficit.
     if (const int m = Scales::legacyMedicationBox(answer(QStringLiteral("MedicamentoAd"))); m > 0)

@@ -22,6 +22,8 @@ public:
     // The adult and child scores.
     void CaidasPreviaClick();
     void EdadcaidamenorClick();
+    // A plan answer: the score of the patient's page (Humpty Dumpty up to 18 years).
+    void PlanClick();
 
     DateEdit* edFechaAtn = nullptr;
     TimeEdit* dbHoraEnt = nullptr;
@@ -31,6 +33,7 @@ protected:
     QVariant memberValue(const QString& AName) const override;
 
 private:
+    bool child() const;
     bool checked(const QString& AName) const;
     void setChecked(const QString& AName, bool AChecked);
 };

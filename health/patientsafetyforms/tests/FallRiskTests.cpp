@@ -71,6 +71,25 @@ TEST_F(FallRisk, HumptyDumptyAddsTwoToTheAnswersButNotTheGender)
     }
 }
 
+TEST_F(FallRisk, ThePlanAnsweredAfterTheScaleKeepsThatScalesSummary)
+{
+    const struct Case {
+        QDateTime nacimiento;
+        const char* group;   // the first answer of the patient's scale, given at index 0
+        const char* summary;
+    } cases[] = {{dateTime(2021, 6, 1), "Edadcaidamenor", "5 Sin Riesgo"}, {dateTime(1950, 4, 2), "CaidasPrevia", "1 Sin Riesgo"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        TfrmBase* f = openNew(c.nacimiento);
+        pick(f, c.group, 0);
+        EXPECT_EQ(shown(f, "DatoGrid1"), QString::fromLatin1(c.summary));
+        pick(f, "Acompanante", 0);
+        pick(f, "Dispositivos", 1);
+        EXPECT_EQ(shown(f, "DatoGrid1"), QString::fromLatin1(c.summary));
+        f->Close(mrCancel);
+    }
+}
+
 TEST_F(FallRisk, DowntonCountsRiskFactorsAndTheNoneBoxesClearTheirGroup)
 {
     TfrmBase* f = openNew();
