@@ -728,9 +728,10 @@ void bindMinimental(QWidget* AForm)
         FormControls::setValue(texto, QVariant());
         MinimentalControls::write(AForm, Mmse::score(MinimentalControls::read(AForm)));
     };
-    QStringList triggers = MinimentalControls::triggers();
-    // Here the age and the schooling are the examination's own and score it again too.
-    triggers << QStringLiteral("MinimEdad") << QStringLiteral("MinimNivelEducativo");
+    // The age and the schooling come from the admission when the record is shown: they
+    // count in the score but do not run it, or an examination nobody has given would show
+    // a total and a reading.
+    const QStringList triggers = MinimentalControls::triggers();
     for (const QString& n : triggers)
         FormControls::onChange(FormControls::control(AForm, n), AForm, calcula);
     MinimentalControls::guardTypedItems(AForm);

@@ -434,6 +434,23 @@ TEST_F(ValoracionPsicologia, TheMiniMentalByAgeSchoolingAndLimits)
     closeForm(vpsi);
 }
 
+TEST_F(ValoracionPsicologia, TheMiniMentalIsScoredOnlyOnceTheProfessionalAnswersIt)
+{
+    // An examination nobody has given yet shows no total and no reading, whatever the
+    // patient's age and schooling.
+    replyParams(ingreso({{"FechaNac", dateTime(1944, 1, 1)}, {"NivEducacion", "9"}}), {}, 12, 2);
+    TfrmBase* vpsi = openNew();
+    EXPECT_EQ(valueOf(vpsi, "MinimEdad"), QStringLiteral("80"));
+    EXPECT_EQ(valueOf(vpsi, "MinimPuntajeTotal"), QString());
+    EXPECT_EQ(at<Label>(vpsi, "LblResultadoTest")->text(), QString());
+    // The first answer scores it, with the age's points.
+    answer(vpsi, QStringLiteral("LengCopia"), QStringLiteral("1"));
+    EXPECT_EQ(valueOf(vpsi, "MinimPuntajeTotal"), QStringLiteral("3"));
+    EXPECT_EQ(at<Label>(vpsi, "LblResultadoTest")->text(),
+              QStringLiteral("Sospecha de deterioro cognoscitivo, remitir a psiquiatría o neurología."));
+    closeForm(vpsi);
+}
+
 TEST_F(ValoracionPsicologia, ASaveReportsTheFirstMissingFieldThenSaves)
 {
     TfrmBase* vpsi = openNew();
