@@ -177,6 +177,15 @@ void TfrmPatientSafetyFormsRies::MedicamentoClick(int ABox)
         setChecked(fallBox("Medicamento", 0), false);
         if (const QString code = Scales::legacyMedicationCode(ABox); !code.isEmpty())
             setAnswer(QStringLiteral("MedicamentoAd"), code);
+    } else if (Scales::legacyMedicationBox(answer(QStringLiteral("MedicamentoAd"))) == ABox) {
+        // The earlier version's choice checks its box again when the record is opened: a
+        // box cleared by hand must not come back, so the choice names another checked
+        // box, or none.
+        QString other;
+        for (int i = 1; i <= 6 && other.isEmpty(); ++i)
+            if (checked(fallBox("Medicamento", i)))
+                other = Scales::legacyMedicationCode(i);
+        setAnswer(QStringLiteral("MedicamentoAd"), other);
     }
     CaidasPreviaClick();
 }
@@ -184,11 +193,17 @@ void TfrmPatientSafetyFormsRies::MedicamentoClick(int ABox)
 void TfrmPatientSafetyFormsRies::DeficitcaidasClick(int ABox)
 {
     if (ABox == 0) {
-        if (checked(fallBox("Deficitcaidas", 0)))
+        if (checked(fallBox("Deficitcaidas", 0))) {
             for (int i = 1; i <= 3; ++i)
                 setChecked(fallBox("Deficitcaidas", i), false);
+            setAnswer(QStringLiteral("Deficitcaidas"), QStringLiteral("0"));
+        }
     } else if (checked(fallBox("Deficitcaidas", ABox))) {
         setChecked(fallBox("Deficitcaidas", 0), false);
+    } else if (Scales::legacyDeficitBox(answer(QStringLiteral("Deficitcaidas"))) == ABox) {
+        // As with the medications: the earlier version's deficit would check the cleared
+        // box again when the record is opened.
+        setAnswer(QStringLiteral("Deficitcaidas"), QString());
     }
     // "Ninguno" rescoring too: the boxes it clears would otherwise stay counted in the
     // total and in the summary saved.

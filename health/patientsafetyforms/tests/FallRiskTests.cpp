@@ -185,6 +185,49 @@ TEST_F(FallRisk, AnEarlierRecordLoadsIntoTheBoxesAndThePlanIsRequiredInOrder)
     EXPECT_EQ(savedDatos().value("medicamento3"), QStringLiteral("SI"));
 }
 
+TEST_F(FallRisk, ABoxClearedByHandStaysClearedWhenTheRecordIsOpenedAgain)
+{
+    // The boxes an earlier record checks, cleared one by one or by their "Ninguno".
+    const struct Case {
+        const char* medication;
+        const char* deficit;
+    } cases[] = {{"Medicamento3", "Deficitcaidas3"}, {"Medicamento0", "Deficitcaidas0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deficit);
+        reply("THospital.getParamsFormSalida", formSalida(ingreso(), {registro(701, dateTime(2024, 3, 1, 8, 10))}));
+        reply("THospital.getNovedadDataForm",
+              datosForm({{"medicamentoad", "H"}, {"deficitcaidas", "E"}, {"medicamento0", "NO"}, {"deficitcaidas0", "NO"},
+                         {"acompanante", "NO"}, {"sujecion", "NO"}, {"educacion", "NO"}, {"banioast", "NO"},
+                         {"dispositivos", "N"}}));
+        TfrmBase* f = open(kRies, {"IngresoId=1520", "NovedadId=701", "Operacion=1"});
+        ASSERT_TRUE(ticked(f, "Medicamento3"));
+        ASSERT_TRUE(ticked(f, "Deficitcaidas3"));
+        tick(f, c.medication);
+        tick(f, c.deficit);
+        EXPECT_EQ(accept(f), QString());
+        fd::processEvents();
+
+        QList<std::pair<QString, QString>> saved;
+        const QMap<QString, QString> datos = savedDatos();
+        for (auto it = datos.begin(); it != datos.end(); ++it)
+            saved.append({it.key(), it.value()});
+        reply("THospital.getNovedadDataForm", datosForm(saved));
+        TfrmBase* again = open(kRies, {"IngresoId=1520", "NovedadId=701", "Operacion=6"});
+        EXPECT_FALSE(ticked(again, "Medicamento3"));
+        EXPECT_FALSE(ticked(again, "Deficitcaidas3"));
+        again->Close(mrCancel);
+    }
+
+    // With another medication of the earlier version still checked, that one is kept.
+    TfrmBase* n = openNew();
+    tick(n, "Medicamento1");
+    tick(n, "Medicamento3");
+    EXPECT_EQ(shown(n, "MedicamentoAd"), QStringLiteral("H"));
+    tick(n, "Medicamento3");
+    EXPECT_EQ(shown(n, "MedicamentoAd"), QStringLiteral("T"));
+    n->Close(mrCancel);
+}
+
 TEST_F(FallRisk, TheViewPrintsWithTheFallRiskDesign)
 {
     reply("THospital.getParamsFormSalida", formSalida(ingreso(), {registro(701, dateTime(2024, 3, 1, 8, 10))}));
