@@ -583,7 +583,9 @@ private:
             return;
         for (const char* n : {"ASSPuntosInyec", "ASSpuntosTotInyect"})
             FormControls::setValue(ctl(n), inyectadas.toInt());
-        const QString frecuencia = FormControls::valueText(ctl("ASSInyectadasFrecuen"));
+        // "Never" keeps the frequency's earlier answer, hidden: it asks for no guidance.
+        const QString frecuencia = inyectadas == QLatin1String("0") ? QString()
+                                                                    : FormControls::valueText(ctl("ASSInyectadasFrecuen"));
         const QString texto = frecuencia.isEmpty()               ? QString()
                               : frecuencia == QLatin1String("1") ? QString::fromUtf8(kInyeccionBreve)
                                                                  : QString::fromUtf8(kInyeccionIntensiva);

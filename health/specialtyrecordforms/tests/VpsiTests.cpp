@@ -189,10 +189,13 @@ TEST_F(ValoracionPsicologia, TheAssistScoresEachSubstanceAndTheInjectedDrugs)
     give("ASSInyectadasFrecuen", "1");
     EXPECT_EQ(valueOf(vpsi, "ASSAccionDrgInyectada"),
               QStringLiteral("Intervención Breve, incluyendo la tarjeta “riesgos asociados con inyectarse”"));
-    // "Never" hides the frequency, keeping its answer.
+    // "Never" hides the frequency, keeping its answer, and no injection guidance stays.
     give("ASSInyectadas", "0");
     EXPECT_FALSE(shown("ASSInyectadasFrecuen"));
     EXPECT_EQ(valueOf(vpsi, "ASSInyectadasFrecuen"), QStringLiteral("1"));
+    EXPECT_EQ(valueOf(vpsi, "ASSpuntosTotInyect"), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(vpsi, "ASSAccionDrgInyectada"), QString());
+    EXPECT_EQ(valueOf(vpsi, "ASSRutaInyectadas"), QString());
     closeForm(vpsi);
 }
 
