@@ -11,6 +11,7 @@
 #include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
 #include "health/patientsafetyforms/common/ReadingItems.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
@@ -105,6 +106,7 @@ class TfrmPatientSafetyFormsGlsw : public SafetyRecordForm {
 public:
     explicit TfrmPatientSafetyFormsGlsw(QObject* AOwner) : SafetyRecordForm(kGlsw, AOwner)
     {
+        acImprimir->setText(QStringLiteral("Imprimir Atención"));
         for (const char* name : {"PresSist", "PresDias"})
             if (auto* edit = qobject_cast<CalcEdit*>(FormControls::control(this, QString::fromLatin1(name))))
                 edit->OnExit = [this] { presionMedia(); };

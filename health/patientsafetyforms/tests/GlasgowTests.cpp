@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QToolButton>
 
 namespace psf {
 namespace {
@@ -212,6 +213,7 @@ TEST_F(Glasgow, AViewedEvaluationKeepsTheBarThatModifiesAndPrintsIt)
     EXPECT_TRUE(at<QWidget>(f, "pnMenu")->isVisibleTo(f));
     EXPECT_TRUE(at<QWidget>(f, "btEditar")->isVisibleTo(f));
     EXPECT_TRUE(at<QWidget>(f, "btImprimir")->isVisibleTo(f));
+    EXPECT_EQ(at<QToolButton>(f, "btImprimir")->text(), QStringLiteral("Imprimir Atención"));
     EXPECT_TRUE(enabled(f, "acEditar"));
     ASSERT_TRUE(run(f, "acEditar"));
     fd::processEvents();
