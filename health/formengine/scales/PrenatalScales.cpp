@@ -75,7 +75,8 @@ std::optional<PrenatalObstetric> obstetricFormula(std::optional<int> normales, s
 
 double meanArterialPressure(double systolic, double diastolic)
 {
-    return std::round((2 * diastolic + systolic) / 3);
+    // Halves go to the even neighbour, like every rounding of the calculators.
+    return std::nearbyint((2 * diastolic + systolic) / 3);
 }
 
 int columnOfControlWeek(double week)

@@ -45,7 +45,7 @@ std::optional<PrenatalObstetric> obstetricFormula(std::optional<int> normales, s
                                                   std::optional<int> mortinatos, std::optional<int> muertos);
 
 // The mean arterial pressure of a control, (2 x diastolic + systolic) / 3 rounded to a
-// whole number.
+// whole number, an exact half to the even one.
 double meanArterialPressure(double systolic, double diastolic);
 
 // --- The prenatal control of the clinical history (third generation) ---

@@ -67,6 +67,10 @@ TEST(PrenatalScales, MeanArterialPressureInWholeNumbers)
 {
     EXPECT_EQ(meanArterialPressure(120, 80), 93);
     EXPECT_EQ(meanArterialPressure(110, 70), 83);
+    EXPECT_EQ(meanArterialPressure(121, 80), 94);
+    // Pressures typed with a decimal can land on an exact half: it goes to the even number.
+    EXPECT_EQ(meanArterialPressure(123.5, 80), 94);   // 94.5
+    EXPECT_EQ(meanArterialPressure(129.5, 80), 96);   // 96.5
     EXPECT_EQ(meanArterialPressure(0, 0), 0);
 }
 
