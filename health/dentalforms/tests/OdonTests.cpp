@@ -13,6 +13,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -569,6 +570,41 @@ TEST_F(Odontologia, TheRulesOfAClickOnATooth)
     herramienta(odon, 1);
     diente(odon, 47, kCentro);
     EXPECT_EQ(fila(odon, 47), QStringList{"Sano=1"});
+}
+
+// The odontogram writes each row's numbers above its pictures; the plaque chart writes
+// the lower teeth's numbers below them, between the pictures and the deciduous numbers.
+TEST_F(Odontologia, TheToothNumbersSitWhereEachChartWritesThem)
+{
+    TfrmBase* odon = openNew();
+    auto rowOf = [](QWidget* chart, const QString& text, bool picture) {
+        auto* grid = qobject_cast<QGridLayout*>(chart->layout());
+        for (QLabel* l : chart->findChildren<QLabel*>()) {
+            const bool isPicture = l->objectName().startsWith(QLatin1String("im"));
+            if (isPicture != picture || (picture ? l->objectName().right(2) : l->text()) != text)
+                continue;
+            int row = -1, col = -1, rows = 0, cols = 0;
+            grid->getItemPosition(grid->indexOf(l), &row, &col, &rows, &cols);
+            return row;
+        }
+        return -1;
+    };
+    const struct {
+        const char* chart;
+        const char* tooth;
+        int numbers;   // the row of its number
+        int picture;   // the row of its picture (-1: a caption only)
+    } cases[] = {
+        {"gpOdontograma", "18", 0, 1}, {"gpOdontograma", "55", 2, 3}, {"gpOdontograma", "85", 4, 5},
+        {"gpOdontograma", "48", 6, 7}, {"gpOleary", "55", 0, -1},     {"gpOleary", "18", 1, 2},
+        {"gpOleary", "48", 5, 4},      {"gpOleary", "31", 5, 4},      {"gpOleary", "85", 6, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chart) + " " + c.tooth);
+        QWidget* chart = at(odon, QString::fromLatin1(c.chart));
+        EXPECT_EQ(rowOf(chart, QString::fromLatin1(c.tooth), false), c.numbers);
+        EXPECT_EQ(rowOf(chart, QString::fromLatin1(c.tooth), true), c.picture);
+    }
 }
 
 TEST_F(Odontologia, ThePlaqueChartFeedsTheOLearyIndex)
