@@ -41,6 +41,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 TfrmBase* newTfrmDentalFormsOdon(QObject* AOwner) { return new TfrmDentalFormsOdon(AOwner); }
 
 namespace {
@@ -309,7 +311,16 @@ void TfrmDentalFormsOdon::GenerarCOPS()
 
 void TfrmDentalFormsOdon::GenerarCOPSOleary()
 {
-    showOleary(Odontogram::oleary(*dm()->tbDiente, Odontogram::cops(*dm()->tbDiente)));
+    // The present teeth are the ones the COP boxes show (decayed, filled, fractured and
+    // sound): a plan line deleted by hand leaves them, and so the index, until the next
+    // click on the odontogram counts the chart again.
+    double presentes = 0;
+    for (const char* name : {"DientesCariados", "DientesObturados", "DientesFracturados", "DientesSanos"}) {
+        double v = 0;
+        if (FormControls::numberValue(FormControls::control(this, dentalStr(name)), v))
+            presentes += v;
+    }
+    showOleary(Odontogram::oleary(*dm()->tbDiente, int(std::trunc(presentes))));
 }
 
 void TfrmDentalFormsOdon::GenerarTratamientoDet(int ADiente, int ACodigo, const QString& ACodigoProd,

@@ -630,6 +630,31 @@ TEST_F(Odontologia, ThePlaqueChartFeedsTheOLearyIndex)
     EXPECT_EQ(QColor(picture(odon, "imOleary11").pixel(16, 28)), QColor(picture(odon, "imOleary17").pixel(16, 28)));
 }
 
+// The index counts the present teeth the COP boxes show: a plan line deleted by hand takes
+// its mark off the tooth but leaves the boxes, and the plaque index with them, as they were
+// until the next click on the odontogram.
+TEST_F(Odontologia, ThePlaqueIndexCountsThePresentTeethTheCopBoxesShow)
+{
+    replyParams(ingreso(), {}, dientes({{16, {{"Caries", 1}}}, {11, {{"Sano", 1}}}}), 0, dateTime(2024, 3, 1, 9, 0),
+                {{1, 16, 2, "232102", 700, "OBTURACION", "OCLUSAL"}});
+    TfrmBase* odon = openNew();
+    ASSERT_TRUE(dataset(odon, "tbDetalleTrat")->Locate(QStringLiteral("DatoTecn1;DatoTecn2"), QVariantList{16, 2}));
+    onModal(QStringLiteral("TfrmDentalFormsTrat"), [](TfrmBase& f) { dynamic_cast<CatalogEditorForm&>(f).btAceptar()->click(); });
+    EXPECT_TRUE(run(odon, "acEliminarTra"));
+    EXPECT_EQ(fila(odon, 16), QStringList{});
+    EXPECT_EQ(valor(odon, "DientesCariados"), 1);
+    clic(odon, "imOleary", 11, kCentro);
+    EXPECT_EQ(valor(odon, "DientesTenidos"), 4);
+    EXPECT_EQ(valor(odon, "DientesPresentes"), 8);
+    EXPECT_EQ(at<CalcEdit>(odon, "IndicePlaca")->text(), QStringLiteral("50.00 %"));
+    // A click on the odontogram counts the chart again, and the index follows.
+    herramienta(odon, 1);
+    diente(odon, 21, kCentro);
+    EXPECT_EQ(valor(odon, "DientesCariados"), 0);
+    EXPECT_EQ(valor(odon, "DientesPresentes"), 8);
+    EXPECT_EQ(at<CalcEdit>(odon, "IndicePlaca")->text(), QStringLiteral("50.00 %"));
+}
+
 TEST_F(Odontologia, PlanLinesByHandGoThroughTheTreatmentEditor)
 {
     productos({{"230102", 81}});
