@@ -294,6 +294,27 @@ TEST_F(PrenatalControlCharts, TheProgrammesChartShowsTheOneAskedForWithTheContro
     EXPECT_EQ(int(calls("THospital.getParamsGraphPreNxHistoria").size()), before);
 }
 
+// The data pages write the weeks whole and the measures with two decimals.
+TEST_F(PrenatalControlCharts, TheDataPagesShowEachMeasureInItsFormat)
+{
+    auto row = [](TfrmBase* f, const char* grid, int r) {
+        auto* view = at<GridView>(f, QString::fromLatin1(grid));
+        QStringList out;
+        for (int c = 0; c < view->ColumnCount(); ++c)
+            out << view->cellText(r, view->Columns(c));
+        return out;
+    };
+    TfrmBase* f = openGf();
+    EXPECT_EQ(row(f, "tvPeso", 0), (QStringList{"10/01/2024", "20", "60.00", "160", "110"}));
+    EXPECT_EQ(row(f, "tvTalla", 0), (QStringList{"10/01/2024", "20", "18.00"}));
+    EXPECT_EQ(row(f, "tvPesoTalla", 0), (QStringList{"10/01/2024", "20", "120.00", "80.00", "93"}));
+    EXPECT_EQ(row(f, "tvIMC", 0), (QStringList{"10/01/2024", "20", "23.40"}));
+    // A week with days shows its whole weeks; the chart keeps the point where it is.
+    const auto datos = medidas(30.4);
+    TfrmBase* gr = openGr(2, datos.get());
+    EXPECT_EQ(row(gr, "tvPeso", 3), (QStringList{"01/03/2024", "30", "64.00", "160", "116"}));
+}
+
 // The pictures a report holds when it is previewed.
 struct PictureUi : report::RecordingReportUi {
     std::map<QString, QSize> sizes;

@@ -31,6 +31,7 @@ class Report;
 struct GrowthMeasure {
     const char* field;
     const char* caption;
+    const char* format = nullptr;   // the column's display format, where a page gives one
 };
 
 // One chart of a growth page: its profile, page, the measures its data page lists and

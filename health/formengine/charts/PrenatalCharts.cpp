@@ -90,14 +90,20 @@ const PrenatalCurve kImcgeBandas[] = {
     {"BAJO PESO PARA LA EDAD GESTACIONAL", 1, qRgb(238, 111, 162), true, 2, true, qRgb(249, 200, 219)},
 };
 
-const GrowthMeasure kPesoCols[] = {
-    {"semanagestacion", "Semana Gestación"}, {"peso", "Peso (Kg)"}, {"Talla", "Talla(cm)"}, {"pesotalla", "%PesoTalla"}};
-const GrowthMeasure kTallaCols[] = {{"semanagestacion", "Semana gestación"}, {"alturauterina", "Altura Uterina (cms)"}};
-const GrowthMeasure kPresionCols[] = {{"semanagestacion", "Semanas gestación"},
-                                      {"PresionArtS", "Presión arterial sistole"},
-                                      {"presionartd", "Presión arterial diastole"},
+// The weeks whole, the measures with two decimals where the pages ask for them.
+const char* const kSemanaFmt = "0";
+const char* const kMedidaFmt = "#,##0.00";
+const GrowthMeasure kPesoCols[] = {{"semanagestacion", "Semana Gestación", kSemanaFmt},
+                                   {"peso", "Peso (Kg)", kMedidaFmt},
+                                   {"Talla", "Talla(cm)"},
+                                   {"pesotalla", "%PesoTalla"}};
+const GrowthMeasure kTallaCols[] = {{"semanagestacion", "Semana gestación", kSemanaFmt},
+                                    {"alturauterina", "Altura Uterina (cms)", kMedidaFmt}};
+const GrowthMeasure kPresionCols[] = {{"semanagestacion", "Semanas gestación", kSemanaFmt},
+                                      {"PresionArtS", "Presión arterial sistole", kMedidaFmt},
+                                      {"presionartd", "Presión arterial diastole", kMedidaFmt},
                                       {"pam", "Presion Arterial Media"}};
-const GrowthMeasure kImcCols[] = {{"semanagestacion", "Semana gestación"}, {"IMC", ""}};
+const GrowthMeasure kImcCols[] = {{"semanagestacion", "Semana gestación", kSemanaFmt}, {"IMC", "", kMedidaFmt}};
 
 const char* const kFiltroPeso = "Pesotalla >0 and  semanagestacion >0";
 const char* const kFiltroAU = "alturauterina > 0 and semanagestacion >0";
@@ -257,8 +263,12 @@ PrenatalChartPages::PrenatalChartPages(PageControl* pages, std::span<const Prena
                                             QStringLiteral("Fecha Atención"), 110);
         fecha->Kind = GridCellKind::Date;
         fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-        for (const GrowthMeasure& m : c.measures)
-            grid->addColumn(grid->objectName() + cpn::utf8(m.field), cpn::utf8(m.field), cpn::utf8(m.caption), 120);
+        for (const GrowthMeasure& m : c.measures) {
+            GridColumn* col =
+                grid->addColumn(grid->objectName() + cpn::utf8(m.field), cpn::utf8(m.field), cpn::utf8(m.caption), 120);
+            if (m.format)
+                col->DisplayFormat = QString::fromLatin1(m.format);
+        }
         m_pages.push_back(std::move(p));
     }
 }
