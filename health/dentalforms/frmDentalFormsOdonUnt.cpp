@@ -37,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -267,6 +268,36 @@ void TfrmDentalFormsOdon::afterOpeningCall()
     lineas->SetIndexFieldNames(QStringLiteral("DatoTecn1;DatoTecn2"));
     lineas->First();
     tvTratamiento->DataSource()->SetDataSet(lineas);
+}
+
+void TfrmDentalFormsOdon::AtencionEditFinish(QObject*, StringList&)
+{
+    QPointer<TfrmDentalFormsOdon> self(this);
+    postDeferred([self] {
+        if (self)
+            guarded([&] { self->RecargarRegistro(); });
+    });
+}
+
+void TfrmDentalFormsOdon::RecargarRegistro()
+{
+    {
+        auto close = FormHelpers::ScopeExit([this] {
+            if (dmLocal->svrCont)
+                dmLocal->svrCont->CloseConexion();
+        });
+        TTCPClientCall call(*dmLocal->svrCont, spec().openMethod, spec().serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        call->getDataSet(dmLocal->tbNovedad, nullptr, QStringLiteral("Novedad"), true, true);
+        call->getDataSet(dm()->tbDiente, nullptr, QStringLiteral("Odontograma"), false, true);
+        call->getDataSet(dm()->tbTratamiento, nullptr, QStringLiteral("Tratamiento"), false, true);
+        dm()->tbDetalleTrat->SetIndexFieldNames(QString());
+        call->getDataSet(dm()->tbDetalleTrat, nullptr, QStringLiteral("TratamientoDet"), false, true);
+    }
+    afterOpeningCall();
+    // The name/value rows, then both charts drawn again (MostrarDatosForm).
+    CargarDatosForm();
 }
 
 void TfrmDentalFormsOdon::MostrarDatosForm()

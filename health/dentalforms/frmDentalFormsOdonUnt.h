@@ -25,6 +25,8 @@ public:
 
     void MostrarDatosForm() override;
     void ValidarDatosEntrada() override;
+    // The edit copy has saved: the record is read again, its chart and plan with it.
+    void AtencionEditFinish(QObject* ASender, StringList& AResults) override;
 
     // The COP counts and the O'Leary index of the chart into their editors.
     void GenerarCOPS();
@@ -73,5 +75,7 @@ protected:
     void afterOpeningCall() override;
 
 private:
+    // The record, its chart and its plan as the server now has them.
+    void RecargarRegistro();
     bool FCopsDone = false;
 };

@@ -417,6 +417,43 @@ TEST_F(Odontologia, ModifyingChecksTheAuthorThenTheEditTime)
     }
 }
 
+// After the edit copy saves, the consultation shown reads its record again: the chart and
+// the plan as saved, not only the name/value rows.
+TEST_F(Odontologia, TheEditCopyReloadsTheChartAndThePlanWithTheRecord)
+{
+    productos({{"232102", 700}});
+    reply("THospital.getNovedadDataForm",
+          datosForm({{"motivoconsulta", "CONTROL"}, {"diagnosticoppal", "K021"}, {"tipodiagnostico", "1"},
+                     {"ningunoblandoext", "SI"}, {"ningunooclusion", "SI"}, {"ningunodentales", "SI"},
+                     {"ningunoperiodontal", "SI"}, {"ningunoexamen", "SI"}, {"ningunohabito", "SI"},
+                     {"dientescariados", "1"}}));
+    replyParams(ingreso(), {registro(81, 15, dateTime(2024, 3, 1, 8, 0))}, dientes({{16, {{"Caries", 1}}}}), 0,
+                dateTime(2024, 3, 1, 9, 0), {{1, 16, 2, "232102", 700, "OBTURACION", "OCLUSAL"}});
+    TfrmBase* odon = open(kOdon, {"IngresoId=1520", "NovedadId=81", "Operacion=6"});
+    ASSERT_TRUE(run(odon, "acEditar"));
+    const auto* copia = request(kOdon);
+    ASSERT_NE(copia, nullptr);
+    ASSERT_TRUE(copia->form);
+    EXPECT_EQ(copia->params, (QStringList{"IngresoId=1520", "NovedadId=81", "Operacion=1"}));
+    // The copy charts 26 as sound; the server then returns what it saved.
+    herramienta(copia->form, 1);
+    diente(copia->form, 26, kCentro);
+    replyParams(ingreso(), {registro(81, 15, dateTime(2024, 3, 1, 8, 0))},
+                dientes({{16, {{"Caries", 1}}}, {26, {{"Sano", 1}}}}), 0, dateTime(2024, 3, 1, 9, 0),
+                {{1, 16, 2, "232102", 700, "OBTURACION", "OCLUSAL"}});
+    reply("THospital.getNovedadDataForm",
+          datosForm({{"motivoconsulta", "CONTROL"}, {"diagnosticoppal", "K021"}, {"tipodiagnostico", "1"},
+                     {"dientescariados", "1"}, {"dientessanos", "1"}}));
+    EXPECT_EQ(accept(copia->form), QString());
+    fd::processEvents();
+    EXPECT_EQ(fila(odon, 26), QStringList{"Sano=1"});
+    EXPECT_EQ(QColor(picture(odon, "imDiente26").pixel(8, 8)), QColor(0, 255, 0));   // its lime square
+    EXPECT_EQ(QColor(picture(odon, "imDiente16").pixel(16, 28)), QColor(255, 0, 0));
+    EXPECT_EQ(plan(odon), QStringList{"16,2,232102,700,OCLUSAL"});
+    EXPECT_EQ(valor(odon, "DientesSanos"), 1);
+    EXPECT_EQ(at<Memo>(odon, "MotivoConsulta")->Text(), QStringLiteral("CONTROL"));
+}
+
 TEST_F(Odontologia, TheAgesAreCountedToTheEntryAndTheModuleRegistersTheConsultation)
 {
     replyParams(ingreso({{"FechaNac", dateTime(2000, 5, 20)}, {"FechaEnt", dateTime(2024, 2, 10)}, {"SexoMF", "X"}}), {}, {});
