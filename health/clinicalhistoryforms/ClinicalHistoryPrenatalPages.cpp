@@ -422,7 +422,9 @@ const LayoutRow kPaginaBiopsicosocial[] = {
     {K::Number, "TotalPS3", "Semana 32 - 42 :", nullptr, 1, 60, nullptr, 0, true},
     {K::Label, "Riesgo1", nullptr, nullptr, 1},
     {K::Label, "Riesgo2", nullptr, nullptr, 1},
-    {K::Label, "Riesgo3"},
+    // Kept with the record like the other periods' results (the earliest record, saved
+    // by the same call, always sent it).
+    {K::Label, "Riesgo3", nullptr, nullptr, 1},
 
 };
 

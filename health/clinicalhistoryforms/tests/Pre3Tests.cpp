@@ -503,6 +503,25 @@ TEST_F(ControlPrenatal, AModifiedControlKeepsItsScaleAndOpensThePeriodOfItsWeeks
         EXPECT_EQ(datos.value(QString::fromLatin1(g.name)), QString::fromLatin1(g.value)) << g.name;
 }
 
+// The third period's result is kept with the record like the other two: a late control
+// opened again shows it and saves it again.
+TEST_F(ControlPrenatal, TheLatePeriodsRiskResultIsKeptWithTheRecord)
+{
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
+    reply("THospital.getNovedadDataPyPrenatal3",
+          controlGuardado({{"semanagestacion", "34"}, {"diabetismellca3", "3"}, {"totalca3", "3"}, {"edadhr", "2"},
+                           {"paridadhr", "0"}, {"totalhistoriarep", "2"}, {"totalps3", "5"}, {"riesgo3", "ALTO"}}));
+    TfrmBase* pre3 = open(kPre3, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    EXPECT_EQ(at<QLabel>(pre3, "Riesgo3")->text(), QStringLiteral("ALTO"));
+    ASSERT_EQ(accept(pre3), QString());
+    QMap<QString, QString> datos;
+    for (const QVariantMap& row : fd::tableRows(calls("THospital.guardarNovedadPyPrenatal").value(0).param(QStringLiteral("DatosForm"))))
+        datos.insert(row.value("NombreVar").toString(), row.value("ValorStr").toString());
+    EXPECT_EQ(datos.value(QStringLiteral("totalps3")), QStringLiteral("5"));
+    EXPECT_EQ(datos.value(QStringLiteral("riesgo3")), QStringLiteral("ALTO"));
+}
+
 TEST_F(ControlPrenatal, AnotherProfessionalsControlIsNotModifiedWithoutTheRight)
 {
     reply("THospital.getParamsFormPyPrenatal",
