@@ -82,7 +82,9 @@ const CatalogListSpec kView{
                 {.objectName = "tvDatosEstado", .field = "Estado", .caption = "Estado",
                  .valueMap = {{"AC", "Abierta"}, {"CE", "Cerrada"}, {"AN", "Anulada"}}},
                 {.objectName = "tvDatosTipoDocId", .field = "TipoDocId", .caption = "T.D.", .align = Qt::AlignRight},
-                {.objectName = "tvDatosDocumento", .field = "Documento", .caption = "#", .align = Qt::AlignLeft}},
+                // Headed by its field's name; an open settlement has no voucher number to show.
+                {.objectName = "tvDatosDocumento", .field = "Documento", .caption = "Documento", .format = "#",
+                 .align = Qt::AlignLeft}},
     .editorParams = {opLine(), rowLine("LiquidaId", "", "0")},
     .keyFields = {"LiquidaId"},
     .resultName = "Liquidacion",

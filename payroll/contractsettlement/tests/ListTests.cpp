@@ -41,6 +41,11 @@ TEST_F(ListTest, TheFirstLoadSendsNoCriteriaAndStylesRowsByState)
         CellStyle* expected = c.style ? dm->getStyle(QLatin1String(c.style)) : nullptr;
         EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, c.row), c.column), expected) << c.row << c.style;
     }
+    // The voucher number is headed by its name; a settlement without one shows nothing.
+    GridColumn* documento = grid->columnByField(QStringLiteral("Documento"));
+    EXPECT_EQ(documento->Caption(), QStringLiteral("Documento"));
+    EXPECT_EQ(grid->cellText(0, documento), QString());
+    EXPECT_EQ(grid->cellText(1, documento), QStringLiteral("120"));
     // A hand only over a voucher the row has.
     EXPECT_EQ(grid->OnGetCellCursor(GridRecord(grid, 1), td), Qt::PointingHandCursor);
     EXPECT_EQ(grid->OnGetCellCursor(GridRecord(grid, 0), td), Qt::ArrowCursor);
