@@ -3,7 +3,9 @@
 // Cesantías ": one severance withdrawal of a contract (date, amount, reason).
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "payroll/employmentcontracts/dmEmploymentContractsUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QWidget>
@@ -23,6 +25,17 @@ void fechasEnOrden(CatalogEditorForm& AForm)
             c->setFocus();
         throw AppError(QStringLiteral("La fecha de ingreso NO puede ser mayor a la fecha final"));
     }
+}
+
+// Less than nothing is no withdrawal: a negative amount is refused like an empty one. A
+// stored withdrawal can still be deleted as it stands.
+void valorRetiro(CatalogEditorForm& AForm)
+{
+    if (AForm.FOperacion() == rcDel)
+        return;
+    const TField* valor = AForm.tbRegistro()->FindField(QStringLiteral("ValorRet"));
+    if (valor && !valor->IsNull() && valor->AsCurrency() < Currency())
+        RaiseException(AForm.control(QStringLiteral("dbValorRet")), QStringLiteral("No se ha especificado el valor del Retiro"));
 }
 
 const CatalogEditorSpec kCgoE{
@@ -84,6 +97,7 @@ const CatalogEditorSpec kCesE{
                  {.objectName = "dbMotivoId", .message = "No se ha especificado EL Motivo del Retiro"}},
     .saveMethod = "ActualizarRetiroCes",
     .resultName = "Registro",
+    .extraChecks = valorRetiro,
 };
 
 } // namespace

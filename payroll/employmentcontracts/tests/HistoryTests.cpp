@@ -200,7 +200,7 @@ TEST_F(PositionEditorTest, GradeAndDateOrderAreCheckedBeforeTheSave)
 
 class WithdrawalEditorTest : public EmploymentFixture {};
 
-TEST_F(WithdrawalEditorTest, RequiredValuesInOrderAndAZeroAmountIsEmpty)
+TEST_F(WithdrawalEditorTest, RequiredValuesInOrderAndNoAmountBelowOneIsTaken)
 {
     reply(QStringLiteral("TNomina.getRetiroCes"), Reply().table("result", kRetiroCols, {}));
     reply(QStringLiteral("TNomina.ActualizarRetiroCes"),
@@ -212,6 +212,7 @@ TEST_F(WithdrawalEditorTest, RequiredValuesInOrderAndAZeroAmountIsEmpty)
     } casos[] = {
         {false, 500000, 2, "No se ha especificado La fecha de retiro"},
         {true, 0, 2, "No se ha especificado el valor del Retiro"},
+        {true, -500000, 2, "No se ha especificado el valor del Retiro"},
         {true, 500000, 0, "No se ha especificado EL Motivo del Retiro"},
         {true, 500000, 2, ""},
     };
@@ -240,6 +241,17 @@ TEST_F(WithdrawalEditorTest, RequiredValuesInOrderAndAZeroAmountIsEmpty)
             EXPECT_EQ(lastParams(QStringLiteral("TNomina.getRetiroCes")), (QStringList{"ContratoId=15", "RegistroId=0"}));
         }
     }
+
+    // A stored withdrawal is deleted as it stands, even one whose amount is wrong.
+    reply(QStringLiteral("TNomina.getRetiroCes"),
+          Reply().table("result", kRetiroCols, {{6, 15, fecha(2026, 3, 1), -500000, 2, ""}}));
+    auto* f = dynamic_cast<CatalogEditorForm*>(
+        open(QStringLiteral("TfrmEmploymentContractsCesE"), {"Operacion=2", "ContratoId=15", "RegistroId=6"}));
+    ASSERT_TRUE(f);
+    const auto antes = calls(QStringLiteral("TNomina.ActualizarRetiroCes")).size();
+    fd::clickButton(f, QStringLiteral("btAceptar"));
+    ASSERT_EQ(calls(QStringLiteral("TNomina.ActualizarRetiroCes")).size(), antes + 1) << messages.lastText().toStdString();
+    EXPECT_EQ(calls(QStringLiteral("TNomina.ActualizarRetiroCes")).last().param(QStringLiteral("Operacion")), QStringLiteral("2"));
 }
 
 class EmployeeHistoryTest : public EmploymentFixture {};
