@@ -174,6 +174,9 @@ TEST_F(EditorTest, TheRequiredValuesAreAskedInOrder)
         {"Salario", 0.0, "No se ha especificado el valor pactado como Sueldo"},
     };
     CatalogEditorForm* f = openEditor(1, 15);
+    // A wage below nothing is no wage agreed.
+    poner(f, QStringLiteral("Salario"), -3200000.0);
+    EXPECT_EQ(aceptar(f), QStringList{QStringLiteral("No se ha especificado el valor pactado como Sueldo")});
     // Emptied from the last to the first: each save stops at the first one missing.
     for (int i = int(std::size(casos)) - 1; i >= 0; --i) {
         poner(f, QLatin1String(casos[i].field), casos[i].empty);
@@ -245,6 +248,10 @@ TEST_F(EditorTest, SavingSendsRecordDistributionAndOperationAndTheListFollows)
 
 TEST_F(EditorTest, DeletingAsksInTheCaptionAndSendsOperationTwo)
 {
+    // Deleted as it stands, even with a wage that could not be saved.
+    QVariantMap contrato = contrato15();
+    contrato.insert(QStringLiteral("Salario"), -3200000.0);
+    reply(QStringLiteral("TNomina.getContratoCCos"), registro(contrato, kReparto));
     CatalogEditorForm* f = openEditor(2, 15);
     EXPECT_EQ(f->Caption(), QStringLiteral("Eliminar Contrato de Trabajo?"));
     EXPECT_FALSE(f->control(QStringLiteral("dbCodigoCar"))->isEnabled());
