@@ -3,6 +3,7 @@
 // back with the operation (0 add, 1 change, 2 remove); nothing is sent to the server but
 // the look-up of the cost centre. The contract editor checks the total when the contract
 // is saved.
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "payroll/employmentcontracts/dmEmploymentContractsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -10,6 +11,16 @@
 #include <QWidget>
 
 namespace {
+
+// A share below nothing is no share of the cost: refused like an empty one. (Above 100
+// passes here: the contract checks the total.)
+void participacion(CatalogEditorForm& AForm)
+{
+    const TField* part = AForm.tbRegistro()->FindField(QStringLiteral("Participacion"));
+    if (part && !part->IsNull() && part->AsFloat() < 0)
+        RaiseException(AForm.control(QStringLiteral("dbParticipacion")),
+                       QStringLiteral("No se ha especificado la participación del centro de costo"));
+}
 
 const CatalogEditorSpec kCCos{
     .formClass = "TfrmEmploymentContractsCCos",
@@ -30,6 +41,7 @@ const CatalogEditorSpec kCCos{
                 .refusals = {{.kind = CodeRefusal::NoRow, .message = "El Código de Proyecto especificado no es válido"}},
                 .assign = {{"ProyectoId", "ProyectoId"}, {"NombreProy", "NombreProy"}}}},
     .line = LineEditorSpec{.rowName = "CCosto", .deleteVerb = "Retirar "},
+    .extraChecks = participacion,
 };
 
 class TfrmEmploymentContractsCCos : public CatalogEditorForm {

@@ -428,16 +428,22 @@ TEST_F(EditorTest, TheLineDialogAddsChangesAndRemovesLinesOfTheDistribution)
     ASSERT_EQ(cencos->RecordCount(), 1);
     EXPECT_EQ(cencos->FieldByName(QStringLiteral("CodigoProy"))->AsString(), QStringLiteral("02.01"));
 
-    // Adding: a share of 0 is refused; nothing is saved, only the cost centre is looked up
-    // (the type-ahead list of the code box aside).
+    // Adding: a share of 0, or below it, is refused; nothing is saved, only the cost centre
+    // is looked up (the type-ahead list of the code box aside).
     const auto antes = server.requests().size();
     onModal(QStringLiteral("TfrmEmploymentContractsCCos"), [this](TfrmBase& d) {
         EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbCodigoProy"), QStringLiteral("03.01")), QString());
-        const int before = int(messages.entries().size());
-        fd::clickButton(&d, QStringLiteral("btAceptar"));
-        ASSERT_EQ(int(messages.entries().size()), before + 1);
-        EXPECT_EQ(messages.entries().back().text,
-                  QStringLiteral("No se ha especificado la participación del centro de costo"));
+        for (const char* share : {"", "-40"}) {
+            if (*share)
+                EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbParticipacion"), QLatin1String(share)), QString());
+            const int before = int(messages.entries().size());
+            fd::clickButton(&d, QStringLiteral("btAceptar"));
+            ASSERT_EQ(int(messages.entries().size()), before + 1) << share;
+            EXPECT_EQ(messages.entries().back().text,
+                      QStringLiteral("No se ha especificado la participación del centro de costo"))
+                << share;
+            EXPECT_TRUE(d.isVisible()) << share;
+        }
         EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbParticipacion"), QStringLiteral("60")), QString());
         fd::clickButton(&d, QStringLiteral("btAceptar"));
     });
