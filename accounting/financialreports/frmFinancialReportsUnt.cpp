@@ -543,14 +543,14 @@ QUORLA_REGISTER_REPORT_GRID(kBalanceGeneral);
 
 const ReportGridSpec kEstadoResultado{
     .formClass = kRslt,
-    .caption = QStringLiteral("Estados de Resultados"),
+    .caption = QStringLiteral("Estado de Resultados"),
     .columns = {{.field = QStringLiteral("GrupoId"), .caption = QStringLiteral("Grupo"), .hidden = true, .groupIndex = 0},
                 {.field = QStringLiteral("CuentaId"), .caption = QStringLiteral("Cuenta")},
                 {.field = QStringLiteral("NombreCta"), .caption = QStringLiteral("Nombre de Cuenta"), .width = 260},
                 amount("SaldoCta", "Valor Mes"),
                 amount("SaldoCta2", "Acumulado")},
     .excelName = QStringLiteral("Estado_Resultado"),
-    .toolbarCaption = QStringLiteral("Estados de Resultados"),
+    .toolbarCaption = QStringLiteral("Estado de Resultados"),
     .showFooter = true,
     .afterCreate =
         [](ReportResultGridForm& AForm) {

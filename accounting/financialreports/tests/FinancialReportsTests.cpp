@@ -10,6 +10,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/SmallEditors.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <string>
@@ -260,6 +261,40 @@ TEST_F(FinancialReportsTest, TheDataViewAddsOneBandPerCostCentre)
             EXPECT_GT(view->tvDatos->columnByName(QStringLiteral("ColumnaDeb1"))->Index(),
                       view->tvDatos->columnByName(QStringLiteral("tvDatosSaldoAnt"))->Index());
         }
+        view->close();
+        f->close();
+    }
+}
+
+TEST_F(FinancialReportsTest, EachStatementShowsItsDataViewUnderItsCaption)
+{
+    const Reply balances = Reply()
+                               .table("result", {"CuentaId:S20", "NombreCuenta:S120", "Debitos:C", "Creditos:C", "NuevoSaldo:C"},
+                                      {{"1", "ACTIVO", 0, 0, 100}, {"41", "OPERACIONALES", 0, 30, -20}})
+                               .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}});
+    reply(QStringLiteral("TContableInf.getBalanceGeneralImpr"), balances);
+    reply(QStringLiteral("TContableInf.getEstadoResultadoImpr"), balances);
+    const struct {
+        const char* informe;
+        const char* view;
+        const char* caption;
+        const char* toolbar;
+    } cases[] = {
+        {"0", "TfrmFinancialReportsBPru", "Balance", "Balance de Comprobación"},
+        {"1", "TfrmFinancialReportsBGen", "Balance General", "Balance General"},
+        {"2", "TfrmFinancialReportsRslt", "Estado de Resultados", "Estado de Resultados"},
+    };
+    for (const auto& c : cases) {
+        ReportLauncherForm* f = statements();
+        ASSERT_TRUE(f);
+        find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
+        ASSERT_EQ(runs(f, "acDatos"), QStringList()) << c.view;
+        const auto* opened = request(QLatin1String(c.view));
+        ASSERT_NE(opened, nullptr) << c.view;
+        auto* view = qobject_cast<ReportResultGridForm*>(opened->form.data());
+        ASSERT_TRUE(view) << c.view;
+        EXPECT_EQ(view->Caption(), QLatin1String(c.caption)) << c.view;
+        EXPECT_EQ(view->tbMenu->windowTitle(), QString::fromUtf8(c.toolbar)) << c.view;
         view->close();
         f->close();
     }
