@@ -184,7 +184,9 @@ const ReportSpec kSituacionFinanciera{
                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                            {.userName = QStringLiteral("Params"), .dataset = QStringLiteral("tbParams"), .slot = QStringLiteral("dbDatos3")},
                            {.userName = QStringLiteral("Totales"), .dataset = QStringLiteral("tbTotales")}}},
+    // The data view goes by the statement's own program, as its menu entry does.
     .result = {.formClass = kDataView,
+               .underProgram = true,
                .objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")}, {QStringLiteral("Parametro"), QStringLiteral("tbParams")}}},
     .mainButton = MainButton::Preview,
     .printCaption = QStringLiteral("Imprimir"),

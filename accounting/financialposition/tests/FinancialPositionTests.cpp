@@ -101,7 +101,7 @@ TEST_F(FinancialPositionTest, TheCashFlowIsNotImplementedAndSendsNothing)
     EXPECT_TRUE(calls(QStringLiteral("TContableInf.getSituacionFinanciera")).isEmpty());
 }
 
-TEST_F(FinancialPositionTest, TheDesignRightIsAskedOnTheProgramOfTheServerVersion)
+TEST_F(FinancialPositionTest, TheDesignRightAndTheDataViewGoByTheProgramOfTheServerVersion)
 {
     const struct {
         const char* version;
@@ -112,6 +112,13 @@ TEST_F(FinancialPositionTest, TheDesignRightIsAskedOnTheProgramOfTheServerVersio
         ReportLauncherForm* f = statement("PYG");
         ASSERT_TRUE(f) << c.version;
         EXPECT_EQ(f->FCodigoProg, QLatin1String(c.program)) << c.version;
+        // The data view is opened, and its right asked, under the same program.
+        ASSERT_EQ(runs(f, "acDatos"), QStringList()) << c.version;
+        const auto* opened = request(QStringLiteral("TfrmFinancialPositionData"));
+        ASSERT_NE(opened, nullptr) << c.version;
+        EXPECT_EQ(opened->library, QLatin1String(c.program)) << c.version;
+        if (opened->form)
+            opened->form->close();
         f->close();
     }
 }
