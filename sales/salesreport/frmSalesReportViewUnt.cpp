@@ -198,7 +198,9 @@ const ReportSpec kVentas{
                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                            {.userName = QStringLiteral("Params"), .dataset = QStringLiteral("tbParams")},
                            {.userName = QStringLiteral("Pagos"), .dataset = QStringLiteral("tbPagos")},
-                           {.userName = QStringLiteral("TiposIva"), .dataset = QStringLiteral("tbTiposIva")}}},
+                           {.userName = QStringLiteral("TiposIva"), .dataset = QStringLiteral("tbTiposIva")}},
+              // "Vista de Datos" needs no design.
+              .forData = false},
     .result = {.formClass = QStringLiteral("TfrmSalesReportData"),
                .objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")},
                            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresaIn")}}},

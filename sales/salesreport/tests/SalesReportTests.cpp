@@ -5,6 +5,7 @@
 // run and outlive their form.
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -388,6 +389,31 @@ TEST_F(SalesReportTest, EachKindAsksItsMethodPrintsItsDesignAndOpensItsView)
         ASSERT_TRUE(opened) << c.name;
         EXPECT_EQ(opened->library, QStringLiteral("SALESREPORT.BPL"));
         EXPECT_TRUE(opened->sameForm);
+        form->Close();
+        fd::processEvents();
+    }
+}
+
+TEST_F(SalesReportTest, TheDataViewOfEachKindLoadsNoDesign)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+        int kind;
+        const char* design;
+    } cases[] = {{"invoices", {}, 0, "SALESREPORTFACT"},
+                 {"products", {}, 1, "SALESREPORTPROD"},
+                 {"hours", {"INFORME=HR"}, 0, "SALESREPORTHORS"}};
+    for (const auto& c : cases) {
+        ReportLauncherForm* form = launcher(c.lines);
+        ASSERT_TRUE(form) << c.name;
+        if (c.kind > 0)
+            choose(form, "cbInforme", c.kind);
+        ASSERT_EQ(run(form, "acDatos"), QStringList()) << c.name;
+        EXPECT_TRUE(form->dmPrint->frInforme->designTemplate().name.isEmpty()) << c.name;
+        // The printing actions load it.
+        ASSERT_EQ(run(form, "acPreliminar"), QStringList()) << c.name;
+        EXPECT_EQ(form->dmPrint->frInforme->designTemplate().name, QLatin1String(c.design)) << c.name;
         form->Close();
         fd::processEvents();
     }
