@@ -8,8 +8,12 @@
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "inventory/common/InventoryReportPanel.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/DataEditor.h"
 #include "sales/salesreport/SalesReportPanel.h"
 #include "sales/salesreport/dmSalesReportUnt.h"
+
+#include <QLabel>
+#include <QPointer>
 
 namespace abcprod {
 
@@ -34,8 +38,31 @@ SpecList<ReportField> panel()
     return SpecList<ReportField>(f);
 }
 
+// The product filters show "Ninguno" beside them while their code names nothing (none
+// typed, an unknown group, a refused classification); that text goes with the filter
+// record as the range's name, as the design prints it.
+const QString kNinguno = QStringLiteral("Ninguno");
+
+void keepNingunoBeside(ReportLauncherForm& AForm, const QString& AEditor)
+{
+    DataEditor* ed = AForm.editor(AEditor);
+    QPointer<QLabel> label(AForm.nameLabel(AEditor));
+    if (!ed || !label)
+        return;
+    label->setText(kNinguno);
+    auto check = ed->OnValidate;
+    ed->OnValidate = [check, label](QVariant& value, QString& errorText, bool& error) {
+        if (check)
+            check(value, errorText, error);
+        if (label && label->text().isEmpty())
+            label->setText(kNinguno);
+    };
+}
+
 void abrir(ReportLauncherForm& AForm)
 {
+    for (const QString& name : productEditors())
+        keepNingunoBeside(AForm, name);
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getParamsEmpresa"), QStringLiteral("TInventar"));
         call->getDataSet(AForm.tbEmpresa());

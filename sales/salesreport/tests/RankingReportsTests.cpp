@@ -108,6 +108,46 @@ TEST_F(SalesRankingTest, TheAbcRanksTheProductsWithTheirSharesAndSendsTheRanges)
     EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("Participa"))), QStringLiteral("100.00"));
 }
 
+TEST_F(SalesRankingTest, TheAbcShowsNingunoBesideAProductFilterWithoutAName)
+{
+    server.on(QStringLiteral("TInventar.getGrupoProdXCod"), {{QStringLiteral("CodigoGrp"), QStringLiteral("99")}},
+              StandInReply::object(Reply().table("result", {"GrupoId:I", "NombreGrp"}, {}).json()));
+    reply("TInventar.getClasificaProdXCodigo", Reply().table("result", {"NombreClas"}, {}).json());
+    server.on(QStringLiteral("TInventar.getClasificaProdXCodigo"), {{QStringLiteral("CodigoAlt"), QStringLiteral("L1")}},
+              StandInReply::object(Reply().table("result", {"NombreClas"}, {{"LINEA UNO"}}).json()));
+    ReportLauncherForm* form = launcher("TfrmSalesReportVabcProd");
+    ASSERT_TRUE(form);
+    const auto label = [form](const char* AName) { return fd::find<QLabel>(form, AName)->text(); };
+    // Opening blanks the parties' names only.
+    EXPECT_EQ(label("lbTerceroId"), QString());
+    for (const char* name : {"lbGrupoIni", "lbGrupoFin", "lbCodigoClasI1", "lbCodigoClasF3"})
+        EXPECT_EQ(label(name), QStringLiteral("Ninguno")) << name;
+    const struct {
+        const char* editor;
+        const char* text;
+        const char* refused;
+        const char* label;
+        const char* name;
+    } steps[] = {
+        {"edGrupoIni", "01", "", "lbGrupoIni", "ASEO"},
+        {"edGrupoIni", "99", "", "lbGrupoIni", "Ninguno"},   // unknown: accepted, no name
+        {"edGrupoIni", "01", "", "lbGrupoIni", "ASEO"},
+        {"edGrupoIni", "", "", "lbGrupoIni", "Ninguno"},
+        {"edClasiIni1", "L1", "", "lbCodigoClasI1", "LINEA UNO"},
+        {"edClasiFin1", "XX", "El valor especificado no es un valor válido", "lbCodigoClasF1", "Ninguno"},
+    };
+    for (const auto& s : steps) {
+        EXPECT_EQ(typeAndLeave(form, QLatin1String(s.editor), QLatin1String(s.text)), QString::fromUtf8(s.refused))
+            << s.editor << " " << s.text;
+        EXPECT_EQ(label(s.label), QLatin1String(s.name)) << s.editor << " " << s.text;
+    }
+    fd::find<LookupComboBox>(form, "edClasiFin1")->setEditValue(QString());
+    ASSERT_EQ(run(form, "acImprimir"), QStringList());
+    expectSent(sent("TInventar.getInformeABCProd"), {{"NombreGrpI", "Ninguno"}, {"NombreGrpF", "Ninguno"},
+                                                     {"NomClaIni1", "LINEA UNO"}, {"NomClaFin1", "Ninguno"},
+                                                     {"NomClaIni3", "Ninguno"}});
+}
+
 TEST_F(SalesRankingTest, TheAbcRefusesARunWithoutDates)
 {
     ReportLauncherForm* form = launcher("TfrmSalesReportVabcProd");
