@@ -555,6 +555,7 @@ const ReportGridSpec kEstadoResultado{
     .afterCreate =
         [](ReportResultGridForm& AForm) {
             AccountingReports::negativeCells(AForm, {QStringLiteral("SaldoCta"), QStringLiteral("SaldoCta2")});
+            AForm.tvDatos->GroupFootersAlways = true;
             // The sections in statement order (by GrupoId), each titled by its name.
             AForm.tvDatos->OnGetGroupText = [](GridColumn* AColumn, const GridRecord& ARecord, QString& AText) {
                 if (AColumn->FieldName() == QLatin1String("GrupoId"))

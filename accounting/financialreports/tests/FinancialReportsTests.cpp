@@ -279,10 +279,11 @@ TEST_F(FinancialReportsTest, EachStatementShowsItsDataViewUnderItsCaption)
         const char* view;
         const char* caption;
         const char* toolbar;
+        bool sectionFooters;
     } cases[] = {
-        {"0", "TfrmFinancialReportsBPru", "Balance", "Balance de Comprobación"},
-        {"1", "TfrmFinancialReportsBGen", "Balance General", "Balance General"},
-        {"2", "TfrmFinancialReportsRslt", "Estado de Resultados", "Estado de Resultados"},
+        {"0", "TfrmFinancialReportsBPru", "Balance", "Balance de Comprobación", false},
+        {"1", "TfrmFinancialReportsBGen", "Balance General", "Balance General", false},
+        {"2", "TfrmFinancialReportsRslt", "Estado de Resultados", "Estado de Resultados", true},
     };
     for (const auto& c : cases) {
         ReportLauncherForm* f = statements();
@@ -295,6 +296,8 @@ TEST_F(FinancialReportsTest, EachStatementShowsItsDataViewUnderItsCaption)
         ASSERT_TRUE(view) << c.view;
         EXPECT_EQ(view->Caption(), QLatin1String(c.caption)) << c.view;
         EXPECT_EQ(view->tbMenu->windowTitle(), QString::fromUtf8(c.toolbar)) << c.view;
+        // The income statement ends each of its sections with a footer row.
+        EXPECT_EQ(view->tvDatos->GroupFootersAlways, c.sectionFooters) << c.view;
         view->close();
         f->close();
     }
