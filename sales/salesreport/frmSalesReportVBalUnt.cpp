@@ -79,6 +79,8 @@ const ReportSpec kBalance{
     .result = {.formClass = QStringLiteral("TfrmSalesReportDBal"),
                .objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")},
                            {QStringLiteral("Params"), QStringLiteral("tbParams")}}},
+    // The button's own click previews; printing is in its menu.
+    .mainButton = MainButton::Preview,
     .focus = QStringLiteral("edBodegaId"),
     .afterCreate =
         [](ReportLauncherForm& AForm) {

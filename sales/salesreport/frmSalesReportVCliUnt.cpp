@@ -49,6 +49,8 @@ const ReportSpec kVentasTercero{
               .fieldsTemplate = QStringLiteral("tbVtaCliFld")},
     .print = {.code = QStringLiteral("SALESREPORTVCLI"), .forData = false},
     .result = {.formClass = QStringLiteral("TfrmSalesReportDCli")},
+    // The button's own click previews; printing is in its menu.
+    .mainButton = MainButton::Preview,
     .printCaption = QStringLiteral("Imprimir"),
     .focus = QStringLiteral("edFechaIni"),
     .afterCreate =

@@ -98,6 +98,8 @@ const ReportSpec kPedidos{
                            {.userName = QStringLiteral("TiposIva"), .dataset = QStringLiteral("tbTiposIva")}},
               .forData = false},
     .result = {.formClass = QStringLiteral("TfrmSalesReportDPed"), .library = kProgram},
+    // The button's own click previews; printing is in its menu.
+    .mainButton = MainButton::Preview,
     .printCaption = QStringLiteral("Imprimir"),
     .focus = QStringLiteral("edFechaIni"),
     .afterCreate = abrir,

@@ -54,6 +54,8 @@ const ReportSpec kPrefijos{
     .result = {.formClass = QStringLiteral("TfrmSalesReportDPrf"),
                .objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")},
                            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresaIn")}}},
+    // The button's own click previews; printing is in its menu.
+    .mainButton = MainButton::Preview,
     .printCaption = QStringLiteral("Imprimir"),
     .focus = QStringLiteral("edFechaIni"),
     .afterCreate = abrir,

@@ -55,6 +55,8 @@ const ReportSpec kRestaurante{
               .fieldsTemplate = {}},
     .print = {.code = QStringLiteral("SALESREPORTRFAC"), .forData = false},
     .result = {.formClass = QStringLiteral("TfrmSalesReportDRes")},
+    // The button's own click previews; printing is in its menu.
+    .mainButton = MainButton::Preview,
     .printCaption = QStringLiteral("Imprimir"),
     .focus = QStringLiteral("edFechaIni"),
     .afterCreate =

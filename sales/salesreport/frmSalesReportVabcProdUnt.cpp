@@ -86,6 +86,8 @@ const ReportSpec kAbcProductos{
     // "Vista de Datos" needs no design.
     .print = {.code = QStringLiteral("SALESREPORTABCP"), .forData = false},
     .result = {.formClass = QStringLiteral("TfrmSalesReportDabcProd")},
+    // The button's own click previews; printing is in its menu.
+    .mainButton = MainButton::Preview,
     .printCaption = QStringLiteral("Imprimir"),
     .focus = QStringLiteral("edFechaIni"),
     .afterCreate = abrir,

@@ -204,6 +204,8 @@ const ReportSpec kVentas{
     .result = {.formClass = QStringLiteral("TfrmSalesReportData"),
                .objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")},
                            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresaIn")}}},
+    // The button's own click previews; printing is in its menu.
+    .mainButton = MainButton::Preview,
     .printCaption = QStringLiteral("Imprimir"),
     .focus = QStringLiteral("edFechaIni"),
     .resultClass = [](ReportLauncherForm& AForm) { return static_cast<TfrmSalesReportView&>(AForm).resultView(); },

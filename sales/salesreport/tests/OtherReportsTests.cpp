@@ -74,6 +74,29 @@ protected:
     }
 };
 
+// ---------------------------------------------------------------- every report
+
+TEST_F(SalesOtherReportsTest, TheImprimirButtonOfEveryReportPreviews)
+{
+    const QByteArray some = rows({"TipoDocId", "Documento:I", "FechaDoc", "CodigoProd", "NombreProd", "TotalFac:C", "SubTotal:C"},
+                                 {{"FV1", 1, "2026-12-01", "P1", "ARROZ", 10.0, 9.0}});
+    for (const char* m : {"TInventar.getInformeVentasFact", "TInventar.getInformeABCProd", "TInventar.getInformeVentasxCliente",
+                          "TInventar.getInformePedidosProd", "TInventar.getInformeVentasRestFact",
+                          "TInventar.getInformeVentasPrefijo"})
+        reply(m, some);
+    for (const char* form : {"TfrmSalesReportView", "TfrmSalesReportVabcProd", "TfrmSalesReportVBal", "TfrmSalesReportVCli",
+                             "TfrmSalesReportVPed", "TfrmSalesReportVRes", "TfrmSalesReportVPrf"}) {
+        ReportLauncherForm* f = launcher(form);
+        ASSERT_TRUE(f) << form;
+        ui.entries.clear();
+        ASSERT_EQ(run(f, "acImprime"), QStringList()) << form;
+        ASSERT_EQ(ui.entries.size(), 1u) << form;
+        EXPECT_EQ(ui.entries.back().kind, report::RecordingReportUi::Kind::Preview) << form;
+        f->Close();
+        fd::processEvents();
+    }
+}
+
 // ---------------------------------------------------------------- inventory balance
 
 TEST_F(SalesOtherReportsTest, TheBalanceOpensOnTheLastThirtyDaysWithTheStockByWarehouse)
