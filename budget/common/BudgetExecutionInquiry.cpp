@@ -282,6 +282,14 @@ void BudgetExecutionInquiryForm::cbPerIniChange()
         FSucursales.clear();
         FSucursalId = cbSucursalId->currentData().toInt();
     } else if (RecuperarSucursales() != mrOk) {
+        // Nothing is loaded: the choices and the branch go back to those of the rows
+        // shown, so that a figure drilled opens the documents it was added up from.
+        FSucursalId = FShownSucursalId;
+        FLoadingChoices = true;
+        const FormHelpers::ScopeExit done([this] { FLoadingChoices = false; });
+        if (FShownPeriodo >= 0)
+            cbPerIni->setCurrentIndex(FShownPeriodo);
+        cbSucursalId->setCurrentIndex(FShownSucursal);
         return;
     }
     TClientDataSet& balance = dmLocal->requireDataSet(QStringLiteral("tbBalance"));
@@ -298,6 +306,9 @@ void BudgetExecutionInquiryForm::cbPerIniChange()
     cn.getDataSet(&balance);
     balance.SetIndexFieldNames(QStringLiteral("RubroId"));
     balance.First();
+    FShownPeriodo = cbPerIni->currentIndex();
+    FShownSucursal = cbSucursalId->currentIndex();
+    FShownSucursalId = FSucursalId;
 }
 
 int BudgetExecutionInquiryForm::RecuperarSucursales()

@@ -104,6 +104,10 @@ private:
 
     BudgetInquiryDef FDef;
     bool FLoadingChoices = false;
+    // What the rows shown were asked for: a cancelled branch chooser goes back to it.
+    int FShownPeriodo = -1;
+    int FShownSucursal = 0;
+    int FShownSucursalId = 0;
 };
 
 // One view of the movement form.

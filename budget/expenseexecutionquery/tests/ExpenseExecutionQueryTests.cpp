@@ -173,6 +173,30 @@ TEST_F(ExpenseExecutionQueryTest, TheBranchChooserSendsTheTickedBranchesAndCance
     EXPECT_EQ(f->tvDatos->recordCount(), 3) << "the rows stay";
 }
 
+TEST_F(ExpenseExecutionQueryTest, ACancelledBranchChooserKeepsTheBranchAndMonthTheRowsWereAskedFor)
+{
+    BudgetExecutionInquiryForm* f = inquiry();
+    ASSERT_TRUE(f);
+    f->cbSucursalId->setCurrentIndex(2);   // SUR
+    f->cbPerIni->setCurrentIndex(2);       // Marzo
+    f->cbPerIniChange();
+    // Another month and the custom branches, then the chooser cancelled: nothing is asked.
+    f->cbPerIni->setCurrentIndex(4);
+    f->cbSucursalId->setCurrentIndex(f->cbSucursalId->count() - 1);
+    onModal(QStringLiteral("TfrmExpenseExecutionQuerySucs"),
+            [&](TfrmBase& chooser) { fd::click(find<QPushButton>(&chooser, QStringLiteral("btCancelar"))); });
+    f->cbPerIniChange();
+    EXPECT_EQ(f->cbSucursalId->currentText(), QStringLiteral("SUR"));
+    EXPECT_EQ(f->cbPerIni->currentIndex(), 2);
+    // The figures shown are SUR's in March, and so are the documents behind them.
+    TfrmBase* m = drill(f, 1, "TotalREG");
+    ASSERT_TRUE(m);
+    const StandInRequest sent = calls("TPresupto.getMovimientoRubro").last();
+    EXPECT_EQ(sentField(sent, "SucursalId").toInt(), 12);
+    EXPECT_EQ(sentField(sent, "Sucursales").toString(), QString());
+    EXPECT_EQ(sentField(sent, "PerFinId").toInt(), 3);
+}
+
 TEST_F(ExpenseExecutionQueryTest, AFigureOpensItsDocumentsFromJanuaryOrFromTheMonth)
 {
     BudgetExecutionInquiryForm* f = inquiry();
