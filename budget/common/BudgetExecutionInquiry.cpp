@@ -10,7 +10,9 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/QuotedCodes.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -347,6 +349,11 @@ void BudgetExecutionInquiryForm::acMovimientoExecute()
     const int month = cbPerIni->currentIndex() + 1;
     TClientDataSet& balance = dmLocal->requireDataSet(QStringLiteral("tbBalance"));
     TClientDataSet& params = dmLocal->requireDataSet(QStringLiteral("tbParams"));
+    // The request holds a shorter branch list than the balance takes: one cut mid-id
+    // would ask for other branches' documents.
+    const TField* sucursales = params.FieldByName(QStringLiteral("Sucursales"));
+    if (sucursales->Size() > 0 && FSucursales.size() > sucursales->Size())
+        throw AppError(tooManyItemsText(QStringLiteral("Sucursal")));
     params.EmptyDataSet();
     params.Append();
     params.FieldByName(QStringLiteral("ConsultaId"))->SetAsString(f->consulta);

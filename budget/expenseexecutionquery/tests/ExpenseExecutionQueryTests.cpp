@@ -197,6 +197,27 @@ TEST_F(ExpenseExecutionQueryTest, ACancelledBranchChooserKeepsTheBranchAndMonthT
     EXPECT_EQ(sentField(sent, "PerFinId").toInt(), 3);
 }
 
+TEST_F(ExpenseExecutionQueryTest, ABranchListTooLongForTheDrillRequestIsRefusedNotCut)
+{
+    BudgetExecutionInquiryForm* f = inquiry();
+    ASSERT_TRUE(f);
+    // The request keeps 100 characters of the list: 34 ids of three digits take 135.
+    QStringList ids;
+    for (int id = 100; id < 134; ++id)
+        ids << QString::number(id);
+    f->FSucursales = ids.join(',');
+    focusCell(f->tvDatos, 1, QStringLiteral("tvDatosTotalREG"));
+    const int before = calls("TPresupto.getMovimientoRubro").size();
+    const QStringList shown = shownBy(f, QStringLiteral("acMovimiento"));
+    EXPECT_EQ(calls("TPresupto.getMovimientoRubro").size(), before) << "no movement asked for other branches";
+    EXPECT_EQ(shown.join('\n'), QStringLiteral("Ha seleccionado demasiados elementos en Sucursal. "
+                                                "Seleccione menos, o ninguno para incluirlos todos."));
+    // A list that fits travels whole.
+    f->FSucursales = ids.mid(0, 25).join(',');   // 99 characters
+    ASSERT_TRUE(drill(f, 1, "TotalREG"));
+    EXPECT_EQ(sentField(calls("TPresupto.getMovimientoRubro").last(), "Sucursales").toString(), f->FSucursales);
+}
+
 TEST_F(ExpenseExecutionQueryTest, AFigureOpensItsDocumentsFromJanuaryOrFromTheMonth)
 {
     BudgetExecutionInquiryForm* f = inquiry();
