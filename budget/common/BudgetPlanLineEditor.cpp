@@ -12,6 +12,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -217,11 +218,43 @@ void BudgetPlanLineEditor::dbValorPACExit(int AMonth)
     reg->FieldByName(monthField(absorbs))->SetAsCurrency(plan[size_t(absorbs - 1)]);
 }
 
+void BudgetPlanLineEditor::SalidaPendiente()
+{
+    // Accepted from the keyboard while an amount was being typed: the editor was not left,
+    // so what leaving it does (the plan of the new amount, or the month's rebalance)
+    // happens first.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == dbDebito && dbDebito->modifiedSinceEnter())
+        dbDebitoExit();
+    else if (focused == dbCredito && dbCredito->modifiedSinceEnter())
+        dbCreditoExit();
+    else
+        for (int m = 1; m <= 12; ++m)
+            if (focused == dbMeses[size_t(m - 1)] && dbMeses[size_t(m - 1)]->modifiedSinceEnter())
+                dbValorPACExit(m);
+    TClientDataSet* reg = table("tbRegistro");
+    if (reg->State() != dsBrowse)
+        reg->Post();
+}
+
 void BudgetPlanLineEditor::VerificarLinea()
 {
     // Asked of a deletion too: a line whose net amount is 0 is refused whatever the operation.
     TClientDataSet* reg = table("tbRegistro");
+    if (operacion() != rcDel)
+        SalidaPendiente();
     VerificarRequerido(dbRubroId, QStringLiteral("No se ha especificado el Rubro Presupuestal"));
+    if (operacion() != rcDel) {
+        // A negative amount refused on leaving its editor stays typed there; it is not sent.
+        if (FormHelpers::fieldMoney(reg, QStringLiteral("Debito")) < Currency()) {
+            SetFocusControl(dbDebito);
+            throw AppError(QStringLiteral("El valor especificado no es un valor válido para el campo Incorporaciones"));
+        }
+        if (FormHelpers::fieldMoney(reg, QStringLiteral("Credito")) < Currency()) {
+            SetFocusControl(dbCredito);
+            throw AppError(QStringLiteral("El valor especificado no es un valor válido para el campo Reducciones"));
+        }
+    }
     const Currency total = FormHelpers::fieldMoney(reg, QStringLiteral("ValorPAC"));
     if (total == Currency()) {
         if (dbDebito->isEnabled())

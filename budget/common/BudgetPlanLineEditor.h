@@ -48,5 +48,7 @@ protected:
 private:
     void editar();
     void focusIfAble(QWidget* AControl);
+    // What leaving the focused amount editor would have done, when it was typed into.
+    void SalidaPendiente();
     const BudgetDocSpec& FSpec;
 };

@@ -203,6 +203,57 @@ TEST_F(ExpenseLineTest, AcceptRefusesWhatIsMissingOrDoesNotAddUpAndSendsTheLine)
         << results("TfrmInitialExpenseBudgetMovt").join(QLatin1Char(' ')).toStdString();
 }
 
+TEST_F(ExpenseLineTest, AnAmountTypedAndAcceptedWithoutLeavingItIsPlannedOrRefusedFirst)
+{
+    struct Case {
+        const char* name;
+        const char* typed;     // typed into the addition after a plan of 1000, focus kept there
+        bool leftBefore;       // left once before accepting (a negative one comes back refused)
+        const char* message;   // "" = saved
+    };
+    const Case cases[] = {
+        {"a new amount", "2000", false, ""},
+        {"a negative amount refused on leaving", "-5", true,
+         "El valor especificado no es un valor válido para el campo Incorporaciones"},
+        {"a negative amount accepted at once", "-5", false,
+         "El valor especificado no es un valor válido para el campo Incorporaciones"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BudgetPlanLineEditor* e = openEditor(doc(5, "MD", "AC", 1, 1));
+        ASSERT_TRUE(e);
+        reply("TPresupto.getRubroEgreso", Reply().table("result", kRubroCols, {{"2101", "SUELDOS", "D"}}));
+        EXPECT_EQ(typeAndLeave(e, "dbRubroId", "2101"), QString());
+        typeAndExit(e, "dbDebito", "1000");
+        if (c.leftBefore) {
+            typeAndExit(e, "dbDebito", c.typed);
+            fd::processEvents();   // the refusal takes the focus back to the addition
+            ASSERT_EQ(QApplication::focusWidget(), e->dbDebito);
+        } else {
+            fd::focus(e->dbDebito);
+            e->dbDebito->clear();
+            fd::typeText(e->dbDebito, QLatin1String(c.typed));
+        }
+        messages.clear();
+        const int before = calls("TPresupto.ActualizarRegistro").size();
+        reply("TPresupto.ActualizarRegistro", Reply().table("result", lineCols(), {line(3, "2101", 2000)})
+                                                  .table("Documento", kDocCols, {doc(5, "MD", "AC", 1, 1)}));
+        e->btAceptar->click();   // its mnemonic: the focus stays in the amount
+        if (*c.message) {
+            EXPECT_EQ(messages.texts().value(0), QString::fromUtf8(c.message));
+            EXPECT_EQ(calls("TPresupto.ActualizarRegistro").size(), before) << "nothing sent";
+            e->Close();
+            continue;
+        }
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+        const QVariantMap saved = savedRecord("TPresupto.ActualizarRegistro");
+        EXPECT_EQ(saved.value("Debito").toDouble(), 2000);
+        EXPECT_EQ(saved.value("ValorPAC").toDouble(), 2000);
+        EXPECT_EQ(saved.value("ValorPAC1").toDouble(), 166);
+        EXPECT_EQ(saved.value("ValorPAC12").toDouble(), 174);
+    }
+}
+
 TEST_F(ExpenseLineTest, ALineOfNothingCannotBeDeletedEither)
 {
     // Kept as the server's design has it: the checks of Accept run for a deletion too.
