@@ -284,33 +284,47 @@ void BudgetExecutionInquiryForm::cbPerIniChange()
         FSucursales.clear();
         FSucursalId = cbSucursalId->currentData().toInt();
     } else if (RecuperarSucursales() != mrOk) {
-        // Nothing is loaded: the choices and the branch go back to those of the rows
-        // shown, so that a figure drilled opens the documents it was added up from.
-        FSucursalId = FShownSucursalId;
-        FLoadingChoices = true;
-        const FormHelpers::ScopeExit done([this] { FLoadingChoices = false; });
-        if (FShownPeriodo >= 0)
-            cbPerIni->setCurrentIndex(FShownPeriodo);
-        cbSucursalId->setCurrentIndex(FShownSucursal);
+        VolverAlBalance();
         return;
     }
     TClientDataSet& balance = dmLocal->requireDataSet(QStringLiteral("tbBalance"));
     tvDatos->BeginUpdate();
     const FormHelpers::ScopeExit resume([this] { tvDatos->EndUpdate(); });
-    TTCPClientCall call(*dmLocal->svrCont, FDef.balanceMethod, QStringLiteral("TPresupto"));
-    TTCPClient& cn = *dmLocal->svrCont;
-    cn.AddParam(QStringLiteral("Vigencia"), FVigencia);
-    cn.AddParam(QStringLiteral("SucursalId"), FSucursalId);
-    cn.AddParam(QStringLiteral("Sucursales"), FSucursales);
-    cn.AddParam(QStringLiteral("PeriodoIni"), month);
-    cn.AddParam(QStringLiteral("PeriodoFin"), month);
-    balance.SetIndexFieldNames(QString());
-    cn.getDataSet(&balance);
+    try {
+        TTCPClientCall call(*dmLocal->svrCont, FDef.balanceMethod, QStringLiteral("TPresupto"));
+        TTCPClient& cn = *dmLocal->svrCont;
+        cn.AddParam(QStringLiteral("Vigencia"), FVigencia);
+        cn.AddParam(QStringLiteral("SucursalId"), FSucursalId);
+        cn.AddParam(QStringLiteral("Sucursales"), FSucursales);
+        cn.AddParam(QStringLiteral("PeriodoIni"), month);
+        cn.AddParam(QStringLiteral("PeriodoFin"), month);
+        balance.SetIndexFieldNames(QString());
+        cn.getDataSet(&balance);
+    } catch (...) {
+        VolverAlBalance();
+        throw;
+    }
     balance.SetIndexFieldNames(QStringLiteral("RubroId"));
     balance.First();
     FShownPeriodo = cbPerIni->currentIndex();
     FShownSucursal = cbSucursalId->currentIndex();
     FShownSucursalId = FSucursalId;
+    FShownSucursales = FSucursales;
+}
+
+void BudgetExecutionInquiryForm::VolverAlBalance()
+{
+    // Nothing new was loaded: the choices and the branches go back to those of the rows
+    // shown, so that a figure drilled opens the documents it was added up from.
+    FSucursalId = FShownSucursalId;
+    FSucursales = FShownSucursales;
+    FLoadingChoices = true;
+    const FormHelpers::ScopeExit done([this] { FLoadingChoices = false; });
+    if (FShownPeriodo >= 0)
+        cbPerIni->setCurrentIndex(FShownPeriodo);
+    cbSucursalId->setCurrentIndex(FShownSucursal);
+    if (TClientDataSet* balance = dmLocal->dataset(QStringLiteral("tbBalance")); balance && balance->Active())
+        balance->SetIndexFieldNames(QStringLiteral("RubroId"));
 }
 
 int BudgetExecutionInquiryForm::RecuperarSucursales()

@@ -99,6 +99,7 @@ private:
     void buildGrid();
     void CargarSucursales();
     void CargarPeriodos();
+    void VolverAlBalance();
     const InquiryColumn* figureOf(const GridColumn* AColumn) const;
     bool isDetailRow() const;
 
@@ -108,6 +109,7 @@ private:
     int FShownPeriodo = -1;
     int FShownSucursal = 0;
     int FShownSucursalId = 0;
+    QString FShownSucursales;
 };
 
 // One view of the movement form.

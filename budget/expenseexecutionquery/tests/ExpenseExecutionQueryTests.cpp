@@ -173,28 +173,45 @@ TEST_F(ExpenseExecutionQueryTest, TheBranchChooserSendsTheTickedBranchesAndCance
     EXPECT_EQ(f->tvDatos->recordCount(), 3) << "the rows stay";
 }
 
-TEST_F(ExpenseExecutionQueryTest, ACancelledBranchChooserKeepsTheBranchAndMonthTheRowsWereAskedFor)
+TEST_F(ExpenseExecutionQueryTest, ABalanceNotLoadedKeepsTheBranchAndMonthTheRowsWereAskedFor)
 {
-    BudgetExecutionInquiryForm* f = inquiry();
-    ASSERT_TRUE(f);
-    f->cbSucursalId->setCurrentIndex(2);   // SUR
-    f->cbPerIni->setCurrentIndex(2);       // Marzo
-    f->cbPerIniChange();
-    // Another month and the custom branches, then the chooser cancelled: nothing is asked.
-    f->cbPerIni->setCurrentIndex(4);
-    f->cbSucursalId->setCurrentIndex(f->cbSucursalId->count() - 1);
-    onModal(QStringLiteral("TfrmExpenseExecutionQuerySucs"),
-            [&](TfrmBase& chooser) { fd::click(find<QPushButton>(&chooser, QStringLiteral("btCancelar"))); });
-    f->cbPerIniChange();
-    EXPECT_EQ(f->cbSucursalId->currentText(), QStringLiteral("SUR"));
-    EXPECT_EQ(f->cbPerIni->currentIndex(), 2);
-    // The figures shown are SUR's in March, and so are the documents behind them.
-    TfrmBase* m = drill(f, 1, "TotalREG");
-    ASSERT_TRUE(m);
-    const StandInRequest sent = calls("TPresupto.getMovimientoRubro").last();
-    EXPECT_EQ(sentField(sent, "SucursalId").toInt(), 12);
-    EXPECT_EQ(sentField(sent, "Sucursales").toString(), QString());
-    EXPECT_EQ(sentField(sent, "PerFinId").toInt(), 3);
+    struct Case {
+        const char* name;
+        bool chooser;   // the custom branches chosen, the chooser cancelled; else the server fails
+    };
+    for (const Case& c : {Case{"chooser cancelled", true}, Case{"server error", false}}) {
+        SCOPED_TRACE(c.name);
+        BudgetExecutionInquiryForm* f = inquiry();
+        ASSERT_TRUE(f);
+        f->cbSucursalId->setCurrentIndex(2);   // SUR
+        f->cbPerIni->setCurrentIndex(2);       // Marzo
+        f->cbPerIniChange();
+        // Another month and another choice of branches that bring no rows.
+        f->cbPerIni->setCurrentIndex(4);
+        if (c.chooser) {
+            f->cbSucursalId->setCurrentIndex(f->cbSucursalId->count() - 1);
+            onModal(QStringLiteral("TfrmExpenseExecutionQuerySucs"),
+                    [&](TfrmBase& chooser) { fd::click(find<QPushButton>(&chooser, QStringLiteral("btCancelar"))); });
+            f->cbPerIniChange();
+        } else {
+            f->cbSucursalId->setCurrentIndex(1);   // NORTE
+            server.on(QStringLiteral("TPresupto.getBalancePeriodos"), StandInReply::exception(QStringLiteral("Periodo cerrado")));
+            EXPECT_ANY_THROW(f->cbPerIniChange());
+        }
+        EXPECT_EQ(f->cbSucursalId->currentText(), QStringLiteral("SUR"));
+        EXPECT_EQ(f->cbPerIni->currentIndex(), 2);
+        EXPECT_EQ(f->tvDatos->recordCount(), 3) << "the rows stay";
+        // The figures shown are SUR's in March, and so are the documents behind them.
+        TfrmBase* m = drill(f, 1, "TotalREG");
+        ASSERT_TRUE(m);
+        const StandInRequest sent = calls("TPresupto.getMovimientoRubro").last();
+        EXPECT_EQ(sentField(sent, "SucursalId").toInt(), 12);
+        EXPECT_EQ(sentField(sent, "Sucursales").toString(), QString());
+        EXPECT_EQ(sentField(sent, "PerFinId").toInt(), 3);
+        m->Close();
+        f->Close();
+        fd::processEvents();
+    }
 }
 
 TEST_F(ExpenseExecutionQueryTest, ABranchListTooLongForTheDrillRequestIsRefusedNotCut)
