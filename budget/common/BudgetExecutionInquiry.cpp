@@ -310,12 +310,15 @@ void BudgetExecutionInquiryForm::cbPerIniChange()
     FShownSucursal = cbSucursalId->currentIndex();
     FShownSucursalId = FSucursalId;
     FShownSucursales = FSucursales;
+    FShownVigencia = FVigencia;
 }
 
 void BudgetExecutionInquiryForm::VolverAlBalance()
 {
-    // Nothing new was loaded: the choices and the branches go back to those of the rows
-    // shown, so that a figure drilled opens the documents it was added up from.
+    // Nothing new was loaded: the year, the choices and the branches go back to those of
+    // the rows shown, so that a figure drilled opens the documents it was added up from.
+    if (FShownPeriodo >= 0)
+        FVigencia = FShownVigencia;
     FSucursalId = FShownSucursalId;
     FSucursales = FShownSucursales;
     FLoadingChoices = true;

@@ -110,6 +110,7 @@ private:
     int FShownSucursal = 0;
     int FShownSucursalId = 0;
     QString FShownSucursales;
+    int FShownVigencia = 0;
 };
 
 // One view of the movement form.

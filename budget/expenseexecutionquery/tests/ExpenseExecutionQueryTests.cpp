@@ -38,19 +38,24 @@ protected:
         permisos(QStringLiteral("RUN=S"));
         workParam(QStringLiteral("VigenciaPr"), 2026);
         branches("S");
-        reply("TPresupto.getBalancePeriodos",
-              Reply()
-                  .table("result", kBalance,
-                         {{"2", "GASTOS", "T", 900000000, 0, 0, 0, 0},
-                          {"2.1.01", "SUELDOS", "D", 500000000, 40000000, 120000000, 0, 0},
-                          {"2.1.02", "HONORARIOS", "D", 400000000, 0, 80000000, 30000000, 0}})
-                  .json());
+        balance();
         reply("TPresupto.getMovimientoRubro",
               Reply()
                   .table("result", {"Vigencia:I", "CodigoSuc", "ReservaId:I", "FechaDoc:D", "DisponId:I", "TipoRsvId", "ReservaOt:I",
                                     "Concepto", "NumeroNit", "NombreTerc", "ValorREG:C", "ValorAJS:C", "ValorPAG:C", "SaldoREG:C"},
                          {{2026, "01", 310, naive::dateTime(2026, 3, 2), 150, "N", 0, "NOMINA", "800", "ANA", 5000, 0, 0, 5000},
                           {2026, "01", 320, naive::dateTime(2026, 3, 9), 0, "A", 310, "AJUSTE", "800", "ANA", -500, 0, 0, -500}})
+                  .json());
+    }
+
+    void balance()
+    {
+        reply("TPresupto.getBalancePeriodos",
+              Reply()
+                  .table("result", kBalance,
+                         {{"2", "GASTOS", "T", 900000000, 0, 0, 0, 0},
+                          {"2.1.01", "SUELDOS", "D", 500000000, 40000000, 120000000, 0, 0},
+                          {"2.1.02", "HONORARIOS", "D", 400000000, 0, 80000000, 30000000, 0}})
                   .json());
     }
 
@@ -175,12 +180,16 @@ TEST_F(ExpenseExecutionQueryTest, TheBranchChooserSendsTheTickedBranchesAndCance
 
 TEST_F(ExpenseExecutionQueryTest, ABalanceNotLoadedKeepsTheBranchAndMonthTheRowsWereAskedFor)
 {
+    enum class Way { ChooserCancelled, ServerError, ShownAgainInAnotherYear };
     struct Case {
         const char* name;
-        bool chooser;   // the custom branches chosen, the chooser cancelled; else the server fails
+        Way way;
     };
-    for (const Case& c : {Case{"chooser cancelled", true}, Case{"server error", false}}) {
+    for (const Case& c : {Case{"chooser cancelled", Way::ChooserCancelled}, Case{"server error", Way::ServerError},
+                          Case{"shown again in another budget year", Way::ShownAgainInAnotherYear}}) {
         SCOPED_TRACE(c.name);
+        balance();
+        workParam(QStringLiteral("VigenciaPr"), 2026);
         BudgetExecutionInquiryForm* f = inquiry();
         ASSERT_TRUE(f);
         f->cbSucursalId->setCurrentIndex(2);   // SUR
@@ -188,7 +197,7 @@ TEST_F(ExpenseExecutionQueryTest, ABalanceNotLoadedKeepsTheBranchAndMonthTheRows
         f->cbPerIniChange();
         // Another month and another choice of branches that bring no rows.
         f->cbPerIni->setCurrentIndex(4);
-        if (c.chooser) {
+        if (c.way == Way::ChooserCancelled) {
             f->cbSucursalId->setCurrentIndex(f->cbSucursalId->count() - 1);
             onModal(QStringLiteral("TfrmExpenseExecutionQuerySucs"),
                     [&](TfrmBase& chooser) { fd::click(find<QPushButton>(&chooser, QStringLiteral("btCancelar"))); });
@@ -196,7 +205,13 @@ TEST_F(ExpenseExecutionQueryTest, ABalanceNotLoadedKeepsTheBranchAndMonthTheRows
         } else {
             f->cbSucursalId->setCurrentIndex(1);   // NORTE
             server.on(QStringLiteral("TPresupto.getBalancePeriodos"), StandInReply::exception(QStringLiteral("Periodo cerrado")));
-            EXPECT_ANY_THROW(f->cbPerIniChange());
+            if (c.way == Way::ShownAgainInAnotherYear) {
+                workParam(QStringLiteral("VigenciaPr"), 2027);
+                StringList none;
+                EXPECT_ANY_THROW(f->doUpdateForm(none));
+            } else {
+                EXPECT_ANY_THROW(f->cbPerIniChange());
+            }
         }
         EXPECT_EQ(f->cbSucursalId->currentText(), QStringLiteral("SUR"));
         EXPECT_EQ(f->cbPerIni->currentIndex(), 2);
@@ -208,6 +223,7 @@ TEST_F(ExpenseExecutionQueryTest, ABalanceNotLoadedKeepsTheBranchAndMonthTheRows
         EXPECT_EQ(sentField(sent, "SucursalId").toInt(), 12);
         EXPECT_EQ(sentField(sent, "Sucursales").toString(), QString());
         EXPECT_EQ(sentField(sent, "PerFinId").toInt(), 3);
+        EXPECT_EQ(sentField(sent, "Vigencia").toInt(), 2026);
         m->Close();
         f->Close();
         fd::processEvents();
