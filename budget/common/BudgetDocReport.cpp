@@ -175,12 +175,13 @@ void BudgetDocReportForm::afterCreate()
 
 void BudgetDocReportForm::validate()
 {
-    if (FDef.kind != BudgetDocReportKind::Accounting)
-        return;
-    if (editor(kDocCuenta)->displayValue().toString().isEmpty())
-        refuse(control(kDocCuenta), QStringLiteral("No se ha especificado la Cuenta"));
-    if (editor(kDocRubro)->displayValue().toString().isEmpty())
-        refuse(control(kDocRubro), QStringLiteral("No se ha especificado el Rubro"));
+    if (FDef.kind == BudgetDocReportKind::Accounting) {
+        if (editor(kDocCuenta)->displayValue().toString().isEmpty())
+            refuse(control(kDocCuenta), QStringLiteral("No se ha especificado la Cuenta"));
+        if (editor(kDocRubro)->displayValue().toString().isEmpty())
+            refuse(control(kDocRubro), QStringLiteral("No se ha especificado el Rubro"));
+    }
+    refuseCodesTooLong(*this, FSpec.fields);
 }
 
 void BudgetDocReportForm::fillParams(TClientDataSet& AParams)

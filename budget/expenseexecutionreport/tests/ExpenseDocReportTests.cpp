@@ -163,6 +163,9 @@ TEST_F(ExpenseDocReportTest, TheAccountingReportsNeedTheAccountThenTheItemAndSen
     EXPECT_EQ(runAction(form, "acDatos"), QStringList{"No se ha especificado la Cuenta"});
     fd::find<LookupComboBox>(form, "edCuenta")->setEditValue(QStringLiteral("240101"));
     EXPECT_EQ(runAction(form, "acDatos"), QStringList{"No se ha especificado el Rubro"});
+    // An item the parameter's 30 characters cannot hold is refused, not cut.
+    fd::find<LookupComboBox>(form, "edRubro")->setEditValue(QString(31, QLatin1Char('2')));
+    EXPECT_EQ(runAction(form, "acDatos"), QStringList{"El código de Rubro no puede tener más de 30 caracteres"});
     EXPECT_TRUE(calls(QStringLiteral("TPresupto.getContabilidadDefPago")).isEmpty());
 
     fd::find<LookupComboBox>(form, "edRubro")->setEditValue(QStringLiteral("2101"));

@@ -11,6 +11,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "budget/common/tests/ExecutionReportFixture.h"
@@ -86,6 +87,36 @@ TEST_F(IncomeExecutionReportTest, TheByItemReportsPreviewTheirDesignsWithTheInco
         EXPECT_EQ(ui.entries.back().design, QLatin1String(c.design));
         EXPECT_EQ(sent(kItems).value(QStringLiteral("Titulo")), QStringLiteral("EJECUCIÓN PRESUPUESTAL DE INGRESOS"));
         EXPECT_EQ(sent(kItems).value(QStringLiteral("Vigencia")), 2026);
+        form->Close();
+        fd::processEvents();
+    }
+}
+
+TEST_F(IncomeExecutionReportTest, AnItemCodeLongerThanItsParameterIsRefusedNotCut)
+{
+    // The item range travels in 20 characters: a longer code cut there would be another range.
+    struct Case {
+        const char* form;
+        const char* method;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"TfrmIncomeExecutionReportView", "TPresupto.getEjecucionIngresosImpr", "acImprime"},
+        {"TfrmIncomeExecutionReportEjIV", "TPresupto.getLibEjecucionIngresos", "acImprime"},
+    };
+    const QString fits = QStringLiteral("1.1.02.05.001.00.001");   // 20
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        BudgetExecutionForm* form = launcher(c.form);
+        ASSERT_TRUE(form);
+        fd::find<LookupComboBox>(form, "edRubroFin")->setEditValue(fits + QLatin1Char('9'));
+        const int before = calls(QLatin1String(c.method)).size();
+        EXPECT_EQ(runAction(form, c.action),
+                  QStringList{QStringLiteral("El código de Rubro Final no puede tener más de 20 caracteres")});
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), before);
+        fd::find<LookupComboBox>(form, "edRubroFin")->setEditValue(fits);
+        ASSERT_EQ(runAction(form, c.action), QStringList());
+        EXPECT_EQ(sent(QLatin1String(c.method)).value(QStringLiteral("RubroFin")), fits);
         form->Close();
         fd::processEvents();
     }
