@@ -12,6 +12,7 @@
 #include "health/claimobjections/dmClaimObjectionsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/Formats.h"
@@ -414,6 +415,10 @@ void TfrmClaimObjectionsEdit::ValidarDatosCaptura()
     VerificarRequerido(dbCodigoGls, QStringLiteral("No se ha especificado un tipo de Glosa"));
     VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado una descripción para la Glosa"));
     VerificarRequerido(dbValorGlosa, QStringLiteral("No se ha especificado un Valor para la Glosa"));
+    // An objection takes away part of an invoice: a negative value objects to nothing.
+    // A stored one can still be voided.
+    if (FOperacion != rcDel && dbValorGlosa->currencyValue() < Currency())
+        RaiseException(dbValorGlosa, QStringLiteral("El Valor de la Glosa no puede ser negativo"));
 }
 
 void TfrmClaimObjectionsEdit::btAceptarClick()

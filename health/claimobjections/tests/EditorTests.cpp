@@ -141,6 +141,7 @@ TEST_F(EditorTest, AcceptAsksForEachBoxInOrderAndSendsNothingUntilAllAreFilled)
     struct Case {
         const char* box;
         const char* message;
+        QVariant value = QVariant();   // what the box is left with
     };
     const Case cases[] = {
         {"dbRadicaId", "No se ha especificado un número de Radicado"},
@@ -149,16 +150,27 @@ TEST_F(EditorTest, AcceptAsksForEachBoxInOrderAndSendsNothingUntilAllAreFilled)
         {"dbCodigoGls", "No se ha especificado un tipo de Glosa"},
         {"dbDescripcion", "No se ha especificado una descripción para la Glosa"},
         {"dbValorGlosa", "No se ha especificado un Valor para la Glosa"},
+        {"dbValorGlosa", "El Valor de la Glosa no puede ser negativo", -45000.0},
     };
     for (const Case& c : cases) {
         TfrmBase* form = editor(1);
         ASSERT_TRUE(form);
-        box(form, QString::fromLatin1(c.box))->setEditValue(QVariant());
+        box(form, QString::fromLatin1(c.box))->setEditValue(c.value);
         aceptar(form);
         EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message)) << c.box;
         form->Free();
     }
     EXPECT_TRUE(calls("THospital.ActualizarGlosa").isEmpty());
+
+    // A negative objection already stored can still be voided.
+    QVariantList negativa = glosa({});
+    negativa[kGlosaCols.indexOf("ValorGlosa:C")] = -45000.0;
+    reply("THospital.getGlosa", Reply().table("result", kGlosaCols, {negativa}).table("Detalle", kLineasCols, {}));
+    reply("THospital.AnularGlosa", Reply().table("result", {"GlosaId:I", "Estado:S2"}, {{5, "AN"}}));
+    TfrmBase* form = open(QStringLiteral("TfrmClaimObjectionsEdit"), {"Operacion=2", "GlosaId=5", "RadicaId=9"});
+    ASSERT_TRUE(form);
+    aceptar(form);
+    EXPECT_EQ(calls("THospital.AnularGlosa").size(), 1) << messages.texts().join('\n').toStdString();
 }
 
 TEST_F(EditorTest, EachOperationSavesThroughItsMethodAndClosedObjectionsOpenForViewing)
