@@ -8,6 +8,7 @@
 #include "health/claimobjections/dmClaimObjectionsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/Guarded.h"
@@ -80,6 +81,9 @@ void TfrmClaimObjectionsMsv::btAceptarClick()
     VerificarOnExits();
     VerificarRequerido(dbFechaNov, QStringLiteral("No se ha especificado una Fecha de la Novedad"));
     VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado una Descripcion para la Novedad"));
+    // The value accepted of each objection: none (0) or some, never less than none.
+    if (dbValorNov->currencyValue() < Currency())
+        RaiseException(dbValorNov, QStringLiteral("El Valor Aceptado no puede ser negativo"));
     TClientDataSet* novedad = dmLocal->tbNovedad;
     if (novedad->State() != dsBrowse)
         novedad->Post();

@@ -96,6 +96,11 @@ TEST_F(CloseImportTest, OneNoveltyForTwoObjectionsReplacesTheirRows)
         aceptar(&f);
         EXPECT_EQ(messages.lastText(), QStringLiteral("No se ha especificado una Descripcion para la Novedad"));
         escribir(&f, "dbDescripcion", QStringLiteral("RESPUESTA MASIVA"));
+        escribir(&f, "dbValorNov", -5000.0);
+        aceptar(&f);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("El Valor Aceptado no puede ser negativo"));
+        EXPECT_TRUE(calls("THospital.ActualizarMasivoNovedadGls").isEmpty());
+        escribir(&f, "dbValorNov", 0.0);
         aceptar(&f);
     });
     ASSERT_TRUE(run(list, "acDetalleMsv"));
