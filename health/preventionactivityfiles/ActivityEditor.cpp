@@ -418,6 +418,10 @@ void TfrmPreventionActivityFilesEditor::CrearRegistroNuevo()
     rec->Append();
     rec->FieldByName(QStringLiteral("PeriodoId"))->SetAsInteger(FPeriodoId);
     rec->Post();
+    // A new record has no patient until one is chosen: the history of the opener's row
+    // is no one's here, so a period typed before the patient neither finds that other
+    // patient's record taken nor copies it in.
+    FHistoriaId = 0;
     // A period handed in is the record's: its dates are held to the end of its month,
     // as when the period is typed.
     FFechaCorte = ActivityRules::cutDate(FPeriodoId, 1);

@@ -103,6 +103,27 @@ TEST_F(EditorTest, ANewRecordTakesThePatientThenThePeriodAndCopiesThePreviousMon
     EXPECT_EQ(results(kEdit), (QStringList{"Novedad", "Operacion=0"}));
 }
 
+TEST_F(EditorTest, ANewRecordOpenedOnAnotherPatientsRowTakesNothingOfThatPatient)
+{
+    // The list hands over its focused row's history (55) for a new record too.
+    recordOf(av::Resolution::R4505, 202402, 55, {stored(202402, 55, {{"Campo30", 70.0}})});
+    TfrmBase* e = open(kEdit, {"Operacion=0", "PeriodoId=202402", "HistoriaId=55"});
+    ASSERT_TRUE(e) << messages.texts().join('\n').toStdString();
+
+    // The period typed before any patient: no record of patient 55 is copied in.
+    ASSERT_EQ(typeAndLeave(e, "edPeriodoId", "202403"), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getActividad4505")), (QStringList{"PeriodoId=202402", "HistoriaId=0"}));
+    EXPECT_FALSE(campo(e, "Campo30").isValid());
+    EXPECT_FALSE(campo(e, "HistoriaId").isValid());
+    EXPECT_FALSE(campo(e, "Campo4").isValid());
+
+    // Once the patient is chosen, the period is checked against that patient's records.
+    ASSERT_EQ(typeAndLeave(e, "edCampo4", "1098"), QString());
+    ASSERT_EQ(typeAndLeave(e, "edPeriodoId", "202403"), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getActividad4505")), (QStringList{"PeriodoId=202402", "HistoriaId=55"}));
+    EXPECT_DOUBLE_EQ(campo(e, "Campo30").toDouble(), 70.0);
+}
+
 TEST_F(EditorTest, AChangedRecordKeepsItsKeyAndChecksItsValues)
 {
     recordOf(av::Resolution::R4505, 202401, 55,
