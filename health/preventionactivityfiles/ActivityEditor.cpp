@@ -548,6 +548,10 @@ QString TfrmPreventionActivityFilesEditor::periodCheck(const QString& AText)
     const int periodo = t.isEmpty() ? 0 : int(t.toDouble());
     if (periodo == 0)
         return QString();
+    // A period is a year and a month: without a month of the year it has no previous
+    // month to copy nor a last day to hold its dates to.
+    if (!ActivityRules::periodStart(periodo).isValid())
+        return QString::fromUtf8("El Periodo especificado no es válido: debe ser el año y el mes (AAAAMM)");
     TClientDataSet* work = dmLocal->tbTrabajo;
     {
         const auto close = FormHelpers::ScopeExit([this] { dmLocal->svrCont->CloseConexion(); });

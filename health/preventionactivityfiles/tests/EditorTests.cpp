@@ -81,6 +81,13 @@ TEST_F(EditorTest, ANewRecordTakesThePatientThenThePeriodAndCopiesThePreviousMon
     // The period is entered after the patient.
     EXPECT_FALSE(campo(e, "PeriodoId").isValid());
 
+    // A period without a month of the year is refused before anything is asked.
+    const int asked = int(calls(QStringLiteral("THospital.getActividad4505")).size());
+    for (const char* periodo : {"202413", "202400", "2024", "-202401"})
+        EXPECT_EQ(typeAndLeave(e, "edPeriodoId", QLatin1String(periodo)),
+                  QStringLiteral("El Periodo especificado no es válido: debe ser el año y el mes (AAAAMM)"))
+            << periodo;
+    EXPECT_EQ(int(calls(QStringLiteral("THospital.getActividad4505")).size()), asked);
     recordOf(av::Resolution::R4505, 202403, 55, {stored(202403, 55)});
     EXPECT_EQ(typeAndLeave(e, "edPeriodoId", "202403"), QStringLiteral("Ya existe un registro para la historia - periodo especificado"));
     recordOf(av::Resolution::R4505, 202401, 55, {stored(202401, 55, {{"Campo14", "1"}, {"Campo30", 70.0}})});
