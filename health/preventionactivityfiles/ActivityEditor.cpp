@@ -51,10 +51,15 @@ QString text(TClientDataSet& ADs, const char* AField)
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
+QVariant value(TClientDataSet& ADs, const QString& AField)
+{
+    TField* f = ADs.FindField(AField);
+    return f && !f->IsNull() ? f->Value() : QVariant();
+}
+
 QVariant value(TClientDataSet& ADs, const char* AField)
 {
-    TField* f = ADs.FindField(QLatin1String(AField));
-    return f && !f->IsNull() ? f->Value() : QVariant();
+    return value(ADs, QString::fromLatin1(AField));
 }
 
 bool hasRow(TClientDataSet* ADs)
@@ -452,6 +457,7 @@ void TfrmPreventionActivityFilesEditor::patientByHistory(qint64 AHistoria, bool 
     }
     if (!hasRow(work))
         throw AppError(kNoValido);
+    dropCopyOfOtherPatient(value(*work, "HistoriaId").toLongLong());
     FHistoriaId = value(*work, "HistoriaId").toLongLong();
     setRecord(QStringLiteral("HistoriaId"), FHistoriaId);
     setRecord(QStringLiteral("Campo4"), text(*work, "NumeroNit"));
@@ -531,6 +537,7 @@ QString TfrmPreventionActivityFilesEditor::identityCheck(const QString& AText)
     }
     if (!hasRow(work))
         return kNoValido;
+    dropCopyOfOtherPatient(value(*work, "HistoriaId").toLongLong());
     FHistoriaId = value(*work, "HistoriaId").toLongLong();
     setRecord(QStringLiteral("Campo4"), AText);
     setRecord(QStringLiteral("HistoriaId"), FHistoriaId);
@@ -564,11 +571,38 @@ QString TfrmPreventionActivityFilesEditor::periodCheck(const QString& AText)
     if (hasRow(work)) {
         if (rec->State() == dsBrowse)
             rec->Edit();
+        QHash<QString, QVariant> antes;
+        for (int i = 0; i < work->FieldCount(); ++i)
+            if (TField* f = rec->FindField(work->Fields(i)->FieldName()))
+                antes.insert(f->FieldName(), value(*rec, f->FieldName()));
         CopyRecordCDS(work, rec, false);
+        // Kept so that the copy can be taken back if the record's patient changes.
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            if (!FAntesCopia.contains(it.key()))
+                FAntesCopia.insert(it.key(), it.value());
+            FCopia.insert(it.key(), value(*rec, it.key()));
+        }
+        FCopiaHistoria = FHistoriaId;
     }
     setRecord(QStringLiteral("PeriodoId"), periodo);
     FFechaCorte = ActivityRules::cutDate(periodo, 1);
     return QString();
+}
+
+// A previous record copied in belongs to the patient it was copied for: when another
+// patient is chosen, every field still holding the copied value goes back to what it
+// held before the copy (what the user typed since stays).
+void TfrmPreventionActivityFilesEditor::dropCopyOfOtherPatient(qint64 AHistoria)
+{
+    if (FCopiaHistoria == 0 || FCopiaHistoria == AHistoria)
+        return;
+    TClientDataSet* rec = dmLocal->tbActividad;
+    for (auto it = FCopia.cbegin(); it != FCopia.cend(); ++it)
+        if (value(*rec, it.key()) == it.value())
+            setRecord(it.key(), FAntesCopia.value(it.key()));
+    FCopia.clear();
+    FAntesCopia.clear();
+    FCopiaHistoria = 0;
 }
 
 QString TfrmPreventionActivityFilesEditor::occupationCheck(const QString& AText)

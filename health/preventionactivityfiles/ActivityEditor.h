@@ -81,6 +81,7 @@ private:
     QString occupationCheck(const QString& AText);
     QString insurerCheck(const QString& AText);
     void patientByHistory(qint64 AHistoria, bool AAsText);
+    void dropCopyOfOtherPatient(qint64 AHistoria);
     void recalcIMC();
     void setRecord(const QString& AField, const QVariant& AValue);
 
@@ -96,4 +97,9 @@ private:
     qint64 FHistoriaId = 0;
     qint64 FHistoriaOt = 0;
     QDate FFechaCorte;
+    // The previous record copied in by the period check: whose it was, each copied
+    // field's value before the copy and the value the copy gave it.
+    qint64 FCopiaHistoria = 0;
+    QHash<QString, QVariant> FAntesCopia;
+    QHash<QString, QVariant> FCopia;
 };

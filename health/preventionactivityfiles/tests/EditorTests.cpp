@@ -131,6 +131,40 @@ TEST_F(EditorTest, ANewRecordOpenedOnAnotherPatientsRowTakesNothingOfThatPatient
     EXPECT_DOUBLE_EQ(campo(e, "Campo30").toDouble(), 70.0);
 }
 
+TEST_F(EditorTest, AnotherPatientChosenAfterThePeriodLeavesNoneOfTheFirstPatientsCopiedRecord)
+{
+    QVariantList otro = pafixture::patientRow();
+    otro[0] = 66;
+    otro[2] = QStringLiteral("2000");
+    otro[3] = QStringLiteral("RUIZ");
+    server.on(QStringLiteral("THospital.getBeneficiXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("2000")}},
+              Reply().table("result", pafixture::kPatientCols, {otro}));
+    TfrmBase* e = open(kEdit, {"Operacion=0", "PeriodoId=202402", "HistoriaId=0"});
+    ASSERT_TRUE(e) << messages.texts().join('\n').toStdString();
+
+    // The wrong patient first: its previous month comes in with the period.
+    ASSERT_EQ(typeAndLeave(e, "edCampo4", "1098"), QString());
+    recordOf(av::Resolution::R4505, 202401, 55, {stored(202401, 55, {{"Campo14", "1"}, {"Campo30", 70.0}})});
+    ASSERT_EQ(typeAndLeave(e, "edPeriodoId", "202402"), QString());
+    ASSERT_DOUBLE_EQ(campo(e, "Campo30").toDouble(), 70.0);
+    // What the user types afterwards is the user's.
+    ASSERT_EQ(typeAndLeave(e, "edCampo32", "160"), QString());
+
+    ASSERT_EQ(typeAndLeave(e, "edCampo4", "2000"), QString());
+    EXPECT_EQ(campo(e, "HistoriaId").toInt(), 66);
+    EXPECT_EQ(campo(e, "Campo5").toString(), QStringLiteral("RUIZ"));
+    EXPECT_FALSE(campo(e, "Campo30").isValid());
+    EXPECT_FALSE(campo(e, "Campo14").isValid());
+    EXPECT_DOUBLE_EQ(campo(e, "Campo32").toDouble(), 160.0);
+    EXPECT_FALSE(campo(e, "PeriodoId").isValid());
+
+    // The same patient chosen again keeps its own copy.
+    ASSERT_EQ(typeAndLeave(e, "edCampo4", "1098"), QString());
+    ASSERT_EQ(typeAndLeave(e, "edPeriodoId", "202402"), QString());
+    ASSERT_EQ(typeAndLeave(e, "edCampo4", "1098"), QString());
+    EXPECT_DOUBLE_EQ(campo(e, "Campo30").toDouble(), 70.0);
+}
+
 TEST_F(EditorTest, AChangedRecordKeepsItsKeyAndChecksItsValues)
 {
     recordOf(av::Resolution::R4505, 202401, 55,
