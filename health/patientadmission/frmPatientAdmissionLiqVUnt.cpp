@@ -262,18 +262,27 @@ public:
         const QString tipo = dbTipoRegId->editValue().toString();
         if (tipo.isEmpty())
             RaiseException(dbTipoRegId, QStringLiteral("No se ha especificado el Tipo de Registro"));
-        // A quantity is asked as text: a typed 0 passes.
+        // A quantity is asked as text: a typed 0 passes. A negative one would take c.c. off
+        // the shift's sums, so it is refused.
         const auto noText = [](CalcEdit* e) { return e->displayValue().toString().trimmed().isEmpty(); };
+        const auto negative = [](CalcEdit* e) {
+            double v = 0;
+            return FormControls::numberValue(e, v) && v < 0;
+        };
         if (pcTipo->currentWidget() == tsAdministracion) {
             if (dbMetodoUsado->editValue().toString().isEmpty())
                 RaiseException(dbMetodoUsado, QStringLiteral("No se ha especificado el Método de Administración"));
             if (noText(dbCantidadAdm))
                 RaiseException(dbCantidadAdm, QStringLiteral("No se ha especificado la Cantidad Administrada"));
+            if (negative(dbCantidadAdm))
+                RaiseException(dbCantidadAdm, QStringLiteral("La Cantidad Administrada no puede ser negativa"));
         } else if (pcTipo->currentWidget() == tsEliminacion) {
             if (dbViaElimina->editValue().toString().isEmpty())
                 RaiseException(dbViaElimina, QStringLiteral("No se ha especificado la Via de Eliminación"));
             if (noText(dbCantidadElm))
                 RaiseException(dbCantidadElm, QStringLiteral("No se ha especificado la Cantidad Eliminada"));
+            if (negative(dbCantidadElm))
+                RaiseException(dbCantidadElm, QStringLiteral("La Cantidad Eliminada no puede ser negativa"));
         }
         TClientDataSet* row = dmLocal->tbNovedad;
         if (row->State() == dsBrowse)

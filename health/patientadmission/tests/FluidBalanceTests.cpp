@@ -9,6 +9,7 @@
 #include "platform/widgets/PageControl.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QApplication>
 #include <QTreeWidget>
 
 namespace padm {
@@ -204,11 +205,15 @@ TEST_F(FluidRecords, TheEntryAsksWhatItsTypeNeedsAndSendsTheRecord)
     EXPECT_EQ(items(f, "dbMetodoUsado"), (QStringList{"Oral", "Líquido Endovenoso", "Gastroclisis", "Gastrostomia",
                                                       "Irrigación intravesical"}));
 
-    // The intake's method and quantity, in that order; a quantity of 0 passes.
+    // The intake's method and quantity, in that order; a quantity of 0 passes, a negative
+    // one (which would take c.c. off the shift's sums) does not.
     EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado el Método de Administración"));
     EXPECT_EQ(choose(f, "dbMetodoUsado", "Irrigacion intravesical"), QString());
     EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado la Cantidad Administrada"));
     typeInto(f, "dbDescripcion", "TOLERA VIA ORAL");
+    EXPECT_EQ(typeInto(f, "dbCantidadAdm", -200.0), QString());
+    EXPECT_EQ(accept(f), QStringLiteral("La Cantidad Administrada no puede ser negativa"));
+    EXPECT_EQ(QApplication::focusWidget(), at<QWidget>(f, "dbCantidadAdm"));
     EXPECT_EQ(typeInto(f, "dbCantidadAdm", 0.0), QString());
     EXPECT_TRUE(calls("THospital.ActualizarLiquido").isEmpty());
     EXPECT_EQ(accept(f), QString());
@@ -231,6 +236,9 @@ TEST_F(FluidRecords, AnOutputAsksItsRouteAndQuantityAndLeavesTheIntakeAlone)
     EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado la Via de Eliminación"));
     EXPECT_EQ(choose(f, "dbViaElimina", "Diuresis (sonda vesical)"), QString());
     EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado la Cantidad Eliminada"));
+    typeInto(f, "dbCantidadElm", -450.0);
+    EXPECT_EQ(accept(f), QStringLiteral("La Cantidad Eliminada no puede ser negativa"));
+    EXPECT_TRUE(calls("THospital.ActualizarLiquido").isEmpty());
     // What was typed stays through the refusals, and the time box sets the record's time.
     EXPECT_EQ(text(dataset(f, "tbNovedad"), "ViaElimina"), QStringLiteral("Diuresis (sonda vesical)"));
     typeInto(f, "dbCantidadElm", 450.0);
