@@ -296,8 +296,9 @@ public:
         VerificarOnExits();
         if (FormControls::valueText(cbSistema).isEmpty())
             RaiseException(cbSistema, QStringLiteral("No se ha especificado el sistema de administración"));
+        // A negative flow is no flow: it would record negative litres given.
         double flujo = 0;
-        if (!FormControls::numberValue(dbLitrosXMin, flujo) || flujo == 0)
+        if (!FormControls::numberValue(dbLitrosXMin, flujo) || flujo <= 0)
             RaiseException(dbLitrosXMin, QStringLiteral("No se ha especificado los litros para la administración"));
         if (dbFechaIni->isNull())
             RaiseException(dbFechaIni, QStringLiteral("No se ha especificado la fecha y hora inicial"));

@@ -183,6 +183,7 @@ TEST_F(Oxygen, ANewAdministrationRunsFromTheServerTimeAndCountsItsLitres)
         {[] {}, "No se ha especificado el sistema de administración"},
         {[f] { choose(f, "cbSistema", "CN"); }, "No se ha especificado los litros para la administración"},
         {[f] { typeInto(f, "dbLitrosXMin", 0.0); }, "No se ha especificado los litros para la administración"},
+        {[f] { typeInto(f, "dbLitrosXMin", -2.0); }, "No se ha especificado los litros para la administración"},
     };
     for (const auto& st : steps) {
         st.fill();
