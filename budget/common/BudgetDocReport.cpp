@@ -181,7 +181,6 @@ void BudgetDocReportForm::validate()
         if (editor(kDocRubro)->displayValue().toString().isEmpty())
             refuse(control(kDocRubro), QStringLiteral("No se ha especificado el Rubro"));
     }
-    refuseCodesTooLong(*this, FSpec.fields);
 }
 
 void BudgetDocReportForm::fillParams(TClientDataSet& AParams)

@@ -5,7 +5,6 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/formfoundation/reports/ReportParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
@@ -165,23 +164,6 @@ TFindPres* bindBudgetItemLookups(ReportLauncherForm& AForm, int AVigencia, bool 
     return find;
 }
 
-void refuseCodesTooLong(ReportLauncherForm& AForm, const SpecList<ReportField>& AFields)
-{
-    TClientDataSet* params = AForm.tbParams();
-    for (const ReportField& f : AFields) {
-        if (f.codeField.isEmpty())
-            continue;
-        const TField* target = params ? params->FindField(f.codeField) : nullptr;
-        DataEditor* box = AForm.editor(f.objectName);
-        if (!target || target->kind() != TField::Kind::Text || target->Size() <= 0 || !box)
-            continue;
-        if (box->displayValue().toString().size() > target->Size())
-            AForm.refuse(AForm.control(f.objectName), QStringLiteral("El código de %1 no puede tener más de %2 caracteres")
-                                                          .arg(ReportParams::plainCaption(f.label))
-                                                          .arg(target->Size()));
-    }
-}
-
 BudgetExecutionForm::BudgetExecutionForm(const ReportSpec& ASpec, const BudgetExecutionDef& ADef, QObject* AOwner)
     : ReportLauncherForm(ASpec, AOwner), FDef(ADef)
 {
@@ -219,11 +201,6 @@ void BudgetExecutionForm::afterCreate()
     fillItems(kSucursal, *tbTrabajo(),
               {.dataset = QStringLiteral("tbTrabajo"), .descFields = {QStringLiteral("NombreSuc")},
                .valueField = QStringLiteral("SucursalId"), .tagField = QStringLiteral("SucursalId")});
-}
-
-void BudgetExecutionForm::validate()
-{
-    refuseCodesTooLong(*this, FSpec.fields);
 }
 
 QString BudgetExecutionForm::filterValue() const

@@ -54,10 +54,6 @@ QLabel* addBudgetYearRow(QWidget* ATab);
 // connection; the binder is the form's and answers once set active.
 TFindPres* bindBudgetItemLookups(ReportLauncherForm& AForm, int AVigencia, bool AIncome);
 
-// Refuses a code typed in one of the fields' boxes that is longer than the parameter
-// field it travels in: cut there, it would ask for another item or range.
-void refuseCodesTooLong(ReportLauncherForm& AForm, const SpecList<ReportField>& AFields);
-
 class BudgetExecutionForm : public ReportLauncherForm {
     Q_OBJECT
 public:
@@ -75,7 +71,6 @@ public:
 
 protected:
     void afterCreate() override;
-    void validate() override;
     void fillParams(TClientDataSet& AParams) override;
     void afterLoad() override;
     void resultLines(StringList& ALines) override;

@@ -758,6 +758,18 @@ void ReportLauncherForm::checkRequired(const ReportField& AField)
             refuse(w, tooManyItemsText(ReportParams::plainCaption(AField.label)));
         return;
     }
+    // A code or text the parameter's field cannot hold would reach the server cut, and ask
+    // for another range than the one typed.
+    TClientDataSet* params = tbParams();
+    const auto tooLong = [this, params, w, &AField](const QString& AFieldName, const char* AText) {
+        const TField* target = params && !AFieldName.isEmpty() ? params->FindField(AFieldName) : nullptr;
+        if (target && isText(*target) && target->Size() > 0
+            && editor(AField.objectName)->displayValue().toString().size() > target->Size())
+            refuse(w, QString::fromUtf8(AText).arg(ReportParams::plainCaption(AField.label)).arg(target->Size()));
+    };
+    tooLong(AField.codeField, "El código de %1 no puede tener más de %2 caracteres");
+    if (AField.rangeFrom.isEmpty() && AField.kind == ReportFieldKind::Text)
+        tooLong(AField.field, "El valor de %1 no puede tener más de %2 caracteres");
     if (AField.requiredMessage.isEmpty())
         return;
     if (AField.kind == ReportFieldKind::Lookup) {

@@ -18,6 +18,7 @@
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/CellStyle.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -424,6 +425,13 @@ TEST_F(ReportFamilyTest, RefusedRunsSendNothingAndSayWhy)
          },
          "edBodega",
          "Ha seleccionado demasiados elementos en Bodega(s). Seleccione menos, o ninguno para incluirlos todos."},
+        // A code longer than the parameter it travels in would ask for another range, cut.
+        {"TfrmReportTestView",
+         [](ReportLauncherForm& f) { DataEditor::of(fd::find<QWidget>(&f, "edProdIni"))->setEditValue(QString(21, QLatin1Char('A'))); },
+         "edProdIni", "El valor de Producto Inicial no puede tener más de 20 caracteres"},
+        {"TfrmReportTestMueV",
+         [](ReportLauncherForm& f) { DataEditor::of(fd::find<QWidget>(&f, "dbSedeId"))->setEditValue(QStringLiteral("S0123456789")); },
+         "dbSedeId", "El código de Sede no puede tener más de 10 caracteres"},
     };
     for (const Case& c : cases) {
         ReportLauncherForm* form = launcher(c.form);
