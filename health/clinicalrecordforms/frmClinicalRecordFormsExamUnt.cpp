@@ -221,7 +221,8 @@ void TfrmClinicalRecordFormsExam::buildExamPages()
                      && ingresoText(QStringLiteral("Estado")) == QLatin1String("AC"));
     });
 
-    FArchivos = new ClinicalAttachmentPanel(this, *acManager, page);
+    // A saved result takes no more files: only a new one collects them.
+    FArchivos = new ClinicalAttachmentPanel(this, *acManager, page, ClinicalAttachmentPanel::Attaching::NewOnly);
     v->addWidget(FArchivos, 1);
 
     buildPages(RecordLayout(kExamDiagnostico));

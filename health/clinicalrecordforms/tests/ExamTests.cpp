@@ -6,6 +6,7 @@
 
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "platform/devices/FontDialogService.h"
+#include "platform/system/ClipboardService.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -286,6 +287,33 @@ TEST_F(Examen, AnotherProfessionalsResultOpensDisabledUnlessTheUserMayChangeIt)
         exam->Close(mrCancel);
         fd::processEvents();
     }
+}
+
+TEST_F(Examen, FilesArePutOnlyOnANewResult)
+{
+    // A saved result takes no more files, even its own, open and with a picture at hand.
+    MemoryClipboardService clipboard;
+    ClipboardService::setInstance(&clipboard);
+    QImage foto(40, 30, QImage::Format_RGB32);
+    foto.fill(Qt::darkCyan);
+    clipboard.setImage(foto);
+    replyStored(QString(), QStringLiteral("TEXTO"), QString());
+    const struct {
+        const char* novedad;
+        const char* operacion;
+        bool enabled;
+    } cases[] = {{"0", "0", true}, {"91", "1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operacion);
+        clock.advanceSecs(120);
+        TfrmBase* exam = open(kExam, {"IngresoId=1520", QStringLiteral("NovedadId=") + QString::fromLatin1(c.novedad),
+                                      QStringLiteral("Operacion=") + QString::fromLatin1(c.operacion)});
+        for (const char* name : {"acArchivo", "acImagen", "acScanner"})
+            EXPECT_EQ(enabled(exam, name), c.enabled) << name;
+        exam->Close(mrCancel);
+        fd::processEvents();
+    }
+    ClipboardService::setInstance(nullptr);
 }
 
 TEST_F(Examen, TheViewIsReadOnlyAndPrintsItsDatasets)
