@@ -23,6 +23,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <optional>
+
 namespace {
 
 QString naceText(const char* s) { return QString::fromUtf8(s); }
@@ -152,7 +154,7 @@ protected:
         }
         editor(QStringLiteral("dbTipoDoc"))->OnChange = [this] { TipoDocPropertiesChange(); };
         editor(QStringLiteral("dbSexo"))->OnChange = [this] { SexoPropertiesChange(); };
-        DataEditor::of(FCondicion)->OnChange = [this] { mostrarDefuncion(FCondicion->editValue().toString() == QLatin1String("2")); };
+        DataEditor::of(FCondicion)->OnChange = [this] { CondicionPropertiesChange(); };
         mostrarDefuncion(false);
     }
 
@@ -167,7 +169,10 @@ protected:
         TClientDataSet* rec = tbRegistro();
         const QDateTime muerte = naceDate(*rec, "FechaMuerte");
         const bool fallecido = muerte.isValid() && naive::toSerial(muerte) > 0;
+        // The condition shown follows the row as it came: nothing of it is cleared here.
+        FCargando = true;
         FCondicion->setEditValue(fallecido ? QStringLiteral("2") : QStringLiteral("1"));
+        FCargando = false;
         if (fallecido)
             FHoraMuerte->setEditValue(naive::timeOnly(muerte.time()));
         mostrarDefuncion(fallecido);
@@ -265,6 +270,35 @@ private:
         return ASexo == QLatin1String("F") ? QStringLiteral("HIJA DE") : QStringLiteral("HIJO DE");
     }
 
+    // A newborn is saved deceased by its death's cause and date: turned alive, the row
+    // loses them (kept aside, and given back if it is turned deceased again).
+    void CondicionPropertiesChange()
+    {
+        const bool fallecido = FCondicion->editValue().toString() == QLatin1String("2");
+        TClientDataSet* rec = tbRegistro();
+        if (!FCargando && rec->Active() && !rec->IsEmpty()) {
+            if (!fallecido) {
+                const QString causa = naceField(*rec, "CausaMuerte");
+                const QDateTime fecha = naceDate(*rec, "FechaMuerte");
+                if (!causa.isEmpty() || fecha.isValid()) {
+                    FMuerte = {causa, naceField(*rec, "NomCausaMuerte"), fecha, FHoraMuerte->editValue()};
+                    edit(*rec);
+                    for (const char* f : {"CausaMuerte", "NomCausaMuerte", "FechaMuerte"})
+                        set(*rec, f, QVariant());
+                    FHoraMuerte->setEditValue(QVariant());
+                }
+            } else if (FMuerte && naceField(*rec, "CausaMuerte").isEmpty() && !naceDate(*rec, "FechaMuerte").isValid()) {
+                edit(*rec);
+                set(*rec, "CausaMuerte", FMuerte->causa);
+                set(*rec, "NomCausaMuerte", FMuerte->nombre);
+                set(*rec, "FechaMuerte", FMuerte->fecha.isValid() ? QVariant(FMuerte->fecha) : QVariant());
+                FHoraMuerte->setEditValue(FMuerte->hora);
+                FMuerte.reset();
+            }
+        }
+        mostrarDefuncion(fallecido);
+    }
+
     void mostrarDefuncion(bool AShown)
     {
         for (const char* f : {"CausaMuerte", "FechaMuerte"})
@@ -298,6 +332,13 @@ private:
         return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
     }
 
+    struct Muerte {
+        QString causa, nombre;
+        QDateTime fecha;
+        QVariant hora;
+    };
+    std::optional<Muerte> FMuerte;
+    bool FCargando = false;
     QDateTime FFechaParto;
     QTime FHoraParto;
     int FSemGestacion = 0;

@@ -326,6 +326,62 @@ TEST_F(Nacimiento, EditAndRemoveApplyToTheNewbornTheEditorWasOpenedOn)
     EXPECT_EQ(productos(nacm), QStringList{"PEREZ JUAN DAVID"});
 }
 
+TEST_F(Nacimiento, ANewbornTurnedAliveGoesBackWithoutItsDeath)
+{
+    // A newborn recorded deceased, corrected to alive: its hidden cause and death date
+    // must not travel with the row, or it would still be saved as deceased.
+    reply("THospital.getParamsFormRCNovedad", nacimientoParams({registro(120, 15, dateTime(2024, 3, 5, 11, 0))}, {}));
+    reply("THospital.getNovedadDataForm",
+          datosForm({{"semgestacion", "38"}})
+              .member("Productos", rowsJson(kProductoColumns,
+                                            {recienNacido(1, "JUAN", {{"CausaMuerte", "P219"},
+                                                                      {"NomCausaMuerte", "ASFIXIA DEL NACIMIENTO"},
+                                                                      {"FechaMuerte", dateTime(2024, 3, 5, 18, 0)}})})));
+    TfrmBase* nacm = open(kNacm, {"IngresoId=1520", "NovedadId=120", "Operacion=1"});
+    TClientDataSet* detalle = dataset(nacm, "tbDetalle");
+    detalle->First();
+    onModal(kNacE, [&](TfrmBase& e) {
+        EXPECT_EQ(value(&e, "cbCondicion"), QStringLiteral("2"));
+        EXPECT_EQ(choose(&e, "cbCondicion", QStringLiteral("1")), QString());
+        EXPECT_FALSE(at(&e, "dbCausaMuerte")->isVisibleTo(&e));
+        EXPECT_EQ(accept(&e), QString());
+    });
+    ASSERT_TRUE(fd::trigger(nacm, QStringLiteral("acEditarRN")));
+    detalle->First();
+    EXPECT_EQ(text(detalle, "CausaMuerte"), QString());
+    EXPECT_EQ(text(detalle, "NomCausaMuerte"), QString());
+    EXPECT_TRUE(detalle->FieldByName(QStringLiteral("FechaMuerte"))->IsNull());
+
+    // Deceased again before accepting: what was typed for the death is still there.
+    onModal(kNacE, [&](TfrmBase& e) {
+        EXPECT_EQ(value(&e, "cbCondicion"), QStringLiteral("1"));
+        EXPECT_EQ(choose(&e, "cbCondicion", QStringLiteral("2")), QString());
+        EXPECT_EQ(typeInto(&e, "dbCausaMuerte", QStringLiteral("Z380")), QString());
+        EXPECT_EQ(typeInto(&e, "dbFechaMuerte", dateTime(2024, 3, 6)), QString());
+        EXPECT_EQ(choose(&e, "cbCondicion", QStringLiteral("1")), QString());
+        EXPECT_EQ(choose(&e, "cbCondicion", QStringLiteral("2")), QString());
+        EXPECT_EQ(value(&e, "dbCausaMuerte"), QStringLiteral("Z380"));
+        EXPECT_EQ(accept(&e), QString());
+    });
+    ASSERT_TRUE(fd::trigger(nacm, QStringLiteral("acEditarRN")));
+    detalle->First();
+    EXPECT_EQ(text(detalle, "CausaMuerte"), QStringLiteral("Z380"));
+    EXPECT_EQ(detalle->FieldByName(QStringLiteral("FechaMuerte"))->AsDateTime().date(), QDate(2024, 3, 6));
+
+    // A row stored with a cause and no date opens alive, and opening drops nothing of it.
+    detalle->Edit();
+    detalle->FieldByName(QStringLiteral("FechaMuerte"))->SetValue(QVariant());
+    detalle->Post();
+    onModal(kNacE, [&](TfrmBase& e) {
+        EXPECT_EQ(value(&e, "cbCondicion"), QStringLiteral("1"));
+        EXPECT_EQ(accept(&e), QStringLiteral("No se ha especificado la fecha / hora de la muerte"));
+        e.Close(mrCancel);
+    });
+    ASSERT_TRUE(fd::trigger(nacm, QStringLiteral("acEditarRN")));
+    detalle->First();
+    EXPECT_EQ(text(detalle, "CausaMuerte"), QStringLiteral("Z380"));
+}
+
 TEST_F(Nacimiento, TheViewPrintsTheRecordWithItsNewborns)
 {
     report::RecordingReportUi ui;
