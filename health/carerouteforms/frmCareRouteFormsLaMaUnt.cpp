@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/common/AgeMath.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/RecordLayout.h"
@@ -272,15 +273,9 @@ void TfrmCareRouteFormsLaMa::afterOpeningCall()
     FEdadMM = 0;
     const QDateTime nac = ingresoDate(QStringLiteral("FechaNac"));
     const QDateTime ent = ingresoDate(QStringLiteral("FechaEnt"));
-    if (nac.isValid() && ent.isValid()) {
-        // Whole months: a month counts once its day is reached.
-        const QDate a = nac.date();
-        const QDate b = ent.date();
-        int meses = (b.year() - a.year()) * 12 + (b.month() - a.month());
-        if (b.day() < a.day())
-            --meses;
-        FEdadMM = std::max(0, meses);
-    }
+    // Whole months of 30.4375 days, as every clinical form counts the curves' age.
+    if (nac.isValid() && ent.isValid())
+        FEdadMM = std::max(0, AgeMath::monthsBetween(nac, ent));
     OcultarPanelesIMC();
 }
 

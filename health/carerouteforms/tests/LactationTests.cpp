@@ -65,6 +65,23 @@ TEST_F(Lactancia, ANewRecordReadsOnlyItsRowsAndStartsTheCounsellingOnTheServersT
     closeForm(form);
 }
 
+TEST_F(Lactancia, TheAgeInMonthsCountsMonthsOfThirtyAndAQuarterDays)
+{
+    // At the entry of 1 March 2024: a birth on 31 January 2004 lies 7335 days back, 240.98
+    // months of 30.4375 days, though the calendar has turned 241 months.
+    const struct {
+        QDateTime nacimiento;
+        const char* meses;
+    } cases[] = {{dateTime(1994, 1, 5), "361 Meses"}, {dateTime(2004, 1, 31), "240 Meses"}, {dateTime(2022, 1, 31), "24 Meses"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meses);
+        TfrmBase* form = openFor(c.nacimiento);
+        EXPECT_EQ(value(form, "lbEdadPE"), QString::fromLatin1(c.meses));
+        closeForm(form);
+        clock.advanceSecs(60);
+    }
+}
+
 TEST_F(Lactancia, TheIndexShowsTheBandsOfThePatientsAge)
 {
     const QStringList adultos{"ClasIMCRg1Mayor18", "ClasIMCRg2Mayor18", "ClasIMCRg3Mayor18",
