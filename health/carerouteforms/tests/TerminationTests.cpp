@@ -203,24 +203,30 @@ TEST_F(Interrupcion, TheChecksRunInTheirOrderDownToTheProducts)
 
 TEST_F(Interrupcion, TheProductEditorAddsChangesAndRemovesProducts)
 {
-    picklists::installDouble(kPrEdit);
+    // The prevention module's own editor, as the program opens it: a double could not
+    // stand in for it once a demo of this run has loaded that module.
+    addModule(QStringLiteral("PREVENTIONFORMS.BPL"));
     TfrmBase* form = open(kInte, {"IngresoId=10"});
     TClientDataSet* hijos = dataset(form, "tbHijos");
     ASSERT_EQ(hijos->RecordCount(), 1);
-    picklists::scriptResults(kPrEdit, {picklists::ResultLine::value("Operacion=0"),
-                                       picklists::ResultLine::table("Producto", {"ProductoId:I", "Sexo:S2", "FCF:F"},
-                                                                    {{2, "M", 140}})});
+    onModal(kPrEdit, [](TfrmBase& e) {
+        EXPECT_EQ(typeInto(&e, "dbSexo", QStringLiteral("M")), QString());
+        EXPECT_EQ(typeInto(&e, "dbFCF", 140), QString());
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+    });
     ASSERT_TRUE(run(form, QStringLiteral("acNuevoProd")));
-    EXPECT_EQ(picklists::openings(kPrEdit).last(), (QStringList{"Ingreso", "Producto", "Operacion=0"}));
+    EXPECT_EQ(params(kPrEdit), (QStringList{"Ingreso", "Producto", "Operacion=0"}));
     EXPECT_EQ(column(hijos, "Sexo"), QStringLiteral("F,M"));
-    picklists::scriptResults(kPrEdit, {picklists::ResultLine::value("Operacion=2"),
-                                       picklists::ResultLine::table("Producto", {"ProductoId:I"}, {{1}})});
     hijos->First();
+    onModal(kPrEdit, [](TfrmBase& e) { fd::clickButton(&e, QStringLiteral("btAceptar")); });
     ASSERT_TRUE(run(form, QStringLiteral("acEliminarProd")));
-    EXPECT_EQ(picklists::openings(kPrEdit).last().value(2), QStringLiteral("Operacion=2"));
+    EXPECT_EQ(params(kPrEdit).value(2), QStringLiteral("Operacion=2"));
     EXPECT_EQ(column(hijos, "Sexo"), QStringLiteral("M"));
     // The editor cancelled changes nothing.
-    picklists::script(kPrEdit, {});
+    onModal(kPrEdit, [](TfrmBase& e) {
+        EXPECT_EQ(typeInto(&e, "dbSexo", QStringLiteral("F")), QString());
+        fd::clickButton(&e, QStringLiteral("btCancelar"));
+    });
     ASSERT_TRUE(run(form, QStringLiteral("acEditarProd")));
     EXPECT_EQ(column(hijos, "Sexo"), QStringLiteral("M"));
     closeForm(form);
