@@ -7,6 +7,7 @@
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocumentList.h"
+#include "health/diagnosticresults/ListStyles.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -122,17 +123,7 @@ void TfrmDiagnosticResultsVImg::buildGrid()
     col("tvDatosNombreProd")->FooterSummary = GridSummary{SummaryKind::Count, QStringLiteral("0 Solicitud(es)")};
     tvDatos->setMultiSelect(true);
     tvDatos->setFooterVisible(true);
-    tvDatos->OnGetContentStyle = [this](const GridRecord& r, GridColumn*) -> CellStyle* {
-        TdmBase* dm = dmData();
-        if (!dm)
-            return nullptr;
-        const QString e = r.Values(QStringLiteral("Estado")).toString();
-        if (e == QLatin1String("CE"))
-            return dm->getStyle(QStringLiteral("StateCE"));
-        if (e == QLatin1String("SU"))
-            return dm->getStyle(QStringLiteral("StateAN"));
-        return nullptr;
-    };
+    DiagnosticLists::colourByState(*tvDatos, *this);
     tvDatos->OnCellDblClick = [this](GridColumn*) {
         acEditar->update();
         if (acEditar->isEnabled())

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
+#include "health/diagnosticresults/ListStyles.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -195,6 +196,7 @@ void TfrmDiagnosticResultsView::buildGrid()
     col("tvDatosNombreProd")->FooterSummary = GridSummary{SummaryKind::Count, QStringLiteral("0 Solicitud(es)")};
     tvDatos->setMultiSelect(true);
     tvDatos->setFooterVisible(true);
+    DiagnosticLists::colourByState(*tvDatos, *this);
     tvDatos->OnCellDblClick = [this](GridColumn*) {
         acEditar->update();
         if (acEditar->isEnabled())

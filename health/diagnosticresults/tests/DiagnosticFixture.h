@@ -32,6 +32,7 @@ struct Solicitud {
     QString muestra = QString();
     QString estadoLab = QString();
     int novedadDet = 0;
+    QString estado = QStringLiteral("AC");
 };
 
 inline QVariantList solicitud(const Solicitud& s)
@@ -39,7 +40,7 @@ inline QVariantList solicitud(const Solicitud& s)
     return {s.ingresoId, s.novedadId, s.itemId, 900 + s.itemId, s.novedadDet, naive::dateTime(2024, 5, 10, 7, 30),
             QStringLiteral("9030%1").arg(s.itemId), QStringLiteral("HEMOGRAMA %1").arg(s.itemId), "LABORATORIO", 1,
             QStringLiteral("52%1").arg(s.ingresoId), "ANA MARIA ROJAS", "F", naive::dateTime(2000, 5, 20),
-            naive::dateTime(2010, 5, 10, 9, 0), s.muestra, s.estadoLab, "AC"};
+            naive::dateTime(2010, 5, 10, 9, 0), s.muestra, s.estadoLab, s.estado};
 }
 
 inline QByteArray lista(const QList<Solicitud>& filas)

@@ -63,6 +63,31 @@ TEST_F(WorklistTest, OpeningAsksTheAnalyzersThenTheRequestsOfAnEmptyFilter)
     EXPECT_EQ(nombres, (QStringList{"cobas c 311", "Equipo sin interfaz"}));
 }
 
+TEST_F(WorklistTest, CapturedAndUnderReviewRequestsShowInTheSessionsStateColours)
+{
+    TfrmBase* list = openList({{.ingresoId = 1, .estado = "AC"},
+                               {.ingresoId = 2, .estado = "CE"},
+                               {.ingresoId = 3, .estado = "SU"},
+                               {.ingresoId = 4, .estado = ""}});
+    ASSERT_TRUE(list);
+    GridView* g = grid(list);
+    ASSERT_TRUE(g->OnGetContentStyle);
+    const struct {
+        int ingreso;
+        const char* style;   // nullptr: the grid's own
+    } cases[] = {{1, nullptr}, {2, "StateCE"}, {3, "StateAN"}, {4, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ingreso);
+        ASSERT_TRUE(datos(list)->Locate("IngresoId", c.ingreso));
+        CellStyle* expected = c.style ? dm->getStyle(QLatin1String(c.style)) : nullptr;
+        if (c.style) {
+            ASSERT_TRUE(expected);
+        }
+        EXPECT_EQ(g->OnGetContentStyle(GridRecord(g, datos(list)->RecNo() - 1), g->columnByName("tvDatosNombreProd")),
+                  expected);
+    }
+}
+
 TEST_F(WorklistTest, AnAnalyzerEntryOpensItsLinkFormDockedOrSaysWhyNot)
 {
     ManualClock clock(naive::dateTime(2024, 5, 10, 9, 0));
