@@ -55,6 +55,17 @@ bool afterToday(const QDateTime& d)
     return d.isValid() && d.date() > naive::now().date();
 }
 
+// The dialogs' dates refuse a day after today as soon as it is typed.
+void refuseFutureDate(DateEdit* AEditor)
+{
+    AEditor->OnValidate = [AEditor](QVariant&, QString& AError, bool& ARefused) {
+        if (!afterToday(AEditor->Date()))
+            return;
+        AError = QStringLiteral("La Fecha No puede ser mayor a la Fecha Actual");
+        ARefused = true;
+    };
+}
+
 QDateTime readDate(const QString& text)
 {
     const QDate d = QDate::fromString(text.trimmed(), kDateFormat);
@@ -294,6 +305,7 @@ TfrmCareRouteFormsFmPs::TfrmCareRouteFormsFmPs(QObject* AOwner) : TfrmBase(AOwne
     fallecimientoP->ValueUnchecked = QString();
     añoFallecimientoP = new DateEdit(page, QStringLiteral("añoFallecimientoP"));
     añoFallecimientoP->clear();
+    refuseFutureDate(añoFallecimientoP);
     lbAno = new QLabel(QStringLiteral("Año :"), page);
     form->addRow(QStringLiteral("Nombre :"), nombreP);
     form->addRow(QStringLiteral("Fallecido :"), fallecimientoP);
@@ -374,6 +386,7 @@ TfrmCareRouteFormsFrlc::TfrmCareRouteFormsFrlc(QObject* AOwner) : TfrmBase(AOwne
         RelacionLeal->Items().Add(QString::fromUtf8(caption), QString::fromLatin1(value));
     AñoRel = new DateEdit(matrimonio, QStringLiteral("AñoRel"));
     AñoRel->clear();
+    refuseFutureDate(AñoRel);
     lbAnoRel = new QLabel(QStringLiteral("Año :"), matrimonio);
     legal->addRow(QStringLiteral("Relación Legal :"), RelacionLeal);
     legal->addRow(lbAnoRel, AñoRel);

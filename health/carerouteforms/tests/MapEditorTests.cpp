@@ -308,6 +308,29 @@ TEST_F(MapEditors, GenogramPeopleAndLinesTakeTheirPropertiesAndTravelWhole)
     EXPECT_EQ(matrimonio.Data.split(QStringLiteral("\r\n")),
               (QStringList{"Parentesco=Pareja", "TipoRelacion=4", "RelacionLegal=M", "AñoRelacion=15/03/2001", "CHECK=Si"}));
 
+    // Both dialogs' dates refuse a day after today (the clock's 1 March 2024) as it is typed.
+    const struct {
+        bool person;          // the woman's dialog, else the couple's line (selected now)
+        const char* editor;
+        QDateTime date;
+        const char* refusal;  // "" accepted
+    } fechas[] = {
+        {false, "AñoRel", dateTime(2024, 3, 1), ""},
+        {false, "AñoRel", dateTime(2024, 3, 2), "La Fecha No puede ser mayor a la Fecha Actual"},
+        {true, "añoFallecimientoP", dateTime(2024, 3, 1), ""},
+        {true, "añoFallecimientoP", dateTime(2024, 3, 2), "La Fecha No puede ser mayor a la Fecha Actual"},
+    };
+    for (const auto& f : fechas) {
+        SCOPED_TRACE(std::string(f.editor) + " " + f.date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+        if (f.person)
+            clickShape(gram, abuela);
+        QString refusal = QStringLiteral("not typed");
+        answer([&](QWidget* d) { refusal = typeInto(d, QString::fromUtf8(f.editor), f.date); }, false);
+        ASSERT_TRUE(run(gram, QStringLiteral("acPropiedades")));
+        EXPECT_EQ(refusal, QString::fromUtf8(f.refusal));
+    }
+    EXPECT_EQ(lineOf(pareja).Data, matrimonio.Data);
+
     // A child: twins of a normal relation.
     ASSERT_TRUE(run(gram, QStringLiteral("acMasculino")));
     clickAt(gram, QPointF(200, 300));
