@@ -582,6 +582,7 @@ const ScreenStage kVejezStage{
                  "ASSpuntosTotTabaco,ASSpuntosTotAlcohol,ASSpuntosTotCannabis,ASSpuntosTotCocaina,ASSpuntosTotAnfetamina,"
                  "ASSpuntosTotInhalante,ASSpuntosTotSedante,ASSpuntosTotAlucinogeno,ASSpuntosTotOpiaceos,"
                  "ASSpuntosTotOtras",
+    .findriscAlso = "PerdidaPeso3Kg",
 };
 
 const std::vector<LayoutRow>& registro()

@@ -750,6 +750,13 @@ void CareRouteScreens::bind()
         },
         {.score = "RiskPuntosTotal", .klass = "RiskInterpretacion"});
     onChange("RiskMedicamHTA", &CareRouteScreens::RCVTablasEstratificacionOMS);
+    // An answer beside the five that scores again with the index and waist now present.
+    if (m_stage.findriscAlso)
+        for (const QString& name : tableText(m_stage.findriscAlso).split(QLatin1Char(',')))
+            FormControls::onChange(ctl(name), this, [this, findrisc] {
+                if (m_holds == 0)
+                    findrisc->recompute();
+            });
 
     QStringList zarit;
     for (int i = 1; i <= Zarit::kItems; ++i)

@@ -69,9 +69,11 @@ struct ScreenStage {
     // Youth and old age: the nutritional state ("EstadoNutricional") with its colour
     // ("PColorestNutric") after the index, and the waist's risk ("RiesgoPerimAbdominal").
     bool nutritionalState = false;
-    // Further values whose change runs the index or the waist again, separated by commas.
+    // Further values whose change runs the index, the waist or FINDRISC again, separated
+    // by commas.
     const char* bmiAlso = nullptr;
     const char* waistAlso = nullptr;
+    const char* findriscAlso = nullptr;
 };
 
 namespace CareRouteLayout {

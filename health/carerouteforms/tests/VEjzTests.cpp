@@ -152,6 +152,19 @@ TEST_F(Vejez, TheGeriatricAnswersRunTheirScalesOnTheForm)
     typeInto(form, "Peso", 70);
     typeInto(form, "Talla", 170);
     EXPECT_EQ(value(form, "LFriedIMC"), QStringLiteral("24.22"));
+    // FINDRISC for this man of 74 (4 points; index and waist 80 none) scores again when the
+    // weight loss is answered, with the index then present (31.14: 3 points).
+    typeInto(form, "PerAbdominal", 80);
+    for (const auto& [group, code] : {std::pair{"RiskActivFisica", "SI"}, std::pair{"RiskVegetalesFH", "SI"},
+                                      std::pair{"RiskMedicamHTA", "NO"}, std::pair{"RiskGlucosaSangre", "NO"},
+                                      std::pair{"RiskDiagDiabestes", "0"}})
+        set(form, group, QString::fromLatin1(code));
+    EXPECT_EQ(value(form, "RiskPuntosTotal"), QStringLiteral("4"));
+    typeInto(form, "Peso", 90);
+    EXPECT_EQ(value(form, "RiskPuntosTotal"), QStringLiteral("4"));
+    set(form, "PerdidaPeso3Kg", QStringLiteral("NO"));
+    EXPECT_EQ(value(form, "RiskPuntosTotal"), QStringLiteral("7"));
+    EXPECT_EQ(at<ImageComboBox>(form, "RiskInterpretacion")->ItemIndex(), 1);
     closeForm(form);
 }
 
