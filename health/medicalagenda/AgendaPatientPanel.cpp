@@ -61,6 +61,14 @@ bool positiva(const QDateTime& d)
     return d.isValid() && naive::toSerial(d) > 0;
 }
 
+// A programme's age bound in years as the catalogue holds it: it may have decimals (half a
+// year for the newborns'), so it is compared as it stands, never rounded to whole years.
+double edadLimite(TClientDataSet& APrograma, const char* AField)
+{
+    TField* f = APrograma.FindField(QLatin1String(AField));
+    return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
 // A value of the reply's current row copied to the record when both have the field.
 void copiar(TClientDataSet* from, TClientDataSet* to, const char* name)
 {
@@ -376,8 +384,9 @@ int AgendaPatientPanel::edadPrograma() const
 
 bool AgendaPatientPanel::programaAplica(TClientDataSet& p, int edad) const
 {
-    if (fieldInt(&p, QStringLiteral("EdadFin")) > 0
-        && (edad < fieldInt(&p, QStringLiteral("EdadIni")) || edad > fieldInt(&p, QStringLiteral("EdadFin"))))
+    const double desde = edadLimite(p, "EdadIni");
+    const double hasta = edadLimite(p, "EdadFin");
+    if (hasta > 0 && (edad < desde || edad > hasta))
         return false;
     const QString grupos = fieldText(&p, QStringLiteral("GrupoEdad")).trimmed();
     if (!grupos.isEmpty()) {

@@ -310,6 +310,42 @@ TEST_F(BookingTest, ProgrammesAreOfferedByAgeGroupSexAndState)
     }
 }
 
+TEST_F(BookingTest, ProgrammeAgeBoundsWithDecimalsAreComparedAsTheyStand)
+{
+    // The catalogue's ages are decimal numbers: half a year is a bound of its own.
+    QStringList cols = kProgramaCols;
+    cols.replaceInStrings(QStringLiteral("EdadIni:I"), QStringLiteral("EdadIni:F"));
+    cols.replaceInStrings(QStringLiteral("EdadFin:I"), QStringLiteral("EdadFin:F"));
+    reply("THospital.getProgramasPyP",
+          Reply().member("result", rowsJson(cols, {{{"CodigoPyP", "P10"}, {"NombrePyP", "LACTANTE"}, {"EdadIni", 0.0},
+                                                    {"EdadFin", 0.5}, {"IndSexo", "A"}, {"Estado", "AC"}},
+                                                   {{"CodigoPyP", "P11"}, {"NombrePyP", "NEONATO"}, {"EdadIni", 0.0},
+                                                    {"EdadFin", 0.25}, {"IndSexo", "A"}, {"Estado", "AC"}},
+                                                   {{"CodigoPyP", "P12"}, {"NombrePyP", "ESCOLAR"}, {"EdadIni", 0.5},
+                                                    {"EdadFin", 9.5}, {"IndSexo", "A"}, {"Estado", "AC"}}})));
+    const struct {
+        QDateTime fechaCta;
+        QStringList offered;
+    } cases[] = {
+        {dateTime(2000, 9, 10), {"P10", "P11"}},   // 0 years
+        {dateTime(2001, 3, 10), {"P12"}},          // 1 year: past half a year
+        {dateTime(2009, 3, 10), {"P12"}},          // 9 years
+        {dateTime(2010, 3, 10), {}},               // 10 years: past 9.5
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(s(c.fechaCta.toString(Qt::ISODate)));
+        reply("THospital.getCitaAgenda", citaAgenda({reservado({{"FechaNac", dateTime(2000, 3, 10)}, {"FechaCta", c.fechaCta}})}));
+        TfrmBase* f = openCita();
+        ASSERT_TRUE(f);
+        QStringList codes;
+        for (const QString& item : items(f, "dbProgramaPyP").mid(1))
+            codes << item.section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(codes, c.offered);
+        f->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(BookingTest, TheProgrammeCheckKeepsOneProgrammeBinderForTheProcedureBox)
 {
     reply("THospital.getProgramasPyP",
