@@ -61,7 +61,8 @@ const CatalogListSpec kLista{
     .editorParams = {opLine(), rowLine("RegistroId", "RegistroId", "0")},
     .keyFields = {"RegistroId"},
     .resultName = "Lista",
-    .gates = {{.rule = versioned("MEDICALAGENDA", "LST"), .withheld = ActionSet(Act::All, {"acAsignar"})}},
+    // The list has a program of its own on every server generation.
+    .gates = {{.rule = fixedRule("MEDICALAGENDALST", "MOD"), .withheld = ActionSet(Act::All, {"acAsignar"})}},
     .addMenu = true,
     .excelName = "ListaEspera",
     .style = estiloFila,

@@ -123,6 +123,23 @@ TEST_F(WaitingListTest, WithoutTheRightNothingIsCreatedChangedOrBooked)
     EXPECT_TRUE(enabled(list, "acBuscar"));
 }
 
+TEST_F(WaitingListTest, TheRightIsAskedOnTheWaitingListsOwnProgramWhateverTheServerGeneration)
+{
+    // Only the list's own program grants it: a right on the agenda definitions does not.
+    for (const char* version : {"3.0", "", "4.0"}) {
+        SCOPED_TRACE(version);
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(version));
+        clock.advanceSecs(120);
+        const int before = calls("TConsole.getPermisosPrg").size();
+        TfrmBase* list = open(QStringLiteral("TfrmMedicalAgendaLstV"));
+        ASSERT_TRUE(list);
+        ASSERT_GT(calls("TConsole.getPermisosPrg").size(), before);
+        EXPECT_EQ(calls("TConsole.getPermisosPrg").last().paramLines(), QStringList{"CodigoProg=MEDICALAGENDALST"});
+        list->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(WaitingListTest, TheEditorOpensUnderItsLibraryWithTheFocusedEntry)
 {
     TfrmBase* list = open(QStringLiteral("TfrmMedicalAgendaLstV"));
