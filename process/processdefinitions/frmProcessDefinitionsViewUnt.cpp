@@ -412,6 +412,10 @@ void TfrmProcessDefinitionsView::CarpetaEditFinish(QObject* ASender, StringList&
         child->SelectedImageName = QStringLiteral("folderOpen");
         node->sortChildren(0, Qt::AscendingOrder);
         node->setExpanded(true);
+        // The appended row took the cursor: the table stands again on the folder still
+        // selected, which a new process goes into.
+        if (dm->tbCarpeta->Active() && dm->tbCarpeta->FindField(QStringLiteral("CarpetaId")))
+            dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt());
         break;
     }
     case rcMod:

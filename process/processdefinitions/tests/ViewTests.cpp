@@ -218,6 +218,30 @@ TEST_F(FolderEditorTest, ANewFolderNeedsCodeAndNameAndAppearsUnderTheSelectedFol
     EXPECT_EQ(nodo(f, "CAR - CARTERA")->Data.toInt(), 20);
 }
 
+// The new folder's row is appended to the folder table; the process that follows still
+// goes into the folder the tree shows selected.
+TEST_F(FolderEditorTest, ANewProcessAfterANewFolderGoesIntoTheSelectedFolder)
+{
+    reply("TProceso.getProceso", Reply().table("result", kProcesoCols, {}));
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f);
+    select(f, "FIN - FINANZAS");
+    onModal("TfrmProcessDefinitionsCarp", [&](TfrmBase& e) {
+        typeAndLeave(&e, QStringLiteral("dbCodigoCar"), QStringLiteral("CAR"));
+        typeAndLeave(&e, QStringLiteral("dbNombreCar"), QStringLiteral("CARTERA"));
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevoCar")));
+    ASSERT_EQ(arbol(f)->focusedNode(), nodo(f, "FIN - FINANZAS"));
+    int carpeta = -1;
+    onModal("TfrmProcessDefinitionsProc", [&](TfrmBase& e) {
+        carpeta = dynamic_cast<CatalogEditorForm&>(e).tbRegistro()->FieldByName("CarpetaId")->AsInteger();
+        fd::clickButton(&e, QStringLiteral("btCerrar"));
+    });
+    run(f, QStringLiteral("acNuevo"));
+    EXPECT_EQ(carpeta, 3);
+}
+
 TEST_F(FolderEditorTest, EditingRenamesTheNodeAndDeletingRemovesIt)
 {
     reply("TProceso.getCarpetaProceso", Reply().table("result", kCarpetaCols, {{5, 3, 1, "TES", "TESORERIA", ""}}));
