@@ -93,6 +93,10 @@ public:
         if (!GridHaveRecords(tvDatos) || !confirmar(QStringLiteral("Ejecutar")))
             return;
         TdmModuleCatalog* dm = data();
+        // The rows shown are this run's only: a reply without "Registros" leaves none, not
+        // an earlier run's rows or the statement last duplicated.
+        dm->tbRegistro->Close();
+        dm->tbRegistro->FieldDefs().Clear();
         {
             TTCPClientCall call(*dm->svrCont, QStringLiteral("EjecutarRegistroSQL"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("RegistroId"), rowValue(QStringLiteral("RegistroId")).toInt());

@@ -155,6 +155,43 @@ TEST_F(SqlConsoleTest, AnEmptyResultOpensAnEmptyGrid)
     EXPECT_EQ(view->tbInforme()->RecordCount(), 0);
 }
 
+// A reply without "Registros" shows no rows: neither an earlier execution's rows nor the
+// statement last duplicated pass for what this one produced.
+TEST_F(SqlConsoleTest, AReplyWithoutRowsShowsNoneOfAnEarlierRun)
+{
+    reply("TConsole.ActualizarRegistroSQL", Reply().table("result", kSqlCols, {sentencia(14, "Depurar saldos", "CA")}));
+    CatalogListForm* f = openConsole();
+    ASSERT_TRUE(f);
+    const auto shownRows = [&](const QByteArray& AReply) {
+        reply("TConsole.EjecutarRegistroSQL", AReply);
+        ASSERT_TRUE(selectRow(f, "RegistroId", 12));
+        f->tbDatos()->Edit();
+        f->tbDatos()->FieldByName("Estado")->SetAsString(QStringLiteral("AC"));
+        f->tbDatos()->Post();
+        f->acManager->updateNow();
+        shownAnswering(f, "acEjecutar", mrYes);
+    };
+    const QByteArray sinFilas = Reply().table("result", kSqlCols, {sentencia(12, "Cerrar periodo", "CE")});
+    const auto rowsOfLastView = [&] {
+        const auto* req = request(QStringLiteral("TfrmModuleCatalogDSql"));
+        auto* view = req ? dynamic_cast<ReportResultGridForm*>(req->form.data()) : nullptr;
+        TClientDataSet* rows = view ? view->tbInforme() : nullptr;
+        return rows && rows->Active() ? rows->RecordCount() : 0;
+    };
+
+    shownRows(Reply()
+                  .table("result", kSqlCols, {sentencia(12, "Cerrar periodo", "CE")})
+                  .table("Registros", {"TerceroId:I", "NombreTerc"}, {{5, "CLINICA NORTE"}, {8, "LABORATORIO SUR"}}));
+    ASSERT_EQ(rowsOfLastView(), 2);
+    shownRows(sinFilas);
+    EXPECT_EQ(rowsOfLastView(), 0);
+
+    ASSERT_TRUE(selectRow(f, "RegistroId", 13));
+    fd::trigger(f, QStringLiteral("acDuplicar"));
+    shownRows(sinFilas);
+    EXPECT_EQ(rowsOfLastView(), 0);
+}
+
 TEST_F(SqlConsoleTest, ADuplicateIsANewRegistrationOfEveryFieldOfTheSource)
 {
     reply("TConsole.ActualizarRegistroSQL", Reply().table("result", kSqlCols, {sentencia(14, "Depurar saldos", "CA")}));
