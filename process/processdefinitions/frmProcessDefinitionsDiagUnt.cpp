@@ -438,6 +438,17 @@ void TfrmProcessDefinitionsDiag::AnalizarBloqueRelacion()
 {
     TClientDataSet* t = dmLocal->tbRelaciones;
     const diagram::Diagram& d = chart().diagram();
+    // Every connector drawn needs its row: one without it is shown selected.
+    for (const Connector& c : d.Connectors)
+        if (!t->Locate(QStringLiteral("RelacionId"), c.Id)) {
+            const int id = c.Id;
+            chart().clearSelection();
+            chart().selectConnector(id);
+            changed();
+            throw AppError(QStringLiteral("Se encontro inconsistencia con el conector %1. Se encuentra en el diagrama pero "
+                                          "no se tiene información del conector")
+                               .arg(lineName(id)));
+        }
     for (t->First(); !t->Eof(); t->Next()) {
         const int id = t->FieldByName(QStringLiteral("RelacionId"))->AsInteger();
         if (TField* name = t->FindField(QStringLiteral("NombreRel")); name && name->AsString().isEmpty()) {

@@ -191,11 +191,16 @@ TEST_F(DesignerTest, AConnectorThatJoinsNoTwoBlocksStopsTheSave)
         bool loose;         // a connector drawn with a loose end
         bool strayRow;      // a row whose connector is not on the canvas
         const char* message;
+        bool rowLost = false;   // a connector on the canvas whose row is gone
     } cases[] = {
         {"loose end", true, false,
          "Se encontro inconsistencia con el conector L2.  El conector no tiene Actividad Inicial / Actividad Final"},
         {"row without connector", false, true,
          "Se encontro inconsistencia con el conector 9. El conector no se encuentra en el diagrama"},
+        {"connector without row", false, false,
+         "Se encontro inconsistencia con el conector L1. Se encuentra en el diagrama pero no se tiene información del "
+         "conector",
+         true},
     };
     for (const auto& c : cases) {
         QList<QVariantList> rows;
@@ -211,10 +216,20 @@ TEST_F(DesignerTest, AConnectorThatJoinsNoTwoBlocksStopsTheSave)
         join(f, 1, 2);
         if (c.loose)
             join(f, 2, 0);
+        if (c.rowLost) {
+            chart(f).clearSelection();
+            ASSERT_TRUE(relaciones(f)->Locate(QStringLiteral("RelacionId"), 1));
+            relaciones(f)->Delete();
+        }
         const int shown = shownCount();
         run(f, QStringLiteral("acGuardar"));
         EXPECT_EQ(shownSince(shown), QStringList{QString::fromUtf8(c.message)}) << c.name;
         EXPECT_EQ(calls("TProceso.guardarDiagramaProceso").size(), before) << c.name;
+        // The connector without its row is the one shown selected.
+        if (c.rowLost)
+            EXPECT_TRUE(chart(f).isConnectorSelected(1) && chart(f).selectedConnectors().size() == 1 &&
+                        chart(f).selectedShapes().empty())
+                << c.name;
         f->close();
     }
 }
