@@ -636,6 +636,11 @@ void TfrmProcessDefinitionsDiag::acPegarFormatoExecute()
         s->Look.ShadowTransparency = source.Look.ShadowTransparency;
         s->Line = source.Line;
         s->LineDash = source.LineDash;
+        // No outline is a pen style of its own (a width of 0); the width is not copied.
+        if (source.LineWidth == 0)
+            s->LineWidth = 0;
+        else if (s->LineWidth == 0)
+            s->LineWidth = source.LineWidth;
     }
     changed();
 }

@@ -289,6 +289,18 @@ TEST_F(DesignerTest, FormatCopiesFromABlockOnlyAndBothTurnsTurnTheSelectedBlocks
         EXPECT_TRUE(s.Look.LinkPoints) << id;
     }
 
+    // No outline ("Sin Linea") is a pen style too: it goes with the format, and an
+    // outline comes back with one that has it.
+    ASSERT_GT(comment.LineWidth, 0);
+    for (const int width : {0, comment.LineWidth}) {
+        fc.shape(1)->LineWidth = width;
+        fc.selectShape(1);
+        ASSERT_TRUE(run(f, QStringLiteral("acCopiarFormato")));
+        fc.selectShape(2);
+        ASSERT_TRUE(run(f, QStringLiteral("acPegarFormato")));
+        EXPECT_EQ(fc.shape(2)->LineWidth, width);
+    }
+
     // Turning: both commands, blocks only.
     fc.selectShape(2);
     fc.selectConnector(1, true);
