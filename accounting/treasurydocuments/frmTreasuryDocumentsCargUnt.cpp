@@ -26,6 +26,9 @@ CatalogImportSpec importSpec(const QString& ADocument)
             .import = TdmTreasuryDocuments::movementsImport(),
             .leadKeys = {QStringLiteral("TipoDocId"), QStringLiteral("Documento")},
             .textKeys = {QStringLiteral("TipoDocId")},
+            // The document's number whole, as the window's own paste sends it: a number past
+            // 32 bits must not reach the server as 0.
+            .wideKeys = {QStringLiteral("Documento")},
             .resultName = QStringLiteral("Registros"),
             .page = QStringLiteral(" Importar Documentos  "),
             .fileDialogTitle = QStringLiteral("Buscar archivo plano"),

@@ -55,7 +55,9 @@ TEST_F(TreasuryImport, TheFileGoesToItsDocumentAndTheRefusedRowsAreListed)
     const struct {
         const char* documento;   // the opening line
         const char* sent;        // the number the server gets
-    } cases[] = {{"15", "Documento=15"}, {"X15", "Documento=0"}};
+    } cases[] = {{"15", "Documento=15"}, {"X15", "Documento=0"},
+                 // Past 32 bits, as the window's own paste sends it.
+                 {"9000000000", "Documento=9000000000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.documento);
         TfrmBase* f = openImport({"Alcance=RC", "TipoDocId=RC", QStringLiteral("Documento=") + QLatin1String(c.documento)});
