@@ -77,9 +77,10 @@ QString TfrmAccountingVouchersIDcs::cargarFila()
     if (tipo != FUltimoTipo) {
         cargarInforme();
         FUltimoTipo = tipo;
-    } else {
-        dmPrint->frInforme->setPrinterName(QString());
     }
+    // A printer the voucher before named is not this one's: back to the design's, unless
+    // this voucher names its own.
+    dmPrint->frInforme->setPrinterName(QString());
     aplicarImpresora();
     ActualizarMovitoNIF();
     return DocKey{tipo, numero}.text();

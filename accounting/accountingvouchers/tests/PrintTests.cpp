@@ -260,5 +260,27 @@ TEST_F(SeveralVouchers, PrintLoadsEachTypesDesignOnceAndNamesWhatCouldNotBePrepa
     EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Preview);
 }
 
+TEST_F(SeveralVouchers, EachVoucherPrintsOnItsOwnPrinterElseOnItsDesigns)
+{
+    replyImpr(QStringLiteral("A"), 10, QStringLiteral("CG"), true, QStringLiteral("CAJA"));
+    replyImpr(QStringLiteral("B"), 11, QStringLiteral("CG"), true);
+    replyImpr(QStringLiteral("B"), 12, QStringLiteral("CG"), true, QStringLiteral("BODEGA"));
+    replyImpr(QStringLiteral("B"), 13, QStringLiteral("CG"), true);
+    designs = {QStringLiteral("AccountingVouchersA"), QStringLiteral("AccountingVouchersB")};
+    // B's design names its printer; the voucher's own printer, when it names one, goes first.
+    TdmPrint::setDesignFetcher([this](TTCPClient*, int, const QString& code) {
+        asked << code;
+        QByteArray d = designs.contains(code) ? design(code) : QByteArray();
+        if (code == QLatin1String("AccountingVouchersB"))
+            d.replace("<report ", "<report printer=\"LASER\" ");
+        return d;
+    });
+    EXPECT_EQ(run(0, {{"A", 10}, {"B", 11}, {"B", 12}, {"B", 13}}), mrOk);
+    QStringList printers;
+    for (const auto& e : ui.entries)
+        printers << e.printerName;
+    EXPECT_EQ(printers, (QStringList{"CAJA", "LASER", "BODEGA", "LASER"}));
+}
+
 } // namespace
 } // namespace avtest
