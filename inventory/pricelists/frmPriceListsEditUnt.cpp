@@ -202,9 +202,15 @@ void TfrmPriceListsEdit::VigenciaChanged(const QDateTime& AVigencia)
 
 void TfrmPriceListsEdit::extraChecks()
 {
-    if (QWidget* aplicar = control(QStringLiteral("dbTipoDescId")); aplicar && !aplicar->isHidden())
+    if (QWidget* aplicar = control(QStringLiteral("dbTipoDescId")); aplicar && !aplicar->isHidden()) {
         VerificarRequerido(aplicar,
                            QStringLiteral("Favor indicar como aplica en la factura, el descuento de la lista de precios"));
+        // More than the whole price off would give the dependent list negative prices; a
+        // negative discount (a surcharge over the parent) stays allowed.
+        if (FormHelpers::fieldMoney(tbRegistro(), QStringLiteral("Descuento")) > Currency::fromInt(100))
+            RaiseException(control(QStringLiteral("dbDescuento")),
+                           QString::fromUtf8("El descuento de la lista de precios no puede ser mayor al 100 %"));
+    }
     if (QWidget* eps = control(QStringLiteral("dbCodigoFdo")); eps && !eps->isHidden()) {
         VerificarRequerido(eps, QStringLiteral("No se ha especificado el código de la E.P.S."));
         VerificarRequerido(control(QStringLiteral("dbCodigoIps")), QStringLiteral("No se ha especificado el código de la I.P.S."));

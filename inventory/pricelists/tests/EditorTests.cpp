@@ -109,6 +109,41 @@ TEST_F(EditorTest, ANewValidityDateOffersThatDatesListsAndMakesTheListIndependen
     EXPECT_FALSE(visible(f, "dbTipoDescId"));
 }
 
+TEST_F(EditorTest, ADependentListsDiscountAboveTheWholePriceIsRefused)
+{
+    struct Case {
+        const char* descuento;
+        bool refused;
+    };
+    // Above 100 % the parent's prices would come out negative; the whole price off, or a
+    // surcharge over the parent, is a discount the list may take.
+    const Case cases[] = {{"100.01", true}, {"150", true}, {"100", false}, {"-5", false}};
+    reply("TInventar.getListaPrecioMon", cabeceraMon({cabecera(13, "L02", "HIJA", 12, 10)}));
+    reply("TInventar.ActualizarListaPrecio", listas({fila(13, "L02", "HIJA", "AC", 12, 10)}));
+    for (const Case& c : cases) {
+        const qsizetype saves = calls("TInventar.ActualizarListaPrecio").size();
+        CatalogEditorForm* f = openEditor({"Operacion=1", "PrecioId=13"});
+        ASSERT_TRUE(f);
+        TClientDataSet* rec = f->tbRegistro();
+        rec->Edit();
+        rec->FieldByName("Descuento")->SetAsCurrency(Currency::fromText(c.descuento));
+        rec->Post();
+        const QString shown = catalog->accept(*f);
+        if (c.refused) {
+            EXPECT_EQ(shown, QString::fromUtf8("El descuento de la lista de precios no puede ser mayor al 100 %"))
+                << c.descuento;
+            EXPECT_EQ(f->focusWidget(), f->control("dbDescuento")) << c.descuento;
+            EXPECT_EQ(calls("TInventar.ActualizarListaPrecio").size(), saves) << c.descuento;
+            f->Close(mrCancel);
+        } else {
+            EXPECT_EQ(shown, QString()) << c.descuento;
+            EXPECT_EQ(Currency::fromText(savedRecord("TInventar.ActualizarListaPrecio").value("Descuento").toString().toStdString()),
+                      Currency::fromText(c.descuento))
+                << c.descuento;
+        }
+    }
+}
+
 TEST_F(EditorTest, InsurerAndProviderCodesAreRefusedUnlessActiveAndOfTheirKind)
 {
     const QStringList entidad{"FondoId:I", "CodigoFdo:S12", "NombreFdo", "Estado:S2", "TipoFondo:S3"};
