@@ -35,11 +35,16 @@ const CatalogListSpec kPtov{
 };
 
 // A client or a seller by identification number: its id and name into the record.
-CodeCheck tercero(const char* AObjectName, const QString& ANotFound, const char* AIdField, const char* ANameField)
+// The seller may be taken away: emptied, its id and name go with it, so the point of
+// sale is not saved with a seller it no longer shows.
+CodeCheck tercero(const char* AObjectName, const QString& ANotFound, const char* AIdField, const char* ANameField,
+    bool AOptional = false)
 {
     CodeCheck c = thirdPartyCheck(QLatin1String(AObjectName), ANotFound);
     c.assign = {{QLatin1String(AIdField), QStringLiteral("TerceroId")},
         {QLatin1String(ANameField), QStringLiteral("NombreTerc")}};
+    if (AOptional)
+        c.emptiedClears = {QLatin1String(AIdField), QLatin1String(ANameField)};
     return c;
 }
 
@@ -106,7 +111,7 @@ const CatalogEditorSpec kPtoM{
             .assign = {{"BodegaId", "BodegaId"}, {"NombreBod", "NombreBod"}}},
         tercero("dbNumeroNit", AccountingTexts::TerceroNoValido, "TerceroId", "NombreTerc"),
         tercero("dbNitAgente", QStringLiteral("El código de usuario especificado no es un usuario válido"), "AgenteId",
-            "NombreAgen")},
+            "NombreAgen", true)},
     // The document type has no list of its own to open.
     .picks = {{.objectName = "dbNumeroNit", .library = "THIRDPARTYREGISTRY.BPL", .cls = "TfrmThirdPartyRegistryView"},
         {.objectName = "dbNitAgente",

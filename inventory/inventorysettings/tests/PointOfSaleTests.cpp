@@ -158,6 +158,27 @@ TEST_F(PointsOfSale, EachCodeIsRefusedWithItsOwnMessage)
     EXPECT_TRUE(typed(*ed, "dbCodigoBod", "B09").contains(QStringLiteral("Sin conexión")));
 }
 
+TEST_F(PointsOfSale, ASellerTakenAwayIsSavedWithoutOne)
+{
+    QVariantList conVendedor = punto("CAJA1", "PRINCIPAL", "CLIENTES VARIOS", "LUIS");
+    conVendedor[9] = "800";
+    conVendedor[10] = 31;
+    reply("TInventar.getPuntoVenta", Reply().table("result", kPuntoCols, {conVendedor}));
+    CatalogEditorForm* ed = openEditor(1);
+    ASSERT_TRUE(ed);
+    ASSERT_EQ(ed->tbRegistro()->FieldByName("AgenteId")->AsInteger(), 31);
+    EXPECT_EQ(typed(*ed, "dbNitAgente", ""), QString());
+    EXPECT_TRUE(calls("TContable.getTerceroXNit").isEmpty());
+    reply("TInventar.ActualizarPuntoVenta", Reply().table("result", kPuntoCols, {punto("CAJA1", "PRINCIPAL", "CLIENTES VARIOS")}));
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    const QVariantMap rec = savedRecord("TInventar.ActualizarPuntoVenta");
+    EXPECT_EQ(rec.value("NitAgente").toString(), QString());
+    EXPECT_EQ(rec.value("AgenteId").toInt(), 0);
+    EXPECT_EQ(rec.value("NombreAgen").toString(), QString());
+    // The client's id stays with its number.
+    EXPECT_EQ(rec.value("TerceroId").toInt(), 7);
+}
+
 TEST_F(PointsOfSale, TheSellersListAsksForSellersAndTheDocumentTypeHasNoList)
 {
     picklists::install();
