@@ -249,6 +249,10 @@ void TfrmProductCatalogEstr::CarpetaEditFinish(StringList& AResults)
         UpdateRecordEdit(folders, AResults, QStringLiteral("Carpeta"), rcNone,
                          op == rcAdd ? QString() : QStringLiteral("CarpetaId"));
     if (op == rcAdd) {
+        // The appended row became the current one; the folder row follows the node still
+        // selected, so a new product goes into the folder shown, not the one just made.
+        if (isFolder(node) && folders->Active())
+            folders->Locate(QStringLiteral("CarpetaId"), node->Data.toInt());
         TreeListNode* added = tvCarpetas->addNode(node, folderCaption(stored), QStringLiteral("folder"), 0,
                                                   FormHelpers::fieldInt(stored, QStringLiteral("CarpetaId")));
         added->SelectedImageName = QStringLiteral("folderOpen");

@@ -141,6 +141,12 @@ TEST_F(StoreFolders, ANewSubFolderHangsUnderTheSelectedOneAtOnce)
     EXPECT_EQ(captions(tree(f)->topNode(0)),
               (QStringList{"INS - INSUMOS", "MED - MEDICAMENTOS", "  ANL - ANALGESICOS", "  JAR - JARABES"}));
     EXPECT_EQ(calls("TInventar.getCarpetasProductos").size(), 1);
+    // The folder still selected is the one a new product goes into, not the sub-folder
+    // just made under it.
+    reply("TInventar.getProdEst", Reply().table("result", kProdEstCols, {}));
+    onModal(QStringLiteral("TfrmProductCatalogProd"), [](TfrmBase& form) { form.Close(mrCancel); });
+    ASSERT_TRUE(run(f, "acNuevo"));
+    EXPECT_EQ(params("TfrmProductCatalogProd"), (QStringList{"Operacion=0", "CarpetaId=2", "ProductoId="}));
 
     // Renamed, the node takes the new caption in place.
     select(*f, 3);
