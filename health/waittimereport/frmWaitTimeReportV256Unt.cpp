@@ -55,11 +55,14 @@ void fillParams0256(ReportLauncherForm& AForm, TClientDataSet& AParams)
 }
 
 // The appointments and then the procedures of the reply, each recoded as it is written
-// (the procedures copied field by field after the appointments).
+// (the procedures copied field by field after the appointments; only this reply's).
 void load0256(ReportLauncherForm& AForm)
 {
     TdmWaitTimeReport& dm = WaitTimeFields::data(AForm);
     const ScopedBeforePost recode(*dm.tbInforme, [](TClientDataSet& ARow) { WaitTimeRows::recode0256(ARow); });
+    // The scratch table still holds the last run's procedures or a code check's row; a
+    // reply without procedures must add none of them.
+    dm.tbTrabajo->Close();
     {
         const QString method = AForm.FInforme == QLatin1String("POT") ? QStringLiteral("getIndcadorRes0256ProdOt")
                                                                       : QStringLiteral("getIndcadorRes0256");

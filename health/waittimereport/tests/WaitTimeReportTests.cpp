@@ -371,4 +371,37 @@ TEST_F(WaitTimeReportTest, The0256RecordsOfAHalfYearRecodedWithTheirProcedures)
     EXPECT_EQ(sentParam(calls("THospitalInf.getIndcadorRes0256ProdOt").last(), "Informe").toString(), QStringLiteral("POT"));
 }
 
+// A reply without procedures adds none: neither the previous run's nor the row of a code
+// checked meanwhile, which share the scratch table.
+TEST_F(WaitTimeReportTest, The0256RunWithoutProceduresAddsNoStaleRows)
+{
+    const QStringList cols{"TipoDoc", "NumeroNit", "SexoMF:S1", "CodigoFdo", "TipCita", "FechaCta:D", "FechaNac:D"};
+    const auto appointments = [&] {
+        return Reply().table("result", cols, {{"CC", "200", "F", "EPS2", "1", at(2024, 3, 1, 8, 0), at(2000, 1, 1)}});
+    };
+    reply("THospitalInf.getIndcadorRes0256",
+          appointments()
+              .table("Procedimientos", cols, {{"TI", "100", "M", "EPS1", "2", at(2024, 2, 1, 9, 0), at(2010, 5, 5)}})
+              .json());
+    ReportLauncherForm* form = launcher(QStringLiteral("TfrmWaitTimeReportV256"));
+    ASSERT_TRUE(form);
+    const auto shown = [form] {
+        QStringList rows;
+        TClientDataSet* t = form->tbInforme();
+        for (t->First(); !t->Eof(); t->Next())
+            rows << t->FieldByName("CodigoFdo")->AsString() + QLatin1Char('|') + t->FieldByName("NumeroNit")->AsString();
+        return rows;
+    };
+    ASSERT_EQ(runAction(form, "acDatos"), QStringList());
+    EXPECT_EQ(shown(), (QStringList{"EPS1|100", "EPS2|200"}));
+
+    reply("THospitalInf.getIndcadorRes0256", appointments().json());
+    ASSERT_EQ(runAction(form, "acDatos"), QStringList());
+    EXPECT_EQ(shown(), QStringList{"EPS2|200"});
+
+    ASSERT_EQ(typeAndLeave(form, "edEntidadId", "EPS1"), QString());
+    ASSERT_EQ(runAction(form, "acDatos"), QStringList());
+    EXPECT_EQ(shown(), QStringList{"EPS2|200"});
+}
+
 } // namespace
