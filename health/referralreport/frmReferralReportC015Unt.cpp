@@ -117,6 +117,9 @@ const ReportSpec kCircular015{
     .mainButton = MainButton::Data,
     .focus = "edFechaIni",
     .afterCreate = addGenerateAction,
+    // A reply may come without an error list: the last run's errors go before the new
+    // query, so that a period without errors shows none.
+    .fillParams = [](ReportLauncherForm& AForm, TClientDataSet&) { AForm.dataset(QStringLiteral("tbErrores"))->Close(); },
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kCircular015);
 

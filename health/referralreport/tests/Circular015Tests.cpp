@@ -28,14 +28,19 @@ namespace fd = formdriver;
 
 // The server's reply: claims, the company row (NIT 12345, check digit 6), the errors and
 // the file "Archivo".
-StandInReply resolucion(const QByteArray& body)
+StandInReply resolucion(const QByteArray& body, const QStringList& errors = {"Factura F-9 sin poliza"})
 {
     Reply r;
     r.table("result", {"FechaEvt:D", "FuripsId:I", "Fechadoc:D", "PolizaNro", "ValorFact:C"},
             {{QDateTime(QDate(2023, 5, 2), QTime()), 2, QDateTime(QDate(2023, 5, 3), QTime()), "P-2", 1500.5},
              {QDateTime(QDate(2023, 3, 1), QTime()), 1, QDateTime(QDate(2023, 3, 2), QTime()), "P-1", 800}});
     r.table("Empresa", {"NumeroNit:S20", "Chequeo:S2", "NombreEmp"}, {{"12345", "6", "CLINICA NORTE"}});
-    r.table("Errores", {"Msg"}, {{"Factura F-9 sin poliza"}});
+    if (!errors.isEmpty()) {
+        QList<QVariantList> rows;
+        for (const QString& e : errors)
+            rows.append({e});
+        r.table("Errores", {"Msg"}, rows);
+    }
     r.value("files", 1);
     StandInReply out = StandInReply::object(r.json());
     out.files[QStringLiteral("Archivo")] = body;
@@ -200,6 +205,29 @@ TEST_F(Circular015Test, TheDataViewShowsTheClaimsAndTheErrorsAndExportsTheClaims
     const QString sheet = v->acExcelExecute();
     EXPECT_EQ(QFileInfo(sheet).fileName(), QStringLiteral("Circular0152016_1.xlsx"));
     EXPECT_EQ(QFileInfo(sheet).dir().dirName(), QStringLiteral("Temp"));
+}
+
+// The data view lists the errors of its own run only: a period whose reply brings no
+// error list shows none, whatever an earlier file or view of the form was given.
+TEST_F(Circular015Test, TheDataViewShowsTheErrorsOfItsOwnRunOnly)
+{
+    const auto shownErrors = [this] {
+        auto* v = qobject_cast<ReportResultGridForm*>(request(QStringLiteral("TfrmReferralReportC015Data"))->form.data());
+        return v ? fd::find<GridView>(v, "tvErrores")->recordCount() : -1;
+    };
+    ReportLauncherForm* f = form();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(run(f, "acPreliminar"), QStringList());
+    server.on(QStringLiteral("THospitalInf.getResolucion015"), resolucion("<xml>dos</xml>", {}));
+    ASSERT_EQ(run(f, "acDatos"), QStringList());
+    EXPECT_EQ(shownErrors(), 0);
+
+    server.on(QStringLiteral("THospitalInf.getResolucion015"), resolucion("<xml>tres</xml>", {"Sin poliza", "Sin victima"}));
+    ASSERT_EQ(run(f, "acDatos"), QStringList());
+    EXPECT_EQ(shownErrors(), 2);
+    server.on(QStringLiteral("THospitalInf.getResolucion015"), resolucion("<xml>tres</xml>", {}));
+    ASSERT_EQ(run(f, "acDatos"), QStringList());
+    EXPECT_EQ(shownErrors(), 0);
 }
 
 } // namespace
