@@ -251,6 +251,9 @@ const ReportSpec kCenso{
     .print = {.code = "CAREREPORTSCENC"},
     .result = {.formClass = "TfrmCareReportsCenD", .library = "CareReports.BPL"},
     .verifyOnExits = false,
+    // The scratch table still holds the last run's counts (or a code check's row): a reply
+    // without counts must leave the rows' counts empty.
+    .fillParams = [](ReportLauncherForm& f, TClientDataSet&) { dmOf(f).tbTrabajo->Close(); },
     .computeRow = [](ReportLauncherForm& f, TClientDataSet& row) { dmOf(f).tbInformeCensoBeforePost(row); },
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kCenso);

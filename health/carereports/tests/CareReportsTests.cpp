@@ -294,6 +294,28 @@ TEST_F(CareReportsTest, TheCensusNeedsItsDateThenMarksEachMovementAndCopiesTheLo
     EXPECT_EQ(v->gvDatos()->GroupRowHeight(), 25);
 }
 
+// The counts are those of the day asked for: a reply without them leaves every row's
+// count empty, not the counts of the day before.
+TEST_F(CareReportsTest, TheCensusOfADayWithoutCountsShowsNoneOfTheRunBefore)
+{
+    const auto census = [](bool AWithCounts) {
+        Reply r;
+        if (AWithCounts)
+            r.table("Existencia", {"UbicacionId:I", "Existencia:I"}, {{1, 12}});
+        r.table("result", {"NombreUbc", "UbicacionId:I", "NumeroNit", "FechaSal:D"}, {{"PISO 1", 1, "A", at(2024, 6, 10, 5)}});
+        return r.json();
+    };
+    reply("THospitalInf.getCensoDiarioImpr", census(true));
+    ReportLauncherForm* form = launcher("TfrmCareReportsCenV");
+    ASSERT_TRUE(form);
+    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    EXPECT_EQ(rowsOf(form->tbInforme(), {"NumeroNit", "Existencia"}), QStringList{"A|12"});
+    reply("THospitalInf.getCensoDiarioImpr", census(false));
+    form->edFechaIni->setDate(at(2024, 6, 11));
+    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    EXPECT_EQ(rowsOf(form->tbInforme(), {"NumeroNit", "Existencia"}), QStringList{"A|"});
+}
+
 TEST_F(CareReportsTest, InPatientsOpenOnTheSessionServiceAndTakeOnlyLocationsOfTheServiceAndSite)
 {
     const int before = int(server.requests().size());
