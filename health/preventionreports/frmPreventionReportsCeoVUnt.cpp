@@ -4,6 +4,7 @@
 // only show data.
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "health/preventionreports/PreventionFields.h"
+#include "platform/data/ClientDataSet.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ const ReportSpec kProcesosOdontologia{
     .result = {.formClass = "TfrmPreventionReportsOdnD",
                .objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")}, {QStringLiteral("Columnas"), QStringLiteral("tbTrabajo")}}},
     .mainButton = MainButton::Data,
+    // The captions share the scratch table with the site's code check: a reply without
+    // them must leave none behind.
+    .fillParams = [](ReportLauncherForm& AForm, TClientDataSet&) { AForm.tbTrabajo()->Close(); },
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kProcesosOdontologia);
 

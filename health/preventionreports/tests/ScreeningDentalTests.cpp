@@ -184,4 +184,23 @@ TEST_F(ScreeningDentalTest, TheProceduresShowAColumnPerFieldCaptionedByTheReply)
     EXPECT_TRUE(request(QStringLiteral("TfrmPreventionReportsCeoD")));
 }
 
+// A reply without captions leaves every column captioned with its field's name, never with
+// the values of a site code checked meanwhile.
+TEST_F(ScreeningDentalTest, TheProceduresWithoutCaptionsShowTheFieldNames)
+{
+    const QStringList sede{"SedeId:I", "CodigoSede", "NombreSede"};
+    reply("THospital.getSedeXCodigo", Reply().table("result", sede, {{5, "S02", "SEDE SUR"}}).json());
+    reply("THospitalInf.getInformeProcOdontologia",
+          Reply().table("result", {"NombreSede", "Prim"}, {{"SEDE SUR", 1}}).json());
+    ReportLauncherForm* form = launcher(QStringLiteral("TfrmPreventionReportsOdnV"));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(typeAndLeave(form, "dbSedeId", "S02"), QString());
+    ASSERT_EQ(runAction(form), QStringList());
+    auto* v = qobject_cast<ReportResultGridForm*>(request(QStringLiteral("TfrmPreventionReportsOdnD"))->form.data());
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->tvDatos->ColumnCount(), 2);
+    EXPECT_EQ(v->tvDatos->Columns(0)->Caption(), QStringLiteral("NombreSede"));
+    EXPECT_EQ(v->tvDatos->Columns(1)->Caption(), QStringLiteral("Prim"));
+}
+
 } // namespace
