@@ -88,10 +88,17 @@ void TfrmAccidentClaimFormFact::doCreateForm(StringList& AParams)
     FOperacion = int(ClaimWidgets::numeroParam(AParams, "Operacion"));
     TClientDataSet* detalle = dmLocal->tbDetalle;
     dmLocal->getFacturasFurips(FFuripsId);
-    // The medical expenses are what the total leaves after the transport.
+    // The medical expenses are what the total leaves after the transport, so the
+    // transport is neither negative nor more than the invoice's total.
     detalle->BeforePost = [](TClientDataSet& ds) {
+        const Currency transporte = moneda(ds, "ValorTrn");
+        if (transporte < Currency())
+            throw AppError(QStringLiteral("Los gastos de transporte no pueden ser negativos"));
+        const TField* total = ds.FindField(QStringLiteral("ValorTOT"));
+        if (total && !total->IsNull() && transporte > total->AsCurrency())
+            throw AppError(QStringLiteral("Los gastos de transporte no pueden superar el total de gastos de la factura"));
         if (TField* med = ds.FindField(QStringLiteral("ValorMed")))
-            med->SetAsCurrency(moneda(ds, "ValorTOT") - moneda(ds, "ValorTrn"));
+            med->SetAsCurrency(moneda(ds, "ValorTOT") - transporte);
     };
     detalle->OnNewRecord = [](TClientDataSet& ds) { ds.FieldByName(QStringLiteral("Select"))->SetAsString(QStringLiteral("N")); };
     // Every invoice offered starts unticked.

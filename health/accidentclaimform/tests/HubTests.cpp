@@ -152,6 +152,40 @@ TEST_F(HubTest, ThePickerSplitsTheTotalAndAttachesOnlyTheTickedInvoices)
     EXPECT_EQ(column(facturas(hub), "RegistroId"), (QList<int>{1, 3, 4}));
 }
 
+TEST_F(HubTest, ThePickerRefusesATransportValueBelowZeroOrAboveTheInvoiceTotal)
+{
+    TfrmBase* hub = openHub({item(1, 110)});
+    reply("THospital.getFacturasFurips",
+          Reply().table("result", {"TipoDocId:S4", "Documento:I", "ValorMed:C", "ValorTOT:C", "FuripsId:I"},
+                        {{"FV", 130, QVariant(), 1000.0, QVariant()}}));
+    reply("THospital.ActualizarFacturaFurips", Reply().table("result", kDetalleCols, {}));
+    const struct {
+        int transporte;
+        const char* message;
+    } refused[] = {{-300, "Los gastos de transporte no pueden ser negativos"},
+                   {1001, "Los gastos de transporte no pueden superar el total de gastos de la factura"}};
+    onModal(QStringLiteral("TfrmAccidentClaimFormFact"), [&](TfrmBase& p) {
+        GridView* g = fd::find<GridView>(&p, "tvDetalle");
+        GridColumn* trn = g->columnByName("tvDetalleValorTrn");
+        for (const auto& c : refused) {
+            messages.clear();
+            EXPECT_FALSE(g->postCellValue(0, trn, c.transporte)) << c.transporte;
+            EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.transporte;
+            EXPECT_EQ(g->cellText(0, g->columnByName("tvDetalleValorMed")), QStringLiteral("1,000")) << c.transporte;
+        }
+        // The whole total as transport leaves no medical expenses, and is kept.
+        ASSERT_TRUE(g->postCellValue(0, trn, 1000));
+        EXPECT_EQ(g->cellText(0, g->columnByName("tvDetalleValorMed")), QStringLiteral("0"));
+        ASSERT_TRUE(g->toggleCheck(0, g->columnByName("tvDetalleSelect")));
+        aceptar(&p);
+    });
+    ASSERT_TRUE(run(hub, QStringLiteral("acNuevo")));
+    const QList<QVariantMap> sent = fd::tableRows(lastParams("THospital.ActualizarFacturaFurips").value(0).section('=', 1));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value("ValorTrn").toDouble(), 1000.0);
+    EXPECT_EQ(sent[0].value("ValorMed").toDouble(), 0.0);
+}
+
 TEST_F(HubTest, FoliosAndTransportRefuseNothingTypedAndPutTheSavedItemOnTheInvoice)
 {
     TfrmBase* hub = openHub({item(1, 110)});
