@@ -186,6 +186,10 @@ void TfrmAccidentClaimFormBenf::btAceptarClick()
     VerificarRequerido(dbDireccion, QStringLiteral("No se ha especificado la Dirección del Beneficiario"));
     VerificarRequerido(dbCiudadId, QStringLiteral("No se ha especificado la Ciudad donde recide el beneficiario"));
     VerificarRequerido(dbZona, QStringLiteral("No se ha especificado la Zona donde recide el beneficiario"));
+    // A victim is not born after today.
+    if (const TField* nacimiento = registro->FindField(QStringLiteral("FechaNacVc"));
+        nacimiento && !nacimiento->IsNull() && nacimiento->AsDateTime().date() > naive::today().date())
+        RaiseException(dbFechaNac, QStringLiteral("La Fecha de Nacimiento no puede ser posterior a la fecha actual"));
     ValidarTipoDocumento();
 
     Results().clear();

@@ -104,6 +104,29 @@ TEST_F(VictimTest, TheDocumentTypeIsHeldAgainstTheAge)
     }
 }
 
+TEST_F(VictimTest, ABirthDateAfterTodayIsRefusedWhateverTheDocumentType)
+{
+    const QString mensaje = QStringLiteral("La Fecha de Nacimiento no puede ser posterior a la fecha actual");
+    const struct {
+        int days;
+        bool refused;
+    } cases[] = {{1, true}, {400, true}, {0, false}};
+    for (const auto& c : cases) {
+        messages.clear();
+        // A civil registry fits any age under seven, so only the date itself can refuse.
+        reply("THospital.getBeneficiarioFurips", victima(QStringLiteral("RC"), naive::now().addDays(c.days)));
+        bool abierto = false;
+        const QVariantMap registro = conDialogo({}, "acNuevo", [&](TfrmBase& d) {
+            aceptar(&d);
+            abierto = d.isVisible();
+            if (abierto)
+                fd::clickButton(&d, "btCancelar");
+        });
+        EXPECT_EQ(messages.texts().contains(mensaje), c.refused) << c.days;
+        EXPECT_EQ(abierto, c.refused) << c.days;
+    }
+}
+
 TEST_F(VictimTest, RequiredDataIsAskedInOrder)
 {
     reply("THospital.getBeneficiarioFurips", victima(QStringLiteral("CC"), naive::now().addYears(-30)));
