@@ -592,6 +592,14 @@ void TfrmAccidentClaimFormEdit::bindChecks()
 void TfrmAccidentClaimFormEdit::ValidarDatosEntrada()
 {
     VerificarRequerido(dbFechaEvt, QStringLiteral("No se ha especificado la Fecha del Evento"));
+    // The event has happened by the server's today (a stored claim is deleted as it stands).
+    const TClientDataSet* reg = dmLocal->tbRegistro;
+    const auto dia = [reg](const char* AField) {
+        const QVariant v = valor(reg, AField);
+        return v.isValid() ? v.toDateTime().date() : QDate();
+    };
+    if (FOperacion != rcDel && FFechaSys.isValid() && dia("FechaEvt").isValid() && dia("FechaEvt") > FFechaSys.date())
+        RaiseException(dbFechaEvt, QStringLiteral("La Fecha del Evento no puede ser posterior a la fecha actual"));
     VerificarRequerido(dbHistoriaId, QStringLiteral("No se ha especificado la Identificación del Accidentado"));
     VerificarRequerido(dbNaturaleza, QStringLiteral("No se ha especificado la Naturaleza del Evento"));
     if (dbCondicion->isEnabled())
@@ -613,9 +621,16 @@ void TfrmAccidentClaimFormEdit::ValidarDatosEntrada()
             {dbVigenciaIni, "No se ha especificado la Vigencia de la Póliza"},
             {dbVigenciaFin, "No se ha especificado la Vigencia de la Póliza"},
             {dbTipovehi, "No se ha especificado el Tipo de Vehículo"}};
-        for (const auto& [editor, mensaje] : vehiculo)
-            if (editor->isEnabled())
-                VerificarRequerido(editor, QString::fromUtf8(mensaje));
+        for (const auto& [editor, mensaje] : vehiculo) {
+            if (!editor->isEnabled())
+                continue;
+            VerificarRequerido(editor, QString::fromUtf8(mensaje));
+            // A policy ends on or after the day it starts.
+            if (editor == dbVigenciaFin && dbVigenciaIni->isEnabled() && dia("VigenciaIni").isValid() &&
+                dia("VigenciaFin").isValid() && dia("VigenciaFin") < dia("VigenciaIni"))
+                RaiseException(dbVigenciaFin,
+                               QStringLiteral("La Vigencia Hasta de la Póliza no puede ser anterior a la Vigencia desde"));
+        }
     }
     if (!tsVehiculos->isEnabled())
         return;

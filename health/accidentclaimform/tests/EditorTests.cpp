@@ -226,6 +226,35 @@ TEST_F(EditorTest, TheSaveSendsTheRecordAndTheNameValueRowsThatReloadIntoTheSame
     }, rows);
 }
 
+TEST_F(EditorTest, AnEventAfterTheServersDayOrAPolicyEndingBeforeItStartsIsRefused)
+{
+    const struct {
+        const char* field;
+        QDateTime value;
+        const char* message;  // "" saves
+    } cases[] = {
+        {"FechaEvt", naive::dateTime(2026, 12, 19), "La Fecha del Evento no puede ser posterior a la fecha actual"},
+        {"FechaEvt", naive::dateTime(2026, 12, 18), ""},  // the server's own day
+        {"VigenciaFin", naive::dateTime(2025, 12, 31), "La Vigencia Hasta de la Póliza no puede ser anterior a la Vigencia desde"},
+        {"VigenciaFin", naive::dateTime(2026, 1, 1), ""},  // a policy of one day
+    };
+    reply("THospital.ActualizarFurips", Reply().table("result", kListaCols, {fila(7)}));
+    for (const auto& c : cases) {
+        QVariantMap registro = claimStored();
+        registro[QString::fromLatin1(c.field)] = c.value;
+        editar(registro, "acEditar", [&](TfrmBase& e) {
+            EXPECT_EQ(guardar(e), QString::fromUtf8(c.message)) << c.field << " " << c.value.toString().toStdString();
+            if (e.isVisible())
+                fd::clickButton(&e, "btCancelar");
+        });
+    }
+    // A stored claim is still deleted as it stands.
+    QVariantMap futuro = claimStored();
+    futuro["FechaEvt"] = naive::dateTime(2026, 12, 19);
+    editar(futuro, "acEliminar", [&](TfrmBase& e) { EXPECT_EQ(guardar(e), QString()); });
+    EXPECT_EQ(lastParams("THospital.ActualizarFurips").filter("Operacion="), QStringList{"Operacion=2"});
+}
+
 TEST_F(EditorTest, WithoutTheRightToModifyTheClaimIsOnlyShown)
 {
     permisos(QStringLiteral("RUN=S"));
