@@ -256,8 +256,15 @@ void TfrmAccidentClaimFormFurE::ValidarDatosEntrada()
         {dbHistoriaId, "No se ha especificado la Identificación del Transportado"},
         {dbMedicoId, "No se ha especificado el Médico"},
         {dbPersonalId, "No se ha especificado la Enfermero/a"}};
-    for (const auto& [editor, mensaje] : requeridos)
+    for (const auto& [editor, mensaje] : requeridos) {
         VerificarRequerido(editor, QString::fromUtf8(mensaje));
+        // The transfer has happened by the server's today (a stored one is deleted as it stands).
+        if (editor == dbFechaEvt && FOperacion != rcDel && FFechaSys.isValid()) {
+            const TField* fecha = dmLocal->tbRegistro->FindField(QStringLiteral("FechaTras"));
+            if (fecha && !fecha->IsNull() && fecha->AsDateTime().date() > FFechaSys.date())
+                RaiseException(dbFechaEvt, QStringLiteral("La Fecha del Traslado no puede ser posterior a la fecha actual"));
+        }
+    }
 }
 
 // ---------------------------------------------------------------- actions

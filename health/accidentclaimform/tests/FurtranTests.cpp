@@ -315,6 +315,30 @@ TEST_F(FurtranTest, ModifyAndDeleteSendTheirOperationAndAStoredClaimMissingABoxC
     EXPECT_EQ(datos(list)->RecordCount(), 1);
 }
 
+TEST_F(FurtranTest, ATransferDatedAfterTheServersDayIsRefusedButAStoredOneIsStillDeleted)
+{
+    TfrmBase* list = openFurtrans({filaFurtran(5)});
+    reply("THospital.ActualizarFurtran", Reply().table("result", kFilaCols, {filaFurtran(5)}));
+    const struct {
+        QDateTime fecha;
+        const char* action;
+        const char* message;  // "" saves
+    } cases[] = {{naive::dateTime(2026, 12, 19), "acEditar", "La Fecha del Traslado no puede ser posterior a la fecha actual"},
+                 {naive::dateTime(2026, 12, 18), "acEditar", ""},
+                 {naive::dateTime(2026, 12, 19), "acEliminar", ""}};
+    for (const auto& c : cases) {
+        QVariantMap registro = furtranStored();
+        registro["FechaTras"] = c.fecha;
+        reply("THospital.getFurtran", furtranReply({registro}));
+        withFurtranEditor(list, c.action, [&](TfrmBase& e) {
+            EXPECT_EQ(guardar(e), QString::fromUtf8(c.message)) << c.action << " " << c.fecha.toString().toStdString();
+            if (e.isVisible())
+                fd::clickButton(&e, "btCancelar");
+        });
+    }
+    EXPECT_EQ(lastParams("THospital.ActualizarFurtran").filter("Operacion="), QStringList{"Operacion=2"});
+}
+
 TEST_F(FurtranTest, ASaveTheServerRefusesLeavesTheEditorOpenAndTheRegisterAsItWas)
 {
     TfrmBase* list = openFurtrans({filaFurtran(5)});
