@@ -472,6 +472,9 @@ void TfrmServiceRecordEditor::verificarRecienNacido()
         rangos(24, 1200);
     VerificarRequerido(control("dbDiagnostico"), QStringLiteral("No se ha especificado el Diagnóstico de recien nacido"));
     VerificarRequerido(control("dbHijoId"), QStringLiteral("No se ha especificado el número de Hijo"));
+    // Children of a birth are numbered from 1.
+    if (TField* hijo = reg->FindField(QStringLiteral("HijoId")); hijo && !hijo->IsNull() && hijo->AsFloat() < 1)
+        RaiseException(control("dbHijoId"), QStringLiteral("El número de Hijo debe ser mayor que cero"));
     if (!vivo) {
         rangos(22, 500);
         if (zeroDate(reg->FindField(QStringLiteral("FechaMuerte"))))

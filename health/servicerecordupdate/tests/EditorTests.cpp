@@ -316,6 +316,27 @@ TEST_F(EditorTest, TheNewbornsWeightAndAgeAreChecked)
     }
 }
 
+TEST_F(EditorTest, TheNewbornsChildNumberStartsAtOne)
+{
+    const struct {
+        int hijo;
+        const char* message;  // "" saves
+    } cases[] = {{0, "No se ha especificado el número de Hijo"},
+                 {-1, "El número de Hijo debe ser mayor que cero"},
+                 {1, ""},
+                 {2, ""}};
+    nacido(nacidoBase());
+    for (const auto& c : cases) {
+        const int sent = int(calls("THospitalInf.ActualizarRIPSRNac").size());
+        TfrmBase* f = abrir(kNac, {}, true);
+        ASSERT_TRUE(f) << opening.toStdString();
+        const QStringList shown = aceptar(f, kNac, [&](TfrmBase& form) { poner(&form, {{"HijoId", c.hijo}}); });
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(shown, message.isEmpty() ? QStringList() : QStringList{message}) << c.hijo;
+        EXPECT_EQ(int(calls("THospitalInf.ActualizarRIPSRNac").size()), sent + (message.isEmpty() ? 1 : 0)) << c.hijo;
+    }
+}
+
 TEST_F(EditorTest, ADeathBeforeTheBirthIsRefused)
 {
     nacido(nacidoBase());
