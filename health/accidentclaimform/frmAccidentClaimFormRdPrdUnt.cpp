@@ -157,6 +157,7 @@ TfrmAccidentClaimFormRdPrd::~TfrmAccidentClaimFormRdPrd()
     tvDetalleqx->setDataSource(nullptr);
     if (dmLocal) {
         dmLocal->tbDetalle->AfterScroll = nullptr;
+        dmLocal->tbDetalle->BeforePost = nullptr;
         dmLocal->tbDetalleqx->BeforePost = nullptr;
         dmLocal->tbDetalleqx->AfterPost = nullptr;
     }
@@ -190,18 +191,30 @@ void TfrmAccidentClaimFormRdPrd::doCreateForm(StringList& AParams)
     detalle->SetIndexFieldNames(QStringLiteral("ItemId"));
     detalle->First();
     detalle->AfterScroll = [this](TClientDataSet&) { tbDetalleAfterScroll(); };
+    detalle->BeforePost = [this](TClientDataSet& ds) { refusarNegativo(ds); };
     dsDetalle->SetDataSet(detalle);
     tvDetalle->setDataSource(dsDetalle);
     if (detalleqx->Active()) {
         detalleqx->SetIndexFieldNames(QStringLiteral("ItemId;DetalleId"));
         // A detail's balance follows its total as it is posted.
-        detalleqx->BeforePost = [this](TClientDataSet& ds) { fijar(ds, "Saldo", saldo(ds, dmLocal->tbSaldoQx, kLlaveDetalle)); };
+        detalleqx->BeforePost = [this](TClientDataSet& ds) {
+            refusarNegativo(ds);
+            fijar(ds, "Saldo", saldo(ds, dmLocal->tbSaldoQx, kLlaveDetalle));
+        };
         detalleqx->AfterPost = [this](TClientDataSet&) { CalcularValorQx(); };
         dsDetalleqx->SetDataSet(detalleqx);
         tvDetalleqx->setDataSource(dsDetalleqx);
     }
     FValida = false;
     tbDetalleAfterScroll();
+}
+
+void TfrmAccidentClaimFormRdPrd::refusarNegativo(const TClientDataSet& ADs) const
+{
+    // An amount typed below zero would be left out of the answer while still lowering
+    // its procedure's sum.
+    if (!FValida && !FCalculado && monto(ADs, "ValorAcept") < Currency())
+        throw AppError(QStringLiteral("El Valor aceptado no puede ser negativo"));
 }
 
 void TfrmAccidentClaimFormRdPrd::CargarValores()
@@ -277,6 +290,8 @@ void TfrmAccidentClaimFormRdPrd::pcDetalleChange()
             if (dmLocal->tbDetalleqx->State() != dsBrowse)
                 dmLocal->tbDetalleqx->Post();
             CalcularValorQx();
+            FCalculado = true;
+            FormHelpers::ScopeExit calculado([this] { FCalculado = false; });
             detalle->Edit();
             fijar(*detalle, "ValorAcept", ValorQx);
             detalle->Post();

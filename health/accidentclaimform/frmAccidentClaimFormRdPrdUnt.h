@@ -43,6 +43,7 @@ private:
     void tbDetalleAfterScroll();
     void pcDetalleChange();
     void CalcularValorQx();
+    void refusarNegativo(const TClientDataSet& ADs) const;
 
     TdmAccidentClaimForm* dmLocal = nullptr;
     TDataSource* dsDetalle = nullptr;
@@ -55,6 +56,8 @@ private:
     TClientDataSet* FRadicado = nullptr;
     TClientDataSet* FProcedim = nullptr;
     bool FValida = false;
+    // True while the form itself posts an amount (a procedure taking its details' sum).
+    bool FCalculado = false;
     Currency ValorQx;
     int FPaginaAnterior = 0;
 };

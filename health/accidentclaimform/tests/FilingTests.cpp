@@ -198,6 +198,41 @@ TEST_F(FilingTest, ReopeningThePickerShowsWhatWasAcceptedAndALineAboveItsBalance
     f->Close(mrCancel);
 }
 
+TEST_F(FilingTest, ThePickerRefusesAnAmountTypedBelowZeroOnALineOrADetail)
+{
+    TfrmBase* f = openEditor(0);
+    ASSERT_TRUE(f);
+    elegir(f, "dbTipoRecl", 1);
+    const QString mensaje = QStringLiteral("El Valor aceptado no puede ser negativo");
+    QStringList refusals;
+    onModal(QStringLiteral("TfrmAccidentClaimFormRdPrd"), [&](TfrmBase& p) {
+        const auto negativo = [&](const char* grid, int row) {
+            auto* g = fd::find<GridView>(&p, QString::fromLatin1(grid));
+            messages.clear();
+            EXPECT_FALSE(g->postCellValue(row, g->columnByName(QString::fromLatin1(grid) + QStringLiteral("ValorAcept")), -100))
+                << grid;
+            refusals << messages.texts();
+        };
+        tipear(p, "tvDetalle", 0, 150);
+        negativo("tvDetalle", 0);
+        // The surgery's details: one accepted, one typed below zero.
+        focusCell(fd::find<GridView>(&p, "tvDetalle"), 2);
+        auto* pagina = fd::find<PageControl>(&p, "pcDetalle");
+        pagina->setCurrentWidget(fd::find<TabSheet>(&p, "tsProcedim"));
+        tipear(p, "tvDetalleqx", 1, 400);
+        negativo("tvDetalleqx", 0);
+        // Back on the lines the surgery takes only what its details accept.
+        pagina->setCurrentIndex(0);
+        EXPECT_EQ(aceptados(p, "tvDetalle"), (QStringList{"150.00", "0.00", "400.00"}));
+        aceptar(&p);
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acAgregar")));
+    EXPECT_EQ(refusals, (QStringList{mensaje, mensaje}));
+    EXPECT_EQ(items(tabla(f, "tbRadicado")), (QList<int>{1, 3}));
+    EXPECT_EQ(items(tabla(f, "tbProcedimDet")), QList<int>{3});
+    f->Close(mrCancel);
+}
+
 TEST_F(FilingTest, DeletingAFilingAsksInItsCaptionAndStillNeedsItsBoxes)
 {
     TfrmBase* f = openEditor(2, editorReply({{7, 1, 31, "S", naive::dateTime(2026, 12, 1), QVariant(), "R-31", ""}}));
