@@ -500,9 +500,12 @@ void TfrmAccidentClaimFormEdit::HabilitarEstadoAsg(int AValor)
 
 void TfrmAccidentClaimFormEdit::LimpiarNaturaleza(int AValor)
 {
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    // Which other nature it was means nothing once the nature is a listed one.
+    if (AValor != ClaimTables::kOtraNaturaleza)
+        asignar(reg, QStringLiteral("NaturalOtr"), QVariant());
     if (AValor == ClaimTables::kAccidenteTransito)
         return;
-    TClientDataSet* reg = dmLocal->tbRegistro;
     for (const char* field : {"Condicion", "EstadoAsg", "NombrePr1", "NombrePr2", "ApellidoPr1", "ApellidoPr2", "TipoDocPr",
                               "NumeroNitPr", "DireccionPr", "TelefonoPr", "CiudadPr", "Autoridad", "Excedente"})
         asignar(reg, QLatin1String(field), QVariant());

@@ -156,6 +156,23 @@ TEST_F(EditorTest, LeavingATrafficAccidentClearsTheOwnerAndDriversButKeepsTheVeh
     }, {{"nombre1veh1", "LUIS"}, {"placaveh2", "QWE123"}});
 }
 
+TEST_F(EditorTest, LeavingTheOtherNatureClearsWhichOneItWas)
+{
+    QVariantMap registro = claimStored();
+    registro["Naturaleza"] = 16;
+    registro["NaturalOtr"] = QStringLiteral("DERRUMBE DE PUENTE");
+    reply("THospital.ActualizarFurips", Reply().table("result", kListaCols, {fila(7)}));
+    editar(registro, "acEditar", [&](TfrmBase& e) {
+        EXPECT_EQ(campo(e, "NaturalOtr").toString(), QStringLiteral("DERRUMBE DE PUENTE"));
+        elegir(&e, "dbNaturaleza", 15);   // "Otros" again keeps it
+        EXPECT_EQ(campo(e, "NaturalOtr").toString(), QStringLiteral("DERRUMBE DE PUENTE"));
+        elegir(&e, "dbNaturaleza", 1);    // "Sismo"
+        EXPECT_TRUE(campo(e, "NaturalOtr").isNull());
+        EXPECT_EQ(guardar(e), QString());
+    });
+    EXPECT_TRUE(savedRecord("THospital.ActualizarFurips").value("NaturalOtr").toString().isEmpty());
+}
+
 TEST_F(EditorTest, AnInsurerNotActiveIsRefusedAndItsIdGoesWithItsCode)
 {
     editar(claimStored(), "acEditar", [&](TfrmBase& e) {
