@@ -342,12 +342,13 @@ void TfrmPreventionFormsPlan::ValidarObstetricos()
     QWidget* menarquia = pla::control(this, "Menarquia");
     if (!menarquia->isEnabled())
         return;
+    // An empty age (0) is not checked; a negative one is no age and is refused with the range.
     const double edadMenarquia = pla::number(this, "Menarquia");
-    if (edadMenarquia > 0 && (edadMenarquia < 7 || edadMenarquia > 17))
+    if (edadMenarquia != 0 && (edadMenarquia < 7 || edadMenarquia > 17))
         RaiseException(menarquia, QStringLiteral("La edad Menarquia no esta en el rango esperado (7 - 17)"));
     QWidget* primera = pla::control(this, "PrimeraGestacion");
     const double edadPrimera = pla::number(this, "PrimeraGestacion");
-    if (edadPrimera > 0) {
+    if (edadPrimera != 0) {
         if (edadPrimera > ingresoText(QStringLiteral("EdadAA")).toInt())
             RaiseException(primera, QStringLiteral("La edad de la primera gestación no puede ser mayor a la edad del paciente"));
         if (edadPrimera < 8 || edadPrimera > 55)
