@@ -169,7 +169,8 @@ QString productsGap(QWidget* AForm, TClientDataSet& AHijos, double ASemanas)
             RaiseException(FormControls::control(AForm, QStringLiteral("SexoRN")),
                            QStringLiteral("No se ha especificado el sexo del producto"));
         TField* fcf = AHijos.FindField(QStringLiteral("FCF"));
-        if (latido && (!fcf || fcf->AsFloat() == 0))
+        // A negative rate is no reading: it is refused like a missing one.
+        if (latido && (!fcf || fcf->AsFloat() <= 0))
             RaiseException(FormControls::control(AForm, QStringLiteral("fcFetal")),
                            QStringLiteral("No se ha especificado la frecuencia cardiaca fetal"));
     }

@@ -366,6 +366,7 @@ TEST_F(PreN, TheProductsTheirHeartRateAndThePatientsAge)
     } cases[] = {
         {20, 140, "F", false, "No se ha especificado ningún producto"},
         {12, 0, "F", true, "No se ha especificado la frecuencia cardiaca fetal"},
+        {30, -140, "F", true, "No se ha especificado la frecuencia cardiaca fetal"},
         {11, 0, "F", true, ""},
         {20, 140, "", true, "No se ha especificado el sexo del producto"},
     };
