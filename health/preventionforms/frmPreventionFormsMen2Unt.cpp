@@ -320,7 +320,7 @@ const SaveCheck kChecks[] = {
     {SaveCheck::Required, "TieneDiarrea", "No se ha especificado si presenta Diarrea"},
     {.kind = SaveCheck::Positive, .control = "DiasDiarrea",
      .message = "No se ha especificado desde hace cuántos días presenta Diarrea", .onlyEnabled = true},
-    // A count of stools may be 0; only an empty one is refused.
+    // A count of stools may be 0; an empty or negative one is refused.
     {.kind = SaveCheck::Rule, .control = "Diarreas24h", .message = "No se ha especificado número de Diarreas en las últimas 24 hrs",
      .rule = "diarreas24h", .onlyEnabled = true},
     {.kind = SaveCheck::Rule, .control = "Diarreas4h", .message = "No se ha especificado número de Diarreas en las últimas 4 hrs",
@@ -627,7 +627,12 @@ void TfrmPreventionFormsMen2::saveCheckConditions(SaveChecks& AChecks)
     auto ticked = [this](const char* name) {
         return FormControls::valueText(FormControls::control(this, men2::text(name))) == QLatin1String("SI");
     };
-    auto empty = [this](const char* name) { return FormControls::valueText(FormControls::control(this, men2::text(name))).isEmpty(); };
+    // A count of stools may be 0; an empty or negative one is no count.
+    auto uncounted = [this](const char* name) {
+        QWidget* w = FormControls::control(this, men2::text(name));
+        double v = 0;
+        return FormControls::valueText(w).isEmpty() || (FormControls::numberValue(w, v) && v < 0);
+    };
     AChecks.when("bcg", ticked("BCG"))
         .when("hepb1", ticked("HeB1"))
         .when("maltrato", !ticked("ReportaMaltrato"))
@@ -638,8 +643,8 @@ void TfrmPreventionFormsMen2::saveCheckConditions(SaveChecks& AChecks)
                                     && !AssessedSections::marked(ValoradoSigPeligro);
                   return asks && !AssessedSections::holdsValues(FormControls::control(this, QStringLiteral("Vacunas")));
               })
-        .rule("diarreas24h", [empty] { return empty("Diarreas24h"); })
-        .rule("diarreas4h", [empty] { return empty("Diarreas4h"); })
+        .rule("diarreas24h", [uncounted] { return uncounted("Diarreas24h"); })
+        .rule("diarreas4h", [uncounted] { return uncounted("Diarreas4h"); })
         .rule("tipoMaltrato", [ticked] {
             for (const char* tipo : men2::kTiposMaltrato)
                 if (ticked(tipo))

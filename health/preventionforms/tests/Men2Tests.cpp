@@ -288,6 +288,9 @@ TEST_F(Men2, DiarrhoeaNeedsItsDaysAndItsCountsWhileItIsReported)
         {2.0, QVariant(), 1.0, "NO", "No se ha especificado número de Diarreas en las últimas 24 hrs"},
         {2.0, 3.0, QVariant(), "NO", "No se ha especificado número de Diarreas en las últimas 4 hrs"},
         {2.0, 3.0, 1.0, QVariant(), "No se ha especificado si presenta Sangre en las Heces"},
+        // A negative count is no count at all.
+        {2.0, -3.0, 1.0, "NO", "No se ha especificado número de Diarreas en las últimas 24 hrs"},
+        {2.0, 3.0, -1.0, "NO", "No se ha especificado número de Diarreas en las últimas 4 hrs"},
         // A count of 0 stools is an answer.
         {2.0, 0.0, 0.0, "NO", ""},
     };
