@@ -336,7 +336,8 @@ const SaveCheck kChecks[] = {
     {.kind = SaveCheck::Required, .control = "DesdeCuandoNoCome", .message = "No se ha especificado Desde Cuándo no Come",
      .onlyEnabled = true},
     {SaveCheck::Required, "LecheMaterna", "No se ha especificado si se Alimenta con Leche Materna"},
-    {.kind = SaveCheck::Required, .control = "CuantasVecesLeche", .message = "No se ha especificado número de Veces en 24 hrs",
+    // A negative number of feeds is refused like none.
+    {.kind = SaveCheck::Positive, .control = "CuantasVecesLeche", .message = "No se ha especificado número de Veces en 24 hrs",
      .onlyEnabled = true},
     {.kind = SaveCheck::Required, .control = "FormaExclusiva", .message = "No se ha especificado si la Ofrece de Forma Exclusiva",
      .onlyEnabled = true},

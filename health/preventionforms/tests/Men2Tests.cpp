@@ -250,6 +250,7 @@ TEST_F(Men2, TheChecksBeforeSavingRunInTheirOrder)
         {"EvalDiarrea", QVariant(), "No se ha especificado el resultado de Evaluar la condición de Diarrea", "tsSigPeligro"},
         {"DificultadAlimentarse", QVariant(), "No se ha especificado si presenta Dificultad para Alimentarse", "tsCrecimiento"},
         {"CuantasVecesLeche", QVariant(), "No se ha especificado número de Veces en 24 hrs", "tsCrecimiento"},
+        {"CuantasVecesLeche", -2.0, "No se ha especificado número de Veces en 24 hrs", "tsCrecimiento"},
         {"FormaExclusiva", QVariant(), "No se ha especificado si la Ofrece de Forma Exclusiva", "tsCrecimiento"},
         {"OtroAlimento", QVariant(), "No se ha especificado si Recibe Otro Alimento", "tsCrecimiento"},
         {"EvalCrecimiento", QVariant(), "No se ha especificado el Resultado de Evaluar el Crecimiento", "tsCrecimiento"},
