@@ -45,6 +45,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -1255,7 +1256,9 @@ void TfrmPreventionFormsPreN::saveCheckConditions(SaveChecks& AChecks)
               })
         .rule("cantidades",
               [number] {
-                  return number("CantidadEmbProl") + number("CantidadPartPrem") + number("CantidadPartTermino")
+                  // A negative count makes no room for the others.
+                  auto cantidad = [number](const char* name) { return std::max(0.0, number(name)); };
+                  return cantidad("CantidadEmbProl") + cantidad("CantidadPartPrem") + cantidad("CantidadPartTermino")
                          > number("PartosNormales") + number("Cesareas");
               })
         .ruleText("productos", [this] { return ValidarProductos(); });

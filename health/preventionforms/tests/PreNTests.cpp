@@ -355,6 +355,44 @@ TEST_F(PreN, TheChecksBeforeSavingRunInTheirOrder)
     }
 }
 
+TEST_F(PreN, TheEarlierPregnanciesCannotOutnumberTheBirths)
+{
+    const QString demasiados = QStringLiteral(
+        "la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a términos no puede ser mayor "
+        "a la sumatoria de los partos normales y cesareas ");
+    const struct {
+        const char* name;
+        double normales, cesareas, prolongados, prematuros, termino;
+        QString message;
+    } cases[] = {
+        {"as many as the births", 2, 1, 1, 1, 1, QString()},
+        {"one more than the births", 2, 1, 1, 1, 2, demasiados},
+        // A negative count makes no room for the others.
+        {"a negative count", 1, 0, 2, -2, 0, demasiados},
+    };
+    reply("THospital.getProgramaPyPIngreso", Reply().table("result", {"ProgramaId:I"}, {{7}}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmBase* f = openNew();
+        complete(f);
+        const std::pair<const char*, QVariant> diagnostico[] = {
+            {"FinalidadConsulta", "06"}, {"CausaExtConsulta", "13"}, {"DiagnosticoPpal", "Z348"}, {"TipoDiagnostico", "1"}};
+        for (const auto& [name, v] : diagnostico)
+            EXPECT_EQ(typeInto(f, QString::fromLatin1(name), v), QString()) << name;
+        for (const char* answer : {"Embprolongado", "PartoPrem", "PartoTermino"})
+            EXPECT_EQ(typeInto(f, answer, "SI"), QString()) << answer;
+        const std::pair<const char*, double> counts[] = {{"PartosNormales", c.normales}, {"Cesareas", c.cesareas},
+                                                         {"CantidadEmbProl", c.prolongados}, {"CantidadPartPrem", c.prematuros},
+                                                         {"CantidadPartTermino", c.termino}};
+        for (const auto& [name, v] : counts)
+            EXPECT_EQ(typeInto(f, name, v), QString()) << name;
+        EXPECT_EQ(accept(f), c.message);
+        if (!c.message.isEmpty())
+            closeForm(f);
+    }
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
+}
+
 TEST_F(PreN, TheProductsTheirHeartRateAndThePatientsAge)
 {
     const struct {
