@@ -91,6 +91,14 @@ void TfrmInsurerAuthorizationsFind::doCreateForm(StringList& AParams)
     FFindHosp = bindSearchInsurer(*this, *edEntidadId, *dmLocal);
     FFindHosp->setActive(false);
     FFindHosp->BuscarBeneficiario(edHistoriaId);
+    // A name stands only beside the code it belongs to: each check starts without it, so a
+    // refused or emptied code, which searches by nothing, shows no name of an earlier one.
+    for (const auto& [box, name] : {std::pair{edHistoriaId, lbNombreBen}, std::pair{edEntidadId, lbNombreFdo}})
+        box->OnValidate = [check = box->OnValidate, name](QVariant& AValue, QString& AErrorText, bool& AError) {
+            name->clear();
+            if (check)
+                check(AValue, AErrorText, AError);
+        };
     FFindHosp->setActive(true);
 }
 

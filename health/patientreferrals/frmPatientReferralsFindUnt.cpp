@@ -103,6 +103,14 @@ void TfrmPatientReferralsFind::doCreateForm(StringList&)
     });
     paciente.refusals = {{.kind = CodeRefusal::NoRow, .message = HealthTexts::IdentificacionNoEncontrada}};
     bindSearchCheck(*this, *edHistoriaId, *dmLocal, std::move(paciente));
+    // A name stands only beside the code it belongs to: each check starts without it, so a
+    // refused or emptied code, which searches by nothing, shows no name of an earlier one.
+    for (const auto& [box, name] : {std::pair{edEntidadId, lbNombreFdo}, std::pair{edHistoriaId, lbNombreBen}})
+        box->OnValidate = [check = box->OnValidate, name](QVariant& AValue, QString& AErrorText, bool& AError) {
+            name->clear();
+            if (check)
+                check(AValue, AErrorText, AError);
+        };
     FFindHosp->setActive(true);
 }
 

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QLabel>
+
 namespace authorizations {
 namespace {
 
@@ -143,6 +145,48 @@ TEST_F(ListTest, TheSearchSendsItsCriteriaInOrderAndKeepsThemForTheNextOne)
     EXPECT_TRUE(segundo.first().value("FechaFin").isNull());
     EXPECT_EQ(segundo.first().value("Estado").toString(), QStringLiteral("AN"));
     EXPECT_TRUE(kept->Results().text().contains(QStringLiteral("Estado=AN")));
+}
+
+// A name beside a search box belongs to the code in it: a refused or emptied code takes
+// its name away, so no criterion seems to filter that the dialog sends as none.
+TEST_F(ListTest, TheSearchNameLabelsGoWithTheirCodes)
+{
+    server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS01")}},
+              Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {{7, "SALUD TOTAL", "AC"}}));
+    server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("XX9")}},
+              Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {}));
+    server.on(QStringLiteral("THospital.getBeneficiXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("123")}},
+              Reply().table("result", {"HistoriaId:I", "NombreBen"}, {{40, "ANA ROJAS"}}));
+    server.on(QStringLiteral("THospital.getBeneficiXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("999")}},
+              Reply().table("result", {"HistoriaId:I", "NombreBen"}, {}));
+    TfrmBase* list = openList({"TipoAutId=2"});
+    struct Case {
+        const char* box;
+        const char* label;
+        const char* good;
+        const char* name;
+        const char* bad;
+    };
+    const Case cases[] = {{"edEntidadId", "lbNombreFdo", "EPS01", "SALUD TOTAL", "XX9"},
+                          {"edHistoriaId", "lbNombreBen", "123", "ANA ROJAS", "999"}};
+    onModal(QStringLiteral("TfrmInsurerAuthorizationsFind"), [&](TfrmBase& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box);
+            const auto label = [&] { return fd::find<QLabel>(&f, QLatin1String(c.label))->text(); };
+            auto* box = fd::find<LookupComboBox>(&f, QLatin1String(c.box));
+            EXPECT_EQ(typeAndLeave(&f, QLatin1String(c.box), QLatin1String(c.good)), QString());
+            EXPECT_EQ(label(), QLatin1String(c.name));
+            EXPECT_FALSE(typeAndLeave(&f, QLatin1String(c.box), QLatin1String(c.bad)).isEmpty());
+            EXPECT_EQ(box->Tag(), 0);
+            EXPECT_EQ(label(), QString());
+            EXPECT_EQ(typeAndLeave(&f, QLatin1String(c.box), QLatin1String(c.good)), QString());
+            EXPECT_EQ(typeAndLeave(&f, QLatin1String(c.box), QString()), QString());
+            EXPECT_EQ(box->Tag(), 0);
+            EXPECT_EQ(label(), QString());
+        }
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
 }
 
 TEST_F(ListTest, TheEditorsRecordIsAppliedAndAnAnnulledOneLeavesTheList)

@@ -138,6 +138,8 @@ TEST_F(ListTest, TheSearchSendsWhatIsGivenAndIsKeptForTheNextOne)
         EXPECT_EQ(fd::find<QLabel>(&f, "lbNombreFdo")->text(), QStringLiteral("SALUD TOTAL"));
         EXPECT_EQ(typeAndLeave(&f, "edEntidadId", ""), QString());
         EXPECT_EQ(fd::find<LookupComboBox>(&f, "edEntidadId")->Tag(), 0);
+        // No name is left beside an emptied box.
+        EXPECT_EQ(fd::find<QLabel>(&f, "lbNombreFdo")->text(), QString());
         fd::find<ImageComboBox>(&f, "cbEstado")->setItemIndex(3);
         accept(f);
     });
@@ -188,6 +190,14 @@ TEST_F(ListTest, TheSearchRefusesUnknownOrInactiveInsurersAndPatients)
         EXPECT_EQ(typeAndLeave(&f, "edHistoriaId", "123"), QString());
         EXPECT_EQ(fd::find<LookupComboBox>(&f, "edHistoriaId")->Tag(), 40);
         EXPECT_EQ(fd::find<QLabel>(&f, "lbNombreBen")->text(), QStringLiteral("ANA ROJAS"));
+        // A number refused afterwards takes the name of the one before away with its id.
+        const QByteArray ana = Reply().table("result", {"HistoriaId:I", "NombreBen"}, {{40, "ANA ROJAS"}});
+        reply("THospital.getBeneficiXNit", Reply().table("result", {"HistoriaId:I", "NombreBen"}, {}));
+        EXPECT_FALSE(typeAndLeave(&f, "edHistoriaId", "999").isEmpty());
+        EXPECT_EQ(fd::find<LookupComboBox>(&f, "edHistoriaId")->Tag(), 0);
+        EXPECT_EQ(fd::find<QLabel>(&f, "lbNombreBen")->text(), QString());
+        reply("THospital.getBeneficiXNit", ana);
+        EXPECT_EQ(typeAndLeave(&f, "edHistoriaId", "123"), QString());
         accept(f);
     });
     EXPECT_EQ(results("TfrmPatientReferralsFind"),
