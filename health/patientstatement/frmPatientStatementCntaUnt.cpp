@@ -474,6 +474,14 @@ void TfrmPatientStatementCnta::cargarEstadoCuenta()
     rows->AfterScroll = nullptr;
     {
         FormHelpers::ScopeExit resume([this] { tvDetalle->EndUpdate(); });
+        // A load the server refuses leaves the rows it had: they keep their order and the
+        // act's tab follows them again.
+        bool loaded = false;
+        FormHelpers::ScopeExit restore([this, rows, &loaded] {
+            if (!loaded && rows->Active() && rows->FindField(QStringLiteral("RegistroId")))
+                rows->SetIndexFieldNames(QStringLiteral("RegistroId"));
+            rows->AfterScroll = [this](TClientDataSet& ds) { tbDetalleAfterScroll(ds); };
+        });
         if (rows->Active())
             rows->SetIndexFieldNames(QString());
         {
@@ -483,6 +491,7 @@ void TfrmPatientStatementCnta::cargarEstadoCuenta()
             call->getDataSet(dmLocal->tbIngreso, nullptr, QStringLiteral("Ingreso"), false);
             call->getDataSet(dmLocal->tbDespacho, nullptr, QStringLiteral("Despachos"), false);
         }
+        loaded = true;
         separarActos();
         rows->AfterScroll = [this](TClientDataSet& ds) { tbDetalleAfterScroll(ds); };
         MostrarDatosForma();

@@ -200,6 +200,27 @@ TEST_F(StatementForm, NoChargeAndRepricing)
     EXPECT_EQ(calls(QStringLiteral("THospital.getEstadoCuentaIng")).size(), 2);
 }
 
+// A reload the server refuses leaves the statement as it was, still working: its rows
+// in their order and the surgical act's tab following the focused charge.
+TEST_F(StatementForm, AFailedReloadLeavesTheStatementWorking)
+{
+    estado({row(5), row(1, 0, "Q"), row(2, 1), row(3)});
+    TfrmBase* form = openStatement();
+    ASSERT_NE(form, nullptr);
+    GridView* detalle = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    focusCharge(form, 3);
+    reply(QStringLiteral("THospital.RecalcularPreciosEstCta"), Reply().value(QStringLiteral("result"), QStringLiteral("OK")));
+    server.on(QStringLiteral("THospital.getEstadoCuentaIng"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    run(form, QStringLiteral("acRecalcular"));
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Sin conexión"))) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(shown(detalle), (QList<int>{1, 3, 5}));
+    focusCharge(form, 1);
+    EXPECT_TRUE(fd::find<TabSheet>(form, QStringLiteral("tsActoQx"))->TabVisible());
+    EXPECT_EQ(shown(fd::find<GridView>(form, QStringLiteral("tvDetalleQx"))), QList<int>{2});
+    focusCharge(form, 5);
+    EXPECT_FALSE(fd::find<TabSheet>(form, QStringLiteral("tsActoQx"))->TabVisible());
+}
+
 class Invoicing : public StatementForm {
 protected:
     void SetUp() override
