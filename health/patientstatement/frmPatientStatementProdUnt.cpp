@@ -418,10 +418,19 @@ void TfrmPatientStatementProd::MostrarDatosForma()
 
 void TfrmPatientStatementProd::MostrarLotes()
 {
-    if (!dbLoteNro->isVisibleTo(this))
-        return;
     TClientDataSet* lotes = dmLocal->tbTrabajo;
     TClientDataSet* r = dmLocal->tbRegistro;
+    if (!dbLoteNro->isVisibleTo(this)) {
+        // A product not kept by batch is charged without one, not with the batch of the
+        // product chosen before it.
+        dbLoteNro->Items().Clear();
+        const TField* lote = r->Active() && !r->IsEmpty() ? r->FindField(QStringLiteral("LoteNro")) : nullptr;
+        if (!FLoading && lote && !lote->IsNull()) {
+            editar();
+            put(r, "LoteNro", QVariant());
+        }
+        return;
+    }
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLotesBalanceIng"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);

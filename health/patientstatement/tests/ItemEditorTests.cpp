@@ -343,6 +343,56 @@ TEST_F(ItemEditor, SavingSendsTheItemAndItsOperationAndDeletingChecksNothing)
               QStringLiteral("2"));
 }
 
+// The batches are those the admission holds of the product chosen: the first is taken,
+// none when it has none, and a product not kept by batch takes none, not even the batch
+// of the product chosen before it.
+TEST_F(ItemEditor, TheBatchFollowsTheProductChosen)
+{
+    const QStringList productCols{"ProductoId:I", "NombreProd", "TipoRegId:S1", "ProyectoId:I", "CodigoProy:S20",
+                                  "NombreProy",   "Concepto:S2", "DetalleInv:S1", "Estado:S2",   "NivelComp:I"};
+    const struct {
+        const char* code;
+        int id;
+        const char* detalleInv;
+    } products[] = {{"M301", 301, "L"}, {"M302", 302, "L"}, {"S303", 303, "N"}};
+    for (const auto& p : products) {
+        server.on(QStringLiteral("THospital.getProductoXCodigoCCos"), {{QStringLiteral("CodigoProd"), QLatin1String(p.code)}},
+                  Reply().table(QStringLiteral("result"), productCols,
+                                {{p.id, "PRODUCTO", "M", 9, "11.05", "HOSPITAL", "09", p.detalleInv, "AC", 1}}));
+        const QList<QVariantList> lotes = p.id == 301 ? QList<QVariantList>{{"L1", naive::dateTime(2025, 6, 30)},
+                                                                             {"L2", naive::dateTime(2026, 1, 31)}}
+                                                       : QList<QVariantList>{};
+        server.on(QStringLiteral("THospital.getLotesBalanceIng"), {{QStringLiteral("ProductoId"), QString::number(p.id)}},
+                  Reply().table(QStringLiteral("result"), {"LoteNro:S20", "Vencimiento:D"}, lotes));
+    }
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    auto* lote = fd::find<ImageComboBox>(form, "dbLoteNro");
+    struct Case {
+        const char* code;
+        bool shown;
+        QStringList items;
+        QVariant lote;
+    };
+    const Case cases[] = {
+        {"M301", true, {"L1 Vence: 30/06/2025", "L2 Vence: 31/01/2026"}, QStringLiteral("L1")},
+        {"M302", true, {}, QVariant()},
+        {"M301", true, {"L1 Vence: 30/06/2025", "L2 Vence: 31/01/2026"}, QStringLiteral("L1")},
+        {"S303", false, {}, QVariant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(enter(form, "dbProcedimId", QLatin1String(c.code)), QString());
+        EXPECT_EQ(lote->isVisibleTo(form), c.shown);
+        if (c.shown)
+            EXPECT_EQ(moduletest::comboTexts(*lote), c.items);
+        const TField* f = registro(form)->FieldByName(QStringLiteral("LoteNro"));
+        EXPECT_EQ(f->IsNull() ? QVariant() : QVariant(f->AsString()), c.lote);
+    }
+    EXPECT_EQ(aceptar(form), QString());
+    EXPECT_TRUE(savedRecord(QStringLiteral("THospital.ActualizarItemEstadoCta")).value(QStringLiteral("LoteNro")).isNull());
+}
+
 TEST_F(ItemEditor, ItemsNotOpenAreViewOnly)
 {
     item(storedItem({{"Estado", "CE"}}));
