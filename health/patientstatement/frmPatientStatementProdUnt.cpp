@@ -268,9 +268,12 @@ void TfrmPatientStatementProd::bindChecks()
                 dbRegistroPyP->Items().Add(fieldText(servicios, QStringLiteral("Descripcion")),
                                            fieldLargeInt(servicios, QStringLiteral("RegistroId")));
     };
-    // The item forgets the programme's name and scope too.
+    // The item forgets the programme's name and scope too, and its care-route service,
+    // which is one of that programme's.
     bindServiceProgramme(*dbProgPyPId, std::move(programa), env, [this] {
         put(dmLocal->tbRegistro, "NombrePyP", QString());
+        put(dmLocal->tbRegistro, "RegistroPyP", QVariant());
+        dbRegistroPyP->Items().Clear();
         FAlcanceProg.clear();
     });
     bindCodeCheck(*dbProyectoId, recordCostCentreCheck(QStringLiteral("dbProyectoId")), env);

@@ -393,6 +393,49 @@ TEST_F(ItemEditor, TheBatchFollowsTheProductChosen)
     EXPECT_TRUE(savedRecord(QStringLiteral("THospital.ActualizarItemEstadoCta")).value(QStringLiteral("LoteNro")).isNull());
 }
 
+// The care-route service is one of the programme's: choosing another programme, or one
+// that is refused, leaves no service of the programme chosen before in the item.
+TEST_F(ItemEditor, TheRouteServiceGoesWithItsProgramme)
+{
+    const QStringList programaCols{"ProgPyPId:I", "NombrePyP", "Estado:S2", "Alcance:S1"};
+    const QStringList servicioCols{"RegistroId:I", "Descripcion"};
+    const auto programa = [&](const char* code, const QList<QVariantList>& rows, const QList<QVariantList>& servicios) {
+        server.on(QStringLiteral("THospital.getProgPyPXCodigoServ"), {{QStringLiteral("CodigoPyP"), QLatin1String(code)}},
+                  Reply()
+                      .table(QStringLiteral("result"), programaCols, rows)
+                      .table(QStringLiteral("Servicios"), servicioCols, servicios));
+    };
+    programa("RIA1", {{31, "RUTA PRIMERA INFANCIA", "AC", "P"}}, {{1, "CONSULTA RUTA"}, {2, "TAMIZAJE"}});
+    programa("RIA2", {{32, "RUTA ADULTEZ", "AC", "P"}}, {{7, "VALORACION ADULTO"}});
+    programa("ZZZ", {}, {});
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+    auto* ruta = fd::find<ImageComboBox>(form, "dbRegistroPyP");
+    const auto servicio = [&] {
+        const TField* f = registro(form)->FieldByName(QStringLiteral("RegistroPyP"));
+        return f->IsNull() ? QVariant() : QVariant(f->AsInteger());
+    };
+
+    ASSERT_EQ(enter(form, "dbProgPyPId", "RIA1"), QString());
+    EXPECT_EQ(moduletest::comboTexts(*ruta), (QStringList{"CONSULTA RUTA", "TAMIZAJE"}));
+    ASSERT_EQ(enter(form, "dbRegistroPyP", 2), QString());
+    EXPECT_EQ(servicio(), QVariant(2));
+
+    ASSERT_EQ(enter(form, "dbProgPyPId", "RIA2"), QString());
+    EXPECT_EQ(registro(form)->FieldByName(QStringLiteral("ProgPyPId"))->AsInteger(), 32);
+    EXPECT_EQ(moduletest::comboTexts(*ruta), QStringList{"VALORACION ADULTO"});
+    EXPECT_EQ(servicio(), QVariant());
+    ASSERT_EQ(enter(form, "dbRegistroPyP", 7), QString());
+    EXPECT_EQ(servicio(), QVariant(7));
+
+    EXPECT_EQ(enter(form, "dbProgPyPId", "ZZZ"),
+              QString::fromUtf8("El Programa de Promoción y Prevención especificado no es válido"));
+    EXPECT_EQ(registro(form)->FieldByName(QStringLiteral("ProgPyPId"))->AsInteger(), 0);
+    EXPECT_EQ(servicio(), QVariant());
+    EXPECT_TRUE(moduletest::comboTexts(*ruta).isEmpty());
+}
+
 TEST_F(ItemEditor, ItemsNotOpenAreViewOnly)
 {
     item(storedItem({{"Estado", "CE"}}));
