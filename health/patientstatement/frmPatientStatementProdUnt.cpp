@@ -270,12 +270,30 @@ void TfrmPatientStatementProd::bindChecks()
     };
     // The item forgets the programme's name and scope too, and its care-route service,
     // which is one of that programme's.
-    bindServiceProgramme(*dbProgPyPId, std::move(programa), env, [this] {
+    const auto olvidar = [this] {
         put(dmLocal->tbRegistro, "NombrePyP", QString());
         put(dmLocal->tbRegistro, "RegistroPyP", QVariant());
         dbRegistroPyP->Items().Clear();
         FAlcanceProg.clear();
-    });
+    };
+    bindServiceProgramme(*dbProgPyPId, std::move(programa), env, olvidar);
+    // An erased programme is no check to make, but it leaves the item: otherwise the item
+    // would keep it unseen, and a programme refused for the contract could not be taken off.
+    dbProgPyPId->OnValidate = [this, check = dbProgPyPId->OnValidate, olvidar](QVariant& AValue, QString& AError,
+                                                                            bool& AFailed) {
+        if (!AValue.toString().trimmed().isEmpty()) {
+            check(AValue, AError, AFailed);
+            return;
+        }
+        if (FLoading || !dmLocal || DataEditor::insideClosing(this))
+            return;
+        const TField* ruta = dmLocal->tbRegistro->FindField(QStringLiteral("RegistroPyP"));
+        if (fieldLargeInt(dmLocal->tbRegistro, QStringLiteral("ProgPyPId")) <= 0 && (!ruta || ruta->IsNull()))
+            return;
+        editar();
+        put(dmLocal->tbRegistro, "ProgPyPId", 0);
+        olvidar();
+    };
     bindCodeCheck(*dbProyectoId, recordCostCentreCheck(QStringLiteral("dbProyectoId")), env);
 }
 

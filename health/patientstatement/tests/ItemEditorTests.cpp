@@ -436,6 +436,34 @@ TEST_F(ItemEditor, TheRouteServiceGoesWithItsProgramme)
     EXPECT_TRUE(moduletest::comboTexts(*ruta).isEmpty());
 }
 
+// A programme erased from the item is gone from it: under a morbidity contract a
+// prevention programme typed by mistake is refused, and erasing it lets the item be saved.
+TEST_F(ItemEditor, AnErasedProgrammeLeavesTheItem)
+{
+    item(storedItem({{"Alcance", "M"}}));
+    server.on(QStringLiteral("THospital.getProgPyPXCodigoServ"),
+              Reply()
+                  .table(QStringLiteral("result"), {"ProgPyPId:I", "NombrePyP", "Estado:S2", "Alcance:S1"},
+                         {{31, "RUTA PRIMERA INFANCIA", "AC", "P"}})
+                  .table(QStringLiteral("Servicios"), {"RegistroId:I", "Descripcion"}, {{2, "TAMIZAJE"}}));
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+    ASSERT_EQ(enter(form, "dbProgPyPId", "RIA1"), QString());
+    ASSERT_EQ(enter(form, "dbRegistroPyP", 2), QString());
+    EXPECT_EQ(aceptar(form), QStringLiteral("El Programa especificado no es de Alcance Morbilidad"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).isEmpty());
+
+    ASSERT_EQ(enter(form, "dbProgPyPId", ""), QString());
+    EXPECT_EQ(registro(form)->FieldByName(QStringLiteral("ProgPyPId"))->AsInteger(), 0);
+    EXPECT_EQ(text(form, "NombrePyP"), QString());
+    EXPECT_TRUE(registro(form)->FieldByName(QStringLiteral("RegistroPyP"))->IsNull());
+    EXPECT_EQ(aceptar(form), QString());
+    const QVariantMap sent = savedRecord(QStringLiteral("THospital.ActualizarItemEstadoCta"));
+    EXPECT_EQ(sent.value(QStringLiteral("ProgPyPId")).toInt(), 0);
+    EXPECT_TRUE(sent.value(QStringLiteral("RegistroPyP")).isNull());
+}
+
 TEST_F(ItemEditor, ItemsNotOpenAreViewOnly)
 {
     item(storedItem({{"Estado", "CE"}}));
