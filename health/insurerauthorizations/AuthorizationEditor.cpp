@@ -174,6 +174,9 @@ void TAuthorizationEditor::activarEdicion()
     for (const auto& [box, nombre] : nombres) {
         CodeCheck dx = diagnosisCheck(box->objectName(), kDiagnosticoNoEncontrado);
         dx.assign = {{QLatin1String(nombre), QStringLiteral("NombreDiag")}};
+        // An erased diagnosis takes its name away: the request shows and sends no name
+        // without its code.
+        dx.emptiedClears = {QLatin1String(nombre)};
         bindCodeCheck(*box, dx, env);
     }
     mostrarProfesional(FormHelpers::fieldText(dmLocal->tbAutoriza, QStringLiteral("NombreUsr")),

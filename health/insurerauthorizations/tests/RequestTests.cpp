@@ -169,6 +169,29 @@ TEST_F(RequestTest, TheLookUpsRefuseOrFillTheirOwnFields)
     });
 }
 
+// A diagnosis name belongs to its code: a related diagnosis erased goes to the insurer
+// without the name it had.
+TEST_F(RequestTest, AnErasedDiagnosisTakesItsNameAway)
+{
+    reply("THospital.getAutorizacionProcParam", procParam({autoriza({})}, {{"890201", "CONSULTA", 1.0, 501}}));
+    reply("THospital.getDiagnostico", Reply().table("result", {"Diagnostico:S10", "NombreDiag"}, {{"J189", "NEUMONIA"}}));
+    reply("THospital.ActualizarAutorizacion", lista({fila(12, 2)}));
+    editar("acEditar", [&](TfrmBase& f) {
+        fd::find<PageControl>(&f, "pcDetalle")->setCurrentIndex(1);
+        for (const char* box : {"dbDiagnostRel1", "dbDiagnostRel2"})
+            EXPECT_EQ(escribir(f, box, "J189"), QString()) << box;
+        EXPECT_EQ(escribir(f, "dbDiagnostRel1", ""), QString());
+        EXPECT_EQ(record(f)->FieldByName("DiagnostRel1")->AsString(), QString());
+        EXPECT_EQ(record(f)->FieldByName("NombreDxRel1")->AsString(), QString());
+        EXPECT_EQ(record(f)->FieldByName("NombreDxRel2")->AsString(), QStringLiteral("NEUMONIA"));
+        EXPECT_EQ(accept(f), QString());
+    });
+    const QVariantMap sent = savedRecord(QStringLiteral("THospital.ActualizarAutorizacion"));
+    EXPECT_EQ(sent.value(QStringLiteral("NombreDxRel1")).toString(), QString());
+    EXPECT_EQ(sent.value(QStringLiteral("NombreDxRel2")).toString(), QStringLiteral("NEUMONIA"));
+    EXPECT_EQ(sent.value(QStringLiteral("DiagnostPpal")).toString(), QStringLiteral("J189"));
+}
+
 TEST_F(RequestTest, ThePatientIsLookedUpWithTheDocumentTypeOfTheRowOfTheTypedNumber)
 {
     reply("THospital.getAutorizacionProcParam", procParam({}, {}));
