@@ -399,12 +399,18 @@ void TfrmPatientReferralsEdit::bindChecks()
     for (const Staff& s : staff) {
         CodeCheck c = professionalCheck(s.box->objectName(), s.notFound);
         c.assign = s.assign;
+        // The transport's staff may be taken off the referral: an erased code takes the
+        // id and name with it (the referring professional is required anyway).
+        if (s.box != dbCodigoUsr)
+            for (const auto& [field, reply] : s.assign)
+                c.emptiedClears << field;
         bindCodeCheck(*s.box, c, env);
     }
 
     CodeCheck ips = referringIpsCheck(dbCodigoIps->objectName());
     ips.preClear = {QStringLiteral("Tag")};
     ips.assign = {from("IpsRemision", "FondoId"), from("NombreIps", "NombreFdo")};
+    ips.emptiedClears = {QStringLiteral("IpsRemision"), QStringLiteral("NombreIps")};
     bindCodeCheck(*dbCodigoIps, ips, env);
 }
 

@@ -317,6 +317,21 @@ TEST_F(EditorTest, TheLookupsRefuseUnknownCodesAndFillTheRecord)
     for (const auto& [field, value] : fields)
         EXPECT_EQ(r->FieldByName(QLatin1String(field))->AsString(), value.toString()) << field;
     EXPECT_EQ(fd::find<QLabel>(f, "dbNombreSede")->text(), QStringLiteral("SEDE SUR"));
+
+    // A member of staff or an institution erased from the transport goes with its id and name.
+    for (const char* box : {"dbCodigoCnd", "dbCodigoAux", "dbCodigoVja", "dbCodigoIps"}) {
+        auto* b = fd::find<LookupComboBox>(f, QLatin1String(box));
+        b->setText(QString());
+        b->setEditModified(true);
+        QString error;
+        EXPECT_TRUE(b->validateEdit(&error)) << box << " " << error.toStdString();
+        DataEditor::of(b)->postEditValue();
+    }
+    for (const char* field : {"Conductor", "Auxiliar", "MedicoViaja", "IpsRemision"})
+        EXPECT_EQ(r->FieldByName(QLatin1String(field))->AsInteger(), 0) << field;
+    for (const char* field : {"NombreCnd", "NombreAux", "NombreVja", "TarjetaVja", "NombreIps"})
+        EXPECT_EQ(r->FieldByName(QLatin1String(field))->AsString(), QString()) << field;
+    EXPECT_EQ(r->FieldByName(QStringLiteral("MedicoId"))->AsInteger(), 31);
 }
 
 } // namespace
