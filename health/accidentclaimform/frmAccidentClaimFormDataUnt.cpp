@@ -328,10 +328,12 @@ void TfrmAccidentClaimFormData::bindChecks()
     };
     bindCodeCheck(*MedicoRemite, remite, sinRegistro);
 
-    bindCodeCheck(*dbMedicoDoc,
-                  professionalCheck(dbMedicoDoc->objectName(), kPersonalNoEncontrado, QStringLiteral("MedicoId"),
-                                    QStringLiteral("NombreMed")),
-                  env);
+    // An optional code taken away takes its id and name with it, so the item does not
+    // keep naming the professional or entity the user removed.
+    CodeCheck responsable = professionalCheck(dbMedicoDoc->objectName(), kPersonalNoEncontrado, QStringLiteral("MedicoId"),
+                                              QStringLiteral("NombreMed"));
+    responsable.emptiedClears = {QStringLiteral("MedicoId"), QStringLiteral("NombreMed")};
+    bindCodeCheck(*dbMedicoDoc, responsable, env);
 
     CodeCheck sede = siteCheck(dbCodigoSede->objectName(), QStringLiteral("El código de sede especificado no fue encontrado"),
                                QString());
@@ -348,6 +350,7 @@ void TfrmAccidentClaimFormData::bindChecks()
     recibe.tagField.clear();
     recibe.assign = {{QStringLiteral("EntidadRecibe"), QStringLiteral("NombreFdo")},
                      {QStringLiteral("EntidadRecId"), QStringLiteral("FondoId")}};
+    recibe.emptiedClears = {QStringLiteral("EntidadRecId"), QStringLiteral("EntidadRecibe")};
     bindCodeCheck(*dbCodigoFdo, recibe, env);
 }
 

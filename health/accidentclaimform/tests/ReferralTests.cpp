@@ -202,6 +202,33 @@ TEST_F(ReferralTest, AcceptChecksInOrderThenSavesTheRowsAndTheItem)
     EXPECT_FALSE(f->isVisible());
 }
 
+TEST_F(ReferralTest, AnEmptiedReceivingEntityOrResponsibleProfessionalIsSavedWithoutItsIdAndName)
+{
+    QVariantList row = itemRow("R", 5, "S05");
+    row[7] = 41;
+    row[8] = "IPS9";
+    row[9] = "HOSPITAL SUR";
+    row[10] = "777";
+    row[11] = 3;
+    row[12] = "DRA LOPEZ";
+    TfrmBase* f = openData(row, {{"fecharemision", "02/11/2026"}, {"medicoremite", "555"}});
+    ASSERT_TRUE(f) << messages.texts().join('\n').toStdString();
+    escribir(f, "dbCodigoFdo", QVariant());
+    escribir(f, "dbMedicoDoc", QVariant());
+    reply("THospital.ActualizarDataFurips", Reply().table("result", {"RegistroId:I"}, {{1}}));
+    messages.clear();
+    aceptar(f);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    const QList<QVariantMap> item = fd::tableRows(lastParams("THospital.ActualizarDataFurips").value(3).section('=', 1));
+    ASSERT_EQ(item.size(), 1);
+    for (const char* field : {"EntidadRecId", "MedicoId"})
+        EXPECT_EQ(item[0].value(QString::fromLatin1(field)).toInt(), 0) << field;
+    for (const char* field : {"CodigoFdo", "EntidadRecibe", "MedicoDoc", "NombreMed"})
+        EXPECT_TRUE(item[0].value(QString::fromLatin1(field)).toString().isEmpty()) << field;
+    // The referring site was not touched.
+    EXPECT_EQ(item[0].value("EntidadRemsId").toInt(), 5);
+}
+
 TEST_F(ReferralTest, ClearingTheFormTakesTheReferralAwayForUsersWithTheRight)
 {
     permisos(QStringLiteral("RUN=S,MOD=S,VFR=S"));
