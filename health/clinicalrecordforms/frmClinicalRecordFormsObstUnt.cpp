@@ -254,6 +254,7 @@ const SaveCheck kObstChecksInicio[] = {
      .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "adulto"},
     {SaveCheck::Positive, "SemanaGestacion", "No se ha especificado un valor para la semana de gestación"},
 };
+const char* const kObstCantidadNegativa = "La cantidad especificada no puede ser negativa";
 // ... the patient and her family ...
 const SaveCheck kObstChecksFechas[] = {
     {.kind = SaveCheck::Rule, .control = "FUP",
@@ -275,6 +276,17 @@ const SaveCheck kObstChecksFechas[] = {
     {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
     {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
     {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+    // A count below 0 means nothing, and would let the sum below pass more pregnancies
+    // than there were births.
+    {SaveCheck::NotNegative, "PartosNormales", kObstCantidadNegativa},
+    {SaveCheck::NotNegative, "Cesareas", kObstCantidadNegativa},
+    {SaveCheck::NotNegative, "Abortos", kObstCantidadNegativa},
+    {SaveCheck::NotNegative, "Ectopicos", kObstCantidadNegativa},
+    {SaveCheck::NotNegative, "Mortinatos", kObstCantidadNegativa},
+    {SaveCheck::NotNegative, "PartosMuertos", kObstCantidadNegativa},
+    {SaveCheck::NotNegative, "CantidadEmbProl", kObstCantidadNegativa},
+    {SaveCheck::NotNegative, "CantidadPartPrem", kObstCantidadNegativa},
+    {SaveCheck::NotNegative, "CantidadPartTermino", kObstCantidadNegativa},
     {.kind = SaveCheck::Rule, .control = "CantidadEmbProl",
      .message = "la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a términos no puede "
                 "ser mayor a la sumatoria de los partos normales y cesareas ",

@@ -355,6 +355,17 @@ TEST_F(Obstetricia, TheSaveChecksItsValuesInOrderAndSendsTheThreeGrids)
          "la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a términos no puede ser mayor a "
          "la sumatoria de los partos normales y cesareas ",
          "CantidadEmbProl"},
+        // A count below 0 would otherwise pass 3 + (-1) against 2 births.
+        {"un parto prematuro negativo",
+         [](TfrmBase* f) {
+             for (const char* a : {"Embprolongado", "PartoPrem"})
+                 typeInto(f, QString::fromLatin1(a), QStringLiteral("SI"));
+             typeInto(f, "CantidadEmbProl", 3);
+             typeInto(f, "CantidadPartPrem", -1);
+             typeInto(f, "PartosNormales", 2);
+         },
+         "La cantidad especificada no puede ser negativa", "CantidadPartPrem"},
+        {"abortos negativos", set("Abortos", -1), "La cantidad especificada no puede ser negativa", "Abortos"},
         {"completa", [](TfrmBase*) {}, "", nullptr},
     };
     for (const auto& c : casos) {
