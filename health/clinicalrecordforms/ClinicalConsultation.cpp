@@ -96,7 +96,7 @@ const LayoutRow kAntecedentes[] = {
     {LayoutKind::Check, "CancerPulmonar", "Pulmonar", nullptr, 3},
     {LayoutKind::Choice, "CancerCervix", "Cancer de Cervix :", kCancerItems, 1, 0, nullptr, 4},
     {LayoutKind::Choice, "CancerSeno", "Cancer de Seno :", kCancerItems, 1, 0, nullptr, 4},
-    {LayoutKind::Group, "gbGestaciones", " Gestaciones "},
+    {LayoutKind::Group, "gbGestacion", " Gestaciones "},
     {LayoutKind::Number, "Gestaciones", "Gestaciones :", nullptr, 3, 80, "0", 0, true},
     {LayoutKind::Number, "PartosVivos", "Vivos :", nullptr, 3, 80, "0", 0, true},
     {LayoutKind::Number, "PartosNormal", "Partos Normales :", nullptr, 3, 80, "0"},

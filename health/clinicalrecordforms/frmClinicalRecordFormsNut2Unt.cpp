@@ -399,7 +399,7 @@ void TfrmClinicalRecordFormsNut2::CargarDatosForm()
 void TfrmClinicalRecordFormsNut2::MostrarDatosForm()
 {
     showPlainPatientHeader(QStringLiteral("EdadMin"));
-    FormControls::control(this, QStringLiteral("gbGestaciones"))->setVisible(isWoman());
+    FormControls::control(this, QStringLiteral("gbGestacion"))->setVisible(isWoman());
     OcultarPanelesIMC();
     if (FOperation == rcCon)
         return;

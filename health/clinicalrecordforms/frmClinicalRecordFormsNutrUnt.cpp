@@ -287,7 +287,7 @@ void TfrmClinicalRecordFormsNutr::MostrarDatosForm()
         FormControls::setValue(FormControls::control(this, nutrText(g.edad)), edad);
         FormControls::setValue(FormControls::control(this, nutrText(g.sexo)), sexo);
     }
-    FormControls::control(this, QStringLiteral("gbGestaciones"))->setVisible(isWoman());
+    FormControls::control(this, QStringLiteral("gbGestacion"))->setVisible(isWoman());
     OcultarPanelesIMC();
     if (FOperation == rcCon)
         return;

@@ -165,9 +165,10 @@ TEST_F(Nutricion2, QuantitiesCountOnlyWhenTheFoodGroupIsEaten)
         EXPECT_EQ(number(nut2, p[1].toLatin1().constData()), "0");
     }
     close(nut2);
-    // A man: no pregnancy group to tick.
+    // A man: no pregnancy group to tick and no gestations to count.
     nut2 = openNew({{"SexoMF", "M"}});
     EXPECT_FALSE(at<QWidget>(nut2, "gbGestante")->isEnabled());
+    EXPECT_FALSE(shown(nut2, "gbGestacion"));
 }
 
 TEST_F(Nutricion2, GrowthIsClassedByAgeGroupPregnancyAndTheAdultsBands)

@@ -231,11 +231,11 @@ TEST_F(Nutricion, WaistHipIndexPregnancyGroupAndTheNewRecordsVitalSigns)
         EXPECT_EQ(typeInto(nutr, "cadera", c.cadera), QString());
         EXPECT_EQ(number(nutr, "ICC"), c.icc) << c.cintura.toString().toStdString() << "/" << c.cadera.toString().toStdString();
     }
-    EXPECT_TRUE(shown(nutr, "gbGestaciones"));
+    EXPECT_TRUE(shown(nutr, "gbGestacion"));
     close(nutr);
 
     nutr = openNew({{"SexoMF", "M"}});
-    EXPECT_FALSE(shown(nutr, "gbGestaciones"));
+    EXPECT_FALSE(shown(nutr, "gbGestacion"));
     for (const char* name : {"CancerCervix", "CancerSeno"}) {
         EXPECT_EQ(at<TCheckGroup>(nutr, name)->Value(), QStringLiteral("NA")) << name;
         EXPECT_FALSE(at<TCheckGroup>(nutr, name)->isEnabled()) << name;
