@@ -359,12 +359,18 @@ TEST_F(CrecimientoDesarrollo, TheAssessmentAnswersOpenTheirFollowUpsAndComeBackW
     replyParams(nino(), {registro(93, 15, dateTime(2024, 3, 31, 8, 0), {{"IngresoId", 1530}})});
     reply("THospital.getNovedadDataPyPMenor",
           datosForm({{"motivoconsulta", "CONTROL"}, {"TieneDiarrea", "SI"}, {"DiasConDiarrea", "3"},
-                     {"Problemasdeoido", "NO"}, {"Piel", "MO"}, {"ClasDesarrollo", "DN"}, {"Convulsiones", "SI"}}));
+                     {"Problemasdeoido", "NO"}, {"Piel", "MO"}, {"ClasDesarrollo", "DN"}, {"Convulsiones", "SI"},
+                     // Marks the record holds under questions it left closed or unanswered.
+                     {"TimpanoRojo", "SI"}, {"Temeroso", "SI"}}));
     TfrmBase* edit = open(kMen5, {"IngresoId=1530", "NovedadId=93", "Operacion=1"});
     EXPECT_EQ(shown(edit, "DiasConDiarrea"), QStringLiteral("3"));
     EXPECT_TRUE(at<QWidget>(edit, "DiasConDiarrea")->isEnabled());
     EXPECT_FALSE(at<QWidget>(edit, "TosHaceDias")->isEnabled());
     EXPECT_FALSE(at<QWidget>(edit, "Tienedoloroidox")->isEnabled());
+    for (const char* marca : {"TimpanoRojo", "Temeroso"}) {
+        EXPECT_FALSE(at<QWidget>(edit, marca)->isEnabled()) << marca;
+        EXPECT_TRUE(at<CheckBox>(edit, marca)->isChecked()) << marca;
+    }
     for (const auto& [name, v] : {std::pair{"Piel", "MO"}, {"ClasDesarrollo", "DN"}, {"Convulsiones", "SI"}})
         EXPECT_EQ(FormControls::valueText(at<QWidget>(edit, name)), QString::fromLatin1(v)) << name;
 }
