@@ -174,7 +174,8 @@ void TfrmPermEdit::doCreateForm(StringList& AParams)
 void TfrmPermEdit::btAceptarClick()
 {
     verifyEdits({edCodigo});
-    if (edCodigo->Tag() == 0) {
+    // An emptied box keeps the id of the code it held before: nobody is chosen.
+    if (edCodigo->Tag() == 0 || edCodigo->text().trimmed().isEmpty()) {
         edCodigo->setFocus();
         throw AppError(QString::fromUtf8(FSpec.requiredMessage));
     }

@@ -192,6 +192,39 @@ TEST_F(Permissions, AddingChecksTheCodeAndSendsEmptyOptionsAsNotAuthorised)
     }
 }
 
+TEST_F(Permissions, ACodeTakenAwayAfterAValidOneLeavesNobodyToAuthorise)
+{
+    for (const Twin& t : kTwins) {
+        SCOPED_TRACE(t.editorClass);
+        TfrmBase* f = openList();
+        go(f, t);
+        const int before = calls(QString::fromLatin1(t.saveMethod)).size();
+        server.on(QString::fromLatin1(t.checkMethod), {{QString::fromLatin1(t.checkParam), QStringLiteral("JGOMEZ")}},
+                  Reply().table(QStringLiteral("result"), {QString(t.idField) + ":I", t.nameField}, {{21, "JUAN GOMEZ"}}));
+        bool stillOpen = false;
+        onModal(QString::fromLatin1(t.editorClass), [&](TfrmBase& e) {
+            auto* code = fd::find<LookupComboBox>(&e, QString::fromLatin1(t.edit));
+            code->setText(QStringLiteral("jgomez"));
+            code->setEditModified(true);
+            EXPECT_TRUE(DataEditor::of(code)->validateEdit());
+            EXPECT_EQ(code->Tag(), 21);
+            // The user empties the box again: the save has nobody to authorise.
+            code->setText(QString());
+            code->setEditModified(true);
+            EXPECT_TRUE(DataEditor::of(code)->validateEdit());
+            fd::clickButton(&e, QStringLiteral("btAceptar"));
+            stillOpen = e.isVisible();
+            e.Close();
+        });
+        messages.clear();
+        ASSERT_TRUE(fd::trigger(f, QString::fromLatin1(t.newAction)));
+        fd::processEvents();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(t.required)});
+        EXPECT_EQ(calls(QString::fromLatin1(t.saveMethod)).size(), before);
+    }
+}
+
 TEST_F(Permissions, EditingKeepsWhoAndCopiesTheServersRow)
 {
     TfrmBase* f = openList();
