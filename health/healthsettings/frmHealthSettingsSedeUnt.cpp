@@ -105,6 +105,9 @@ CodeCheck inventarioCheck(const char* object, const char* method, const char* pa
     c.params = {{.src = CodeCheckParam::Text, .name = QString::fromUtf8(param)}};
     c.refusals = {{.kind = CodeRefusal::NoRow, .message = notFound}};
     c.assign = std::move(assign);
+    // An emptied code leaves the site without it: its id and name go too.
+    for (const auto& [recordField, replyField] : c.assign)
+        c.emptiedClears.append(recordField);
     return c;
 }
 
@@ -113,9 +116,11 @@ CodeCheck bodegaCheck(const char* object, const char* idField, const char* nameF
     CodeCheck c = inventarioCheck(object, "getBodegaXCod", "CodigoBod", kBodegaNoValida,
                                   {{QString::fromUtf8(idField), QStringLiteral("BodegaId")},
                                    {QString::fromUtf8(nameField), QStringLiteral("NombreBod")}});
-    // The warehouse id goes with its code: a changed or emptied code drops the old one.
+    // The warehouse id goes with its code: a changed or emptied code drops the old one
+    // (left empty); an emptied code takes its name too.
     c.preClear = {QString::fromUtf8(idField)};
     c.clearWhenEmpty = true;
+    c.emptiedClears = {QString::fromUtf8(nameField)};
     return c;
 }
 
@@ -138,6 +143,7 @@ CodeCheck sucursalCheck()
     c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoSuc")}};
     c.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("El código de sucursal especificado no fue encontrado")}};
     c.assign = {{QStringLiteral("SucursalId"), QStringLiteral("SucursalId")}, {QStringLiteral("NombreSuc"), QStringLiteral("NombreSuc")}};
+    c.emptiedClears = {QStringLiteral("SucursalId"), QStringLiteral("NombreSuc")};
     return c;
 }
 

@@ -197,6 +197,49 @@ TEST_F(Sites, SiteLookUpsRefuseWhatTheyMay)
     catalog->close(f);
 }
 
+TEST_F(Sites, ACodeTakenAwayTakesItsIdAndNameWithIt)
+{
+    server.on(QStringLiteral("THospital.getLogoSede"), StandInReply::object(R"({"files":0})"));
+    const QStringList cols{"SedeId:I",     "CodigoSede:S10", "NombreSede",     "CodigoIPS:S20", "CodigoSuc:S10",
+                           "SucursalId:I", "NombreSuc",      "CodigoMot:S10",  "MotivoCns:I",   "NombreMot",
+                           "CodigoTra:S10", "TipoTraId:I",   "NombreTTra",     "CodigoTSol:S10", "TipoSolId:I",
+                           "NombreTSol",    "CodigoBod:S10", "BodegaId:I",     "NombreBod"};
+    reply(QStringLiteral("THospital.getSede"),
+          Reply()
+              .table("result", cols,
+                     {{7, "S02", "SUR", "IPS2", "SU1", 5, "PRINCIPAL", "AJ", 21, "AJUSTE", "TR", 8, "DEVOLUCION", "SO", 9,
+                       "PEDIDO", "B03", 3, "FARMACIA"}})
+              .table("Reps", kRepsCols, {}));
+    CatalogEditorForm* f = siteEditor({"Operacion=1", "SedeId=7"});
+    ASSERT_TRUE(f);
+    struct Case {
+        const char* combo;
+        const char* idField;
+        const char* nameField;
+    };
+    // Emptying an optional code leaves the site without it, not with the id of the code it held.
+    const Case cases[] = {{"dbCodigoSuc", "SucursalId", "NombreSuc"},
+                          {"dbCodigoMot", "MotivoCns", "NombreMot"},
+                          {"dbCodigoTra", "TipoTraId", "NombreTTra"},
+                          {"dbCodigoTSol", "TipoSolId", "NombreTSol"},
+                          {"dbCodigoBod", "BodegaId", "NombreBod"}};
+    TClientDataSet* rec = f->tbRegistro();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo);
+        ASSERT_NE(rec->FieldByName(QString::fromLatin1(c.idField))->AsInteger(), 0);
+        // The user selects the code and deletes it, then leaves the box.
+        auto* box = fd::find<QWidget>(f, QString::fromLatin1(c.combo));
+        fd::focus(box);
+        fd::pressKey(box, Qt::Key_A, Qt::ControlModifier);
+        fd::pressKey(box, Qt::Key_Delete);
+        QString error;
+        EXPECT_TRUE(DataEditor::of(box)->validateEdit(&error)) << error.toStdString();
+        EXPECT_EQ(rec->FieldByName(QString::fromLatin1(c.idField))->AsInteger(), 0);
+        EXPECT_EQ(rec->FieldByName(QString::fromLatin1(c.nameField))->AsString(), QString());
+    }
+    catalog->close(f);
+}
+
 TEST_F(Sites, EnabledServicesAreAddedOnce)
 {
     server.on(QStringLiteral("THospital.getLogoSede"), StandInReply::object(R"({"files":0})"));
