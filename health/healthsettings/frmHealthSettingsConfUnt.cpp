@@ -81,6 +81,8 @@ CodeCheck consulta(const char* object, const char* idField, const char* nameFiel
     c.preClear = {QString::fromUtf8(nameField)};
     c.refusals = {{.kind = CodeRefusal::NoRow, .message = AccountingTexts::ConceptoNoValido}};
     c.assign = {{QString::fromUtf8(idField), QStringLiteral("ProductoId")}, {QString::fromUtf8(nameField), QStringLiteral("NombreProd")}};
+    // An emptied code leaves the company without that product: its id and name go too.
+    c.emptiedClears = {QString::fromUtf8(idField), QString::fromUtf8(nameField)};
     return c;
 }
 
@@ -90,6 +92,7 @@ CodeCheck capita()
                                {.notFound = QStringLiteral("El código de Servicio especificado no fue encontrado"),
                                 .blocked = QStringLiteral("El servicio / producto especificado se encuentra bloqueado")});
     c.assign = {{QStringLiteral("Capitado"), QStringLiteral("ProductoId")}, {QStringLiteral("NombreCapit"), QStringLiteral("NombreProd")}};
+    c.emptiedClears = {QStringLiteral("Capitado"), QStringLiteral("NombreCapit")};
     return c;
 }
 
@@ -98,6 +101,7 @@ CodeCheck concepto()
     CodeCheck c = conceptCheck(QStringLiteral("dbCodigoConc"), {.scopes = {QStringLiteral("CC")}});
     c.preClear = {QStringLiteral("NombreConc")};
     c.assign = {{QStringLiteral("ConceptoRC"), QStringLiteral("ConceptoId")}, {QStringLiteral("NombreConc"), QStringLiteral("NombreConc")}};
+    c.emptiedClears = {QStringLiteral("ConceptoRC"), QStringLiteral("NombreConc")};
     return c;
 }
 

@@ -189,6 +189,45 @@ TEST_F(CompanyParams, CodeBoxesRefuseWhatTheyMay)
     catalog->close(f);
 }
 
+TEST_F(CompanyParams, ACodeTakenAwayTakesItsIdAndNameWithIt)
+{
+    const QStringList cols{"EmpresaId:I", "CodConUrg:S20", "ConsultaUrg:I", "NomConUrg",   "CodConQx:S20",
+                           "ActoQx:I",    "NomConQx",      "CodigoConc:S10", "ConceptoRC:I", "NombreConc",
+                           "CodigoProd:S20", "Capitado:I", "NombreCapit",   "Params:S2000"};
+    reply(QStringLiteral("THospital.getParamsEmpresa"),
+          Reply().table("result", cols,
+                        {{1, "C1", 11, "CONSULTA URGENCIAS", "QX1", 12, "ACTO QX", "RC1", 5, "RECAUDO", "CAP", 9, "CAPITA",
+                          ""}}));
+    CatalogEditorForm* f = openConf();
+    ASSERT_TRUE(f);
+    struct Case {
+        const char* sheet;
+        const char* box;
+        const char* idField;
+        const char* nameField;
+    };
+    // An optional product or concept emptied by the user is no longer the company's.
+    const Case cases[] = {{"tsParams", "dbCodConUrg", "ConsultaUrg", "NomConUrg"},
+                          {"tsParams", "dbCodConQx", "ActoQx", "NomConQx"},
+                          {"tsFactura", "dbCodigoConc", "ConceptoRC", "NombreConc"},
+                          {"tsFactura", "dbCodigoProd", "Capitado", "NombreCapit"}};
+    TClientDataSet* rec = f->tbRegistro();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        mostrar(f, c.sheet);
+        ASSERT_NE(rec->FieldByName(QString::fromLatin1(c.idField))->AsInteger(), 0);
+        auto* box = fd::find<QWidget>(f, QString::fromLatin1(c.box));
+        fd::focus(box);
+        fd::pressKey(box, Qt::Key_A, Qt::ControlModifier);
+        fd::pressKey(box, Qt::Key_Delete);
+        QString error;
+        EXPECT_TRUE(DataEditor::of(box)->validateEdit(&error)) << error.toStdString();
+        EXPECT_EQ(rec->FieldByName(QString::fromLatin1(c.idField))->AsInteger(), 0);
+        EXPECT_EQ(rec->FieldByName(QString::fromLatin1(c.nameField))->AsString(), QString());
+    }
+    catalog->close(f);
+}
+
 TEST_F(CompanyParams, TheConceptsPickListIsOpenedByCtrlBOrALeadingSpace)
 {
     CatalogEditorForm* f = openConf();
