@@ -76,6 +76,14 @@ CodeCheck entidadCheck()
     return check;
 }
 
+CodeCheck conceptoCheck()
+{
+    CodeCheck check = conceptCheck(QStringLiteral("dbConcepto"), {.scopes = {QStringLiteral("CC")}});
+    // The budget concept is optional: an emptied code takes its id away too.
+    check.emptiedClears = {QStringLiteral("ConceptoId"), QStringLiteral("NombreConc")};
+    return check;
+}
+
 CodeCheck glosaCheck()
 {
     CodeCheck check = accountCheck(QStringLiteral("dbCuentaGlsDB"));
@@ -230,7 +238,7 @@ const CatalogEditorSpec kCont{
                  {.objectName = "dbRegimen", .message = "No se ha especificado el Regimen para el Contrato"},
                  {.objectName = "dbTarifa", .message = "No se ha especificado el manual Tarifario (tarifa) para el Contrato"}},
     .checks = {entidadCheck(), cityCheck("dbCiudadId"),
-               conceptCheck("dbConcepto", {.scopes = {"CC"}}), cuentaCheck(kCuentas[0]), cuentaCheck(kCuentas[1]),
+               conceptoCheck(), cuentaCheck(kCuentas[0]), cuentaCheck(kCuentas[1]),
                cuentaCheck(kCuentas[2]), cuentaCheck(kCuentas[3]), cuentaCheck(kCuentas[4]), cuentaCheck(kCuentas[5]),
                cuentaCheck(kCuentas[6]), cuentaCheck(kCuentas[7]), glosaCheck()},
     // The objection account has no pick list.

@@ -218,6 +218,20 @@ TEST_F(EditorTest, CodesAreCheckedWhenLeft)
     EXPECT_EQ(teclear(f, "dbEntidadId", "EPS009"), QString());
     EXPECT_EQ(registroDe(f)->FieldByName("EntidadId")->AsInteger(), 9);
     EXPECT_EQ(registroDe(f)->FieldByName("NombreFdo")->AsString(), QStringLiteral("NUEVA EPS"));
+
+    // The budget concept is optional: emptied, the contract keeps none of the one it had.
+    reply("TContable.getConceptoXCod",
+          Reply().table("result", {"ConceptoId:I", "NombreConc", "Alcance:S2"}, {{4, "ANTICIPOS", "CC"}}));
+    mostrar(f, "tsPresupto");
+    EXPECT_EQ(teclear(f, "dbConcepto", "AN01"), QString());
+    EXPECT_EQ(registroDe(f)->FieldByName("ConceptoId")->AsInteger(), 4);
+    auto* concepto = fd::find<QWidget>(f, QStringLiteral("dbConcepto"));
+    fd::focus(concepto);
+    fd::pressKey(concepto, Qt::Key_A, Qt::ControlModifier);
+    fd::pressKey(concepto, Qt::Key_Delete);
+    EXPECT_TRUE(DataEditor::of(concepto)->validateEdit());
+    EXPECT_EQ(registroDe(f)->FieldByName("ConceptoId")->AsInteger(), 0);
+    EXPECT_EQ(registroDe(f)->FieldByName("NombreConc")->AsString(), QString());
 }
 
 TEST_F(EditorTest, PickListsFillTheirComboAndTheObjectionAccountHasNone)
