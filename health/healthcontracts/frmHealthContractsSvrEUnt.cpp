@@ -54,6 +54,16 @@ const CatalogEditorSpec kSvrE{
     .checks = {kPrograma, kServicio},
     .saveMethod = "ActualizarMeta",
     .resultName = "Servicio",
+    // A monthly goal below nothing is no goal: refused like an empty one. A stored goal is
+    // deleted as it stands.
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            if (f.FOperacion() == rcDel)
+                return;
+            const TField* meta = f.tbRegistro()->FindField(QStringLiteral("CantSerMes"));
+            if (meta && !meta->IsNull() && meta->AsFloat() < 0)
+                RaiseException(f.control(QStringLiteral("dbMeta")), QStringLiteral("No se ha especificado valor para la Meta"));
+        },
 };
 
 } // namespace

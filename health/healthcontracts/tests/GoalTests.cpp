@@ -141,6 +141,10 @@ TEST_F(GoalTest, TheProgrammeAndServiceAreCheckedAndTheMonthlyGoalIsNeeded)
         EXPECT_EQ(teclear(&f, "dbCodigoProc", "890301"), QString());
         EXPECT_EQ(aceptar(f), QStringLiteral("No se ha especificado valor para la Meta"));
         EXPECT_TRUE(f.isVisible());
+        // A goal below nothing is no goal: refused like an empty one.
+        EXPECT_EQ(teclear(&f, "dbMeta", "-5"), QString());
+        EXPECT_EQ(aceptar(f), QStringLiteral("No se ha especificado valor para la Meta"));
+        EXPECT_TRUE(f.isVisible());
         f.Close(mrCancel);
     });
     ASSERT_TRUE(run(list, "acNuevo"));
