@@ -1,9 +1,11 @@
 // The services of one programme ("Servicios x Programa") and the age ranges of one
 // service ("Edades x Servicios x Programa"), both stacked in the tab of the programme
 // list; with "Alcance=R" their captions name the care route.
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "health/preventionprograms/PreventionProgramsTables.h"
 #include "health/preventionprograms/dmPreventionProgramsUnt.h"
+#include "platform/data/ClientDataSet.h"
 
 namespace {
 
@@ -106,6 +108,20 @@ const CatalogEditorSpec kSEdE{
                  {.objectName = "dbEdadFin", .message = "No se ha especificado la Edad Final"}},
     .saveMethod = "ActualizarServicioPyPEdad",
     .resultName = "ServicioEdad",
+    // An age below nothing is no age: refused like an empty one, the start first. A stored
+    // range is deleted as it stands.
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            if (f.FOperacion() == rcDel)
+                return;
+            const std::pair<const char*, const char*> edades[] = {
+                {"EdadIni", "No se ha especificado la Edad Inicial"}, {"EdadFin", "No se ha especificado la Edad Final"}};
+            for (const auto& [field, message] : edades) {
+                const TField* edad = f.tbRegistro()->FindField(QString::fromLatin1(field));
+                if (edad && !edad->IsNull() && edad->AsFloat() < 0)
+                    RaiseException(f.control(QStringLiteral("db") + QString::fromLatin1(field)), QString::fromUtf8(message));
+            }
+        },
 };
 
 } // namespace

@@ -203,6 +203,12 @@ TEST_F(ServicesTest, ANewAgeRangeCarriesTheFocusedItemAndMayStartAtZero)
         catalog->type(ed, "dbEdadFin", 0);
         EXPECT_EQ(catalog->accept(ed), QStringLiteral("No se ha especificado la Edad Final"));
         catalog->choose(ed, "dbTipoEdad", "D");
+        // An age below nothing is no age: refused like an empty one, the start first.
+        catalog->type(ed, "dbEdadIni", -1);
+        catalog->type(ed, "dbEdadFin", -28);
+        EXPECT_EQ(catalog->accept(ed), QStringLiteral("No se ha especificado la Edad Inicial"));
+        catalog->type(ed, "dbEdadIni", 0);
+        EXPECT_EQ(catalog->accept(ed), QStringLiteral("No se ha especificado la Edad Final"));
         catalog->type(ed, "dbEdadFin", 28);
         EXPECT_EQ(catalog->accept(ed), QString());
     });
