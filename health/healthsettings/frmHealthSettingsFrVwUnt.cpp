@@ -67,6 +67,18 @@ const CatalogEditorSpec kPagE{
     .saveMethod = "ActualizarFormularioCat",
     .resultName = "Registro",
     .gate = moduleWide(),
+    // A page number below nothing is no page number. A stored page is deleted as it stands.
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            if (f.FOperacion() == rcDel)
+                return;
+            const TField* pagina = f.tbRegistro()->FindField(QStringLiteral("PaginaId"));
+            if (pagina && !pagina->IsNull() && pagina->AsFloat() < 0) {
+                if (QWidget* w = f.control(QStringLiteral("dbPaginaId")))
+                    w->setFocus();
+                throw AppError(QStringLiteral("No se ha especificado el numero de pagina"));
+            }
+        },
 };
 
 // Kinds of field as the list describes them, and the levels the value is kept at.
@@ -201,6 +213,16 @@ protected:
     {
         if (FOperacion() == rcDel)
             return;
+        // A place or size below nothing puts the control out of its page: refused like none.
+        const std::pair<const char*, const char*> medidas[] = {{"Fila", "No se a especifiaco la Fila"},
+                                                               {"Columna", "No se a especifiaco el Columna"},
+                                                               {"Alto", "No se a especifiaco el Alto"},
+                                                               {"Ancho", "No se a especifiaco el Ancho"}};
+        for (const auto& [field, message] : medidas) {
+            const TField* f = tbRegistro()->FindField(QString::fromLatin1(field));
+            if (f && !f->IsNull() && f->AsFloat() < 0)
+                refuse(QStringLiteral("db") + QString::fromLatin1(field), QString::fromUtf8(message));
+        }
         // The name becomes the name of a control of the rendering form.
         static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         if (!identifier.match(texto(QStringLiteral("NombreFld")).trimmed()).hasMatch())

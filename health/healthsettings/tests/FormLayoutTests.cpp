@@ -55,6 +55,8 @@ TEST_F(FormLayout, PagesKeepTheServersOrderAndAPageNeedsItsNumber)
     ASSERT_TRUE(f);
     catalog->type(*f, QStringLiteral("dbNombrePag"), QStringLiteral("PLAN"));
     EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el numero de pagina"));
+    catalog->type(*f, QStringLiteral("dbPaginaId"), -4);
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el numero de pagina"));
     EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFormularioCat")).isEmpty());
     catalog->type(*f, QStringLiteral("dbPaginaId"), 4);
     EXPECT_EQ(catalog->accept(*f), QString());
@@ -191,6 +193,18 @@ TEST_F(FormLayout, TheSevenRequiredValuesThenTheKindsOwn)
     catalog->type(*f, QStringLiteral("dbFila"), 0);
     catalog->type(*f, QStringLiteral("dbNombreFld"), QStringLiteral("peso_kg"));
     EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se a especifiaco la Fila"));
+    catalog->type(*f, QStringLiteral("dbFila"), 10);
+    // A place or size below nothing puts the control out of its page: refused like none.
+    const std::pair<const char*, const char*> negativos[] = {{"dbFila", "No se a especifiaco la Fila"},
+                                                             {"dbColumna", "No se a especifiaco el Columna"},
+                                                             {"dbAlto", "No se a especifiaco el Alto"},
+                                                             {"dbAncho", "No se a especifiaco el Ancho"}};
+    for (const auto& [control, message] : negativos) {
+        SCOPED_TRACE(control);
+        catalog->type(*f, QString::fromLatin1(control), -10);
+        EXPECT_EQ(catalog->accept(*f), QString::fromUtf8(message));
+        catalog->type(*f, QString::fromLatin1(control), 10);
+    }
     EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFormularioDet")).isEmpty());
     catalog->close(f);
 }
