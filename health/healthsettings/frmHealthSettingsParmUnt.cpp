@@ -1,8 +1,11 @@
 // Annual legal parameters (minimum wage, transport allowance, tax value unit) and
 // their editor.
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "health/healthsettings/dmHealthSettingsUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 
 namespace {
 
@@ -41,6 +44,22 @@ const CatalogEditorSpec kPrmE{
                  {.objectName = "dbSalarioMin", .message = "No se ha especificado el valor del Salario Mínimo"}},
     .saveMethod = "ActualizarParamAnual",
     .resultName = "Param",
+    // A year or a minimum wage below nothing is none: refused like an empty one, the year
+    // first. A stored year is deleted as it stands.
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            if (f.FOperacion() == rcDel)
+                return;
+            TClientDataSet* rec = f.tbRegistro();
+            const TField* ano = rec->FindField(QStringLiteral("PerAno"));
+            if (ano && !ano->IsNull() && ano->AsFloat() < 0)
+                RaiseException(f.control(QStringLiteral("dbPerAno")),
+                               QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
+            const TField* salario = rec->FindField(QStringLiteral("SalarioMin"));
+            if (salario && !salario->IsNull() && salario->AsCurrency() < Currency())
+                RaiseException(f.control(QStringLiteral("dbSalarioMin")),
+                               QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
+        },
 };
 
 } // namespace

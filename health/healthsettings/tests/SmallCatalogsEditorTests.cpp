@@ -77,6 +77,12 @@ TEST_F(SmallEditors, AnnualParametersWithoutAYearAskForYearMinusOneAndStartBlank
     EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
     catalog->type(*f, "dbPerAno", 2025);
     EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
+    // A year or a minimum wage below nothing is none: refused like an empty one.
+    catalog->type(*f, "dbSalarioMin", -1423500);
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
+    catalog->type(*f, "dbSalarioMin", 1423500);
+    catalog->type(*f, "dbPerAno", -2025);
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
     EXPECT_TRUE(calls("THospital.ActualizarParamAnual").isEmpty());
 }
 
