@@ -371,6 +371,11 @@ QString TfrmSalesInvoicesEdit::validateSoporte(const QString& AText)
     // An invoice's support is free text.
     if (FAlcance == QLatin1String("FV"))
         return {};
+    // The CUFE dialog takes the focus from the box, which would check it (and ask) again.
+    if (FSoporteEnCurso)
+        return {};
+    FSoporteEnCurso = true;
+    const FormHelpers::ScopeExit done([this] { FSoporteEnCurso = false; });
     TClientDataSet& rec = factura();
     edit(rec);
     setField(rec, QStringLiteral("TipoDocAn"), QString());

@@ -43,6 +43,7 @@ private:
     QString validateCliente(const QString& AText);
     QString validateSoporte(const QString& AText);
     void openCufe();
+    bool FSoporteEnCurso = false;   // the support is being checked (its CUFE dialog may be up)
     void applyScope();
     void costCentreRule();
     void currencyRule();

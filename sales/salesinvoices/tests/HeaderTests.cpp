@@ -197,6 +197,44 @@ TEST_F(SalesHeader, TheCorrectedInvoiceOfAReturnAndWhatTheSaveAsks)
     });
 }
 
+// The corrected invoice as typed: a number outside the system asks its CUFE once (the
+// dialog takes the focus from the box while its check runs), a text without a document
+// type or without a number asks nothing.
+TEST_F(SalesHeader, ACorrectedInvoiceOutsideTheSystemAsksItsCufeOnlyWhenTypeAndNumberAreGiven)
+{
+    const struct {
+        const char* soporte;
+        bool asked;
+        const char* tipoAn;
+        const char* documentoAn;
+    } cases[] = {
+        {"FV-1205", true, "FV", "1205"},
+        {"1205", false, "", "1205"},
+        {"FV-ABC", false, "", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soporte);
+        const auto asked = [this] {
+            int n = 0;
+            for (const fd::TestShell::Request& r : shell->requests())
+                n += r.className == QLatin1String("TfrmSalesInvoicesCufe");
+            return n;
+        };
+        const int before = asked();
+        runModal(QStringLiteral("TfrmSalesInvoicesEdit"), {"Operacion=0", "Alcance=DV"}, [&](TfrmBase& f) {
+            reply(QStringLiteral("TInventar.getFacturaVenta"), Reply().table(QStringLiteral("result"), {"Estado:S2"}, {}));
+            // A CUFE dialog that comes up is cancelled (a second one too, to be counted).
+            for (int i = 0; i < 2; ++i)
+                onModal(QStringLiteral("TfrmSalesInvoicesCufe"), [](TfrmBase& cufe) { cufe.Close(mrCancel); });
+            EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QString::fromLatin1(c.soporte)), "");
+            EXPECT_EQ(value(f, "TipoDocAn"), c.tipoAn);
+            EXPECT_EQ(value(f, "DocumentoAn"), c.documentoAn);
+            f.Close(mrCancel);
+        });
+        EXPECT_EQ(asked() - before, c.asked ? 1 : 0);
+    }
+}
+
 TEST_F(SalesHeader, VoidingAClosedReturnSendsTheReasonAndHandsTheRowBackAsAChange)
 {
     header({closedReturn()}, {{1, "PRINCIPAL"}, {2, "NORTE"}});
