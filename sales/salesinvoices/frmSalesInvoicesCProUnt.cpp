@@ -71,6 +71,9 @@ public:
         if (factura->State() == dsBrowse)
             factura->Edit();
         const Currency propina = dbPropinaMon->currencyValue();
+        // A tip below zero would take money off the bill past the discount rights.
+        if (propina < Currency())
+            RaiseException(dbPropinaMon, QStringLiteral("El valor especificado para la Propina no es un valor válido"));
         for (const char* f : {"Propina", "PropinaMon"})
             if (TField* field = factura->FindField(QLatin1String(f)))
                 field->SetAsCurrency(propina);

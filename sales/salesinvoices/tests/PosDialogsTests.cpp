@@ -27,6 +27,11 @@ TEST_F(PosDialogs, TheTipIsStoredOnTheInvoice)
     TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCPro"), {"TipoDocId=FV", "Documento=501"});
     EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaVentaSucMon")), (QStringList{"Alcance=FV", "TipoDocId=FV", "Documento=501"}));
     EXPECT_EQ(fd::find<CalcEdit>(form, QStringLiteral("dbPropinaMon"))->Value(), 1000.0);
+    // A negative tip would lower the bill: refused, nothing stored.
+    EXPECT_EQ(enter(form, "dbPropinaMon", QStringLiteral("-500")), QString());
+    click(form, "btAceptar");
+    EXPECT_EQ(messages.lastText(), "El valor especificado para la Propina no es un valor válido");
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFactura")).isEmpty());
     EXPECT_EQ(enter(form, "dbPropinaMon", QStringLiteral("2500")), QString());
     click(form, "btAceptar");
     const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFactura")).value(0);
