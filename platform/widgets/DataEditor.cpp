@@ -7,6 +7,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -161,10 +162,26 @@ bool DataEditor::validateEdit(QString* errorText)
     return !error;
 }
 
+namespace {
+// Editors whose value is being checked and posted now. A check that opens a window (a
+// question, a dialog asking more) takes the focus from its editor, and the focus leaving
+// would start the same check again inside the first one.
+QSet<const DataEditor*>& postingEditors()
+{
+    static QSet<const DataEditor*> editors;
+    return editors;
+}
+} // namespace
+
 void DataEditor::postEditValue()
 {
-    if (!m_modified)
+    if (!m_modified || postingEditors().contains(this))
         return;
+    postingEditors().insert(this);
+    struct Done {
+        const DataEditor* editor;
+        ~Done() { postingEditors().remove(editor); }
+    } done{this};
     if (OnValidate) {
         QVariant display = displayValue();
         const QVariant before = display;

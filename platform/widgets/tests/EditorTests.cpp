@@ -8,6 +8,8 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QDialog>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -124,6 +126,36 @@ TEST(Editors, ValidationRunsOnLeavingAModifiedEditorAndBeforeSaving)
     formdriver::typeText(ed, "z");
     EXPECT_FALSE(ed->validateEdit(&text));
     EXPECT_EQ(text, DataEditor::defaultErrorText());
+}
+
+// A check that opens a window takes the focus from its editor: posting the value (as a
+// save does before its checks) runs the check once, not again when the focus leaves.
+TEST(Editors, ACheckThatOpensAWindowRunsOnceWhenTheValueIsPosted)
+{
+    RecordForm f;
+    auto* ed = f.add(new TextEdit(&f.form, "edSoporte"));
+    int runs = 0;
+    ed->OnValidate = [&](QVariant&, QString&, bool&) {
+        ++runs;
+        QDialog ask(&f.form);
+        QTimer::singleShot(0, &ask, &QDialog::accept);
+        ask.exec();
+    };
+    formdriver::show(&f.form);
+    formdriver::focus(ed);
+    formdriver::typeText(ed, "FV-1205");
+    ed->postEditValue();
+    formdriver::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(ed->Modified());
+    // Leaving it afterwards checks nothing more; a new value is checked again.
+    formdriver::focus(f.btOtro);
+    EXPECT_EQ(runs, 1);
+    formdriver::focus(ed);
+    formdriver::typeText(ed, "X");
+    formdriver::focus(f.btOtro);
+    formdriver::processEvents();
+    EXPECT_EQ(runs, 2);
 }
 
 TEST(Editors, CheckBoxStoresItsValues)
