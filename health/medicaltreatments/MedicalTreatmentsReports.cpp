@@ -15,11 +15,11 @@ const ReportSpec kTerminados{
     .module = "MEDICALTREATMENTS",
     .programCode = "MEDICALTREATMENTSTER",
     .dataModule = [](QObject* o) -> ModuleData* { return new TdmMedicalTreatments(o); },
-    // Neither date is required: an emptied one keeps the value of the run before.
+    // Neither date is required: an emptied one goes as no date, never as the date of
+    // the run before, which the panel no longer shows.
     .dates = {.fromLabel = "Fecha Inicial :",
               .toLabel = "Fecha Final :",
               .preset = DatePreset::LastWeek,
-              .send = DateSend::WhenSet,
               .fromMissing = "",
               .toMissing = ""},
     .fields = {ReportLookups::siteId(QStringLiteral("Sede :"))},

@@ -1,6 +1,6 @@
 // The finished-treatments report as the clinic's coordinator runs it: the panel opening
 // on the last week and the session's site, the parameter row every run edits (an emptied
-// date keeps the run before's), the rows aged as they load, the print at once from the
+// date goes as none, not as the run before's), the rows aged as they load, the print at once from the
 // button, the site refused, a server error printing nothing, and the data view exported.
 #include "health/medicaltreatments/tests/TreatmentsFixture.h"
 
@@ -87,7 +87,8 @@ TEST_F(ReportTest, TheButtonPrintsAtOnceWithTheRowsAgedAndTheSiteChosen)
     EXPECT_EQ(ui.entries[0].dataSets, (QStringList{"Informe", "Empresa", "Params"}));
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
 
-    // Preview from the menu; emptied dates keep the run before's and no site sends 0.
+    // Preview from the menu; emptied dates go as none, not as the run before's, and no
+    // site sends 0.
     form->edFechaIni->clear();
     form->edFechaFin->clear();
     ASSERT_EQ(eraseAndLeave(form, "dbSedeId"), QString());
@@ -95,8 +96,8 @@ TEST_F(ReportTest, TheButtonPrintsAtOnceWithTheRowsAgedAndTheSiteChosen)
     ASSERT_EQ(runReport(form, "acPreliminar"), QStringList());
     r = calls("THospitalInf.getTratamientosTerImpr").last();
     EXPECT_EQ(sentField(r, "SedeId").toInt(), 0);
-    EXPECT_EQ(sentField(r, "FechaIni").toLongLong(), naive::toUnixSeconds(naive::dateTime(2024, 3, 24)));
-    EXPECT_EQ(sentField(r, "FechaFin").toLongLong(), naive::toUnixSeconds(naive::dateTime(2024, 3, 31)));
+    EXPECT_TRUE(sentField(r, "FechaIni").isNull()) << sentField(r, "FechaIni").toString().toStdString();
+    EXPECT_TRUE(sentField(r, "FechaFin").isNull()) << sentField(r, "FechaFin").toString().toStdString();
     ASSERT_EQ(ui.entries.size(), 2u);
     EXPECT_EQ(ui.entries[1].kind, report::RecordingReportUi::Kind::Preview);
 }
