@@ -101,7 +101,9 @@ void TfrmTransfusionFormsTranInic::doCreateForm(StringList& AParams)
     call->AddParam(QStringLiteral("ItemId"), FItemId);
     trabajo->Close();
     call->getDataSet(trabajo);
-    const bool started = transfusion::isSet(transfusion::rowDate(trabajo, QStringLiteral("FechaIni")));
+    const QDateTime inicio = transfusion::rowDate(trabajo, QStringLiteral("FechaIni"));
+    const bool started = transfusion::isSet(inicio);
+    FInicio = started ? inicio : QDateTime();
     tsCaptura->setCaption(QStringLiteral("Iniciar Transfusión"));
     pnMotivo->setVisible(started);
     FEstado = QStringLiteral("AC");
@@ -132,8 +134,16 @@ void TfrmTransfusionFormsTranInic::btAceptarClick()
         if (edCausaE->ItemIndex() < 0)
             RaiseException(edCausaE, QStringLiteral("no se ha especificado Motivo de la finalizacion"));
     }
-    tbParamsI->EmptyDataSet();
     const QDateTime momento = naive::dateTime(edFechaIni->Date().date(), edHoraIni->isNull() ? QTime(0, 0) : edHoraIni->Time());
+    // A transfusion cannot end before it started: its time would come out negative. The
+    // editors hold minutes, so the start counts from its minute.
+    if (ending && FInicio.isValid()) {
+        const QDateTime inicio = naive::dateTime(FInicio.date(), QTime(FInicio.time().hour(), FInicio.time().minute()));
+        if (momento < inicio)
+            RaiseException(edFechaIni, QStringLiteral("La fecha de finalización no puede ser anterior al inicio de la transfusión (%1)")
+                                           .arg(inicio.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+    }
+    tbParamsI->EmptyDataSet();
     if (edCausaE->ItemIndex() >= 0)
         FCausaE = edCausaE->editValue().toString();
     tbParamsI->Append();

@@ -43,6 +43,7 @@ public:
     int FComponenTrsId = 0;
     int FItemId = 0;
     QDateTime FFechaIni;
+    QDateTime FInicio;   // when the unit's transfusion started (invalid: not yet)
     TRecOperation FOperacion = rcNone;
     QString FEstado;
     QString FCausaE;

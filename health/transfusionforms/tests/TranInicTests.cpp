@@ -79,6 +79,43 @@ TEST_F(TranInic, AStartedUnitEndsWithItsVolumeCheckedBeforeItsMotive)
     EXPECT_EQ(rows[0].value("Volumen").toDouble(), 250.0);
 }
 
+TEST_F(TranInic, AnEndBeforeTheUnitStartedIsRefused)
+{
+    // Started at 09:00:40; the editors hold minutes, so 09:00 of that day is no earlier.
+    struct Case {
+        QDate day;
+        QTime time;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QDate(2024, 3, 5), QTime(8, 59), true},
+        {QDate(2024, 3, 4), QTime(23, 0), true},
+        {QDate(2024, 3, 5), QTime(9, 0), false},
+        {QDate(2024, 3, 6), QTime(1, 15), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time.toString().toStdString() + " " + c.day.toString().toStdString());
+        TfrmBase* f = openLine(naive::dateTime(QDate(2024, 3, 5), QTime(9, 0, 40)));
+        ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        const auto before = calls("TTransfusiones.IniciaTransfusion").size();
+        EXPECT_EQ(typeInto(f, QStringLiteral("edVolumenTrsf"), 250.0), QString());
+        EXPECT_EQ(choose(f, QStringLiteral("edCausaE"), QStringLiteral(".")), QString());
+        at<DateEdit>(f, "edFechaIni")->setDate(naive::dateTime(c.day));
+        at<TimeEdit>(f, "edHoraIni")->setEditValue(naive::timeOnly(c.time));
+        const QString shown = accept(f);
+        if (c.refused) {
+            EXPECT_EQ(shown, QStringLiteral("La fecha de finalización no puede ser anterior al inicio de la transfusión "
+                                            "(05/03/2024 09:00)"));
+            EXPECT_EQ(calls("TTransfusiones.IniciaTransfusion").size(), before);
+            EXPECT_TRUE(f->isVisible());
+        } else {
+            EXPECT_EQ(shown, QString());
+            ASSERT_EQ(calls("TTransfusiones.IniciaTransfusion").size(), before + 1);
+            EXPECT_EQ(sentRows().value(0).value("Fecha").toLongLong(), naive::toUnixSeconds(naive::dateTime(c.day, c.time)));
+        }
+    }
+}
+
 TEST_F(TranInic, AnEmptiedDateIsRefusedAndAServerErrorKeepsTheDialogOpen)
 {
     TfrmBase* f = openLine(QVariant());
