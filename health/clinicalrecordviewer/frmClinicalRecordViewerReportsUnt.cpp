@@ -33,6 +33,15 @@ const ReportDates kPeriodo{.fromLabel = QStringLiteral("Fecha Inicial :"),
 const InsurerCheckTexts kCualquierEntidad{.notFound = QStringLiteral("El Número de Entidad especificado no es válido"),
                                           .inactive = QString()};
 
+// A reply that lacks a table leaves its dataset as the run before filled it: each run
+// starts from none, so a report never shows another period's rows or another child's data.
+void forgetLastRun(ReportLauncherForm& AForm, std::initializer_list<const char*> ADataSets)
+{
+    for (const char* name : ADataSets)
+        if (TClientDataSet* ds = AForm.dataset(QString::fromLatin1(name)))
+            ds->Close();
+}
+
 // ---------------------------------------------------------------- growth certificate
 
 const ReportSpec kCertificado{
@@ -69,6 +78,7 @@ const ReportSpec kCertificado{
                             .notFound = QStringLiteral("El número de Identificación especificado no fue encontrado"),
                             .text = [](const QString& tipo, const QString& nombre) { return tipo + QStringLiteral("  ") + nombre; }});
         },
+    .fillParams = [](ReportLauncherForm& f, TClientDataSet&) { forgetLastRun(f, {"tbInforme", "tbBeneficiario"}); },
 };
 
 // ---------------------------------------------------------------- AIEPI
@@ -95,6 +105,7 @@ const ReportSpec kAiepi{
     .mainButton = MainButton::Data,
     .dataCaption = "&Ver Datos",
     .focus = "edFechaIni",
+    .fillParams = [](ReportLauncherForm& f, TClientDataSet&) { forgetLastRun(f, {"tbInforme"}); },
     .computeRow = [](ReportLauncherForm&, TClientDataSet& row) { Aiepi::classifyRow(row); },
 };
 
@@ -189,6 +200,7 @@ const ReportSpec kLaboratorio{
     .result = {.formClass = "TfrmClinicalRecordViewerDLab"},
     .mainButton = MainButton::Preview,
     .focus = "edFechaIni",
+    .fillParams = [](ReportLauncherForm& f, TClientDataSet&) { forgetLastRun(f, {"tbInforme"}); },
     // The detail rows age and spell out the sex as the admission rows do.
     .computeRow =
         [](ReportLauncherForm& f, TClientDataSet& row) {

@@ -354,6 +354,61 @@ TEST_F(Reports, TheLaboratoryDesignerNeedsItsOwnRight)
     EXPECT_FALSE(form->acDiseno->hasExecuteHandler());
 }
 
+// A reply without one of its tables leaves nothing of the run before in its place: no
+// rows of another period, no patient of another child on the certificate.
+TEST_F(Reports, ARunWhoseReplyLacksATableKeepsNothingOfTheRunBefore)
+{
+    const QByteArray empresa = Reply().table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}});
+    const struct {
+        const char* cls;
+        const char* method;
+        const char* action;
+        QByteArray full;
+        QByteArray lacking;
+        const char* dataset;
+    } cases[] = {
+        {"TfrmClinicalRecordViewerCerV", "THospitalInf.getConsultasCyD", "acImprime",
+         Reply()
+             .table("result", {"NovedadId:I", "FechaAtn:D"}, {{1, dateTime(2024, 3, 2, 8, 0)}})
+             .table("Beneficiario", {"HistoriaId:I", "NombreBen"}, {{12, "ANA PEREZ"}})
+             .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}}),
+         Reply()
+             .table("result", {"NovedadId:I", "FechaAtn:D"}, {{2, dateTime(2024, 3, 3, 8, 0)}})
+             .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}}),
+         "tbBeneficiario"},
+        {"TfrmClinicalRecordViewerCerV", "THospitalInf.getConsultasCyD", "acImprime",
+         Reply()
+             .table("result", {"NovedadId:I", "FechaAtn:D"}, {{1, dateTime(2024, 3, 2, 8, 0)}})
+             .table("Beneficiario", {"HistoriaId:I", "NombreBen"}, {{12, "ANA PEREZ"}}),
+         Reply().table("Beneficiario", {"HistoriaId:I", "NombreBen"}, {{12, "ANA PEREZ"}}), "tbInforme"},
+        {"TfrmClinicalRecordViewerVCyD", "THospitalInf.GetAIEPI", "acDatos",
+         aiepi({{"LUIS", "1001", "M", dateTime(2023, 3, 1), dateTime(2024, 3, 1, 9, 30), 1, "1", "J18X", "E", 2, "CL 1", "NORTE", "EPS"}}),
+         empresa, "tbInforme"},
+        {"TfrmClinicalRecordViewerVLab", "THospitalInf.getResultadosLaboratorio", "acImprime",
+         Reply()
+             .table("result", {"IngresoId:I", "NovedadId:I", "OrdenId:I", "NombreBen", "NombreVar", "Resultado"},
+                    {{20, 1, 1, "LUIS", "HB", "13"}})
+             .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}}),
+         empresa, "tbInforme"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.dataset);
+        ReportLauncherForm* form = launcher(c.cls);
+        ASSERT_TRUE(form);
+        if (form->control(QStringLiteral("edHistoriaId"))) {
+            ASSERT_EQ(enter(form, QStringLiteral("edHistoriaId"), QStringLiteral("100")), QString());
+        }
+        reply(QString::fromLatin1(c.method), c.full);
+        ASSERT_EQ(trigger(form, c.action), QStringList());
+        TClientDataSet* ds = form->dataset(QString::fromLatin1(c.dataset));
+        ASSERT_TRUE(ds && ds->Active());
+        ASSERT_EQ(ds->RecordCount(), 1);
+        reply(QString::fromLatin1(c.method), c.lacking);
+        ASSERT_EQ(trigger(form, c.action), QStringList());
+        EXPECT_TRUE(!ds->Active() || ds->IsEmpty());
+    }
+}
+
 // ---------------------------------------------------------------- merging histories
 
 TEST_F(Reports, TwoHistoriesAreMergedOnlyWhenBothAreFoundDifferentAndConfirmed)
