@@ -28,6 +28,8 @@ const ReportSpec kTerminados{
     .print = {.code = "MEDICALTREATMENTSTER"},
     .result = {.formClass = "TfrmMedicalTreatmentsData", .newTab = true},
     .focus = "edFechaIni",
+    // Each run starts without rows: a reply that brings none shows none of the run before.
+    .fillParams = [](ReportLauncherForm& f, TClientDataSet&) { f.tbInforme()->Close(); },
     .computeRow = [](ReportLauncherForm&, TClientDataSet& row) { TreatmentRows::reportRow(row); },
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kTerminados);

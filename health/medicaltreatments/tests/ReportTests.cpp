@@ -118,6 +118,17 @@ TEST_F(ReportTest, AnUnknownSiteIsRefusedAndAServerErrorPrintsNothing)
     EXPECT_TRUE(ui.entries.empty());
 }
 
+TEST_F(ReportTest, AReplyWithoutRowsShowsNoneOfTheRunBefore)
+{
+    ReportLauncherForm* form = launcher("TfrmMedicalTreatmentsITra");
+    ASSERT_TRUE(form);
+    ASSERT_EQ(runReport(form, "acPreliminar"), QStringList());
+    ASSERT_EQ(form->tbInforme()->RecordCount(), 2);
+    reply("THospitalInf.getTratamientosTerImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}}).json());
+    ASSERT_EQ(runReport(form, "acPreliminar"), QStringList());
+    EXPECT_TRUE(!form->tbInforme()->Active() || form->tbInforme()->IsEmpty());
+}
+
 TEST_F(ReportTest, TheDataViewOpensInATabAndExportsUnderItsName)
 {
     RecordingDesktopService desktop;
