@@ -66,8 +66,12 @@ DocumentListSpec TfrmMedicalTreatmentsView::table()
 void TfrmMedicalTreatmentsView::loadRows()
 {
     TClientDataSet* rows = dm()->tbDatos;
-    if (rows->Active())
+    // The list shows what this search returns: a reply without rows leaves none of the
+    // search before.
+    if (rows->Active()) {
         rows->SetIndexFieldNames(QString());
+        rows->Close();
+    }
     {
         TTCPClientCall call(connection(), QStringLiteral("getTratamientos"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Params"), dm()->tbParams);

@@ -211,6 +211,17 @@ TEST_F(ListTest, TheSearchSendsEachCriterionOnlyWhenGivenAndTheRegimesAlways)
     EXPECT_EQ(calls("THospital.getTratamientos").size(), before);
 }
 
+TEST_F(ListTest, ASearchWhoseReplyBringsNoRowsListsNoneOfTheSearchBefore)
+{
+    TfrmBase* list = openList({fila(8), fila(9)});
+    ASSERT_EQ(datos(list)->RecordCount(), 2);
+    reply("THospital.getTratamientos", Reply().json());
+    search(list, [](TfrmBase& f) { accept(f); });
+    EXPECT_TRUE(!datos(list)->Active() || datos(list)->IsEmpty());
+    EXPECT_FALSE(enabled(list, "acDetalle"));
+    EXPECT_FALSE(enabled(list, "acFinalizar"));
+}
+
 TEST_F(ListTest, UnknownCodesAreRefusedWithTheirTextsAndSearchByNothing)
 {
     TfrmBase* list = openList();
