@@ -368,8 +368,12 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
     tbParamsInf->FieldByName(QStringLiteral("IngresoId"))->SetAsInteger(FIngresoParam);
     tbParamsInf->Post();
 
-    if (tbDocumentos->Active())
+    // Only the attentions of this listing are exported: a reply without rows leaves none
+    // of the run before.
+    if (tbDocumentos->Active()) {
         tbDocumentos->SetIndexFieldNames(QString());
+        tbDocumentos->Close();
+    }
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistoriaClinicaMasiva"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Params"), tbParamsInf);
@@ -446,6 +450,9 @@ void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
         if (dmLocal->svrCont)
             dmLocal->svrCont->CloseConexion();
     });
+    // The records printed are this attention's only: a reply without rows must not leave
+    // those of the attention before, another patient's perhaps, to be printed again.
+    dmLocal->tbDetalleTmp->Close();
     PrintBuilders::Context ctx =
         RecordPrintOptions::context(dmLocal->svrCont, *dmLocal, *FTrabajo, dmPrint, FSlots, FIngresoId, *tbParamsInf);
     PrintBuilders::runRecord(

@@ -214,6 +214,34 @@ TEST_F(Impr, EachAttentionAsksForItsRecordsAndPrintsThem)
     EXPECT_EQ(ingresoDe("THospital.getHistoriaClinicaMasiva"), 55);
 }
 
+// A reply without rows prints nothing of what came before: neither the attentions of the
+// last run nor the records of the attention printed before, which belong to another patient.
+TEST_F(Impr, AReplyWithoutRowsPrintsNothingOfTheRunOrTheAttentionBefore)
+{
+    TfrmBase* form = open(kImpr);
+    reply(QStringLiteral("THospital.getHistoriaClinicaMasiva"), Reply().table("result", kDocCols, {{"CC", "123", 1520}}));
+    ASSERT_TRUE(run(form, QStringLiteral("acImprimir")));
+    ASSERT_EQ(archivos(), QStringList{"HVE_1520.pdf"});
+    const qsizetype impresos = calls(QStringLiteral("THospital.getNovedadConsultaImpr")).size();
+    ASSERT_EQ(impresos, 1);
+
+    // Another patient's attention whose records come without rows.
+    QDir(carpeta()).removeRecursively();
+    reply(QStringLiteral("THospital.getHistoriaClinicaMasiva"), Reply().table("result", kDocCols, {{"CC", "456", 1521}}));
+    reply(QStringLiteral("THospital.getHistoriaClinica"), Reply());
+    ASSERT_TRUE(run(form, QStringLiteral("acImprimir")));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getNovedadConsultaImpr")).size(), impresos);
+    EXPECT_TRUE(archivos().isEmpty());
+
+    // A listing without rows exports no attention at all.
+    reply(QStringLiteral("THospital.getHistoriaClinica"), registros({{1, "TfrmPatientAdmissionCons", 77}}));
+    reply(QStringLiteral("THospital.getHistoriaClinicaMasiva"), Reply());
+    const qsizetype atendidas = calls(QStringLiteral("THospital.getNotasIngreso")).size();
+    ASSERT_TRUE(run(form, QStringLiteral("acImprimir")));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getNotasIngreso")).size(), atendidas);
+    EXPECT_TRUE(archivos().isEmpty());
+}
+
 TEST_F(Impr, FilesAreNamedByAttentionOrByPatientInsideTheHistoryFolder)
 {
     const struct {
