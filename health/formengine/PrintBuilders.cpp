@@ -412,6 +412,9 @@ void run(const BuilderSpec& ASpec, Context& c, int ANovedadId, int AFormId)
     const auto read = [&](const Step& s, TClientDataSet& target, bool create, TClientDataSet* tmpl) {
         if (!call)
             throw AppError(QStringLiteral("Lectura sin llamado al servidor."));
+        // A table the reply lacks prints empty, not with the rows of the record before.
+        if (create)
+            target.Close();
         (*call)->getDataSet(&target, tmpl, QString::fromLatin1(s.a), pending, create);
         pending = false;
     };

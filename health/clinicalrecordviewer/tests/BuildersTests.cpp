@@ -173,6 +173,30 @@ TEST_F(Builders, TheConsultationAsksForItsRecordAndItsLayoutAndMergesOnlyKnownRo
     EXPECT_EQ(fisico->RecordCount(), 2);
 }
 
+// A record whose reply lacks one of its tables prints that table empty, never with the
+// rows of the record printed before it.
+TEST_F(Builders, ARecordWhoseReplyLacksATablePrintsNothingOfTheRecordBefore)
+{
+    const PrintBuilders::BuilderSpec* b = PrintBuilders::findBuilder(QStringLiteral("TFRMPATIENTADMISSIONCONS"));
+    ASSERT_NE(b, nullptr);
+    replyAll(registroCompleto());
+    PrintBuilders::run(*b, ctx, 77, 1);
+    ASSERT_EQ(dmv->tbNovedad->FieldByName(QStringLiteral("NovedadId"))->AsInteger(), 77);
+    ASSERT_EQ(dmv->tbDetalle->RecordCount(), 1);
+
+    Reply sinNovedad;
+    sinNovedad.table("result", {"NombreVar", "ValorStr:M", "ValorNum:F"}, {{"Motivo", "FIEBRE", 0}})
+        .table("Ingreso", {"IngresoId:I", "NombreBen", "SexoMF:S1"}, {{1520, "ANA PEREZ", "F"}})
+        .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}});
+    replyAll(sinNovedad);
+    PrintBuilders::run(*b, ctx, 78, 1);
+    for (TClientDataSet* ds : {dmv->tbNovedad, dmv->tbDetalle}) {
+        SCOPED_TRACE(ds->objectName().toStdString());
+        EXPECT_TRUE(!ds->Active() || ds->IsEmpty());
+    }
+    EXPECT_EQ(dmv->tbAtencion->FieldByName(QStringLiteral("Motivo"))->AsString(), QStringLiteral("FIEBRE"));
+}
+
 TEST_F(Builders, MembersWithTheirOwnRules)
 {
     replyAll(registroCompleto());
