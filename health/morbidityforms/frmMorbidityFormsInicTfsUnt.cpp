@@ -120,6 +120,14 @@ void TfrmMorbidityFormsInicTfs::btAceptarClick()
         RaiseException(edCausaE, QStringLiteral("No se ha especificado la causa de la finalización"));
     const QDateTime momento =
         naive::dateTime(edFechaIni->Date().date(), edHoraIni->isNull() ? QTime(0, 0) : edHoraIni->Time());
+    // A transfusion cannot end before it started: its time would come out negative. The
+    // editors hold minutes, so the start counts from its minute.
+    if (morbiditytrf::dateSet(FFechaI)) {
+        const QDateTime inicio = naive::dateTime(FFechaI.date(), QTime(FFechaI.time().hour(), FFechaI.time().minute()));
+        if (momento < inicio)
+            RaiseException(edFechaIni, QStringLiteral("La fecha de finalización no puede ser anterior al inicio de la transfusión (%1)")
+                                           .arg(inicio.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+    }
     if (edCausaE->ItemIndex() >= 0)
         FCausaE = edCausaE->editValue().toString();
     TClientDataSet* trabajo = dmLocal->tbTrabajo;

@@ -387,6 +387,47 @@ TEST_F(MorbidityTransfusion, AStartWithoutItsDateIsRefused)
     EXPECT_TRUE(calls("THospital.IniciaTransfusion").isEmpty());
 }
 
+TEST_F(MorbidityTransfusion, AnEndBeforeTheUnitStartedIsRefused)
+{
+    // Started at 09:00:40; the editors hold minutes, so 09:00 of that day is no earlier.
+    struct Case {
+        QDate day;
+        QTime time;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QDate(2024, 3, 5), QTime(8, 59), true},
+        {QDate(2024, 3, 4), QTime(23, 0), true},
+        {QDate(2024, 3, 5), QTime(9, 0), false},
+        {QDate(2024, 3, 6), QTime(1, 15), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString() + " " + c.time.toString().toStdString());
+        reply("THospital.GetResultComponent",
+              Reply()
+                  .member("result", rowsJson(kLineCols, {linea(5, 3, 2, "AC", "TR", {{"FechaIni", dateTime(2024, 3, 5, 9, 0, 40)}})}))
+                  .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}}));
+        reply("THospital.getCausaEstado", Reply().table("result", {"CausaEst:S2", "NombreEstd:S60"}, {{".", "Transfusion Finalizada"}}));
+        reply("THospital.IniciaTransfusion", Reply().member("result", rowsJson(kLineCols, {linea(5, 3, 2, "CE", ".")})));
+        TfrmBase* f = open(kInicTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=2", "RegistroId=0", "Operacion=1"});
+        ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        const auto before = calls("THospital.IniciaTransfusion").size();
+        EXPECT_EQ(choose(f, QStringLiteral("edCausaE"), QStringLiteral(".")), QString());
+        at<DateEdit>(f, "edFechaIni")->setDate(naive::dateTime(c.day));
+        DataEditor::of(at<QWidget>(f, "edHoraIni"))->setEditValue(naive::timeOnly(c.time));
+        const QString refusal = accept(f);
+        if (c.refused) {
+            EXPECT_EQ(refusal, QStringLiteral("La fecha de finalización no puede ser anterior al inicio de la transfusión (05/03/2024 09:00)"));
+            EXPECT_EQ(calls("THospital.IniciaTransfusion").size(), before);
+            f->Close();
+        } else {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_EQ(calls("THospital.IniciaTransfusion").size(), before + 1);
+        }
+        fd::processEvents();
+    }
+}
+
 TEST_F(MorbidityTransfusion, TheSheetPrintsItsFourDatasetsAndTheMonitorKeepsItsLine)
 {
     TfrmBase* f = openMonitor();
