@@ -10,6 +10,7 @@
 #include "payroll/common/PayrollVocabulary.h"
 #include "payroll/payrollevents/dmPayrollEventsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
@@ -238,16 +239,28 @@ void TfrmPayrollEventsNovd::extraChecks()
         // What is in the box is what is saved, also when it was never left.
         leerDocumento(DataEditor::of(doc)->displayValue().toString());
     }
-    if (visible(QStringLiteral("dbCantidad")))
-        VerificarRequerido(control(QStringLiteral("dbCantidad")), QStringLiteral("No se ha especificado la cantidad de ") +
-                                                                      texto(QStringLiteral("Unidad")) +
-                                                                      QStringLiteral(" para la Novedad"));
+    const TClientDataSet* rec = tbRegistro();
+    if (visible(QStringLiteral("dbCantidad"))) {
+        const QString mensaje = QStringLiteral("No se ha especificado la cantidad de ") + texto(QStringLiteral("Unidad")) +
+                                QStringLiteral(" para la Novedad");
+        VerificarRequerido(control(QStringLiteral("dbCantidad")), mensaje);
+        // A quantity below zero is no quantity: refused like none.
+        if (rec->FieldByName(QStringLiteral("Cantidad"))->AsFloat() < 0)
+            RaiseException(control(QStringLiteral("dbCantidad")), mensaje);
+    }
     const bool total = visible(QStringLiteral("dbValorCredito"));
-    if (total)
-        VerificarRequerido(control(QStringLiteral("dbValorCredito")),
-                           QStringLiteral("No se ha especificado el valor total de la Novedad"));
+    if (total) {
+        const QString mensaje = QStringLiteral("No se ha especificado el valor total de la Novedad");
+        VerificarRequerido(control(QStringLiteral("dbValorCredito")), mensaje);
+        if (rec->FieldByName(QStringLiteral("ValorCredito"))->AsCurrency() < Currency())
+            RaiseException(control(QStringLiteral("dbValorCredito")), mensaje);
+    }
+    // An instalment below zero would raise the balance it is meant to pay off.
+    if (visible(QStringLiteral("dbValorCuota")) &&
+        rec->FieldByName(QStringLiteral("ValorCuota"))->AsCurrency() < Currency())
+        RaiseException(control(QStringLiteral("dbValorCuota")),
+                       QStringLiteral("El valor de la Cuota no puede ser negativo"));
     if (total && visible(QStringLiteral("dbValorCuota"))) {
-        const TClientDataSet* rec = tbRegistro();
         if (rec->FieldByName(QStringLiteral("ValorCuota"))->AsCurrency() >
             rec->FieldByName(QStringLiteral("ValorCredito"))->AsCurrency())
             RaiseException(control(QStringLiteral("dbValorCredito")),

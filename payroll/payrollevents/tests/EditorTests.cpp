@@ -188,6 +188,37 @@ TEST_F(EditorTest, TheChecksComeInOrderAndTheSaveSendsTheRecordAndOperation)
     EXPECT_EQ(results(QStringLiteral("TfrmPayrollEventsNovd")).value(1), QStringLiteral("Operacion=1"));
 }
 
+TEST_F(EditorTest, AValueBelowZeroIsRefusedAndNothingIsSent)
+{
+    const struct {
+        const char* caso;
+        double cantidad;
+        int cuota;
+        int total;
+        const char* mensaje;
+        const char* foco;
+    } casos[] = {
+        {"cantidad", -8.0, 40, 40, "No se ha especificado la cantidad de Horas para la Novedad", "dbCantidad"},
+        {"total", 8.0, 0, -40, "No se ha especificado el valor total de la Novedad", "dbValorCredito"},
+        {"cuota", 8.0, -50, 40, "El valor de la Cuota no puede ser negativo", "dbValorCuota"},
+    };
+    Flags flags;
+    flags.cantidad = "S";
+    flags.valor = "S";
+    flags.saldo = "S";
+    for (const auto& c : casos) {
+        registro(novedad(15, "AC", 0, 4, 0, flags));
+        CatalogEditorForm* f = openEditor(1, 15);
+        poner(f, QStringLiteral("Cantidad"), c.cantidad);
+        poner(f, QStringLiteral("ValorCuota"), c.cuota);
+        poner(f, QStringLiteral("ValorCredito"), c.total);
+        EXPECT_EQ(aceptar(f), QStringList{QString::fromUtf8(c.mensaje)}) << c.caso;
+        EXPECT_EQ(QApplication::focusWidget(), f->control(QLatin1String(c.foco))) << c.caso;
+        EXPECT_TRUE(calls(QStringLiteral("TNomina.ActualizarNovedadLiq")).isEmpty()) << c.caso;
+        f->Close(mrCancel);
+    }
+}
+
 TEST_F(EditorTest, EmployeeConceptAndThirdPartyAreRequiredFirst)
 {
     Flags tercero;
