@@ -81,6 +81,7 @@ private:
     bool visible(const QString& AControl) const;
     void cargarFrecuencias(int AFrecuencia);
     void aplicarVisibilidad();
+    void limpiarNoUsados();
     void leerDocumento(const QString& AText);
     CodeCheck contratoCheck();
     CodeCheck conceptoCheck();
@@ -125,7 +126,10 @@ CodeCheck TfrmPayrollEventsNovd::conceptoCheck()
     for (const QString& f : kBanderas)
         assign.append({f, f});
     c.assign = assign;
-    c.after = [this](TClientDataSet&, DataEditor&) { aplicarVisibilidad(); };
+    c.after = [this](TClientDataSet&, DataEditor&) {
+        limpiarNoUsados();
+        aplicarVisibilidad();
+    };
     return c;
 }
 
@@ -213,6 +217,39 @@ void TfrmPayrollEventsNovd::aplicarVisibilidad()
     setFieldShown(QStringLiteral("FechaFin"), fechas);
     if (auto* unidad = findChild<QLabel*>(QStringLiteral("lbCantidadUnidad")))
         unidad->setText(texto(QStringLiteral("Unidad")));
+}
+
+// A concept chosen in place of another takes away what the new one does not use: a
+// third party, document, quantity or amounts typed for the former would otherwise be
+// saved unseen with the event.
+void TfrmPayrollEventsNovd::limpiarNoUsados()
+{
+    TClientDataSet* rec = tbRegistro();
+    if (!rec || !rec->Active() || rec->IsEmpty())
+        return;
+    QStringList campos;
+    if (!marcada(QStringLiteral("IndCartera")))
+        campos << QStringLiteral("TipoDocId") << QStringLiteral("Documento");
+    if (!marcada(QStringLiteral("IndCantidad")))
+        campos << QStringLiteral("Cantidad");
+    if (!marcada(QStringLiteral("IndBase")))
+        campos << QStringLiteral("ValorBase");
+    if (!marcada(QStringLiteral("IndValor")))
+        campos << QStringLiteral("ValorCuota");
+    if (!marcada(QStringLiteral("IndSaldo")))
+        campos << QStringLiteral("ValorCredito") << QStringLiteral("SaldoCredito");
+    if (!marcada(QStringLiteral("IndTercero")))
+        campos << QStringLiteral("EntidadId") << QStringLiteral("NitEntidad") << QStringLiteral("NombreEnti");
+    if (!kConceptosConFechas.contains(texto(QStringLiteral("CodigoNE"))))
+        campos << QStringLiteral("FechaIni") << QStringLiteral("FechaFin");
+    if (rec->State() != dsEdit && rec->State() != dsInsert)
+        rec->Edit();
+    for (const QString& campo : campos)
+        if (TField* f = rec->FindField(campo); f && !f->IsNull())
+            f->Clear();
+    if (!marcada(QStringLiteral("IndCartera")))
+        if (DataEditor* doc = editor(QStringLiteral("edDocumento")))
+            doc->setEditValue(QString());
 }
 
 void TfrmPayrollEventsNovd::leerDocumento(const QString& AText)

@@ -219,6 +219,47 @@ TEST_F(EditorTest, AValueBelowZeroIsRefusedAndNothingIsSent)
     }
 }
 
+TEST_F(EditorTest, AConceptChosenInPlaceOfAnotherTakesAwayWhatItDoesNotUse)
+{
+    const QStringList conceptoCols{"ConceptoId:I", "NombreConc", "Unidad:S20", "CodigoNE:S10", "IndCartera:S1",
+                                   "IndCantidad:S1", "IndBase:S1", "IndValor:S1", "IndSaldo:S1", "IndTercero:S1"};
+    reply(QStringLiteral("TNomina.getNovedadLiq"), Reply().table("result", kNovedadCols, {}));
+    reply(QStringLiteral("TNomina.getContratoActivoXNit"),
+          Reply().table("result", {"TerceroId:I", "NombreTerc", "FrecuenciaTN:I"}, {{88, "LUIS GOMEZ", 4}}));
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{900, "FONDO"}}));
+    CatalogEditorForm* f = openEditor(0, 0);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbNumeroNit"), QStringLiteral("2030")), QString());
+
+    // First a concept with everything: a third party, a document, a quantity, amounts and dates.
+    reply(QStringLiteral("TNomina.getConceptoXCod"),
+          Reply().table("result", conceptoCols, {{5, "EMBARGO", "Horas", "NIE079", "S", "S", "S", "S", "S", "S"}}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoConc"), QStringLiteral("105")), QString());
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbNitEntidad"), QStringLiteral("800")), QString());
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edDocumento"), QStringLiteral("NM-12")), QString());
+    poner(f, QStringLiteral("Cantidad"), 8.0);
+    poner(f, QStringLiteral("ValorBase"), 70);
+    poner(f, QStringLiteral("ValorCredito"), 400);
+    poner(f, QStringLiteral("SaldoCredito"), 300);
+    poner(f, QStringLiteral("FechaIni"), QDateTime(QDate(2024, 3, 1), QTime()));
+    poner(f, QStringLiteral("FechaFin"), QDateTime(QDate(2024, 3, 5), QTime()));
+    poner(f, QStringLiteral("ValorCuota"), 50);
+
+    // Then one that only takes an instalment: the rest is not saved unseen.
+    reply(QStringLiteral("TNomina.getConceptoXCod"),
+          Reply().table("result", conceptoCols, {{6, "BONO", "", "NIE070", "N", "N", "N", "S", "N", "N"}}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoConc"), QStringLiteral("106")), QString());
+    EXPECT_EQ(DataEditor::of(f->control(QStringLiteral("edDocumento")))->displayValue().toString(), QString());
+    EXPECT_TRUE(aceptar(f).isEmpty());
+    const auto saved = savedRecord(QStringLiteral("TNomina.ActualizarNovedadLiq"));
+    EXPECT_EQ(saved.value(QStringLiteral("ConceptoId")).toInt(), 6);
+    EXPECT_EQ(saved.value(QStringLiteral("ValorCuota")).toString(), QStringLiteral("50"));
+    for (const char* campo : {"EntidadId", "Documento", "Cantidad", "ValorBase", "ValorCredito", "SaldoCredito"})
+        EXPECT_EQ(saved.value(QLatin1String(campo)).toInt(), 0) << campo;
+    for (const char* campo : {"NitEntidad", "NombreEnti", "TipoDocId", "FechaIni", "FechaFin"})
+        EXPECT_TRUE(saved.value(QLatin1String(campo)).toString().isEmpty()) << campo;
+}
+
 TEST_F(EditorTest, EmployeeConceptAndThirdPartyAreRequiredFirst)
 {
     Flags tercero;
