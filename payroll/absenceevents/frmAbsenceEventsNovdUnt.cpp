@@ -111,8 +111,18 @@ void TfrmAbsenceEventsNovd::tipoCambiado()
 {
     DataEditor* tipo = editor(QStringLiteral("dbTipoAusId"));
     const int nat = tipo ? naturaleza(tipo->editValue()) : -1;
-    if (nat >= 0)
-        setFieldShown(QStringLiteral("TarifaEmp"), nat == kLicenciaNoRemunerada);
+    if (nat < 0)
+        return;
+    setFieldShown(QStringLiteral("TarifaEmp"), nat == kLicenciaNoRemunerada);
+    // Only an unpaid leave pays the employer's part alone: a rate chosen for one does not
+    // stay, unseen, with a type of another nature.
+    TClientDataSet* rec = tbRegistro();
+    TField* tarifa = rec && rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("TarifaEmp")) : nullptr;
+    if (nat != kLicenciaNoRemunerada && tarifa && tarifa->AsString() != QLatin1String("N")) {
+        if (rec->State() != dsEdit && rec->State() != dsInsert)
+            rec->Edit();
+        tarifa->SetAsString(QStringLiteral("N"));
+    }
 }
 
 void TfrmAbsenceEventsNovd::extraChecks()

@@ -136,6 +136,17 @@ TEST_F(AbsenceTest, ThePensionRateIsChosenForUnpaidLeavesOnly)
     tipo->setItemIndex(tipo->Items().indexOfValue(7));
     EXPECT_FALSE(shown(f, "dbTarifaEmp"));
     f->Close(mrCancel);
+
+    // The employer's rate chosen for an unpaid leave goes when another nature is chosen.
+    registro({ausencia(9, "AC")});
+    f = openEditor(1, 9);
+    EXPECT_EQ(combo(f, "dbTarifaEmp")->currentText(), QStringLiteral("Solo tarifa del Empleador"));
+    tipo = combo(f, "dbTipoAusId");
+    tipo->setItemIndex(tipo->Items().indexOfValue(3));
+    EXPECT_FALSE(shown(f, "dbTarifaEmp"));
+    EXPECT_TRUE(aceptar(f).isEmpty());
+    EXPECT_EQ(savedRecord(QStringLiteral("TNomina.ActualizarNovedadAus")).value(QStringLiteral("TarifaEmp")).toString(),
+              QStringLiteral("N"));
 }
 
 TEST_F(AbsenceTest, TheSameDayIsAcceptedAndAnEndBeforeTheStartIsNot)
