@@ -12,6 +12,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "payroll/payrollsettings/dmPayrollSettingsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/PageControl.h"
 
@@ -79,7 +80,31 @@ void yearAndWage(CatalogEditorForm& AForm)
     if (!ano || ano->IsNull() || ano->AsInteger() <= 0)
         RaiseException(AForm.control(QStringLiteral("dbPerAno")),
                        QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
-    VerificarRequerido(AForm.control(QStringLiteral("dbSalarioMin")), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
+    const QString salario = QStringLiteral("No se ha especificado el valor del Salario Mínimo");
+    VerificarRequerido(AForm.control(QStringLiteral("dbSalarioMin")), salario);
+    // A wage or allowance below zero is no legal value: the wage is refused like none, the
+    // others by name. The official entities' values are checked only where they are shown.
+    const auto negativo = [&AForm](const char* AField) {
+        const TField* f = AForm.tbRegistro()->FindField(QLatin1String(AField));
+        return f && !f->IsNull() && f->AsCurrency() < Currency();
+    };
+    if (negativo("SalarioMin"))
+        RaiseException(AForm.control(QStringLiteral("dbSalarioMin")), salario);
+    const TabSheet* oficial = AForm.sheet(QStringLiteral("tsOficial"));
+    const bool oficialVisible = oficial && oficial->TabVisible();
+    const struct {
+        const char* field;
+        const char* message;
+        bool official;
+    } montos[] = {
+        {"SubsidioTrans", "El Subsidio de Transporte no puede ser negativo", false},
+        {"ValorUVT", "El Valor de la U.V.T. no puede ser negativo", false},
+        {"SalarioOf", "El Tope del Subsidio de Alimentación no puede ser negativo", true},
+        {"SubsidioAlm", "El Valor del Subsidio de Alimentación no puede ser negativo", true},
+    };
+    for (const auto& m : montos)
+        if ((!m.official || oficialVisible) && negativo(m.field))
+            RaiseException(AForm.control(QLatin1String("db") + QLatin1String(m.field)), QString::fromUtf8(m.message));
 }
 
 const CatalogEditorSpec kPrmE{

@@ -143,6 +143,30 @@ TEST_F(AnnualParameters, AYearNeedsItsMinimumWageAndKeepsItsYearOnceStored)
     EXPECT_EQ(savedRecord("TNomina.ActualizarParamAnual").value("PerAno").toInt(), 2027);
 }
 
+TEST_F(AnnualParameters, AWageOrAllowanceBelowZeroIsRefused)
+{
+    permisos("RUN=S,MOD=S");
+    const struct {
+        const char* field;
+        const char* message;
+    } cases[] = {
+        {"dbSalarioMin", "No se ha especificado el valor del Salario Mínimo"},
+        {"dbSubsidioTrans", "El Subsidio de Transporte no puede ser negativo"},
+        {"dbValorUVT", "El Valor de la U.V.T. no puede ser negativo"},
+        {"dbSalarioOf", "El Tope del Subsidio de Alimentación no puede ser negativo"},
+        {"dbSubsidioAlm", "El Valor del Subsidio de Alimentación no puede ser negativo"},
+    };
+    sessionRow(QStringLiteral("PresuptoOf"), QStringLiteral("S"));
+    for (const auto& c : cases) {
+        CatalogEditorForm* ed = catalog->openEditor("TfrmPayrollSettingsPrmE", {"Operacion=1", "PerAno=2026"});
+        ASSERT_TRUE(ed);
+        catalog->type(*ed, c.field, -1000);
+        EXPECT_EQ(catalog->accept(*ed), QString::fromUtf8(c.message)) << c.field;
+        EXPECT_TRUE(calls("TNomina.ActualizarParamAnual").isEmpty()) << c.field;
+        ed->Close(mrCancel);
+    }
+}
+
 const QStringList kParamCols{"CodigoFdo", "EntidadARP:I", "NombreARP", "TarifaARP:F", "TipoAporte:I", "TarifaEPSE:F",
                              "TarifaEPSP:F", "SoftFENom", "CorreoId:I", "TipoDocId", "NombreTDoc", "GtoXTercero:S1"};
 
