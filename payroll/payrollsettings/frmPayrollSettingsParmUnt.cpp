@@ -45,6 +45,8 @@ CodeCheck insurerCheck()
                    .message = QStringLiteral("El Código especificado no corresponde a una Administradora de Riesgos "
                                              "Laborales registrada")}};
     c.assign = {{QStringLiteral("EntidadARP"), QStringLiteral("FondoId")}, {QStringLiteral("NombreARP"), QStringLiteral("NombreFdo")}};
+    // An insurer taken away takes its fund with it, or the former one would stay stored.
+    c.emptiedClears = {QStringLiteral("EntidadARP"), QStringLiteral("NombreARP")};
     return c;
 }
 

@@ -215,6 +215,20 @@ TEST_F(GeneralParameters, ACompanyWithoutParametersStartsAsAnEmployerAndNoSoftwa
     EXPECT_EQ(saved.value("NombreARP").toString(), QStringLiteral("POSITIVA"));
 }
 
+TEST_F(GeneralParameters, AnInsurerTakenAwayIsNotSavedAsTheFormerOne)
+{
+    company({{"ARL01", 61, "POSITIVA", 0.522, 1, 4, 8.5, "", 3, "", "", "S"}});
+    auto* ed = qobject_cast<CatalogEditorForm*>(open(QStringLiteral("TfrmPayrollSettingsParm")));
+    ASSERT_TRUE(ed) << s(messages.texts().join('\n'));
+    catalog->type(*ed, "dbCodigoFdo", QString());
+    reply("TNomina.ActualizarParamsEmpresa", Reply().table("result", kParamCols, {{"", 0, "", 0.522, 1, 4, 8.5, "", 3, "", "", "S"}}));
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    const QVariantMap saved = savedRecord("TNomina.ActualizarParamsEmpresa");
+    EXPECT_EQ(saved.value("CodigoFdo").toString(), QString());
+    EXPECT_EQ(saved.value("EntidadARP").toInt(), 0);
+    EXPECT_EQ(saved.value("NombreARP").toString(), QString());
+}
+
 const QStringList kPlanCols{"TipoLiqId:I", "NombreTLiq", "FormatoPlan:M"};
 const QStringList kConceptoCols{"ConceptoId:I", "CodigoConc", "NombreConc", "Naturaleza:I", "Prioridad:I"};
 
