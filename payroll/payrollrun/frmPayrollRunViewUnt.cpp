@@ -260,11 +260,18 @@ void TfrmPayrollRunView::loadRows()
     periodos->Locate(QStringLiteral("PeriodoId"), periodo);
     TClientDataSet* planillas = list();
     TClientDataSet* tipos = dm()->tbTrabajo;
-    {
+    try {
         TTCPClientCall call(connection(), QStringLiteral("getPlanillasPeriodo"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("PeriodoId"), periodo);
         call->getDataSet(planillas, dm()->tbPlanillasFld, QStringLiteral("result"), true);
         call->getDataSet(tipos, nullptr, QStringLiteral("TiposNomina"), false);
+    } catch (...) {
+        // The sheets of the period chosen before must not stay under the one chosen now:
+        // every process would send one period's sheet with the other's id.
+        periodos->SetFiltered(filtered);
+        if (planillas->Active())
+            planillas->EmptyDataSet();
+        throw;
     }
     periodos->SetFiltered(filtered);
     planillas->DisableControls();

@@ -135,6 +135,25 @@ TEST_F(PayrollRunTest, FrequenciesAndTheLatestPeriodAreChosen)
     EXPECT_EQ(lastParams(QStringLiteral("TNomina.getPlanillasPeriodo")), QStringList{"PeriodoId=20"});
 }
 
+TEST_F(PayrollRunTest, SheetsOfThePeriodBeforeDoNotStayWhenTheNewPeriodsFailToLoad)
+{
+    planillas({planilla("AC", "LIQ", 3)});
+    TfrmBase* f = openRun();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(sheets(f)->RecordCount(), 1);
+    EXPECT_TRUE(enabled(f, "acLiquidar"));
+
+    server.on(QStringLiteral("TNomina.getPlanillasPeriodo"), StandInReply::exception(QStringLiteral("Periodo bloqueado")));
+    try {
+        find<ImageComboBox>(f, QStringLiteral("cbFrecuencia"))->setCurrentIndex(1);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.getPlanillasPeriodo")), QStringList{"PeriodoId=20"});
+    EXPECT_EQ(sheets(f)->RecordCount(), 0);
+    action(f, QStringLiteral("acLiquidar"))->update();
+    EXPECT_FALSE(enabled(f, "acLiquidar"));
+}
+
 TEST_F(PayrollRunTest, OnlyMonthlyPeriodsHideTheFrequencyAndNoPeriodRefusesANewSheet)
 {
     periodos({periodo(20, "ENERO 2024 M", 4, 1), periodo(21, "FEBRERO 2024 M", 4, 2)});
