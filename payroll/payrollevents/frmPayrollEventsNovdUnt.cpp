@@ -306,6 +306,14 @@ void TfrmPayrollEventsNovd::extraChecks()
     if (visible(QStringLiteral("dbNitEntidad")))
         VerificarRequerido(control(QStringLiteral("dbNitEntidad")),
                            QStringLiteral("No se ha especificado el Tercero para la Causación de la novedad"));
+    // A dated event ending before it starts covers no day at all (the same day is one).
+    if (visible(QStringLiteral("dbFechaFin"))) {
+        const TField* inicio = rec->FieldByName(QStringLiteral("FechaIni"));
+        const TField* fin = rec->FieldByName(QStringLiteral("FechaFin"));
+        if (!inicio->IsNull() && !fin->IsNull() && fin->AsDateTime().date() < inicio->AsDateTime().date())
+            RaiseException(control(QStringLiteral("dbFechaFin")),
+                           QStringLiteral("La fecha final no puede ser menor a la fecha inicial de la Novedad"));
+    }
 }
 
 void TfrmPayrollEventsNovd::showEvent(QShowEvent* e)

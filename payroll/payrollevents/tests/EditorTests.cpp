@@ -260,6 +260,30 @@ TEST_F(EditorTest, AConceptChosenInPlaceOfAnotherTakesAwayWhatItDoesNotUse)
         EXPECT_TRUE(saved.value(QLatin1String(campo)).toString().isEmpty()) << campo;
 }
 
+TEST_F(EditorTest, ADatedEventMayEndTheDayItStartsButNotBefore)
+{
+    Flags fechas;
+    fechas.valor = "N";
+    fechas.codigoNE = "NIE079";
+    const struct {
+        int finDia;
+        const char* mensaje;
+    } casos[] = {{9, "La fecha final no puede ser menor a la fecha inicial de la Novedad"}, {10, ""}, {12, ""}};
+    for (const auto& c : casos) {
+        registro(novedad(15, "AC", 0, 4, 0, fechas));
+        CatalogEditorForm* f = openEditor(1, 15);
+        poner(f, QStringLiteral("FechaIni"), QDateTime(QDate(2024, 3, 10), QTime()));
+        poner(f, QStringLiteral("FechaFin"), QDateTime(QDate(2024, 3, c.finDia), QTime()));
+        const QStringList esperado = *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{};
+        EXPECT_EQ(aceptar(f), esperado) << c.finDia;
+        if (*c.mensaje) {
+            EXPECT_EQ(QApplication::focusWidget(), f->control(QStringLiteral("dbFechaFin")));
+            EXPECT_TRUE(calls(QStringLiteral("TNomina.ActualizarNovedadLiq")).isEmpty());
+            f->Close(mrCancel);
+        }
+    }
+}
+
 TEST_F(EditorTest, EmployeeConceptAndThirdPartyAreRequiredFirst)
 {
     Flags tercero;
