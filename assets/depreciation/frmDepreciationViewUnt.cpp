@@ -152,7 +152,9 @@ void TfrmDepreciationView::acLiquidarExecute()
     if (!confirma(QStringLiteral("Este proceso genera la liquidación de los Activos Fijos para ") + nombre +
                   QStringLiteral(".  Confirma generar liquidación de los Activos Fijos?")))
         return;
+    // Only this reply's rows count: a reply without rows leaves none of an earlier call.
     TClientDataSet* trabajo = data()->tbTrabajo;
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("LiquidarPeriodoAct"), QStringLiteral("TActivoFijo"));
         call->AddParam(QStringLiteral("PeriodoId"), rowValue(QStringLiteral("PeriodoId")));
@@ -183,7 +185,9 @@ void TfrmDepreciationView::acDesAsentarExecute()
 
 void TfrmDepreciationView::cambiarEstado(const QString& AMethod)
 {
+    // The period as this reply brings it; a reply without it copies nothing.
     TClientDataSet* trabajo = data()->tbTrabajo;
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TActivoFijo"));
         call->AddParam(QStringLiteral("PeriodoId"), tbDatos()->FieldByName(QStringLiteral("PeriodoId"))->AsInteger());

@@ -192,6 +192,37 @@ TEST_F(PeriodListTest, CloseAsksAndTheReturnedPeriodTurnsTheButtonToOpenWhichAsk
     EXPECT_EQ(valor(list, 202402, "Estado"), QStringLiteral("CE"));
 }
 
+// Liquidar and Close read their own reply only: a reply that brings no rows neither opens
+// the detail on the rows of an earlier call nor copies them over the period.
+TEST_F(PeriodListTest, LiquidarAndCloseReadOnlyTheirOwnReply)
+{
+    CatalogListForm* list = openList();
+    focus(list, 202402);
+    reply(QStringLiteral("TActivoFijo.AbrirPeriodoLiq"), periodoReply(202402, "CC1", 41, "AC"));
+    ASSERT_TRUE(run(list, QStringLiteral("acContabilizar")));
+    ASSERT_EQ(valor(list, 202402, "Estado"), QStringLiteral("AC"));
+
+    reply(QStringLiteral("TActivoFijo.LiquidarPeriodoAct"), Reply().value("Mensaje", "Sin activos por liquidar"));
+    messages.answerDialog(mrYes);
+    focus(list, 202402);
+    ASSERT_TRUE(run(list, QStringLiteral("acLiquidar")));
+    EXPECT_EQ(request(QStringLiteral("TfrmDepreciationData")), nullptr);
+
+    // The liquidation's rows per asset, then a close whose reply carries no period.
+    reply(QStringLiteral("TActivoFijo.LiquidarPeriodoAct"),
+          Reply().table("result", kLiquidaCols, {{"AF-001", "COMPUTADOR", 900.0, 50.0, 800.0, 45.0, "XX", 202403}}));
+    messages.answerDialog(mrYes);
+    focus(list, 202403);
+    ASSERT_TRUE(run(list, QStringLiteral("acLiquidar")));
+    ASSERT_NE(request(QStringLiteral("TfrmDepreciationData")), nullptr);
+    reply(QStringLiteral("TActivoFijo.CerrarPeriodoLiq"), Reply().value("Mensaje", "Cerrado"));
+    messages.answerDialog(mrYes);
+    focus(list, 202403);
+    ASSERT_TRUE(run(list, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(valor(list, 202403, "ValorAct"), QStringLiteral("1000"));
+    EXPECT_EQ(valor(list, 202403, "Estado"), QStringLiteral("AC"));
+}
+
 TEST_F(PeriodListTest, DeleteAsksNothingAndRemovesTheRow)
 {
     CatalogListForm* list = openList();
