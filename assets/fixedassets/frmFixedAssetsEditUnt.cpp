@@ -305,7 +305,9 @@ private:
         int documento = (guion < 0 ? AText : AText.mid(guion + 1)).trimmed().toInt(&ok);
         if (!ok)
             documento = 0;
+        // The look-ups share the work table: only this reply's lines open the choice.
         TClientDataSet* trabajo = tbTrabajo();
+        trabajo->Close();
         {
             TTCPClientCall call(svrCont(), QStringLiteral("getDatosCompra"), QStringLiteral("TActivoFijo"));
             call->AddParam(QStringLiteral("TipoDocId"), tipo);

@@ -373,6 +373,21 @@ TEST_F(EditorTest, APurchaseDocumentFillsThePurchaseFromTheChosenLine)
     }
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmFixedAssetsComp")).size(), 0);
     EXPECT_EQ(calls(QStringLiteral("TActivoFijo.getDetallesCompra")).size(), 1);
+
+    // A reply that brings no lines opens nothing either, whatever row a look-up left.
+    reply(QStringLiteral("TActivoFijo.getGrupoXCodigo"),
+          Reply().table("result", {"GrupoActId:I", "CodigoGrp", "NombreGrp", "VidaUtil:I"}, {{7, "G1", "MUEBLES", 120}}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoGrp"), QStringLiteral("G1")), QString());
+    reply(QStringLiteral("TActivoFijo.getDatosCompra"), Reply().value("Mensaje", "Documento no encontrado"));
+    bool otraVez = false;
+    onModal(QStringLiteral("TfrmFixedAssetsComp"), [&](TfrmBase& comp) {
+        otraVez = true;
+        fd::clickButton(&comp, QStringLiteral("btCancelar"));
+    });
+    EXPECT_EQ(dejar(f, "dbSoporteCompra", QStringLiteral("FC-9")), QString());
+    EXPECT_FALSE(otraVez);
+    EXPECT_EQ(lastParams(QStringLiteral("TActivoFijo.getDatosCompra")), (QStringList{"TipoDocId=FC", "Documento=9"}));
+    EXPECT_EQ(calls(QStringLiteral("TActivoFijo.getDetallesCompra")).size(), 1);
 }
 
 TEST_F(EditorTest, RequiredValuesAreAskedInOrderAndNothingIsSent)
