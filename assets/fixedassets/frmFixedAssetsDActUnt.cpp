@@ -279,7 +279,9 @@ public:
             return;
         TClientDataSet* rows = dmLocal->dataset(QLatin1String(APagina.spec->rows));
         const QString key = QLatin1String(APagina.spec->key);
+        // Both pages upload through the work table: only this reply's row counts.
         TClientDataSet* trabajo = dmLocal->tbTrabajo;
+        trabajo->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QLatin1String(APagina.spec->support), QStringLiteral("TActivoFijo"));
             call->AddParam(QStringLiteral("ActivoId"), FActivoId);

@@ -252,7 +252,9 @@ void TfrmFixedAssetsView::acNuevoArcExecute()
                                                                     QStringLiteral("Todos los Archivos (*.*)|*.*"));
     if (path.isEmpty())
         return;
+    // The work table also keeps the rows an import refused: only this reply's row counts.
     TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteDocumento"), QStringLiteral("TActivoFijo"));
         call->AddParam(QStringLiteral("ActivoId"), rowValue(QStringLiteral("ActivoId")).toInt());

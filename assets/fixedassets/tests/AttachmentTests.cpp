@@ -155,6 +155,44 @@ TEST_F(AttachmentTest, AnUploadSendsTheFileWholeAndTheReplyReplacesTheRow)
     EXPECT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarSoporteDocumento")).size(), 1);
 }
 
+// An upload whose reply brings no asset row leaves the focused row as it is, even after a
+// paste left its refused rows in the work table.
+TEST_F(AttachmentTest, AnUploadAnsweredWithoutARowLeavesTheRowAsItIs)
+{
+    const QString path = folder.path() + QStringLiteral("/acta.pdf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("acta");
+    }
+    clipboard.setText(QStringLiteral("AF-777\tMAL"));
+    StandInReply cargue = StandInReply::object(
+        Reply()
+            .table("result", kListaCols, {})
+            .table("Errados", {"CodigoAct", "NombreAct", "msgError"}, {{"AF-777", "MAL", "Grupo inexistente"}}));
+    cargue.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TActivoFijo.CargarActivos"), cargue);
+    StandInReply upload = StandInReply::object(Reply().value("Mensaje", "Archivo recibido"));
+    upload.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TActivoFijo.ActualizarSoporteDocumento"), upload);
+
+    CatalogListForm* list = openList();
+    messages.answerDialog(mrNo);
+    ASSERT_TRUE(run(list, QStringLiteral("acPegarAF")));
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.CargarActivos")).size(), 1);
+    const QString codigo = value(list, 11, QStringLiteral("CodigoAct"));
+    const QString nombre = value(list, 11, QStringLiteral("NombreAct"));
+    focus(list, 11);
+    messages.answerFile(path);
+    const int antes = int(messages.texts().size());
+    ASSERT_TRUE(run(list, QStringLiteral("acSoporte")));
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarSoporteDocumento")).size(), 1);
+    EXPECT_EQ(int(messages.texts().size()), antes) << s(messages.texts().join('\n'));
+    EXPECT_EQ(value(list, 11, QStringLiteral("CodigoAct")), codigo);
+    EXPECT_EQ(value(list, 11, QStringLiteral("NombreAct")), nombre);
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 4);
+}
+
 TEST_F(AttachmentTest, RemovingAsksFirstAndDescribingAppliesTheEditorsRow)
 {
     reply(QStringLiteral("TConsole.EliminarArchivo"), Reply().table("result", {"ArchivoId:I"}, {{9}}));

@@ -271,6 +271,21 @@ TEST_F(DetailTest, ASupportFileGoesWithItsRowAndItsFilesShowBelowThePages)
     ASSERT_TRUE(mejoras->Locate(QStringLiteral("MejoraId"), 3));
     EXPECT_EQ(mejoras->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 1);
 
+    // A reply without the row changes nothing, though the other page's upload left its own.
+    StandInReply vacio = StandInReply::object(Reply().value("Mensaje", "Recibido"));
+    vacio.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TActivoFijo.ActualizarSoporteMantenimiento"), vacio);
+    pagina(f, 2);
+    focusCell(find<GridView>(f, QStringLiteral("tvMnt")), 0);
+    messages.answerFile(path);
+    const int antes = int(messages.texts().size());
+    ASSERT_TRUE(run(f, QStringLiteral("acSoporteMnt")));
+    EXPECT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarSoporteMantenimiento")).size(), 2);
+    EXPECT_EQ(int(messages.texts().size()), antes) << s(messages.texts().join('\n'));
+    TClientDataSet* trabajos = filas(f, "tbMantnto");
+    ASSERT_TRUE(trabajos->Locate(QStringLiteral("MantntoId"), 8));
+    EXPECT_EQ(trabajos->FieldByName(QStringLiteral("Descripcion"))->AsString(), QStringLiteral("LIMPIEZA"));
+
     // The mark shows the row's files; another page hides them at once.
     auto* panel = find<AttachmentPanel>(f, QStringLiteral("pnArchivos"));
     pagina(f, 2);
