@@ -39,6 +39,8 @@ bool TdmAssetDisposals::CambiarEstado(TClientDataSet& ADocumento, bool ACerrar)
     if (!ADocumento.Active() || ADocumento.IsEmpty() || !svrCont)
         return false;
     const auto texto = [&ADocumento](const char* field) { return ADocumento.FieldByName(QLatin1String(field))->AsString(); };
+    // The document as this reply brings it: a reply without it leaves no earlier one to copy.
+    tbTrabajo->Close();
     {
         TTCPClientCall call(*svrCont, ACerrar ? QStringLiteral("CerrarSalidaActivo") : QStringLiteral("AbrirSalidaActivo"),
                             QStringLiteral("TActivoFijo"));

@@ -106,6 +106,19 @@ TEST_F(DocumentListTest, CloseAndOpenAskNothingSendTheDocumentsKeysAndReplaceThe
     server.on(QStringLiteral("TActivoFijo.CerrarSalidaActivo"), StandInReply::exception(QStringLiteral("Sin activos")));
     ASSERT_TRUE(run(list, QStringLiteral("acContabilizar")));
     EXPECT_EQ(estadoDe(list, 8), QStringLiteral("AC"));
+
+    // A reply without the document copies nothing: not the document an earlier reply
+    // brought, once the list no longer holds it.
+    reply(QStringLiteral("TActivoFijo.getSalidasActivos"),
+          Reply().table("result", kSalidaCols, {salida(7, 14, "CE"), salida(9, 16, "AN")}));
+    StringList ninguno;
+    list->doUpdateForm(ninguno);
+    focus(list, QStringLiteral("SalidaId"), 7);
+    reply(QStringLiteral("TActivoFijo.AbrirSalidaActivo"), Reply().value("Mensaje", "Sin cambios"));
+    ASSERT_TRUE(run(list, QStringLiteral("acContabilizar")));
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.AbrirSalidaActivo")).size(), 2);
+    EXPECT_EQ(estadoDe(list, 7), QStringLiteral("CE"));
+    EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("SalidaId")), (QStringList{"7", "9"}));
 }
 
 TEST_F(DocumentListTest, DetailOpensInTheTabEditOnCtrlEnterAndDeleteThroughTheEditorOnlyForOpenDocuments)
