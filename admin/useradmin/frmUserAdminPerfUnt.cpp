@@ -171,6 +171,9 @@ void TfrmUserAdminPerf::CargarUsuarios()
             usuarios->EmptyDataSet();
         return;
     }
+    // The members of this profile only: a reply without them leaves none of the last one.
+    if (usuarios->Active())
+        usuarios->EmptyDataSet();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getUsuarioXPrf"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("PerfilId"), num(QStringLiteral("tbPerfiles"), QStringLiteral("PerfilId")));

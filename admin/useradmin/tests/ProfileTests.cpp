@@ -91,6 +91,13 @@ TEST_F(ProfileTest, EveryMoveThroughTheProfilesLoadsTheMembersOfTheProfileReache
     focusProfile(f, 0);
     EXPECT_EQ(asked(), (QStringList{"3", "4", "3"}));
     EXPECT_TRUE(action(f, QStringLiteral("acRetirarUsr"))->isEnabled());
+
+    // A reply that brings no member list shows none, not the members shown before.
+    server.on(QStringLiteral("TConsole.getUsuarioXPrf"), {{"PerfilId", "5"}}, Reply().value("Mensaje", "Sin usuarios"));
+    focusProfile(f, 2);
+    EXPECT_EQ(asked(), (QStringList{"3", "4", "3", "5"}));
+    EXPECT_EQ(tbUsuarios(f)->Active() ? tbUsuarios(f)->RecordCount() : 0, 0);
+    EXPECT_FALSE(action(f, QStringLiteral("acRetirarUsr"))->isEnabled());
 }
 
 TEST_F(ProfileTest, KeysActOnTheGridThatHasTheFocusAndEnterEditsOnlyFromTheProfiles)
