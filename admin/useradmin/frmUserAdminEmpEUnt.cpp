@@ -138,12 +138,18 @@ void TfrmUserAdminEmpE::btAceptarClick()
     const int empresa = elegida.toInt(&ok);
     if (!ok)
         RaiseException(campo, QStringLiteral("No se ha seleccionado una Empresa"));
+    // The work table still holds the administrator's companies: only the company this
+    // reply brings goes back to the list.
+    TClientDataSet* trabajo = dmLocal->tbTrabajo;
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AgregarEmprUsuario"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("UsuarioId"), FUsuarioId);
         call->AddParam(QStringLiteral("EmpresaId"), empresa);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QString(), true, true);
+        call->getDataSet(trabajo, nullptr, QString(), true, true);
     }
-    AddResultParam(QStringLiteral("Empresa"), dmLocal->tbTrabajo, true);
+    Results().clear();
+    if (trabajo->Active() && !trabajo->IsEmpty())
+        AddResultParam(QStringLiteral("Empresa"), trabajo, true);
     Close(mrOk);
 }

@@ -125,6 +125,16 @@ TEST_F(CompanyTest, AnAdministratorPicksOneOfHisCompaniesByNameAndItJoinsTheList
     EXPECT_EQ(lastParams(QStringLiteral("TConsole.AgregarEmprUsuario")), (QStringList{"UsuarioId=7", "EmpresaId=12"}));
     EXPECT_EQ(results(QStringLiteral("TfrmUserAdminEmpE")), QStringList{"Empresa"});
     EXPECT_EQ(nombres(f), (QStringList{"CLINICA NORTE", "LABORATORIO SUR", "ZONA FRANCA"}));
+
+    // A reply that brings no company adds none of the administrator's listed before.
+    reply(QStringLiteral("TConsole.AgregarEmprUsuario"), Reply().value("Mensaje", "Sin cambios"));
+    onModal(QStringLiteral("TfrmUserAdminEmpE"), [](TfrmBase& e) {
+        find<ImageComboBox>(&e, QStringLiteral("cbEmpresaId"))->setCurrentIndex(1);
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.AgregarEmprUsuario")), (QStringList{"UsuarioId=7", "EmpresaId=8"}));
+    EXPECT_EQ(nombres(f), (QStringList{"CLINICA NORTE", "LABORATORIO SUR", "ZONA FRANCA"}));
 }
 
 TEST_F(CompanyTest, TheInstallationsAdministratorTypesAnyCompanysIdAndSeesItsName)
