@@ -176,7 +176,9 @@ void TfrmUserAdminView::acAnularExecute()
     const QString estado = usuarios->FieldByName(QStringLiteral("Estado"))->AsString() == QLatin1String("AN")
                                ? QStringLiteral("AC")
                                : QStringLiteral("AN");
+    // Copied over the focused row: only the user this reply brings, never an earlier one.
     TClientDataSet* usuario = dataset(QStringLiteral("tbUsuario"));
+    usuario->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CambiarEstadoUsuario"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("UsuarioId"), id);

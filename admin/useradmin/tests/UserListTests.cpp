@@ -66,6 +66,15 @@ TEST_F(UserListTest, VoidAndReactivateSendTheNewStateAndTakeTheServersRowAnError
     EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: X"))) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(f->tbDatos()->FieldByName(QStringLiteral("CodigoUsr"))->AsString(), QStringLiteral("ANA"));
     EXPECT_EQ(f->tbDatos()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
+
+    // A reply without the user copies nothing over the focused one, not the user an
+    // earlier reply brought.
+    reply(QStringLiteral("TConsole.CambiarEstadoUsuario"), Reply().value("Mensaje", "Sin cambios"));
+    ASSERT_TRUE(focusUser(f, "BETO"));
+    ASSERT_TRUE(run(f, QStringLiteral("acAnular")));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.CambiarEstadoUsuario")), (QStringList{"UsuarioId=2", "Estado=AN"}));
+    EXPECT_EQ(f->tbDatos()->FieldByName(QStringLiteral("UsuarioId"))->AsString(), QStringLiteral("2"));
+    EXPECT_EQ(f->tbDatos()->FieldByName(QStringLiteral("CodigoUsr"))->AsString(), QStringLiteral("BETO"));
 }
 
 struct RightsCase {
