@@ -8,11 +8,11 @@ namespace LabelRows {
 
 namespace {
 
-// The sample number written on `digits` digits.
+// The sample number written on `digits` digits; a longer one would lose its first digits.
 QString numero(const Request& head, int digits)
 {
     const QString t = head.muestraId.trimmed();
-    bool ok = !t.isEmpty() && t.size() <= 8;
+    bool ok = !t.isEmpty() && t.size() <= digits;
     for (const QChar c : t)
         ok = ok && c.isDigit() && c.unicode() < 128;
     if (!ok)

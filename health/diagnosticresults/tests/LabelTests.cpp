@@ -78,8 +78,13 @@ TEST(LabelRows, ASampleNumberThatDoesNotFitStopsTheLabels)
                       QStringLiteral("El número de muestra %1 no es válido para la etiqueta").arg(QString::fromLatin1(muestra)));
         }
     }
+    // The shared label holds nine digits, a prefixed one eight.
     EXPECT_EQ(codes(LabelRows::build({pedido("QUI", 1, "901", "", 0, "N", "12345678")})),
               QStringList{"012345678:901 "});
+    EXPECT_EQ(codes(LabelRows::build({pedido("QUI", 1, "901", "", 0, "N", "123456789")})),
+              QStringList{"123456789:901 "});
+    EXPECT_EQ(codes(LabelRows::build({pedido("QUI", 1, "901", "H", 1, "S", "12345678")})),
+              QStringList{"H112345678:901 "});
 }
 
 const QStringList kEtiquetaCols{"IngresoId:I", "NovedadId:I", "ItemId:I",     "CodigoSec:S10", "CodigoProd:S20",
