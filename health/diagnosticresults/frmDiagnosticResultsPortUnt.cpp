@@ -229,7 +229,6 @@ void TfrmDiagnosticResultsPort::btAceptarClick()
         if (port.isOpen())
             port.close();
         const SerialLinkSettings s = chosen();
-        FComPort->settings = s;
         keys << std::pair{QStringLiteral("Port"), s.Port} << std::pair{QStringLiteral("BaudRate"), s.BaudRate};
         if (s.BaudRate == QLatin1String("Custom"))
             keys << std::pair{QStringLiteral("CustomBaudRate"), QString::number(s.CustomBaudRate)};
@@ -271,6 +270,9 @@ void TfrmDiagnosticResultsPort::btAceptarClick()
         call->AddParam(QStringLiteral("Registro"), registro);
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
+    // Only settings the server stored reach the port: a refused save leaves it as it was.
+    if (FComPort)
+        FComPort->settings = chosen();
     AddResultParam(QStringLiteral("Equipo"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     restoreReceiver();
     Close(mrOk);

@@ -108,6 +108,26 @@ TEST_F(LinkTest, TheSettingsEditorStoresItsKeysInPlaceAndCancelChangesNothing)
     EXPECT_EQ(estado(form), 1);
 }
 
+TEST_F(LinkTest, SettingsTheServerRefusedToStoreDoNotReachThePort)
+{
+    TfrmBase* form = openLink(QStringLiteral("Port=COM3\r\nBaudRate=9600"), false);
+    ASSERT_TRUE(form);
+    server.on(QStringLiteral("THospital.actualizarParamsEquiposLab"),
+              StandInReply::exception(QStringLiteral("Equipo bloqueado por otro usuario")));
+    onModal(QStringLiteral("TfrmDiagnosticResultsPort"), [this](TfrmBase& editor) {
+        fd::find<QComboBox>(&editor, "cbVelocidad")->setCurrentText(QStringLiteral("19200"));
+        fd::click(fd::find<QPushButton>(&editor, "btAceptar"));
+        EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Equipo bloqueado por otro usuario")))
+            << messages.lastText().toStdString();
+        editor.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(form, "acConfigurar"));
+    EXPECT_EQ(calls("THospital.actualizarParamsEquiposLab").size(), 1);
+    ASSERT_TRUE(run(form, "acIniciar"));
+    ASSERT_TRUE(port && port->isOpen());
+    EXPECT_EQ(port->settings().bitsPerSecond(), 9600);
+}
+
 TEST_F(LinkTest, TheHostAnswersAnEnquiryOnlyAfterItsPause)
 {
     TfrmBase* form = openLink();
