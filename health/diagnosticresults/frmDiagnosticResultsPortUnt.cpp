@@ -237,6 +237,11 @@ void TfrmDiagnosticResultsPort::btAceptarClick()
         keys << std::pair{QStringLiteral("StopBits"), s.StopBits} << std::pair{QStringLiteral("DataBits"), s.DataBits}
              << std::pair{QStringLiteral("Parity"), s.Parity} << std::pair{QStringLiteral("FlowControl"), s.FlowControl};
     } else {
+        // A port outside 1 to 65535 would be stored and the link would listen on 1024 instead.
+        if (edPuerto->Value() < 1 || edPuerto->Value() > 65535) {
+            edPuerto->setFocus();
+            throw AppError(QStringLiteral("El puerto %1 no es válido: debe estar entre 1 y 65535").arg(edPuerto->Value()));
+        }
         keys << std::pair{QStringLiteral("Port"), QString::number(edPuerto->Value())};
         const QString ip = edIP->text().trimmed();
         if (!ip.isEmpty() && QHostAddress(ip).isNull()) {

@@ -145,6 +145,16 @@ TEST_F(TcpPortEditorTest, TheTcpPageEditsThePortTheListeningAddressAndTheAnalyze
         EXPECT_TRUE(messages.texts().contains(QStringLiteral("La dirección IP analizador no es válida")))
             << messages.texts().join('\n').toStdString();
         EXPECT_TRUE(calls("THospital.actualizarParamsEquiposLab").isEmpty());
+        fd::find<QLineEdit>(&editor, "edPeerIP")->setText(QStringLiteral("10.0.0.5"));
+        // So is a port no connection can use, which the link would quietly replace by 1024.
+        for (const qint64 puerto : {qint64(0), qint64(65536)}) {
+            fd::find<LargeIntSpinEdit>(&editor, "edPuerto")->setValue(puerto);
+            fd::click(fd::find<QPushButton>(&editor, "btAceptar"));
+            EXPECT_TRUE(messages.texts().contains(
+                QStringLiteral("El puerto %1 no es válido: debe estar entre 1 y 65535").arg(puerto)))
+                << messages.texts().join('\n').toStdString();
+            EXPECT_TRUE(calls("THospital.actualizarParamsEquiposLab").isEmpty());
+        }
         fd::find<LargeIntSpinEdit>(&editor, "edPuerto")->setValue(5002);
         fd::find<QLineEdit>(&editor, "edIP")->clear();
         fd::find<QLineEdit>(&editor, "edPeerIP")->setText(QStringLiteral("10.0.0.5; 10.0.0.6"));
