@@ -16,6 +16,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/ChangeDetached.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ToolBar.h"
@@ -151,9 +152,16 @@ void TfrmDiagnosticResultsLabt::doUpdateForm(StringList&)
         for (eq->First(); !eq->Eof(); eq->Next())
             cbEquipo->Items().Add(FormHelpers::fieldText(eq, QStringLiteral("NombreLab")),
                                   FormHelpers::fieldText(eq, QStringLiteral("EquipoId")));
-    cbEquipo->setItemIndex(-1);
+    // A refresh keeps the analyzer chosen while the catalogue still has it, without
+    // touching its port: an open port goes on listing its traffic under that analyzer.
+    const int again = chosen.isValid() ? cbEquipo->Items().indexOfValue(chosen) : -1;
+    if (again >= 0) {
+        ChangeDetached quiet(*cbEquipo);
+        cbEquipo->setItemIndex(again);
+    } else {
+        cbEquipo->setItemIndex(-1);
+    }
     acManager->updateNow();
-    Q_UNUSED(chosen);
 }
 
 void TfrmDiagnosticResultsLabt::cbEquipoPropertiesChange()

@@ -102,6 +102,27 @@ TEST_F(ConsoleTest, AnAnalyzerIsChosenItsPortOpenedAndTheTrafficListedNewestFirs
     EXPECT_FALSE(port->isOpen());
 }
 
+TEST_F(ConsoleTest, ARefreshKeepsTheChosenAnalyzerAndItsOpenPort)
+{
+    TfrmBase* form = openConsole();
+    ASSERT_TRUE(form);
+    choose(form, 1);
+    ASSERT_TRUE(run(form, "acIniciar"));
+    ASSERT_TRUE(port && port->isOpen());
+    // The shell's refresh reads the catalogue again.
+    StringList none;
+    form->doUpdateForm(none);
+    EXPECT_EQ(calls("THospital.getEquiposLab").size(), 2);
+    EXPECT_EQ(fd::find<ImageComboBox>(form, "cbEquipo")->currentText(), QStringLiteral("U411"));
+    EXPECT_TRUE(port->isOpen());
+    port->receive("R|1");
+    ASSERT_FALSE(rows(form).isEmpty());
+    EXPECT_EQ(rows(form).first()[0], QStringLiteral("U411"));
+    ASSERT_TRUE(run(form, "acDetener"));
+    EXPECT_TRUE(action(form, "acIniciar")->isEnabled());
+    EXPECT_TRUE(action(form, "acConfigurar")->isEnabled());
+}
+
 TEST_F(ConsoleTest, ATextOrAControlCharacterIsSentByHandAndABadNumberSendsNothing)
 {
     struct Case {
