@@ -360,6 +360,13 @@ void AnalyzerLinkForm::IniciarCommPort(const QString& AParams)
         if (lamps)
             lamps->watch(FComPort.get());
     }
+    if (FComPort->isOpen()) {
+        // A refresh while the link runs leaves the port open (its timers keep running and a
+        // closed port would drop what is on the line): the settings are taken at the next start.
+        FLink->setCheckSums(applyLinkParams(AParams, FSettings));
+        acManager->updateNow();
+        return;
+    }
     FComPort->close();
     FConnected = false;
     FComPort->setReceiver([this](const QByteArray& chunk) { guarded([&] { RecibirDatosPuerto(chunk); }); });

@@ -128,6 +128,27 @@ TEST_F(LinkTest, SettingsTheServerRefusedToStoreDoNotReachThePort)
     EXPECT_EQ(port->settings().bitsPerSecond(), 9600);
 }
 
+TEST_F(LinkTest, ARefreshWhileTheLinkRunsKeepsThePortOpenAndTheSettingsForTheNextStart)
+{
+    TfrmBase* form = openLink();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(port && port->isOpen());
+    reply("THospital.getEquiposLab", equipo(QStringLiteral("Port=COM5\r\nBaudRate=19200")));
+    StringList none;
+    form->doUpdateForm(none);
+    EXPECT_TRUE(port->isOpen());
+    EXPECT_TRUE(action(form, "acDetener")->isEnabled());
+    EXPECT_FALSE(action(form, "acIniciar")->isEnabled());
+    analyzer->send(ENQ);
+    clock.advanceMs(200);
+    ASSERT_EQ(analyzer->host().size(), 1);
+    EXPECT_EQ(analyzer->host().first().bytes, QByteArray(1, ACK));
+    ASSERT_TRUE(run(form, "acDetener"));
+    ASSERT_TRUE(run(form, "acIniciar"));
+    EXPECT_EQ(port->settings().Port, QStringLiteral("COM5"));
+    EXPECT_EQ(port->settings().bitsPerSecond(), 19200);
+}
+
 TEST_F(LinkTest, TheHostAnswersAnEnquiryOnlyAfterItsPause)
 {
     TfrmBase* form = openLink();
