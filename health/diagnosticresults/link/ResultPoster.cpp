@@ -31,7 +31,9 @@ void ResultPoster::checkCancelled() const
 int ResultPoster::lookupSample(qint64 muestraId)
 {
     checkCancelled();
+    // A reply without the patient row must not leave the sample before's patient for a reply.
     m_dm.tbMuestra->Close();
+    m_dm.tbIngreso->Close();
     TTCPClientCall call(conexion(m_dm), QStringLiteral("getMuestraNovedadLab"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("AreaLab"), m_area);
     call->AddParam(QStringLiteral("MuestraId"), int64_t(muestraId));

@@ -13,12 +13,14 @@ const QStringList kOrdenCols{"IngresoId:I", "NovedadId:I", "ItemId:I",      "Nov
 const QStringList kIngresoCols{"IngresoId:I", "NumeroNit:S20", "Apellido1", "Apellido2",
                                "Nombre1",     "Nombre2",       "FechaNac:D", "SexoMF:S1"};
 
-QByteArray muestra(const QList<QVariantList>& ordenes, const QDateTime& nac = naive::dateTime(1980, 5, 11))
+QByteArray muestra(const QList<QVariantList>& ordenes, const QDateTime& nac = naive::dateTime(1980, 5, 11),
+                   bool paciente = true)
 {
-    return Reply()
-        .table("result", kOrdenCols, ordenes)
-        .table("Ingreso", kIngresoCols, {{1520, "52123", "RODRIGUEZ", "DE LA TORRE", "ANA", "", nac, "F"}})
-        .json();
+    Reply r;
+    r.table("result", kOrdenCols, ordenes);
+    if (paciente)
+        r.table("Ingreso", kIngresoCols, {{1520, "52123", "RODRIGUEZ", "DE LA TORRE", "ANA", "", nac, "F"}});
+    return r.json();
 }
 
 TEST(AstmRecords, TheSampleTextGivesTheNumberTheTubeAndWhetherItNamesASample)
@@ -70,6 +72,7 @@ TEST_F(RecordsTest, AQueryIsAnsweredWithThePatientTheTubesTestsAndTheName)
         QList<QVariantList> ordenes;
         QDateTime nac;
         QStringList expected;   // the lines queued; empty: nothing
+        bool paciente = true;   // the server sends the patient row
     };
     const QString h = QStringLiteral("H|\\^&|||Quorla^1|||||c311|TSDWN^REPLY|P|1");
     const QString c = QStringLiteral("C|1|L|RODRIGUEZ DE LA TORRE         ^ANA                      ^^^|G");
@@ -87,11 +90,16 @@ TEST_F(RecordsTest, AQueryIsAnsweredWithThePatientTheTubesTestsAndTheName)
         {"^^000001234^0", {{1520, 44, 1, 0, 900, "8", "AB", "S", 1}, {1520, 44, 2, 0, 901, "9", "XY", "N", 3}},
          naive::dateTime(1980, 5, 11),
          {h, "P|1|||||||F||||||43^Y", "O|1|000001234|0|^^^9^|R||||||A||||3||||||||||O", c, "L|1|N"}},
+        // A reply without the patient row: the patient of the sample before is not sent.
+        {"^^000001234^0", {{1520, 44, 2, 0, 901, "9", "", "N", 1}}, naive::dateTime(1980, 5, 11),
+         {h, "P|1|||||||||||||0^Y", "O|1|000001234|0|^^^9^|R||||||A||||1||||||||||O",
+          QStringLiteral("C|1|L|%1^%2^^^|G").arg(QString(30, ' '), QString(25, ' ')), "L|1|N"},
+         false},
     };
     TfrmBase* form = openLink();
     ASSERT_TRUE(form);
     for (const Case& k : cases) {
-        reply("THospital.getMuestraNovedadLab", muestra(k.ordenes, k.nac));
+        reply("THospital.getMuestraNovedadLab", muestra(k.ordenes, k.nac, k.paciente));
         analyzer->clear();
         message({"H|\\^&|||c311^1|||||host|TSREQ^REPLY|P|1", QStringLiteral("Q|1|") + QString::fromLatin1(k.range) + "||||||||O",
                  "L|1|N"});
