@@ -146,6 +146,9 @@ void TfrmDiagnosticResultsIRst::doCreateForm(StringList& AParams)
 void TfrmDiagnosticResultsIRst::CargarDatos(qint64 AIngresoId)
 {
     dmLocal->tbDetalle->SetIndexFieldNames(QString());
+    // A reply without one of them leaves nothing of the admission loaded before.
+    dmLocal->tbIngreso->Close();
+    dmLocal->tbNovedad->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLaboratorioImpr"), QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("IngresoId"), int64_t(AIngresoId));
@@ -228,9 +231,13 @@ void TfrmDiagnosticResultsIRst::Descargar()
         // Lab results: the folder is the user's alone (0700), as each PDF in it (0600).
         PrivateFile::makeFolder(carpeta);
         for (FIngresos->First(); !FIngresos->Eof(); FIngresos->Next()) {
-            CargarDatos(FormHelpers::fieldLargeInt(FIngresos, QStringLiteral("IngresoId")));
-            prepararInforme();
+            const qint64 id = FormHelpers::fieldLargeInt(FIngresos, QStringLiteral("IngresoId"));
+            CargarDatos(id);
             TClientDataSet* ingreso = dmLocal->tbIngreso;
+            // The file is named after the admission row: without it, it would be nobody's.
+            if (!ingreso->Active() || ingreso->IsEmpty())
+                throw AppError(QStringLiteral("No se encontró el ingreso %1 para descargar su resultado").arg(id));
+            prepararInforme();
             // The parts of the name are made plain names: the file stays in the folder.
             const QString nombre =
                 SafePath::plainName(FormHelpers::fieldText(ingreso, QStringLiteral("NumeroNit"))) + QLatin1Char('_') +

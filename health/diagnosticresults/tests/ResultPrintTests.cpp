@@ -18,15 +18,18 @@ namespace {
 const QStringList kLabIngresoCols{"IngresoId:I", "HistoriaId:I", "NumeroNit:S20", "NombreBen", "TipoDoc:S4",
                                "FechaNac:D",  "FechaEnt:D",   "SexoMF:S1"};
 
+// Without the admission row when `nit` is null.
 QByteArray laboratorio(int ingreso, const char* nit, const QDateTime& entrada)
 {
-    return Reply()
-        .table("Variables", {"NovedadId:I", "GrupoVar", "OrdenId:I", "VariableId:I", "NombreVar", "Resultado:M"},
-               {{71, "QUIMICA", 1, 1, "GLUCOSA", "95"}, {71, "QUIMICA", 2, 2, "UREA", "30"}})
-        .table("Ingreso", kLabIngresoCols, {{ingreso, 300 + ingreso, nit, "ANA ROJAS", "CC", naive::dateTime(1980, 5, 11), entrada, "F"}})
-        .table("Resultado", {"NovedadId:I", "CodigoSec:S10", "PersonalId:I", "FechaAtn:D"}, {{71, "QUI", 4, entrada}})
-        .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
-        .json();
+    Reply r;
+    r.table("Variables", {"NovedadId:I", "GrupoVar", "OrdenId:I", "VariableId:I", "NombreVar", "Resultado:M"},
+            {{71, "QUIMICA", 1, 1, "GLUCOSA", "95"}, {71, "QUIMICA", 2, 2, "UREA", "30"}});
+    if (nit)
+        r.table("Ingreso", kLabIngresoCols,
+                {{ingreso, 300 + ingreso, nit, "ANA ROJAS", "CC", naive::dateTime(1980, 5, 11), entrada, "F"}});
+    r.table("Resultado", {"NovedadId:I", "CodigoSec:S10", "PersonalId:I", "FechaAtn:D"}, {{71, "QUI", 4, entrada}});
+    r.table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}});
+    return r.json();
 }
 
 class ResultPrintTest : public DiagnosticFixture {
@@ -139,6 +142,32 @@ TEST_F(ResultPrintTest, TheDownloadWritesOnePdfPerAdmissionAndOpensTheFolder)
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).size(), 2);
     EXPECT_EQ(calls("THospitalInf.getLaboratorioImpr").first().paramLines(), QStringList{"IngresoId=1520"});
     EXPECT_EQ(desktop.folders, QStringList{carpeta});
+}
+
+TEST_F(ResultPrintTest, AnAdmissionTheServerSendsNoRowForEndsTheDownloadWithoutTouchingTheOthersFile)
+{
+    server.on("THospitalInf.getLaboratorioImpr", {{"IngresoId", "1520"}},
+              StandInReply::object(laboratorio(1520, "52123", naive::dateTime(2024, 5, 10, 7, 0))));
+    server.on("THospitalInf.getLaboratorioImpr", {{"IngresoId", "1533"}},
+              StandInReply::object(laboratorio(1533, nullptr, naive::dateTime(2024, 4, 2, 7, 0))));
+    reply("THospital.getEquiposLab", equipos());
+    reply("THospital.getAyudasDiagnosticas", lista({{.ingresoId = 1520, .itemId = 1}, {.ingresoId = 1533, .itemId = 2}}));
+    TfrmBase* list = open(QStringLiteral("TfrmDiagnosticResultsView"));
+    ASSERT_TRUE(list);
+    const QString carpeta = ProgramFolder::subFolder(QStringLiteral("Descargas")) + QStringLiteral("Resultados/");
+    onModal(QStringLiteral("TfrmDiagnosticResultsIRst"), [&](TfrmBase& form) {
+        messages.answerDialog(mrYes);
+        fd::click(fd::find<QPushButton>(&form, "btImprimir"));
+        EXPECT_TRUE(form.isEnabled());
+        EXPECT_FALSE(fd::find<QWidget>(&form, "pbDescarga")->isVisibleTo(&form));
+        form.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(list, "acDescargar"));
+    EXPECT_EQ(calls("THospitalInf.getLaboratorioImpr").size(), 2);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No se encontró el ingreso 1533 para descargar su resultado"));
+    // The first admission's file is the only one: the second did not overwrite it.
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"52123_1520_20240510.pdf"});
+    EXPECT_TRUE(desktop.folders.isEmpty());
 }
 
 } // namespace
