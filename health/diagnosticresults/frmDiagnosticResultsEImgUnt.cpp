@@ -59,6 +59,8 @@ TfrmDiagnosticResultsEImg::TfrmDiagnosticResultsEImg(QObject* AOwner) : TfrmBase
             FIngresoId = ingreso;
             cargarProcedimientos();
         } catch (const std::exception& e) {
+            // Its procedures were not read: the same number typed again asks for them again.
+            FIngresoId = 0;
             AErrorText = QString::fromUtf8(e.what());
             AError = true;
         }

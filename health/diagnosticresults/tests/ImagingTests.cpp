@@ -165,6 +165,12 @@ TEST_F(ImagingTest, AStudyInErrorIsTiedToAnAdmissionsProcedureAndOnlyItsRowChang
         EXPECT_EQ(ingreso(dialog, "0"), QString());
         fd::click(fd::find<QPushButton>(&dialog, "btAceptar"));
         EXPECT_EQ(messages.lastText(), QStringLiteral("No se ha especificado el Ingreso al cual asociar el estudio"));
+        // Lines the server failed to give are asked for again when the same number is typed again.
+        server.on("THospital.getNovedadDetalleProc", {{"IngresoId", "56"}},
+                  StandInReply::exception(QStringLiteral("Servidor ocupado")));
+        EXPECT_NE(ingreso(dialog, "56"), QString());
+        EXPECT_EQ(procedimiento->count(), 0);
+        server.on("THospital.getNovedadDetalleProc", {{"IngresoId", "56"}}, StandInReply::object(lineas({{7, "ECOGRAFIA"}})));
         EXPECT_EQ(ingreso(dialog, "56"), QString());
         EXPECT_EQ(lastParams("THospital.getNovedadDetalleProc"), (QStringList{"IngresoId=56", "NovedadId=1"}));
         ASSERT_EQ(procedimiento->count(), 1);
