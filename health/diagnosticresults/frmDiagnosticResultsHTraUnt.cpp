@@ -201,6 +201,9 @@ void TfrmDiagnosticResultsHTra::CargarDatos()
         variables->CancelRange();
         variables->SetIndexFieldNames(QString());
     }
+    // A reply without one of them leaves nothing of the worksheet loaded before.
+    variables->Close();
+    dmLocal->tbEmpresa->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHojaTrabajoLab"), QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("Params"), p);

@@ -80,6 +80,21 @@ TEST_F(WorksheetTest, TheWorksheetOfThePeriodShowsEachRowsVariables)
     for (datos->First(); !datos->Eof(); datos->Next())
         filas << QStringLiteral("%1:%2").arg(datos->FieldByName("IngresoId")->AsInteger()).arg(variables->RecordCount());
     EXPECT_EQ(filas, (QStringList{"1533:3", "1521:1", "1520:1"}));
+
+    // A reply without variables shows none, never those of the worksheet before.
+    reply("THospitalInf.getHojaTrabajoLab",
+          Reply().table("result", {"IngresoId:I", "ProductoId:I", "SiglaProd:S10", "FechaEnt:D", "NombreProd", "NombreBen"},
+                        {{1540, 900, "QUI", naive::dateTime(2024, 5, 10, 8), "GLUCOSA", "EVA RUIZ"}}));
+    item(form, "acPreliminar");
+    ASSERT_EQ(calls("THospitalInf.getHojaTrabajoLab").size(), 2);
+    datos = print->dbDatos1->dataSet();
+    variables = print->dbDatos7->dataSet();
+    ASSERT_TRUE(datos && variables);
+    filas.clear();
+    for (datos->First(); !datos->Eof(); datos->Next())
+        filas << QStringLiteral("%1:%2").arg(datos->FieldByName("IngresoId")->AsInteger())
+                     .arg(variables->Active() ? variables->RecordCount() : 0);
+    EXPECT_EQ(filas, QStringList{"1540:0"});
 }
 
 TEST_F(WorksheetTest, TheDesignerNeedsTheDesignRight)
