@@ -10,6 +10,7 @@
 #include "framework/formfoundation/files/ServerPhoto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
@@ -765,6 +766,34 @@ void TfrmThirdPartyRegistryEdit::extraChecks()
         VerificarRequerido(campo(QStringLiteral("dbTelefono")), QStringLiteral("No se ha especificado un numero de Teléfono"));
         VerificarRequerido(campo(QStringLiteral("dbEMail")),
                            QStringLiteral("No se ha especificado una dirección de Correo Electrónico"));
+        verificarCondiciones();
+    }
+}
+
+void TfrmThirdPartyRegistryEdit::verificarCondiciones()
+{
+    TClientDataSet* rec = dm()->tbTercero;
+    // A customer's terms are a share of the price or an amount owed: none can be below
+    // zero, nor a share above the whole. Terms the user may not change are not held to it.
+    const Currency cien = Currency::fromInt(100);
+    const struct {
+        const char* box;
+        const char* field;
+        bool porcentaje;
+        const char* mensaje;
+    } condiciones[] = {
+        {"dbDescuento", "Descuento", true, "El porcentaje de descuento especificado no es un valor válido"},
+        {"dbCupo", "Cupo", false, "El cupo de cartera especificado no es un valor válido"},
+        {"dbComision", "Comision", true, "El porcentaje de comisión especificado no es un valor válido"},
+    };
+    for (const auto& c : condiciones) {
+        QWidget* box = campo(QLatin1String(c.box));
+        TField* field = rec->FindField(QLatin1String(c.field));
+        if (!box->isEnabled() || !field || field->IsNull())
+            continue;
+        const Currency valor = field->AsCurrency();
+        if (valor < Currency() || (c.porcentaje && valor > cien))
+            RaiseException(box, QString::fromUtf8(c.mensaje));
     }
 }
 

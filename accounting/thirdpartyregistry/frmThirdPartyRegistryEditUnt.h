@@ -65,6 +65,8 @@ private:
     TdmThirdPartyRegistry* dm() const;
     void colocarCampos();
     void crearContactos();
+    // A customer's discount, credit limit and commission, each in its range.
+    void verificarCondiciones();
     QString valor(const QString& AField) const;
     // The value a box shows now (a combo's chosen item).
     QString valorEditor(const QString& AName) const;

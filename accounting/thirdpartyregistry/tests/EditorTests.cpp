@@ -226,6 +226,50 @@ TEST_F(EditorTest, SavingAsksACustomersEMailAndCopiesTheCodeAsIdentification)
     }
 }
 
+TEST_F(EditorTest, ACustomersTermsAreRefusedBelowZeroAndSharesAboveTheWhole)
+{
+    QVariantMap cliente = zapata();
+    cliente["Cliente"] = "S";
+    cliente["EMail"] = "pagos@zapata.co";
+    const QString descuento = QStringLiteral("El porcentaje de descuento especificado no es un valor válido");
+    const QString cupo = QStringLiteral("El cupo de cartera especificado no es un valor válido");
+    const QString comision = QStringLiteral("El porcentaje de comisión especificado no es un valor válido");
+    const struct {
+        const char* field;
+        QVariant value;
+        QString message;   // "" saves
+    } cases[] = {{"Descuento", -5, descuento},      {"Descuento", 100.01, descuento}, {"Descuento", 100, QString()},
+                 {"Cupo", "-0.01", cupo},           {"Cupo", "2500000", QString()},   {"Comision", -1, comision},
+                 {"Comision", 150, comision},       {"Comision", 0, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + "=" + c.value.toString().toStdString());
+        reply(QStringLiteral("TContable.getTerceroParams"), cargaTercero(cliente));
+        const int sent = int(calls(QStringLiteral("TContable.ActualizarTercero")).size());
+        QPointer<TfrmBase> f = openEditor(1);
+        set(f, QLatin1String(c.field), c.value);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(aceptar(f).isEmpty());
+            EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarTercero")).size(), sent + 1);
+        } else {
+            EXPECT_EQ(aceptar(f), QStringList{c.message});
+            EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarTercero")).size(), sent);
+            if (f)
+                f->Close(mrCancel);
+        }
+    }
+
+    // A supplier's record carries no customer terms to hold, nor do terms the user may not change.
+    QVariantMap proveedor = zapata();
+    proveedor["Descuento"] = -5;
+    reply(QStringLiteral("TContable.getTerceroParams"), cargaTercero(proveedor));
+    EXPECT_TRUE(aceptar(openEditor(1)).isEmpty());
+    cliente["Cupo"] = "-1";
+    permisos(QStringLiteral("RUN=S,MOD=S"));
+    clock->advanceSecs(120);
+    reply(QStringLiteral("TContable.getTerceroParams"), cargaTercero(cliente));
+    EXPECT_TRUE(aceptar(openEditor(1)).isEmpty());
+}
+
 TEST_F(EditorTest, CodeBoxesAreCheckedWhenLeft)
 {
     reply(QStringLiteral("TInventar.getTarifaImptoXCod"),
