@@ -825,6 +825,12 @@ void TfrmThirdPartyRegistryEdit::abrirContacto(int AOperacion)
     auto* d = dm();
     if (AOperacion != 0 && !GridHaveRecords(tvContacto))
         return;
+    // A contact is stored under its third party: one not saved yet has no id to hold it.
+    if (AOperacion == 0 && valor(QStringLiteral("TerceroId")).toLongLong() <= 0) {
+        MessageService::instance().showMessage(
+            QStringLiteral("Guarde primero el tercero para poder agregarle contactos."));
+        return;
+    }
     StringList params;
     params.add(QStringLiteral("Operacion=%1").arg(AOperacion));
     params.add(QStringLiteral("TerceroId=") + valor(QStringLiteral("TerceroId")));

@@ -447,6 +447,22 @@ TEST_F(EditorTest, ContactsAskTheirPositionAndNotTheirEMail)
     EXPECT_EQ(find<TClientDataSet>(f, "tbContacto")->RecordCount(), 1);
 }
 
+TEST_F(EditorTest, ANewPartyTakesNoContactUntilItIsSaved)
+{
+    // The contact would be stored under no third party: the dialog is not even opened.
+    TfrmBase* f = openEditor(0);
+    bool abierto = false;
+    onModal(QStringLiteral("TfrmThirdPartyRegistryCont"), [&](TfrmBase& c) {
+        abierto = true;
+        c.Close(mrCancel);
+    });
+    const int before = int(messages.texts().size());
+    fd::trigger(f, QStringLiteral("acNuevo"));
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(messages.texts().mid(before), QStringList{"Guarde primero el tercero para poder agregarle contactos."});
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getTerceroCnt")).isEmpty());
+}
+
 } // namespace
 } // namespace tprtest
 
