@@ -62,6 +62,8 @@ CodeCheck clasificacion(int ANumero)
             .cls = "TInventar",
             .method = "getClasificaProdXCodigo",
             .params = {{.src = CodeCheckParam::Tag, .name = "CodClasif"}, {.src = CodeCheckParam::Text, .name = "CodigoAlt"}},
+            // A classification taken away takes its id and name with it.
+            .emptiedClears = {QStringLiteral("CodigoClas") + n, QStringLiteral("NombreClas") + n},
             .refusals = {{.kind = CodeRefusal::NoRow, .message = "El valor especificado no es un valor válido"}},
             .assign = {{QStringLiteral("NombreClas") + n, "NombreClas"}, {QStringLiteral("CodigoClas") + n, "CodigoClas"}}};
 }

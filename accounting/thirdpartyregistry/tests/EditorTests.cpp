@@ -293,6 +293,16 @@ TEST_F(EditorTest, CodeBoxesAreCheckedWhenLeft)
     EXPECT_EQ(typeAndLeave(f, "dbCodigoClas2", "A1"), QString());
     EXPECT_EQ(lastParams(QStringLiteral("TInventar.getClasificaProdXCodigo")), (QStringList{"CodClasif=12", "CodigoAlt=A1"}));
     EXPECT_EQ(campo(f, "NombreClas2"), QStringLiteral("CANAL A"));
+    // Emptied, the classification no longer stands in the record under its old id.
+    auto* clas = find<LookupComboBox>(f, "dbCodigoClas2");
+    fd::focus(clas);
+    fd::pressKey(clas, Qt::Key_Backspace);
+    fd::pressKey(clas, Qt::Key_Backspace);
+    QString error;
+    EXPECT_TRUE(DataEditor::of(clas)->validateEdit(&error)) << error.toStdString();
+    EXPECT_EQ(campo(f, "CodigoCAlt2"), QString());
+    EXPECT_EQ(campo(f, "CodigoClas2"), QStringLiteral("0"));
+    EXPECT_EQ(campo(f, "NombreClas2"), QString());
 }
 
 TEST_F(EditorTest, APickListFillsItsBoxWhichIsCheckedOnLeaving)
