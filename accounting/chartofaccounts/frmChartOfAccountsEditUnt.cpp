@@ -59,6 +59,7 @@ CodeCheck contrapartida()
 {
     CodeCheck c = accountCheck(QStringLiteral("dbCuentaNIF"), {}, QStringLiteral("getCuentaContableMin"));
     c.assign = {{"NombreCtaNIF", "NombreCuenta"}};
+    c.emptiedClears = {QStringLiteral("NombreCtaNIF")};
     return c;
 }
 
@@ -66,6 +67,8 @@ CodeCheck tercero()
 {
     CodeCheck c = thirdPartyCheck(QStringLiteral("dbNumeroNit"));
     c.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
+    // The account takes no third party once its box is emptied.
+    c.emptiedClears = {QStringLiteral("TerceroId"), QStringLiteral("NombreTerc")};
     return c;
 }
 
@@ -158,8 +161,13 @@ const CatalogEditorSpec kEdit{
     .checks = {porCodigo("dbConcDIANId", "getConceptoDIAN", "ConcDIANId", "El concepto especificado no es un concepto DIAN válido",
                          {{"NombreDIAN", "NombreDIAN"}}),
                contrapartida(),
-               porCodigo("dbCodigogrp", "getGrupoNIF", "CodigoGrp", "El Grupo especificado no es un Grupo NIIF válido",
-                         {{"Nombregrp", "Nombregrp"}, {"GrupoNifId", "GrupoNifId"}}),
+               // An emptied group takes its id with it: the account then belongs to no group.
+               [] {
+                   CodeCheck c = porCodigo("dbCodigogrp", "getGrupoNIF", "CodigoGrp", "El Grupo especificado no es un Grupo NIIF válido",
+                                           {{"Nombregrp", "Nombregrp"}, {"GrupoNifId", "GrupoNifId"}});
+                   c.emptiedClears = {QStringLiteral("GrupoNifId"), QStringLiteral("Nombregrp")};
+                   return c;
+               }(),
                tercero()},
     .picks = {{.objectName = "dbNumeroNit", .library = "THIRDPARTYREGISTRY.BPL", .cls = "TfrmThirdPartyRegistryView"}},
     .saveMethod = "ActualizarCuenta",

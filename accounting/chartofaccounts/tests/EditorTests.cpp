@@ -187,6 +187,18 @@ TEST_F(AccountEditorTest, TheLookUpsCheckTheirCodes)
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getGrupoNIF")), QStringList{"CodigoGrp=G01"});
     EXPECT_EQ(campo(f, "GrupoNifId"), QStringLiteral("3"));
     EXPECT_EQ(campo(f, "Nombregrp"), QStringLiteral("EFECTIVO"));
+    // Emptied, a box takes the id and name it brought with it.
+    const auto vaciar = [f](const char* box) {
+        auto* line = find<QLineEdit>(f, QLatin1String(box));
+        fd::focus(line);
+        line->selectAll();
+        fd::pressKey(line, Qt::Key_Backspace);
+        QString error;
+        EXPECT_TRUE(DataEditor::of(line)->validateEdit(&error)) << error.toStdString();
+    };
+    vaciar("dbCodigogrp");
+    EXPECT_EQ(campo(f, "GrupoNifId"), QStringLiteral("0"));
+    EXPECT_EQ(campo(f, "Nombregrp"), QString());
     behaviour->button(1)->click();
     EXPECT_FALSE(visible(f, "dbCuentaNIF"));
 
@@ -200,6 +212,10 @@ TEST_F(AccountEditorTest, TheLookUpsCheckTheirCodes)
     EXPECT_EQ(campo(f, "NombreTerc"), QStringLiteral("ZAPATA Y CIA"));
     reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table("result", {"TerceroId:I", "NombreTerc"}, {}));
     EXPECT_EQ(typeAndLeave(f, "dbNumeroNit", "1"), QStringLiteral("El Número de Identificación especificado no es válido"));
+    vaciar("dbNumeroNit");
+    EXPECT_EQ(campo(f, "NumeroNit"), QString());
+    EXPECT_EQ(campo(f, "TerceroId"), QStringLiteral("0"));
+    EXPECT_EQ(campo(f, "NombreTerc"), QString());
 }
 
 TEST_F(AccountEditorTest, TheThirdPartyIsPickedFromItsListAndCheckedOnLeaving)
