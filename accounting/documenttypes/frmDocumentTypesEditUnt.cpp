@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
@@ -386,6 +387,12 @@ void TfrmDocumentTypesEdit::extraChecks()
     QWidget* scope = requireControl(QStringLiteral("dbAlcance"));
     if (alcance().isEmpty())
         RaiseException(scope, QStringLiteral("No se ha especificado el alcance del Tipo de Documento"));
+    // The tip of a sale is a share of it: from none to the whole sale.
+    if (alcance() == QLatin1String("FV"))
+        if (TField* tasa = tbRegistro()->FindField(QStringLiteral("TasaPropina")); tasa && !tasa->IsNull())
+            if (const Currency t = tasa->AsCurrency(); t < Currency() || t > Currency::fromInt(100))
+                RaiseException(requireControl(QStringLiteral("dbTasaPropina")),
+                               QStringLiteral("La tasa de propina especificada no es un valor válido"));
     if (FOperacion() != rcAdd)
         return;
     // A new code may not hold the characters the numbering and the file names use.

@@ -8,6 +8,7 @@
 #include "accounting/documenttypes/tests/EditorFixture.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <string>
 
@@ -109,6 +110,38 @@ TEST_F(TypeEditorTest, ANewTypeHasNoScopeUntilChosenAndItsCodeIsChecked)
     const auto* done = request(QStringLiteral("TfrmDocumentTypesEdit"));
     ASSERT_NE(done, nullptr);
     EXPECT_TRUE(done->results.contains(QStringLiteral("Operacion=0")));
+}
+
+TEST_F(TypeEditorTest, ASalesTipIsAShareFromNoneToTheWholeSale)
+{
+    reply(QStringLiteral("TContable.ActualizarTipoDoc"),
+          Reply().table("result", {"TipoDocId:S4", "NombreTDoc:S60", "Alcance:S2"}, {{"FV1", "FACTURA DE VENTA", "FV"}}));
+    const QVariantMap venta{{"TipoDocId", "FV1"}, {"Alcance", "FV"}, {"NombreTDoc", "FACTURA DE VENTA"}, {"TasaPropina", 10}};
+    const QString refused = QStringLiteral("La tasa de propina especificada no es un valor válido");
+    const struct {
+        const char* tasa;
+        QString message;   // "" saves
+    } cases[] = {{"-5", refused}, {"100.5", refused}, {"100", QString()}, {"0", QString()}, {"8", QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tasa);
+        reply(QStringLiteral("TContable.getTipoDocumentoMon"), tipoReply(venta));
+        const int sent = int(calls(QStringLiteral("TContable.ActualizarTipoDoc")).size());
+        QPointer<CatalogEditorForm> f = editor(1, QStringLiteral("FV1"));
+        ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+        catalog->type(*f, QStringLiteral("dbTasaPropina"), QLatin1String(c.tasa));
+        EXPECT_EQ(catalog->accept(*f), c.message);
+        EXPECT_EQ(int(calls(QStringLiteral("TContable.ActualizarTipoDoc")).size()), sent + (c.message.isEmpty() ? 1 : 0));
+        if (f)
+            f->Close(mrCancel);
+    }
+    // Only a sale takes a tip: another scope's record is not held to it.
+    QVariantMap recibo = venta;
+    recibo["Alcance"] = "RC";
+    recibo["TasaPropina"] = -5;
+    reply(QStringLiteral("TContable.getTipoDocumentoMon"), tipoReply(recibo));
+    CatalogEditorForm* f = editor(1, QStringLiteral("FV1"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(catalog->accept(*f), QString());
 }
 
 TEST_F(TypeEditorTest, EachScopeShowsItsPagesAndFields)
