@@ -237,6 +237,11 @@ void checkRequired(ProcessPanel& p)
     VerificarRequerido(f.dbCuentaNueva, QStringLiteral("No se ha especificado la nueva Cuenta"));
     VerificarRequerido(f.edFechaIni, QStringLiteral("No se ha especificado la Fecha Inicial"));
     VerificarRequerido(f.edFechaFin, QStringLiteral("No se ha especificado la Fecha Final"));
+    // A range turned around holds no document: the swap would change nothing and still be told done.
+    if (f.edFechaIni->Date() > f.edFechaFin->Date())
+        RaiseException(f.edFechaIni, QStringLiteral("La Fecha Inicial no puede ser posterior a la Fecha Final"));
+    if (f.edDocumento->Value() > 0 && f.edDocFinal->Value() > 0 && f.edDocumento->Value() > f.edDocFinal->Value())
+        RaiseException(f.edDocumento, QStringLiteral("El Documento inicial no puede ser mayor que el Documento final"));
     filterLists(f);
 }
 

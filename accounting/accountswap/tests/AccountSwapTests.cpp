@@ -159,6 +159,37 @@ TEST_F(AccountSwap, TheAccountsAndDatesAreRequiredInOrder)
     EXPECT_TRUE(calls(kSwap).isEmpty());
 }
 
+TEST_F(AccountSwap, ARangeTurnedAroundIsRefusedBeforeAnythingIsAsked)
+{
+    const QString fechas = QStringLiteral("La Fecha Inicial no puede ser posterior a la Fecha Final");
+    const QString documentos = QStringLiteral("El Documento inicial no puede ser mayor que el Documento final");
+    const struct {
+        int diaIni, diaFin, docIni, docFin;   // days of February 2024; 0: no number
+        QString refused;                      // "" swaps
+    } cases[] = {{10, 9, 0, 0, fechas},  {10, 10, 0, 0, QString()}, {1, 29, 50, 40, documentos},
+                 {1, 29, 40, 40, QString()}, {1, 29, 50, 0, QString()}, {1, 29, 0, 40, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.diaIni << "-" << c.diaFin << " " << c.docIni << "-" << c.docFin);
+        ProcessPanel* p = form();
+        ASSERT_TRUE(p);
+        accounts(p);
+        find<DateEdit>(p, QStringLiteral("edFechaIni"))->setDate(naive::dateTime(2024, 2, c.diaIni));
+        find<DateEdit>(p, QStringLiteral("edFechaFin"))->setDate(naive::dateTime(2024, 2, c.diaFin));
+        find<SpinEdit>(p, QStringLiteral("edDocumento"))->setValueByCode(c.docIni);
+        find<SpinEdit>(p, QStringLiteral("edDocFinal"))->setValueByCode(c.docFin);
+        const int sent = int(calls(kSwap).size());
+        const QStringList told = accept(p);
+        if (c.refused.isEmpty()) {
+            EXPECT_EQ(told.value(1), QStringLiteral("Cambio Realizado con Exito"));
+            EXPECT_EQ(int(calls(kSwap).size()), sent + 1);
+        } else {
+            EXPECT_EQ(told, QStringList{c.refused});
+            EXPECT_EQ(int(calls(kSwap).size()), sent);
+        }
+        p->Close(mrCancel);
+    }
+}
+
 TEST_F(AccountSwap, TheSwapIsConfirmedAndSendsTheFiltersAsTheServerReadsThem)
 {
     ProcessPanel* p = form();
