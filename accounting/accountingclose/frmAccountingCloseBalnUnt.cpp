@@ -5,6 +5,7 @@
 #include "accounting/accountingclose/dmAccountingCloseUnt.h"
 #include "accounting/common/BooksChoice.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ProcessPanel.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -39,6 +40,13 @@ const ProcessSpec kBalances{
                .enabled =
                    [](ProcessPanel& p) {
                        return PeriodCombo::hasPeriod(combo(p, kCbPerIni)) && PeriodCombo::hasPeriod(combo(p, kCbPerFin));
+                   },
+               // A range turned around holds no period: nothing would be checked, and nothing is told.
+               .checks =
+                   [](ProcessPanel& p) {
+                       if (PeriodCombo::periodoId(combo(p, kCbPerIni)) > PeriodCombo::periodoId(combo(p, kCbPerFin)))
+                           RaiseException(&combo(p, kCbPerIni),
+                                          QStringLiteral("El Periodo Inicial no puede ser posterior al Periodo Final"));
                    },
                .question =
                    [](ProcessPanel&) {

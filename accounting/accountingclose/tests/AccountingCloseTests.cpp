@@ -256,4 +256,27 @@ TEST_F(AccountingClose, TheBalanceCheckRunsOverTheLatestPeriodInTheBooksChosen)
     EXPECT_EQ(calls("TContable.getPeriodosContables").size(), 3);
 }
 
+TEST_F(AccountingClose, ABalanceCheckOfARangeTurnedAroundIsRefusedBeforeTheQuestion)
+{
+    reply("TContable.getPeriodosContables",
+          Reply().table("result", kCols, {{202402, "FEBRERO 2024"}, {202413, "CIERRE 2024"}, {202312, "DICIEMBRE 2023"}}));
+    reply("TContable.VerificarBalancePeriodos", Reply().value("result", true));
+    ProcessPanel* p = form("TfrmAccountingCloseBaln");
+    ASSERT_TRUE(p);
+    // Latest first: index 0 is 202413, 2 is 202312.
+    combo(p, "cbPerIni")->setCurrentIndex(0);
+    combo(p, "cbPerFin")->setCurrentIndex(2);
+    messages.clear();
+    messages.answerDialog(mrYes);
+    run(p, QStringLiteral("acVerificar"));
+    EXPECT_EQ(messages.texts(), QStringList{"El Periodo Inicial no puede ser posterior al Periodo Final"});
+    EXPECT_TRUE(calls("TContable.VerificarBalancePeriodos").isEmpty());
+    // One period alone is a range.
+    combo(p, "cbPerFin")->setCurrentIndex(0);
+    messages.clear();
+    messages.answerDialog(mrYes);
+    run(p, QStringLiteral("acVerificar"));
+    EXPECT_EQ(lastParams("TContable.VerificarBalancePeriodos"), (QStringList{"Sistema=0", "PeriodoIni=202413", "PeriodoFin=202413"}));
+}
+
 } // namespace
