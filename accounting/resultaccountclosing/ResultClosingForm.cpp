@@ -98,6 +98,7 @@ void ResultClosingForm::doCreateForm(StringList& AParams)
     // A type numbered by hand proposes its next number; the server numbers the others.
     tipo.after = [this](TClientDataSet& AReply, DataEditor&) {
         const bool manual = AReply.FieldByName(QStringLiteral("Numeracion"))->AsString() == QLatin1String("M");
+        FNumeroManual = manual;
         edDocumento->setEnabled(manual);
         edDocumento->setValueByCode(manual ? AReply.FieldByName(QStringLiteral("Consecutivo"))->AsInteger() + 1 : 0);
     };
@@ -126,7 +127,8 @@ TClientDataSet& ResultClosingForm::startParams(bool AByCostCentre)
     params.Append();
     params.FieldByName(QStringLiteral("SucursalId"))->SetAsInteger(int(edSucursal->Tag()));
     params.FieldByName(QStringLiteral("TipoDocId"))->SetAsString(edTipoDocId->text().trimmed());
-    params.FieldByName(QStringLiteral("Documento"))->SetAsInteger(edDocumento->Value());
+    // The server numbers the other types: the number it gave last time is not asked for again.
+    params.FieldByName(QStringLiteral("Documento"))->SetAsInteger(FNumeroManual ? edDocumento->Value() : 0);
     params.FieldByName(QStringLiteral("CierrexCostos"))->SetAsString(AByCostCentre ? QStringLiteral("S") : QStringLiteral("N"));
     return params;
 }

@@ -51,4 +51,6 @@ protected:
 
 private:
     TFindCont2* FFind = nullptr;
+    // The chosen type is numbered by hand: only then does the number box's value travel.
+    bool FNumeroManual = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "testing/moduletest/ModuleFixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -241,6 +242,27 @@ TEST_F(ResultAccountClosing, TheYearEndVoucherSendsItsRecordRemembersTheAccounts
     ProcessPanel* again = form("TfrmResultAccountClosingView");
     ASSERT_TRUE(again);
     EXPECT_EQ(text(again, "dbCuentaUtl"), QStringLiteral("3605.01"));
+}
+
+TEST_F(ResultAccountClosing, AServerNumberedTypeSendsNoNumberAgainAfterAVoucherIsGenerated)
+{
+    for (const char* cls : {"TfrmResultAccountClosingView", "TfrmResultAccountClosingCier"}) {
+        SCOPED_TRACE(cls);
+        ProcessPanel* p = form(cls);
+        ASSERT_TRUE(p);
+        if (auto* cierre = p->findChild<QComboBox*>(QStringLiteral("cbCierreId")))
+            cierre->setCurrentIndex(0);
+        ASSERT_EQ(typeAndLeave(p, QStringLiteral("edTipoDocId"), QStringLiteral("CA")), QString());
+        const QString method = QLatin1String(cls) == QLatin1String("TfrmResultAccountClosingView") ? kCierre : kCostos;
+        reply(method, Reply().table("result", {"Documento:I"}, {{78}}));
+        ASSERT_EQ(accept(p).size(), 1);
+        EXPECT_EQ(spin(p, "edDocumento")->Value(), 78);   // shown, as the server gave it
+        EXPECT_EQ(sent(method).value("Documento").toInt(), 0);
+        reply(method, Reply().table("result", {"Documento:I"}, {{79}}));
+        ASSERT_EQ(accept(p).size(), 1);
+        EXPECT_EQ(sent(method).value("Documento").toInt(), 0);
+        p->Close();
+    }
 }
 
 TEST_F(ResultAccountClosing, AVoucherReplyWithoutItsNumberIsNotReportedAsGenerated)
