@@ -547,7 +547,12 @@ void ChildhoodGrowth::PesoPropertiesEditValueChanged()
         classifyAdolescent(peso, talla);
         return;
     }
-    if (peso > 0 && talla > 0) {
+    if (!(peso > 0 && talla > 0)) {
+        // A measure taken back leaves no band of the measures that were there before.
+        for (const childhood::Indicator& ind : childhood::indicators(m_options.record))
+            if (ind.indicator != GrowthIndicator::HeadForAge)
+                GrowthClassifier::showBand(m_form, *GrowthClassifier::table(m_options.record, ind.indicator), -1);
+    } else {
         try {
             imc = Scales::bodyMassIndex(peso, talla);
             if (m_options.record == GrowthRecord::Childhood) {
@@ -621,8 +626,10 @@ void ChildhoodGrowth::PerimetroCefalicoPropertiesEditValueChanged()
     const QString v = FormControls::valueText(childhood::ctl(m_form, "PerimetroCefalico"));
     FormControls::setValue(childhood::ctl(m_form, "PerimetroCef"), v.isEmpty() ? QVariant() : QVariant(v));
     const double perimetro = childhood::number(m_form, "PerimetroCefalico");
-    if (!(perimetro > 0))
+    if (!(perimetro > 0)) {
+        GrowthClassifier::showBand(m_form, *GrowthClassifier::table(m_options.record, GrowthIndicator::HeadForAge), -1);
         return;
+    }
     try {
         Desviacion(GrowthIndicator::HeadForAge, m_months, perimetro);
     } catch (...) {

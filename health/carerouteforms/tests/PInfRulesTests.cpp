@@ -278,6 +278,35 @@ TEST_F(ReglasPrimeraInfancia, TheMeasuresAreClassedAgainstTheCurvesReadOnceForTh
     closeForm(form);
 }
 
+TEST_F(ReglasPrimeraInfancia, AMeasureTakenBackLeavesNoBandOfItsIndicators)
+{
+    // 10 kg at 75 cm and a head of 46 cm band every indicator; each measure then taken
+    // back to 0 or below leaves its indicators' flags at "N" and the others as they were.
+    const QStringList peso{"ClasPTRg6", "PTRg6", "ClasTERg1", "TERg1", "ClasIMCRg5", "IMCRg5", "ClasPERg1", "PERg1"};
+    const QStringList cabeza{"ClasPCERg1", "PCERg1"};
+    const struct {
+        const char* medida;
+        double valor;
+        QStringList quedan;
+    } casos[] = {
+        {"Talla", 0, cabeza},
+        {"Peso", 0, cabeza},
+        {"Peso", -10, cabeza},
+        {"PerimetroCefalico", 0, peso},
+    };
+    for (const auto& c : casos) {
+        TfrmBase* form = open(kPInf, {"IngresoId=10"});
+        for (const auto& [m, v] : {std::pair{"Peso", 10}, {"Talla", 75}, {"PerimetroCefalico", 46}})
+            EXPECT_EQ(typeInto(form, m, v), QString()) << m;
+        ASSERT_EQ(todosMarcados(form), peso + cabeza);
+        EXPECT_EQ(typeInto(form, c.medida, c.valor), QString()) << c.medida;
+        EXPECT_EQ(todosMarcados(form), c.quedan) << c.medida << " " << c.valor;
+        if (qstrcmp(c.medida, "PerimetroCefalico") != 0)
+            EXPECT_EQ(value(form, "IMC"), QStringLiteral("0")) << c.medida;
+        closeForm(form);
+    }
+}
+
 TEST_F(ReglasPrimeraInfancia, WithoutTheChildsSexOrTheCurvesTheIndexIsZeroAndNothingIsShown)
 {
     // No sex: nothing is asked, no band.
