@@ -981,7 +981,8 @@ void TfrmCareRouteFormsPInf::ValidarDatosMiembro()
         FormControls::setValue(pinf::host(this, "ValorVale"), QString::fromLatin1(ValeCount::kAnswered));
     double hemoglobina = 0;
     FormControls::numberValue(pinf::host(this, "Hemoglobina"), hemoglobina);
-    if (pinf::dateValue(pinf::host(this, "FechaTHemo")).isValid() && hemoglobina == 0)
+    // A value below zero is no haemoglobin either.
+    if (pinf::dateValue(pinf::host(this, "FechaTHemo")).isValid() && hemoglobina <= 0)
         RaiseException(pinf::host(this, "Hemoglobina"), QStringLiteral("No se ha especificado el Valor de la Hemoglobina"));
 
     const QString desparasitado = FormControls::valueText(pinf::host(this, "Adesparacitacion"));

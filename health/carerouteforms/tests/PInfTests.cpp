@@ -108,6 +108,13 @@ TEST_F(PrimeraInfancia, EachCheckStopsTheSaveWithItsMessageAndNothingSent)
          " La fecha no puede ser mayor que la de la consulta"},
         {"hemoglobina", [](TfrmBase* f) { setDate(f, "FechaTHemo", dateTime(2024, 2, 1)); },
          "No se ha especificado el Valor de la Hemoglobina"},
+        {"hemoglobina negativa",
+         [](TfrmBase* f) {
+             FormControls::setValue(at(f, "AnemiaDetect"), QStringLiteral("SI"));
+             EXPECT_EQ(typeInto(f, "Hemoglobina", -11), QString());
+             setDate(f, "FechaTHemo", dateTime(2024, 2, 1));
+         },
+         "No se ha especificado el Valor de la Hemoglobina"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
