@@ -906,9 +906,9 @@ void TfrmCareRouteFormsAdol::cinturaPropertiesEditValueChanged()
     const AdolescentRecord::Waist w =
         AdolescentRecord::waist(ASexoMF, adol::number(this, "cintura"), adol::number(this, "cadera"));
     FormControls::setValue(adol::host(this, "LbCircCin"), w.threshold);
+    // The classification's copy of the waist: none once the waist is taken back.
     const double cintura = adol::number(this, "cintura");
-    if (cintura > 0)
-        FormControls::setValue(adol::host(this, "CirCintEdit"), cintura);
+    FormControls::setValue(adol::host(this, "CirCintEdit"), cintura > 0 ? cintura : 0.0);
     const QString marca = w.abdominalObesity ? QStringLiteral("S") : QStringLiteral("N");
     FormControls::setValue(adol::host(this, "CircCin"), marca);
     FormControls::setValue(adol::host(this, "ClasCircCin"), marca);

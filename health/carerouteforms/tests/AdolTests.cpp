@@ -249,6 +249,11 @@ TEST_F(Adolescencia, TheWaistMarksAbdominalObesityByTheSexAndGivesTheWaistHipInd
         EXPECT_EQ(val(form, "CircCin"), QString::fromLatin1(c.marca));
         EXPECT_EQ(val(form, "ClasCircCin"), QString::fromLatin1(c.marca));
         EXPECT_EQ(val(form, "ICC"), QString::fromLatin1(c.icc));
+        // The waist taken back: its copy and its mark go with it.
+        set(form, "cintura", 0);
+        EXPECT_EQ(val(form, "CirCintEdit"), QStringLiteral("0"));
+        EXPECT_EQ(val(form, "CircCin"), QStringLiteral("N"));
+        EXPECT_EQ(val(form, "ICC"), QStringLiteral("0"));
         closeForm(form);
     }
 }
