@@ -1174,8 +1174,8 @@ void TfrmCareRouteFormsAtPr::PerAbdominalPropertiesChange()
     const bool mujer = ASexoMF == QLatin1String("F");
     const bool sobre = cintura > 0 && mujer && cintura >= 80;
     FormControls::setValue(atpr::host(this, "LbCircCin"), QStringLiteral("≥ 80"));
-    if (cintura > 0)
-        FormControls::setValue(atpr::host(this, "CirCintEdit"), cintura);
+    // The classification's copy of the waist: none once the waist is taken back.
+    FormControls::setValue(atpr::host(this, "CirCintEdit"), cintura > 0 ? cintura : 0.0);
     for (const char* name : {"CircCin", "ClasCircCin"})
         FormControls::setValue(atpr::host(this, name), sobre ? QStringLiteral("S") : QStringLiteral("N"));
     FormControls::setValue(atpr::host(this, "ICC"), Anthropometry::waistHipRatio(cintura, cadera));

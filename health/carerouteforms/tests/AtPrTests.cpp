@@ -372,6 +372,12 @@ TEST_F(Preconcepcion, TheWaistFlagsAWomanAndGivesHerRiskAndTheHipItsIndex)
         EXPECT_EQ(value(form, "RiesgoPerimAbdominal"), QString::fromLatin1(c.riesgo));
         EXPECT_EQ(value(form, "ICC"), QString::fromLatin1(c.icc));
         EXPECT_EQ(value(form, "LbCircCin"), QStringLiteral("≥ 80"));
+        EXPECT_EQ(value(form, "CirCintEdit"), QString::number(c.cintura));
+        // The waist taken back: its copy, its mark and its risk go with it.
+        EXPECT_EQ(typeInto(form, "PerAbdominal", 0), QString());
+        EXPECT_EQ(value(form, "CirCintEdit"), QStringLiteral("0"));
+        EXPECT_EQ(value(form, "CircCin"), QStringLiteral("N"));
+        EXPECT_EQ(value(form, "RiesgoPerimAbdominal"), QString());
         closeForm(form);
     }
 }
