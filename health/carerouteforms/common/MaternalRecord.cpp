@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 // The module builds as one unit: this file's names stay in `mat`.
@@ -592,7 +593,9 @@ void MaternalRecordForm::saveCheckConditions(SaveChecks& AChecks)
                   return fum != std::numeric_limits<qint64>::min() && mat::dia(ctl("FUP")) >= fum;
               })
         .rule("partos", [this] {
-            return numero("CantidadEmbProl") + numero("CantidadPartPrem") + numero("CantidadPartTermino")
+            // A negative count makes no room for the others.
+            auto cantidad = [this](const char* name) { return std::max(0.0, numero(name)); };
+            return cantidad("CantidadEmbProl") + cantidad("CantidadPartPrem") + cantidad("CantidadPartTermino")
                    > numero("PartosNormales") + numero("Cesareas");
         });
 }

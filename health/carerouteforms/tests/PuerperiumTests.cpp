@@ -291,6 +291,12 @@ TEST_F(Puerperio, TheSaveChecksRunInTheirOrderEachOnItsControl)
     set(form, "CantidadEmbProl", 2);
     EXPECT_EQ(accept(form), QStringLiteral("la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a "
                                            "términos no puede ser mayor a la sumatoria de los partos normales y cesareas "));
+    // A negative count of premature births does not make room for them.
+    set(form, "PartoPrem", QStringLiteral("SI"));
+    set(form, "CantidadPartPrem", -1);
+    EXPECT_EQ(accept(form), QStringLiteral("la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a "
+                                           "términos no puede ser mayor a la sumatoria de los partos normales y cesareas "));
+    set(form, "CantidadPartPrem", 0);
     set(form, "CantidadEmbProl", 1);
     EXPECT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
     EXPECT_EQ(accept(form), QString());
