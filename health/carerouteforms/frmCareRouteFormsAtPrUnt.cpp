@@ -1144,6 +1144,11 @@ void TfrmCareRouteFormsAtPr::PesoPropertiesEditValueChanged()
             imc = 0;
             FormControls::setValue(atpr::host(this, "IMC"), imc);
         }
+    } else {
+        // A measure taken back leaves no band of the measures that were there before.
+        using I = GrowthIndicator;
+        for (I indicator : {I::WeightForHeight, I::HeightForAge, I::BmiForAge, I::BmiForAgeFrom5, I::BmiAdult})
+            GrowthClassifier::showBand(this, *GrowthClassifier::table(GrowthRecord::Preconception, indicator), -1);
     }
     FormControls::setValue(atpr::host(this, "PesoPT"), FormControls::valueText(atpr::host(this, "Peso")));
     FormControls::setValue(atpr::host(this, "TallaPT"), FormControls::valueText(atpr::host(this, "Talla")));

@@ -327,6 +327,10 @@ TEST_F(Preconcepcion, TheIndexGivesItsNutritionalStateColourAndBandByAge)
         const bool adulto = QString::fromLatin1(c.band).endsWith(QLatin1String("Mayor18"));
         EXPECT_EQ(!at<QWidget>(form, "pnIMCMayor18")->isHidden(), adulto);
         EXPECT_EQ(!at<QWidget>(form, "pnIMC5a17")->isHidden(), !adulto);
+        // The height taken back: no band stays from the index there was.
+        EXPECT_EQ(typeInto(form, "Talla", 0), QString());
+        EXPECT_EQ(value(form, c.band), QStringLiteral("N"));
+        EXPECT_EQ(value(form, clas.toLatin1().constData()), QStringLiteral("N"));
         closeForm(form);
     }
 
