@@ -508,22 +508,6 @@ const UnderFiveGroup kGruposMen5[] = {
     {"ActitudAnormalNino", "ActitudAnormal", ";ActitudAnormalNino;"},
 };
 
-// A loaded record's groups open or close as their answers say, and keep what the record
-// holds: only an answer clicked empties a group (a record may hold marks its question
-// left unanswered).
-void enableGroupControls(QWidget* AContainer, const QString& AExcepted, bool AActive)
-{
-    if (!AContainer)
-        return;
-    for (QObject* child : AContainer->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || (!w->objectName().isEmpty() && AExcepted.contains(QLatin1Char(';') + w->objectName() + QLatin1Char(';'))))
-            continue;
-        w->setEnabled(AActive);
-        enableGroupControls(w, AExcepted, AActive);
-    }
-}
-
 // Page 10: the growth classes of the measures.
 const LayoutRow kPaginaEvaluacion4Men5[] = {
     {K::Page, "tsEvaluacion4", "10. Evaluación 4"},
@@ -1048,9 +1032,11 @@ void TfrmClinicalHistoryFormsMen5::CargarDatosForm()
         });
         CareEventForm::CargarDatosForm();
     }
+    // The groups open or close as the record's answers say and keep what it holds: only an
+    // answer clicked empties a group (a record may hold marks its question left unanswered).
     for (const UnderFiveGroup& g : kGruposMen5)
-        enableGroupControls(ctl(g.group), QString::fromLatin1(g.excepted),
-                            FormControls::valueText(ctl(g.question)) == QLatin1String("SI"));
+        FormControls::setControlsActive(ctl(g.group), QString::fromLatin1(g.excepted),
+                                        FormControls::valueText(ctl(g.question)) == QLatin1String("SI"), false);
 }
 
 void TfrmClinicalHistoryFormsMen5::saveCheckConditions(SaveChecks& AChecks)

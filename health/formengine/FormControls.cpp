@@ -82,7 +82,7 @@ void onChange(QWidget* control, QObject* context, std::function<void()> fn)
     };
 }
 
-void setControlsActive(QWidget* container, const QString& excepted, bool active)
+void setControlsActive(QWidget* container, const QString& excepted, bool active, bool emptyWhenDisabled)
 {
     if (!container)
         return;
@@ -91,10 +91,10 @@ void setControlsActive(QWidget* container, const QString& excepted, bool active)
         if (!w || (!w->objectName().isEmpty() && excepted.contains(QLatin1Char(';') + w->objectName() + QLatin1Char(';'))))
             continue;
         w->setEnabled(active);
-        if (!active)
+        if (!active && emptyWhenDisabled)
             if (DataEditor* editor = DataEditor::of(w); editor && editor->widget() == w)
                 editor->setEditValue(w->inherits("CalcEdit") ? QVariant(0.0) : QVariant());
-        setControlsActive(w, excepted, active);
+        setControlsActive(w, excepted, active, emptyWhenDisabled);
     }
 }
 

@@ -50,8 +50,9 @@ void onChange(QWidget* control, QObject* context, std::function<void()> fn);
 // Enables or disables every control inside a container (its child widgets and theirs)
 // but those named in `excepted` (";Name;Other;": each name between semicolons, skipped
 // with everything inside it). Disabling empties each data control: no choice, an
-// unchecked box, empty text, a number box at 0.
-void setControlsActive(QWidget* container, const QString& excepted, bool active);
+// unchecked box, empty text, a number box at 0; with `emptyWhenDisabled` false (a record
+// being loaded, whose values stay as stored) it only disables them.
+void setControlsActive(QWidget* container, const QString& excepted, bool active, bool emptyWhenDisabled = true);
 
 // The date box of that name takes the time of its hour box (the name + "Hora") when both
 // hold a value: a record's date and time typed apart, joined before it is checked and saved.
