@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
@@ -199,6 +200,9 @@ void TfrmCashBoxesEdit::btAceptarClick()
     TClientDataSet* caja = dmLocal->tbCaja;
     if (caja->State() != dsBrowse)
         caja->Post();
+    // Empty means nothing in the box; less than nothing cannot be handed to a cashier.
+    if (FormHelpers::fieldMoney(caja, QStringLiteral("MontoIni")) < Currency())
+        RaiseException(dbMontoIni, QStringLiteral("El monto inicial de la caja no puede ser negativo."));
     if (!dmLocal->svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
     {

@@ -129,6 +129,25 @@ TEST_F(CashBoxesEditorTest, TheOpenBoxIsShownToAmendAndAServerErrorKeepsWhatWasT
     EXPECT_EQ(rows.first().value("Descripcion").toString(), QStringLiteral("TURNO TARDE"));
 }
 
+TEST_F(CashBoxesEditorTest, ANegativeOpeningAmountIsRefusedAndStaysToBeCorrected)
+{
+    const int result = dialog("TfrmCashBoxesEdit", {"OPERACION=APR"}, [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, "dbMontoIni", "-50000"), QString());
+        fd::clickButton(&f, "btAceptar");
+        EXPECT_EQ(messages.lastText(), QStringLiteral("El monto inicial de la caja no puede ser negativo."));
+        EXPECT_TRUE(f.isShownModally());
+        EXPECT_EQ(find<CalcEdit>(&f, "dbMontoIni")->Value(), -50000.0);
+        EXPECT_TRUE(calls("TContable.ActualizarCaja").isEmpty());
+        EXPECT_EQ(typeAndLeave(&f, "dbMontoIni", "50000"), QString());
+        fd::clickButton(&f, "btAceptar");
+    });
+    EXPECT_EQ(result, mrOk);
+    ASSERT_EQ(calls("TContable.ActualizarCaja").size(), 1);
+    const QList<QVariantMap> rows = fd::tableRows(calls("TContable.ActualizarCaja").first().param("Registro"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value("MontoIni").toDouble(), 50000.0);
+}
+
 TEST_F(CashBoxesEditorTest, AMissingRequiredValueSendsNothing)
 {
     struct Case {
