@@ -1,10 +1,12 @@
 #include "sales/cashboxes/frmCashBoxesACjaUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
@@ -131,6 +133,7 @@ void TfrmCashBoxesACja::btAceptarClick()
     TClientDataSet* arqueo = dmLocal->tbArqueo;
     if (arqueo->Active() && arqueo->State() != dsBrowse)
         arqueo->Post();
+    VerificarConteo();
     if (!dmLocal->svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
     {
@@ -142,6 +145,27 @@ void TfrmCashBoxesACja::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Caja"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     Close(mrOk);
+}
+
+void TfrmCashBoxesACja::VerificarConteo()
+{
+    // Pieces and amounts are counted from nothing up: a negative one is a typing slip, and the
+    // server would close the box on it. The cursor stays on the row to correct.
+    TClientDataSet* arqueo = dmLocal->tbArqueo;
+    if (!arqueo->Active() || arqueo->IsEmpty())
+        return;
+    const TBookmark volver = arqueo->GetBookmark();
+    for (arqueo->First(); !arqueo->Eof(); arqueo->Next()) {
+        TField* nombre = arqueo->FindField(QStringLiteral("NombrePago"));
+        const QString denominacion = nombre ? nombre->AsString().trimmed() : QString();
+        if (FormHelpers::fieldMoney(arqueo, QStringLiteral("Cantidad")) < Currency())
+            RaiseException(tvDatos, QStringLiteral("La cantidad contada de ") + denominacion +
+                                        QStringLiteral(" no puede ser negativa."));
+        if (FormHelpers::fieldMoney(arqueo, QStringLiteral("SubTotal")) < Currency())
+            RaiseException(tvDatos, QStringLiteral("El valor contado de ") + denominacion +
+                                        QStringLiteral(" no puede ser negativo."));
+    }
+    arqueo->GotoBookmark(volver);
 }
 
 QUORLA_REGISTER_FORM(TfrmCashBoxesACja);

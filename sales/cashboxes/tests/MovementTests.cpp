@@ -249,6 +249,37 @@ TEST_F(CashBoxesCountTest, ACountedBoxIsClosedOnTheServerAndHandsBackOnlyTheBox)
     EXPECT_TRUE(results.first().startsWith("Caja")) << results.first().toStdString();
 }
 
+TEST_F(CashBoxesCountTest, ANegativeCountIsRefusedOnItsRowAndNothingIsClosed)
+{
+    struct Case {
+        int row;
+        const char* field;
+        const char* message;
+    };
+    for (const Case& c : {Case{0, "Cantidad", "La cantidad contada de BILLETE 1.000 no puede ser negativa."},
+                          Case{1, "SubTotal", "El valor contado de TARJETA no puede ser negativo."}}) {
+        SCOPED_TRACE(c.field);
+        messages.clear();
+        const int result = dialog("TfrmCashBoxesACja", {"CajaId=12"}, [&](TfrmBase& f) {
+            EXPECT_TRUE(typeCell(f, 1 - c.row, c.row == 1 ? "Cantidad" : "SubTotal", "3"));
+            EXPECT_TRUE(typeCell(f, c.row, c.field, "-3"));
+            focusCell(grid(&f), 1 - c.row, "tvDatosCantidad");
+            fd::clickButton(&f, "btAceptar");
+            EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message));
+            EXPECT_TRUE(f.isShownModally());
+            EXPECT_EQ(grid(&f)->focusedSourceRow(), c.row);
+            EXPECT_LT(table(&f, "tbArqueo")->FieldByName(c.field)->AsCurrency(), Currency()) << "what was typed stays";
+            EXPECT_TRUE(typeCell(f, c.row, c.field, "3"));
+            fd::clickButton(&f, "btAceptar");
+        });
+        EXPECT_EQ(result, mrOk);
+    }
+    ASSERT_EQ(calls("TContable.ActualizarArqueoCaja").size(), 2);
+    for (const StandInRequest& sent : calls("TContable.ActualizarArqueoCaja"))
+        for (const QVariantMap& row : fd::tableRows(sent.param("Registros")))
+            EXPECT_GT(row.value("SubTotal").toDouble(), 0.0);
+}
+
 TEST_F(CashBoxesCountTest, EnterAndTabGoOnToTheNextCellThatTakesAValue)
 {
     dialog("TfrmCashBoxesACja", {"CajaId=12"}, [&](TfrmBase& f) {
