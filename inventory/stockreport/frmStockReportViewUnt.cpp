@@ -288,6 +288,11 @@ void TfrmStockReportView::cbAgrupa1PropertiesChange()
         cbResumen()->setText(QStringLiteral("Resumido por ") + cbAgrupa1()->currentText());
 }
 
+bool TfrmStockReportView::resumido() const
+{
+    return cbAgrupa1()->ItemIndex() > 0 && cbResumen()->Checked();
+}
+
 void TfrmStockReportView::cbDetallePropertiesChange()
 {
     control(QStringLiteral("edDetalle"))->setEnabled(cbDetalle()->Checked());
@@ -309,6 +314,7 @@ void TfrmStockReportView::fillParams(TClientDataSet& AParams)
     put("AgrupadoDos", cbAgrupa2()->currentText());
     put("ValorizarA", cbValor()->currentText());
     put("OrdGrup", QStringLiteral("N"));
+    put("Resumido", resumido() ? QStringLiteral("S") : QStringLiteral("N"));
     // The grouping levels: the product group names its condition and title; a
     // classification only its column (the designs read the rest from the rows).
     const auto level = [&](ImageComboBox* box, const char* grupo, const char* condicion, const char* titulo) {
@@ -345,7 +351,7 @@ void TfrmStockReportView::afterLoad()
             rows->Post();
         }
     }
-    rows->SetIndexFieldNames(sortOrder(cbAgrupa1()->ItemIndex(), cbResumen()->Checked(), cbDetalle()->Checked()));
+    rows->SetIndexFieldNames(sortOrder(cbAgrupa1()->ItemIndex(), resumido(), cbDetalle()->Checked()));
 }
 
 QString TfrmStockReportView::sortOrder(int AGrouping, bool ASummary, bool ADetail)
@@ -360,7 +366,7 @@ QString TfrmStockReportView::sortOrder(int AGrouping, bool ASummary, bool ADetai
 
 QString TfrmStockReportView::printCode()
 {
-    if (cbResumen()->Checked())
+    if (resumido())
         return QStringLiteral("STOCKREPORTRESM");
     const QString valor = cbValor()->editValue().toString();
     if (valor == QLatin1String("CP"))

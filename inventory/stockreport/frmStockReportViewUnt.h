@@ -25,6 +25,8 @@ public:
     ImageComboBox* dbPrecioId() const;
     CheckBox* cbResumen() const;
     CheckBox* cbDetalle() const;
+    // A summary needs a grouping: the box keeps its tick while hidden, but counts only when shown.
+    bool resumido() const;
 
     // The rows' order for the panel's grouping, summary and detail choices.
     static QString sortOrder(int AGrouping, bool ASummary, bool ADetail);

@@ -288,6 +288,13 @@ TEST_F(StockReportTest, TheParameterRecordCarriesEveryFieldInOrderWithThePanelsV
          },
          {{"Grupo1", "CodigoAlt1"}, {"Condicion1", QVariant()}, {"TituloGrp1", QVariant()}, {"OrdGrup", "S"},
           {"Grupo2", "GrupoId"}, {"Resumido", "S"}}},
+        {"a summary ticked, then the grouping taken back",
+         [](ReportLauncherForm* f) {
+             choose(f, "cbAgrupa1", 1);
+             tick(f, "cbResumen");
+             choose(f, "cbAgrupa1", 0);
+         },
+         {{"Resumido", "N"}, {"OrdGrup", "N"}, {"Grupo1", QVariant()}, {"AgrupadoPor", "Sin Agrupar"}}},
         {"sale price with its list", [](ReportLauncherForm* f) {
              choose(f, "cbValor", 2);
              choose(f, "dbPrecioId", 1);
@@ -434,6 +441,11 @@ TEST_F(StockReportTest, EachOutputRunsWithItsDesignAndTheDesignNeedsTheRight)
              choose(f, "cbValor", 1);
              tick(f, "cbResumen");
          }, "STOCKREPORTRESM", K::Preview},
+        {"a summary whose grouping was taken back", "acImprimir", [](ReportLauncherForm* f) {
+             choose(f, "cbAgrupa1", 1);
+             tick(f, "cbResumen");
+             choose(f, "cbAgrupa1", 0);
+         }, "STOCKREPORTPROD", K::Print},
         {"at cost", "acImprimir", [](ReportLauncherForm* f) { choose(f, "cbValor", 1); }, "STOCKREPORTCOS", K::Print},
         {"at sale price", "acImprimir", [](ReportLauncherForm* f) { choose(f, "cbValor", 2); }, "STOCKREPORTPVEN", K::Print},
         {"design", "acDiseno", [](ReportLauncherForm*) {}, "STOCKREPORTPROD", K::Design},
