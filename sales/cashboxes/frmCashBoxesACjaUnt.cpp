@@ -149,8 +149,8 @@ void TfrmCashBoxesACja::btAceptarClick()
 
 void TfrmCashBoxesACja::VerificarConteo()
 {
-    // Pieces and amounts are counted from nothing up: a negative one is a typing slip, and the
-    // server would close the box on it. The cursor stays on the row to correct.
+    // Pieces and amounts are counted from nothing up, pieces whole: anything else is a typing
+    // slip, and the server would close the box on it. The cursor stays on the row to correct.
     TClientDataSet* arqueo = dmLocal->tbArqueo;
     if (!arqueo->Active() || arqueo->IsEmpty())
         return;
@@ -158,9 +158,14 @@ void TfrmCashBoxesACja::VerificarConteo()
     for (arqueo->First(); !arqueo->Eof(); arqueo->Next()) {
         TField* nombre = arqueo->FindField(QStringLiteral("NombrePago"));
         const QString denominacion = nombre ? nombre->AsString().trimmed() : QString();
-        if (FormHelpers::fieldMoney(arqueo, QStringLiteral("Cantidad")) < Currency())
+        const Currency cantidad = FormHelpers::fieldMoney(arqueo, QStringLiteral("Cantidad"));
+        if (cantidad < Currency())
             RaiseException(tvDatos, QStringLiteral("La cantidad contada de ") + denominacion +
                                         QStringLiteral(" no puede ser negativa."));
+        // The column shows whole pieces: a fraction would be counted at a worth it does not show.
+        if (cantidad != Currency::fromInt(cantidad.truncated()))
+            RaiseException(tvDatos, QStringLiteral("La cantidad contada de ") + denominacion +
+                                        QStringLiteral(" debe ser un número entero de piezas."));
         if (FormHelpers::fieldMoney(arqueo, QStringLiteral("SubTotal")) < Currency())
             RaiseException(tvDatos, QStringLiteral("El valor contado de ") + denominacion +
                                         QStringLiteral(" no puede ser negativo."));

@@ -33,6 +33,6 @@ public:
 private:
     // Enter and Tab go on to the next cell that takes a value.
     void tvDatosKeyPress(QKeyEvent* AKey);
-    // Refuses a negative quantity or amount, leaving the cursor on its row.
+    // Refuses a negative or fractional quantity or a negative amount, leaving the cursor on its row.
     void VerificarConteo();
 };

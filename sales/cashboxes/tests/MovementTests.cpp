@@ -249,32 +249,35 @@ TEST_F(CashBoxesCountTest, ACountedBoxIsClosedOnTheServerAndHandsBackOnlyTheBox)
     EXPECT_TRUE(results.first().startsWith("Caja")) << results.first().toStdString();
 }
 
-TEST_F(CashBoxesCountTest, ANegativeCountIsRefusedOnItsRowAndNothingIsClosed)
+TEST_F(CashBoxesCountTest, ANegativeOrFractionalCountIsRefusedOnItsRowAndNothingIsClosed)
 {
     struct Case {
         int row;
         const char* field;
+        const char* typed;
         const char* message;
     };
-    for (const Case& c : {Case{0, "Cantidad", "La cantidad contada de BILLETE 1.000 no puede ser negativa."},
-                          Case{1, "SubTotal", "El valor contado de TARJETA no puede ser negativo."}}) {
+    for (const Case& c : {Case{0, "Cantidad", "-3", "La cantidad contada de BILLETE 1.000 no puede ser negativa."},
+                          Case{0, "Cantidad", "2.5", "La cantidad contada de BILLETE 1.000 debe ser un número entero de piezas."},
+                          Case{1, "SubTotal", "-3", "El valor contado de TARJETA no puede ser negativo."}}) {
         SCOPED_TRACE(c.field);
         messages.clear();
         const int result = dialog("TfrmCashBoxesACja", {"CajaId=12"}, [&](TfrmBase& f) {
             EXPECT_TRUE(typeCell(f, 1 - c.row, c.row == 1 ? "Cantidad" : "SubTotal", "3"));
-            EXPECT_TRUE(typeCell(f, c.row, c.field, "-3"));
+            EXPECT_TRUE(typeCell(f, c.row, c.field, QString::fromLatin1(c.typed)));
             focusCell(grid(&f), 1 - c.row, "tvDatosCantidad");
             fd::clickButton(&f, "btAceptar");
             EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message));
             EXPECT_TRUE(f.isShownModally());
             EXPECT_EQ(grid(&f)->focusedSourceRow(), c.row);
-            EXPECT_LT(table(&f, "tbArqueo")->FieldByName(c.field)->AsCurrency(), Currency()) << "what was typed stays";
+            EXPECT_EQ(table(&f, "tbArqueo")->FieldByName(c.field)->AsCurrency(), Currency::fromText(c.typed))
+                << "what was typed stays";
             EXPECT_TRUE(typeCell(f, c.row, c.field, "3"));
             fd::clickButton(&f, "btAceptar");
         });
         EXPECT_EQ(result, mrOk);
     }
-    ASSERT_EQ(calls("TContable.ActualizarArqueoCaja").size(), 2);
+    ASSERT_EQ(calls("TContable.ActualizarArqueoCaja").size(), 3);
     for (const StandInRequest& sent : calls("TContable.ActualizarArqueoCaja"))
         for (const QVariantMap& row : fd::tableRows(sent.param("Registros")))
             EXPECT_GT(row.value("SubTotal").toDouble(), 0.0);
