@@ -311,7 +311,9 @@ void TfrmStockReportView::fillParams(TClientDataSet& AParams)
         AParams.FieldByName(QLatin1String(field))->SetAsString(value);
     };
     put("AgrupadoPor", cbAgrupa1()->currentText());
-    put("AgrupadoDos", cbAgrupa2()->currentText());
+    // The second level is off with the first: its choice stays for later, but the report is
+    // not told of a grouping it does not get.
+    put("AgrupadoDos", cbAgrupa2()->isEnabled() ? cbAgrupa2()->currentText() : cbAgrupa2()->itemText(0));
     put("ValorizarA", cbValor()->currentText());
     put("OrdGrup", QStringLiteral("N"));
     put("Resumido", resumido() ? QStringLiteral("S") : QStringLiteral("N"));

@@ -295,6 +295,13 @@ TEST_F(StockReportTest, TheParameterRecordCarriesEveryFieldInOrderWithThePanelsV
              choose(f, "cbAgrupa1", 0);
          },
          {{"Resumido", "N"}, {"OrdGrup", "N"}, {"Grupo1", QVariant()}, {"AgrupadoPor", "Sin Agrupar"}}},
+        {"a second level chosen, then the first taken back",
+         [](ReportLauncherForm* f) {
+             choose(f, "cbAgrupa1", 1);
+             choose(f, "cbAgrupa2", 3);
+             choose(f, "cbAgrupa1", 0);
+         },
+         {{"Grupo2", QVariant()}, {"AgrupadoPor", "Sin Agrupar"}, {"AgrupadoDos", "Sin Agrupar"}}},
         {"sale price with its list", [](ReportLauncherForm* f) {
              choose(f, "cbValor", 2);
              choose(f, "dbPrecioId", 1);
