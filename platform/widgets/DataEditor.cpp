@@ -139,10 +139,28 @@ void DataEditor::valueChangedByCode()
         OnChange();
 }
 
+namespace {
+// Editors whose value is being checked (and posted) now. A check that opens a window (a
+// question, a dialog asking more) takes the focus from its editor, and the focus leaving
+// would start the same check again inside the first one.
+QSet<const DataEditor*>& postingEditors()
+{
+    static QSet<const DataEditor*> editors;
+    return editors;
+}
+} // namespace
+
 bool DataEditor::validateEdit(QString* errorText)
 {
-    if (!m_modified || !OnValidate)
+    // A check already running for this editor answers for itself: the window it opened
+    // took the focus, and the check must not start again inside the first one.
+    if (!m_modified || !OnValidate || postingEditors().contains(this))
         return true;
+    postingEditors().insert(this);
+    struct Done {
+        const DataEditor* editor;
+        ~Done() { postingEditors().remove(editor); }
+    } done{this};
     QVariant display = displayValue();
     QString text;
     bool error = false;
@@ -161,17 +179,6 @@ bool DataEditor::validateEdit(QString* errorText)
         *errorText = text;
     return !error;
 }
-
-namespace {
-// Editors whose value is being checked and posted now. A check that opens a window (a
-// question, a dialog asking more) takes the focus from its editor, and the focus leaving
-// would start the same check again inside the first one.
-QSet<const DataEditor*>& postingEditors()
-{
-    static QSet<const DataEditor*> editors;
-    return editors;
-}
-} // namespace
 
 void DataEditor::postEditValue()
 {

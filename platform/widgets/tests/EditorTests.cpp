@@ -158,6 +158,34 @@ TEST(Editors, ACheckThatOpensAWindowRunsOnceWhenTheValueIsPosted)
     EXPECT_EQ(runs, 2);
 }
 
+// The same for a check run without posting (a form being left asks its focused editor):
+// the window it opens takes the focus, and the check still runs once.
+TEST(Editors, ACheckThatOpensAWindowRunsOnceWhenTheValueIsOnlyChecked)
+{
+    RecordForm f;
+    auto* ed = f.add(new TextEdit(&f.form, "edSoporte"));
+    int runs = 0;
+    ed->OnValidate = [&](QVariant&, QString&, bool&) {
+        ++runs;
+        QDialog ask(&f.form);
+        QTimer::singleShot(0, &ask, &QDialog::accept);
+        ask.exec();
+    };
+    formdriver::show(&f.form);
+    formdriver::focus(ed);
+    formdriver::typeText(ed, "FV-1205");
+    EXPECT_TRUE(ed->validateEdit());
+    formdriver::processEvents();
+    EXPECT_EQ(runs, 1);
+    // Checked, not posted: leaving the editor afterwards posts it, checking it once more.
+    EXPECT_TRUE(ed->Modified());
+    formdriver::focus(ed);
+    formdriver::focus(f.btOtro);
+    formdriver::processEvents();
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(ed->Modified());
+}
+
 TEST(Editors, CheckBoxStoresItsValues)
 {
     RecordForm f;
