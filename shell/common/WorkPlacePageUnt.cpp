@@ -77,13 +77,21 @@ WorkPlacePage::WorkPlacePage(TfrmBase* form, QWidget* parent) : QWidget(parent),
         error = true;
     };
     dbSedeId->OnValidate = [this, report](QVariant& value, QString& errorText, bool& error) {
-        if (value.toString().trimmed().isEmpty())
-            return;
         clearUbicacion();
+        // A site taken away takes its id and name with it (and the location within it).
+        if (value.toString().trimmed().isEmpty()) {
+            dbSedeId->setTag(0);
+            lbNombreSede->setText(QString());
+            return;
+        }
         report(runCodeCheck(FSedeCheck, checkEnv(), *dbSedeId, value.toString()), errorText, error);
     };
     dbUbicacionId->OnValidate = [this, report](QVariant& value, QString& errorText, bool& error) {
         dbUbicacionId->setTag(0);
+        if (value.toString().trimmed().isEmpty()) {
+            lbNombreUbc->setText(QString());
+            return;
+        }
         report(runCodeCheck(FUbicacionCheck, checkEnv(), *dbUbicacionId, value.toString()), errorText, error);
     };
 }

@@ -552,6 +552,52 @@ TEST_F(Shell, PeriodDialogChecksTheLocationCodeAgainstTheChosenService)
               "U02");
 }
 
+TEST_F(Shell, ASiteOrLocationTakenAwayIsSentAsNoneWithoutItsName)
+{
+    start();
+    signIn();
+    // The session works at site 3 (SR01, SEDE PRINCIPAL), location 7 (CE01, CONSULTA EXTERNA).
+    struct Case {
+        const char* box;
+        const char* sedeId;
+        const char* ubicacionId;
+        QString sede;
+        QString ubicacion;
+    };
+    const Case cases[] = {
+        {"dbSedeId", "0", "0", QString(), QString()},
+        {"dbUbicacionId", "3", "0", QStringLiteral("SEDE PRINCIPAL"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const qsizetype before = calls(QStringLiteral("TConsole.ActualizarConfigParams")).size();
+        QString sede, ubicacion, ubicacionCode;
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            auto* box = modal->findChild<LookupComboBox*>(QString::fromLatin1(c.box));
+            ASSERT_FALSE(box->text().isEmpty());
+            box->setText(QString());
+            box->setEditModified(true);
+            fd::clickButton(modal, QStringLiteral("btAceptar"));
+            sede = modal->findChild<QLabel*>(QStringLiteral("lbNombreSede"))->text();
+            ubicacion = modal->findChild<QLabel*>(QStringLiteral("lbNombreUbc"))->text();
+            ubicacionCode = modal->findChild<LookupComboBox*>(QStringLiteral("dbUbicacionId"))->text();
+        });
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acPeriodo")));
+        fd::processEvents();
+        ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarConfigParams")).size(), before + 1);
+        const StandInRequest r = calls(QStringLiteral("TConsole.ActualizarConfigParams")).last();
+        EXPECT_EQ(s(r.param(QStringLiteral("SedeId"))), c.sedeId);
+        EXPECT_EQ(s(r.param(QStringLiteral("UbicacionId"))), c.ubicacionId);
+        EXPECT_EQ(s(sede), s(c.sede));
+        EXPECT_EQ(s(ubicacion), s(c.ubicacion));
+        EXPECT_TRUE(ubicacionCode.isEmpty());
+        // Nothing is asked of the server about an empty box.
+        EXPECT_TRUE(calls(QStringLiteral("THospital.getSedeXCodigo")).isEmpty());
+        EXPECT_TRUE(calls(QStringLiteral("THospital.getUbicacionXCodigo")).isEmpty());
+    }
+}
+
 TEST_F(Shell, ClosingAsksWithTwoTabsAndLogsOut)
 {
     start();
