@@ -93,6 +93,27 @@ void TfrmServ::btAceptarClick()
         throw AppError(QStringLiteral("No se ha especificado un nombre / dirección de servidor válido"));
     }
     const QString port = QString::number(edPuerto->Value());
+
+    TdmBase& dm = *dmData();
+    TTCPClient* cn = dm.svrConn();
+    const QString formerServer = cn->svrParams().values(QStringLiteral("Server"));
+    const QString formerPort = cn->svrParams().values(QStringLiteral("TCPPort"));
+    // Closed at once: a socket kept open would carry the check to the former server.
+    cn->CloseConexion(true);
+    cn->svrParams().setValue(QStringLiteral("Server"), server);
+    cn->svrParams().setValue(QStringLiteral("TCPPort"), port);
+    try {
+        TTCPClientCall call(*cn, QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("NombreEmpr"), QStringLiteral("ping"));
+        call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+    } catch (...) {
+        // A server that does not answer is not taken: the sign-in goes on with the one it
+        // shows, and the next start with the one stored.
+        cn->CloseConexion(true);
+        cn->svrParams().setValue(QStringLiteral("Server"), formerServer);
+        cn->svrParams().setValue(QStringLiteral("TCPPort"), formerPort);
+        throw;
+    }
     const QString ini = getProgramIniFile();
     setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), server, ini);
     setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), port, ini);
@@ -102,17 +123,6 @@ void TfrmServ::btAceptarClick()
     for (int i = 0; i < edURLServer->count(); ++i)
         list.add(edURLServer->itemText(i));
     setIniParam(QStringLiteral("SERVER"), QStringLiteral("ServerList"), list.commaText(), ini);
-
-    TdmBase& dm = *dmData();
-    TTCPClient* cn = dm.svrConn();
-    cn->CloseConexion();
-    cn->svrParams().setValue(QStringLiteral("Server"), server);
-    cn->svrParams().setValue(QStringLiteral("TCPPort"), port);
-    {
-        TTCPClientCall call(*cn, QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
-        call->AddParam(QStringLiteral("NombreEmpr"), QStringLiteral("ping"));
-        call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
-    }
     dm.svrParams().setValue(QStringLiteral("VERSION"),
                             tbTrabajo->Active() && !tbTrabajo->IsEmpty() ? QStringLiteral("4.0") : QStringLiteral("3.0"));
     setProperty("Server", server);

@@ -288,7 +288,7 @@ void TfrmLogIn::lkServidorClick()
     if (dlg->showModal() != mrOk)
         return;
     TTCPClient* cn = dmData()->svrConn();
-    cn->CloseConexion();
+    cn->CloseConexion(true);
     const QString server = dlg->property("Server").toString();
     const QString port = dlg->property("TCPPort").toString();
     cn->svrParams().setValue(QStringLiteral("Server"), server);

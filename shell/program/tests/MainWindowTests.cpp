@@ -27,6 +27,7 @@
 #include "testing/standin/StandInServer.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -285,6 +286,62 @@ TEST_F(Shell, SignInRefusals)
         main->setAttribute(Qt::WA_DeleteOnClose, false);
         main.reset();
     }
+}
+
+TEST_F(Shell, TheServerDialogAsksTheNewServerAndTakesItOnlyWhenItAnswers)
+{
+    StandInServer other;
+    other.loadFixtures(fixtures());
+    other.on(QStringLiteral("TConsole.getPlanEmpresas4"),
+             fd::Reply().value(QStringLiteral("Version"), QStringLiteral("4.0"))
+                 .table(QStringLiteral("result"), {"EmpresaId:I", "NombreEmpr"}, {{5, "CLINICA DEL NORTE"}}));
+    other.start();
+    quint16 deadPort = 0;
+    {
+        StandInServer dead;
+        dead.start();
+        deadPort = dead.port();
+        dead.stop();
+    }
+    // The companies come from the first server, whose socket stays open a while.
+    start();
+    ASSERT_FALSE(calls(QStringLiteral("TConsole.getPlanEmpresas4")).isEmpty());
+    const QString ini = getProgramIniFile();
+    TTCPClient* cn = main->dmData()->svrConn();
+    const QString firstPort = QString::number(server.port());
+    auto chooseServer = [&](quint16 port, bool answers) {
+        messages.clear();
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            modal->findChild<QComboBox*>(QStringLiteral("edURLServer"))->setEditText(StandInServer::host());
+            modal->findChild<SpinEdit*>(QStringLiteral("edPuerto"))->setValue(port);
+            fd::clickButton(modal, QStringLiteral("btAceptar"));
+            EXPECT_EQ(modal->isVisible(), !answers);
+            EXPECT_EQ(messages.texts().isEmpty(), answers) << s(messages.texts().join(QLatin1Char('|')));
+            if (modal->isVisible())
+                fd::clickButton(modal, QStringLiteral("btCancelar"));
+        });
+        fd::click(find<LinkLabel>(QStringLiteral("lkServidor")));
+        fd::processEvents();
+    };
+
+    // A server that does not answer is not taken: not by the sign-in, not by the next start.
+    const qsizetype asked = calls(QStringLiteral("TConsole.getPlanEmpresas4")).size();
+    chooseServer(deadPort, false);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.getPlanEmpresas4")).size(), asked);
+    EXPECT_EQ(s(cn->svrParams().values(QStringLiteral("TCPPort"))), s(firstPort));
+    EXPECT_EQ(s(getIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), ini, QString())), s(firstPort));
+
+    // One that answers is asked itself, and lists its own companies.
+    chooseServer(other.port(), true);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.getPlanEmpresas4")).size(), asked);
+    const QList<StandInRequest> otherCalls = other.requests(QStringLiteral("TConsole.getPlanEmpresas4"));
+    ASSERT_EQ(otherCalls.size(), 2);
+    EXPECT_EQ(s(otherCalls.first().param(QStringLiteral("NombreEmpr"))), "ping");
+    EXPECT_EQ(s(otherCalls.last().param(QStringLiteral("FiltroEmpr"))), "I");
+    EXPECT_EQ(s(find<ImageComboBox>(QStringLiteral("cbEmpresaId"))->currentText()), "CLINICA DEL NORTE");
+    EXPECT_EQ(s(getIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), ini, QString())), s(QString::number(other.port())));
+    other.stop();
 }
 
 TEST_F(Shell, MenuItemsOpenTabsAndDialogs)
