@@ -216,6 +216,16 @@ TTCPClient* TdmBase::permisoConexion()
 
 bool TdmBase::getPermiso(const QString& AModule, const QString& AOpcion)
 {
+    // The options belong to the session, company and user they were fetched for: a company
+    // change (which may sign another user in) starts the cache afresh.
+    TTCPClient* cn = permisoConexion();
+    const QString owner = cn->SessionId() + QLatin1Char('|') + FSvrParams->values(QStringLiteral("EmpresaId"))
+                          + QLatin1Char('|') + FSvrParams->values(QStringLiteral("UsuarioId"));
+    static constexpr char kPermisoOwner[] = "quorlaPermisoOwner";
+    if (property(kPermisoOwner).toString() != owner) {
+        FPermisoXPrg.clear();
+        setProperty(kPermisoOwner, owner);
+    }
     const int64_t now = naive::toUnixSeconds(Clock::instance().now());
     auto it = std::find_if(FPermisoXPrg.begin(), FPermisoXPrg.end(), [&](const Permission& p) {
         return p.module.compare(AModule, Qt::CaseInsensitive) == 0;
@@ -225,7 +235,6 @@ bool TdmBase::getPermiso(const QString& AModule, const QString& AOpcion)
         it = FPermisoXPrg.end();
     }
     if (it == FPermisoXPrg.end()) {
-        TTCPClient* cn = permisoConexion();
         QString text;
         {
             TTCPClientCall call(*cn, QStringLiteral("getPermisosPrg"), QStringLiteral("TConsole"));

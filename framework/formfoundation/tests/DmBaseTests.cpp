@@ -112,6 +112,44 @@ TEST_F(DmBaseTest, PermissionsAreCachedPerProgramForUpToAMinute)
     EXPECT_EQ(callsOf(permisos), 3);
 }
 
+TEST_F(DmBaseTest, PermissionsFetchedForOneSessionDoNotServeTheNextOne)
+{
+    // A company change may sign another user in; what the first one may do is not asked
+    // again within the minute otherwise.
+    const QString permisos = QStringLiteral("TConsole.getPermisosPrg");
+    server.on(permisos, StandInReply::value(QStringLiteral("RUN=S,DEL=S")));
+    dm->svrParams().setValue(QStringLiteral("EmpresaId"), QStringLiteral("1"));
+    dm->svrParams().setValue(QStringLiteral("UsuarioId"), QStringLiteral("7"));
+    EXPECT_TRUE(dm->getPermiso(QStringLiteral("HOME.BPL"), QStringLiteral("DEL")));
+    ASSERT_EQ(callsOf(permisos), 1);
+
+    server.on(permisos, StandInReply::value(QStringLiteral("RUN=S,DEL=N")));
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"another company", [&] { dm->svrParams().setValue(QStringLiteral("EmpresaId"), QStringLiteral("2")); }},
+        {"another user", [&] { dm->svrParams().setValue(QStringLiteral("UsuarioId"), QStringLiteral("8")); }},
+        {"another session", [&] {
+             server.addSession(QStringLiteral("S-2"));
+             dm->setSessionId(QStringLiteral("S-2"));
+             dm->svrConn()->setSessionId(QStringLiteral("S-2"));
+         }},
+    };
+    int calls = 1;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        EXPECT_FALSE(dm->getPermiso(QStringLiteral("HOME.BPL"), QStringLiteral("DEL")));
+        EXPECT_EQ(callsOf(permisos), ++calls);
+        // The new session's answer is cached as before.
+        EXPECT_TRUE(dm->getPermiso(QStringLiteral("HOME.BPL"), QStringLiteral("RUN")));
+        EXPECT_EQ(callsOf(permisos), calls);
+    }
+    EXPECT_EQ(server.lastRequest().sid, QStringLiteral("S-2"));
+}
+
 TEST_F(DmBaseTest, APermissionErrorPropagatesAndCachesNothing)
 {
     const QString permisos = QStringLiteral("TConsole.getPermisosPrg");
