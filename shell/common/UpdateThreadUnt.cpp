@@ -60,6 +60,13 @@ void TUpdateThread::ForceUpdateExecution()
     FEvent.notify_all();
 }
 
+void TUpdateThread::setSessionId(const QString& sessionId)
+{
+    std::lock_guard<std::mutex> g(FLock);
+    FNextSessionId = sessionId;
+    FNewSession = true;
+}
+
 void TUpdateThread::FinishUpdateExecution()
 {
     std::lock_guard<std::mutex> g(FLock);
@@ -89,6 +96,10 @@ void TUpdateThread::Execute()
                 return;
             forced = FUpdate;
             FUpdate = false;
+            // The connection is this thread's alone: the new session is put on it here.
+            if (FNewSession)
+                FSvrConn->setSessionId(FNextSessionId);
+            FNewSession = false;
         }
         wait = periodMs();
         FForced = forced;

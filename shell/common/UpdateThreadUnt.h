@@ -31,6 +31,8 @@ public:
 
     // A check now.
     void ForceUpdateExecution();
+    // The session after a company change: the next check goes under it.
+    void setSessionId(const QString& sessionId);
     // The thread ends after the check under way (which is cut short).
     void FinishUpdateExecution();
 
@@ -57,6 +59,8 @@ private:
     std::condition_variable FEvent;
     bool FFinal = false;
     bool FUpdate = false;
+    QString FNextSessionId;   // taken up by the thread before its next check
+    bool FNewSession = false;
     std::atomic<bool> FStop{false};
     std::atomic<bool> FDone{false};
     std::thread FThread;

@@ -397,6 +397,9 @@ void TfrmHome::doUpdateForm(StringList&)
     } activate{this};
 
     MostrarTituloEmpresa();
+    // A company change may have given the session a new id; the update checks follow it.
+    if (FUpdateThread && dmData() && dmData()->svrConn())
+        FUpdateThread->setSessionId(dmData()->svrConn()->SessionId());
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMenuApp"), QStringLiteral("TConsole"));
         call->getDataSet(dmLocal->tbMenuDet, nullptr, QString(), true, true);

@@ -4,6 +4,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/iniFilesUnt.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 #include "shell/common/UpdateCheckUnt.h"
 
@@ -128,6 +129,35 @@ TEST_F(HomeUpdate, SwitchedOffItSaysSoOnceAndWhenAsked)
     ASSERT_TRUE(memoReaches(2));
     EXPECT_EQ(memo().size(), 2);
     EXPECT_TRUE(calls(QStringLiteral("TConsole.getMenuAppUpdate")).isEmpty());
+}
+
+TEST_F(HomeUpdate, AfterACompanyChangeTheChecksGoUnderTheNewSession)
+{
+    autoUpdate();
+    reply(QStringLiteral("TConsole.getMenuAppUpdate"),
+          formdriver::Reply().table(QStringLiteral("result"), {"CodigoProg", "TipoPrgId:I", "FormClass", "VersionId", "NombreProg"}, {}));
+    reply(QStringLiteral("TConsole.getLibreriasUpdate"),
+          formdriver::Reply().table(QStringLiteral("result"), {"UpdateId:I", "NombreUpd", "Carpeta"}, {}));
+    reply(QStringLiteral("TConsole.getPlanEmpresas4"),
+          StandInReply::object(R"({"Version":"4.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[[1,"CLINICA"],[2,"IPS SALUD TOTAL"]]}})").json);
+    reply(QStringLiteral("TConsole.CambiarDeEmpresa4"),
+          R"({"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100],["UsuarioId",3,0],["NombreUsr",1,100],["SessionId",1,40]],)"
+          R"("data":[[2,"IPS SALUD TOTAL",7,"ANA PEREZ","SID-EMPRESA-2"]]},"params":{"table":[["PeriodoId",1,6]],"data":[["202403"]]}})");
+    server.addSession(QStringLiteral("SID-EMPRESA-2"));
+    home = openHome();
+    onModal(QStringLiteral("TfrmEmpr"), [&](TfrmBase& f) {
+        auto* combo = fd::find<ImageComboBox>(&f, QStringLiteral("cbEmpresaId"));
+        combo->setItemIndex(combo->Items().indexOfValue(2));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(home, QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.CambiarDeEmpresa4")).size(), 1);
+
+    ASSERT_TRUE(fd::trigger(home, QStringLiteral("acActualizacion")));
+    ASSERT_TRUE(server.waitFor([&] { return !calls(QStringLiteral("TConsole.getLibreriasUpdate")).isEmpty(); }));
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getMenuAppUpdate")).last().sid), "SID-EMPRESA-2");
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getLibreriasUpdate")).last().sid), "SID-EMPRESA-2");
 }
 
 TEST_F(HomeUpdate, ClosingHomeEndsItsThreadAlsoWhileACheckWaitsOnTheServer)
