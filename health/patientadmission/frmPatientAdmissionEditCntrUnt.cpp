@@ -204,14 +204,16 @@ void TfrmPatientAdmissionEdit::CargarProgramasPyP()
     const int edad = programmeAge();
     const QString sexo = fieldText(dmLocal->tbBenefici, "SexoMF");
     const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    auto number = [&](const char* name) {
+    // The catalogue's age bounds are years that may have decimals (half a year for the
+    // newborns'): compared as they stand, never rounded to whole years.
+    auto bound = [&](const char* name) {
         TField* f = programas->FindField(QString::fromLatin1(name));
-        return f && !f->IsNull() ? f->AsInteger() : 0;
+        return f && !f->IsNull() ? f->AsFloat() : 0.0;
     };
     programas->First();
     while (!programas->Eof()) {
-        const int edadIni = number("EdadIni");
-        const int edadFin = number("EdadFin");
+        const double edadIni = bound("EdadIni");
+        const double edadFin = bound("EdadFin");
         const QString grupo = fieldText(programas, "GrupoEdad").trimmed();
         const QString indSexo = fieldText(programas, "IndSexo");
         const bool offered = !(edadFin > 0 && (edad < edadIni || edad > edadFin))
@@ -221,7 +223,8 @@ void TfrmPatientAdmissionEdit::CargarProgramasPyP()
         if (offered) {
             QString text = fieldText(programas, "CodigoPyP") + QStringLiteral(" - ") + fieldText(programas, "NombrepyP");
             if (fieldText(programas, "IndEdad") == QLatin1String("S"))
-                text += QStringLiteral(" (%1 a %2)").arg(edadIni).arg(edadFin);
+                text += QStringLiteral(" (") + fieldText(programas, "EdadIni") + QStringLiteral(" a ")
+                        + fieldText(programas, "EdadFin") + QLatin1Char(')');
             dbProgramaPyP->Items().Add(text, fieldText(programas, "ProgPyPId"));
             FProgramTags.append(scopeTag(fieldText(programas, "Alcance")));
         }

@@ -314,6 +314,46 @@ TEST_F(AdmissionRecord, ProgrammesFollowAgeSexAndTheContractsScope)
     EXPECT_EQ(params(QStringLiteral("TfrmClinicalRecordViewerHPyP")), (QStringList{"HistoriaId=12", "ProgPyPId=1"}));
 }
 
+TEST_F(AdmissionRecord, ProgrammeAgeBoundsWithDecimalsAreComparedAsTheyStand)
+{
+    // The catalogue's ages are years with decimals: half a year is a bound of its own.
+    workPlace(3, 7, QStringLiteral("E"), QString());
+    reply("THospital.getIngresoParam", ingresoParam({}, dateTime(2023, 3, 10, 10, 0)));
+    reply("THospital.getContratosBen", table("result", kContratoColumns, {contrato(40, "RIAS-01", "R")}));
+    QStringList cols = kProgramaColumns;
+    cols.replaceInStrings(QStringLiteral("EdadIni:I"), QStringLiteral("EdadIni:F"));
+    cols.replaceInStrings(QStringLiteral("EdadFin:I"), QStringLiteral("EdadFin:F"));
+    auto programa = [](int id, const char* codigo, double ini, double fin) {
+        return QVariantMap{{"ProgPyPId", id}, {"CodigoPyP", codigo}, {"NombrepyP", "CONTROL"}, {"Alcance", "R"},
+                           {"Estado", "AC"},  {"EdadIni", ini},      {"EdadFin", fin},         {"GrupoEdad", ""},
+                           {"IndSexo", "A"},  {"IndEdad", "S"}};
+    };
+    reply("THospital.getProgramasPyP", table("result", cols,
+                                             {programa(10, "P10", 0.0, 0.5), programa(11, "P11", 0.0, 0.4),
+                                              programa(12, "P12", 0.5, 9.5)}));
+    const struct {
+        QDateTime nacimiento;
+        QStringList offered;
+    } cases[] = {
+        {dateTime(2022, 9, 10), {"P10 - CONTROL (0 a 0.5)", "P11 - CONTROL (0 a 0.4)"}},   // 0 years
+        {dateTime(2022, 3, 10), {"P12 - CONTROL (0.5 a 9.5)"}},                            // 1 year: past half a year
+        {dateTime(2014, 3, 10), {"P12 - CONTROL (0.5 a 9.5)"}},                            // 9 years
+        {dateTime(2013, 3, 10), {}},                                                       // 10 years: past 9.5
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(s(c.nacimiento.toString(Qt::ISODate)));
+        reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("TI", c.nacimiento)}));
+        TfrmBase* record = newRecord();
+        const QPointer<TfrmBase> alive(record);
+        ASSERT_EQ(choosePatient(record), QString());
+        EXPECT_EQ(s(items(record, "dbProgramaPyP").join(" | ")),
+                  s((QStringList{"-- No aplica a un programa --"} + c.offered).join(" | ")));
+        if (alive)
+            record->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
 TEST_F(AdmissionRecord, ModifyVoidAndViewModes)
 {
     const QVariantMap row{{"IngresoId", 1520},  {"HistoriaId", 12},         {"NumeroNit", "1098765"},
