@@ -8,6 +8,7 @@
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
@@ -25,6 +26,7 @@ TfrmBase* newTfrmPatientAdmissionCMod(QObject* AOwner) { return new TfrmPatientA
 namespace {
 
 const QString kPorcentajeInvalido = QStringLiteral("El valor especificado no es un valor válido para el Porcentaje");
+const QString kValorInvalido = QStringLiteral("El valor especificado no es un valor válido para la Cuota Moderadora");
 
 } // namespace
 
@@ -63,10 +65,19 @@ TfrmPatientAdmissionCMod::TfrmPatientAdmissionCMod(QObject* AOwner) : TfrmBase(A
     FormHelpers::addDialogButtons(this, layout, btAceptar, btCancelar);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
 
-    // A negative percentage is refused as it is left; what was typed stays to correct.
+    // A negative percentage is refused as it is left; what was typed stays to correct. So
+    // is a percentage above the whole service, and a negative amount, which would lower
+    // what the patient owes instead of charging a co-payment.
     dbPorcenMod->OnValidate = [this](QVariant&, QString& errorText, bool& error) {
-        if (dbPorcenMod->Value() < 0) {
+        const Currency porcentaje = dbPorcenMod->currencyValue();
+        if (porcentaje < Currency() || porcentaje > Currency::fromInt(100)) {
             errorText = kPorcentajeInvalido;
+            error = true;
+        }
+    };
+    dbCuotaMod->OnValidate = [this](QVariant&, QString& errorText, bool& error) {
+        if (dbCuotaMod->currencyValue() < Currency()) {
+            errorText = kValorInvalido;
             error = true;
         }
     };

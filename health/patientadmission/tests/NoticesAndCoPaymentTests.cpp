@@ -319,6 +319,43 @@ TEST_F(AdmissionCoPayment, ANegativePercentageIsRefusedAndKept)
     EXPECT_TRUE(request(QStringLiteral("TfrmPatientAdmissionCMod"))->finished);
 }
 
+TEST_F(AdmissionCoPayment, ANegativeAmountOrAPercentageAboveTheWholeIsRefused)
+{
+    const struct {
+        const char* editor;
+        const char* typed;
+        const char* next;
+        const char* refusal;   // empty: taken
+    } cases[] = {
+        {"dbCuotaMod", "-3500", "dbPorcenMod", "El valor especificado no es un valor válido para la Cuota Moderadora"},
+        {"dbPorcenMod", "100.01", "dbCuotaMod", "El valor especificado no es un valor válido para el Porcentaje"},
+        {"dbPorcenMod", "100", "btAceptar", ""},
+    };
+    TfrmBase* list = openList(ingreso());
+    ASSERT_NE(list, nullptr);
+    reply("THospital.SetCuotaModeradora", ingresoRow(ingreso()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.editor) + " " + c.typed);
+        current(0, 0, "S");
+        const qsizetype before = calls("THospital.SetCuotaModeradora").size();
+        openCuota(list, [&](TfrmBase& form) {
+            typeAndMoveOn(form, c.editor, QString::fromLatin1(c.typed), c.next);
+            if (*c.refusal) {
+                EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QString::fromUtf8(c.refusal));
+                EXPECT_EQ(QApplication::focusWidget(), at<QWidget>(&form, c.editor));
+                EXPECT_EQ(accept(&form), QString::fromUtf8(c.refusal));
+                form.Close(mrCancel);
+            } else {
+                EXPECT_EQ(accept(&form), QString());
+            }
+        });
+        const QList<StandInRequest> saves = calls("THospital.SetCuotaModeradora");
+        ASSERT_EQ(saves.size(), before + (*c.refusal ? 0 : 1));
+        if (!*c.refusal)
+            EXPECT_EQ(sent(saves.last(), "PorcenMod"), QStringLiteral("100"));
+    }
+}
+
 TEST_F(AdmissionCoPayment, RefusalsLeaveTheFormOpenWithWhatWasTyped)
 {
     TfrmBase* list = openList(ingreso());
