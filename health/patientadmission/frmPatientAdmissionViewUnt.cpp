@@ -784,6 +784,9 @@ void TfrmPatientAdmissionView::InformeIngresoUrgencias()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAutorizacionesIngreso"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), ingreso);
         call->AddParam(QStringLiteral("TipoAutId"), 1);
+        // Another admission's authorization, left from an earlier report, is never printed
+        // for this one.
+        aut->Close();
         call->getDataSet(aut);
     }
     if (!aut->Active() || aut->IsEmpty()) {
@@ -795,6 +798,7 @@ void TfrmPatientAdmissionView::InformeIngresoUrgencias()
             return;
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("RegistrarAutUrgencias"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), ingreso);
+        aut->Close();
         call->getDataSet(aut);
     }
     if (!aut->Active() || aut->IsEmpty())
@@ -860,6 +864,10 @@ void TfrmPatientAdmissionView::GenerarFactura()
         call->AddParam(QStringLiteral("IngresoId"), ingreso);
         call->AddParam(QStringLiteral("FechaIni"), inicio);
         call->AddParam(QStringLiteral("FechaFin"), fin);
+        // Only this call's invoice goes to its payment: a reply without one (nothing was
+        // pending) must not reopen an invoice an earlier call left behind.
+        reply->Close();
+        factura->Close();
         call->getDataSet(reply);
         call->getDataSet(factura, nullptr, QStringLiteral("Factura"), false, true);
         aplicarRespuesta(*reply);

@@ -305,6 +305,38 @@ TEST_F(AdmissionActions, InvoicingAnEmergencyAsksThenTakesThePaymentAndPrints)
     EXPECT_EQ(int(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).size()), prints);
 }
 
+TEST_F(AdmissionActions, AReplyWithoutItsTableActsOnNothingAnEarlierCallLeft)
+{
+    Reply generada;
+    generada.table("Factura", {"TipoDocId:S5", "Documento:I"}, {{"FV", 1001}});
+    reply("THospital.GenerarFacturaIngreso",
+          filas({ingreso(1520, "ANA PEREZ", {{"TipoDocId", "FV"}, {"Documento", 1001}})}, generada));
+    reply("THospital.getAutorizacionesIngreso", Reply().table("result", {"AutorizaId:I"}, {{77}}));
+    picklists::script(QStringLiteral("TfrmHealthInvoicesPago"), {});
+    TfrmBase* list = openList();
+    focus(list, 1520);
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acGenerarFactura")));
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesPago")).size(), 1);
+    ASSERT_TRUE(run(list, QStringLiteral("acInformeUrg")));
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmInsurerAuthorizationsImpr")).size(), 1);
+
+    // Another patient: nothing pending to invoice, no authorization yet.
+    focus(list, 1521);
+    reply("THospital.GenerarFacturaIngreso", filas({ingreso(1521, "BETO RUIZ")}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acGenerarFactura")));
+    EXPECT_EQ(lastParams("THospital.GenerarFacturaIngreso").value(0), QStringLiteral("IngresoId=1521"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesPago")).size(), 1);
+
+    reply("THospital.getAutorizacionesIngreso", Reply());
+    messages.answerDialog(mrNo);
+    ASSERT_TRUE(run(list, QStringLiteral("acInformeUrg")));
+    EXPECT_TRUE(messages.lastText().startsWith(
+        QStringLiteral("No se ha generado la notificación de Autorización para el Ingreso a Urgencias.")));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmInsurerAuthorizationsImpr")).size(), 1);
+}
+
 TEST_F(AdmissionActions, InvoicingAStayAsksForThePeriod)
 {
     listWith({ingreso(1520, "ANA PEREZ", {{"TipoSerOt", "H"}})});
