@@ -231,6 +231,18 @@ void TfrmPatientAdmissionEdit::CargarProgramasPyP()
         programas->Next();
     }
     programas->First();
+    // On a new admission a programme the new list no longer offers (another contract's
+    // scope, another patient's age or sex) is not kept behind an empty box and saved: the
+    // admission goes back to no programme. A stored admission keeps its own.
+    TClientDataSet* ing = dmLocal->tbIngreso;
+    if (FOperacion == rcAdd && ing->Active() && !ing->IsEmpty()) {
+        const QString elegido = fieldText(ing, "ProgPyPId");
+        if (!elegido.isEmpty() && elegido != QLatin1String("0") && dbProgramaPyP->Items().indexOfValue(elegido) < 0) {
+            putIngresoInEdit();
+            ing->FieldByName(QStringLiteral("ProgPyPId"))->SetAsInteger(0);
+            dbProgramaPyP->setEditValue(QStringLiteral("0"));
+        }
+    }
     // The choice went with the old items.
     dbProgramaPyPPropertiesChange();
 }

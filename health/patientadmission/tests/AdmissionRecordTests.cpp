@@ -354,6 +354,43 @@ TEST_F(AdmissionRecord, ProgrammeAgeBoundsWithDecimalsAreComparedAsTheyStand)
     }
 }
 
+TEST_F(AdmissionRecord, AProgrammeTheNextContractDoesNotOfferIsNotKept)
+{
+    workPlace(3, 7, QStringLiteral("E"), QString());
+    reply("THospital.getIngresoParam", ingresoParam({}, dateTime(2023, 3, 10, 10, 0)));
+    reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("TI", dateTime(2013, 3, 10), {{"SexoMF", "M"}})}));
+    reply("THospital.getContratosBen",
+          table("result", kContratoColumns, {contrato(40, "RIAS-01", "R"), contrato(41, "MORB-01", "M")}));
+    auto programa = [](int id, const char* codigo, const char* alcance) {
+        return QVariantMap{{"ProgPyPId", id}, {"CodigoPyP", codigo}, {"NombrepyP", "CONTROL"}, {"Alcance", alcance},
+                           {"Estado", "AC"},  {"EdadIni", 0},         {"EdadFin", 0},          {"GrupoEdad", ""},
+                           {"IndSexo", "A"},  {"IndEdad", "N"}};
+    };
+    const auto programas = [&](const QList<QVariantMap>& rows) {
+        reply("THospital.getProgramasPyP", table("result", kProgramaColumns, rows));
+    };
+    programas({programa(1, "P01", "R"), programa(2, "P02", "R")});
+    TfrmBase* record = newRecord();
+    ASSERT_EQ(choosePatient(record), QString());
+    ASSERT_EQ(choose(record, "dbProgramaPyP", "1"), QString());
+    EXPECT_EQ(text(ingreso(record), "ProgPyPId"), QStringLiteral("1"));
+
+    // A contract still offering the programme keeps it.
+    programas({programa(1, "P01", "R"), programa(5, "P05", "M")});
+    ASSERT_EQ(choose(record, "dbContratoId", "41"), QString());
+    EXPECT_EQ(text(ingreso(record), "ProgPyPId"), QStringLiteral("1"));
+    // One that does not: the admission has no programme, as the box shows, and the
+    // morbidity contract's save takes none instead of the one left behind.
+    programas({programa(1, "P01", "R"), programa(2, "P02", "R")});
+    ASSERT_EQ(choose(record, "dbContratoId", "40"), QString());
+    EXPECT_EQ(text(ingreso(record), "ProgPyPId"), QStringLiteral("1"));
+    programas({programa(5, "P05", "M")});
+    ASSERT_EQ(choose(record, "dbContratoId", "41"), QString());
+    EXPECT_EQ(text(ingreso(record), "ProgPyPId"), QStringLiteral("0"));
+    EXPECT_EQ(at<ImageComboBox>(record, "dbProgramaPyP")->currentText(), QStringLiteral("-- No aplica a un programa --"));
+    EXPECT_TRUE(at(record, "lbHistoriaPyP")->isHidden());
+}
+
 TEST_F(AdmissionRecord, ModifyVoidAndViewModes)
 {
     const QVariantMap row{{"IngresoId", 1520},  {"HistoriaId", 12},         {"NumeroNit", "1098765"},
