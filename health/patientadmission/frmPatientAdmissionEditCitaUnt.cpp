@@ -55,6 +55,8 @@ void TfrmPatientAdmissionEdit::VerificarCitasMedicas()
     {
         TTCPClientCall call(cn, QStringLiteral("getBeneCitasVigentes"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("HistoriaId"), int64_t(fieldLargeInt(dmLocal->tbIngreso, QStringLiteral("HistoriaId"))));
+        // The patient chosen before may have left appointments here: never offered for this one.
+        citas->Close();
         call->getDataSet(citas);
     }
     if (!citas->Active() || citas->IsEmpty())

@@ -241,6 +241,27 @@ TEST_F(AutomaticLines, NoAppointmentsOrAnotherServiceTypeOpenNoChooserAndCancelA
     EXPECT_EQ(calls("THospital.getBeneCitasVigentes").size(), before);
 }
 
+TEST_F(AutomaticLines, AnotherPatientIsNeverOfferedTheAppointmentsOfTheOneBefore)
+{
+    reply("THospital.getBeneCitasVigentes", table("result", kCitaColumns, {{{"CitaId", 44}, {"AutorizaPnd", "N"}}}));
+    int offered = 0;
+    for (int i = 0; i < 2; ++i)
+        onModal(QStringLiteral("TfrmPatientAdmissionCita"), [&offered](TfrmBase& chooser) {
+            ++offered;
+            fd::clickButton(&chooser, QStringLiteral("btCancelar"));
+        });
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(offered, 1);
+    // The next patient's reply brings no appointments.
+    reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("CC", dateTime(1985, 6, 1), {{"HistoriaId", 99}})}));
+    reply("THospital.getBeneCitasVigentes", Reply());
+    EXPECT_EQ(typeInto(record, "dbHistoriaId", "2233445"), QString());
+    EXPECT_EQ(lastParams("THospital.getBeneCitasVigentes"), QStringList{"HistoriaId=99"});
+    EXPECT_EQ(offered, 1);
+    EXPECT_TRUE(dataset(record, "tbIngreso")->FieldByName("CitaId")->IsNull());
+}
+
 TEST_F(AutomaticLines, AnAdmissionOpenedOnAnAppointmentTakesItsPatientOrDoesNotOpen)
 {
     reply("THospital.getCitaBeneficiario", table("result", kCitaColumns, {}));
