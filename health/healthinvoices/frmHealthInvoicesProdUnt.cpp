@@ -470,7 +470,13 @@ QString TfrmHealthInvoicesProd::dbProcedimIdPropertiesValidate(const QString& AC
         if (formulas->Active() && !formulas->IsEmpty())
             MessageService::instance().messageDlg(QStringLiteral("Producto Despachado en la ") + DocKey::ofRow(*formulas).text(),
                                                   mtInformation, mbOK, mbOK);
+        // A lot belongs to its product: another product takes none of the one before it.
+        const bool otroProducto = fieldLargeInt(r, QStringLiteral("ProductoId")) != fieldLargeInt(producto, QStringLiteral("ProductoId"));
         serviceline::takeService(r, producto, {"TarifaIVA", "TarifaIvaId"});
+        if (otroProducto) {
+            put(r, "LoteNro", QVariant());
+            lbProveedor->hide();
+        }
         put(r, "UnidadVta", producto->FindField(QStringLiteral("UnidadBar")) ? valueOf(producto, "UnidadBar")
                                                                              : valueOf(producto, "UnidadInv"));
         const bool iva = fieldMoney(producto, QStringLiteral("TarifaIVA")) > Currency();

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace healthinv {
 namespace {
 
@@ -356,6 +358,59 @@ TEST_F(ProdForm, TheServicesNoticesVatProgrammeAndLotChecks)
     reply(QStringLiteral("THospital.getProductoXLote"), Reply().table(QStringLiteral("result"), {"Cantidad:F"}, {}));
     EXPECT_EQ(enter(form, "dbLoteNro", "L-9"), QStringLiteral("El Lote de Servicio especificado no fue encontrado"));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getProductoXLote")), (QStringList{"ProductoId=300", "BodegaId=3", "LoteNro=L-9"}));
+}
+
+// A lot is one of its product's: choosing another service, kept by lots or not, leaves
+// no lot of the service chosen before in the line; the same service typed again keeps it.
+TEST_F(ProdForm, TheLotGoesWithTheServiceItWasChosenFor)
+{
+    const QStringList productCols{"ProductoId:I", "NombreProd", "TipoRegId:S1", "ProyectoId:I", "CodigoProy:S20",
+                                  "NombreProy",   "Concepto:S2", "UnidadInv:S10", "TarifaIVA:C", "TarifaIvaId:S5",
+                                  "Estado:S2",    "NivelComp:I", "DetalleInv:S1"};
+    const struct {
+        const char* code;
+        int id;
+        const char* detalleInv;
+    } products[] = {{"GASA01", 300, "L"}, {"SUTURA", 301, "L"}, {"890201", 101, "N"}};
+    for (const auto& p : products)
+        server.on(QStringLiteral("THospital.getProductoXCodigoCCos"), {{QStringLiteral("CodigoProd"), QLatin1String(p.code)}},
+                  Reply().table(QStringLiteral("result"), productCols,
+                                {{p.id, "PRODUCTO", "M", 9, "11.05", "HOSPITAL", "02", "UND", 0, "0", "AC", 1, p.detalleInv}}));
+    reply(QStringLiteral("THospital.getProductoXLote"),
+          Reply().table(QStringLiteral("result"), {"Cantidad:F", "ProduceId:I", "NombreTerc"}, {{12, 5, "LABORATORIO SUR"}}));
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    auto* proveedor = fd::find<QLabel>(form, QStringLiteral("lbProveedor"));
+    // The line's lot, "(null)" when it has none.
+    const auto lote = [&] {
+        const TField* f = registro(form)->FieldByName(QStringLiteral("LoteNro"));
+        return f->IsNull() ? QStringLiteral("(null)") : f->AsString();
+    };
+    struct Case {
+        const char* code;
+        bool lotShown;
+        const char* lote;
+    };
+    const Case cases[] = {
+        {"GASA01", true, "L-1"},   // the same service again keeps its lot
+        {"SUTURA", true, "(null)"},
+        {"890201", false, "(null)"},
+    };
+    ASSERT_EQ(enter(form, "dbProcedimId", "GASA01"), QString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(enter(form, "dbLoteNro", "L-1"), QString());
+        EXPECT_TRUE(proveedor->isVisibleTo(form));
+        ASSERT_EQ(enter(form, "dbProcedimId", QLatin1String(c.code)), QString());
+        EXPECT_EQ(fd::find<QWidget>(form, QStringLiteral("dbLoteNro"))->isVisibleTo(form), c.lotShown);
+        EXPECT_EQ(lote(), QLatin1String(c.lote));
+        EXPECT_EQ(proveedor->isVisibleTo(form), c.lote == std::string_view("L-1"));
+    }
+    EXPECT_EQ(enter(form, "dbMedicoId", "MED44"), QString());
+    EXPECT_EQ(aceptar(form), QString());
+    const QVariantMap sent =
+        formdriver::tableRows(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).last().param(QStringLiteral("Registro"))).value(0);
+    EXPECT_EQ(sent.value(QStringLiteral("ProductoId")).toInt(), 101);
+    EXPECT_TRUE(sent.value(QStringLiteral("LoteNro")).isNull());
 }
 
 TEST_F(ProdForm, MoreThanOneConsultationOrStayIsAskedFor)
