@@ -626,6 +626,8 @@ void TfrmHealthInvoicesProd::btAceptarClick()
             refuse(dbTarifaId, QStringLiteral("No se ha especificado una Tarifa para el Procedimiento"));
         if (visible(dbCantidadOrd) && fieldMoney(r, QStringLiteral("CantidadOrd")) == Currency())
             refuse(dbCantidadOrd, QStringLiteral("No se ha especificado la Prescripción"));
+        if (visible(dbCantidadOrd) && fieldMoney(r, QStringLiteral("CantidadOrd")) < Currency())
+            refuse(dbCantidadOrd, QStringLiteral("La cantidad especificada no es una cantidad válida"));
         if (visible(cbtipoivaId) && empty(cbtipoivaId) && fieldText(r, QStringLiteral("TarifaIvaId")).isEmpty())
             refuse(cbtipoivaId, QStringLiteral("No se ha especificado una Tarifa IVA para el Procedimiento"));
         const bool oneOnly = serviceline::isOnceOnlyConcept(fieldText(r, QStringLiteral("Concepto")));
@@ -642,6 +644,10 @@ void TfrmHealthInvoicesProd::btAceptarClick()
             refuse(dbProyectoId, QStringLiteral("No se ha especificado el centro de Costo"));
         if (fieldMoney(r, QStringLiteral("Cantidad")) < Currency())
             refuse(dbCantidad, QStringLiteral("La cantidad especificada no es una cantidad válida"));
+        // A price below zero would charge the insurer a negative amount whenever the
+        // patient's share comes to nothing.
+        if (fieldMoney(r, QStringLiteral("PrecioVta")) < Currency())
+            refuse(dbValorUNT, QStringLiteral("El valor especificado no es un valor Válido"));
         if (fieldMoney(r, QStringLiteral("ValorUSR")) < Currency())
             refuse(dbValorUSR, QStringLiteral("El valor especificado no es un valor Válido"));
         if (fieldText(r, QStringLiteral("TarifaIvaId")).isEmpty())

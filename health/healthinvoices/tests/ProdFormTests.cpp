@@ -229,6 +229,42 @@ TEST_F(ProdForm, ASaveChecksTheLineInOrderAndSendsNothingWhenRefused)
     }
 }
 
+// Quantities and amounts below zero cannot be meant: each is refused on its editor,
+// whatever share of the charge falls to the patient, and nothing is sent.
+TEST_F(ProdForm, AQuantityPrescriptionOrPriceBelowZeroIsRefused)
+{
+    struct Case {
+        const char* kind;
+        const char* attention;
+        const char* editor;
+        double value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "C", "dbCantidad", -1, "La cantidad especificada no es una cantidad válida"},
+        {"P", "C", "dbCantidadOrd", 0, "No se ha especificado la Prescripción"},
+        {"P", "C", "dbCantidadOrd", -2, "La cantidad especificada no es una cantidad válida"},
+        {"", "E", "dbValorUNT", -100, "El valor especificado no es un valor Válido"},
+        {"", "C", "dbValorUNT", -100, "El valor especificado no es un valor Válido"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.editor) + " " + std::to_string(c.value) + " " + c.attention);
+        QVariantList h = header(12, "AC", c.kind);
+        h[kFacturaCols.indexOf("TipoAtenId:S1")] = c.attention;
+        linea(h);
+        TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1",
+                                   QStringLiteral("TipoFactura=") + QLatin1String(c.kind)});
+        complete(form);
+        if (std::string_view(c.editor) != "dbCantidadOrd")
+            ASSERT_EQ(enter(form, "dbCantidadOrd", 1), QString());
+        ASSERT_EQ(enter(form, c.editor, c.value), QString());
+        const auto sent = calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size();
+        EXPECT_EQ(aceptar(form), QString::fromUtf8(c.message));
+        EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), sent);
+        form->Close();
+    }
+}
+
 TEST_F(ProdForm, ANewLineGoesToTheOpenerAtOnceAndTheNextStartsFromIt)
 {
     TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
