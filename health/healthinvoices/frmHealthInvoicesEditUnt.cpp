@@ -348,6 +348,11 @@ private:
                 contratos.First();
                 copyFields(contratos, rec, {"EntidadId", "CodigoFdo", "NombreFdo", "TerceroId"});
                 put(rec, QStringLiteral("ContratoId"), contratos.FieldByName(QStringLiteral("ContratoId"))->Value());
+            } else if (!FLoading) {
+                // A patient without contracts keeps none: not another patient's, nor the
+                // event or private one of the attention chosen before.
+                put(rec, QStringLiteral("ContratoId"), QVariant());
+                lbObjeto->clear();
             }
         } else if (AAtencion == QLatin1String("E")) {
             call(QStringLiteral("getContratoXNumero"), {{"ContratoNro", kContratoEvento}}, contratos);

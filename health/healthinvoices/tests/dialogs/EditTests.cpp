@@ -146,6 +146,36 @@ TEST_F(EditDialog, TheTypeOfAttentionDecidesTheContractAndWhereTheInsurerComesFr
     });
 }
 
+// Under a contract the invoice's contract is one of the patient's: a patient without
+// contracts, reached by another identification or by going back to "Contrato" from
+// another attention, keeps none, and the save asks for one.
+TEST_F(EditDialog, APatientWithoutContractsKeepsNoContractOfAnotherPatientOrAttention)
+{
+    const QByteArray sinContratos = Reply().table(QStringLiteral("result"), kContratoCols, {}).json();
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("123")), QString());
+        ASSERT_EQ(value(f, "ContratoId"), QStringLiteral("5"));
+        reply(QStringLiteral("THospital.getBeneficiXNit"),
+              Reply().table(QStringLiteral("result"), kBenCols,
+                            {{9002, "CC", "456", "LUIS GOMEZ", "M", naive::dateTime(1985, 1, 10), 8, "EPS01", "SALUD TOTAL", 77}}).json());
+        reply(QStringLiteral("THospital.getContratosBen"), sinContratos);
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("456")), QString());
+        EXPECT_EQ(lastParams(QStringLiteral("THospital.getContratosBen")), QStringList{"HistoriaId=9002"});
+        EXPECT_EQ(value(f, "ContratoId"), QString());
+    });
+
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), kModify, [&](TfrmBase& f) {
+        chooseAttention(f, "P");
+        ASSERT_EQ(value(f, "ContratoId"), QStringLiteral("2"));
+        reply(QStringLiteral("THospital.getContratosBen"), sinContratos);
+        chooseAttention(f, "C");
+        EXPECT_EQ(value(f, "ContratoId"), QString());
+        EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbObjeto"))->text(), QString());
+        EXPECT_EQ(acceptRefused(f), QStringLiteral("No se ha seleccionado un contrato para el registro del paciente"));
+    });
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaHSP")).isEmpty());
+}
+
 TEST_F(EditDialog, TheIdentificationLooksThePatientUp)
 {
     runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [this](TfrmBase& f) {
