@@ -53,6 +53,7 @@ CodeCheck warehouseCheck()
             .cls = "TInventar",
             .method = "getBodegaXCod",
             .params = {{.src = CodeCheckParam::Text, .name = "CodigoBod"}},
+            .emptiedClears = {"BodegaId", "NombreBod"},
             .refusals = {{.kind = CodeRefusal::NoRow, .message = "La bodega especificada no es una bodega válida"}},
             .assign = {{"BodegaId", "BodegaId"}, {"NombreBod", "NombreBod"}}};
 }

@@ -41,6 +41,7 @@ CodeCheck prescriberCheck()
                                  InsurerCheckTexts{.notFound = QStringLiteral("El código de la Entidad Prescriptora especificado no fue encontrado"),
                                                    .refuseParticular = true});
     c.assign = {{QStringLiteral("EntidadOrdn"), QStringLiteral("FondoId")}, {QStringLiteral("NombreOrdn"), QStringLiteral("NombreFdo")}};
+    c.emptiedClears = {QStringLiteral("EntidadOrdn"), QStringLiteral("NombreOrdn")};
     return c;
 }
 
@@ -48,6 +49,7 @@ CodeCheck diagnosis(const char* AObjectName, const char* ANameField)
 {
     CodeCheck c = diagnosisCheck(QLatin1String(AObjectName));
     c.assign = {{QLatin1String(ANameField), QStringLiteral("NombreDiag")}};
+    c.emptiedClears = {QLatin1String(ANameField)};
     return c;
 }
 

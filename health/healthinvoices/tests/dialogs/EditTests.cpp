@@ -193,6 +193,43 @@ TEST_F(EditDialog, TheIdentificationLooksThePatientUp)
     });
 }
 
+// An optional code the user takes away takes its id and name with it, so the saved
+// header does not carry the entity, diagnosis or warehouse that was erased.
+TEST_F(EditDialog, AnErasedCodeLeavesNoIdOrNameBehind)
+{
+    reply(QStringLiteral("THospital.getEntidadXCodigo"),
+          Reply().table(QStringLiteral("result"), {"FondoId:I", "NombreFdo", "Estado:S2", "TerceroId:I"},
+                        {{31, "NUEVA EPS", "AC", 310}}).json());
+    reply(QStringLiteral("THospital.getDiagnostico"),
+          Reply().table(QStringLiteral("result"), {"NombreDiag"}, {{"DIABETES MELLITUS"}}).json());
+    reply(QStringLiteral("TInventar.getBodegaXCod"),
+          Reply().table(QStringLiteral("result"), {"BodegaId:I", "NombreBod"}, {{4, "BODEGA URGENCIAS"}}).json());
+    struct Case {
+        const char* editor;
+        const char* code;
+        QStringList fields;
+    };
+    const Case cases[] = {
+        {"dbCodigoOrdn", "EPS31", {"EntidadOrdn", "NombreOrdn"}},
+        {"dbDiagnostico1", "E119", {"Nomdiagnostico1"}},
+        {"dbDiagnostico2", "E119", {"Nomdiagnostico2"}},
+        {"dbCodigoBod", "B04", {"BodegaId", "NombreBod"}},
+    };
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [&](TfrmBase& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.editor);
+            ASSERT_EQ(typeAndLeave(&f, QLatin1String(c.editor), QLatin1String(c.code)), QString());
+            for (const QString& field : c.fields)
+                EXPECT_NE(value(f, field.toLatin1().constData()), QString()) << s(field);
+            ASSERT_EQ(typeAndLeave(&f, QLatin1String(c.editor), QString()), QString());
+            for (const QString& field : c.fields) {
+                const QString left = value(f, field.toLatin1().constData());
+                EXPECT_TRUE(left.isEmpty() || left == QLatin1String("0")) << s(field) << " kept " << s(left);
+            }
+        }
+    });
+}
+
 TEST_F(EditDialog, APrescriptionBilledBeforeIsConfirmedAndNoStopsTheSave)
 {
     load(editRow("P", "C", 4455));
