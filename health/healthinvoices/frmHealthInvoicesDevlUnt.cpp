@@ -163,7 +163,8 @@ private:
     QString correctedInvoice(const QString& AText)
     {
         TClientDataSet& rec = *tbRegistro();
-        for (const char* name : {"TipoDocAn", "DocumentoAn", "HistoriaId", "NumeroNit", "NombreBen"})
+        // The patient of the invoice taken before goes, and the admission with them.
+        for (const char* name : {"TipoDocAn", "DocumentoAn", "HistoriaId", "NumeroNit", "NombreBen", "IngresoId"})
             put(rec, QLatin1String(name), QVariant());
         if (AText.isEmpty())
             return {};

@@ -120,6 +120,13 @@ TEST_F(NoteDialog, TheCorrectedInvoiceMustBeClosedAndHandsOverItsPatientAndInsur
         EXPECT_EQ(value(f, "CodigoSede"), QStringLiteral("S02"));
         EXPECT_EQ(value(f, "CufeOt"), QStringLiteral("CUFE-1205"));
         EXPECT_FALSE(insurerEditors(f));
+
+        // Another invoice, outside the system: nothing of the patient or admission before.
+        reply(QStringLiteral("THospital.getFacturaVentaHsp"), Reply().table(QStringLiteral("result"), {"Estado:S2"}, {}).json());
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FX-77")), QString());
+        for (const char* field : {"HistoriaId", "NumeroNit", "NombreBen", "IngresoId", "CufeOt"})
+            EXPECT_EQ(value(f, field), QString()) << field;
+        EXPECT_TRUE(insurerEditors(f));
     });
     for (const char* estado : {"AC", "AN"}) {
         invoice(estado);
