@@ -380,6 +380,11 @@ void TfrmAccountingVouchersEdit::dbTipoDocIdAfterCheck(TClientDataSet& ATipo)
     const bool dian = soporte && tipo("Alcance") == QLatin1String("DC") && tipo("TipoFactId").toInt() == 4;
     lbConceptoDIAN->setVisible(dian);
     dbConceptoDIAN->setVisible(dian);
+    // A type that is no adjustment of a support document has no electronic code to show or ask.
+    if (!dian) {
+        edCufe->clear();
+        pcCufe->setCurrentIndex(0);
+    }
     // A suggestion the user may change; otherwise the server numbers the voucher.
     setFieldIf(doc, "Documento", manual ? tipo("Consecutivo").toLongLong() + 1 : 0);
     const QString moneda = tipo("MonedaId");

@@ -168,6 +168,33 @@ TEST_F(HeaderEditor, SupportDocumentsAndTheirElectronicCode)
     EXPECT_EQ(sent.first().value(QStringLiteral("ConceptoDIAN")).toString(), "2");
 }
 
+TEST_F(HeaderEditor, AnotherTypeWithoutSupportNoLongerAsksForTheElectronicCode)
+{
+    server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("NA")}},
+              Reply().table(QStringLiteral("result"), kTipoCols, {{"NA", "NOTA AJUSTE SOPORTE", "A", 3, "S", "DC", 4, ""}}));
+    reply(QStringLiteral("TContable.getDocumentoContable"), Reply().table(QStringLiteral("result"), {"Cufe:S120"}, {}));
+    reply(QStringLiteral("TContable.ActualizarDocumento"), Reply().table(QStringLiteral("result"), kHeaderCols, {header()}));
+    const QStringList results =
+        runModal(QStringLiteral("TfrmAccountingVouchersEdit"), {"Operacion=0", "TipoDocId=", "Documento=0"}, [&](TfrmBase& f) {
+            auto* pages = fd::find<QStackedWidget>(&f, QStringLiteral("pcCufe"));
+            EXPECT_EQ(enter(w(f, "dbTipoDocId"), "NA"), "");
+            EXPECT_TRUE(w(f, "dbConceptoDIAN")->isVisibleTo(&f));
+            EXPECT_EQ(enter(w(f, "dbSoporte"), "DS-78"), "");
+            EXPECT_EQ(pages->currentIndex(), 2);   // no code on the server: it is typed
+            // The user turns to an ordinary note: neither the concept nor the code belongs to it.
+            EXPECT_EQ(enter(w(f, "dbTipoDocId"), "NC"), "");
+            EXPECT_FALSE(w(f, "dbConceptoDIAN")->isVisibleTo(&f));
+            EXPECT_EQ(pages->currentIndex(), 0);
+            EXPECT_EQ(enter(w(f, "dbTerceroId"), "900123456"), "");
+            EXPECT_EQ(enter(w(f, "dbDescripcion"), "AJUSTE"), "");
+            messages.clear();
+            fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->click();
+            EXPECT_EQ(messages.lastText(), "");
+        });
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarDocumento")).size(), 1);
+    EXPECT_EQ(results, (QStringList{"Documento", "Operacion=0"}));
+}
+
 TEST_F(HeaderEditor, VoidingNeedsACauseAndSendsTheReceivedKey)
 {
     replyParams({header()});
