@@ -392,7 +392,10 @@ void TfrmAccountingVouchersMovt::bindChecks()
     };
     bindCodeCheck(*dbTerceroId, tercero("dbTerceroId", "NombreTerc", "TerceroId"), env);
     bindCodeCheck(*dbTerceroAlt, tercero("dbTerceroAlt", "NombreAlt", "TerceroAlt"), env);
-    bindCodeCheck(*dbAgenteId, tercero("dbAgenteId", "NombreAgen", "AgenteId"), env);
+    // The salesperson is optional: taken away, the line has none (0, as a hidden one sends).
+    CodeCheck agente = tercero("dbAgenteId", "NombreAgen", "AgenteId");
+    agente.emptiedClears = {QStringLiteral("AgenteId"), QStringLiteral("NombreAgen")};
+    bindCodeCheck(*dbAgenteId, std::move(agente), env);
     bindCodeCheck(*dbProyectoId,
                   CodeCheck{.objectName = "dbProyectoId",
                             .cls = "TContable",

@@ -175,6 +175,10 @@ TEST_F(LineEditor, WhatTheAccountShowsDecidesWhatTheSaveSends)
         {"hidden VAT, base and company amount", {{"DebitoMon", 250.0}, {"Debito", 240.0}, {"IVAGasto", 7.0},
           {"ValorBaseMon", 500.0}, {"TasaImpto", 19.0}}, {{"TipoCtaId", 1}}, nullptr, "",
          {{"IVAGasto", 7}, {"ValorBaseMon", 0}, {"DebitoMon", 250}, {"Debito", 250}, {"TasaImpto", 19}}},
+        {"salesperson taken away", {{"TipoCtaId", 3}, {"NitAgente", "800900"}, {"NombreAgen", "VENDEDOR"}, {"AgenteId", 5},
+          {"Vencimiento", naive::dateTime(2024, 4, 1)}}, {{"TipoCtaId", 3}},
+         [](TfrmBase& f) { return enter(w(f, "dbAgenteId"), ""); }, "",
+         {{"NitAgente", ""}, {"NombreAgen", ""}, {"AgenteId", 0}}},
         {"term from the document date", {{"TipoCtaId", 3}}, {{"TipoCtaId", 3}},
          [](TfrmBase& f) {
              DataEditor::of(w(f, "dbPlazo"))->setEditValue(30);
