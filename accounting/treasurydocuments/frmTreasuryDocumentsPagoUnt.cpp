@@ -17,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
@@ -418,6 +419,10 @@ void TfrmTreasuryDocumentsPago::GuardarDocumento()
     VerificarRequerido(dbTipoDocId, QStringLiteral("No se ha especificado el Tipo de Documento"));
     VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un tercero para el Documento"));
     VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado un Descripción para el Documento"));
+    // Money received or paid is never below zero: a negative sum would go out as a negative
+    // cash or bank line. Zero stays the server's to judge.
+    if (dbMontoDoc->currencyValue() < Currency())
+        RaiseException(dbMontoDoc, QStringLiteral("El monto del documento no puede ser negativo"));
     TreasuryEditor::acceptSave(*this, *dmLocal, FOperacion, true);
 }
 

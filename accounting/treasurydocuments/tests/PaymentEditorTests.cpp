@@ -191,11 +191,19 @@ TEST_F(PaymentEditors, SaveInOrderModifyAndVoid)
             EXPECT_EQ(messages.lastText(), "No se ha especificado un Descripción para el Documento");
             EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).isEmpty());
             EXPECT_EQ(enter(f, "dbDescripcion", "ABONO"), "");
+            // No receipt is of less than nothing: a negative sum would go out as a negative payment.
+            EXPECT_EQ(enter(f, "dbMontoDoc", "-500"), "");
+            ok->click();
+            EXPECT_EQ(messages.lastText(), "El monto del documento no puede ser negativo");
+            EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).isEmpty());
+            EXPECT_EQ(enter(f, "dbMontoDoc", "500"), "");
             ok->click();
         });
     EXPECT_EQ(results, (QStringList{"Documento", "Pagos", "Operacion=0"}));
     EXPECT_EQ(
         savedRecord(QStringLiteral("TContable.ActualizarDocumentoTes")).value(QStringLiteral("TerceroId")).toInt(), 7);
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarDocumentoTes")).value(QStringLiteral("MontoPagMon")).toDouble(),
+              500.0);
 
     // Modify: the type and number locked, the document sent whole with operation 1.
     replyPagoParams({pagoHeader()});
