@@ -95,7 +95,10 @@ CodeCheck PaymentBoxes::formaPagoCheck(std::function<void(int tipoCta)> AAfter)
     c.after = [this, AAfter = std::move(AAfter)](TClientDataSet& reply, DataEditor&) {
         const int tipoCta = FormHelpers::fieldInt(&reply, QStringLiteral("TipoCtaId"));
         applyMode(tipoCta);
+        const QString before = m_booksCuenta;
         loadChequebooks(false);
+        if (m_booksCuenta != before)
+            dropForeignChequebook();
         if (AAfter)
             AAfter(tipoCta);
     };
@@ -137,6 +140,7 @@ void PaymentBoxes::loadChequebooks(bool AKeepStored)
                                    ? FormHelpers::fieldText(m_record, QStringLiteral("NombreCheq"))
                                    : QString();
     // Refilling the items is no choice of the user's.
+    m_booksCuenta = FormHelpers::fieldText(m_record, QStringLiteral("CuentaId"));
     const ChangeDetached quiet(*dbChequera);
     dbChequera->Items().Clear();
     for (const PaymentFormRules::Item& item : PaymentFormRules::chequebookItems(list, stored, storedName))
@@ -167,4 +171,23 @@ void PaymentBoxes::chequebookChosen()
     TreasuryRecord::edit(m_record);
     m_record->FieldByName(QStringLiteral("ChequeraId"))->SetValue(choice.chequeraId);
     m_record->FieldByName(QStringLiteral("ChequeNro"))->SetAsString(choice.chequeNro);
+}
+
+void PaymentBoxes::dropForeignChequebook()
+{
+    TField* chequera = m_record->FindField(QStringLiteral("ChequeraId"));
+    if (!chequera || chequera->IsNull())
+        return;
+    const int id = chequera->AsInteger();
+    bool listed = false;
+    TClientDataSet* books = m_dm->tbChequera;
+    FormHelpers::forEachRow(*books, [&] { listed = listed || FormHelpers::fieldInt(books, QStringLiteral("ChequeraId")) == id; });
+    if (listed)
+        return;
+    // A chequebook of the account given up, with the cheque it proposed, as the blank choice leaves them.
+    TreasuryRecord::edit(m_record);
+    chequera->Clear();
+    TreasuryRecord::setIf(m_record, "ChequeNro", QString());
+    const ChangeDetached quiet(*dbChequera);
+    setIndexImageComboBox(dbChequera, QVariant(QString()));
 }

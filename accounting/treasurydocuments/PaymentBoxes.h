@@ -59,10 +59,14 @@ public:
 
 private:
     void chequebookChosen();
+    // After the payment form moved to another account: a chosen chequebook that account
+    // does not list goes, with its cheque number.
+    void dropForeignChequebook();
 
     TdmTreasuryDocuments* m_dm = nullptr;
     TClientDataSet* m_record = nullptr;
     QString m_alcance;
     QString m_typeField;
     bool m_choosing = false;
+    QString m_booksCuenta;   // the account the chequebook list was loaded for
 };

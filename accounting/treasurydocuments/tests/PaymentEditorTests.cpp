@@ -127,6 +127,19 @@ TEST_F(PaymentEditors, ThePaymentFormShowsTheModeTheChequeAndProposesTheNextCheq
                 EXPECT_TRUE(
                     dataset(&f, QStringLiteral("tbDocumento"))->FieldByName(QStringLiteral("ChequeraId"))->IsNull());
                 EXPECT_EQ(value(f, "tbDocumento", "ChequeNro"), "");
+                // Another bank's form: a chequebook of the first bank is not carried over to it.
+                choose(f, "dbChequera", QStringLiteral("5"));
+                server.on(QStringLiteral("TInventar.getFormaPagoXCod"), {{QStringLiteral("CodigoPago"), QStringLiteral("BAN2")}},
+                    Reply().table(QStringLiteral("result"), kFormaCols, {{9, "1110.10", 2, "BANCO DOS"}}));
+                server.on(QStringLiteral("TContable.getChequerasCuenta"), {{QStringLiteral("CuentaId"), QStringLiteral("1110.10")}},
+                    Reply().table(QStringLiteral("result"), kChequeraCols, {{7, "BANCO DOS A", 300}}));
+                EXPECT_EQ(enter(f, "dbFormaPagId", "BAN2"), "");
+                EXPECT_TRUE(
+                    dataset(&f, QStringLiteral("tbDocumento"))->FieldByName(QStringLiteral("ChequeraId"))->IsNull());
+                EXPECT_EQ(value(f, "tbDocumento", "ChequeNro"), "");
+                EXPECT_EQ(chequera->ItemIndex(), 0);
+                choose(f, "dbChequera", QStringLiteral("7"));
+                EXPECT_EQ(value(f, "tbDocumento", "ChequeNro"), "301");
                 // A cash form hides the mode and leaves the cheque boxes as they were.
                 EXPECT_EQ(enter(f, "dbFormaPagId", "CAJA"), "");
                 EXPECT_FALSE(shown(f, "dbTipoMov"));
