@@ -566,6 +566,13 @@ void TfrmAccountingVouchersMovt::CargarDatosForma()
         CargarIvaGasto();
     } else {
         showPair(lbIvaGasto, dbIvaGasto, false);
+        // Hidden, the editors still hold this line's VAT (none on a new line), so an account
+        // that shows them later does not offer the VAT of the line entered before.
+        const ChangeDetached vatDetached(*dbIvaGasto);
+        TField* f = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("IVAGasto")) : nullptr;
+        setAmount(dbIvaGasto, f ? f->AsCurrency() : Currency());
+        setAmount(dbBase, Currency());
+        setAmount(dbPorIVA, Currency());
     }
     const bool costo = registro(QStringLiteral("CostoProd")) == QLatin1String("S");
     showPair(lbOrdenPro, dbNumeroDocOP, costo);

@@ -331,6 +331,32 @@ TEST_F(LineEditor, ANewLineKeepsItsRateUntilTheUserChoosesAndRecomputesWhenPrepa
     });
 }
 
+TEST_F(LineEditor, ANextLineStartsWithoutThePreviousLinesExpenseVat)
+{
+    reply(QStringLiteral("TContable.getCuentaContableImpt"),
+          Reply().table(QStringLiteral("result"), kCuentaCols,
+                        {cuenta({{"CuentaId", "5105.05"}, {"NombreCuenta", "GASTOS"}, {"IVACosto", "S"}})}));
+    replySave(QStringLiteral("ActualizarRegistro"), {line({{"RegistroId", 2}, {"IVACosto", "S"}, {"IVAGasto", 19.0}})});
+    edit(QStringLiteral("0"), [&](TfrmBase& f) {
+        EXPECT_EQ(enter(w(f, "dbCuentaId"), "5105.05"), "");
+        CalcEdit* iva = calc(f, "dbIvaGasto");
+        ASSERT_TRUE(iva->isVisibleTo(&f));
+        fd::focus(iva);
+        fd::typeText(iva, QStringLiteral("19"));
+        accept(f);
+        ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), 1);
+        EXPECT_EQ(sent().value(QStringLiteral("IVAGasto")).toDouble(), 19.0);
+        // The next line's VAT is its own: nothing until the user types it.
+        EXPECT_EQ(enter(w(f, "dbCuentaId"), "5105.05"), "");
+        ASSERT_TRUE(iva->isVisibleTo(&f));
+        EXPECT_EQ(iva->Value(), 0.0);
+        accept(f);
+        ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), 2);
+        EXPECT_EQ(sent().value(QStringLiteral("IVAGasto")).toDouble(), 0.0);
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 TEST_F(LineEditor, AForeignAmountGivesTheCompanyAmountInWholeUnits)
 {
     replyRegistro({{"MonedaId", "USD"}, {"DebitoMon", 0.0}, {"Debito", 0.0}}, {{"TasaCambio", 3800.25}});
