@@ -925,19 +925,23 @@ void TfrmAccountingVouchersMovt::ModificarIVARegistro()
 
 void TfrmAccountingVouchersMovt::VerificarTerceroAlterno()
 {
-    if (shownIn(dbTerceroAlt))
+    if (!shownIn(dbTerceroAlt)) {
+        if (TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("TerceroAlt")))
+            f->Clear();
+    } else if (FOperacion != rcDel) {
         VerificarRequerido(dbTerceroAlt, QStringLiteral("No se ha especificado un tercero Alterno para el Movimiento"));
-    else if (TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("TerceroAlt")))
-        f->Clear();
+    }
 }
 
 void TfrmAccountingVouchersMovt::VerificarCentroCosto()
 {
-    if (shownIn(dbProyectoId))
+    if (!shownIn(dbProyectoId)) {
+        if (TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("ProyectoId")))
+            f->Clear();
+    } else if (FOperacion != rcDel) {
         VerificarRequerido(dbProyectoId,
                            QStringLiteral("No se ha especificado un centro de costo (Proyecto) para el movimiento"));
-    else if (TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("ProyectoId")))
-        f->Clear();
+    }
 }
 
 void TfrmAccountingVouchersMovt::VerificarValorMovimiento()
@@ -983,11 +987,15 @@ void TfrmAccountingVouchersMovt::VerificarDocumentoAf()
 void TfrmAccountingVouchersMovt::btAceptarClick()
 {
     VerificarOnExits();
-    VerificarRequerido(dbCuentaId, QStringLiteral("No se ha especificado la Cuenta Contable"));
-    VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado la descripción del movimiento"));
-    VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un \"tercero\" para el movimiento"));
-    if (FValidarDoc)
-        VerificarRequerido(dbNumeroDoc, QStringLiteral("No se ha especificado el Documento de Cruce"));
+    // A line being deleted is only shown (nothing of it can be typed), so none of its values
+    // is asked for: a line another module wrote without one can still be deleted.
+    if (FOperacion != rcDel) {
+        VerificarRequerido(dbCuentaId, QStringLiteral("No se ha especificado la Cuenta Contable"));
+        VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado la descripción del movimiento"));
+        VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un \"tercero\" para el movimiento"));
+        if (FValidarDoc)
+            VerificarRequerido(dbNumeroDoc, QStringLiteral("No se ha especificado el Documento de Cruce"));
+    }
     TClientDataSet* rec = dmLocal->tbRegistro;
     editRecord();
     VerificarTerceroAlterno();

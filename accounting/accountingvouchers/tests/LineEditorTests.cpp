@@ -436,15 +436,33 @@ TEST_F(LineEditor, APickedDocumentGivesItsBalanceToAnEmptyAmount)
 
 TEST_F(LineEditor, DeletingAsksNothingMoreThanTheAcceptAndSendsTheLine)
 {
-    replyRegistro({{"RegistroId", 4}});
-    replySave(QStringLiteral("ActualizarRegistro"), {line({{"RegistroId", 4}})});
-    const QStringList results = edit(QStringLiteral("2"), [&](TfrmBase& f) {
-        EXPECT_EQ(f.Caption(), "Eliminar Registro Contable?");
-        EXPECT_FALSE(w(f, "dbCuentaId")->isEnabled());
-        accept(f);
-    });
-    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).first().param(QStringLiteral("Operacion")), "2");
-    EXPECT_EQ(results, (QStringList{"Registro", "Documento", "Operacion=2"}));
+    // Every control is disabled while deleting: a line lacking a value (one written by
+    // another module) is deleted all the same.
+    const struct {
+        const char* name;
+        QVariantMap line, cuenta;
+    } cases[] = {{"a complete line", {{"RegistroId", 4}}, {}},
+                 {"a line without concept or third party", {{"RegistroId", 4}, {"Descripcion", ""}, {"NumeroNit", ""}}, {}},
+                 {"a line without its cost centre", {{"RegistroId", 4}, {"CodigoProy", ""}}, {{"Proyecto", "S"}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        replyRegistro(c.line, {}, c.cuenta);
+        replySave(QStringLiteral("ActualizarRegistro"), {line({{"RegistroId", 4}})});
+        const int before = calls(QStringLiteral("TContable.ActualizarRegistro")).size();
+        messages.clear();
+        const QStringList results = edit(QStringLiteral("2"), [&](TfrmBase& f) {
+            EXPECT_EQ(f.Caption(), "Eliminar Registro Contable?");
+            EXPECT_FALSE(w(f, "dbCuentaId")->isEnabled());
+            accept(f);
+            if (f.isVisible())
+                f.Close(mrCancel);
+        });
+        EXPECT_EQ(messages.lastText(), "");
+        ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), before + 1);
+        EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).last().param(QStringLiteral("Operacion")), "2");
+        EXPECT_EQ(sent().value(QStringLiteral("RegistroId")).toInt(), 4);
+        EXPECT_EQ(results, (QStringList{"Registro", "Documento", "Operacion=2"}));
+    }
 }
 
 } // namespace
