@@ -550,21 +550,26 @@ void TfrmTreasuryDocumentsMovt::btAceptarClick()
 {
     VerificarOnExits(this);
     recheckCodeBoxes(this);
-    VerificarRequerido(dbConcepto, QStringLiteral("No se ha especificado el Concepto a Aplicar"));
-    VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado la descripción del movimiento"));
-    VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un \"tercero\" para el movimiento"));
-    if (movtAmount(dbDebitoMon) <= Currency())
-        RaiseException(dbDebitoMon, QStringLiteral("No se ha especificado un valor válido para el monto del Concepto"));
+    // A line being deleted is only shown (nothing of it can be typed), so none of its values
+    // is asked for: a line stored without one can still be deleted.
+    const bool asks = FOperacion != rcDel;
+    if (asks) {
+        VerificarRequerido(dbConcepto, QStringLiteral("No se ha especificado el Concepto a Aplicar"));
+        VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado la descripción del movimiento"));
+        VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un \"tercero\" para el movimiento"));
+        if (movtAmount(dbDebitoMon) <= Currency())
+            RaiseException(dbDebitoMon, QStringLiteral("No se ha especificado un valor válido para el monto del Concepto"));
+    }
     TClientDataSet* reg = dmLocal->tbRegistro;
     TreasuryRecord::edit(reg);
-    if (!dbTerceroAlt->isHidden())
-        VerificarRequerido(dbTerceroAlt, QStringLiteral("No se ha especificado un tercero Alterno para el Movimiento"));
-    else
+    if (dbTerceroAlt->isHidden())
         TreasuryRecord::setIf(reg, "TerceroAlt", QVariant());
-    if (!dbProyectoId->isHidden())
-        VerificarRequerido(dbProyectoId, QStringLiteral("No se ha especificado un centro de costo (Proyecto) para el movimiento"));
-    else
+    else if (asks)
+        VerificarRequerido(dbTerceroAlt, QStringLiteral("No se ha especificado un tercero Alterno para el Movimiento"));
+    if (dbProyectoId->isHidden())
         TreasuryRecord::setIf(reg, "ProyectoId", QVariant());
+    else if (asks)
+        VerificarRequerido(dbProyectoId, QStringLiteral("No se ha especificado un centro de costo (Proyecto) para el movimiento"));
     VerificarValorConcepto();
     TreasuryEditor::acceptLine(*this, *dmLocal, FOperacion);
 }

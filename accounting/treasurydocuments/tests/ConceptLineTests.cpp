@@ -230,14 +230,25 @@ TEST_F(ConceptLine, TheCrossedDocumentAndTheDelete)
         EXPECT_FALSE(w(f, "dbNumeroDoc")->isVisibleTo(&f));
         f.Close(mrCancel);
     });
-    replyMovt({movtLine()});
-    const QStringList results = openLine(2, 1, [&](TfrmBase& f) {
-        EXPECT_EQ(f.Caption(), "Eliminar Concepto?");
-        EXPECT_FALSE(w(f, "dbConcepto")->isEnabled());
-        fd::clickButton(&f, QStringLiteral("btAceptar"));
-    });
-    EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarRegistroTes")).value(1), "Operacion=2");
-    EXPECT_EQ(results.value(0), "Registro");
+    // Deleting: nothing can be typed, so a line lacking a value (an amount of 0, no
+    // description) is deleted all the same.
+    const QVariantMap deleted[] = {{}, {{"ValorConMon", 0.0}, {"ValorCon", 0.0}, {"Descripcion", ""}}};
+    for (const QVariantMap& stored : deleted) {
+        replyMovt({movtLine(stored)});
+        messages.clear();
+        const int before = calls(QStringLiteral("TContable.ActualizarRegistroTes")).size();
+        const QStringList results = openLine(2, 1, [&](TfrmBase& f) {
+            EXPECT_EQ(f.Caption(), "Eliminar Concepto?");
+            EXPECT_FALSE(w(f, "dbConcepto")->isEnabled());
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            if (f.isVisible())
+                f.Close(mrCancel);
+        });
+        EXPECT_EQ(messages.lastText(), "");
+        ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), before + 1);
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarRegistroTes")).value(1), "Operacion=2");
+        EXPECT_EQ(results.value(0), "Registro");
+    }
 }
 
 TEST_F(ConceptLine, WithoutTheRightToChangeTheLineAndTheHeaderAreOnlyShown)
