@@ -154,10 +154,22 @@ void TfrmInventorySettingsClas::cbClasificaChange()
     const int index = cbClasifica->currentIndex();
     if (index < 0 || index >= FClasifica.size())
         return;
+    const int shown = FCodClasif;
     FCodClasif = FClasifica.at(index);
     setCtx(QStringLiteral("CodClasif"), QString::number(FCodClasif));
     StringList none;
-    doUpdateForm(none);
+    try {
+        doUpdateForm(none);
+    } catch (...) {
+        // The rows listed are still those of the tree shown before: the selector, the
+        // editor's key and the loads go back to it, so no code of another tree is
+        // opened, deleted or added by a key of this one.
+        FCodClasif = shown;
+        setCtx(QStringLiteral("CodClasif"), QString::number(FCodClasif));
+        const QSignalBlocker quiet(cbClasifica);
+        cbClasifica->setCurrentIndex(int(FClasifica.indexOf(shown)));
+        throw;
+    }
 }
 
 void TfrmInventorySettingsClas::doUpdateForm(StringList& AParams)

@@ -99,6 +99,43 @@ TEST_F(Classifications, OnlyNamedTreesAreOfferedAndCodClasifFixesTheTree)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+TEST_F(Classifications, ATreeThatFailsToLoadLeavesTheListOnTheTreeItShows)
+{
+    server.on("TInventar.getClasificacionesProd", {{"CodClasif", "4"}},
+              StandInReply::exception(QStringLiteral("Tiempo de espera agotado")));
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    selector(*list)->setCurrentIndex(1);
+    fd::processEvents();
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("Tiempo de espera agotado")));
+    // Still tree 2: its rows, its name, and the selector on it.
+    QStringList codes = catalog->column(list->tbDatos(), "CodigoAlt");
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{"ASE", "MED"}));
+    EXPECT_EQ(list->Caption(), QStringLiteral("LINEA"));
+    EXPECT_EQ(selector(*list)->currentText(), QStringLiteral("LINEA"));
+
+    // A row of tree 2 is opened, and new codes go, under tree 2.
+    reply("TInventar.getClasificaProd", Reply().table("result", kClasCols, {clas(2, "8", "ASE", "ASEO")}));
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("CodigoAlt"), QStringLiteral("ASE")));
+    list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
+    catalog->onEditor("TfrmInventorySettingsClaE", [](CatalogEditorForm&) {});
+    ASSERT_TRUE(catalog->run(*list, "acEditar"));
+    EXPECT_EQ(lastParams("TInventar.getClasificaProd"), (QStringList{"CodClasif=2", "CodigoClas=8"}));
+    catalog->onEditor("TfrmInventorySettingsClaE", [](CatalogEditorForm&) {});
+    ASSERT_TRUE(catalog->run(*list, "acNuevo"));
+    EXPECT_EQ(params("TfrmInventorySettingsClaE"), (QStringList{"Operacion=0", "CodClasif=2", "CodigoClas=8"}));
+
+    // Once the tree answers it is shown.
+    server.on("TInventar.getClasificacionesProd", {{"CodClasif", "4"}},
+              StandInReply::object(clasificaciones({"", "LINEA", "", "MARCA", ""}, {clas(4, "9", "GEN", "GENERICOS")})));
+    selector(*list)->setCurrentIndex(1);
+    fd::processEvents();
+    EXPECT_EQ(list->Caption(), QStringLiteral("MARCA"));
+    EXPECT_EQ(catalog->column(list->tbDatos(), "CodigoAlt"), QStringList{"GEN"});
+}
+
 TEST_F(Classifications, TreesOfThirdPartiesAreAskedOfAccountingAndSavedAsProductCodes)
 {
     reply("TContable.getClasificacionesTerc", clasificaciones({"ZONA", "SECTOR", "", "", ""}));
