@@ -522,6 +522,11 @@ void TfrmProductCatalogEdit::CrearRegistroNuevo()
     set("Estado", QStringLiteral("AC"));
     p->Post();
 
+    // The margins the server worked out for the focused product are not the new one's:
+    // its costs page starts without rows.
+    if (dmLocal->tbCostos->Active())
+        dmLocal->tbCostos->EmptyDataSet();
+
     // Every list's prices start at 0 (the dependent rule is not attached yet).
     TClientDataSet* precios = dmLocal->tbPrecio;
     if (!precios->Active())

@@ -88,6 +88,8 @@ TEST_F(ProductEditor, ANewProductLoadsTheFocusedOnesListsAndNeedsItsValuesInOrde
     for (lists->First(); !lists->Eof(); lists->Next())
         for (const char* field : {"Precio", "PrecioIVA", "Precio1", "PrecioIVA1", "Precio2", "PrecioIVA2", "Descuento"})
             EXPECT_EQ(lists->FieldByName(QLatin1String(field))->AsCurrency(), Currency()) << field;
+    // Nor does it show product 57's margins over its cost.
+    EXPECT_EQ(ds(f, "tbCostos")->RecordCount(), 0);
 
     struct Step {
         const char* control;
