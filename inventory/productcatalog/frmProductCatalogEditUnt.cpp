@@ -557,7 +557,8 @@ void TfrmProductCatalogEdit::CopiarRegistro()
     if (p->IsEmpty())
         return;
     p->Edit();
-    for (const char* field : {"CodigoProd", "CodigoAlt"})
+    // The codes that name one product only: its code and the bar codes of each of its units.
+    for (const char* field : {"CodigoProd", "CodigoAlt", "CodigoAlt1", "CodigoAlt2"})
         if (TField* f = p->FindField(QLatin1String(field)))
             f->SetAsString(QString());
     if (TField* f = p->FindField(QStringLiteral("FotoId")))

@@ -150,14 +150,19 @@ TEST_F(ProductEditor, NewFromTheListAppendsTheSavedProduct)
 
 TEST_F(ProductEditor, ACopyEmptiesItsCodesAndSavesAsNewAndADeletionOnlyConfirms)
 {
+    QVariantMap fuente = registro(57, "CAJ", 12);
+    fuente.insert({{"UnidadAlt2", "PAQ"}, {"FactorAlt2", 6}, {"CodigoAlt1", "7702"}, {"CodigoAlt2", "7703"}});
+    reply("TInventar.getProductoParam", productoParam(fuente));
     TfrmBase* f = openEditor({"Operacion=7", "ProductoId=57"});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Copiar Producto / Servicio como..."));
     TClientDataSet* rec = ds(f, "tbProducto");
-    EXPECT_EQ(rec->FieldByName("CodigoProd")->AsString(), QString());
-    EXPECT_EQ(rec->FieldByName("CodigoAlt")->AsString(), QString());
+    // The product's code and the bar code of each of its units are the source's own.
+    for (const char* codigo : {"CodigoProd", "CodigoAlt", "CodigoAlt1", "CodigoAlt2"})
+        EXPECT_EQ(rec->FieldByName(QLatin1String(codigo))->AsString(), QString()) << codigo;
     EXPECT_EQ(rec->FieldByName("FotoId")->AsInteger(), 0);
     EXPECT_EQ(rec->FieldByName("NombreProd")->AsString(), QStringLiteral("JABON"));
+    EXPECT_EQ(rec->FieldByName("UnidadAlt2")->AsString(), QStringLiteral("PAQ"));
     EXPECT_EQ(aceptar(f), QString::fromUtf8("No se ha especificado el código del producto"));
     type(f, "dbCodigoProd", QStringLiteral("P91"));
     // A refusal of the server keeps the form open with what was typed.
@@ -177,6 +182,7 @@ TEST_F(ProductEditor, ACopyEmptiesItsCodesAndSavesAsNewAndADeletionOnlyConfirms)
     EXPECT_EQ(sent[0].value("Precio").toDouble(), 1000);
     EXPECT_EQ(sent[1].value("Precio").toDouble(), 900);
 
+    reply("TInventar.getProductoParam", productoParam(registro()));
     TfrmBase* del = openEditor({"Operacion=2", "ProductoId=57"});
     ASSERT_TRUE(del);
     EXPECT_EQ(del->Caption(), QStringLiteral("Eliminar Producto / Servicio?"));
