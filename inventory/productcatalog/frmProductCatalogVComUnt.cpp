@@ -8,6 +8,7 @@
 #include "inventory/productcatalog/ProductRowsClipboard.h"
 #include "inventory/productcatalog/dmProductCatalogUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -119,7 +120,10 @@ protected:
     void afterEdit(TRecOperation, StringList&) override
     {
         StringList none;
-        doUpdateForm(none);
+        // The component is stored whatever the reload does: a reload that fails is told
+        // here and the list keeps its rows, so an editor adding in series still starts
+        // the next component instead of offering the stored one to be stored again.
+        guarded([this, &none] { doUpdateForm(none); });
     }
 
 private:

@@ -204,6 +204,35 @@ TEST_F(Components, NewComponentsFollowOneAnotherAndTheListIsReadAgainAfterEach)
     EXPECT_TRUE(lastParams("TInventar.ActualizarProdComponente").contains(QStringLiteral("Operacion=0")));
 }
 
+TEST_F(Components, AListThatCannotBeReadAgainAfterASaveStillLetsTheSeriesGoOnToTheNextComponent)
+{
+    CatalogListForm* list = openComponents();
+    ASSERT_TRUE(list);
+    server.on("TInventar.getProductosComponentes", StandInReply::exception(QStringLiteral("Conexión perdida")));
+    QStringList shown;
+    QString segundo;
+    withEditor(*list, "acNuevo", [&](CatalogEditorForm& f) {
+        EXPECT_EQ(typeAndLeave(&f, "dbTipocmpId", "ens"), QString());
+        EXPECT_EQ(typeAndLeave(&f, "dbProductoId", "clavo"), QString());
+        EXPECT_EQ(typeAndLeave(&f, "dbCantidad", "3"), QString());
+        messages.clear();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        shown = messages.texts();
+        // The stored component is not offered again: a second "Aceptar" would store it twice.
+        EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("CodigoProd"))->AsString(), QString());
+        EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("Cantidad"))->AsString(), QStringLiteral("1"));
+        messages.clear();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        segundo = messages.texts().value(0);
+    });
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QString::fromUtf8("Conexión perdida")));
+    EXPECT_EQ(segundo, QStringLiteral("No se ha especificado el producto Comprado"));
+    EXPECT_EQ(calls("TInventar.ActualizarProdComponente").size(), 1);
+    // The stored component is in the list kept on screen.
+    EXPECT_TRUE(list->tbDatos()->Locate(QStringLiteral("ItemId"), 9));
+}
+
 TEST_F(Components, TheEditorRefusesAMissingProductAZeroOrNegativeQuantityAndUnknownCodes)
 {
     CatalogListForm* list = openComponents();
