@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -499,6 +500,10 @@ void TfrmPurchaseInvoicesEdit::btAceptarClick()
 void TfrmPurchaseInvoicesEdit::GuardarFactura()
 {
     VerificarOnExits();
+    // A type, supplier, warehouse or cost centre refused when typed is still shown while
+    // the record keeps the ids checked before it: each is checked again, so the header
+    // is never saved for another party or warehouse than the one on screen.
+    recheckCodeBoxes(this);
     VerificarRequerido(dbTipoDocId, QStringLiteral("No se ha especificado el tipo de Documento para la factura de Compra"));
     if (dbDocumento->isEnabled() && header(QStringLiteral("Documento")).toLongLong() <= 0)
         RaiseException(dbDocumento, QStringLiteral("No se ha especificado el número de Documento para la factura de Compra"));

@@ -114,6 +114,10 @@ TEST_F(HeaderEditor, CostCentreWarehouseAndCurrencyChecks)
                  EXPECT_EQ(enter(editor(f, "dbCodigoProy"), "01.02"), "");
                  EXPECT_EQ(field(f, "ProyectoId").toInt(), 12);
                  EXPECT_EQ(enter(editor(f, "dbCodigoBod"), "ZZ"), "La bodega especificada no es una bodega válida");
+                 reply(QStringLiteral("TInventar.getBodegaXCod"),
+                       Reply().table(QStringLiteral("result"), {"BodegaId:I", "NombreBod"}, {{5, "BODEGA SUR"}}));
+                 EXPECT_EQ(enter(editor(f, "dbCodigoBod"), "B05"), "");
+                 EXPECT_EQ(field(f, "BodegaId").toInt(), 5);
 
                  // A foreign currency shows the rate and requires it.
                  EXPECT_FALSE(editor(f, "dbTasaCambio")->isVisibleTo(&f));
@@ -124,6 +128,37 @@ TEST_F(HeaderEditor, CostCentreWarehouseAndCurrencyChecks)
                  EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompra")).isEmpty());
                  fd::clickButton(&f, QStringLiteral("btCancelar"));
              });
+}
+
+// A supplier, warehouse or cost centre refused when typed over the stored one stays in
+// its box while the record keeps the earlier ids: accepting checks it again and stops,
+// so the header is never saved for another party or warehouse than the one shown.
+TEST_F(HeaderEditor, ACodeRefusedWhenTypedIsNotSavedUnderTheEarlierOne)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"dbNumeroNit", "555", "El Número de Identificación especificado no es válido"},
+        {"dbCodigoBod", "ZZ", "La bodega especificada no es una bodega válida"},
+        {"dbCodigoProy", "01",
+         "Solo se permite movimientos con proyectos Auxiliares.El proyecto especificado no permite captura de registros"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        replyParams({header({{"NivelProy", 2}, {"CodigoProy", "01.02"}, {"ProyectoId", 12}})});
+        reply(QStringLiteral("TInventar.getTerceroXNitBod"),
+              Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc", "BodegaId:I", "CodigoBod:S10", "NombreBod"}, {}));
+        reply(QStringLiteral("TInventar.getBodegaXCod"), Reply().table(QStringLiteral("result"), {"BodegaId:I", "NombreBod"}, {}));
+        runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=FC", "Operacion=1", "TipoDocId=FC1", "Documento=15"},
+                 [&](TfrmBase& f) {
+                     EXPECT_EQ(enter(editor(f, c.box), c.typed), QString::fromUtf8(c.refusal));
+                     EXPECT_EQ(accept(f), QString::fromUtf8(c.refusal));
+                     EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompra")).isEmpty());
+                     fd::clickButton(&f, QStringLiteral("btCancelar"));
+                 });
+    }
 }
 
 TEST_F(HeaderEditor, VoidSendsTheCauseAndHandsBackOperacion1)
