@@ -14,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/QuotedCodes.h"
@@ -510,8 +511,9 @@ void TfrmPurchaseInvoicesEdit::GuardarFactura()
     VerificarRequerido(dbNumeroNit, QStringLiteral("No se ha especificado el Proveedor para la factura de Compra"));
     if (!dbSoporte->isHidden())
         VerificarRequerido(dbSoporte, QStringLiteral("No se ha especificado el número de Factura del Proveedor"));
-    if (!dbTasaCambio->isHidden())
-        VerificarRequerido(dbTasaCambio, QStringLiteral("No se ha especificado la Tasa de Cambio para la factura de Compra"));
+    // A rate below zero converts nothing the document can mean: refused like a missing one.
+    if (!dbTasaCambio->isHidden() && dbTasaCambio->currencyValue() <= Currency())
+        RaiseException(dbTasaCambio, QStringLiteral("No se ha especificado la Tasa de Cambio para la factura de Compra"));
     VerificarRequerido(dbCodigoBod, QStringLiteral("No se ha especificado la bodega en la cual recibir los productos comprados"));
     if (FAlcance == QLatin1String("DC") && header(QStringLiteral("ConceptoDIAN")).trimmed().isEmpty())
         RaiseException(dbConceptoDIAN, QStringLiteral("No se ha especificado el Concepto"));

@@ -123,8 +123,12 @@ TEST_F(HeaderEditor, CostCentreWarehouseAndCurrencyChecks)
                  EXPECT_FALSE(editor(f, "dbTasaCambio")->isVisibleTo(&f));
                  EXPECT_EQ(enter(editor(f, "dbMonedaId"), "USD"), "");
                  EXPECT_TRUE(editor(f, "dbTasaCambio")->isVisibleTo(&f));
-                 EXPECT_EQ(enter(editor(f, "dbTasaCambio"), 0), "");
-                 EXPECT_EQ(accept(f), "No se ha especificado la Tasa de Cambio para la factura de Compra");
+                 // None, or one below zero, is refused alike.
+                 for (const double tasa : {0.0, -4000.0}) {
+                     SCOPED_TRACE(tasa);
+                     EXPECT_EQ(enter(editor(f, "dbTasaCambio"), tasa), "");
+                     EXPECT_EQ(accept(f), "No se ha especificado la Tasa de Cambio para la factura de Compra");
+                 }
                  EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompra")).isEmpty());
                  fd::clickButton(&f, QStringLiteral("btCancelar"));
              });
