@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
@@ -376,6 +377,9 @@ void TfrmPurchaseInvoicesProd::bindValidations()
     dbProductoId->OnValidate = [this](QVariant& v, QString& t, bool& e) {
         validating(t, e, [&] { validarProducto(v.toString().trimmed()); });
     };
+    // Checked again before a save when refused or not yet checked (recheckCodeBoxes).
+    for (DataEditor* ed : std::initializer_list<DataEditor*>{dbProductoId, dbProduceId, dbNumeroDoc})
+        markCodeBox(*ed);
     const CodeCheckEnv env{.conn = dmLocal->svrCont,
                            .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
                            .record = dmLocal->tbRegistro,
@@ -690,6 +694,10 @@ void TfrmPurchaseInvoicesProd::validarRateList(ImageComboBox* ACombo)
 void TfrmPurchaseInvoicesProd::btAceptarClick()
 {
     VerificarOnExits();
+    // A product, manufacturer, order or cost centre refused when typed is still shown
+    // while the line keeps the ids of the one before: each is checked again, so the line
+    // is never saved for another product than the one on screen.
+    recheckCodeBoxes(this);
     VerificarRequerido(dbProductoId, QStringLiteral("No se ha especificado el producto Comprado"));
     if (FOperacion != rcDel) {
         VerificarRequerido(dbCantidad, QStringLiteral("No se ha especificado la Cantidad del producto"));

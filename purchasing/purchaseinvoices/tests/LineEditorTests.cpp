@@ -138,6 +138,41 @@ TEST_F(LineEditor, ProductionOrderAndCostCentreChecks)
     });
 }
 
+// A product, manufacturer, production order or cost centre refused when typed over the
+// line's own stays in its box while the line keeps the earlier ids: accepting checks it
+// again and stops, so the line is never saved for another product than the one shown.
+TEST_F(LineEditor, ACodeRefusedWhenTypedIsNotSavedUnderTheEarlierOne)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"dbProductoId", "999", "El producto especificado no es un producto válido"},
+        {"dbProduceId", "555", "El Número de Identificación especificado no es válido"},
+        {"dbNumeroDoc", "OP-99", "La Orden especificada no es una orden válida"},
+        {"dbProyectoId", "01",
+         "Solo se permite movimientos con proyectos Auxiliares.El proyecto especificado no permite captura de registros"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        replyItem({item({{"CostoProd", "S"}, {"TipoRegId", "M"}, {"ProduceId", 30}, {"NitProduce", "860001"}})});
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+              Reply().table(QStringLiteral("result"), kProductCols, {}).table(QStringLiteral("Precios"), {"CodigoLst:S10"}, {}));
+        reply(QStringLiteral("TInventar.getTerceroXNitXProd"),
+              Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc", "CodigoCUM", "Invima", "CodigoIUM"}, {}));
+        reply(QStringLiteral("TInventar.getOrdenXTipoDoc"),
+              Reply().table(QStringLiteral("result"), {"OrdenProId:I", "TipoDocId:S4", "Documento:I"}, {}));
+        replySaved();
+        runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("1", "4"), [&](TfrmBase& f) {
+            EXPECT_EQ(enter(editor(f, c.box), c.typed), QString::fromUtf8(c.refusal));
+            EXPECT_EQ(accept(f), QString::fromUtf8(c.refusal));
+            EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompraItem")).isEmpty());
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+    }
+}
+
 TEST_F(LineEditor, SalePricesFollowCostUnitAndMargin)
 {
     replyItem({item()});
