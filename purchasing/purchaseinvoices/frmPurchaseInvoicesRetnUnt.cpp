@@ -145,6 +145,9 @@ void TfrmPurchaseInvoicesRetn::doCreateForm(StringList& AParams)
 void TfrmPurchaseInvoicesRetn::btAceptarClick()
 {
     VerificarOnExits();
+    // A code refused when typed has already taken its withholding away while the box
+    // still shows it: checked again, so nothing is saved behind what the user sees.
+    recheckCodeBoxes(this);
     TClientDataSet* factura = dmLocal->tbFactura;
     if (factura->State() != dsBrowse)
         factura->Post();

@@ -47,6 +47,24 @@ TEST_F(SmallDialogs, WithholdingRatesAreCheckedByCodeAndAClearedOneIsSentAsNone)
     EXPECT_EQ(returned.value("Factura").value("TotalRetMon").toDouble(), 25.0);
 }
 
+// A code refused when typed over a stored rate stays in its box while its withholding
+// is already taken away: accepting checks it again and stops, so the withholding is not
+// removed behind a code the user still sees.
+TEST_F(SmallDialogs, ARateRefusedWhenTypedIsNotSavedAsNoWithholding)
+{
+    replyRet();
+    reply(QStringLiteral("TInventar.getTarifaImptoXCod"), Reply().table(QStringLiteral("result"), {"TarifaId:I", "NombreTarf"}, {}));
+    reply(QStringLiteral("TInventar.ActualizarRetencionCompra"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "TotalRetMon:C"}, {{"FC1", 15, 25.0}}));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesRetn"), {"TipoDocId=FC1", "Documento=15"}, [&](TfrmBase& f) {
+        const QString refusal = QStringLiteral("La tarifa de Impuesto especificada no es una tarifa válida");
+        EXPECT_EQ(enter(editor(f, "dbCodTarRta"), "R99"), refusal);
+        EXPECT_EQ(accept(f), refusal);
+        EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarRetencionCompra")).isEmpty());
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 TEST_F(SmallDialogs, WithoutModifyRightTheRatesAreOnlyShown)
 {
     permisos(QStringLiteral("RUN=S"));
