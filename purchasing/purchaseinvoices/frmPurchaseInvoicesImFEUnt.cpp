@@ -282,6 +282,9 @@ void TfrmPurchaseInvoicesImFE::ProductoEditFinish(StringList& AResults)
 void TfrmPurchaseInvoicesImFE::btAceptarClick()
 {
     VerificarOnExits();
+    // A type or warehouse refused when typed is already in the header: checked again, so
+    // no purchase is made of a type or warehouse that was refused.
+    recheckCodeBoxes(this);
     TClientDataSet* header = dmLocal->tbFactura;
     TClientDataSet* lines = dmLocal->tbDetalle;
     if (!lines->Active() || lines->IsEmpty())

@@ -242,6 +242,38 @@ TEST_F(ImportFE, TheTypeAndWarehouseAreCheckedAndThePurchaseIsMadeFromTheHeaderA
     EXPECT_EQ(returned.value(QStringLiteral("Factura")).value(QStringLiteral("Documento")).toInt(), 77);
 }
 
+// A type of another scope or an unknown warehouse typed over the chosen one is refused
+// while the header already holds the typed code: accepting checks it again and stops,
+// so no purchase is made of a type or warehouse that was refused.
+TEST_F(ImportFE, ATypeOrWarehouseRefusedWhenTypedMakesNoPurchase)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"dbTipoDocId", "RE1", "El tipo de documento especificado no corresponde a Factura de Compra"},
+        {"dbBodegaId", "B99", "La bodega especificada no es una bodega válida"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        replyXml({lineFE("A-1", 70)});
+        importar([&](TfrmBase& f) {
+            replyTipo(QStringLiteral("FC1"), QStringLiteral("FC"), {{"BodegaId", 3}, {"CodigoBod", "B01"}, {"NombreBod", "BODEGA PRINCIPAL"}});
+            ASSERT_EQ(typeAndLeave(&f, QStringLiteral("dbTipoDocId"), QStringLiteral("FC1")), QString());
+            if (QLatin1String(c.box) == QLatin1String("dbTipoDocId"))
+                replyTipo(QStringLiteral("RE1"), QStringLiteral("RE"));
+            reply(QStringLiteral("TInventar.getBodegaXCod"), Reply().table(QStringLiteral("result"), {"BodegaId:I", "NombreBod"}, {}));
+            reply(QStringLiteral("TInventar.GenerarCompraDesdeFE"),
+                  Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 77}})}));
+            EXPECT_EQ(typeAndLeave(&f, QLatin1String(c.box), QLatin1String(c.typed)), QString::fromUtf8(c.refusal));
+            EXPECT_EQ(accept(f), QString::fromUtf8(c.refusal));
+            EXPECT_TRUE(calls(QStringLiteral("TInventar.GenerarCompraDesdeFE")).isEmpty());
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+    }
+}
+
 TEST_F(ImportFE, AnInvoiceWithoutLinesIsRefusedAndTheListOpensThePurchaseMade)
 {
     replyXml({});
