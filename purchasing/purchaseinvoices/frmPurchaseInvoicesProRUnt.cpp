@@ -5,6 +5,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -184,6 +185,8 @@ void TfrmPurchaseInvoicesProR::doCreateForm(StringList& AParams)
     cbRemision->OnChange = [this] { guarded([this] { RemisionChange(); }); };
     for (LookupComboBox* lote : {dbLoteNro, dbTalla, dbSerial})
         lote->OnValidate = [this, lote](QVariant&, QString& t, bool& e) { refusing(t, e, [&] { validarLote(lote); }); };
+    // Checked again before a save when refused or not yet checked (recheckCodeBoxes).
+    markCodeBox(*dbProductoId);
 }
 
 void TfrmPurchaseInvoicesProR::CrearRegistroNuevo()
@@ -320,6 +323,10 @@ void TfrmPurchaseInvoicesProR::validarLote(LookupComboBox* ALote)
 void TfrmPurchaseInvoicesProR::btAceptarClick()
 {
     VerificarOnExits();
+    // A product refused when typed is still shown while the line keeps the product and
+    // remission line of the one before: checked again, so the return is never sent for
+    // another product than the one on screen.
+    recheckCodeBoxes(this);
     if (FOperacion != rcDel) {
         VerificarRequerido(dbProductoId, QStringLiteral("No se ha especificado el producto que se desea Trasladar"));
         if (dbCantidad->Value() <= 0)

@@ -127,6 +127,25 @@ TEST_F(ReturnLine, TheSaveChecksComeInOrder)
     EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompraItem")).isEmpty());
 }
 
+// A product refused when typed over the line's own stays in its box while the line keeps
+// the earlier product and remission line: accepting checks it again and stops, so the
+// return is never sent for another product than the one shown.
+TEST_F(ReturnLine, AProductRefusedWhenTypedIsNotSavedUnderTheEarlierOne)
+{
+    replyLine({{"TipoDocAf", "RE1"}, {"DocumentoAf", 7}, {"ItemRe", 3}});
+    replyRemisiones();
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply().table(QStringLiteral("result"), kReturnProductCols, {}).table(QStringLiteral("Precios"), {"CodigoLst:S10"}, {}));
+    replySaved();
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProR"), lines(1), [&](TfrmBase& f) {
+        ASSERT_EQ(remisiones(f)->ItemIndex(), 0);
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "999"), "El producto especificado no es válido");
+        EXPECT_EQ(accept(f), "El producto especificado no es válido");
+        EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompraItem")).isEmpty());
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 TEST_F(ReturnLine, DeleteAndDuplicateSendTheLoadedLineWithTheirOperation)
 {
     replyRemisiones();
