@@ -559,6 +559,9 @@ void TfrmPurchaseInvoicesPago::btPagoClick()
     if (edDocumento->isVisibleTo(tsFormaPago))
         af = DocKey::parseTypeAndNumber(edDocumento->Text().trimmed());
     QVariant vence;
+    // A term below zero would fall due before the document was issued.
+    if (dbPlazo->isVisibleTo(tsFormaPago) && dbPlazo->Value() < 0)
+        RaiseException(dbPlazo, QStringLiteral("El plazo especificado no es válido"));
     if (dbPlazo->isVisibleTo(tsFormaPago))
         vence = dmLocal->tbFactura->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime().addDays(qint64(dbPlazo->Value()));
 

@@ -133,16 +133,21 @@ TEST_F(Payment, TheEntryChecksRefuseALineAndNothingIsAdded)
 {
     reply(QStringLiteral("TInventar.LiquidarFacturaCompra"), (factura()));
     replyForms();
+    reply(QStringLiteral("TContable.getDocumentoCartera"), Reply().table(QStringLiteral("result"), {"TipoDocId:S4"}, {}));
     const struct {
         int method;   // 0: none chosen
         double value;
         const char* box;
         const char* message;
+        int plazo = 0;                    // the credit's term in days
+        const char* documento = nullptr;  // the open item typed, refused when left
     } cases[] = {
         {0, 100.0, "dbValorPago", "No se ha seleccionado una forma de pago"},
         {2, -5.0, "dbValorPago", "El valor especificado no es un valor válido"},
         {2, 0.0, "dbValorPago", "No se ha especificado el valor pagado"},
         {1, 0.0, "dbRecibido", "No se ha especificado el valor pagado"},
+        // A term below zero would fall due before the invoice was issued.
+        {2, 100.0, "dbValorPago", "El plazo especificado no es válido", -5},
     };
     open(pay(), [&](TfrmBase& f) {
         for (const auto& c : cases) {
@@ -152,6 +157,10 @@ TEST_F(Payment, TheEntryChecksRefuseALineAndNothingIsAdded)
             else
                 choose(f, c.method);
             EXPECT_EQ(enter(fd::find<QWidget>(&f, QLatin1String(c.box)), c.value), "");
+            if (c.plazo)
+                EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbPlazo")), c.plazo), "");
+            if (c.documento)
+                EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("edDocumento")), c.documento), QString::fromUtf8(c.message));
             EXPECT_EQ(addPago(f), QString::fromUtf8(c.message));
             EXPECT_EQ(dataset(&f, QStringLiteral("tbPago"))->RecordCount(), 0);
         }
