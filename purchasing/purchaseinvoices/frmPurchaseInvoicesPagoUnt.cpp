@@ -7,6 +7,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
@@ -546,6 +547,10 @@ void TfrmPurchaseInvoicesPago::btPagoClick()
     VerificarOnExits();
     if (!locateMethod())
         RaiseException(dbFormaPago, QStringLiteral("No se ha seleccionado una forma de pago"));
+    // An open item refused when typed is still in its box: checked again, so no line
+    // applies an item the supplier does not have.
+    if (edDocumento->isVisibleTo(tsFormaPago))
+        recheckCodeBox(*edDocumento);
     QWidget* amountEditor = dbValorPago->isVisibleTo(tsFormaPago) ? static_cast<QWidget*>(dbValorPago) : dbRecibido;
     const Currency valor = value(dbValorPago);
     if (valor < Currency())

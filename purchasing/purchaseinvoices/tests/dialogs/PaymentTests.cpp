@@ -148,6 +148,8 @@ TEST_F(Payment, TheEntryChecksRefuseALineAndNothingIsAdded)
         {1, 0.0, "dbRecibido", "No se ha especificado el valor pagado"},
         // A term below zero would fall due before the invoice was issued.
         {2, 100.0, "dbValorPago", "El plazo especificado no es válido", -5},
+        // An open item refused when typed is not applied when the line is added.
+        {3, 100.0, "dbValorPago", "El Documento especificado no fue encontrado", 0, "CC-7"},
     };
     open(pay(), [&](TfrmBase& f) {
         for (const auto& c : cases) {
