@@ -434,15 +434,21 @@ void TfrmPurchaseInvoicesFact::doUpdateForm(StringList&)
     if (!dmLocal)
         return;
     tvDatos->setUpdatesEnabled(false);
+    bool loaded = false;
     struct Finally {
         TfrmPurchaseInvoicesFact* form;
+        const bool& loaded;
         ~Finally()
         {
             form->dmLocal->svrCont->CloseConexion();
+            // A reload the server failed leaves what was shown: the lines and the header
+            // are bound again as they were (the header is not shown again).
+            if (!loaded)
+                form->bindDocument();
             form->tvDatos->setUpdatesEnabled(true);
             form->acManager->updateNow();
         }
-    } finally{this};
+    } finally{this, loaded};
     TClientDataSet* lines = dmLocal->tbDetalle;
     if (lines->Active())
         lines->SetIndexFieldNames(QString());
@@ -458,11 +464,20 @@ void TfrmPurchaseInvoicesFact::doUpdateForm(StringList&)
         cn.getDataSet(dmLocal->tbPago, nullptr, QStringLiteral("FormaPago"), false);
         cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
+    loaded = true;
     if (lines->Active() && lines->FindField(QStringLiteral("ItemId"))) {
         lines->SetIndexFieldNames(QStringLiteral("ItemId"));
         lines->First();
     }
     MostrarDatosFactura();
+    bindDocument();
+}
+
+void TfrmPurchaseInvoicesFact::bindDocument()
+{
+    TClientDataSet* lines = dmLocal->tbDetalle;
+    if (lines->Active() && lines->FindField(QStringLiteral("ItemId")) && lines->IndexFieldNames() != QLatin1String("ItemId"))
+        lines->SetIndexFieldNames(QStringLiteral("ItemId"));
     const struct {
         Label* label;
         const char* field;

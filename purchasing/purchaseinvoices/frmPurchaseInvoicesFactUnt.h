@@ -85,6 +85,8 @@ private:
     void setIniParams();
     void VerificarPermisos();
     void MostrarDatosFactura();
+    // Binds the header labels and the lines grid to the document's datasets.
+    void bindDocument();
     void MostrarFormaPago();
     void MostrarDatosIvaCon();
 

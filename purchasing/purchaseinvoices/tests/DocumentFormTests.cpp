@@ -4,6 +4,8 @@
 // closes the document.
 #include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
 
+#include "platform/widgets/Editors.h"
+
 #include <QLabel>
 
 namespace pitest {
@@ -55,6 +57,27 @@ TEST_F(DocumentForm, AnOrderShowsItsWordingTotalsAndTwoPaymentMethods)
     EXPECT_EQ(label(f, "lbEstado"), "CERRADA");
     EXPECT_EQ(action(f, QStringLiteral("acContabilizar"))->text(), "Abrir Orden");
     EXPECT_EQ(action(f, QStringLiteral("acContabilizar"))->shortcut().toString(), "F3");
+}
+
+// A reload the server fails leaves the form with what it showed: the lines in the grid,
+// in their order, and the header's labels, so the user can go on or try again.
+TEST_F(DocumentForm, AFailedReloadKeepsTheLinesAndTheHeaderShown)
+{
+    replyDocument({}, {line(2, "P02"), line(1, "P01")});
+    TfrmBase* f = openDocument();
+    ASSERT_NE(f, nullptr);
+    GridView* grid = fd::find<GridView>(f, QStringLiteral("tvDatos"));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    focusCell(grid, 0);
+    server.on(QStringLiteral("TInventar.getFacturaCompraDet"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    StringList none;
+    EXPECT_THROW(f->doUpdateForm(none), AppError);
+    fd::processEvents();
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(lines(f)->IndexFieldNames(), "ItemId");
+    EXPECT_EQ(fd::find<Label>(f, QStringLiteral("dbTipoDocId"))->text(), "FC1");
+    focusCell(grid, 0);
+    EXPECT_TRUE(action(f, QStringLiteral("acEditar"))->isEnabled());
 }
 
 TEST_F(DocumentForm, TheScopeDecidesImportsWithholdingsAndTheLineEditor)
