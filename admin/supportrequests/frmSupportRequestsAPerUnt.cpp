@@ -66,6 +66,16 @@ public:
             call->AddParam(QStringLiteral("ActaId"), ctx(QStringLiteral("ActaId")));
             call->getDataSet(data()->tbTrabajo);
         }
+        // The server ends the signed-in user's attendance, whichever row is focused: the
+        // returned row goes on the attendee it belongs to.
+        TClientDataSet* fila = data()->tbTrabajo;
+        TClientDataSet* asistentes = data()->tbEtapa;
+        const TField* usuario = fila->Active() && !fila->IsEmpty() ? fila->FindField(QStringLiteral("UsuarioId")) : nullptr;
+        if (usuario && usuario->AsInteger() != 0 && asistentes->FindField(QStringLiteral("UsuarioId")) &&
+            !asistentes->Locate(QStringLiteral("UsuarioId"), QVariant(usuario->AsInteger()))) {
+            applyRow(rcAdd);
+            return;
+        }
         applyRow(rcMod);
     }
 

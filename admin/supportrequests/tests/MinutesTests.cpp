@@ -410,6 +410,40 @@ TEST_F(Attendees, EntryAndExitFollowTheMinutesStateAndTheAttendeesExit)
     EXPECT_EQ(fieldsOf(f->dataset(QStringLiteral("tbEtapa")), QStringLiteral("NombreUsr")), (QStringList{"ANA", "LUIS", "EVA"}));
 }
 
+// The server ends the signed-in user's attendance whichever row is focused: its row
+// takes the exit, the focused attendee keeps theirs.
+TEST_F(Attendees, LeavingMarksTheRowOfTheAttendeeTheServerReturns)
+{
+    attendees("AC", {{8, 3, "ANA", "ana@x.co", "LIDER", kEntrada, QVariant(), ""},
+                     {8, 4, "LUIS", "luis@x.co", "DEV", kEntrada, QVariant(), ""}});
+    CatalogListForm* f = openList(QStringLiteral("TfrmSupportRequestsAPer"));
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    TClientDataSet* asistentes = f->dataset(QStringLiteral("tbEtapa"));
+    const auto salidas = [&] {
+        QStringList out;
+        for (asistentes->First(); !asistentes->Eof(); asistentes->Next())
+            out << asistentes->FieldByName(QStringLiteral("NombreUsr"))->AsString() + "@" +
+                       (asistentes->FieldByName(QStringLiteral("FechaMod"))->IsNull()
+                            ? QStringLiteral("-")
+                            : asistentes->FieldByName(QStringLiteral("FechaMod"))->AsDateTime().toString("hh:mm"));
+        return out;
+    };
+    focusCell(find<GridView>(f, QStringLiteral("tvDatos")), 0);
+    reply(QStringLiteral("TConsole.FinalizarAsistenteActa"),
+          Reply().table("result", kAsisCols, {{8, 4, "LUIS", "luis@x.co", "DEV", kEntrada, kEntrada.addSecs(1800), ""}}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(f, QStringLiteral("acRetirarse")));
+    EXPECT_EQ(s(salidas().join(", ")), "ANA@-, LUIS@08:30");
+
+    // An attendee the list does not show yet (registered elsewhere) joins it.
+    focusCell(find<GridView>(f, QStringLiteral("tvDatos")), 0);
+    reply(QStringLiteral("TConsole.FinalizarAsistenteActa"),
+          Reply().table("result", kAsisCols, {{8, 9, "EVA", "eva@x.co", "QA", kEntrada, kEntrada.addSecs(2700), ""}}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(f, QStringLiteral("acRetirarse")));
+    EXPECT_EQ(s(salidas().join(", ")), "ANA@-, LUIS@08:30, EVA@08:45");
+}
+
 TEST_F(Attendees, AnExternalAttendeeIsFilledFromAUserOrTypedAndJoinsTheMinute)
 {
     attendees("AC", {});
