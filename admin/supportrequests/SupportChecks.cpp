@@ -1,7 +1,11 @@
 #include "admin/supportrequests/SupportChecks.h"
 
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
+#include "platform/widgets/DataEditor.h"
 
 CodeCheck supportUserCheck(const QString& AObjectName, const QString& AIdField, bool AClearFirst,
                            const QString& ANameField, const QString& ANotFound)
@@ -77,4 +81,16 @@ RequestCheckTexts ratingRequestTexts()
     return {.noRow = QStringLiteral("El ticket PQRSF especificado no es un número de PQRSF válido"),
             .notOpen = QStringLiteral("El ticket PQRSF especificado especificado no se encuentra Abierto"),
             .noExecutor = QStringLiteral("El ticket PQRSF especificado especificado no tiene Responsable asignado")};
+}
+
+void refuseNegativeTime(CatalogEditorForm& AForm, const QString& AObjectName)
+{
+    if (AForm.FOperacion() == rcDel)
+        return;
+    QWidget* box = AForm.control(AObjectName);
+    DataEditor* ed = DataEditor::of(box);
+    if (!box || box->isHidden() || !ed || !ed->Field() || ed->Field()->IsNull())
+        return;
+    if (ed->Field()->AsCurrency() < Currency())
+        RaiseException(box, SupportTexts::TiempoNegativo);
 }

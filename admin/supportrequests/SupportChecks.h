@@ -5,9 +5,12 @@
 // to its combo; the texts are the callers' where the forms word them differently.
 #include "framework/formfoundation/catalog/CodeCheck.h"
 
+class CatalogEditorForm;
+
 namespace SupportTexts {
 inline const QString UsuarioNoValido = QStringLiteral("El código de usuario especificado no es un usuario válido");
 inline const QString NitNoValido = QStringLiteral("El Número de Identificación especificado no es válido");
+inline const QString TiempoNegativo = QStringLiteral("El Tiempo no puede ser negativo");
 } // namespace SupportTexts
 
 // A user by code: TConsole.getUsuarioGenXCod with "CodigoUsr" = the text; no row is
@@ -43,3 +46,7 @@ CodeCheck requestCheck(const QString& AObjectName, const QString& AMethod, CodeC
 
 // The check of the rating dialog (getSolicitudVers on its request, with its texts).
 RequestCheckTexts ratingRequestTexts();
+
+// The days or hours a task or an annotation plans cannot be below zero: refused with its
+// box focused while the box is shown and the record is not being deleted.
+void refuseNegativeTime(CatalogEditorForm& AForm, const QString& AObjectName = QStringLiteral("dbTiempo"));

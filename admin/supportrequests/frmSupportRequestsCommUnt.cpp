@@ -2,6 +2,7 @@
 // record, or the note of a state change (closure asked, accepted or refused, return,
 // escalation, commitment date). The state change itself is the server's, by the kind;
 // the dialog hands back the saved annotation and the request as the server left it.
+#include "admin/supportrequests/SupportChecks.h"
 #include "admin/supportrequests/SupportEditorForm.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -39,6 +40,8 @@ const CatalogEditorSpec kComm{
     .saveMethod = "ActualizarAnotacionSol",
     .resultName = "Anotacion",
     .saveSides = {{"Solicitud", "tbSolicitud"}},
+    // The planned days go with a commitment date only, and never below zero.
+    .extraChecks = [](CatalogEditorForm& AForm) { refuseNegativeTime(AForm); },
 };
 
 // The text a new annotation of a state change starts with.

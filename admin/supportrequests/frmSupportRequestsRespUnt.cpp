@@ -34,6 +34,7 @@ const CatalogEditorSpec kResp{
     .checks = {supportUserCheck(QStringLiteral("dbCodigoUsr"), QStringLiteral("EjecutaId"), false)},
     .saveMethod = "ActualizarAnotacionSol",
     .resultName = "Anotacion",
+    .extraChecks = [](CatalogEditorForm& AForm) { refuseNegativeTime(AForm); },
 };
 QUORLA_REGISTER_CATALOG_EDITOR(kResp);
 

@@ -37,6 +37,7 @@ const CatalogEditorSpec kTask{
     .saveMethod = "ActualizarTareaPlan",
     .resultName = "Tarea",
     .saveSides = {{"Solicitud", "tbSolicitud"}},
+    .extraChecks = [](CatalogEditorForm& AForm) { refuseNegativeTime(AForm); },
 };
 
 class TfrmSupportRequestsTask : public CatalogEditorForm {

@@ -387,6 +387,61 @@ TEST_F(Annotation, TheDialogsAskTheirTextsInOrder)
     }
 }
 
+// The days planned with a commitment or asked of the person in charge are never below
+// zero; zero is taken, and a stored value the dialog does not show stops nothing.
+TEST_F(Annotation, ThePlannedDaysAreNeverBelowZero)
+{
+    QStringList cols = kAvCols;
+    cols << "Tiempo:C" << "FechaCom:D" << "CodigoUsr" << "EjecutaId:I";
+    reply(QStringLiteral("TConsole.getAnotacionSol"),
+          Reply()
+              .table("result", cols, {{9, 1, 0, "AVANCE", "S", "S", "ANA", "", 0, 0, 0, 0, -3, QVariant(), "", 0}})
+              .table("Solicitud", kReqCols, {{9, "NO IMPRIME", 1, "AC", 7, 3, 1, "S"}})
+              .table("Plan", {"PlanId:I", "Asunto"}, {}));
+    const std::vector<std::tuple<const char*, QStringList, bool>> cases{
+        {"TfrmSupportRequestsComm", {"Operacion=0", "TicketId=9", "ComentarId=0", "TipoNovId=8"}, true},
+        {"TfrmSupportRequestsResp", {"Operacion=0", "TicketId=9", "ComentarId=1"}, true},
+        // Modified without its kind the commitment's boxes are hidden: the stored -3 goes as it is.
+        {"TfrmSupportRequestsComm", {"Operacion=1", "TicketId=9", "ComentarId=1"}, false}};
+    for (const auto& [cls, lines, checked] : cases) {
+        const QString className = QString::fromLatin1(cls);
+        const QString label = className + " " + lines.first();
+        messages.clear();
+        const int sentBefore = int(calls(QStringLiteral("TConsole.ActualizarAnotacionSol")).size());
+        onModal(className, [&](TfrmBase& form) {
+            auto& e = dynamic_cast<CatalogEditorForm&>(form);
+            TClientDataSet* rec = e.tbRegistro();
+            if (checked) {
+                rec->Edit();
+                rec->FieldByName(QStringLiteral("CodigoUsr"))->SetAsString(QStringLiteral("LDIAZ"));
+                rec->FieldByName(QStringLiteral("Descripcion"))->SetAsString(QStringLiteral("SE ASIGNA"));
+                rec->FieldByName(QStringLiteral("Tiempo"))->SetValue(-2);
+                rec->Post();
+                fd::clickButton(&e, QStringLiteral("btAceptar"));
+                EXPECT_EQ(s(messages.texts().join(QLatin1Char('|'))), "El Tiempo no puede ser negativo") << s(label);
+                EXPECT_EQ(int(calls(QStringLiteral("TConsole.ActualizarAnotacionSol")).size()), sentBefore) << s(label);
+                rec->Edit();
+                rec->FieldByName(QStringLiteral("Tiempo"))->SetValue(0);
+                rec->Post();
+            }
+            fd::clickButton(&e, QStringLiteral("btAceptar"));
+            if (e.isVisible())
+                fd::clickButton(&e, QStringLiteral("btCerrar"));
+        });
+        StringList p;
+        for (const QString& l : lines)
+            p.add(l);
+        TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), className, &p, {});
+        ASSERT_NE(form, nullptr) << s(label);
+        form->showModal();
+        const auto sent = calls(QStringLiteral("TConsole.ActualizarAnotacionSol"));
+        ASSERT_EQ(int(sent.size()), sentBefore + 1) << s(label) << " " << s(messages.texts().join('|'));
+        EXPECT_EQ(savedRecord(QStringLiteral("TConsole.ActualizarAnotacionSol")).value(QStringLiteral("Tiempo")).toInt(),
+                  checked ? 0 : -3)
+            << s(label);
+    }
+}
+
 // --- the rating and the stage
 
 class Rating : public Annotation {

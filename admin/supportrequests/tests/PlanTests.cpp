@@ -182,6 +182,36 @@ TEST_F(Plan, TheEditorsChecksComeInOrderAndADeleteOnlyConfirms)
     form->showModal();
 }
 
+TEST_F(Plan, ATasksHoursAreNeverBelowZero)
+{
+    reply(QStringLiteral("TConsole.getTareaPlan"),
+          Reply().table("result", kPlanTaskCols, {tarea(2, "PROGRAMAR")}).table("Solicitud", kPlanReqCols, {{9, "NO IMPRIME", "AC"}}));
+    reply(QStringLiteral("TConsole.ActualizarTareaPlan"),
+          Reply().table("result", kPlanTaskCols, {tarea(2, "PROGRAMAR")}).table("Solicitud", kPlanReqCols, {{9, "NO IMPRIME", "AC"}}));
+    onModal(QStringLiteral("TfrmSupportRequestsTask"), [&](TfrmBase& d) {
+        auto& e = dynamic_cast<CatalogEditorForm&>(d);
+        TClientDataSet* rec = e.tbRegistro();
+        rec->Edit();
+        rec->FieldByName(QStringLiteral("Tiempo"))->SetValue(-4);
+        rec->Post();
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+        EXPECT_EQ(s(messages.texts().join(QLatin1Char('|'))), "El Tiempo no puede ser negativo");
+        EXPECT_TRUE(calls(QStringLiteral("TConsole.ActualizarTareaPlan")).isEmpty());
+        rec->Edit();
+        rec->FieldByName(QStringLiteral("Tiempo"))->SetValue(0);
+        rec->Post();
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+    });
+    StringList p;
+    for (const char* l : {"Operacion=1", "TicketId=9", "PlanId=2"})
+        p.add(QString::fromLatin1(l));
+    TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsTask"), &p, {});
+    ASSERT_NE(form, nullptr);
+    form->showModal();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarTareaPlan")).size(), 1);
+    EXPECT_EQ(savedRecord(QStringLiteral("TConsole.ActualizarTareaPlan")).value(QStringLiteral("Tiempo")).toInt(), 0);
+}
+
 TEST_F(Plan, ATasksSupportGoesWithItsAnnotationAndTheTaskTakesTheServersRow)
 {
     CatalogListForm* f = openPlan();
