@@ -175,6 +175,9 @@ public:
         FConsultaId = cbConsulta->editValue().toInt();
         dsFiltro->SetDataSet(nullptr);
         tvFiltro->removeColumnsByTag(kCamposTag);
+        // The criteria of the query left go now: a dictionary that fails to load leaves no
+        // grid whose cells a run or a save would send under the new query.
+        dmLocal->tbFiltro->Close();
         acManager->updateNow();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDiccionario"), QStringLiteral("TConsole"));
@@ -356,6 +359,8 @@ public:
 
     void acGuardarExecute()
     {
+        if (!dmLocal->tbFiltro->Active())
+            return;
         tvFiltro->postEditor();
         const QString archivo = MessageService::instance().getSaveFileName(
             QStringLiteral("Guardar Consulta"), nombreConsulta() + QStringLiteral(".dat"), kFiltro);

@@ -145,6 +145,28 @@ TEST_F(BuilderTest, NoCriteriaSendEmptyLines)
             "Formato", "Campos"}));
 }
 
+// A query whose dictionary fails to load keeps nothing of the query chosen before: its
+// criteria are neither run nor saved under the new one.
+TEST_F(BuilderTest, AQueryWhoseDictionaryFailsToLoadRunsAndSavesNoCriteriaOfTheOneBefore)
+{
+    TfrmBase* f = openBuilder();
+    ASSERT_TRUE(f);
+    choose(f, 1);
+    cell(f, 1, "NOMBRE", "='ANA'");
+    server.on(QStringLiteral("TConsole.getDiccionario"), StandInReply::exception(QStringLiteral("sin permiso")));
+    try {
+        choose(f, 2);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(find<PageControl>(f, QStringLiteral("pcConsulta"))->ActivePage()->objectName(), QStringLiteral("tsCriterios"));
+    run(f, QStringLiteral("acEjecutar"));
+    EXPECT_EQ(request(QStringLiteral("TfrmCustomQueriesData")), nullptr);
+    const QString file = folder.filePath(QStringLiteral("facturas.dat"));
+    messages.answerFile(file);
+    run(f, QStringLiteral("acGuardar"));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST_F(BuilderTest, SavedCriteriaOpenAgainOnTheirQuery)
 {
     TfrmBase* f = openBuilder();
