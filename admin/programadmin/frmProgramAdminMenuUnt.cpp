@@ -30,6 +30,17 @@ public:
         const QVariant value = modulo ? modulo->editValue() : QVariant();
         if (!detalle || !value.isValid() || value.toString().isEmpty())
             return;
+        // Another module: the sub-module chosen under the one before is not one of its own.
+        TClientDataSet* rec = tbRegistro();
+        TField* moduloId = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("ModuloId")) : nullptr;
+        TField* moduloItm = rec->FindField(QStringLiteral("ModuloItm"));
+        if (moduloId && moduloItm && moduloId->AsString() != value.toString() && !moduloItm->IsNull()) {
+            if (rec->State() == dsBrowse)
+                rec->Edit();
+            moduloItm->Clear();
+            if (TField* nombre = rec->FindField(QStringLiteral("NombreItem")))
+                nombre->Clear();
+        }
         auto* dm = static_cast<TdmProgramAdmin*>(dmLocal());
         {
             TTCPClientCall call(*dm->svrCont, QStringLiteral("getModuloDet"), QStringLiteral("TConsole"));

@@ -211,6 +211,49 @@ TEST_F(FolderMenuTest, TheItemEditorChecksItsProgramAndItemsMoveByDragging)
     EXPECT_FALSE(f->tbDatos()->Locate(QStringLiteral("ItemMenuId"), 31));
 }
 
+// A sub-module belongs to its module: choosing another module lets go of the one chosen
+// under the module before, so the item is never stored with a sub-module of another.
+TEST_F(FolderMenuTest, AnotherModuleLetsGoOfTheSubModuleOfTheOneBefore)
+{
+    CatalogListForm* f = openMenu();
+    ASSERT_TRUE(f);
+    TreeList* tree = arbol(f);
+    tree->setFocusedNode(tree->topNode(0)->childNode(1));
+    fd::processEvents();
+    QVariantList stored = menuItem(30, 3, "CATALOGO", 1);
+    stored[10] = 41;
+    stored[11] = "FACTURAS";
+    reply("TConsole.getMenuItemModulo",
+          Reply()
+              .table("result", kMenuCols, {stored})
+              .table("Modulos", {"ModuloId:I", "NombreMod"}, {{4, "SALUD"}, {8, "CONTABILIDAD"}}));
+    server.on(QStringLiteral("TConsole.getModuloDet"), {{"ModuloId", "4"}},
+              StandInReply::object(Reply().table("result", {"ItemId:I", "NombreItem"}, {{41, "FACTURAS"}}).json()));
+    server.on(QStringLiteral("TConsole.getModuloDet"), {{"ModuloId", "8"}},
+              StandInReply::object(Reply().table("result", {"ItemId:I", "NombreItem"}, {{41, "ACTIVOS"}, {82, "CIERRES"}}).json()));
+    reply("TConsole.ActualizarMenuItem", Reply().table("result", kMenuCols, {menuItem(30, 3, "CATALOGO", 1)}));
+    onModal("TfrmProgramAdminMenu", [&](TfrmBase& e) {
+        auto& ed = dynamic_cast<CatalogEditorForm&>(e);
+        TClientDataSet* r = ed.tbRegistro();
+        auto* modulo = find<ImageComboBox>(&e, QStringLiteral("dbModuloId"));
+        // Opened, the stored sub-module stands.
+        EXPECT_EQ(r->FieldByName("ModuloItm")->AsInteger(), 41);
+        // Chosen as the user does, which writes the module into the item at once.
+        modulo->setCurrentIndex(1);
+        fd::processEvents();
+        EXPECT_EQ(lastParams("TConsole.getModuloDet"), QStringList{"ModuloId=8"});
+        EXPECT_TRUE(r->FieldByName("ModuloItm")->IsNull());
+        EXPECT_EQ(r->FieldByName("NombreItem")->AsString(), QString());
+        EXPECT_EQ(find<ImageComboBox>(&e, QStringLiteral("dbModuloItm"))->ItemIndex(), -1);
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acEditar")));
+    ASSERT_EQ(calls("TConsole.ActualizarMenuItem").size(), 1);
+    const QVariantMap saved = savedRecord(QStringLiteral("TConsole.ActualizarMenuItem"));
+    EXPECT_EQ(saved.value(QStringLiteral("ModuloId")).toInt(), 8);
+    EXPECT_EQ(saved.value(QStringLiteral("ModuloItm")).toString(), QString());
+}
+
 // ---------------------------------------------------------------- the diagram
 
 class FolderDiagramTest : public ProgramAdminFixture {
