@@ -35,7 +35,12 @@ const CatalogEditorSpec kEdt2{
     // The program is not required: a sub-menu or a list may open nothing.
     .required = {{.objectName = "dbNombreItm", .message = "No se ha especificado el nombre de la opción en el menú"},
                  {.objectName = "dbTipoId", .message = "No se ha especificado el Tipo de Icono de la opción"}},
-    .checks = {menuProgramCheck()},
+    // Its code taken away, the item opens no program: the program's id and name go too.
+    .checks = {[] {
+        CodeCheck c = menuProgramCheck();
+        c.emptiedClears = {QStringLiteral("ProgramaId"), QStringLiteral("NombreProg")};
+        return c;
+    }()},
     .saveMethod = "ActualizarMenuItem2",
     .resultName = "Programa",
 };

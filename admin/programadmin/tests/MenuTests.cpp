@@ -184,8 +184,10 @@ TEST_F(ItemEditorTest, ANewItemChecksItsProgramAndNeedsANameAndAKind)
         EXPECT_EQ(typeAndLeave(&ed, QStringLiteral("dbCodigoProg"), QStringLiteral("libx.dll")), QString());
         EXPECT_EQ(r->FieldByName("ProgramaId")->AsInteger(), 1);
         EXPECT_EQ(r->FieldByName("NombreProg")->AsString(), QStringLiteral("LIBRERIA X"));
-        // A sub-menu opens nothing.
+        // A sub-menu opens nothing: the code taken away takes the program with it.
         typeAndLeave(&ed, QStringLiteral("dbCodigoProg"), QString());
+        EXPECT_EQ(r->FieldByName("ProgramaId")->AsInteger(), 0);
+        EXPECT_EQ(r->FieldByName("NombreProg")->AsString(), QString());
 
         int antes = int(messages.entries().size());
         fd::clickButton(&ed, QStringLiteral("btAceptar"));
@@ -208,6 +210,7 @@ TEST_F(ItemEditorTest, ANewItemChecksItsProgramAndNeedsANameAndAKind)
     const QVariantMap enviado = savedRecord("TConsole.ActualizarMenuItem2");
     EXPECT_EQ(enviado.value("TipoId"), QStringLiteral("3"));
     EXPECT_EQ(enviado.value("CodigoProg").toString(), QString());
+    EXPECT_EQ(enviado.value("ProgramaId").toInt(), 0);
     EXPECT_EQ(f->tbDatos()->RecordCount(), 4);
     EXPECT_TRUE(f->tbDatos()->Locate("ItemMenuId", 40));
 }
