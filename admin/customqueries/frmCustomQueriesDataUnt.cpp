@@ -13,6 +13,7 @@
 #include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -285,7 +285,8 @@ public:
                 }
                 lineas << linea;
             }
-        QSaveFile file(archivo);
+        // The rows may be patients', payroll or accounts: the file is the user's alone.
+        PrivateFile::SaveFile file(archivo);
         const QByteArray bytes = AnsiText::linesToAnsiText(lineas);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw FileError(QStringLiteral("No fue posible guardar el archivo ") + archivo);

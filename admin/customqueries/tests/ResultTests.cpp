@@ -5,6 +5,7 @@
 #include "framework/clientruntime/ShellUnt.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QToolButton>
 
 namespace customqueries {
@@ -133,6 +134,9 @@ TEST_F(ResultTest, TheTextFileHoldsEachRowOnOneTabEndedLine)
                    "ANA\tprimera  segunda\t0\t02/05/2024\t\r\n"
                    "LUIS\t\t1234.5\t03/05/2024\t\r\n"));
     EXPECT_EQ(desktop.revealed, QStringList{file});
+    // The rows may be anyone's data: nobody but the user reads the file.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_EQ(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
 
     // A second file takes the place of the first.
     ASSERT_TRUE(run(f, QStringLiteral("acArchivo")));
