@@ -12,6 +12,7 @@
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/ClockTimer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
@@ -29,6 +30,7 @@
 #include "sales/common/DocumentRules.h"
 #include "sales/common/ProgramCodes.h"
 #include "sales/salesinvoices/KitchenTicketPrinter.h"
+#include "sales/salesinvoices/PosProductEntry.h"
 #include "sales/salesinvoices/SalesDialogKit.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
@@ -500,13 +502,24 @@ void TfrmSalesInvoicesFact::buildBottom(QWidget* bottom)
     pnProducto->setObjectName(QStringLiteral("pnProducto"));
     auto* producto = new QGridLayout(pnProducto);
     producto->addWidget(caption(QStringLiteral("PRODUCTO :"), pnProducto), 0, 0);
-    edProducto = new TextEdit(pnProducto, QStringLiteral("edProducto"));
-    edProducto->setCharCase(TEditCharCase::ecUpperCase);
-    producto->addWidget(edProducto, 0, 1);
-    producto->addWidget(caption(QStringLiteral("PESO :"), pnProducto), 1, 0);
-    edPeso = new CalcEdit(pnProducto, QStringLiteral("edPeso"));
-    edPeso->setReadOnly(true);
-    producto->addWidget(edPeso, 1, 1);
+    edProductoId = new TextEdit(pnProducto, QStringLiteral("edProductoId"));
+    edProductoId->setCharCase(TEditCharCase::ecUpperCase);
+    edProductoId->installEventFilter(this);
+    // Enter adds the product typed, also where it otherwise moves to the next control.
+    edProductoId->setProperty("enterKeepsMeaning", true);
+    producto->addWidget(edProductoId, 0, 1);
+    lbCantidad = caption(QStringLiteral("PESO :"), pnProducto, "lbCantidad");
+    producto->addWidget(lbCantidad, 1, 0);
+    edCantidad = new CalcEdit(pnProducto, QStringLiteral("edCantidad"));
+    edCantidad->setReadOnly(true);
+    producto->addWidget(edCantidad, 1, 1);
+    lbCantidad->hide();
+    edCantidad->hide();
+    // The scale's reading, shown while there is one.
+    tBalanza = new ClockTimer(this);
+    tBalanza->setObjectName(QStringLiteral("tBalanza"));
+    tBalanza->setInterval(50);
+    connect(tBalanza, &ClockTimer::timeout, this, [this] { tBalanzaTimer(); });
     row->addWidget(pnProducto, 1);
 
     pnFacturaAnt = new QWidget(bottom);
@@ -628,6 +641,7 @@ void TfrmSalesInvoicesFact::doCreateForm(StringList& AParams)
     CargarFactura();
     if (FDocumento == 0)
         NuevaFactura();
+    tBalanza->start();
 }
 
 void TfrmSalesInvoicesFact::doUpdateForm(StringList&)
@@ -668,7 +682,7 @@ void TfrmSalesInvoicesFact::applyPresentation()
     tvDetalle->columnByField(QStringLiteral("CodigoBod"))->setVisible(!isPOS());
     tvDetalle->columnByField(QStringLiteral("DatoTec1"))->setVisible(isPOS());
     if (productBox) {
-        setFocusCtl(edProducto);
+        setFocusCtl(edProductoId);
         tvDetalle->columnByField(QStringLiteral("Descripcion"))->setVisible(false);
         tvDetalle->setColumnAutoWidth(true);
         tvDetalle->fitColumns();
@@ -813,7 +827,7 @@ void TfrmSalesInvoicesFact::MostrarDatosFactura()
     const QString quantity =
         TdmSalesInvoices::getDecimalFormat(empresa->Active() ? empresa->FindField(QStringLiteral("Decimales")) : nullptr);
     tvDetalle->columnByField(QStringLiteral("Cantidad"))->DisplayFormat = quantity;
-    edPeso->setDisplayFormat(quantity);
+    edCantidad->setDisplayFormat(quantity);
 
     tvDetalle->columnByField(QStringLiteral("CodigoProy"))->setVisible(headerInt("NivelProy") != 2);
     const bool consumo = fieldMoney(header, QStringLiteral("TotalCon")) > Currency();
@@ -1067,11 +1081,88 @@ void TfrmSalesInvoicesFact::acExcelExecute()
 
 void TfrmSalesInvoicesFact::tvDetalleKeyPress(QKeyEvent* AKey)
 {
-    Action* action = salesdlg::gridKeyAction(*AKey, *dsDetalle, acEditar, acNuevo, acEliminar);
-    if (!action)
+    if (Action* action = salesdlg::gridKeyAction(*AKey, *dsDetalle, acEditar, acNuevo, acEliminar)) {
+        AKey->accept();
+        guarded([action] { action->execute(); });
+        return;
+    }
+    // At the point of sale what is typed on the lines goes to the product box.
+    const QString typed = AKey->text();
+    if (!pnProducto->isVisibleTo(this) || typed.size() != 1 || AKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return;
+    const QChar c = typed.front();
+    const bool taken = c == QLatin1Char('*') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                       || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    if (!taken)
         return;
     AKey->accept();
-    guarded([action] { action->execute(); });
+    edProductoId->setText(edProductoId->Text() + c);
+    edProductoId->setFocus();
+    edProductoId->setCursorPosition(int(edProductoId->text().size()));
+}
+
+// ---------------------------------------------------------------- the product box
+
+bool TfrmSalesInvoicesFact::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == edProductoId && AEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guarded([this] { acAgregarPrdExecute(); });
+            return true;
+        }
+        if (key == Qt::Key_Space) {
+            guarded([this] { BuscarProducto(); });
+            return true;
+        }
+    }
+    return TfrmBase::eventFilter(AWatched, AEvent);
+}
+
+void TfrmSalesInvoicesFact::acAgregarPrdExecute()
+{
+    const QString text = edProductoId->Text().trimmed();
+    if (text.isEmpty())
+        return;
+    // The quantity is checked before anything is sent; a failure leaves the text to correct.
+    const posentry::TypedCode typed = posentry::parseTypedCode(text);
+    VerificarNumeroFactura();
+    posentry::addByCode(*this, *dmLocal, typed, FPeso);
+    edProductoId->setText(QString());
+    FFacturaAnt.NumeroDoc.clear();
+    AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
+    AddResultParam(QStringLiteral("Operacion"), 1);
+    MostrarDatosFactura();
+}
+
+void TfrmSalesInvoicesFact::BuscarProducto()
+{
+    StringList params{QStringLiteral("RETURN=SI")};
+    QPointer<TfrmSalesInvoicesFact> self(this);
+    TfrmBase* list = CreateNewForm(QStringLiteral("PRODUCTCATALOG.BPL"), QStringLiteral("TfrmProductCatalogView"), &params,
+                                   [self](QObject*, StringList& r) {
+                                       if (!self || r.count() == 0)
+                                           return;
+                                       // The quantity typed before the code stays.
+                                       const QString typed = self->edProductoId->Text();
+                                       const int star = typed.indexOf(QLatin1Char('*'));
+                                       self->edProductoId->setText((star >= 0 ? typed.left(star + 1) : QString())
+                                                                   + r.values(QStringLiteral("result")));
+                                   });
+    if (list && list->showModal() == mrOk && self && !edProductoId->Text().trimmed().isEmpty())
+        acAgregarPrdExecute();
+}
+
+void TfrmSalesInvoicesFact::tBalanzaTimer()
+{
+    Currency lectura;
+    if (TdmBase* session = dmData())
+        TryStrToCurr(session->svrParams().values(QStringLiteral("LECTURA")).trimmed(), lectura);
+    FPeso = lectura;
+    edCantidad->setCurrencyValue(lectura);
+    const bool pesa = lectura > Currency();
+    edCantidad->setVisible(pesa);
+    lbCantidad->setVisible(pesa);
 }
 
 // ---------------------------------------------------------------- results of the dialogs
@@ -1165,9 +1256,9 @@ void TfrmSalesInvoicesFact::siguienteVenta()
     FDocumento = 0;
     CargarFactura();
     NuevaFactura();
-    setFocusCtl(edProducto);
-    if (edProducto->isVisible())
-        edProducto->setFocus();
+    setFocusCtl(edProductoId);
+    if (edProductoId->isVisible())
+        edProductoId->setFocus();
 }
 
 StringList TfrmSalesInvoicesFact::parametrosPago() const

@@ -13,6 +13,7 @@ class Action;
 class StateToggleAction;
 class ActionList;
 class CalcEdit;
+class ClockTimer;
 class GridColumn;
 class GridView;
 class Label;
@@ -105,6 +106,14 @@ private:
     void acExcelExecute();
     void generarLogCargue(TClientDataSet* AErrores);
 
+    // The point of sale's product box: a code, a quantity and code, or a weight label,
+    // added as one line on Enter; Space opens the product list; the scale's reading
+    // shown beside it.
+    void acAgregarPrdExecute();
+    void BuscarProducto();
+    void tBalanzaTimer();
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
     // Closing, reopening and printing.
     void vendedorPrimero();
     void siguienteVenta();
@@ -147,8 +156,10 @@ public:
     QLabel* lbFormaPago[3] = {};
     QLabel* lbValorPago[3] = {};
     QWidget* pnProducto = nullptr;
-    TextEdit* edProducto = nullptr;
-    CalcEdit* edPeso = nullptr;
+    TextEdit* edProductoId = nullptr;
+    QLabel* lbCantidad = nullptr;
+    CalcEdit* edCantidad = nullptr;
+    ClockTimer* tBalanza = nullptr;
     QWidget* pnFacturaAnt = nullptr;
     QLabel* lbFacturaAnt = nullptr;
     QLabel* lbEfectivoAnt = nullptr;
@@ -174,4 +185,5 @@ public:
 private:
     std::unique_ptr<CellStyle> FPosStyle;
     GridColumn* FValorTotal = nullptr;
+    Currency FPeso;   // the scale's last reading
 };

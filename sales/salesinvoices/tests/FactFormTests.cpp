@@ -5,9 +5,11 @@
 #include "sales/salesinvoices/tests/LineFixture.h"
 
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/EnterAsTab.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextStream>
 
@@ -385,6 +388,138 @@ TEST_F(FactForm, AddingToAReturnOfAnInvoiceWarnsFirst)
                              "varios productos de diferentes facturas borre la factura del encabezado de la devolución."));
     EXPECT_NE(request(QStringLiteral("TfrmSalesInvoicesProd")), nullptr);
     EXPECT_EQ(form->Caption(), QStringLiteral("Devolución FV-7"));
+}
+
+// The point of sale's product box: a product typed with or without its quantity, or
+// taken from the product list by the space bar, or weighed on the scale, becomes one
+// line on Enter; what the cashier types on the lines goes into the box.
+class ProductBox : public FactForm {
+protected:
+    void SetUp() override
+    {
+        FactForm::SetUp();
+        reply(QStringLiteral("TInventar.ActualizarFactura"),
+              Reply().table(QStringLiteral("result"), kFacturaCols, {header(501, "FV", "AC")}));
+        product("UND");
+        reply(QStringLiteral("TInventar.ActualizarFacturaItem"),
+              Reply()
+                  .table(QStringLiteral("result"), kDetalleCols, {{1, "P1", "GASEOSA", 3, 2500, 7500, 8925, 0, ""}})
+                  .table(QStringLiteral("Factura"), kFacturaCols, {header(501, "FV", "AC", 7500)}));
+    }
+
+    void product(const char* unidad)
+    {
+        reply(QStringLiteral("TInventar.getProductoXPosBalPrecio"),
+              Reply()
+                  .table(QStringLiteral("result"),
+                         {"ProductoId:I", "CodigoProd:S20", "Estado:S2", "UnidadInv:S10", "UnidadBar:S10", "TarifaIvaId:I",
+                          "TarifaIVA:F", "DetalleInv:S1", "ClaseProd:S1", "SaldoBod:F"},
+                         {{11, "P1", "AC", unidad, "", 2, 19, "", "A", 100}})
+                  .table(QStringLiteral("Precios"), {"PrecioId:I", "CodigoLst:S5", "Precio:C", "PrecioIVA:C", "PadreId:I"},
+                         {{1, "L01", 2500, 2975, 0}})
+                  .value(QStringLiteral("LoteNro"), ""));
+    }
+
+    static TextEdit* box(TfrmBase* form) { return fd::find<TextEdit>(form, QStringLiteral("edProductoId")); }
+
+    static void enterText(TfrmBase* form, const QString& text)
+    {
+        box(form)->setText(text);
+        fd::pressKey(box(form), Qt::Key_Return);
+    }
+
+    int stored() const { return int(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size()); }
+    QVariant sent(const char* field) const
+    {
+        return moduletest::sentField(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).last(), QString::fromLatin1(field),
+                                     QStringLiteral("Registro"));
+    }
+};
+
+TEST_F(ProductBox, EnterAddsTheProductTypedAndARefusedTextStaysToBeCorrected)
+{
+    TfrmBase* form = openPOS();
+    // Enter adds the product even where it otherwise moves to the next control.
+    EXPECT_FALSE(EnterAsTabFilter::handlesEnterOn(box(form), Qt::NoModifier));
+    enterText(form, QStringLiteral("3*p1"));
+    ASSERT_EQ(stored(), 1) << s(messages.texts().join('\n'));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), 1);
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProductoXPosBalPrecio")), (QStringList{"CodigoProd=P1", "BodegaId=1"}));
+    EXPECT_EQ(sent("Documento").toLongLong(), 501);
+    EXPECT_DOUBLE_EQ(sent("Cantidad").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(sent("PrecioVta").toDouble(), 2500);
+    EXPECT_EQ(sent("DatoTec3").toString(), QStringLiteral("CMD"));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 1);
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("SubTotalMon")->AsCurrency(), Currency::fromInt(7500));
+    EXPECT_TRUE(box(form)->Text().isEmpty());
+    EXPECT_EQ(form->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
+
+    const int read = int(calls(QStringLiteral("TInventar.getProductoXPosBalPrecio")).size());
+    enterText(form, QStringLiteral("0*P1"));
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QStringLiteral("No es posible determinar la cantidad a Facturar"));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getProductoXPosBalPrecio")).size(), read);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(box(form)->Text(), QStringLiteral("0*P1"));
+}
+
+TEST_F(ProductBox, WhatIsTypedOnTheLinesGoesToTheBoxAndTheSpaceBarOpensTheProductList)
+{
+    picklists::install();
+    picklists::script(QStringLiteral("TfrmProductCatalogView"), {"result=P1"});
+    TfrmBase* form = openPOS();
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    for (const QString& key : {QStringLiteral("3"), QStringLiteral("*"), QStringLiteral("-")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        grid->OnKeyPress(&press);
+    }
+    EXPECT_EQ(box(form)->Text(), QStringLiteral("3*")) << "a hyphen is not a product's";
+    EXPECT_EQ(box(form)->cursorPosition(), 2);
+
+    fd::pressKey(box(form), Qt::Key_Space);
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmProductCatalogView")).last(), QStringList{"RETURN=SI"});
+    ASSERT_EQ(stored(), 1);
+    EXPECT_DOUBLE_EQ(sent("Cantidad").toDouble(), 3);
+    EXPECT_TRUE(box(form)->Text().isEmpty());
+
+    // In the office the grid keeps what is typed on it.
+    TfrmBase* office = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7"});
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("3"));
+    fd::find<GridView>(office, QStringLiteral("tvDetalle"))->OnKeyPress(&press);
+    EXPECT_TRUE(box(office)->Text().isEmpty());
+}
+
+TEST_F(ProductBox, APlainCodeInKilogramsOrGramsTakesTheScalesReadingShownBesideTheBox)
+{
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    ScopedClock scoped(clock);
+    struct Case {
+        const char* unit;
+        const char* lectura;
+        const char* typed;
+        double quantity;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"KG", "1.25", "P1", 1.25, true},
+        {"GRAMOS", "1.25", "P1", 1250, true},
+        {"KG", "1.25", "2*P1", 2, true},   // a quantity typed wins over the scale
+        {"UND", "1.25", "P1", 1, true},
+        {"KG", "", "P1", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + c.lectura + " " + c.typed);
+        product(c.unit);
+        dm->svrParams().setValue(QStringLiteral("LECTURA"), QString::fromLatin1(c.lectura));
+        TfrmBase* form = openPOS();
+        clock.advanceMs(60);
+        EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbCantidad"))->isVisibleTo(form), c.shown);
+        EXPECT_EQ(fd::find<QWidget>(form, QStringLiteral("edCantidad"))->isVisibleTo(form), c.shown);
+        const int before = stored();
+        enterText(form, QString::fromLatin1(c.typed));
+        ASSERT_EQ(stored(), before + 1) << s(messages.texts().join('\n'));
+        EXPECT_DOUBLE_EQ(sent("Cantidad").toDouble(), c.quantity);
+        form->Close();
+    }
 }
 
 TEST_F(FactForm, TheSalesProgramCodesLoadTheModule)
