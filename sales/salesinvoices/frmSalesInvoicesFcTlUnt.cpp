@@ -750,6 +750,8 @@ private:
         edProductoId = new TextEdit(bottom, QStringLiteral("edProductoId"));
         edProductoId->setCharCase(TEditCharCase::ecUpperCase);
         edProductoId->installEventFilter(this);
+        // Enter adds the product typed, also where it otherwise moves to the next control.
+        edProductoId->setProperty("enterKeepsMeaning", true);
         producto->addWidget(edProductoId, 0, 1);
         lbCantidad = fctl::caption(QStringLiteral("PESO :"), bottom, "lbCantidad");
         producto->addWidget(lbCantidad, 1, 0);

@@ -11,6 +11,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/CardView.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/EnterAsTab.h"
 #include "platform/widgets/GridView.h"
 #include "sales/salesinvoices/PosProductEntry.h"
 
@@ -159,6 +160,8 @@ TEST_F(TouchPos, ATablesNewInvoiceIsCreatedByItsFirstProductOnly)
     EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFactura")).isEmpty());
     EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("edDocumento"))->Text(), QStringLiteral("*"));
     EXPECT_EQ(lastParams(QStringLiteral("TInventar.getCarpetasArbol")), QStringList{"PadreId=0"});
+    // Enter adds the product even where it otherwise moves to the next control.
+    EXPECT_FALSE(EnterAsTabFilter::handlesEnterOn(fd::find<TextEdit>(form, QStringLiteral("edProductoId")), Qt::NoModifier));
 
     type(form, QStringLiteral("3*p1"));
     ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), 1) << s(messages.texts().join('\n'));
