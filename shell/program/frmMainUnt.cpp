@@ -578,6 +578,9 @@ void TfrmMain::CambiarEmpresaFinish(QObject*, StringList&)
 
     TTCPClientCall call(*cn, QStringLiteral("getMenuAplicacion"), QStringLiteral("TConsole"));
     call->getDataSet(FdmLocal->tbMenuDet, nullptr, QString(), true, true);
+    // The news are the company's just opened: a menu that brings none leaves none of the
+    // company before (its backup reminder included).
+    tbNovedad->Close();
     call->getDataSet(tbNovedad, nullptr, QStringLiteral("Novedades"), false, true);
     FModulos->list.setCommaText(call->getValueStr(QStringLiteral("ModulosStr"), false));
     for (int i = 0; i < FModulos->list.count(); ++i)

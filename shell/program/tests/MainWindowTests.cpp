@@ -735,6 +735,45 @@ TEST_F(Shell, CompanyChangeCarriesTheNewSession)
     EXPECT_EQ(s(main->windowTitle()), "IPS SALUD TOTAL - ANA PEREZ  [MARZO DE 2024]");
 }
 
+TEST_F(Shell, ABackupIsRecommendedOnlyForTheCompanyWhoseMenuTellsOfOne)
+{
+    const QStringList menuColumns{"ModuloId:I", "NombreMod", "OrdenMod:I", "ModuloGrp:I", "NombreGrp", "OrdenGrp:I",
+                                  "PadreId:I", "OrdenId:I", "ItemMenuId:I", "TipoId:I", "NombreItm", "Icono",
+                                  "Parametros:M", "CodigoProg", "FormMenu", "FormClass", "FormModal:S1"};
+    // The first company's last backup is nine days old.
+    replyOnce(QStringLiteral("TConsole.getMenuAplicacion"),
+              StandInReply::object(fd::Reply()
+                                       .table(QStringLiteral("result"), menuColumns, {})
+                                       .table(QStringLiteral("Novedades"), {"FechaMod:D", "Texto"},
+                                              {{QDateTime::currentDateTime().addDays(-9), "Copia"}})
+                                       .value(QStringLiteral("ModulosStr"), QStringLiteral("4"))
+                                       .json()));
+    start();
+    signIn();
+    const auto reminders = [&] {
+        return messages.texts().filter(QStringLiteral("Se recomienda realizar una copia de seguridad")).size();
+    };
+    ASSERT_EQ(reminders(), 1) << s(messages.texts().join(QLatin1Char('|')));
+
+    // The next company's menu tells of no backup: nothing is recommended for it.
+    replyOnce(QStringLiteral("TConsole.getMenuAplicacion"),
+              StandInReply::object(fd::Reply()
+                                       .table(QStringLiteral("result"), menuColumns, {})
+                                       .value(QStringLiteral("ModulosStr"), QStringLiteral("4"))
+                                       .json()));
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* combo = modal->findChild<ImageComboBox*>(QStringLiteral("cbEmpresaId"));
+        combo->setItemIndex(combo->Items().indexOfValue(2));
+        modal->findChild<TextEdit*>(QStringLiteral("edPassWd"))->setText(QStringLiteral("Secreto#1"));
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.getMenuAplicacion")).size(), 2);
+    EXPECT_EQ(reminders(), 1) << s(messages.texts().join(QLatin1Char('|')));
+}
+
 TEST_F(Shell, OlderCompanyDatabaseCanBeUpgradedBeforeSignIn)
 {
     replyOnce(QStringLiteral("TConsole.getVersionEmpresa"), StandInReply::object(R"({"result":"3.9.1","VersionSvr":"4.0"})"));
