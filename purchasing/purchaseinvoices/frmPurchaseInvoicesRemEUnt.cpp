@@ -228,11 +228,18 @@ void TfrmPurchaseInvoicesRemE::remisionTicked()
     FormHelpers::ScopeExit enable([this] { tbProdSel->EnableControls(); });
     if (fieldText(tbRemisiones, QStringLiteral("Selected")) == QLatin1String("S")) {
         TClientDataSet* lineas = dmLocal->tbTrabajo;
-        {
+        try {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProdPendientexRemEntrada"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("TipoDocId"), tipo);
             call->AddParam(QStringLiteral("Documento"), int64_t(documento));
             call->getDataSet(lineas, nullptr, QStringLiteral("result"), true, true);
+        } catch (...) {
+            // Lines that never came are not shown as taken: the document goes back to
+            // unticked, so ticking it again asks for them again.
+            tbRemisiones->Edit();
+            setText(tbRemisiones, "Selected", QStringLiteral("N"));
+            tbRemisiones->Post();
+            throw;
         }
         for (lineas->First(); lineas->Active() && !lineas->Eof(); lineas->Next()) {
             AppendRecordCDS(lineas, tbProdSel);

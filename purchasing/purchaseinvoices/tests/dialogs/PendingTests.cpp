@@ -125,5 +125,26 @@ TEST_F(Pending, TickedDocumentsGatherTheirLinesAndTheServerReportsTheRefusedOnes
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+// A document whose lines the server could not give stays unticked, so ticking it again
+// asks for them again rather than taking away lines that never came.
+TEST_F(Pending, ADocumentWhoseLinesCouldNotBeReadStaysUnticked)
+{
+    replyPending();
+    server.on(QStringLiteral("TInventar.getProdPendientexRemEntrada"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines("RE"), [&](TfrmBase& f) {
+        TClientDataSet* docs = dataset(&f, QStringLiteral("tbRemisiones"));
+        TClientDataSet* sel = dataset(&f, QStringLiteral("tbProdSel"));
+        tick(f, "tvRemisiones", 0, "Selected");
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: Sin conexión"));
+        docs->First();
+        EXPECT_EQ(docs->FieldByName(QStringLiteral("Selected"))->AsString(), "N");
+        EXPECT_EQ(sel->RecordCount(), 0);
+        replyPending();
+        ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+        EXPECT_EQ(sel->RecordCount(), 2);
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 } // namespace
 } // namespace pitest
