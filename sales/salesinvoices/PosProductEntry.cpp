@@ -3,13 +3,19 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
+
+#include <QKeyEvent>
+#include <QPointer>
 
 #include <memory>
 
@@ -285,6 +291,88 @@ void addButton(TdmSalesInvoices& ADm, const Button& AButton)
     set(record, "PrecioId", AButton.precioId);
     record->Post();
     store(ADm);
+}
+
+namespace {
+
+class BoxKeys : public QObject {
+public:
+    BoxKeys(TextEdit& ABox, std::function<void()> AAdd, std::function<void()> AList)
+        : QObject(&ABox), m_add(std::move(AAdd)), m_list(std::move(AList))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* AEvent) override
+    {
+        if (AEvent->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guarded(m_add);
+            return true;
+        }
+        if (key == Qt::Key_Space) {
+            guarded(m_list);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_add;
+    std::function<void()> m_list;
+};
+
+} // namespace
+
+void bindBoxKeys(TextEdit& ABox, std::function<void()> AAdd, std::function<void()> AList)
+{
+    ABox.installEventFilter(new BoxKeys(ABox, std::move(AAdd), std::move(AList)));
+    ABox.setProperty("enterKeepsMeaning", true);
+}
+
+bool pickIntoBox(TfrmBase& AForm, TextEdit& ABox)
+{
+    StringList params{QStringLiteral("RETURN=SI")};
+    QPointer<TextEdit> box(&ABox);
+    QPointer<TfrmBase> form(&AForm);
+    TfrmBase* list = AForm.CreateNewForm(QStringLiteral("PRODUCTCATALOG.BPL"), QStringLiteral("TfrmProductCatalogView"),
+                                         &params, [box](QObject*, StringList& r) {
+                                             if (!box || r.count() == 0)
+                                                 return;
+                                             // The quantity typed before the code stays.
+                                             const QString typed = box->Text();
+                                             const int star = int(typed.indexOf(QLatin1Char('*')));
+                                             box->setText((star >= 0 ? typed.left(star + 1) : QString())
+                                                          + r.values(QStringLiteral("result")));
+                                         });
+    return list && list->showModal() == mrOk && form && box && !box->Text().trimmed().isEmpty();
+}
+
+bool typeIntoBox(QKeyEvent& AKey, TextEdit& ABox)
+{
+    const QString typed = AKey.text();
+    if (typed.size() != 1 || AKey.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QChar c = typed.front();
+    const bool taken = c == QLatin1Char('*') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                       || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    if (!taken)
+        return false;
+    AKey.accept();
+    ABox.setText(ABox.Text() + c);
+    ABox.setFocus();
+    ABox.setCursorPosition(int(ABox.text().size()));
+    return true;
+}
+
+Currency scaleReading(const TfrmBase& AForm)
+{
+    Currency lectura;
+    if (TdmBase* session = AForm.dmData())
+        TryStrToCurr(session->svrParams().values(QStringLiteral("LECTURA")).trimmed(), lectura);
+    return lectura;
 }
 
 } // namespace posentry

@@ -11,7 +11,11 @@
 
 #include <QString>
 
+#include <functional>
+
+class QKeyEvent;
 class TdmSalesInvoices;
+class TextEdit;
 class TfrmBase;
 
 namespace posentry {
@@ -51,5 +55,22 @@ struct Button {
     int precioId = 0;
 };
 void addButton(TdmSalesInvoices& ADm, const Button& AButton);
+
+// The product box's keys: Enter adds what it holds (AAdd), also where Enter otherwise
+// moves to the next control; the space bar, swallowed, opens the product list (AList).
+// Failures are told as the form's own.
+void bindBoxKeys(TextEdit& ABox, std::function<void()> AAdd, std::function<void()> AList);
+
+// Opens the product list (RETURN=SI) for the box: the code chosen replaces the box's
+// text, keeping a quantity typed before it ("3*"). True when the list closed with OK
+// and the box holds something to add.
+bool pickIntoBox(TfrmBase& AForm, TextEdit& ABox);
+
+// A key typed on the lines of a sale: "*", digits and letters go on to the end of the
+// box, which takes the focus (true, the key taken); anything else stays the grid's.
+bool typeIntoBox(QKeyEvent& AKey, TextEdit& ABox);
+
+// The scale's last reading the session keeps (LECTURA, kilograms), 0 without a number.
+Currency scaleReading(const TfrmBase& AForm);
 
 } // namespace posentry

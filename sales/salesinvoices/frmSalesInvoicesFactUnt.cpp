@@ -504,9 +504,7 @@ void TfrmSalesInvoicesFact::buildBottom(QWidget* bottom)
     producto->addWidget(caption(QStringLiteral("PRODUCTO :"), pnProducto), 0, 0);
     edProductoId = new TextEdit(pnProducto, QStringLiteral("edProductoId"));
     edProductoId->setCharCase(TEditCharCase::ecUpperCase);
-    edProductoId->installEventFilter(this);
-    // Enter adds the product typed, also where it otherwise moves to the next control.
-    edProductoId->setProperty("enterKeepsMeaning", true);
+    posentry::bindBoxKeys(*edProductoId, [this] { acAgregarPrdExecute(); }, [this] { BuscarProducto(); });
     producto->addWidget(edProductoId, 0, 1);
     lbCantidad = caption(QStringLiteral("PESO :"), pnProducto, "lbCantidad");
     producto->addWidget(lbCantidad, 1, 0);
@@ -1087,37 +1085,11 @@ void TfrmSalesInvoicesFact::tvDetalleKeyPress(QKeyEvent* AKey)
         return;
     }
     // At the point of sale what is typed on the lines goes to the product box.
-    const QString typed = AKey->text();
-    if (!pnProducto->isVisibleTo(this) || typed.size() != 1 || AKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return;
-    const QChar c = typed.front();
-    const bool taken = c == QLatin1Char('*') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                       || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-    if (!taken)
-        return;
-    AKey->accept();
-    edProductoId->setText(edProductoId->Text() + c);
-    edProductoId->setFocus();
-    edProductoId->setCursorPosition(int(edProductoId->text().size()));
+    if (pnProducto->isVisibleTo(this))
+        posentry::typeIntoBox(*AKey, *edProductoId);
 }
 
 // ---------------------------------------------------------------- the product box
-
-bool TfrmSalesInvoicesFact::eventFilter(QObject* AWatched, QEvent* AEvent)
-{
-    if (AWatched == edProductoId && AEvent->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(AEvent)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { acAgregarPrdExecute(); });
-            return true;
-        }
-        if (key == Qt::Key_Space) {
-            guarded([this] { BuscarProducto(); });
-            return true;
-        }
-    }
-    return TfrmBase::eventFilter(AWatched, AEvent);
-}
 
 void TfrmSalesInvoicesFact::acAgregarPrdExecute()
 {
@@ -1137,30 +1109,15 @@ void TfrmSalesInvoicesFact::acAgregarPrdExecute()
 
 void TfrmSalesInvoicesFact::BuscarProducto()
 {
-    StringList params{QStringLiteral("RETURN=SI")};
-    QPointer<TfrmSalesInvoicesFact> self(this);
-    TfrmBase* list = CreateNewForm(QStringLiteral("PRODUCTCATALOG.BPL"), QStringLiteral("TfrmProductCatalogView"), &params,
-                                   [self](QObject*, StringList& r) {
-                                       if (!self || r.count() == 0)
-                                           return;
-                                       // The quantity typed before the code stays.
-                                       const QString typed = self->edProductoId->Text();
-                                       const int star = typed.indexOf(QLatin1Char('*'));
-                                       self->edProductoId->setText((star >= 0 ? typed.left(star + 1) : QString())
-                                                                   + r.values(QStringLiteral("result")));
-                                   });
-    if (list && list->showModal() == mrOk && self && !edProductoId->Text().trimmed().isEmpty())
+    if (posentry::pickIntoBox(*this, *edProductoId))
         acAgregarPrdExecute();
 }
 
 void TfrmSalesInvoicesFact::tBalanzaTimer()
 {
-    Currency lectura;
-    if (TdmBase* session = dmData())
-        TryStrToCurr(session->svrParams().values(QStringLiteral("LECTURA")).trimmed(), lectura);
-    FPeso = lectura;
-    edCantidad->setCurrencyValue(lectura);
-    const bool pesa = lectura > Currency();
+    FPeso = posentry::scaleReading(*this);
+    edCantidad->setCurrencyValue(FPeso);
+    const bool pesa = FPeso > Currency();
     edCantidad->setVisible(pesa);
     lbCantidad->setVisible(pesa);
 }

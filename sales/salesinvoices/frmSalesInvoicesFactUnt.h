@@ -112,7 +112,6 @@ private:
     void acAgregarPrdExecute();
     void BuscarProducto();
     void tBalanzaTimer();
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     // Closing, reopening and printing.
     void vendedorPrimero();

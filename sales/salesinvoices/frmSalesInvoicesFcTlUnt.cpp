@@ -287,18 +287,7 @@ public:
 
     void BuscarProducto()
     {
-        StringList params{QStringLiteral("RETURN=SI")};
-        QPointer<TfrmSalesInvoicesFcTl> self(this);
-        TfrmBase* list = CreateNewForm(QStringLiteral("PRODUCTCATALOG.BPL"), QStringLiteral("TfrmProductCatalogView"), &params,
-                                       [self](QObject*, StringList& r) {
-                                           if (!self || r.count() == 0)
-                                               return;
-                                           const QString typed = self->edProductoId->Text();
-                                           const int star = typed.indexOf(QLatin1Char('*'));
-                                           self->edProductoId->setText((star >= 0 ? typed.left(star + 1) : QString())
-                                                                       + r.values(QStringLiteral("result")));
-                                       });
-        if (list && list->showModal() == mrOk && self && !edProductoId->Text().trimmed().isEmpty())
+        if (posentry::pickIntoBox(*this, *edProductoId))
             acAgregarPrdExecute();
     }
 
@@ -516,13 +505,9 @@ public:
 
     void tBalanzaTimer()
     {
-        TdmBase* session = dmData();
-        Currency lectura;
-        if (session)
-            TryStrToCurr(session->svrParams().values(QStringLiteral("LECTURA")).trimmed(), lectura);
-        FPeso = lectura;
-        const bool pesa = lectura > Currency();
-        edCantidad->setText(FormatCurr(QStringLiteral("#,##0.00##"), lectura));
+        FPeso = posentry::scaleReading(*this);
+        const bool pesa = FPeso > Currency();
+        edCantidad->setText(FormatCurr(QStringLiteral("#,##0.00##"), FPeso));
         edCantidad->setVisible(pesa);
         lbCantidad->setVisible(pesa);
     }
@@ -749,9 +734,7 @@ private:
         producto->addWidget(fctl::caption(QStringLiteral("PRODUCTO :"), bottom), 0, 0);
         edProductoId = new TextEdit(bottom, QStringLiteral("edProductoId"));
         edProductoId->setCharCase(TEditCharCase::ecUpperCase);
-        edProductoId->installEventFilter(this);
-        // Enter adds the product typed, also where it otherwise moves to the next control.
-        edProductoId->setProperty("enterKeepsMeaning", true);
+        posentry::bindBoxKeys(*edProductoId, [this] { acAgregarPrdExecute(); }, [this] { BuscarProducto(); });
         producto->addWidget(edProductoId, 0, 1);
         lbCantidad = fctl::caption(QStringLiteral("PESO :"), bottom, "lbCantidad");
         producto->addWidget(lbCantidad, 1, 0);
@@ -787,22 +770,6 @@ private:
         dbTotalFacMon->setFont(large);
         row->addWidget(dbTotalFacMon, 1);
         return bottom;
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == edProductoId && event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                guarded([this] { acAgregarPrdExecute(); });
-                return true;
-            }
-            if (key->key() == Qt::Key_Space) {
-                guarded([this] { BuscarProducto(); });
-                return true;
-            }
-        }
-        return TfrmBase::eventFilter(watched, event);
     }
 
     static QByteArray readFile(const QString& AName)
