@@ -128,62 +128,45 @@ TEST(Editors, ValidationRunsOnLeavingAModifiedEditorAndBeforeSaving)
     EXPECT_EQ(text, DataEditor::defaultErrorText());
 }
 
-// A check that opens a window takes the focus from its editor: posting the value (as a
-// save does before its checks) runs the check once, not again when the focus leaves.
-TEST(Editors, ACheckThatOpensAWindowRunsOnceWhenTheValueIsPosted)
+// A check that opens a window takes the focus from its editor. Posting the value (as a
+// save does before its checks) or only checking it (a form being left asks its focused
+// editor) runs the check once, not again as the window takes the focus; a checked value
+// is still posted, and so checked once more, when the editor is left; a new value is
+// checked again.
+TEST(Editors, ACheckThatOpensAWindowRunsOnceWhetherTheValueIsPostedOrOnlyChecked)
 {
-    RecordForm f;
-    auto* ed = f.add(new TextEdit(&f.form, "edSoporte"));
-    int runs = 0;
-    ed->OnValidate = [&](QVariant&, QString&, bool&) {
-        ++runs;
-        QDialog ask(&f.form);
-        QTimer::singleShot(0, &ask, &QDialog::accept);
-        ask.exec();
-    };
-    formdriver::show(&f.form);
-    formdriver::focus(ed);
-    formdriver::typeText(ed, "FV-1205");
-    ed->postEditValue();
-    formdriver::processEvents();
-    EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(ed->Modified());
-    // Leaving it afterwards checks nothing more; a new value is checked again.
-    formdriver::focus(f.btOtro);
-    EXPECT_EQ(runs, 1);
-    formdriver::focus(ed);
-    formdriver::typeText(ed, "X");
-    formdriver::focus(f.btOtro);
-    formdriver::processEvents();
-    EXPECT_EQ(runs, 2);
-}
-
-// The same for a check run without posting (a form being left asks its focused editor):
-// the window it opens takes the focus, and the check still runs once.
-TEST(Editors, ACheckThatOpensAWindowRunsOnceWhenTheValueIsOnlyChecked)
-{
-    RecordForm f;
-    auto* ed = f.add(new TextEdit(&f.form, "edSoporte"));
-    int runs = 0;
-    ed->OnValidate = [&](QVariant&, QString&, bool&) {
-        ++runs;
-        QDialog ask(&f.form);
-        QTimer::singleShot(0, &ask, &QDialog::accept);
-        ask.exec();
-    };
-    formdriver::show(&f.form);
-    formdriver::focus(ed);
-    formdriver::typeText(ed, "FV-1205");
-    EXPECT_TRUE(ed->validateEdit());
-    formdriver::processEvents();
-    EXPECT_EQ(runs, 1);
-    // Checked, not posted: leaving the editor afterwards posts it, checking it once more.
-    EXPECT_TRUE(ed->Modified());
-    formdriver::focus(ed);
-    formdriver::focus(f.btOtro);
-    formdriver::processEvents();
-    EXPECT_EQ(runs, 2);
-    EXPECT_FALSE(ed->Modified());
+    for (const bool post : {true, false}) {
+        SCOPED_TRACE(post ? "posted" : "only checked");
+        RecordForm f;
+        auto* ed = f.add(new TextEdit(&f.form, "edSoporte"));
+        int runs = 0;
+        ed->OnValidate = [&](QVariant&, QString&, bool&) {
+            ++runs;
+            QDialog ask(&f.form);
+            QTimer::singleShot(0, &ask, &QDialog::accept);
+            ask.exec();
+        };
+        formdriver::show(&f.form);
+        formdriver::focus(ed);
+        formdriver::typeText(ed, "FV-1205");
+        if (post)
+            ed->postEditValue();
+        else
+            EXPECT_TRUE(ed->validateEdit());
+        formdriver::processEvents();
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(ed->Modified(), !post);
+        formdriver::focus(f.btOtro);
+        formdriver::processEvents();
+        const int left = post ? 1 : 2;
+        EXPECT_EQ(runs, left);
+        EXPECT_FALSE(ed->Modified());
+        formdriver::focus(ed);
+        formdriver::typeText(ed, "X");
+        formdriver::focus(f.btOtro);
+        formdriver::processEvents();
+        EXPECT_EQ(runs, left + 1);
+    }
 }
 
 TEST(Editors, CheckBoxStoresItsValues)
