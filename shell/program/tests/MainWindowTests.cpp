@@ -118,6 +118,19 @@ protected:
         fd::clickButton(main.get(), QStringLiteral("btIngresar"));
         fd::processEvents();
     }
+    // The company change of the main window, to company AEmpresaId with the user's password.
+    void changeCompany(int AEmpresaId)
+    {
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            auto* combo = modal->findChild<ImageComboBox*>(QStringLiteral("cbEmpresaId"));
+            combo->setItemIndex(combo->Items().indexOfValue(AEmpresaId));
+            modal->findChild<TextEdit*>(QStringLiteral("edPassWd"))->setText(QStringLiteral("Secreto#1"));
+            fd::clickButton(modal, QStringLiteral("btAceptar"));
+        });
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+        fd::processEvents();
+    }
     QList<StandInRequest> calls(const QString& classMethod) const
     {
         QList<StandInRequest> out;
@@ -715,15 +728,7 @@ TEST_F(Shell, CompanyChangeCarriesTheNewSession)
     replyOnce(QStringLiteral("TConsole.CambiarDeEmpresa4"),
               StandInReply::object(R"({"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100],["UsuarioId",3,0],["NombreUsr",1,100],["SessionId",1,40]],)"
                          R"("data":[[2,"IPS SALUD TOTAL",7,"ANA PEREZ","sid-empresa-2"]]},"params":{"table":[["PeriodoId",1,6],["FechaIni",11,0]],"data":[["202403",1709251200]]}})"));
-    fd::whenModal([&](QWidget* modal) {
-        ASSERT_NE(modal, nullptr);
-        auto* combo = modal->findChild<ImageComboBox*>(QStringLiteral("cbEmpresaId"));
-        combo->setItemIndex(combo->Items().indexOfValue(2));
-        modal->findChild<TextEdit*>(QStringLiteral("edPassWd"))->setText(QStringLiteral("Secreto#1"));
-        fd::clickButton(modal, QStringLiteral("btAceptar"));
-    });
-    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
-    fd::processEvents();
+    changeCompany(2);
     ASSERT_EQ(calls(QStringLiteral("TConsole.CambiarDeEmpresa4")).size(), 1);
     ASSERT_EQ(calls(QStringLiteral("TConsole.getMenuAplicacion")).size(), 2);
     EXPECT_EQ(s(calls(QStringLiteral("TConsole.getMenuAplicacion")).last().sid), "sid-empresa-2");
@@ -737,17 +742,19 @@ TEST_F(Shell, CompanyChangeCarriesTheNewSession)
 
 TEST_F(Shell, ABackupIsRecommendedOnlyForTheCompanyWhoseMenuTellsOfOne)
 {
-    const QStringList menuColumns{"ModuloId:I", "NombreMod", "OrdenMod:I", "ModuloGrp:I", "NombreGrp", "OrdenGrp:I",
-                                  "PadreId:I", "OrdenId:I", "ItemMenuId:I", "TipoId:I", "NombreItm", "Icono",
-                                  "Parametros:M", "CodigoProg", "FormMenu", "FormClass", "FormModal:S1"};
-    // The first company's last backup is nine days old.
-    replyOnce(QStringLiteral("TConsole.getMenuAplicacion"),
-              StandInReply::object(fd::Reply()
-                                       .table(QStringLiteral("result"), menuColumns, {})
-                                       .table(QStringLiteral("Novedades"), {"FechaMod:D", "Texto"},
-                                              {{QDateTime::currentDateTime().addDays(-9), "Copia"}})
-                                       .value(QStringLiteral("ModulosStr"), QStringLiteral("4"))
-                                       .json()));
+    // An empty menu, with or without news of a backup nine days old.
+    const auto menu = [](bool ABackup) {
+        fd::Reply r;
+        r.table(QStringLiteral("result"),
+                {"ModuloId:I", "NombreMod", "OrdenMod:I", "ModuloGrp:I", "NombreGrp", "OrdenGrp:I", "PadreId:I", "OrdenId:I",
+                 "ItemMenuId:I", "TipoId:I", "NombreItm", "Icono", "Parametros:M", "CodigoProg", "FormMenu", "FormClass",
+                 "FormModal:S1"},
+                {});
+        if (ABackup)
+            r.table(QStringLiteral("Novedades"), {"FechaMod:D", "Texto"}, {{QDateTime::currentDateTime().addDays(-9), "Copia"}});
+        return StandInReply::object(r.value(QStringLiteral("ModulosStr"), QStringLiteral("4")).json());
+    };
+    replyOnce(QStringLiteral("TConsole.getMenuAplicacion"), menu(true));
     start();
     signIn();
     const auto reminders = [&] {
@@ -756,20 +763,8 @@ TEST_F(Shell, ABackupIsRecommendedOnlyForTheCompanyWhoseMenuTellsOfOne)
     ASSERT_EQ(reminders(), 1) << s(messages.texts().join(QLatin1Char('|')));
 
     // The next company's menu tells of no backup: nothing is recommended for it.
-    replyOnce(QStringLiteral("TConsole.getMenuAplicacion"),
-              StandInReply::object(fd::Reply()
-                                       .table(QStringLiteral("result"), menuColumns, {})
-                                       .value(QStringLiteral("ModulosStr"), QStringLiteral("4"))
-                                       .json()));
-    fd::whenModal([&](QWidget* modal) {
-        ASSERT_NE(modal, nullptr);
-        auto* combo = modal->findChild<ImageComboBox*>(QStringLiteral("cbEmpresaId"));
-        combo->setItemIndex(combo->Items().indexOfValue(2));
-        modal->findChild<TextEdit*>(QStringLiteral("edPassWd"))->setText(QStringLiteral("Secreto#1"));
-        fd::clickButton(modal, QStringLiteral("btAceptar"));
-    });
-    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
-    fd::processEvents();
+    replyOnce(QStringLiteral("TConsole.getMenuAplicacion"), menu(false));
+    changeCompany(2);
     ASSERT_EQ(calls(QStringLiteral("TConsole.getMenuAplicacion")).size(), 2);
     EXPECT_EQ(reminders(), 1) << s(messages.texts().join(QLatin1Char('|')));
 }
