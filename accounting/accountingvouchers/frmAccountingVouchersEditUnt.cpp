@@ -444,6 +444,8 @@ void TfrmAccountingVouchersEdit::btAceptarClick()
 void TfrmAccountingVouchersEdit::GuardarDocumento()
 {
     VerificarOnExits();
+    // A type or third party refused when its box was left is still typed in the header.
+    recheckCodeBoxes(this);
     VerificarRequerido(dbTipoDocId, QStringLiteral("No se ha especificado el Tipo de Documento"));
     VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un tercero para el Documento"));
     VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado un concepto para el Documento"));

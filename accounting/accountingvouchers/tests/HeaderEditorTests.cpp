@@ -266,5 +266,40 @@ TEST_F(HeaderEditor, PickListsFillTheFieldAndItsCheckRuns)
     EXPECT_TRUE(ran);
 }
 
+TEST_F(HeaderEditor, ATypeOrThirdPartyRefusedWhenTypedIsNotSaved)
+{
+    reply(QStringLiteral("TContable.ActualizarDocumento"),
+        Reply().table(QStringLiteral("result"), kHeaderCols, {header()}));
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("123")}},
+        Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {}));
+    const QStringList results = runModal(
+        QStringLiteral("TfrmAccountingVouchersEdit"), {"Operacion=0", "TipoDocId=", "Documento=0"}, [&](TfrmBase& f) {
+            auto* ok = fd::find<QPushButton>(&f, QStringLiteral("btAceptar"));
+            EXPECT_EQ(enter(w(f, "dbTipoDocId"), "NC"), "");
+            EXPECT_EQ(enter(w(f, "dbTerceroId"), "900123456"), "");
+            EXPECT_EQ(enter(w(f, "dbDescripcion"), "AJUSTE"), "");
+            // A third party that is not found keeps the one checked before in the header.
+            EXPECT_EQ(enter(w(f, "dbTerceroId"), "123"), "El Número de Identificación especificado no es válido");
+            ok->click();
+            EXPECT_EQ(messages.lastText(), "El Número de Identificación especificado no es válido");
+            EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumento")).isEmpty());
+            EXPECT_EQ(enter(w(f, "dbTerceroId"), "900123456"), "");
+            EXPECT_EQ(enter(w(f, "dbTipoDocId"), "ZZ"), "El Tipo de Documento especificado no es válido");
+            messages.clear();
+            ok->click();
+            EXPECT_EQ(messages.lastText(), "El Tipo de Documento especificado no es válido");
+            EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumento")).isEmpty());
+            EXPECT_EQ(enter(w(f, "dbTipoDocId"), "NC"), "");
+            ok->click();
+        });
+    EXPECT_EQ(results, (QStringList{"Documento", "Operacion=0"}));
+    const QList<QVariantMap> sent = fd::tableRows(
+        calls(QStringLiteral("TContable.ActualizarDocumento")).value(0).param(QStringLiteral("Registro")));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().value(QStringLiteral("TipoDocId")).toString(), "NC");
+    EXPECT_EQ(sent.first().value(QStringLiteral("NumeroNit")).toString(), "900123456");
+    EXPECT_EQ(sent.first().value(QStringLiteral("TerceroId")).toString(), "7");
+}
+
 } // namespace
 } // namespace avtest
