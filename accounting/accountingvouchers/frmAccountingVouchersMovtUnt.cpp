@@ -990,6 +990,9 @@ void TfrmAccountingVouchersMovt::btAceptarClick()
     // A line being deleted is only shown (nothing of it can be typed), so none of its values
     // is asked for: a line another module wrote without one can still be deleted.
     if (FOperacion != rcDel) {
+        // An account, third party or cost centre refused when its box was left is still
+        // typed in the line.
+        recheckCodeBoxes(this);
         VerificarRequerido(dbCuentaId, QStringLiteral("No se ha especificado la Cuenta Contable"));
         VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado la descripción del movimiento"));
         VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un \"tercero\" para el movimiento"));

@@ -465,5 +465,41 @@ TEST_F(LineEditor, DeletingAsksNothingMoreThanTheAcceptAndSendsTheLine)
     }
 }
 
+TEST_F(LineEditor, ACodeRefusedWhenTypedIsNotSaved)
+{
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("123")}},
+        Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {}));
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"dbCuentaId", "1105",
+            "Solo se permite movimientos contables con cuentas Auxiliares.La cuenta especificada no es una cuenta "
+            "Auxiliar"},
+        {"dbTerceroId", "123", "El Número de Identificación especificado no es válido"},
+        {"dbProyectoId", "0102",
+            "Solo se permite movimientos contables con proyectos Auxiliares. El proyecto especificado no permite "
+            "movimientos "
+            "contables"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        replyRegistro({{"CodigoProy", "01.02"}, {"ProyectoId", 21}}, {}, {{"Proyecto", "S"}});
+        replySave(QStringLiteral("ActualizarRegistro"), {line()});
+        const int before = calls(QStringLiteral("TContable.ActualizarRegistro")).size();
+        const QStringList results = edit(QStringLiteral("1"), [&](TfrmBase& f) {
+            EXPECT_EQ(enter(w(f, c.box), QLatin1String(c.typed)), QString::fromUtf8(c.message));
+            messages.clear();
+            accept(f);
+            EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message));
+            if (f.ModalResult() != mrOk)
+                f.Close(mrCancel);
+        });
+        EXPECT_TRUE(results.isEmpty());
+        EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), before);
+    }
+}
+
 } // namespace
 } // namespace avtest
