@@ -268,6 +268,8 @@ void TfrmTreasuryDocumentsEdit::CrearDocumentoNuevo()
 {
     pnAnular->setVisible(false);
     TreasuryEditor::appendNewHeader(*dmLocal, FAlcance);
+    // The number is typed only for a type numbered by hand, once it is chosen.
+    dbDocumento->setEnabled(false);
     setFocusCtl(dbTipoDocId);
 }
 

@@ -88,9 +88,11 @@ TEST_F(HeaderEditor, ANewReceivableDueDateTermConceptAndCostCentre)
             EXPECT_EQ(f.Caption(), "Documento por Cobrar");
             EXPECT_FALSE(w(f, "pnAnular")->isVisibleTo(&f));
             EXPECT_FALSE(w(f, "dbVencimiento")->isEnabled());
+            EXPECT_FALSE(w(f, "dbDocumento")->isEnabled()) << "no number before a type that is numbered by hand";
             // The type: its next number, and the cost centre it asks for.
             EXPECT_EQ(enter(f, "dbTipoDocId", "CC"), "");
             EXPECT_EQ(value(f, "Documento"), "300");
+            EXPECT_TRUE(w(f, "dbDocumento")->isEnabled());
             EXPECT_TRUE(w(f, "dbProyectoId")->isVisibleTo(&f));
             // The term sets the due date from the date, and follows the date.
             fd::find<SpinEdit>(&f, QStringLiteral("dbPlazo"))->setValueByCode(30);
