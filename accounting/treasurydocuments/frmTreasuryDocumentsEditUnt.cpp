@@ -374,8 +374,15 @@ void TfrmTreasuryDocumentsEdit::tipoDocumentoValido(TClientDataSet& ATipo)
     lbSoporte->setVisible(soporte);
     dbSoporte->setVisible(soporte);
     TreasuryRecord::setIf(doc, "Documento", e.documento);
-    if (TField* nivel = ATipo.FindField(QStringLiteral("NivelProy")))
+    if (TField* nivel = ATipo.FindField(QStringLiteral("NivelProy"))) {
         TreasuryRecord::setIf(doc, "NivelProy", nivel->Value());
+        // A type without cost centres hides the box: the one typed for the type before goes too.
+        if (nivel->AsInteger() != 2) {
+            TreasuryRecord::setIf(doc, "ProyectoId", QVariant());
+            TreasuryRecord::setIf(doc, "CodigoProy", QString());
+            TreasuryRecord::setIf(doc, "NombreProy", QString());
+        }
+    }
     dbMoneda->setEnabled(!e.currencyLocked);
     if (e.rateOne)
         TreasuryRecord::setIf(doc, "TasaCambio", 1.0);

@@ -169,5 +169,30 @@ TEST_F(HeaderEditor, RequiredValuesInOrderAndTheCostCentreOnlyWhenAsked)
     EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarDocumentoTes")).value(1), "Operacion=1");
 }
 
+TEST_F(HeaderEditor, ATypeWithoutCostCentreDropsTheOneTypedForTheTypeBefore)
+{
+    server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("CX")}},
+        Reply().table(QStringLiteral("result"), kCarteraTipoCols, {{"CX", "CARTERA VARIA", "A", 0, "CC", "", "N", 1}}));
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsEdit"), {"Operacion=0", "Alcance=CC", "TipoDocId=", "Documento=0"},
+        [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbTipoDocId", "CC"), "");
+            EXPECT_EQ(enter(f, "dbProyectoId", "01.01"), "");
+            EXPECT_EQ(value(f, "ProyectoId"), "11");
+            // The user turns to a type that takes no cost centre: the box goes, and so does its value.
+            EXPECT_EQ(enter(f, "dbTipoDocId", "CX"), "");
+            EXPECT_FALSE(w(f, "dbProyectoId")->isVisibleTo(&f));
+            EXPECT_EQ(enter(f, "dbTerceroId", "900123456"), "");
+            EXPECT_EQ(enter(f, "dbConcepto", "CXC"), "");
+            fd::find<Memo>(&f, QStringLiteral("dbDescripcion"))->setPlainText(QStringLiteral("FACTURA"));
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+    const QVariantMap sent = savedRecord(QStringLiteral("TContable.ActualizarDocumentoTes"));
+    EXPECT_EQ(sent.value(QStringLiteral("TipoDocId")).toString(), "CX");
+    EXPECT_TRUE(sent.value(QStringLiteral("ProyectoId")).isNull())
+        << s(sent.value(QStringLiteral("ProyectoId")).toString());
+    EXPECT_EQ(sent.value(QStringLiteral("CodigoProy")).toString(), "");
+    EXPECT_EQ(sent.value(QStringLiteral("NombreProy")).toString(), "");
+}
+
 } // namespace
 } // namespace tdtest
