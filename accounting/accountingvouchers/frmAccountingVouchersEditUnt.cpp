@@ -384,6 +384,9 @@ void TfrmAccountingVouchersEdit::dbTipoDocIdAfterCheck(TClientDataSet& ATipo)
     if (!dian) {
         edCufe->clear();
         pcCufe->setCurrentIndex(0);
+        // Nor a DIAN concept or a typed code, which the type before may have left.
+        setFieldIf(doc, "ConceptoDIAN", QVariant());
+        setFieldIf(doc, "CufeOt", QVariant());
     }
     // A suggestion the user may change; otherwise the server numbers the voucher.
     setFieldIf(doc, "Documento", manual ? tipo("Consecutivo").toLongLong() + 1 : 0);

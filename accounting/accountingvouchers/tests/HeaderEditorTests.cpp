@@ -181,6 +181,8 @@ TEST_F(HeaderEditor, AnotherTypeWithoutSupportNoLongerAsksForTheElectronicCode)
             EXPECT_TRUE(w(f, "dbConceptoDIAN")->isVisibleTo(&f));
             EXPECT_EQ(enter(w(f, "dbSoporte"), "DS-78"), "");
             EXPECT_EQ(pages->currentIndex(), 2);   // no code on the server: it is typed
+            EXPECT_EQ(enter(w(f, "dbConceptoDIAN"), "2"), "");
+            EXPECT_EQ(enter(w(f, "dbCufeOt"), "CUFE-78"), "");
             // The user turns to an ordinary note: neither the concept nor the code belongs to it.
             EXPECT_EQ(enter(w(f, "dbTipoDocId"), "NC"), "");
             EXPECT_FALSE(w(f, "dbConceptoDIAN")->isVisibleTo(&f));
@@ -193,6 +195,12 @@ TEST_F(HeaderEditor, AnotherTypeWithoutSupportNoLongerAsksForTheElectronicCode)
         });
     EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarDocumento")).size(), 1);
     EXPECT_EQ(results, (QStringList{"Documento", "Operacion=0"}));
+    // Nor is the ordinary note saved with the concept and code typed for the adjustment note.
+    const QList<QVariantMap> sent = fd::tableRows(
+        calls(QStringLiteral("TContable.ActualizarDocumento")).value(0).param(QStringLiteral("Registro")));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().value(QStringLiteral("ConceptoDIAN")).toString(), "");
+    EXPECT_EQ(sent.first().value(QStringLiteral("CufeOt")).toString(), "");
 }
 
 TEST_F(HeaderEditor, VoidingNeedsACauseAndSendsTheReceivedKey)
