@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -99,6 +100,9 @@ void TfrmAccountingVouchersCCon::btAceptarClick()
         ~Refocus() { SetFocusControl(form->dbConcepto); }
     } refocus{this};
     VerificarOnExits();
+    // A code refused when typed is still in its box: checked again, so nothing is sent
+    // behind what the user sees.
+    recheckCodeBoxes(this);
     TClientDataSet* reg = dmLocal->tbRegistro;
     if (reg->State() != dsBrowse)
         reg->Post();

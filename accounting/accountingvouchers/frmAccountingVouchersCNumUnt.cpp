@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -78,6 +79,8 @@ void TfrmAccountingVouchersCNum::btAceptarClick()
         TfrmAccountingVouchersCNum* form;
         ~Refocus() { SetFocusControl(form->dbTipoDocId); }
     } refocus{this};
+    // A type refused when typed is checked again, so no renumbering is asked under it.
+    recheckCodeBoxes(this);
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CambiarNumeroDocumento"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);

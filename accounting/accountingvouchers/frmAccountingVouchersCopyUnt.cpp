@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -166,6 +167,9 @@ void TfrmAccountingVouchersCopy::btAceptarClick()
         ~Refocus() { SetFocusControl(form->dbTipoDocId); }
     };
     VerificarOnExits();
+    // A code refused when typed is still in its box: checked again, so nothing is sent
+    // behind what the user sees.
+    recheckCodeBoxes(this);
     VerificarRequerido(dbFechaDoc, QStringLiteral("No se ha especificado la fecha del nuevo Documento"));
     VerificarRequerido(dbTipoDocId, QStringLiteral("No se ha especificado el Tipo de Documento"));
     VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado un concepto para el nuevo Documento"));

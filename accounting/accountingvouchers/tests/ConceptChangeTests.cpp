@@ -101,6 +101,23 @@ TEST_F(ConceptChange, ARefusedUpdateKeepsTheDialogOpenAndCancelReturnsNothing)
     EXPECT_TRUE(got.isEmpty());
 }
 
+// A concept refused when typed is checked again on accepting: the line is never sent
+// with the id of the concept it had.
+TEST_F(ConceptChange, AConceptRefusedWhenTypedIsNotSent)
+{
+    const QStringList got = change([&](TfrmBase& f) {
+        EXPECT_EQ(enter(combo(f), "XX"), "El concepto especificado no es un concepto válido");
+        messages.clear();
+        accept(f);
+        EXPECT_EQ(messages.lastText(), "El concepto especificado no es un concepto válido");
+        EXPECT_NE(f.ModalResult(), mrOk);
+        if (f.ModalResult() != mrOk)
+            f.Close(mrCancel);
+    });
+    EXPECT_TRUE(got.isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarConceptoDetalle")).isEmpty());
+}
+
 } // namespace
 } // namespace avtest
 

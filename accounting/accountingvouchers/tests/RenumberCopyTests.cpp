@@ -172,5 +172,31 @@ TEST_F(RenumberCopy, ACopyNeedsDateTypeAndConcept)
     EXPECT_TRUE(calls(QStringLiteral("TContable.DuplicarDocumento")).isEmpty());
 }
 
+// A type refused when typed stays refused on accepting: neither the renumbering nor the
+// copy is asked under it.
+TEST_F(RenumberCopy, ATypeRefusedWhenTypedIsNotSent)
+{
+    const struct {
+        const char* form;
+        const char* method;
+    } cases[] = {{"TfrmAccountingVouchersCNum", "TContable.CambiarNumeroDocumento"},
+        {"TfrmAccountingVouchersCopy", "TContable.DuplicarDocumento"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const QStringList got = runModal(QLatin1String(c.form),
+            {"TipoDocId=NC", "Documento=4294967301", "Descripcion=AJUSTE DE MARZO"}, [&](TfrmBase& f) {
+                EXPECT_EQ(enter(w(f, "dbTipoDocId"), "ZZ"), "El Tipo de Documento especificado no es válido");
+                messages.clear();
+                accept(f);
+                EXPECT_EQ(messages.lastText(), "El Tipo de Documento especificado no es válido");
+                EXPECT_NE(f.ModalResult(), mrOk);
+                if (f.ModalResult() != mrOk)
+                    f.Close(mrCancel);
+            });
+        EXPECT_TRUE(got.isEmpty());
+        EXPECT_TRUE(calls(QLatin1String(c.method)).isEmpty());
+    }
+}
+
 } // namespace
 } // namespace avtest
