@@ -8,6 +8,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -122,7 +123,7 @@ void TfrmProgramAdminMen2::createActions()
 
     QObject::connect(tvArbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (FTreeChangeAttached)
-            tvArbolChange(static_cast<TreeListNode*>(current));
+            guarded([&] { tvArbolChange(static_cast<TreeListNode*>(current)); });
     });
     tvArbol->AcceptDrop = [this](TreeListNode* node) { return canDropOn(node); };
     tvArbol->OnDropRows = [this](TreeListNode* node, const GridDragData&) { MoverCargoGrid(node); };

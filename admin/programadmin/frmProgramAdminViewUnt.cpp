@@ -10,6 +10,7 @@
 #include "framework/formfoundation/catalog/SidePanel.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -111,6 +112,10 @@ public:
         if (dm->tbCarpeta->Active() && carpeta != 0)
             dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), carpeta);
         setCtx(QStringLiteral("CarpetaId"), QString::number(carpeta));
+        // The folder left takes its items along: when this folder's cannot be read the
+        // list stays empty rather than show the earlier folder's under this one.
+        if (dm->tbMenu->Active())
+            dm->tbMenu->EmptyDataSet();
         StringList none;
         CatalogListForm::doUpdateForm(none);
         if (dm->tbMenu->Active())
@@ -290,7 +295,7 @@ protected:
         });
         QObject::connect(tvArbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
             if (FTreeChangeAttached)
-                tvArbolChange(static_cast<TreeListNode*>(current));
+                guarded([&] { tvArbolChange(static_cast<TreeListNode*>(current)); });
         });
         tvArbol->AcceptDrop = [this](TreeListNode* node) { return canDropOn(node); };
         tvArbol->OnDropRows = [this](TreeListNode* node, const GridDragData&) { MoverCargoGrid(node); };

@@ -211,6 +211,64 @@ TEST_F(FolderMenuTest, TheItemEditorChecksItsProgramAndItemsMoveByDragging)
     EXPECT_FALSE(f->tbDatos()->Locate(QStringLiteral("ItemMenuId"), 31));
 }
 
+// Both menus: when the items of the folder or group chosen cannot be read, the server's
+// message is shown (it never escapes the tree's change) and the list holds none of the
+// items of the one chosen before, so nothing is edited or dragged under the wrong one.
+TEST_F(FolderMenuTest, AFolderWhoseItemsFailToLoadShowsTheErrorAndNoneOfTheItemsBefore)
+{
+    reply("TConsole.getCarpetasMenu2",
+          Reply()
+              .table("result", {"ModuloId:I", "ModuloGrp:I", "NombreGrp", "OrdenId:I"},
+                     {{1, 3, "GENERAL", 1}, {1, 4, "OTROS", 2}})
+              .table("Modulos", {"ModuloId:I", "NombreMod", "OrdenId:I"}, {{1, "INICIO", 1}}));
+    struct Case {
+        const char* form;
+        const char* method;
+        QStringList before;   // node path whose items load
+        QStringList after;    // node path whose items fail
+        QByteArray items;     // the one item the first node shows
+    };
+    const Case cases[] = {
+        {"TfrmProgramAdminView", "TConsole.getMenuXCarpeta", {}, {"SAL - Salud"},
+         Reply().table("result", kMenuCols, {menuItem(31, 0, "PARAMETROS", 1)})},
+        {"TfrmProgramAdminMen2", "TConsole.getMenu2XCarpeta", {"INICIO", "GENERAL"}, {"INICIO", "OTROS"},
+         Reply().table("result", kItemCols, {item(30, 1, 3, "INICIO")})},
+    };
+    const auto nodeAt = [](TreeList* tree, const QStringList& path) {
+        TreeListNode* n = tree->topNode(0);
+        for (const QString& caption : path)
+            for (int i = 0; n && i < n->childCount(); ++i)
+                if (n->childNode(i)->Caption() == caption) {
+                    n = n->childNode(i);
+                    break;
+                }
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        reply(QString::fromLatin1(c.method), c.items);
+        auto* f = dynamic_cast<CatalogListForm*>(open(QString::fromLatin1(c.form)));
+        ASSERT_TRUE(f);
+        TreeList* tree = arbol(f);
+        tree->setFocusedNode(nodeAt(tree, c.before));
+        fd::processEvents();
+        ASSERT_EQ(f->tbDatos()->RecordCount(), 1);
+
+        server.on(QString::fromLatin1(c.method), StandInReply::exception(QStringLiteral("sin conexión")));
+        messages.clear();
+        TreeListNode* failing = nodeAt(tree, c.after);
+        ASSERT_EQ(failing->Caption(), c.after.last());
+        EXPECT_NO_THROW(tree->setFocusedNode(failing));
+        fd::processEvents();
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: sin conexión"));
+        EXPECT_EQ(tree->focusedNode(), failing);
+        EXPECT_TRUE(f->tbDatos()->IsEmpty());
+        f->acManager->updateNow();
+        EXPECT_FALSE(action(f, "acEditar")->isEnabled());
+        EXPECT_FALSE(action(f, "acEliminar")->isEnabled());
+    }
+}
+
 // A sub-module belongs to its module: choosing another module lets go of the one chosen
 // under the module before, so the item is never stored with a sub-module of another.
 TEST_F(FolderMenuTest, AnotherModuleLetsGoOfTheSubModuleOfTheOneBefore)
