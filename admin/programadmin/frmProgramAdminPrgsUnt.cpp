@@ -179,12 +179,8 @@ bool TfrmProgramAdminPrgs::canDownloadAny() const
 
 void TfrmProgramAdminPrgs::replaceFocused()
 {
-    auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
-    StringList results;
-    results.addObject(QStringLiteral("Programa"), dm->tbTrabajo);
-    UpdateRecordEdit(dm->tbPrograma, results, QStringLiteral("Programa"), rcMod, QStringLiteral("ProgramaId"));
-    tvDatos->refresh();
-    updateActions();
+    // A reply without a row leaves the program's row as it was, never blanked.
+    replaceRow(QStringLiteral("ProgramaId"));
 }
 
 void TfrmProgramAdminPrgs::acSepararExecute()

@@ -30,7 +30,7 @@ protected:
     void afterCreate(StringList& AParams) override;
 
 private:
-    // The row a call returned (in tbTrabajo) replaces the focused one.
+    // The row a call returned (in tbTrabajo) replaces the program's, when there is one.
     void replaceFocused();
     void sendSource(const QString& AFileName, const QByteArray& ABytes);
     bool canDownloadAny() const;

@@ -7,7 +7,6 @@
 #include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
@@ -64,11 +63,13 @@ public:
             call->getDataSet(dm->tbTrabajo);
             call->getDataSet(dm->tbPrograma, nullptr, QStringLiteral("Programa"), false);
         }
-        UpdateRecordCDS(dm->tbTrabajo, dm->tbOpciones, rcMod, QStringLiteral("ItemId"));
-        // The catalogue takes the program's new row when this form closes.
-        AddResultParam(QStringLiteral("Programa"), dm->tbPrograma, true);
-        AddResultParam(QStringLiteral("Operacion"), 1);
-        refreshRows();
+        replaceRow(QStringLiteral("ItemId"));
+        // The catalogue takes the program's new row when this form closes (a reply
+        // without it leaves the catalogue's row as it is).
+        if (dm->tbPrograma->Active() && !dm->tbPrograma->IsEmpty()) {
+            AddResultParam(QStringLiteral("Programa"), dm->tbPrograma, true);
+            AddResultParam(QStringLiteral("Operacion"), 1);
+        }
     }
 
     // "Adjuntar Fuentes": an archive of the version's sources.
@@ -93,8 +94,7 @@ public:
                                                       QString(), FrameLimits::maxStreamBytes());
             call->getDataSet(dm->tbTrabajo);
         }
-        UpdateRecordCDS(dm->tbTrabajo, dm->tbOpciones, rcMod, QStringLiteral("ItemId"));
-        refreshRows();
+        replaceRow(QStringLiteral("ItemId"));
     }
 
     // The focused version's archive into Temp, then Temp in the file manager.
@@ -161,13 +161,6 @@ protected:
                        ? Qt::PointingHandCursor
                        : Qt::ArrowCursor;
         };
-    }
-
-private:
-    void refreshRows()
-    {
-        tvDatos->refresh();
-        updateActions();
     }
 };
 

@@ -346,6 +346,39 @@ TEST_F(SourceTest, ALibrarysFileMustBeNamedAsTheProgram)
     EXPECT_EQ(f->tbDatos()->RecordCount(), 3);
 }
 
+// A release or an upload whose reply brings no row leaves the program's row as it was:
+// blanked, its id would be gone and the next action would name program 0.
+TEST_F(SourceTest, AReplyWithoutARowLeavesTheProgramsRowAsItWas)
+{
+    const QString library = write(QStringLiteral("bin/LIBX.DLL"), "LIBRERIA");
+    StandInReply vacio = StandInReply::object(programas({}));
+    vacio.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarProgramaDocumento"), vacio);
+    reply("TConsole.LiberarProgramaXSolicitud", programas({}));
+    struct Case {
+        const char* codigo;
+        const char* action;
+        const char* method;
+    };
+    for (const Case& c : {Case{"HEALTHSETTINGS.BPL", "acLiberar", "TConsole.LiberarProgramaXSolicitud"},
+                          Case{"LIBX.DLL", "acAdjuntar", "TConsole.ActualizarProgramaDocumento"}}) {
+        SCOPED_TRACE(c.action);
+        CatalogListForm* f = openList();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(selectRow(f, "CodigoProg", c.codigo));
+        const QString id = valor(f, "ProgramaId");
+        const QString estado = valor(f, "Estado");
+        messages.answerFile(library);
+        ASSERT_TRUE(run(f, QString::fromLatin1(c.action)));
+        ASSERT_EQ(calls(QString::fromLatin1(c.method)).size(), 1);
+        EXPECT_EQ(valor(f, "CodigoProg"), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(valor(f, "ProgramaId"), id);
+        EXPECT_EQ(valor(f, "Estado"), estado);
+        EXPECT_EQ(f->tbDatos()->RecordCount(), 3);
+        f->Close();
+    }
+}
+
 TEST_F(SourceTest, AModulesFolderIsSentZippedWithItsOwnFilesOnly)
 {
     write(QStringLiteral("ProgramAdmin/a.pas"), "unit a;");

@@ -219,6 +219,33 @@ TEST_F(VersionsTest, SourcesGoWithTheirNameAndAnAttachmentComesBackIntoTemp)
     EXPECT_EQ(desktop.folders.size(), 1);
 }
 
+// An upload whose reply brings no row leaves the version's row as it was, and the
+// catalogue gets no empty program to put over its own row.
+TEST_F(VersionsTest, AnUploadWhoseReplyBringsNoRowLeavesTheVersionAndTheCatalogueAsTheyWere)
+{
+    const QStringList kLibCols{"ProgramaId:I", "CodigoProg", "NombreProg", "VersionId", "TicketId:I", "NombreUsr"};
+    uploadReply("TConsole.ActualizarProgramaLib",
+                Reply().table("result", kVersionCols, {}).table("Programa", kLibCols, {}));
+    uploadReply("TConsole.ActualizarProgramaVerDocumento", Reply().table("result", kVersionCols, {}));
+    const QString library = write(QStringLiteral("lib/programadmin.bpl"), marked("2.0.0.0"));
+    for (const char* accion : {"acAdjuntarPrg", "acAdjuntarFte"}) {
+        SCOPED_TRACE(accion);
+        CatalogListForm* f = openVersions();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(selectRow(f, "ItemId", 2));
+        messages.answerFile(library);
+        ASSERT_TRUE(run(f, QString::fromLatin1(accion)));
+        EXPECT_EQ(valor(f, "ItemId"), QStringLiteral("2"));
+        EXPECT_EQ(valor(f, "VersionId"), QStringLiteral("4.0.2"));
+        EXPECT_EQ(valor(f, "Estado"), QStringLiteral("AC"));
+        EXPECT_EQ(f->tbDatos()->RecordCount(), 3);
+        ASSERT_TRUE(f->Close());
+        EXPECT_TRUE(results(QStringLiteral("TfrmProgramAdminVers")).isEmpty());
+    }
+    EXPECT_EQ(calls("TConsole.ActualizarProgramaLib").size(), 1);
+    EXPECT_EQ(calls("TConsole.ActualizarProgramaVerDocumento").size(), 1);
+}
+
 // ---------------------------------------------------------------- the version editor
 
 class VersionEditorTest : public VersionsTest {
