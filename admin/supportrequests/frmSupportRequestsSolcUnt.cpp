@@ -5,7 +5,6 @@
 #include "admin/supportrequests/SupportSessionUnt.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
@@ -212,8 +211,8 @@ public:
             const auto file = ServerFiles::attachFile(call.client(), fileName);
             call->getDataSet(data()->tbTrabajo);
         }
-        UpdateRecordCDS(data()->tbTrabajo, data()->tbAvances, rcMod, QStringLiteral("ComentarId"));
-        tvDatos->refresh();
+        // A reply without a row leaves the annotation's row as it was, never blanked.
+        replaceRow(QStringLiteral("ComentarId"));
     }
 
     // The annotation's attached file, into Temp under its own name.

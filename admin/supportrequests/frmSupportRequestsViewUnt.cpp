@@ -6,7 +6,6 @@
 #include "admin/supportrequests/SupportSessionUnt.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
@@ -490,12 +489,9 @@ private:
         return hasRequest() ? FormHelpers::fieldInt(data()->tbSolicitudes, QString::fromLatin1(AName)) : 0;
     }
 
-    void replaceRow()
-    {
-        UpdateRecordCDS(data()->tbTrabajo, data()->tbSolicitudes, rcMod, QStringLiteral("TicketId"));
-        tvDatos->refresh();
-        updateActions();
-    }
+    // The request's row takes the one the call returned; a reply without a row leaves
+    // it as it was, never blanked.
+    void replaceRow() { CatalogListForm::replaceRow(QStringLiteral("TicketId")); }
 
     SearchDialogBinding FFormFind;
     QFutureWatcher<int> FWatcher;

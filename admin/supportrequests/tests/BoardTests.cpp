@@ -334,5 +334,37 @@ TEST_F(Board, TheWorkLogStartsAndEndsOnAnAttendedRequest)
     EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("/Temp/Solicitudes_1.xlsx")));
 }
 
+// The work log and the highlight whose reply brings no row leave the request's row as
+// it was: blanked, its number would be gone and the next action would name request 0.
+TEST_F(Board, AReplyWithoutARowLeavesTheRequestsRowAsItWas)
+{
+    CatalogListForm* f = board();
+    ASSERT_NE(f, nullptr);
+    auto* grid = find<GridView>(f, QStringLiteral("tvDatos"));
+    struct Case {
+        const char* method;
+        int row;
+        const char* action;   // "" = a double click on the highlight cell
+    };
+    for (const Case& c : {Case{"TConsole.IniciarBitacoraSol", 0, "acAtender"},
+                          Case{"TConsole.FinalizarBitacoraSol", 2, "acLiberar"},
+                          Case{"TConsole.ActualizarDestacado", 1, ""}}) {
+        SCOPED_TRACE(c.method);
+        reply(QString::fromLatin1(c.method), Reply().table("result", kSolCols, {}));
+        focusCell(grid, c.row);
+        f->acManager->updateNow();
+        const int ticket = rows(f)->FieldByName(QStringLiteral("TicketId"))->AsInteger();
+        const QString asunto = rows(f)->FieldByName(QStringLiteral("Asunto"))->AsString();
+        if (*c.action)
+            ASSERT_TRUE(run(f, QString::fromLatin1(c.action)));
+        else
+            dblClickCell(grid, c.row, QStringLiteral("tvDatosDestacado"));
+        ASSERT_EQ(calls(QString::fromLatin1(c.method)).size(), 1);
+        EXPECT_EQ(rows(f)->RecordCount(), 3);
+        ASSERT_TRUE(rows(f)->Locate(QStringLiteral("TicketId"), ticket));
+        EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("Asunto"))->AsString(), asunto);
+    }
+}
+
 } // namespace
 } // namespace srtest

@@ -225,6 +225,29 @@ TEST_F(Detail, AnAttachmentIsSentAndOpenedFromTemp)
     EXPECT_EQ(desktop.opened, QStringList{saved.fileName()});
 }
 
+// A support whose reply brings no row leaves the annotation's row as it was.
+TEST_F(Detail, ASupportWhoseReplyBringsNoRowLeavesTheAnnotationAsItWas)
+{
+    CatalogListForm* f = detail();
+    ASSERT_NE(f, nullptr);
+    focusCell(find<GridView>(f, QStringLiteral("tvDatos")), 1);
+    const QString path = folder.path() + QStringLiteral("/soporte.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("soporte");
+    file.close();
+    messages.answerFile(path);
+    StandInReply upload = StandInReply::object(Reply().table("result", kAvCols, {}));
+    upload.askUploads = {QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarSoporteAvance"), upload);
+    ASSERT_TRUE(run(f, QStringLiteral("acAdjuntar")));
+    ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarSoporteAvance")).size(), 1);
+    TClientDataSet* avances = f->dataset(QStringLiteral("tbAvances"));
+    EXPECT_EQ(avances->FieldByName(QStringLiteral("ComentarId"))->AsInteger(), 2);
+    EXPECT_EQ(avances->FieldByName(QStringLiteral("Descripcion"))->AsString(), QStringLiteral("AVANCE INTERNO"));
+    EXPECT_EQ(avances->FieldByName(QStringLiteral("AnexosId"))->AsInteger(), 5);
+}
+
 // --- the annotation editor
 
 class Annotation : public Detail {
