@@ -26,12 +26,15 @@ public:
     }
 
     // Shows a dialog of the module modally; the row it hands back under AResult is
-    // applied to ATarget by the operation it returns (found by AKeys when given).
+    // applied to ATarget by the operation it returns (found by AKeys when given). A
+    // save whose reply brought no row hands back nothing to apply: the list neither
+    // gains a blank row nor has the focused one blanked.
     void openRowDialog(const QString& AClass, StringList& AParams, TClientDataSet* ATarget, const QString& AResult,
                        const QString& AKeys = QString())
     {
         FormHelpers::showModalForm(*this, kSupportRequestsLibrary, AClass, AParams, [=, this](StringList& r) {
-            if (r.count() == 0)
+            TClientDataSet* row = r.count() > 0 ? getClientDataSet(r, AResult) : nullptr;
+            if (!row || !row->Active() || row->IsEmpty())
                 return;
             UpdateRecordEdit(ATarget, r, AResult, rcNone, AKeys);
             tvDatos->refresh();

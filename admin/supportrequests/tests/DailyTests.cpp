@@ -123,6 +123,28 @@ TEST_F(Daily, ALineIsMarkedDoneOrNotAndTheMinuteShowsTheServersLine)
     EXPECT_EQ(lineas->FieldByName(QStringLiteral("Cumplido"))->AsString(), "");
 }
 
+// A mark whose reply brings no line leaves the minute's line as it was.
+TEST_F(Daily, AMarkWhoseReplyBringsNoLineLeavesTheLineAsItWas)
+{
+    minute({{111, 3, "NO IMPRIME", "REVISAR IMPRESORA", "ANA", ""}, {112, 4, "LENTO", "OPTIMIZAR", "LUIS", "S"}});
+    CatalogListForm* f = form(QStringLiteral("TfrmSupportRequestsDDay"), {"ActaId=7"});
+    ASSERT_NE(f, nullptr);
+    focusCell(find<GridView>(f, QStringLiteral("tvDatos")), 1);
+    reply(QStringLiteral("TConsole.ActualizarCumplido"), Reply().table("result", kLineCols, {}));
+    onModal(QStringLiteral("TfrmSupportRequestsCDay"), [&](TfrmBase& d) {
+        find<ImageComboBox>(&d, QStringLiteral("cbCumplido"))->setItemIndex(1);
+        fd::clickButton(&d, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acCumplido")));
+    ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarCumplido")).size(), 1);
+    TClientDataSet* lineas = f->dataset(QStringLiteral("tbAvances"));
+    EXPECT_EQ(lineas->RecordCount(), 2);
+    ASSERT_TRUE(lineas->Locate(QStringLiteral("TicketId"), 112));
+    EXPECT_EQ(lineas->FieldByName(QStringLiteral("ComentarId"))->AsInteger(), 4);
+    EXPECT_EQ(lineas->FieldByName(QStringLiteral("Asunto"))->AsString(), "LENTO");
+    EXPECT_EQ(lineas->FieldByName(QStringLiteral("Cumplido"))->AsString(), "S");
+}
+
 TEST_F(Daily, AMinuteWithoutLinesStillOffersDoneWithTheIdsZero)
 {
     minute({});
