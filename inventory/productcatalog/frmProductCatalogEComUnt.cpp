@@ -23,12 +23,15 @@ CodeCheck componenteProductoCheck()
     return c;
 }
 
+// The activity is optional: taken away, its id and name go with it, so the component is
+// not stored under the activity it had before.
 CodeCheck componenteActividadCheck()
 {
     return CodeCheck{.objectName = QStringLiteral("dbTipocmpId"),
                      .cls = QStringLiteral("TInventar"),
                      .method = QStringLiteral("getTipoCmp"),
                      .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoCmp")}},
+                     .emptiedClears = {QStringLiteral("TipocmpId"), QStringLiteral("NombreCmp")},
                      .refusals = {{.kind = CodeRefusal::NoRow,
                                    .message = QStringLiteral("El Tipo de componente especificado no es válido")}},
                      .assign = {{"NombreCmp", "NombreCmp"}, {"TipocmpId", "TipocmpId"}}};

@@ -272,6 +272,27 @@ TEST_F(Components, TheEditorRefusesAMissingProductAZeroOrNegativeQuantityAndUnkn
         });
 }
 
+TEST_F(Components, AnActivityTakenAwayIsNotStoredWithTheComponent)
+{
+    CatalogListForm* list = openComponents();
+    ASSERT_TRUE(list);
+    focusComponent(*list, "TORNILLO");
+    QString nombreMostrado;
+    withEditor(*list, "acEditar", [&](CatalogEditorForm& f) {
+        EXPECT_EQ(enter(&f, QStringLiteral("dbTipocmpId"), QString()), QString());
+        nombreMostrado = f.tbRegistro()->FieldByName(QStringLiteral("NombreCmp"))->AsString();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    // Nothing is asked for an empty code, and the activity the row had goes with it.
+    EXPECT_TRUE(calls("TInventar.getTipoCmp").isEmpty());
+    EXPECT_EQ(nombreMostrado, QString());
+    const QVariantMap saved = savedRecord(QStringLiteral("TInventar.ActualizarProdComponente"));
+    EXPECT_EQ(saved.value("CodigoCmp").toString(), QString());
+    EXPECT_EQ(saved.value("TipocmpId").toInt(), 0);
+    EXPECT_EQ(saved.value("NombreCmp").toString(), QString());
+    EXPECT_EQ(saved.value("ProductoOt").toInt(), 102);
+}
+
 TEST_F(Components, RemovingAComponentAsksWithItsCaptionAndClosesTheEditor)
 {
     CatalogListForm* list = openComponents();
