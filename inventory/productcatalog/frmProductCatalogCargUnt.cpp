@@ -8,10 +8,11 @@ const CatalogImportSpec kCarg{
     .caption = "Importar Productos",
     .templateFile = "ProductCatalogCarg.xlsx",
     .templateName = "PlanProductos",
-    .fileGroup = "Archivo plano con relación de Productos :",
+    .fileGroup = "Archivo Plano :",
     .fileHelp = "Especifique el archivo plano que contiene la relación de productos que desea cargar. Puede "
                 "descargar la estructura del archivo plano utilizando el enlace \"Descargar estructura del archivo "
                 "plano\".",
+    .fileLabel = "Archivo plano con relación de Productos :",
     .loadCaption = "Cargar Productos",
     .clipboardHelp = "Puede cargar una relación de Productos del Portapapeles utilizando la técnica de copiar y "
                      "pegar. Para hacer disponible la opción de \"Pegar Productos\" utilice primero Ctrl+C en su "

@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
 
@@ -127,6 +129,15 @@ TEST_F(Loads, TheImportPopUpOpensInTheListsTabAndItsStoredProductsAreMerged)
     auto* carg = dynamic_cast<CatalogImportForm*>(r->form.data());
     ASSERT_TRUE(carg);
     EXPECT_EQ(carg->Caption(), QStringLiteral("Importar Productos"));
+    // The file's box is titled as the clipboard's is, its file name box labelled with what it holds.
+    auto* archivo = carg->findChild<QGroupBox*>(QStringLiteral("gbArchivo"));
+    ASSERT_TRUE(archivo);
+    EXPECT_EQ(archivo->title(), QStringLiteral("Archivo Plano :"));
+    QStringList etiquetas;
+    for (const QLabel* l : archivo->findChildren<QLabel*>())
+        etiquetas << l->text();
+    EXPECT_TRUE(etiquetas.contains(QString::fromUtf8("Archivo plano con relación de Productos :")))
+        << etiquetas.join(QLatin1Char('|')).toStdString();
 
     // The template, saved under the client's own name.
     StandInReply plantilla = StandInReply::object(R"({"files":1,"result":"ok"})");
