@@ -95,6 +95,7 @@ void TfrmInventorySettingsClas::createActions()
     tbMenu->insertWidget(before, lbClasifica);
     tbMenu->insertWidget(before, cbClasifica);
     connect(cbClasifica, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { cbClasificaChange(); }); });
+    acCerrar->setHint(QStringLiteral("Cerrar la Ventana"));
     // No tree, nothing to add to.
     acNuevo->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && !FClasifica.isEmpty()); });
 }

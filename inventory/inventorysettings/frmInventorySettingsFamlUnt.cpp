@@ -9,6 +9,7 @@
 #include "inventory/inventorysettings/dmInventorySettingsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 
 namespace {
@@ -30,6 +31,7 @@ const CatalogListSpec kFaml{
     .gates = {{.rule = byOption("FAM"), .withheld = ActionSet(Act::All, {"acPegar", "acImportar"})}},
     .excelName = "Familias",
     .pick = {.supported = true, .resultField = "CodigoFam"},
+    .afterLoad = [](CatalogListForm& list) { list.acCerrar->setHint(QStringLiteral("Cerrar la Ventana")); },
     .dataModule = makeInventorySettingsData,
     .hints = {"Nueva Familia", "Modificar Familia", "Eliminar Familia", "Seleccionar Familia"},
 };

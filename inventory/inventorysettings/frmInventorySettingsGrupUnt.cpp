@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 
@@ -39,6 +40,7 @@ const CatalogListSpec kGrup{
     .gates = {{.rule = byOption("GRP"), .withheld = ActionSet(Act::All, {"acPegar", "acImportar"})}},
     .excelName = "Grupos",
     .pick = {.supported = true, .resultField = "CodigoGrp"},
+    .afterLoad = [](CatalogListForm& list) { list.acCerrar->setHint(QStringLiteral("Cerrar la Ventana")); },
     .dataModule = makeInventorySettingsData,
     .hints = {"Nuevo Grupo", "Modificar Grupo", "Eliminar Grupo", "Seleccionar Grupo"},
 };

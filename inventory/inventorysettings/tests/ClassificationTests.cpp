@@ -86,6 +86,7 @@ TEST_F(Classifications, OnlyNamedTreesAreOfferedAndCodClasifFixesTheTree)
         EXPECT_EQ(list->Caption(), QLatin1String(c.caption));
         EXPECT_EQ(catalog->column(list->tbDatos(), "CodigoAlt"), c.codes);
         EXPECT_EQ(shownCaptions(*list), (QStringList{"Código", "Nombre", "Descripción"}));
+        EXPECT_EQ(list->acCerrar->hint(), QStringLiteral("Cerrar la Ventana"));
         catalog->close(list);
     }
 

@@ -65,6 +65,7 @@ TEST_F(Families, TheListIsOrderedByNameAndPicksTheFamilysCode)
     EXPECT_EQ(catalog->column(list->tbDatos(), "NombreFam"), (QStringList{"ASEO", "INSUMOS", "MEDICAMENTOS"}));
     EXPECT_EQ(shownCaptions(*list), (QStringList{"Código", "Nombre de la Familia", "Cuenta Ventas", "Cuenta Compras",
                                                  "Centro Costo", "Nombre del Centro de Costo"}));
+    EXPECT_EQ(list->acCerrar->hint(), QStringLiteral("Cerrar la Ventana"));
     catalog->close(list);
 
     bool finished = false;

@@ -35,6 +35,7 @@ TEST_F(Groups, TheListIsOrderedByKeyNamesTheStockDetailAndPicksTheCode)
     EXPECT_EQ(list->Caption(), QStringLiteral("Grupos de Productos"));
     EXPECT_EQ(catalog->column(list->tbDatos(), "GrupoId"), (QStringList{"01", "01.01", "02", "03"}));
     EXPECT_EQ(shownCaptions(*list), (QStringList{"Código", "Nombre", "Inventario", "Descripción"}));
+    EXPECT_EQ(list->acCerrar->hint(), QStringLiteral("Cerrar la Ventana"));
     GridColumn* detalle = list->tvDatos->columnByField(QStringLiteral("DetalleInv"));
     ASSERT_TRUE(detalle);
     QStringList shown;
