@@ -300,6 +300,20 @@ void ProductKardexForm::rebuildLastMonths()
     cbPerFin->setCurrentIndex(PeriodRange::lastPeriodEntry(FPeriodos, entries));
 }
 
+void ProductKardexForm::fechasDelPeriodo()
+{
+    const int primero = getPeriodoInicial();
+    const int ultimo = getPeriodoFinal();
+    const QDate desde = getFechaInicial(primero);
+    const QDate hasta = getFechaFinal(ultimo);
+    if (!desde.isValid() || !hasta.isValid())
+        throw AppError(QStringLiteral("El periodo %1 no es un mes válido.").arg(desde.isValid() ? ultimo : primero));
+    tbParamsCns->Edit();
+    tbParamsCns->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(naive::dateTime(desde));
+    tbParamsCns->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(naive::dateTime(hasta));
+    tbParamsCns->Post();
+}
+
 void ProductKardexForm::cbPerIniChange(QObject* ASender)
 {
     tvDatos->BeginUpdate();
@@ -311,18 +325,36 @@ void ProductKardexForm::cbPerIniChange(QObject* ASender)
         cbPerFin->clear();
         return;
     }
-    const int primero = getPeriodoInicial();
+    try {
+        cargarKardex(ASender);
+    } catch (...) {
+        // The rows shown are still those of the months loaded before: the lists, the
+        // span kept for the next first month and the dates go back to them.
+        if (tbParamsCns->State() != dsBrowse)
+            tbParamsCns->Cancel();
+        FPeriodos = FShownPeriodos;
+        {
+            const QSignalBlocker block(cbPerIni);
+            cbPerIni->setCurrentIndex(FShownIni);
+        }
+        try {
+            rebuildLastMonths();
+            fechasDelPeriodo();
+        } catch (...) {
+        }
+        throw;
+    }
+    FShownIni = cbPerIni->currentIndex();
+    FShownPeriodos = FPeriodos;
+}
+
+void ProductKardexForm::cargarKardex(QObject* ASender)
+{
+    // A first month that is not in the list of months stops here, before anything changes.
+    getPeriodoInicial();
     if (ASender)
         rebuildLastMonths();
-    const int ultimo = getPeriodoFinal();
-    const QDate desde = getFechaInicial(primero);
-    const QDate hasta = getFechaFinal(ultimo);
-    if (!desde.isValid() || !hasta.isValid())
-        throw AppError(QStringLiteral("El periodo %1 no es un mes válido.").arg(desde.isValid() ? ultimo : primero));
-    tbParamsCns->Edit();
-    tbParamsCns->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(naive::dateTime(desde));
-    tbParamsCns->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(naive::dateTime(hasta));
-    tbParamsCns->Post();
+    fechasDelPeriodo();
     TClientDataSet* rows = dmLocal->tbDetalle;
     if (FVariant.beforePost)
         rows->BeforePost = FVariant.beforePost;

@@ -54,12 +54,18 @@ private:
     int getPeriodoInicial() const;
     int getPeriodoFinal() const;
     void rebuildLastMonths();
+    // The filter row's dates for the months the lists show.
+    void fechasDelPeriodo();
+    void cargarKardex(QObject* ASender);
 
     KardexVariant FVariant;
     TdmProductCatalog* dmLocal = nullptr;
     TClientDataSet* tbPeriodo = nullptr;
     TClientDataSet* tbParamsCns = nullptr;
     int FPeriodos = 1;
+    // The first month (its entry in cbPerIni) and the span of the rows on screen.
+    int FShownIni = 0;
+    int FShownPeriodos = 1;
     int FBodegaId = 0;
     int FProductoId = 0;
     QString FCodigoProd;

@@ -227,6 +227,40 @@ TEST_F(Kardex, AFailedReloadKeepsTheRowsShownAndNoMonthsMeansNoCard)
     EXPECT_EQ(calls("TInventar.getMovimientoKardexImpr").size(), loads);
 }
 
+TEST_F(Kardex, AFailedReloadLeavesTheMonthListsOnTheMonthsStillShown)
+{
+    periodos({202401, 202402, 202403});
+    TfrmBase* f = open("TfrmProductCatalogKarx", {"ProductoId=55", "CodigoProd=P55"});
+    ASSERT_TRUE(f);
+    auto* ini = find<QComboBox>(f, "cbPerIni");
+    auto* fin = find<QComboBox>(f, "cbPerFin");
+    const StandInReply vacio = StandInReply::object(Reply().table("result", {"FechaMov:D", "CantidadInv:C"}, {}));
+    const StandInReply caido = StandInReply::exception(QStringLiteral("Sin conexión"));
+
+    // Another first month that cannot be loaded: both lists go back to March alone.
+    server.on(QStringLiteral("TInventar.getMovimientoKardexImpr"), caido);
+    choose(ini, 2);
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(ini->currentIndex(), 0);
+    EXPECT_EQ(items(fin), QStringList{"MES 202403"});
+    EXPECT_EQ(fin->currentIndex(), 0);
+
+    // January to March shown; a span of one month that cannot be loaded is not kept.
+    server.on(QStringLiteral("TInventar.getMovimientoKardexImpr"), vacio);
+    choose(ini, 2);
+    choose(fin, 2);
+    EXPECT_EQ(sentRange(), QStringLiteral("2024-01-01 00:00..2024-03-31 00:00"));
+    server.on(QStringLiteral("TInventar.getMovimientoKardexImpr"), caido);
+    choose(fin, 0);
+    EXPECT_EQ(fin->currentIndex(), 2);
+    // So February, chosen next, keeps the span of the months shown: February and March.
+    server.on(QStringLiteral("TInventar.getMovimientoKardexImpr"), vacio);
+    choose(ini, 1);
+    EXPECT_EQ(items(fin), (QStringList{"MES 202402", "MES 202403"}));
+    EXPECT_EQ(fin->currentIndex(), 1);
+    EXPECT_EQ(sentRange(), QStringLiteral("2024-02-01 00:00..2024-03-31 00:00"));
+}
+
 TEST_F(Kardex, AnOpeningDateThatIsNotADateStopsTheOpening)
 {
     QString error;
