@@ -284,7 +284,7 @@ void TfrmProductCatalogEdit::bindReps()
                            .dataset = [dm = dmLocal](const QString& n) { return dm->dataset(n); },
                            .record = dmLocal->tbProducto,
                            .form = this};
-    bindCheckAfter(*dbCodigoSvr, std::move(reps), env, [this] { dbNombreSvr->setText(QString()); });
+    bindCheckAfter(*dbCodigoSvr, std::move(reps), env, [this](const QString&) { dbNombreSvr->setText(QString()); });
 }
 
 void TfrmProductCatalogEdit::CargarConceptosSalud()

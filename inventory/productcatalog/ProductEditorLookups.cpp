@@ -65,11 +65,12 @@ CodeCheck lookupCheck(const EdLookup& e)
         c.assign = {{id, QStringLiteral("GrupoId")}, {QLatin1String(e.nameField), QStringLiteral("NombreGrp")}};
         break;
     case EdLookup::TaxRate:
-        // Emptied, the rate's id goes with its code.
+        // Emptied, the rate's id goes with its code, and its name no longer shows beside it.
         c = taxRateCheck(combo, e.tipoImpto);
         c.preClear = {id};
         c.clearToZero = true;
         c.clearWhenEmpty = true;
+        c.emptiedClears = {QLatin1String(e.nameField)};
         c.assign = {{id, QStringLiteral("TarifaId")}, {QLatin1String(e.nameField), QStringLiteral("NombreTarf")}};
         break;
     }
@@ -79,7 +80,7 @@ CodeCheck lookupCheck(const EdLookup& e)
 } // namespace
 
 void TfrmProductCatalogEdit::bindCheckAfter(DataEditor& AEditor, CodeCheck ACheck, const CodeCheckEnv& AEnv,
-                                            std::function<void()> AFirst)
+                                            std::function<void(const QString&)> AFirst)
 {
     markCodeBox(AEditor);
     DataEditor* ed = &AEditor;
@@ -88,7 +89,7 @@ void TfrmProductCatalogEdit::bindCheckAfter(DataEditor& AEditor, CodeCheck AChec
         // Nothing is checked for an editor that is going.
         if (!env.form || DataEditor::insideClosing(this))
             return;
-        first();
+        first(value.toString());
         const QString msg = runCodeCheck(check, env, *ed, value.toString());
         if (!msg.isEmpty()) {
             error = true;
@@ -126,13 +127,15 @@ void TfrmProductCatalogEdit::bindLookups()
     }
     for (int n = 1; n <= 5; ++n) {
         LookupComboBox* combo = dbCodigoCAlt[n - 1];
-        // The matched code goes with the typed one, emptied or refused. It is cleared here
-        // rather than by the check, which would zero the Tag the check asks the tree by.
+        // The matched code goes with the typed one, emptied or refused; emptied, the name
+        // goes too. They are cleared here rather than by the check, which would zero the
+        // Tag the check asks the tree by.
         CodeCheck c = classificationCheck(combo->objectName());
         c.assign = {{QStringLiteral("NombreClas%1").arg(n), QStringLiteral("NombreClas")},
                     {QStringLiteral("CodigoClas%1").arg(n), QStringLiteral("CodigoClas")}};
         const QString matched = QStringLiteral("CodigoClas%1").arg(n);
-        bindCheckAfter(*combo, std::move(c), env, [this, matched] {
+        const QString nombre = QStringLiteral("NombreClas%1").arg(n);
+        bindCheckAfter(*combo, std::move(c), env, [this, matched, nombre](const QString& text) {
             TClientDataSet* p = dmLocal->tbProducto;
             TField* f = p->Active() && !p->IsEmpty() ? p->FindField(matched) : nullptr;
             if (!f)
@@ -140,6 +143,8 @@ void TfrmProductCatalogEdit::bindLookups()
             if (p->State() == dsBrowse)
                 p->Edit();
             f->Clear();
+            if (TField* name = p->FindField(nombre); name && text.isEmpty())
+                name->Clear();
         });
         picks.append({.objectName = combo->objectName(),
                       .library = kSettingsLibrary,

@@ -151,8 +151,10 @@ private:
     void VerificarDatosEntrada();
     // The look-ups: type-ahead lists, code checks and pick lists (ProductEditorLookups.cpp).
     void bindLookups();
-    // A code check bound to the editor with a step of the form's own before it.
-    void bindCheckAfter(DataEditor& AEditor, CodeCheck ACheck, const CodeCheckEnv& AEnv, std::function<void()> AFirst);
+    // A code check bound to the editor with a step of the form's own before it (given
+    // the text being checked).
+    void bindCheckAfter(DataEditor& AEditor, CodeCheck ACheck, const CodeCheckEnv& AEnv,
+                        std::function<void(const QString&)> AFirst);
     // The health pages (ProductEditorHealth.cpp): controls from tables, the lists of the
     // image combos (the health variant's five, the inventory variant's forms alone) and
     // the REPS check.

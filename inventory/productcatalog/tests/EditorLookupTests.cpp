@@ -127,17 +127,40 @@ TEST_F(EditorLookups, AnUnknownCodeIsRefusedWithItsComboMessageAndTheIdClearedOr
     }
 }
 
-TEST_F(EditorLookups, AnEmptiedRateTakesItsIdWithoutAskingAndAnEmptiedFamilyKeepsIt)
+TEST_F(EditorLookups, AnEmptiedRateOrClassificationTakesItsIdAndNameWithoutAskingAndAnEmptiedFamilyKeepsIt)
 {
     reply("TInventar.getProductoParam",
-          productoParam(fd::withValues(registro(), {{"CodigoTarBua", "BUA1"}, {"TarifaBuaId", 6}}), {precio(1, -1, 1000)}));
+          productoParam(fd::withValues(registro(), {{"CodigoTarBua", "BUA1"}, {"TarifaBuaId", 6}, {"NombreTarfBua", "BUA 10"},
+                                                    {"CodigoTarCon", "CON8"}, {"TarifaConId", 8}, {"NombreTarfCon", "CONSUMO 8 %"},
+                                                    {"CodigoCAlt1", "0104"}, {"CodigoClas1", "77"}, {"NombreClas1", "TALLA M"}}),
+                        {precio(1, -1, 1000)}));
     auto* f = open(QStringLiteral("TfrmProductCatalogEdit"), {"Operacion=1", "MODULO=", "ProductoId=57"});
     ASSERT_TRUE(f);
-    EXPECT_EQ(enter(f, QStringLiteral("dbCodigoTarBua"), QString()), QString());
-    EXPECT_EQ(field(f, QStringLiteral("TarifaBuaId")), QStringLiteral("0"));
-    EXPECT_EQ(enter(f, QStringLiteral("dbCodigoFam"), QString()), QString());
-    EXPECT_EQ(field(f, QStringLiteral("FamiliaId")), QStringLiteral("3"));
+    const struct {
+        const char* combo;
+        QVariantMap after;   // record field -> value once the combo is emptied
+        const char* label;   // the name shown beside it
+    } cases[] = {
+        {"dbCodigoTarBua", {{"TarifaBuaId", "0"}, {"NombreTarfBua", ""}}, "dbNombreTarfBua"},
+        {"dbCodigoTarCon", {{"TarifaConId", "0"}, {"NombreTarfCon", ""}}, "dbNombreTarfCon"},
+        {"dbCodigoCAlt1", {{"CodigoClas1", ""}, {"NombreClas1", ""}}, "dbNombreClas1"},
+        // The family is required: the save stops an empty one, and its id stays.
+        {"dbCodigoFam", {{"FamiliaId", "3"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(enter(f, QLatin1String(c.combo), QString()), QString()) << c.combo;
+        for (auto it = c.after.cbegin(); it != c.after.cend(); ++it)
+            EXPECT_EQ(field(f, it.key()), it.value().toString()) << c.combo << " " << it.key().toStdString();
+        if (c.label)
+            EXPECT_EQ(find<QLabel>(f, c.label)->text(), QString()) << c.combo;
+    }
     EXPECT_EQ(checksAsked(), 0);
+    // The emptied classification still asks its own tree for the next code.
+    reply("TInventar.getClasificaProdXCodigo",
+          Reply().table("result", {"CodigoClas:S10", "NombreClas"}, {{"78", "TALLA L"}}));
+    EXPECT_EQ(enter(f, QStringLiteral("dbCodigoCAlt1"), QStringLiteral("0105")), QString());
+    EXPECT_EQ(lastParams("TInventar.getClasificaProdXCodigo"), (QStringList{"CodClasif=1", "CodigoAlt=0105"}));
+    EXPECT_EQ(field(f, QStringLiteral("NombreClas1")), QStringLiteral("TALLA L"));
 }
 
 TEST_F(EditorLookups, EachComboPicksFromItsCatalogueAndTheCodeIsCheckedWhenLeft)
