@@ -147,6 +147,8 @@ QList<CodeCheck> famChecks()
     for (const Cuenta& c : kCuentas) {
         CodeCheck check = accountCheck(db(c.field));
         const QString name = QLatin1String(c.name);
+        // An account taken away no longer shows, nor keeps, the name of the one it had.
+        check.emptiedClears = {name};
         if (!c.optionalName) {
             check.assign = {{name, QStringLiteral("NombreCuenta")}};
         } else {

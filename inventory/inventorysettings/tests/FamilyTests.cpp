@@ -113,20 +113,27 @@ TEST_F(Families, AccountsAndTheCostCentreMustBeAuxiliaryAndKnown)
     EXPECT_EQ(field(*ed, "NombreProy"), QStringLiteral("LABORATORIO"));
 }
 
-TEST_F(Families, ACostCentreTakenAwaySavesTheFamilyWithoutOne)
+TEST_F(Families, ACostCentreOrAccountTakenAwaySavesTheFamilyWithoutIt)
 {
-    // The family comes with its cost centre 100.01 (id 11, FARMACIA); the user empties it.
+    // The family comes with its cost centre 100.01 (id 11, FARMACIA) and its sales and
+    // purchase accounts; the user empties the cost centre and the sales account.
     reply("TInventar.ActualizarFamilia", Reply().table("result", kFamiliaCols, {familia(2, "INS", "INSUMOS")}));
     CatalogEditorForm* ed = openEditor();
     ASSERT_TRUE(ed);
     EXPECT_EQ(field(*ed, "ProyectoId"), QStringLiteral("11"));
     EXPECT_EQ(typed(*ed, "dbProyectoId", ""), QString());
+    EXPECT_EQ(typed(*ed, "dbCuentaIng", ""), QString());
     EXPECT_TRUE(calls("TContable.getProyectoXCodigo").isEmpty());
+    EXPECT_TRUE(calls("TContable.getCuentaContable").isEmpty());
     EXPECT_EQ(catalog->accept(*ed), QString());
     const QVariantMap saved = savedRecord("TInventar.ActualizarFamilia");
     EXPECT_EQ(saved.value("CodigoProy").toString(), QString());
     EXPECT_EQ(saved.value("ProyectoId").toInt(), 0);
     EXPECT_EQ(saved.value("NombreProy").toString(), QString());
+    // The emptied account's name goes with it; the account left alone keeps its own.
+    EXPECT_EQ(saved.value("CuentaIng").toString(), QString());
+    EXPECT_EQ(saved.value("NombreIng").toString(), QString());
+    EXPECT_EQ(saved.value("NombreInv").toString(), QStringLiteral("INVENTARIO"));
 }
 
 TEST_F(Families, ASpaceAtTheStartOfAnAccountOpensTheChartOfAccounts)
