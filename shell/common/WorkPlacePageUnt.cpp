@@ -109,10 +109,17 @@ void WorkPlacePage::prepare(TTCPClient* client, TTCPClient* find, TClientDataSet
 
 void WorkPlacePage::readConfigParams(TTCPClient& client, TClientDataSet* work)
 {
+    // Each list is read afresh: one the reply lacks must not be filled with the rows of
+    // the one read before it.
+    work->Close();
     client.getDataSet(work, nullptr, QStringLiteral("TipoServicio"), true, true);
     fillImageCombo(dbTipoSerId, work, QStringLiteral("NombreTSer"), QStringLiteral("TipoSerId"));
+    work->Close();
     client.getDataSet(work, nullptr, QStringLiteral("Perfiles"), false, true);
-    fillImageCombo(dbPerfilSld, work, QStringLiteral("NombrePrf"), QStringLiteral("PerfilId"));
+    // Without the server's data views the form's own stay.
+    if (work->Active())
+        fillImageCombo(dbPerfilSld, work, QStringLiteral("NombrePrf"), QStringLiteral("PerfilId"));
+    work->Close();
 }
 
 void WorkPlacePage::loadFrom(TClientDataSet* prm)

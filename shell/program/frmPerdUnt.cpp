@@ -85,6 +85,8 @@ void TfrmPerd::doCreateForm(StringList& AParams)
     {
         TTCPClientCall call(*svrCont, QStringLiteral("getConfigParams"), QStringLiteral("TConsole"));
         pnSalud->readConfigParams(call.client(), tbTrabajo);
+        // A reply without branches leaves none to choose.
+        tbTrabajo->Close();
         call->getDataSet(tbTrabajo, nullptr, QStringLiteral("Sucursales"), false, true);
         fillImageCombo(cbSucursalId, tbTrabajo, QStringLiteral("NombreSuc"), QStringLiteral("SucursalId"));
     }

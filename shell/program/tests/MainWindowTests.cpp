@@ -668,6 +668,35 @@ TEST_F(Shell, ASiteOrLocationTakenAwayIsSentAsNoneWithoutItsName)
     }
 }
 
+TEST_F(Shell, PeriodDialogWithoutTheServersViewsOrBranchesKeepsItsOwnLists)
+{
+    start();
+    signIn();
+    // A server that sends the services alone: the rows of one list never fill another.
+    server.on(QStringLiteral("TConsole.getConfigParams"),
+        fd::Reply().table(QStringLiteral("TipoServicio"), {"TipoSerId", "NombreTSer"}, {{"H", "HOSPITALIZACION"}}));
+    QStringList views;
+    int branches = -1;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* perfil = modal->findChild<ImageComboBox*>(QStringLiteral("dbPerfilSld"));
+        for (int i = 0; i < perfil->Items().Count(); ++i)
+            views << perfil->Items()[i].Value;
+        branches = modal->findChild<ImageComboBox*>(QStringLiteral("cbSucursalId"))->Items().Count();
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acPeriodo")));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    // The form's own data views stay; there is no branch to choose.
+    EXPECT_EQ(s(views.join(',')), "EJ,ET,MG,ME,FC");
+    EXPECT_EQ(branches, 0);
+    ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarConfigParams")).size(), 1);
+    const StandInRequest r = calls(QStringLiteral("TConsole.ActualizarConfigParams")).first();
+    EXPECT_EQ(s(r.param(QStringLiteral("SucursalId"))), "0");
+    EXPECT_EQ(s(r.param(QStringLiteral("PerfilSld"))), "MG");
+}
+
 TEST_F(Shell, ClosingAsksWithTwoTabsAndLogsOut)
 {
     start();
