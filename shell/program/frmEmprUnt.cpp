@@ -124,6 +124,8 @@ void TfrmEmpr::doCreateForm(StringList&)
 void TfrmEmpr::edEmpresaIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error)
 {
     const QString text = DisplayValue.toString().trimmed();
+    // The name shown is the typed company's only: none while the number is missing or wrong.
+    lbEmpresa->setText(QString());
     if (text.isEmpty())
         return;
     TTCPClient* cn = dmData()->getConexion(QStringLiteral("client"));

@@ -563,6 +563,52 @@ TEST_F(Shell, TypedCompanyNumbersAndLocationsSearchAsTheyAreTyped)
     EXPECT_EQ(s(find.param(QStringLiteral("SedeId"))), "5");
 }
 
+TEST_F(Shell, ATypedCompanyNumberShowsTheNameOfThatCompanyOnly)
+{
+    start();
+    signIn();
+    server.on(QStringLiteral("TConsole.getPlanEmpresas4"),
+              StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    server.on(QStringLiteral("TConsole.getEmpresasUsuario"),
+              StandInReply::object(R"({"TipoUsr":9,"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    server.on(QStringLiteral("TConsole.getEmpresa"), {{QStringLiteral("EmpresaId"), QStringLiteral("12")}},
+              fd::Reply().table(QStringLiteral("result"), {"EmpresaId:I", "NombreEmpr"}, {{12, "IPS SALUD TOTAL"}}));
+    server.on(QStringLiteral("TConsole.getEmpresa"), {{QStringLiteral("EmpresaId"), QStringLiteral("99")}},
+              fd::Reply().table(QStringLiteral("result"), {"EmpresaId:I", "NombreEmpr"}, {}));
+    struct Case {
+        const char* typed;
+        bool accepted;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"12", true, "IPS SALUD TOTAL"}, {"99", false, ""}, {"12", true, "IPS SALUD TOTAL"}, {"", true, ""}};
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* numero = modal->findChild<LookupComboBox*>(QStringLiteral("edEmpresaId"));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            numero->setText(QString::fromLatin1(c.typed));
+            numero->setEditModified(true);
+            QString error;
+            EXPECT_EQ(DataEditor::of(numero)->validateEdit(&error), c.accepted);
+            if (!c.accepted)
+                EXPECT_EQ(s(error), "El número de Empresa especificado no corresponde a una Empresa válida");
+            EXPECT_EQ(s(modal->findChild<QLabel*>(QStringLiteral("lbEmpresa"))->text()), c.name);
+        }
+        numero->setText(QStringLiteral("12"));
+        numero->setEditModified(true);
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+    });
+    QFile reply(QDir(fixtures()).filePath(QStringLiteral("TConsole.CambiarDeEmpresa4.json")));
+    ASSERT_TRUE(reply.open(QIODevice::ReadOnly));
+    server.on(QStringLiteral("TConsole.CambiarDeEmpresa"), StandInReply::object(reply.readAll()));
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    // The older server changes company with the number typed.
+    ASSERT_EQ(calls(QStringLiteral("TConsole.CambiarDeEmpresa")).size(), 1);
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.CambiarDeEmpresa")).first().param(QStringLiteral("EmpresaId"))), "12");
+}
+
 TEST_F(Shell, PeriodDialogSendsMonthBounds)
 {
     start();
