@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 
 QUORLA_REGISTER_FORM(TfrmLogIn);
 
@@ -35,6 +36,17 @@ struct OverrideCursor {
     OverrideCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~OverrideCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// "4.0.0" and "4.0" name one version: the database needs no update and there is nothing
+// to ask. Only well-formed dotted numbers are taken as equal so; any other pair of texts
+// that differ is asked about as before.
+bool sameVersion(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    static const QRegularExpression dotted(QStringLiteral("^\\d+(\\.\\d+)*$"));
+    return dotted.match(a.trimmed()).hasMatch() && dotted.match(b.trimmed()).hasMatch() && compareVersions(a, b) == 0;
+}
 
 } // namespace
 
@@ -181,7 +193,7 @@ bool TfrmLogIn::VerificarVersionEmpresa(int AEmpresaId)
         c = call->getValueStr(QStringLiteral("result"), true);
         s = call->getValueStr(QStringLiteral("VersionSvr"), false);
     }
-    if (c == s)
+    if (sameVersion(c, s))
         return true;
     const QString company = cbEmpresaId->currentText();
     if (compareVersions(c, s) > 0) {

@@ -858,6 +858,48 @@ TEST_F(Shell, OlderCompanyDatabaseCanBeUpgradedBeforeSignIn)
     EXPECT_TRUE(main->signedIn()) << s(messages.texts().join(QLatin1Char('|')));
 }
 
+TEST_F(Shell, TheSameVersionWrittenWithMoreFieldsAsksNothing)
+{
+    struct Case {
+        const char* company;
+        const char* server;
+        const char* question;   // how the question starts; nullptr: none is asked
+    };
+    const Case cases[] = {
+        {"4.0.0", "4.0", nullptr},
+        {"4.0.28", "4.0.28.0", nullptr},
+        {"4.1.0", "4.0.9", "La versión de la base de datos de la empresa CLINICA SAN RAFAEL corresponde a una versión más "
+                           "reciente de Quorla."},
+        {"4.0", "4.0.1", "La base de datos de la empresa CLINICA SAN RAFAEL requiere ser actualizada de  la versión 4.0 a "
+                         "la versión 4.0.1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.company);
+        replyOnce(QStringLiteral("TConsole.getVersionEmpresa"),
+                  StandInReply::object(QStringLiteral(R"({"result":"%1","VersionSvr":"%2"})")
+                                           .arg(QString::fromLatin1(c.company), QString::fromLatin1(c.server))
+                                           .toUtf8()));
+        start();
+        messages.clear();
+        // A question is answered No (and so is the second one of an older database).
+        messages.answerDialog(mrNo);
+        messages.answerDialog(mrNo);
+        signIn();
+        if (c.question) {
+            ASSERT_FALSE(messages.texts().isEmpty());
+            EXPECT_TRUE(messages.texts().first().startsWith(QString::fromUtf8(c.question)))
+                << s(messages.texts().join(QLatin1Char('|')));
+            EXPECT_FALSE(main->signedIn());
+        } else {
+            EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join(QLatin1Char('|')));
+            EXPECT_TRUE(main->signedIn());
+        }
+        EXPECT_TRUE(calls(QStringLiteral("TConsole.AplicarActualizacionEmpresa")).isEmpty());
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        main.reset();
+    }
+}
+
 TEST_F(Shell, SignedInWindowScreenshot)
 {
     const QString platform = QGuiApplication::platformName();
