@@ -78,20 +78,19 @@ WorkPlacePage::WorkPlacePage(TfrmBase* form, QWidget* parent) : QWidget(parent),
     };
     dbSedeId->OnValidate = [this, report](QVariant& value, QString& errorText, bool& error) {
         clearUbicacion();
-        // A site taken away takes its id and name with it (and the location within it).
-        if (value.toString().trimmed().isEmpty()) {
-            dbSedeId->setTag(0);
-            lbNombreSede->setText(QString());
+        // A site taken away, or one the server does not know, takes the former site's id
+        // and name with it (and the location within it); a site found brings its own.
+        dbSedeId->setTag(0);
+        lbNombreSede->setText(QString());
+        if (value.toString().trimmed().isEmpty())
             return;
-        }
         report(runCodeCheck(FSedeCheck, checkEnv(), *dbSedeId, value.toString()), errorText, error);
     };
     dbUbicacionId->OnValidate = [this, report](QVariant& value, QString& errorText, bool& error) {
         dbUbicacionId->setTag(0);
-        if (value.toString().trimmed().isEmpty()) {
-            lbNombreUbc->setText(QString());
+        lbNombreUbc->setText(QString());
+        if (value.toString().trimmed().isEmpty())
             return;
-        }
         report(runCodeCheck(FUbicacionCheck, checkEnv(), *dbUbicacionId, value.toString()), errorText, error);
     };
 }

@@ -668,6 +668,45 @@ TEST_F(Shell, PeriodDialogChecksTheLocationCodeAgainstTheChosenService)
               "U02");
 }
 
+TEST_F(Shell, ARefusedSiteOrLocationCodeShowsNoNameOfTheOneBefore)
+{
+    start();
+    signIn();
+    // The session works at site 3 (SR01, SEDE PRINCIPAL), location 7 (CE01, CONSULTA EXTERNA).
+    server.on(QStringLiteral("THospital.getSedeXCodigo"),
+              fd::Reply().table(QStringLiteral("result"), {"SedeId:I", "CodigoSede", "NombreSede"}, {}));
+    server.on(QStringLiteral("THospital.getUbicacionXCodigo"),
+              fd::Reply().table(QStringLiteral("result"), {"UbicacionId:I", "TipoSerId", "NombreUbc"}, {}));
+    struct Case {
+        const char* box;
+        const char* label;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"dbSedeId", "lbNombreSede", "El código de sede especificado no fue encontrado"},
+        {"dbUbicacionId", "lbNombreUbc", "El código de ubicación especificado no fue encontrado"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            auto* box = modal->findChild<LookupComboBox*>(QString::fromLatin1(c.box));
+            auto* label = modal->findChild<QLabel*>(QString::fromLatin1(c.label));
+            ASSERT_FALSE(label->text().isEmpty());
+            box->setText(QStringLiteral("XX"));
+            box->setEditModified(true);
+            QString error;
+            EXPECT_FALSE(DataEditor::of(box)->validateEdit(&error));
+            EXPECT_EQ(s(error), c.error);
+            EXPECT_EQ(s(label->text()), "");
+            EXPECT_EQ(box->Tag(), 0);
+            fd::clickButton(modal, QStringLiteral("btCancelar"));
+        });
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acPeriodo")));
+        fd::processEvents();
+    }
+}
+
 TEST_F(Shell, ASiteOrLocationTakenAwayIsSentAsNoneWithoutItsName)
 {
     start();
