@@ -394,6 +394,16 @@ QString skippedLine()
     return QStringLiteral("Ya hay una verificación de actualizaciones en curso; esta verificación se omite.");
 }
 
+std::unique_ptr<TTCPClient> connectionFor(TTCPClient& source)
+{
+    auto conn = std::make_unique<TTCPClient>(nullptr, QStringLiteral("Update"));
+    conn->svrParams() = source.svrParams();
+    conn->setReadTimeoutSecs(source.readTimeoutSecs());
+    conn->setSessionId(source.SessionId());
+    conn->setCursorDefault();
+    return conn;
+}
+
 bool autoUpdateEnabled(const QString& iniFile)
 {
     return getIniParam(QStringLiteral("SERVER"), QStringLiteral("AutoUpdate"), iniFile, QStringLiteral("NO"))

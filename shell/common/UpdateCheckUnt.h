@@ -63,6 +63,10 @@ QUORLA_EXPORT QString skippedLine();
 // The update is off unless the ini's SERVER/AutoUpdate says "SI": the server's catalogue
 // may hold files built for another system, which must not replace ours.
 QUORLA_EXPORT bool autoUpdateEnabled(const QString& iniFile);
+// A connection of a check's own, made (on the window's thread) as a copy of the window's
+// update connection: its server, time-out and session. The check's thread is then the
+// only one using it, while the window goes on with (and a company change re-keys) its own.
+QUORLA_EXPORT std::unique_ptr<TTCPClient> connectionFor(TTCPClient& source);
 QUORLA_EXPORT QString disabledLine();
 
 // Moves every regular file under source (and under its folders) to the same place under

@@ -26,16 +26,12 @@ int TUpdateThread::firstWaitMs() { return g_firstWaitMs; }
 int TUpdateThread::periodMs() { return g_periodMs; }
 
 TUpdateThread::TUpdateThread(TTCPClient& source, Progress progress)
-    : FSvrConn(std::make_unique<TTCPClient>(nullptr, QStringLiteral("Update"))),
+    : FSvrConn(ClientUpdate::connectionFor(source)),
       FMailbox(std::make_unique<QObject>()),
       FProgress(std::move(progress)),
       FProgramFolder(ProgramFolder::path()),
       FIniFile(getProgramIniFile())
 {
-    FSvrConn->svrParams() = source.svrParams();
-    FSvrConn->setReadTimeoutSecs(source.readTimeoutSecs());
-    FSvrConn->setSessionId(source.SessionId());
-    FSvrConn->setCursorDefault();
     FThread = std::thread([this] { Execute(); });
 }
 

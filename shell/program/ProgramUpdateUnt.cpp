@@ -17,8 +17,8 @@ namespace ProgramUpdate {
 
 void start(TfrmMain& main)
 {
-    TTCPClient* conn = main.dmLocal()->svrUpdate;
-    if (!conn)
+    TTCPClient* source = main.dmLocal()->svrUpdate;
+    if (!source)
         return;
     std::shared_ptr<ClientUpdate::UpdateLog> log = main.updateLog();
     const QString ini = getProgramIniFile();
@@ -26,8 +26,14 @@ void start(TfrmMain& main)
         log->once(QStringLiteral("apagada"), [&] { log->AgregarLog(ClientUpdate::disabledLine()); });
         return;
     }
+    // A check still running for the session before (the company changed meanwhile) ends
+    // first, so this session's check is not skipped as one already under way.
+    main.endBackgroundTasks();
     const QString folder = ProgramFolder::path();
     auto stop = std::make_shared<std::atomic<bool>>(false);
+    // The check's own connection, kept (and in the end let go) on this thread.
+    std::shared_ptr<TTCPClient> own = ClientUpdate::connectionFor(*source);
+    TTCPClient* conn = own.get();
     QFuture<void> task = QtConcurrent::run([conn, log, ini, folder, stop] {
         ClientUpdate::CheckContext ctx;
         ctx.conn = conn;
@@ -44,9 +50,9 @@ void start(TfrmMain& main)
             log->AgregarLog(QString::fromUtf8(e.what()));
         }
     });
-    main.keepBackgroundTask(task, [stop, conn] {
+    main.keepBackgroundTask(task, [stop, own] {
         stop->store(true);
-        conn->Abort();
+        own->Abort();
     });
 }
 

@@ -1110,6 +1110,32 @@ TEST_F(ShellUpdate, EachSignInAndCompanyChangeChecksAndLogsBesideTheProgram)
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('|'));
 }
 
+// A company change while the check of the session before is still waiting on the server:
+// that check ends and the new session's check runs, on a connection of its own (the
+// window's update connection is re-keyed meanwhile), instead of being skipped.
+TEST_F(ShellUpdate, ACompanyChangeDuringACheckStartsTheNewSessionsCheck)
+{
+    autoUpdate("SI");
+    QFile catalogue(QDir(fixtures()).filePath(QStringLiteral("TConsole.getMenuApp2Update.json")));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    StandInReply held = StandInReply::object(catalogue.readAll());
+    held.gate = std::make_shared<StandInGate>();
+    replyOnce(QStringLiteral("TConsole.getMenuApp2Update"), held);
+    start();
+    signIn();
+    ASSERT_TRUE(server.waitFor([&] { return held.gate->waiting() == 1; }));
+
+    replyOnce(QStringLiteral("TConsole.CambiarDeEmpresa4"),
+              StandInReply::object(R"({"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100],["UsuarioId",3,0],["NombreUsr",1,100],["SessionId",1,40]],)"
+                                   R"("data":[[1,"CLINICA SAN RAFAEL",7,"ANA PEREZ","sid-empresa-2"]]},"params":{"table":[["PeriodoId",1,6],["FechaIni",11,0]],"data":[["202403",1709251200]]}})"));
+    changeCompany();
+    ASSERT_TRUE(server.waitFor([&] { return calls(QStringLiteral("TConsole.getMenuApp2Update")).size() == 2; }))
+        << s(main->logActual().lines().join('\n'));
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getMenuApp2Update")).last().sid), "sid-empresa-2");
+    held.gate->open();
+    main->endBackgroundTasks();
+}
+
 TEST_F(ShellUpdate, OffUnlessTheIniSaysSoAndSaidOnce)
 {
     start();
