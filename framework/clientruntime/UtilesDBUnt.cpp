@@ -182,6 +182,11 @@ void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation
             values << record->FieldByName(name.trimmed())->Value();
         return list->Locate(keyFields, values);
     };
+    // A reply that brought no row adds or changes nothing: neither a blank row appended
+    // nor the row shown blanked, its key with it. A deletion still takes its row.
+    const bool noRow = !record || !record->Active() || record->IsEmpty();
+    if (noRow && operation != rcDel)
+        return;
     switch (operation) {
     case rcAdd:
         AppendRecordCDS(record, list);

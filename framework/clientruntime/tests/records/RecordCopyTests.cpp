@@ -183,6 +183,39 @@ TEST(UpdateRecordCDS, AppliesEachOperation)
     }
 }
 
+// An editor whose save brought back no row leaves the list as it was; a deletion, which
+// needs no row back, still takes the current one.
+TEST(UpdateRecordCDS, ARecordWithoutARowChangesNothingButADeletion)
+{
+    TClientDataSet list, rec;
+    defineList(list);
+    rec.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    rec.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 20);
+    rec.CreateDataSet();
+    TClientDataSet closed;
+    closed.FieldDefs() = rec.FieldDefs();
+    const struct {
+        TRecOperation op;
+        QStringList ids;
+    } cases[] = {
+        {rcAdd, {"1", "2", "3"}},
+        {rcMod, {"1", "2", "3"}},
+        {rcAnl, {"1", "2", "3"}},
+        {rcDel, {"1", "2"}},
+    };
+    for (TClientDataSet* empty : {&rec, &closed})
+        for (const auto& c : cases) {
+            list.EmptyDataSet();
+            fill(list, 3);
+            list.SetRecNo(3);
+            UpdateRecordCDS(empty, &list, c.op);
+            EXPECT_EQ(ids(list), c.ids) << int(c.op);
+            list.Last();
+            if (c.op != rcDel)
+                EXPECT_EQ(list.FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("n3")) << int(c.op);
+        }
+}
+
 TEST(UpdateRecordCDS, WithKeyFieldsFindsTheRecordWhenTheListMoved)
 {
     TClientDataSet list, rec;
