@@ -219,6 +219,12 @@ void TfrmPatientAdmissionHist::cbAtencionPropertiesChange()
     lbPaciente->setText(paciente);
     lbPaciente->setToolTip(paciente);
     CargarArbolHistoria();
+    // An admission without events docks nothing: the record of the one chosen before
+    // must not stay on screen as if it were this one's.
+    if (!FNovedadIni) {
+        FDock->release();
+        pcFormas->hide();
+    }
     MostrarNovedadIni();
     dsIngreso->SetDataSet(ing);
     lbSexo->setDataBinding(dsIngreso, QStringLiteral("SexoCalc"));

@@ -66,12 +66,19 @@ TEST_F(PreviousEncounters, ListsTheAdmissionsInDateOrderAndChoosesTheMostRecentO
     EXPECT_EQ(picklists::openings(QString::fromLatin1(kEventProbe)).last(),
               (QStringList{"IngresoId=1400", "NovedadId=101", "Operacion=6"}));
 
-    // Another admission chosen: its own tree.
+    // Another admission chosen: its own tree, and nothing of the one shown before.
+    QPointer<TfrmBase> before = docked(form);
+    ASSERT_NE(before, nullptr);
     reply("THospital.getIngresoDetalle", ingresoDetalle(hubIngreso({{"IngresoId", 1300}, {"TipoSerOt", "C"}}),
                                                         {{4, "CONSULTA EXTERNA"}}, {}));
     combo(form)->setItemIndex(0);
     fd::processEvents();
     EXPECT_EQ(lastParams("THospital.getIngresoDetalle"), QStringList{"IngresoId=1300"});
+    // Without events of its own, the record of the admission chosen before is not left
+    // on screen as if it were this one's.
+    EXPECT_EQ(docked(form), nullptr);
+    EXPECT_TRUE(before.isNull());
+    EXPECT_FALSE(at<QWidget>(form, "pcFormas")->isVisibleTo(form));
     EXPECT_EQ(outline(form), (QStringList{"CONSULTA EXTERNA [-1:4]", "  Evoluciones Médicas [10:4]", " [-2:0]",
                                           "Anotaciones [-2:0]", "  Notas de Enfermeria [7:0]",
                                           "  Notas Historia Clínica [19:0]", "  Notas Administrativas [8:0]",
