@@ -903,10 +903,18 @@ void TfrmPatientAdmissionEdit::VerificarDatosSexo()
 
 void TfrmPatientAdmissionEdit::VerificarCamposCaptura()
 {
+    // While lines exist, nothing they were priced by may change. Without lines each editor
+    // is back to what the mode and the care type allow: a stored admission keeps its
+    // patient, service type and programme, and the insurer is typed only for care without
+    // contract (by contract it is the contract's).
     const bool libre = !dmLocal->tbDetalle->Active() || dmLocal->tbDetalle->IsEmpty();
-    for (QWidget* w : std::initializer_list<QWidget*>{cbTipoSerId, dbHistoriaId, dbTipoAtenId, dbContratoId,
-                                                      dbEntidadId, dbProgramaPyP})
-        w->setEnabled(libre);
+    const bool nuevo = FOperacion == rcAdd;
+    const bool editable = nuevo || FOperacion == rcMod;
+    for (QWidget* w : std::initializer_list<QWidget*>{cbTipoSerId, dbHistoriaId, dbProgramaPyP})
+        w->setEnabled(libre && nuevo);
+    for (QWidget* w : std::initializer_list<QWidget*>{dbTipoAtenId, dbContratoId})
+        w->setEnabled(libre && editable);
+    dbEntidadId->setEnabled(libre && editable && dbTipoAtenId->ItemIndex() == 1);
 }
 
 void TfrmPatientAdmissionEdit::VerificarLaboratorio()

@@ -328,5 +328,51 @@ TEST_F(LineEditor, EditingAndDeletingApplyToTheirOwnLine)
     EXPECT_FALSE(action(record, QStringLiteral("acEditar"))->isEnabled());
 }
 
+TEST_F(LineEditor, TheLastLineRemovedFreesOnlyWhatTheModeLetsChange)
+{
+    // A new admission by contract: its patient, service type and contract can change
+    // again, but its insurer still comes from the contract alone.
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    TClientDataSet* detalle = dataset(record, "tbDetalle");
+    EXPECT_FALSE(at(record, "dbEntidadId")->isEnabled());
+    withEditor(record, "acNuevo", [&](TfrmBase& editor) {
+        ASSERT_EQ(typeLine(editor, "890202"), QString());
+        EXPECT_EQ(aceptar(editor), QString());
+        fd::clickButton(&editor, QStringLiteral("btCancelar"));
+    });
+    ASSERT_EQ(detalle->RecordCount(), 1);
+    withEditor(record, "acEliminar", [&](TfrmBase& editor) { EXPECT_EQ(aceptar(editor), QString()); });
+    ASSERT_EQ(detalle->RecordCount(), 0);
+    for (const char* free : {"cbTipoSerId", "dbHistoriaId", "dbTipoAtenId", "dbContratoId"})
+        EXPECT_TRUE(at(record, free)->isEnabled()) << free;
+    EXPECT_FALSE(at(record, "dbEntidadId")->isEnabled());
+    record->Close(mrCancel);
+    fd::processEvents();
+
+    // A stored admission keeps its patient, service type, insurer and programme fixed
+    // however its lines change: only its care type and contract open again.
+    const QVariantMap row{{"IngresoId", 1520}, {"HistoriaId", 12}, {"NumeroNit", "1098765"}, {"TipoDoc", "CC"},
+        {"NombreBen", "LUISA FERNANDA ROJAS"}, {"SexoMF", "F"}, {"TipoSerId", "E"}, {"TipoAtenId", "C"},
+        {"ContratoId", 31}, {"ContratoNro", "C-2024-01"}, {"EntidadId", 40}, {"CodigoFdo", "EPS010"},
+        {"FechaEnt", dateTime(2024, 3, 1)}, {"HoraEnt", dateTime(2024, 3, 1, 7, 30)}, {"SinTriage", "S"},
+        {"Estado", "AC"}, {"Rcaida", "N"}};
+    const QVariantMap line{{"ItemId", 1}, {"IngresoId", 1520}, {"ContratoId", 31}, {"ProductoId", 202},
+        {"CodigoProd", "890202"}, {"CodigoTar", "ISS01"}, {"Cantidad", 1}, {"Estado", "AC"}};
+    reply("THospital.getIngresoParam",
+        ingresoParam({row}, dateTime(2024, 3, 1, 9, 0), {{{"RemisionId", 0}, {"Embarazada", "N"}}}, {}, 0, {line}));
+    reply("THospital.getBeneficiarioXHistoria", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+    TfrmBase* stored = openRecord({"Operacion=1", "IngresoId=1520"});
+    ASSERT_NE(stored, nullptr) << s(messages.texts().join('\n'));
+    TClientDataSet* lineas = dataset(stored, "tbDetalle");
+    ASSERT_EQ(lineas->RecordCount(), 1);
+    withEditor(stored, "acEliminar", [&](TfrmBase& editor) { EXPECT_EQ(aceptar(editor), QString()); });
+    ASSERT_EQ(lineas->RecordCount(), 0);
+    for (const char* fixed : {"cbTipoSerId", "dbHistoriaId", "dbEntidadId", "dbProgramaPyP"})
+        EXPECT_FALSE(at(stored, fixed)->isEnabled()) << fixed;
+    for (const char* free : {"dbTipoAtenId", "dbContratoId"})
+        EXPECT_TRUE(at(stored, free)->isEnabled()) << free;
+}
+
 } // namespace
 } // namespace padm
