@@ -583,6 +583,10 @@ void TfrmPatientAdmissionProc::btAceptarClick()
         dbRegistroId->Items().Clear();
     }
     dbProcedimId->setDroppedDown(false);
+    // The product's drop-down starts empty: a row left from the line before (its stage
+    // within the programme) is never taken for the next line's code.
+    if (TClientDataSet* lista = FFindHosp ? FFindHosp->listDataSet(dbProcedimId) : nullptr; lista && lista->Active())
+        lista->EmptyDataSet();
     if (dbProcedimId->isVisible())
         dbProcedimId->setFocus();
 }

@@ -374,5 +374,43 @@ TEST_F(LineEditor, TheLastLineRemovedFreesOnlyWhatTheModeLetsChange)
         EXPECT_TRUE(at(stored, free)->isEnabled()) << free;
 }
 
+TEST_F(LineEditor, TheNextLineOfAProgrammeTakesNoStageFromTheLineBefore)
+{
+    const QVariantMap row{{"IngresoId", 1520}, {"HistoriaId", 12}, {"NumeroNit", "1098765"}, {"TipoDoc", "CC"},
+        {"NombreBen", "LUISA FERNANDA ROJAS"}, {"SexoMF", "F"}, {"TipoSerId", "E"}, {"TipoAtenId", "C"},
+        {"ContratoId", 31}, {"ContratoNro", "C-2024-01"}, {"EntidadId", 40}, {"ProgPyPId", 5},
+        {"NombrePyP", "RUTA MATERNO PERINATAL"}, {"FechaEnt", dateTime(2024, 3, 1)},
+        {"HoraEnt", dateTime(2024, 3, 1, 7, 30)}, {"SinTriage", "S"}, {"Estado", "AC"}, {"Rcaida", "N"}};
+    reply("THospital.getIngresoParam",
+        ingresoParam({row}, dateTime(2024, 3, 1, 9, 0), {{{"RemisionId", 0}, {"Embarazada", "N"}}}));
+    reply("THospital.getBeneficiarioXHistoria", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+    QStringList columns = kProductoColumns;
+    columns << "RegistroId:I"
+            << "Etapa:S60"
+            << "Descripcion:S80";
+    reply("THospital.getProductoXCodigoPyP",
+        Reply().table("result", columns,
+            {{202, "890202", "CONTROL PRENATAL", "AC", "02", 1, "C", 2, 9, "11.05", "HOSPITAL", 7, "PRIMER TRIMESTRE",
+                "PRIMER TRIMESTRE"}}));
+    TfrmBase* record = openRecord({"Operacion=1", "IngresoId=1520"});
+    ASSERT_NE(record, nullptr) << s(messages.texts().join('\n'));
+    withEditor(record, "acNuevo", [&](TfrmBase& editor) {
+        // The stage of the row chosen in the product's drop-down goes with the code.
+        TClientDataSet* lista = at<LookupComboBox>(&editor, "dbProcedimId")->Properties().ListSource->DataSet();
+        ASSERT_TRUE(lista);
+        lista->AppendRecord({"890202", "CONTROL PRENATAL", 7});
+        ASSERT_EQ(typeLine(editor, "890202"), QString());
+        EXPECT_EQ(lastParams("THospital.getProductoXCodigoPyP"),
+            (QStringList{"ProgPyPId=5", "RegistroId=7", "CodigoProd=890202"}));
+        EXPECT_EQ(aceptar(editor), QString());
+        // The next line starts with an empty drop-down: the same code typed again is not
+        // taken for the stage chosen for the line before.
+        ASSERT_EQ(typeInto(&editor, "dbProcedimId", "890202"), QString());
+        EXPECT_EQ(lastParams("THospital.getProductoXCodigoPyP"),
+            (QStringList{"ProgPyPId=5", "RegistroId=0", "CodigoProd=890202"}));
+        fd::clickButton(&editor, QStringLiteral("btCancelar"));
+    });
+}
+
 } // namespace
 } // namespace padm
