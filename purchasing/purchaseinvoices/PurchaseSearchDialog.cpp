@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -188,6 +189,9 @@ void PurchaseSearchDialog::btBuscarClick()
 {
     Results().clear();
     VerificarOnExits();
+    // A supplier or type refused when typed still shows in its box: checked again, so
+    // the search never goes with supplier 0 or a type that does not exist.
+    recheckCodeBoxes(this);
     putSearchCriteria(*this, {{"FECHAINI", edFechaIni, SearchCriterion::Date},
                               {"FECHAFIN", edFechaFin, SearchCriterion::Date},
                               {"TIPODOCID", edTipoDocId, SearchCriterion::Text},

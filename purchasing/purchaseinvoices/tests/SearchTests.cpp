@@ -82,5 +82,50 @@ TEST_F(PurchaseSearch, EachScopeTitlesItsSearch)
     }
 }
 
+// A supplier or a type refused when typed still shows in its box: the search does not
+// go with it as if it were a criterion (a supplier 0, or the type as typed), and the
+// dialog stays open until it is corrected or emptied.
+TEST_F(PurchaseSearch, ACriterionRefusedWhenTypedKeepsTheSearchFromRunning)
+{
+    const struct {
+        const char* list;
+        const char* dialog;
+        const char* loads;
+        const char* box;
+        const char* check;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"TfrmPurchaseInvoicesFecE", "TfrmPurchaseInvoicesFecF", "TInventar.getFacturasCompraXML", "edTerceroId",
+            "TContable.getTerceroXNit", "999", "El Número de Identificación especificado no es válido"},
+        {"TfrmPurchaseInvoicesView", "TfrmPurchaseInvoicesFind", "TInventar.getFacturasCompra", "edTerceroId",
+            "TContable.getTerceroXNit", "999", "El Número de Identificación especificado no es válido"},
+        {"TfrmPurchaseInvoicesView", "TfrmPurchaseInvoicesFind", "TInventar.getFacturasCompra", "edTipoDocId",
+            "TContable.getTipoDocumento", "ZZ", "El Tipo de Documento especificado no es válido"},
+    };
+    replyList({doc()});
+    reply(QStringLiteral("TInventar.getFacturasCompraXML"),
+        Reply().table(QStringLiteral("result"), {"RegistroId:I"}, {}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        TfrmBase* list = open(QLatin1String(c.list));
+        const qsizetype loads = calls(QLatin1String(c.loads)).size();
+        onModal(QLatin1String(c.dialog), [&](TfrmBase& f) {
+            reply(QLatin1String(c.check),
+                Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc", "NombreTDoc"}, {}));
+            EXPECT_EQ(typeAndLeave(&f, QLatin1String(c.box), QLatin1String(c.typed)), QString::fromUtf8(c.refusal));
+            fd::find<DateEdit>(&f, QStringLiteral("edFechaIni"))->setFocus();
+            EXPECT_EQ(accept(f), QString::fromUtf8(c.refusal));
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(typeAndLeave(&f, QLatin1String(c.box), QString()), QString());
+            EXPECT_EQ(accept(f), QString());
+            EXPECT_EQ(f.Results().toStringList(),
+                (QStringList{"FECHAINI=31/01/2024", "FECHAFIN=01/03/2024", "DESCRIPCION="}));
+        });
+        ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+        EXPECT_EQ(calls(QLatin1String(c.loads)).size(), loads + 1);
+    }
+}
+
 } // namespace
 } // namespace pitest
