@@ -551,6 +551,10 @@ void TfrmPurchaseInvoicesPago::btPagoClick()
     // applies an item the supplier does not have.
     if (edDocumento->isVisibleTo(tsFormaPago))
         recheckCodeBox(*edDocumento);
+    // Cash takes what its received box shows, limited to what is owed, also when the
+    // box was never left (a value typed for another method stays in the hidden one).
+    if (dbRecibido->isVisibleTo(tsFormaPago))
+        dbRecibidoValidate();
     QWidget* amountEditor = dbValorPago->isVisibleTo(tsFormaPago) ? static_cast<QWidget*>(dbValorPago) : dbRecibido;
     const Currency valor = value(dbValorPago);
     if (valor < Currency())

@@ -173,23 +173,44 @@ TEST_F(Payment, TheEntryChecksRefuseALineAndNothingIsAdded)
 
 TEST_F(Payment, CashAboveTheBalanceRecordsTheBalanceAndClosesTheDocumentAtOnce)
 {
-    reply(QStringLiteral("TInventar.LiquidarFacturaCompra"), (factura()));
-    replyForms();
-    replyClosed();
-    const QStringList got = open(pay(), [&](TfrmBase& f) {
-        choose(f, 1);
-        EXPECT_TRUE(shown(f, "dbRecibido"));
-        EXPECT_FALSE(shown(f, "dbValorPago"));
-        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbRecibido")), 1200.0), "");
-        EXPECT_EQ(addPago(f), "");
-    });
-    const QList<QVariantMap> pagos = sentRows(QStringLiteral("TInventar.CerrarFacturaCompra"), QStringLiteral("Pagos"));
-    ASSERT_EQ(pagos.size(), 1);
-    EXPECT_EQ(pagos[0].value("FormaPagId").toInt(), 1);
-    EXPECT_EQ(pagos[0].value("ValorPagMon").toDouble(), 1000.0);
-    EXPECT_EQ(pagos[0].value("NombrePago").toString(), "EFECTIVO");
-    EXPECT_TRUE(got.contains("Operacion=1"));
-    EXPECT_EQ(returned.value("Factura").value("Estado").toString(), "CE");
+    // The cash line is what its received box shows, also when a value was typed for
+    // another method before cash was chosen.
+    const struct {
+        const char* trace;
+        double typedForCredit; // 0: nothing
+        double received; // 0: the box left as proposed (the balance)
+    } cases[] = {
+        {"received above the balance", 0.0, 1200.0},
+        {"credit value typed, then cash as proposed", 300.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        reply(QStringLiteral("TInventar.LiquidarFacturaCompra"), (factura()));
+        replyForms();
+        replyClosed();
+        const QStringList got = open(pay(), [&](TfrmBase& f) {
+            if (c.typedForCredit != 0.0) {
+                choose(f, 2);
+                EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbValorPago")), c.typedForCredit), "");
+            }
+            choose(f, 1);
+            EXPECT_TRUE(shown(f, "dbRecibido"));
+            EXPECT_FALSE(shown(f, "dbValorPago"));
+            if (c.received != 0.0)
+                EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbRecibido")), c.received), "");
+            EXPECT_EQ(
+                fd::find<CalcEdit>(&f, QStringLiteral("dbRecibido"))->Value(), c.received != 0.0 ? c.received : 1000.0);
+            EXPECT_EQ(addPago(f), "");
+        });
+        const QList<QVariantMap> pagos
+            = sentRows(QStringLiteral("TInventar.CerrarFacturaCompra"), QStringLiteral("Pagos"));
+        ASSERT_EQ(pagos.size(), 1);
+        EXPECT_EQ(pagos[0].value("FormaPagId").toInt(), 1);
+        EXPECT_EQ(pagos[0].value("ValorPagMon").toDouble(), 1000.0);
+        EXPECT_EQ(pagos[0].value("NombrePago").toString(), "EFECTIVO");
+        EXPECT_TRUE(got.contains("Operacion=1"));
+        EXPECT_EQ(returned.value("Factura").value("Estado").toString(), "CE");
+    }
 }
 
 TEST_F(Payment, TwoMethodsCloseTheDocumentWithTheTermAndTheOpenItem)
