@@ -72,13 +72,16 @@ void addColumns(GridView* grid, const QString& prefix, const RemECol (&cols)[N])
     }
 }
 
-// setGridParams turns editing off: the editable columns get it back.
+// setGridParams turns editing off: the editable columns get it back. These grids are
+// worked by typing, so a key typed never opens the filter row (it would hide rows).
 template <size_t N>
 void allowEditing(GridView* grid, const QString& prefix, const RemECol (&cols)[N])
 {
     for (const RemECol& c : cols)
-        if (GridColumn* col = grid->columnByName(prefix + QLatin1String(c.field)))
+        if (GridColumn* col = grid->columnByName(prefix + QLatin1String(c.field))) {
             col->Options.Editing = c.editable;
+            col->Options.Filtering = false;
+        }
 }
 
 void setText(TClientDataSet* ds, const char* field, const QString& value)

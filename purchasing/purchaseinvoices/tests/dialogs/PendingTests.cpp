@@ -6,6 +6,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFileInfo>
+#include <QTest>
 
 namespace pitest {
 namespace {
@@ -142,6 +143,30 @@ TEST_F(Pending, ADocumentWhoseLinesCouldNotBeReadStaysUnticked)
         replyPending();
         ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
         EXPECT_EQ(sel->RecordCount(), 2);
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+// Both grids are worked by typing (ticks, quantities, prices): a key typed on any of
+// their columns never opens a filter row that would hide documents or lines.
+TEST_F(Pending, TypingOnTheGridsNeverOpensAFilter)
+{
+    replyPending();
+    runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines("RE"), [&](TfrmBase& f) {
+        ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+        const struct {
+            const char* grid;
+            const char* column;
+        } cases[] = {{"tvRemisiones", "Selected"}, {"tvRemisiones", "TipoDocId"}, {"tvRemisiones", "FechaDoc"},
+            {"tvProductos", "Seleccionado"}, {"tvProductos", "Remision"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.column);
+            GridView* g = grid(f, c.grid);
+            focusCell(g, 0, QLatin1String(c.grid) + QLatin1String(c.column));
+            QTest::keyClick(g, Qt::Key_7);
+            EXPECT_FALSE(g->isFilterRowVisible());
+            EXPECT_EQ(g->model()->rowCount(), 2);
+        }
         fd::clickButton(&f, QStringLiteral("btCancelar"));
     });
 }
