@@ -296,6 +296,11 @@ void TfrmPurchaseInvoicesRemE::btAceptarClick()
         RaiseException(tvProductos, QStringLiteral("No se ha seleccionado ningún Producto a importar"));
     if (tbProdSel->State() != dsBrowse)
         tbProdSel->Post();
+    // The three tables hold exactly what this reply returns: the scratch table still has
+    // the lines of the document ticked last, which are no refused rows.
+    for (TClientDataSet* ds : {dmLocal->tbCargue, dmLocal->tbFactura, dmLocal->tbTrabajo})
+        if (ds->Active())
+            ds->EmptyDataSet();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GetProductosRemEnt"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);

@@ -147,6 +147,27 @@ TEST_F(Pending, ADocumentWhoseLinesCouldNotBeReadStaysUnticked)
     });
 }
 
+// A reply that names no refused rows refuses none: the lines gathered last (read into
+// the same scratch table) are neither reported nor handed back as errors.
+TEST_F(Pending, AReplyWithoutRefusedRowsReportsNone)
+{
+    replyPending();
+    server.on(QStringLiteral("TInventar.GetProductosRemEnt"),
+        StandInReply::object(
+            Reply()
+                .table(QStringLiteral("result"), kLineCols, {line(5, "P01", 10), line(6, "P02", 5)})
+                .table(QStringLiteral("Factura"), kDocumentCols, {document({{"SubTotalMon", 1500.0}})})));
+    const size_t before = messages.entries().size();
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines("RE"), [&](TfrmBase& f) {
+        ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+        EXPECT_EQ(accept(f), QString());
+    });
+    EXPECT_EQ(messages.entries().size(), before);
+    EXPECT_EQ(got, (QStringList{"Registros", "Factura", "Errores"}));
+    EXPECT_EQ(returned.value("Registros").value("CodigoProd").toString(), "P01");
+    EXPECT_FALSE(returned.contains("Errores"));
+}
+
 // Both grids are worked by typing (ticks, quantities, prices): a key typed on any of
 // their columns never opens a filter row that would hide documents or lines.
 TEST_F(Pending, TypingOnTheGridsNeverOpensAFilter)
