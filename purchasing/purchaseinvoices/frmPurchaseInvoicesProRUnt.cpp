@@ -227,6 +227,14 @@ void TfrmPurchaseInvoicesProR::CargarRemisiones(qint64 AProductoId, qint64 ATerc
 {
     TClientDataSet* rem = dmLocal->tbRemEntrada;
     const bool cerrado = headerText(QStringLiteral("Estado")) == QLatin1String("CE");
+    const bool loading = FCargando;
+    FCargando = true;
+    FormHelpers::ScopeExit restore([this, loading] { FCargando = loading; });
+    // Only the lines this reply names are offered, never those of the product before
+    // (not even when the call fails).
+    cbRemision->Items().Clear();
+    if (rem->Active())
+        rem->EmptyDataSet();
     {
         TTCPClient& cn = *dmLocal->svrCont;
         if (cerrado) {
@@ -244,10 +252,6 @@ void TfrmPurchaseInvoicesProR::CargarRemisiones(qint64 AProductoId, qint64 ATerc
         }
         cn.getDataSet(rem, nullptr, QStringLiteral("result"), true, true);
     }
-    const bool loading = FCargando;
-    FCargando = true;
-    FormHelpers::ScopeExit restore([this, loading] { FCargando = loading; });
-    cbRemision->Items().Clear();
     int chosen = -1;
     for (rem->First(); rem->Active() && !rem->Eof(); rem->Next()) {
         const QString doc = fieldText(rem, QStringLiteral("TipoDocId")) + QLatin1Char('-') +

@@ -98,6 +98,36 @@ TEST_F(ReturnLine, PendingRemissionLinesShowTheirBalanceAndChoosingOneCopiesItsP
     EXPECT_EQ(got, (QStringList{"Producto", "Factura", "Operacion=0"}));
 }
 
+// A product whose pending lines the server names none of lists none: the remission
+// lines of the product entered before are not offered for it.
+TEST_F(ReturnLine, AnotherProductListsOnlyItsOwnRemissionLines)
+{
+    replyLine({});
+    replyRemisiones();
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+        Reply()
+            .table(
+                QStringLiteral("result"), kReturnProductCols, {{70, "ACETAMINOFEN", "S", 8.0, "UND", "UND", 240.0, 1}})
+            .table(QStringLiteral("Precios"), {"CodigoLst:S10"}, {}));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProR"), lines(0, 0), [&](TfrmBase& f) {
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+        ASSERT_EQ(remisiones(f)->Items().Count(), 2);
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+            Reply()
+                .table(QStringLiteral("result"), kReturnProductCols, {{71, "JERINGA", "S", 0.0, "UND", "UND", 90.0, 1}})
+                .table(QStringLiteral("Precios"), {"CodigoLst:S10"}, {}));
+        reply(QStringLiteral("TInventar.getRemEntradas"), Reply());
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "7702"), "");
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getRemEntradas")),
+            (QStringList{"TipoDocId=", "Documento=0", "ProductoId=71", "TerceroId=55", "BodegaId=3"}));
+        EXPECT_EQ(remisiones(f)->Items().Count(), 0);
+        EXPECT_EQ(accept(f),
+            QString::fromUtf8("No se ha especificado el número de remisión para la cual hacer la devolución"));
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompraItem")).isEmpty());
+}
+
 TEST_F(ReturnLine, TheSaveChecksComeInOrder)
 {
     replyRemisiones();
