@@ -97,6 +97,10 @@ void PurchaseLineEditorBase::CargarUnidadesProducto(const QString& AInv, const Q
 TClientDataSet* PurchaseLineEditorBase::BuscarProducto(const QString& AText, const QString& ANotFound)
 {
     TClientDataSet* prod = dmLocal->tbProducto;
+    // Only what this reply names: never the product or price lists of the code before.
+    for (TClientDataSet* ds : {prod, dmLocal->tbPrecio})
+        if (ds->Active())
+            ds->EmptyDataSet();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("CodigoProd"), AText);

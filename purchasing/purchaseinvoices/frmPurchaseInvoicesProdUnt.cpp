@@ -627,6 +627,10 @@ void TfrmPurchaseInvoicesProd::validarProducto(const QString& AText)
         margen = money(prod, "UtlGrupo");
     dbUtilidad->setCurrencyValue(margen);
     FProductoCargado = true;
+    // The suggested sale prices are this product's: none of the product before remain
+    // when it has no price list to take them from.
+    for (const char* f : {"Precio", "Precio1", "Precio2", "PrecioIVA", "PrecioIVA1", "PrecioIVA2"})
+        setLine(QLatin1String(f), QVariant());
     CargarUnidadesProducto(text(prod, "UnidadInv"), text(prod, "UnidadAlt1"), text(prod, "UnidadAlt2"));
     VerificarPrecioRef();
     CargarPreciosVenta();

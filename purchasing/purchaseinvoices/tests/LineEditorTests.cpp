@@ -77,6 +77,31 @@ TEST_F(LineEditor, TheProductIsLookedUpInTheDocumentsWarehouseAndAnUnknownOneIsR
     });
 }
 
+// A product whose reply names no price lists carries none: the line takes neither the
+// price list nor the stored sale prices of the product entered before.
+TEST_F(LineEditor, AProductWithoutPriceListsKeepsNoneOfTheProductBefore)
+{
+    replyItem({item()});
+    replyProduct({}, {{"L1", 3, 500.0, 0.0, 0.0}});
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("0"), [&](TfrmBase& f) {
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+        EXPECT_EQ(field(f, "PrecioIdVta").toInt(), 3);
+        EXPECT_EQ(field(f, "Precio").toDouble(), 500.0);
+        QVariantList row;
+        const QVariantMap other{{"ProductoId", 71}, {"NombreProd", "JERINGA"}, {"DetalleInv", "S"},
+            {"UnidadInv", "UND"}, {"UnidadBar", "UND"}, {"PrecioCpra", 90.0}};
+        for (const QString& c : kProductCols)
+            row << other.value(c.section(QLatin1Char(':'), 0, 0));
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+            Reply().table(QStringLiteral("result"), kProductCols, {row}));
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "7702"), "");
+        EXPECT_EQ(field(f, "ProductoId").toInt(), 71);
+        EXPECT_EQ(field(f, "PrecioIdVta").toInt(), 0);
+        EXPECT_NE(field(f, "Precio").toDouble(), 500.0);
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 TEST_F(LineEditor, TheInventoryDetailDecidesWhatIsRequired)
 {
     const struct {
