@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace pitest {
 namespace {
@@ -79,6 +80,13 @@ protected:
         const size_t before = messages.entries().size();
         fd::clickButton(&f, QStringLiteral("btPago"));
         return messages.entries().size() > before ? messages.lastText() : QString();
+    }
+    // A double-click on a payment line, as the grid reports it to the form.
+    static void dblClickLine(GridView* g, int row)
+    {
+        focusCell(g, row, QStringLiteral("tvPagosValorPagMon"));
+        if (g->OnDblClick)
+            g->OnDblClick();
     }
     static QList<int> concepts(TfrmBase& f)
     {
@@ -259,6 +267,56 @@ TEST_F(Payment, TwoMethodsCloseTheDocumentWithTheTermAndTheOpenItem)
     EXPECT_TRUE(got.contains("Operacion=1"));
 }
 
+// A double-click brings a line back into the entry to be corrected; adding it again with
+// the same method and item replaces it, and Delete takes a line away.
+TEST_F(Payment, ALineIsCorrectedFromTheGridAndDeletedWithItsKey)
+{
+    reply(QStringLiteral("TInventar.LiquidarFacturaCompra"), (factura()));
+    replyForms();
+    reply(QStringLiteral("TContable.getDocumentoCartera"),
+        Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I"}, {{"CC", 7}}));
+    open(pay(), [&](TfrmBase& f) {
+        TClientDataSet* pagos = dataset(&f, QStringLiteral("tbPago"));
+        GridView* g = fd::find<GridView>(&f, QStringLiteral("tvPagos"));
+        choose(f, 2);
+        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbValorPago")), 300.0), "");
+        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbPlazo")), 30), "");
+        EXPECT_EQ(addPago(f), "");
+        choose(f, 3);
+        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("edDocumento")), "CC-7"), "");
+        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbValorPago")), 200.0), "");
+        EXPECT_EQ(addPago(f), "");
+        ASSERT_EQ(pagos->RecordCount(), 2);
+        EXPECT_EQ(label(f, "lbSaldo"), "500.00");
+
+        // The open item's line comes back whole.
+        dblClickLine(g, 1);
+        EXPECT_EQ(methods(f)->editValue().toString(), "3");
+        EXPECT_EQ(fd::find<TextEdit>(&f, QStringLiteral("edDocumento"))->Text(), "CC-7");
+        EXPECT_EQ(fd::find<CalcEdit>(&f, QStringLiteral("dbValorPago"))->Value(), 200.0);
+        // The credit's: its term from the due date, then corrected in place.
+        dblClickLine(g, 0);
+        EXPECT_EQ(methods(f)->editValue().toString(), "2");
+        EXPECT_EQ(fd::find<CalcEdit>(&f, QStringLiteral("dbPlazo"))->Value(), 30.0);
+        EXPECT_EQ(fd::find<CalcEdit>(&f, QStringLiteral("dbValorPago"))->Value(), 300.0);
+        EXPECT_TRUE(fd::find<TextEdit>(&f, QStringLiteral("edDocumento"))->Text().isEmpty());
+        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbValorPago")), 450.0), "");
+        EXPECT_EQ(addPago(f), "");
+        ASSERT_EQ(pagos->RecordCount(), 2);
+        EXPECT_EQ(label(f, "lbSaldo"), "350.00");
+
+        // Delete takes the focused line away and the balance is proposed again.
+        focusCell(g, 1);
+        QTest::keyClick(g, Qt::Key_Delete);
+        ASSERT_EQ(pagos->RecordCount(), 1);
+        EXPECT_EQ(pagos->FieldByName(QStringLiteral("FormaPagId"))->AsInteger(), 2);
+        EXPECT_EQ(label(f, "lbSaldo"), "550.00");
+        EXPECT_EQ(fd::find<CalcEdit>(&f, QStringLiteral("dbValorPago"))->Value(), 550.0);
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.CerrarFacturaCompra")).isEmpty());
+}
+
 TEST_F(Payment, ABalanceOfATenThousandthKeepsTheClosingDisabled)
 {
     reply(QStringLiteral("TInventar.LiquidarFacturaCompra"), (factura({{"TotalPagMon", 1000.0001}})));
@@ -315,7 +373,7 @@ TEST_F(Payment, WithoutTheModifyOperationTheStoredLinesAreOnlyShown)
         EXPECT_FALSE(action(&f, QStringLiteral("acAceptar"))->isEnabled());
         EXPECT_EQ(label(f, "lbSaldo"), "0.00");
         GridView* g = fd::find<GridView>(&f, QStringLiteral("tvPagos"));
-        dblClickCell(g, 0, QStringLiteral("tvPagosValorPagMon"));
+        dblClickLine(g, 0);
         EXPECT_NE(fd::find<CalcEdit>(&f, QStringLiteral("dbValorPago"))->Value(), 1000.0);
         EXPECT_EQ(dataset(&f, QStringLiteral("tbPago"))->RecordCount(), 1);
         fd::clickButton(&f, QStringLiteral("btCancelar"));
