@@ -231,6 +231,9 @@ void TfrmPurchaseInvoicesRemE::remisionTicked()
     FormHelpers::ScopeExit enable([this] { tbProdSel->EnableControls(); });
     if (fieldText(tbRemisiones, QStringLiteral("Selected")) == QLatin1String("S")) {
         TClientDataSet* lineas = dmLocal->tbTrabajo;
+        // Only the lines this reply names: never those of the document ticked before.
+        if (lineas->Active())
+            lineas->EmptyDataSet();
         try {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProdPendientexRemEntrada"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("TipoDocId"), tipo);

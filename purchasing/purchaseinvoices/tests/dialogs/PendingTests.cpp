@@ -147,6 +147,25 @@ TEST_F(Pending, ADocumentWhoseLinesCouldNotBeReadStaysUnticked)
     });
 }
 
+// A document whose reply names no pending lines adds none: the lines of the document
+// ticked before (read into the same scratch table) are not gathered a second time.
+TEST_F(Pending, ADocumentWithoutPendingLinesAddsNone)
+{
+    replyPending();
+    runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines("RE"), [&](TfrmBase& f) {
+        TClientDataSet* sel = dataset(&f, QStringLiteral("tbProdSel"));
+        ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+        ASSERT_EQ(sel->RecordCount(), 2);
+        reply(QStringLiteral("TInventar.getProdPendientexRemEntrada"), Reply());
+        ASSERT_TRUE(tick(f, "tvRemisiones", 1, "Selected"));
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProdPendientexRemEntrada")),
+            (QStringList{"TipoDocId=RE1", "Documento=8"}));
+        EXPECT_EQ(sel->RecordCount(), 2);
+        EXPECT_EQ(footer(f), "1,500.00");
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 // A reply that names no refused rows refuses none: the lines gathered last (read into
 // the same scratch table) are neither reported nor handed back as errors.
 TEST_F(Pending, AReplyWithoutRefusedRowsReportsNone)
