@@ -374,6 +374,11 @@ void TfrmPurchaseInvoicesProd::bindEditors()
 
 void TfrmPurchaseInvoicesProd::bindValidations()
 {
+    // A check judges only what its own reply names, never the row of the check before.
+    const auto scratch = [this] {
+        if (dmLocal->tbTrabajo->Active())
+            dmLocal->tbTrabajo->EmptyDataSet();
+    };
     dbProductoId->OnValidate = [this](QVariant& v, QString& t, bool& e) {
         validating(t, e, [&] { validarProducto(v.toString().trimmed()); });
     };
@@ -408,12 +413,13 @@ void TfrmPurchaseInvoicesProd::bindValidations()
                                                          QStringLiteral(" especificado no es válido")}}},
                       env);
     }
-    dbProduceId->OnValidate = [this](QVariant& v, QString& t, bool& e) {
+    dbProduceId->OnValidate = [this, scratch](QVariant& v, QString& t, bool& e) {
         validating(t, e, [&] {
             setLine(QStringLiteral("ProduceId"), 0);
             const QString nit = v.toString().trimmed();
             if (nit.isEmpty())
                 return;
+            scratch();
             {
                 TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTerceroXNitXProd"), QStringLiteral("TInventar"));
                 call->AddParam(QStringLiteral("NumeroNit"), nit);
@@ -429,13 +435,14 @@ void TfrmPurchaseInvoicesProd::bindValidations()
                 setLine(QLatin1String(f), text(r, f));
         });
     };
-    dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) {
+    dbNumeroDoc->OnValidate = [this, scratch](QVariant& v, QString& t, bool& e) {
         validating(t, e, [&] {
             for (const char* f : {"OrdenProId", "TipoDocOp", "DocumentoOp"})
                 setLine(QLatin1String(f), QVariant());
             const QString orden = v.toString().trimmed();
             if (orden.isEmpty())
                 return;
+            scratch();
             {
                 TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getOrdenXTipoDoc"), QStringLiteral("TInventar"));
                 call->AddParam(QStringLiteral("TipoDocId"), DocKey::typePart(orden));

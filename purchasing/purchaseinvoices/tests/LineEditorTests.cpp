@@ -163,6 +163,42 @@ TEST_F(LineEditor, ProductionOrderAndCostCentreChecks)
     });
 }
 
+// A manufacturer or production order whose reply names none is refused: it is never
+// taken as the one checked before it (whose row the scratch table still holds).
+TEST_F(LineEditor, AManufacturerOrOrderTheServerNamesNoneOfIsRefused)
+{
+    const struct {
+        const char* box;
+        const char* method;
+        QStringList cols;
+        QVariantList row;
+        const char* first;
+        const char* second;
+        const char* idField;
+        int id;
+        const char* refusal;
+    } cases[] = {
+        {"dbProduceId", "TInventar.getTerceroXNitXProd",
+            {"TerceroId:I", "NombreTerc", "CodigoCUM", "Invima", "CodigoIUM"}, {30, "LAB UNO", "CUM1", "INV1", "IUM1"},
+            "860001", "860002", "ProduceId", 30, "El Número de Identificación especificado no es válido"},
+        {"dbNumeroDoc", "TInventar.getOrdenXTipoDoc", {"OrdenProId:I", "TipoDocId:S4", "Documento:I"}, {500, "OP", 12},
+            "OP-12", "OP-13", "OrdenProId", 500, "La Orden especificada no es una orden válida"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        replyItem({item({{"CostoProd", "S"}, {"TipoRegId", "M"}})});
+        reply(QLatin1String(c.method), Reply().table(QStringLiteral("result"), c.cols, {c.row}));
+        runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("1", "4"), [&](TfrmBase& f) {
+            EXPECT_EQ(enter(editor(f, c.box), c.first), "");
+            EXPECT_EQ(field(f, c.idField).toInt(), c.id);
+            reply(QLatin1String(c.method), Reply());
+            EXPECT_EQ(enter(editor(f, c.box), c.second), QString::fromUtf8(c.refusal));
+            EXPECT_NE(field(f, c.idField).toInt(), c.id);
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+    }
+}
+
 // A product, manufacturer, production order or cost centre refused when typed over the
 // line's own stays in its box while the line keeps the earlier ids: accepting checks it
 // again and stops, so the line is never saved for another product than the one shown.
