@@ -228,6 +228,10 @@ void TfrmPurchaseInvoicesFecE::notificarRechazo()
     TClientDataSet factura;
     factura.setObjectName(QStringLiteral("tbFactura"));
     CopyRecordCDS(list(), &factura, true);
+    // The supplier only from this reply: the scratch table still holds the invoice's row
+    // the rejection put back.
+    if (d->tbTrabajo->Active())
+        d->tbTrabajo->EmptyDataSet();
     TTCPClientCall call(connection(), QStringLiteral("getTerceroXNit"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("NumeroNit"), text(QStringLiteral("NumeroNitVen")));
     call->getDataSet(d->tbTrabajo, nullptr, QStringLiteral("result"), true);

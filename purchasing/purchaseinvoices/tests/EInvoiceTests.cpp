@@ -220,11 +220,16 @@ TEST_F(ElectronicInvoices, ARejectionNeedsItsCauseAndMailsTheSupplierThatInvoice
     EXPECT_EQ(column(list, QStringLiteral("IndAnexo031")), (QStringList{"2", "0"}));
     EXPECT_EQ(messages.texts(), QStringList{"No se ha especificado la causal del Rechazo de la factura electrónica"});
 
-    // A failed mail, or no supplier to mail, leaves the rejection recorded and says so.
+    // A failed mail, or no supplier to mail (none found, or a reply naming none: never
+    // the rejected invoice's own row read just before), leaves the rejection recorded
+    // and says so.
     const struct {
         bool supplier;
         const char* shown;
-    } failures[] = {{true, "Server Error: No hay plantilla"}, {false, "No se encontró el proveedor para notificar el rechazo"}};
+        bool table = true;
+    } failures[]
+        = {{true, "Server Error: No hay plantilla"}, {false, "No se encontró el proveedor para notificar el rechazo"},
+            {false, "No se encontró el proveedor para notificar el rechazo", false}};
     for (const auto& c : failures) {
         SCOPED_TRACE(c.shown);
         replyRows({fec(answered)});
@@ -232,8 +237,9 @@ TEST_F(ElectronicInvoices, ARejectionNeedsItsCauseAndMailsTheSupplierThatInvoice
         select(again, {0});
         server.on(QStringLiteral("TConsole.NotificarXCorreo"), StandInReply::exception(QStringLiteral("No hay plantilla")));
         reply(QStringLiteral("TContable.getTerceroXNit"),
-              Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"},
-                            c.supplier ? QList<QVariantList>{{88, "DROGUERIA CENTRAL"}} : QList<QVariantList>{}));
+            c.table ? Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"},
+                c.supplier ? QList<QVariantList>{{88, "DROGUERIA CENTRAL"}} : QList<QVariantList>{})
+                    : Reply());
         const qsizetype before = calls(QStringLiteral("TConsole.NotificarXCorreo")).size();
         onModal(QStringLiteral("TfrmPurchaseInvoicesRech"), [&](TfrmBase& f) {
             FormHelpers::selectValue(fd::find<ImageComboBox>(&f, QStringLiteral("cbCausal")), QStringLiteral("04"));
