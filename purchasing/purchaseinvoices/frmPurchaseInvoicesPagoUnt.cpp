@@ -649,6 +649,10 @@ void TfrmPurchaseInvoicesPago::btPagarClick()
     if (FSaldoPago != Currency())
         RaiseException(dbFormaPago,
                        QStringLiteral("No es posible cerrar la factura. El valor pagado es diferente al total a pagar"));
+    // The closed record only from this reply: the scratch table still holds the
+    // liquidation or the open item checked last.
+    if (dmLocal->tbTrabajo->Active())
+        dmLocal->tbTrabajo->EmptyDataSet();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CerrarFacturaCompra"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);

@@ -267,6 +267,25 @@ TEST_F(Payment, TwoMethodsCloseTheDocumentWithTheTermAndTheOpenItem)
     EXPECT_TRUE(got.contains("Operacion=1"));
 }
 
+// A closing whose reply names no record hands back none: never the supplier's open item
+// checked before it, which would be copied over the opener's document.
+TEST_F(Payment, AClosingWithoutARecordHandsBackNoOtherRecord)
+{
+    reply(QStringLiteral("TInventar.LiquidarFacturaCompra"), (factura()));
+    replyForms();
+    reply(QStringLiteral("TContable.getDocumentoCartera"),
+        Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "Estado:S2"}, {{"CC", 7, "AC"}}));
+    reply(QStringLiteral("TInventar.CerrarFacturaCompra"), Reply());
+    const QStringList got = open(pay(), [&](TfrmBase& f) {
+        choose(f, 3);
+        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("edDocumento")), "CC-7"), "");
+        EXPECT_EQ(addPago(f), "");
+    });
+    EXPECT_EQ(calls(QStringLiteral("TInventar.CerrarFacturaCompra")).size(), 1);
+    EXPECT_TRUE(got.contains("Operacion=1"));
+    EXPECT_FALSE(returned.contains("Factura")) << s(returned.value("Factura").value("TipoDocId").toString());
+}
+
 // A double-click brings a line back into the entry to be corrected; adding it again with
 // the same method and item replaces it, and Delete takes a line away.
 TEST_F(Payment, ALineIsCorrectedFromTheGridAndDeletedWithItsKey)
