@@ -205,6 +205,14 @@ void TfrmPurchaseInvoicesRemE::doCreateForm(StringList& AParams)
         }
     if (!tbProdSel->Active())
         tbProdSel->CreateDataSet();
+    // Lines handed over already gathered start ticked, like every line added.
+    for (tbProdSel->First(); !tbProdSel->Eof(); tbProdSel->Next())
+        if (fieldText(tbProdSel, QStringLiteral("Seleccionado")).isEmpty()) {
+            tbProdSel->Edit();
+            setText(tbProdSel, "Seleccionado", QStringLiteral("S"));
+            tbProdSel->Post();
+        }
+    tbProdSel->First();
     tbRemisiones->First();
     dsRemisiones->SetDataSet(tbRemisiones);
     dsProdSel->SetDataSet(tbProdSel);

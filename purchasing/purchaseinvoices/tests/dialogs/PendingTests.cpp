@@ -147,6 +147,31 @@ TEST_F(Pending, ADocumentWhoseLinesCouldNotBeReadStaysUnticked)
     });
 }
 
+// Lines the server hands over already gathered when the dialog opens are ticked like
+// every line added, and name their document.
+TEST_F(Pending, LinesGatheredWhenOpeningStartTicked)
+{
+    replyPending();
+    reply(QStringLiteral("TInventar.getResimionesPendientesxCompra"),
+        Reply()
+            .table(QStringLiteral("result"), kRemCols, {{"RE1", 7, naive::dateTime(2024, 3, 1), "REMISION 7", 1500.0}})
+            .table(QStringLiteral("Productos"), kProdCols,
+                {{"RE1", 7, 1, "P01", "ACETAMINOFEN", "", 10.0, "UND", 100.0, "19", 1000.0, 0.0}}));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines("RE"), [&](TfrmBase& f) {
+        TClientDataSet* sel = dataset(&f, QStringLiteral("tbProdSel"));
+        ASSERT_EQ(sel->RecordCount(), 1);
+        sel->First();
+        EXPECT_EQ(sel->FieldByName(QStringLiteral("Seleccionado"))->AsString(), "S");
+        EXPECT_EQ(sel->FieldByName(QStringLiteral("Remision"))->AsString(), "RE1-7");
+        // Unticked it leaves the footer, ticked again it comes back, like any other line.
+        ASSERT_TRUE(tick(f, "tvProductos", 0, "Seleccionado"));
+        EXPECT_EQ(footer(f), "0.00");
+        ASSERT_TRUE(tick(f, "tvProductos", 0, "Seleccionado"));
+        EXPECT_EQ(footer(f), "1,000.00");
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 // A document whose reply names no pending lines adds none: the lines of the document
 // ticked before (read into the same scratch table) are not gathered a second time.
 TEST_F(Pending, ADocumentWithoutPendingLinesAddsNone)
