@@ -64,6 +64,10 @@ void PurchaseLineEditorBase::EnviarRegistro()
     TClientDataSet* r = dmLocal->tbRegistro;
     if (r->State() != dsBrowse)
         r->Post();
+    // The saved line only from this reply: the scratch table may hold a remission line
+    // or the last code checked.
+    if (dmLocal->tbTrabajo->Active())
+        dmLocal->tbTrabajo->EmptyDataSet();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarCompraItem"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("Registro"), r);

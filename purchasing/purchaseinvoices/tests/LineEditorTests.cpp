@@ -4,6 +4,7 @@
 // one by one, and a document that can no longer be changed.
 #include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -197,6 +198,22 @@ TEST_F(LineEditor, AManufacturerOrOrderTheServerNamesNoneOfIsRefused)
             fd::clickButton(&f, QStringLiteral("btCancelar"));
         });
     }
+}
+
+// A save whose reply names no line hands back none: never the remission line read
+// when the dialog opened, which the document would take for this one.
+TEST_F(LineEditor, ASaveWithoutTheSavedLineHandsBackNoOtherLine)
+{
+    replyItem({item({{"TipoDocAf", "RE1"}, {"DocumentoAf", 8}, {"ItemRe", 2}})});
+    reply(QStringLiteral("TInventar.ActualizarCompraItem"),
+        Reply().table(QStringLiteral("Factura"), kDocumentCols, {document()}));
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("1", "4"), [&](TfrmBase& f) {
+        EXPECT_TRUE(fd::find<QLabel>(&f, QStringLiteral("lbRemision"))->isVisibleTo(&f));
+        EXPECT_EQ(accept(f), "");
+    });
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarCompraItem")).size(), 1);
+    EXPECT_TRUE(got.contains("Operacion=1"));
+    EXPECT_FALSE(returned.contains("Producto"));
 }
 
 // A product, manufacturer, production order or cost centre refused when typed over the
