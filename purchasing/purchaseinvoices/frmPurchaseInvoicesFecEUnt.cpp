@@ -162,6 +162,9 @@ void TfrmPurchaseInvoicesFecE::acNuevoExecute()
         QStringLiteral("Cargar Factura Electrónica"), QString(), QStringLiteral("Documento XML (*.xml)|*.xml|Todos los Archivos (*.*)|*.*"));
     if (file.isEmpty())
         return;
+    // The new row only from this reply: the scratch table holds the last row put back.
+    if (dm()->tbTrabajo->Active())
+        dm()->tbTrabajo->EmptyDataSet();
     {
         TTCPClientCall call(connection(), QStringLiteral("ActualizarFacturaXML"), kInventar);
         // The file goes as it is, under its name alone: where it lies on this computer

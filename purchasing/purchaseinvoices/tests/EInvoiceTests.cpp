@@ -280,6 +280,23 @@ TEST_F(ElectronicInvoices, ANewInvoiceSendsItsFileUnderItsNameAloneAndAppendsThe
     EXPECT_EQ(docs(list)->RecordCount(), 2);
 }
 
+// A loaded file whose reply names no invoice adds no row: never a copy of the invoice
+// whose row the check of its events put back just before.
+TEST_F(ElectronicInvoices, ANewInvoiceTheServerNamesNoneOfAddsNoRow)
+{
+    replyRows({fec()});
+    TfrmBase* list = openFecE();
+    replyRow(QStringLiteral("TInventar.VerificarEventosDIAN"), {{"Descripcion", "VERIFICADA"}});
+    ASSERT_TRUE(run(list, QStringLiteral("acVerificar")));
+    StandInReply none = StandInReply::object(Reply());
+    none.askUploads = QStringList{QStringLiteral("Factura")};
+    server.on(QStringLiteral("TInventar.ActualizarFacturaXML"), none);
+    messages.answerFile(file(QStringLiteral("fv9.xml"), QByteArray("<xml/>")));
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaXML")).size(), 1);
+    EXPECT_EQ(docs(list)->RecordCount(), 1);
+}
+
 TEST_F(ElectronicInvoices, AFileAttachedComesBackOnTheRowAndRemovingOneIsAskedFirst)
 {
     replyRows({fec({{"AnexosId", 9}})});
