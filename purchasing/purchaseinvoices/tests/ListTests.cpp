@@ -207,6 +207,22 @@ TEST_F(PurchaseList, ReviveAndDeleteAskFirstDuplicateAppends)
     EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"16", "40"}));
 }
 
+// A duplicate the server names no document for adds no row: never a second copy of the
+// document whose row the revival put back just before.
+TEST_F(PurchaseList, ADuplicateTheServerNamesNoneOfAddsNoRow)
+{
+    replyList({doc({{"Estado", "AN"}})});
+    TfrmBase* list = openList();
+    select(list, {0});
+    reply(QStringLiteral("TInventar.DesAnularCompra"), Reply().table(QStringLiteral("result"), kDocsCols, {doc()}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acDesAnular")));
+    reply(QStringLiteral("TInventar.DuplicarFacturaCompra"), Reply());
+    ASSERT_TRUE(run(list, QStringLiteral("acCopiar")));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.DuplicarFacturaCompra")).size(), 1);
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), QStringList{"15"});
+}
+
 TEST_F(PurchaseList, ANewHeaderOpensItsDocumentAndEveryActionOpensItsFormWithItsLines)
 {
     replyList({doc({{"Estado", "CE"}})});
