@@ -10,6 +10,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class TTCPClient;
 class TdmPurchaseInvoices;
 
 class TfrmPurchaseInvoicesFecE : public DocumentListForm {
@@ -34,6 +37,8 @@ private:
     TdmPurchaseInvoices* dm() const;
     // The event's call on the focused invoice; its row comes back in place.
     void eventoCall(const QString& AEvento, const QString& ACausal = {}, const QString& ADescripcion = {});
+    // AMethod of "TInventar" on the focused invoice; its reply's row is put back in place.
+    void rowBack(const QString& AMethod, const std::function<void(TTCPClient&)>& AParams);
     // The supplier of the rejected invoice told by mail, with that invoice alone.
     void notificarRechazo();
 };

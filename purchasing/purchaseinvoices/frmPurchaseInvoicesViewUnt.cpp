@@ -63,6 +63,10 @@ DocumentListSpec TfrmPurchaseInvoicesView::table()
         return number(QStringLiteral("TipoFactId")) == 4 && (a == QLatin1String("FC") || (withReturns && a == QLatin1String("DC")));
     };
     const auto call = [this](const char* method) {
+        // The row only from this reply: the scratch table holds the last row put back,
+        // maybe another document's.
+        if (dm()->tbTrabajo->Active())
+            dm()->tbTrabajo->EmptyDataSet();
         rowCall(QStringLiteral("TInventar"), QLatin1String(method), [this](TTCPClient& c) { addTextKey(c); }, *dm()->tbTrabajo);
     };
     const auto keyed = [this](const char* cls, QStringList more, const QString& result) {

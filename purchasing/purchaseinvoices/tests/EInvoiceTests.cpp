@@ -280,6 +280,23 @@ TEST_F(ElectronicInvoices, ANewInvoiceSendsItsFileUnderItsNameAloneAndAppendsThe
     EXPECT_EQ(docs(list)->RecordCount(), 2);
 }
 
+// A call whose reply names no row leaves the focused invoice as it was: never a copy of
+// the invoice put back before it.
+TEST_F(ElectronicInvoices, AReplyWithoutItsRowLeavesTheInvoiceAsItWas)
+{
+    replyRows({fec(), fec({{"RegistroId", 6}, {"Documento", 77}, {"CUFE", "cufe-6"}})});
+    TfrmBase* list = openFecE();
+    select(list, {0});
+    replyRow(QStringLiteral("TInventar.VerificarEventosDIAN"), {{"Descripcion", "VERIFICADA"}});
+    ASSERT_TRUE(run(list, QStringLiteral("acVerificar")));
+    select(list, {1});
+    reply(QStringLiteral("TInventar.VerificarEventosDIAN"), Reply());
+    ASSERT_TRUE(run(list, QStringLiteral("acVerificar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.VerificarEventosDIAN")), QStringList{"CUFE=cufe-6"});
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"1234", "77"}));
+    EXPECT_EQ(column(list, QStringLiteral("RegistroId")), (QStringList{"5", "6"}));
+}
+
 // A loaded file whose reply names no invoice adds no row: never a copy of the invoice
 // whose row the check of its events put back just before.
 TEST_F(ElectronicInvoices, ANewInvoiceTheServerNamesNoneOfAddsNoRow)

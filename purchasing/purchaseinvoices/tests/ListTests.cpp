@@ -207,6 +207,24 @@ TEST_F(PurchaseList, ReviveAndDeleteAskFirstDuplicateAppends)
     EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"16", "40"}));
 }
 
+// A reopening whose reply names no record leaves the focused row as it was: never a
+// copy of the document the revival put back before it.
+TEST_F(PurchaseList, AReplyWithoutItsRecordLeavesTheRowAsItWas)
+{
+    replyList({doc({{"Estado", "AN"}}), doc({{"Documento", 16}, {"Estado", "CE"}})});
+    TfrmBase* list = openList(QStringLiteral("REMISIONENT"));
+    select(list, {0});
+    reply(QStringLiteral("TInventar.DesAnularCompra"), Reply().table(QStringLiteral("result"), kDocsCols, {doc()}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acDesAnular")));
+    select(list, {1});
+    reply(QStringLiteral("TInventar.AbrirRemEntrada"), Reply());
+    ASSERT_TRUE(run(list, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.AbrirRemEntrada")), (QStringList{"TipoDocId=FC1", "Documento=16"}));
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"15", "16"}));
+    EXPECT_EQ(column(list, QStringLiteral("Estado")), (QStringList{"AC", "CE"}));
+}
+
 // A duplicate the server names no document for adds no row: never a second copy of the
 // document whose row the revival put back just before.
 TEST_F(PurchaseList, ADuplicateTheServerNamesNoneOfAddsNoRow)
