@@ -208,7 +208,12 @@ DocumentListSpec TfrmPurchaseInvoicesView::table()
                         reload();
                     });
             }),
-            DocRow::adjuntar([this] { VoucherSteps::attachSupport(connection(), *list(), *dm()->tbTrabajo); }),
+            DocRow::adjuntar([this] {
+                // The row only from this reply, as for the other calls.
+                if (dm()->tbTrabajo->Active())
+                    dm()->tbTrabajo->EmptyDataSet();
+                VoucherSteps::attachSupport(connection(), *list(), *dm()->tbTrabajo);
+            }),
             {.name = "acConsumo",
                 .caption = "Generar Consumo Automático ",
                 .needs = Needs::Row,

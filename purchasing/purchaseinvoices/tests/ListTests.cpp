@@ -4,6 +4,7 @@
 // actions open with their lines.
 #include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
 
+#include <QFile>
 #include <QMenu>
 
 namespace pitest {
@@ -212,17 +213,36 @@ TEST_F(PurchaseList, ReviveAndDeleteAskFirstDuplicateAppends)
 TEST_F(PurchaseList, AReplyWithoutItsRecordLeavesTheRowAsItWas)
 {
     replyList({doc({{"Estado", "AN"}}), doc({{"Documento", 16}, {"Estado", "CE"}})});
-    TfrmBase* list = openList(QStringLiteral("REMISIONENT"));
-    select(list, {0});
-    reply(QStringLiteral("TInventar.DesAnularCompra"), Reply().table(QStringLiteral("result"), kDocsCols, {doc()}));
-    messages.answerDialog(mrYes);
-    ASSERT_TRUE(run(list, QStringLiteral("acDesAnular")));
-    select(list, {1});
+    const QString path = folder.filePath(QStringLiteral("soporte.pdf"));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF");
+    pdf.close();
+    StandInReply none = StandInReply::object(Reply());
+    none.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TContable.ActualizarSoporteDocumento"), none);
     reply(QStringLiteral("TInventar.AbrirRemEntrada"), Reply());
-    ASSERT_TRUE(run(list, QStringLiteral("acContabilizar")));
-    EXPECT_EQ(lastParams(QStringLiteral("TInventar.AbrirRemEntrada")), (QStringList{"TipoDocId=FC1", "Documento=16"}));
-    EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"15", "16"}));
-    EXPECT_EQ(column(list, QStringLiteral("Estado")), (QStringList{"AC", "CE"}));
+    const struct {
+        const char* action;
+        const char* method;
+    } cases[]
+        = {{"acContabilizar", "TInventar.AbrirRemEntrada"}, {"acAdjuntar", "TContable.ActualizarSoporteDocumento"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        TfrmBase* list = openList(QStringLiteral("REMISIONENT"));
+        select(list, {0});
+        reply(QStringLiteral("TInventar.DesAnularCompra"), Reply().table(QStringLiteral("result"), kDocsCols, {doc()}));
+        messages.answerDialog(mrYes);
+        ASSERT_TRUE(run(list, QStringLiteral("acDesAnular")));
+        select(list, {1});
+        messages.answerFile(path);
+        const qsizetype before = calls(QLatin1String(c.method)).size();
+        ASSERT_TRUE(run(list, QLatin1String(c.action)));
+        ASSERT_EQ(calls(QLatin1String(c.method)).size(), before + 1);
+        EXPECT_EQ(calls(QLatin1String(c.method)).last().param(QStringLiteral("Documento")), QStringLiteral("16"));
+        EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"15", "16"}));
+        EXPECT_EQ(column(list, QStringLiteral("Estado")), (QStringList{"AC", "CE"}));
+    }
 }
 
 // A duplicate the server names no document for adds no row: never a second copy of the
