@@ -67,80 +67,70 @@ DocumentListSpec TfrmPurchaseInvoicesFecE::table()
         .barTitle = "Menú Principal",
         .mergeBar = true,
         .actions = {nuevo,
-            {.name = "acRecibidoFE",
-                .caption = "Recibido de la Factura Electrónica",
-                .needs = Needs::Row,
-                .when = [empty] { return empty("Response030"); },
-                .run = [this] { notificarEvento(QStringLiteral("030")); }},
-            {.name = "acRecibidoBS",
-                .caption = "Recibido de Bienes / Servicios",
-                .needs = Needs::Row,
-                .when = [empty] { return empty("Response032"); },
-                .run = [this] { notificarEvento(QStringLiteral("032")); }},
-            {.name = "acAceptar",
-                .caption = "Aceptar la Factura Electrónica",
-                .hint = "Aceptar Factura",
-                .needs = Needs::Row,
-                .when = decidible,
-                .run = [this] { notificarEvento(QStringLiteral("033")); }},
-            {.name = "acRechazar",
-                .caption = "Rechazar la Factura Electrónica",
-                .needs = Needs::Row,
-                .when = decidible,
-                .run = [this] { acRechazarExecute(); }},
-            {.name = "acVerificar",
-                .caption = "Verificar Estados de la Factura",
-                .needs = Needs::Row,
-                .run =
-                    [this] {
-                        rowBack(QStringLiteral("VerificarEventosDIAN"), [this](TTCPClient& c) {
-                            c.AddParam(QStringLiteral("CUFE"), text(QStringLiteral("CUFE")));
-                        });
-                    }},
-            // What the files' "Adjuntar Archivo" runs.
-            {.name = "acAdjuntar",
-                .caption = "Adjuntar Archivo",
-                .needs = Needs::Row,
-                .run = [this] { acNuevoArcExecute(); }}},
-        .items = {button("acBuscar"), button("acNuevo"), separator(),
-            menu("mnFacturaE", "Factura E.",
-                {"acRecibidoFE", "acRecibidoBS", "acAceptar", "-", "acRechazar", "-", "acVerificar"}, "xml"),
-            separator(), menu("mnHerramientas", "Herramientas", {"acExcel"}, "tools")},
+                    {.name = "acRecibidoFE",
+                     .caption = "Recibido de la Factura Electrónica",
+                     .needs = Needs::Row,
+                     .when = [empty] { return empty("Response030"); },
+                     .run = [this] { notificarEvento(QStringLiteral("030")); }},
+                    {.name = "acRecibidoBS",
+                     .caption = "Recibido de Bienes / Servicios",
+                     .needs = Needs::Row,
+                     .when = [empty] { return empty("Response032"); },
+                     .run = [this] { notificarEvento(QStringLiteral("032")); }},
+                    {.name = "acAceptar",
+                     .caption = "Aceptar la Factura Electrónica",
+                     .hint = "Aceptar Factura",
+                     .needs = Needs::Row,
+                     .when = decidible,
+                     .run = [this] { notificarEvento(QStringLiteral("033")); }},
+                    {.name = "acRechazar",
+                     .caption = "Rechazar la Factura Electrónica",
+                     .needs = Needs::Row,
+                     .when = decidible,
+                     .run = [this] { acRechazarExecute(); }},
+                    {.name = "acVerificar",
+                     .caption = "Verificar Estados de la Factura",
+                     .needs = Needs::Row,
+                     .run = [this] {
+                         rowBack(QStringLiteral("VerificarEventosDIAN"),
+                                 [this](TTCPClient& c) { c.AddParam(QStringLiteral("CUFE"), text(QStringLiteral("CUFE"))); });
+                     }},
+                    // What the files' "Adjuntar Archivo" runs.
+                    {.name = "acAdjuntar", .caption = "Adjuntar Archivo", .needs = Needs::Row, .run = [this] { acNuevoArcExecute(); }}},
+        .items = {button("acBuscar"),
+                  button("acNuevo"),
+                  separator(),
+                  menu("mnFacturaE", "Factura E.",
+                       {"acRecibidoFE", "acRecibidoBS", "acAceptar", "-", "acRechazar", "-", "acVerificar"}, "xml"),
+                  separator(),
+                  menu("mnHerramientas", "Herramientas", {"acExcel"}, "tools")},
         // The tax authority's events are legal acts: users who may not change the
         // invoices send none of them.
         .gates = {{"MOD", {"acNuevo", "acAceptar", "acRechazar", "acRecibidoFE", "acRecibidoBS"}}},
         .columns = {{.field = "TipoDocId", .caption = "Tipo", .align = Qt::AlignRight | Qt::AlignVCenter},
-            {.field = "Documento", .caption = "Factura"}, {.field = "IndAnexo", .caption = " "},
-            {.field = "FechaDoc", .caption = "Fecha", .format = "dd/mm/yyyy", .align = Qt::AlignCenter},
-            {.field = "NumeroNitVen", .caption = "Proveedor"},
-            {.field = "NombreTercVen", .caption = "Nombre del Proveedor"},
-            {.field = "IndAnexo030",
-                .caption = " ",
-                .width = 24,
-                .imageMap = {{"1", "tick"}},
-                .align = Qt::AlignCenter},
-            {.field = "IndAnexo032",
-                .caption = " ",
-                .width = 24,
-                .imageMap = {{"1", "tick"}},
-                .align = Qt::AlignCenter},
-            {.field = "IndAnexo031",
-                .caption = " ",
-                .width = 24,
-                .imageMap = {{"1", "tick"}, {"2", "delete"}},
-                .align = Qt::AlignCenter},
-            {.field = "SubTotal", .caption = "Sub Total", .format = kTotalFormat},
-            {.field = "TotalIva", .caption = "I.V.A.", .format = kTotalFormat},
-            {.field = "TotalFac", .caption = "Total Factura", .format = kTotalFormat},
-            {.field = "MonedaId", .caption = "Mon", .align = Qt::AlignCenter},
-            {.field = "Descripcion", .caption = "Descripción"}},
+                    {.field = "Documento", .caption = "Factura"},
+                    {.field = "IndAnexo", .caption = " "},
+                    {.field = "FechaDoc", .caption = "Fecha", .format = "dd/mm/yyyy", .align = Qt::AlignCenter},
+                    {.field = "NumeroNitVen", .caption = "Proveedor"},
+                    {.field = "NombreTercVen", .caption = "Nombre del Proveedor"},
+                    {.field = "IndAnexo030", .caption = " ", .width = 24, .imageMap = {{"1", "tick"}}, .align = Qt::AlignCenter},
+                    {.field = "IndAnexo032", .caption = " ", .width = 24, .imageMap = {{"1", "tick"}}, .align = Qt::AlignCenter},
+                    {.field = "IndAnexo031", .caption = " ", .width = 24, .imageMap = {{"1", "tick"}, {"2", "delete"}},
+                     .align = Qt::AlignCenter},
+                    {.field = "SubTotal", .caption = "Sub Total", .format = kTotalFormat},
+                    {.field = "TotalIva", .caption = "I.V.A.", .format = kTotalFormat},
+                    {.field = "TotalFac", .caption = "Total Factura", .format = kTotalFormat},
+                    {.field = "MonedaId", .caption = "Mon", .align = Qt::AlignCenter},
+                    {.field = "Descripcion", .caption = "Descripción"}},
         .files = DocumentFiles::Pane,
         .mark = "IndAnexo",
         .fileColumns = {{.objectName = "tvArchivosTipoArc", .width = 40},
-            {.field = "NombreArc", .caption = "Nombre del Archivo"}, {.field = "Descripcion", .caption = "Descripción"},
-            {.field = "ClasificaId", .caption = "Clasificación"}, {.field = "NombreUsr", .caption = "Cargado por"},
-            {.field = "FechaIng", .caption = "Fecha Cargue", .format = "dd/mm/yyyy hh:nn"},
-            {.field = "Tamano", .caption = "Tamaño", .format = "#,##0"}},
+                        {.field = "NombreArc", .caption = "Nombre del Archivo"},
+                        {.field = "Descripcion", .caption = "Descripción"},
+                        {.field = "ClasificaId", .caption = "Clasificación"},
+                        {.field = "NombreUsr", .caption = "Cargado por"},
+                        {.field = "FechaIng", .caption = "Fecha Cargue", .format = "dd/mm/yyyy hh:nn"},
+                        {.field = "Tamano", .caption = "Tamaño", .format = "#,##0"}},
         .filesLibrary = "SUPPORTREQUESTS.BPL",
         .search = "TfrmPurchaseInvoicesFecF",
         .excel = "FacturasElectronicas",
@@ -188,14 +178,15 @@ void TfrmPurchaseInvoicesFecE::acNuevoExecute()
 
 void TfrmPurchaseInvoicesFecE::eventoCall(const QString& AEvento, const QString& ACausal, const QString& ADescripcion)
 {
-    rowBack(kNotificar, [&](TTCPClient& c) {
-        c.AddParam(QStringLiteral("RegistroId"), int64_t(number(QStringLiteral("RegistroId"))));
-        c.AddParam(QStringLiteral("Evento"), AEvento);
-        if (AEvento == QLatin1String("031")) {
-            c.AddParam(QStringLiteral("Causal"), ACausal);
-            c.AddParam(QStringLiteral("Descripcion"), ADescripcion);
-        }
-    });
+    rowBack(kNotificar,
+            [&](TTCPClient& c) {
+                c.AddParam(QStringLiteral("RegistroId"), int64_t(number(QStringLiteral("RegistroId"))));
+                c.AddParam(QStringLiteral("Evento"), AEvento);
+                if (AEvento == QLatin1String("031")) {
+                    c.AddParam(QStringLiteral("Causal"), ACausal);
+                    c.AddParam(QStringLiteral("Descripcion"), ADescripcion);
+                }
+            });
 }
 
 void TfrmPurchaseInvoicesFecE::rowBack(const QString& AMethod, const std::function<void(TTCPClient&)>& AParams)
@@ -274,10 +265,11 @@ void TfrmPurchaseInvoicesFecE::acNuevoArcExecute()
         return;
     std::unique_ptr<ServerFiles::AttachedFile> archivo;
     // The panel's list of files is not read again: it shows the new file next time.
-    rowBack(QStringLiteral("ActualizarSoporteXML"), [&](TTCPClient& c) {
-        c.AddParam(QStringLiteral("RegistroId"), int64_t(number(QStringLiteral("RegistroId"))));
-        archivo = ServerFiles::attachFile(c, file);
-    });
+    rowBack(QStringLiteral("ActualizarSoporteXML"),
+            [&](TTCPClient& c) {
+                c.AddParam(QStringLiteral("RegistroId"), int64_t(number(QStringLiteral("RegistroId"))));
+                archivo = ServerFiles::attachFile(c, file);
+            });
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesFecE);

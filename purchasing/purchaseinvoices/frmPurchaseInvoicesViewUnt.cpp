@@ -95,174 +95,176 @@ DocumentListSpec TfrmPurchaseInvoicesView::table()
         .bar = "tbFacturas",
         .barTitle = "Compras",
         .mergeBar = true,
-        .actions = {DocRow::nuevo([header] { header(0); }),
-            {.name = "acCopiar",
-                .caption = "Duplicar Compra",
-                .keys = {Qt::CTRL | Qt::Key_Insert},
-                .needs = Needs::Row,
-                .run =
-                    [this] {
-                        // The copy only from this reply: the scratch table holds the last row put back.
-                        if (dm()->tbTrabajo->Active())
-                            dm()->tbTrabajo->EmptyDataSet();
-                        {
-                            TTCPClientCall dup(
-                                connection(), QStringLiteral("DuplicarFacturaCompra"), QStringLiteral("TInventar"));
-                            addTextKey(dup.client());
-                            dup->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
-                        }
-                        appendRows(dm()->tbTrabajo);
-                    }},
-            {.name = "acImportarFE",
-                .caption = "Factura Electrónica",
-                .image = "xml",
-                .run = [this] { acImportarFEExecute(); }},
-            DocRow::editar([header] { header(1); }), DocRow::anular([header] { header(3); }, true, "Anular la Factura"),
-            DocRow::anularDoc("Anular Factura", [header] { header(3); }),
-            DocRow::eliminar("Eliminar Factura", [this] { removeDocument(); }), DocRow::desAnular([this, call] {
-                if (MessageDlg(VoucherSteps::reviveQuestion(documentText()), mtWarning, mbYesNo, mbNo) == mrYes)
-                    call("DesAnularCompra");
-            }),
-            DocRow::detalle(
-                "Detalle Factura", [this] { openDetail(); }, "Detalle de la Factura"),
-            // Invoices and returns close through the payment form.
-            close("acAsentar", "Cerrar Factura",
-                [keyed] { keyed("TfrmPurchaseInvoicesPago", {"Operacion=1"}, kFactura); }),
-            reopen("acDesAsentar", "Abrir Factura", [call] { call("AbrirFacturaCompra"); }),
-            close("acCerrar", "Cerrar Remisión", [call] { call("CerrarRemEntrada"); }),
-            reopen("acAbrir", "Abrir Remisión", [call] { call("AbrirRemEntrada"); }),
-            close("acCerrarOrd", "Cerrar Orden", [call] { call("CerrarOrdenCompra"); }),
-            reopen("acAbrirOrd", "Abrir Orden", [call] { call("AbrirOrdenCompra"); }),
-            {.name = "acImprimir",
-                .caption = "Imprimir Factura de Compra",
-                .image = "print",
-                .keys = {Qt::CTRL | Qt::Key_P},
-                .needs = Needs::Row,
-                .states = {"CE", "AN"},
-                .run = [this] { print({QStringLiteral("Alcance=") + FAlcance}); }},
-            {.name = "acRecepcion",
-                .caption = "Recepción Técnica de Medicamentos ",
-                .needs = Needs::Row,
-                .states = {"CE"},
-                .when = [this] { return FAlcance == QLatin1String("FC"); },
-                .run =
-                    [this] {
-                        print({QStringLiteral("Alcance=") + FAlcance, QStringLiteral("AlcanceImp=RT")});
-                    }},
-            // The tax authority's steps act on every selected document (their states
-            // checked when they run); the focused row decides whether they are offered.
-            {.name = "acPresentar",
-                .caption = "Presentar el Documento",
-                .needs = Needs::Rows,
-                .states = {"CE"},
-                .when = [response, soporte] { return response().isEmpty() && soporte(true); },
-                .run = [this] { documentosAction(QStringLiteral("PresentarDocumentosDIAN")); }},
-            {.name = "acVerificarDIAN",
-                .caption = "Verificar Estado del Documento",
-                .needs = Needs::Rows,
-                .states = {"CE"},
-                .when = [response] { return response() == QLatin1String("150") || response() == QLatin1String("200"); },
-                .run = [this] { documentosAction(QStringLiteral("VerificarDocumentosDIAN")); }},
-            {.name = "acFirmarDIAN",
-                .caption = "Firmar el Documento",
-                .needs = Needs::Rows,
-                .states = {"CE"},
-                .when =
-                    [response, soporte] {
-                        const QString r = response();
-                        return (r.isEmpty() || r == QLatin1String("100") || r == QLatin1String("150"))
-                            && soporte(false);
-                    },
-                .run = [this] { documentosAction(QStringLiteral("FirmarDocumentoSoporte")); }},
-            {.name = "acEnviarDIAN",
-                .caption = "Presentar el Documento",
-                .needs = Needs::Rows,
-                .states = {"CE"},
-                .when = [response] { return response() == QLatin1String("100"); },
-                .run = [this] { documentosAction(QStringLiteral("EnviarDocumentoSoporteDIAN")); }},
-            {.name = "acPago",
-                .caption = "Ver Forma de Pago",
-                .image = "value",
-                .keys = {Qt::Key_F8},
-                .needs = Needs::Row,
-                .states = {"CE"},
-                .run = [keyed] { keyed("TfrmPurchaseInvoicesPago", {}, {}); }},
-            {.name = "acDescuento",
-                .caption = "Aplicar Descuento",
-                .needs = Needs::Row,
-                .states = {"AC"},
-                .run =
-                    [this, keyed] {
-                        if (FPermisoDesc) // without "DTO" the discount does nothing
-                            keyed("TfrmPurchaseInvoicesDPrc", {QStringLiteral("Alcance=") + FAlcance}, kFactura);
-                    }},
-            {.name = "acEtiqueta",
-                .caption = "Imprimir Etiquetas",
-                .needs = Needs::Row,
-                .run = [keyed] { keyed("TfrmPurchaseInvoicesIBar", {}, {}); }},
-            DocRow::numero([this] {
-                StringList p = keyLines();
-                FormHelpers::showModalForm(*this, QStringLiteral("ACCOUNTINGVOUCHERS.BPL"),
-                    QStringLiteral("TfrmAccountingVouchersCNum"), p, [this](StringList& r) {
-                        LoadParamsDataSet(r, dm()->tbParams);
-                        reload();
-                    });
-            }),
-            DocRow::adjuntar([this] {
-                // The row only from this reply, as for the other calls.
-                if (dm()->tbTrabajo->Active())
-                    dm()->tbTrabajo->EmptyDataSet();
-                VoucherSteps::attachSupport(connection(), *list(), *dm()->tbTrabajo);
-            }),
-            {.name = "acConsumo",
-                .caption = "Generar Consumo Automático ",
-                .needs = Needs::Row,
-                .states = {"CE"},
-                .when = [this] { return FAlcance == QLatin1String("FC"); },
-                .run =
-                    [this] {
-                        StringList p = keyLines();
-                        p.add(QStringLiteral("Operacion=0"));
-                        openModal(
-                            QStringLiteral("TfrmStockMovementsEdit"), p, {}, QStringLiteral("STOCKMOVEMENTS.BPL"));
-                    }}},
+        .actions =
+            {DocRow::nuevo([header] { header(0); }),
+             {.name = "acCopiar",
+              .caption = "Duplicar Compra",
+              .keys = {Qt::CTRL | Qt::Key_Insert},
+              .needs = Needs::Row,
+              .run = [this] {
+                  // The copy only from this reply: the scratch table holds the last row put back.
+                  if (dm()->tbTrabajo->Active())
+                      dm()->tbTrabajo->EmptyDataSet();
+                  {
+                      TTCPClientCall dup(connection(), QStringLiteral("DuplicarFacturaCompra"), QStringLiteral("TInventar"));
+                      addTextKey(dup.client());
+                      dup->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
+                  }
+                  appendRows(dm()->tbTrabajo);
+              }},
+             {.name = "acImportarFE", .caption = "Factura Electrónica", .image = "xml", .run = [this] { acImportarFEExecute(); }},
+             DocRow::editar([header] { header(1); }),
+             DocRow::anular([header] { header(3); }, true, "Anular la Factura"),
+             DocRow::anularDoc("Anular Factura", [header] { header(3); }),
+             DocRow::eliminar("Eliminar Factura", [this] { removeDocument(); }),
+             DocRow::desAnular([this, call] {
+                 if (MessageDlg(VoucherSteps::reviveQuestion(documentText()), mtWarning, mbYesNo, mbNo) == mrYes)
+                     call("DesAnularCompra");
+             }),
+             DocRow::detalle("Detalle Factura", [this] { openDetail(); }, "Detalle de la Factura"),
+             // Invoices and returns close through the payment form.
+             close("acAsentar", "Cerrar Factura", [keyed] { keyed("TfrmPurchaseInvoicesPago", {"Operacion=1"}, kFactura); }),
+             reopen("acDesAsentar", "Abrir Factura", [call] { call("AbrirFacturaCompra"); }),
+             close("acCerrar", "Cerrar Remisión", [call] { call("CerrarRemEntrada"); }),
+             reopen("acAbrir", "Abrir Remisión", [call] { call("AbrirRemEntrada"); }),
+             close("acCerrarOrd", "Cerrar Orden", [call] { call("CerrarOrdenCompra"); }),
+             reopen("acAbrirOrd", "Abrir Orden", [call] { call("AbrirOrdenCompra"); }),
+             {.name = "acImprimir",
+              .caption = "Imprimir Factura de Compra",
+              .image = "print",
+              .keys = {Qt::CTRL | Qt::Key_P},
+              .needs = Needs::Row,
+              .states = {"CE", "AN"},
+              .run = [this] { print({QStringLiteral("Alcance=") + FAlcance}); }},
+             {.name = "acRecepcion",
+              .caption = "Recepción Técnica de Medicamentos ",
+              .needs = Needs::Row,
+              .states = {"CE"},
+              .when = [this] { return FAlcance == QLatin1String("FC"); },
+              .run = [this] { print({QStringLiteral("Alcance=") + FAlcance, QStringLiteral("AlcanceImp=RT")}); }},
+             // The tax authority's steps act on every selected document (their states
+             // checked when they run); the focused row decides whether they are offered.
+             {.name = "acPresentar",
+              .caption = "Presentar el Documento",
+              .needs = Needs::Rows,
+              .states = {"CE"},
+              .when = [response, soporte] { return response().isEmpty() && soporte(true); },
+              .run = [this] { documentosAction(QStringLiteral("PresentarDocumentosDIAN")); }},
+             {.name = "acVerificarDIAN",
+              .caption = "Verificar Estado del Documento",
+              .needs = Needs::Rows,
+              .states = {"CE"},
+              .when = [response] { return response() == QLatin1String("150") || response() == QLatin1String("200"); },
+              .run = [this] { documentosAction(QStringLiteral("VerificarDocumentosDIAN")); }},
+             {.name = "acFirmarDIAN",
+              .caption = "Firmar el Documento",
+              .needs = Needs::Rows,
+              .states = {"CE"},
+              .when = [response, soporte] {
+                  const QString r = response();
+                  return (r.isEmpty() || r == QLatin1String("100") || r == QLatin1String("150")) && soporte(false);
+              },
+              .run = [this] { documentosAction(QStringLiteral("FirmarDocumentoSoporte")); }},
+             {.name = "acEnviarDIAN",
+              .caption = "Presentar el Documento",
+              .needs = Needs::Rows,
+              .states = {"CE"},
+              .when = [response] { return response() == QLatin1String("100"); },
+              .run = [this] { documentosAction(QStringLiteral("EnviarDocumentoSoporteDIAN")); }},
+             {.name = "acPago",
+              .caption = "Ver Forma de Pago",
+              .image = "value",
+              .keys = {Qt::Key_F8},
+              .needs = Needs::Row,
+              .states = {"CE"},
+              .run = [keyed] { keyed("TfrmPurchaseInvoicesPago", {}, {}); }},
+             {.name = "acDescuento",
+              .caption = "Aplicar Descuento",
+              .needs = Needs::Row,
+              .states = {"AC"},
+              .run = [this, keyed] {
+                  if (FPermisoDesc)   // without "DTO" the discount does nothing
+                      keyed("TfrmPurchaseInvoicesDPrc", {QStringLiteral("Alcance=") + FAlcance}, kFactura);
+              }},
+             {.name = "acEtiqueta", .caption = "Imprimir Etiquetas", .needs = Needs::Row,
+              .run = [keyed] { keyed("TfrmPurchaseInvoicesIBar", {}, {}); }},
+             DocRow::numero([this] {
+                 StringList p = keyLines();
+                 FormHelpers::showModalForm(*this, QStringLiteral("ACCOUNTINGVOUCHERS.BPL"), QStringLiteral("TfrmAccountingVouchersCNum"),
+                                            p, [this](StringList& r) {
+                                                LoadParamsDataSet(r, dm()->tbParams);
+                                                reload();
+                                            });
+             }),
+             DocRow::adjuntar([this] {
+                 // The row only from this reply, as for the other calls.
+                 if (dm()->tbTrabajo->Active())
+                     dm()->tbTrabajo->EmptyDataSet();
+                 VoucherSteps::attachSupport(connection(), *list(), *dm()->tbTrabajo);
+             }),
+             {.name = "acConsumo",
+              .caption = "Generar Consumo Automático ",
+              .needs = Needs::Row,
+              .states = {"CE"},
+              .when = [this] { return FAlcance == QLatin1String("FC"); },
+              .run = [this] {
+                  StringList p = keyLines();
+                  p.add(QStringLiteral("Operacion=0"));
+                  openModal(QStringLiteral("TfrmStockMovementsEdit"), p, {}, QStringLiteral("STOCKMOVEMENTS.BPL"));
+              }}},
         // The scope chooses the two steps the button stands for (afterCreate).
         .toggles = {{.name = "acContabilizar"}},
-        .items = {separator(), button("acBuscar"), button("acNuevo", {"acCopiar", "acImportarFE"}, "mnNuevo"),
-            button("acEditar"), separator(), button("acDetalle"), button("acContabilizar"), separator(),
-            button("acAnular", {"acAnularDoc", "acEliminar"}), separator(), button("acDesAnular"),
-            menu("mnImprimir", "Imprimir", {"acImprimir", "acRecepcion"}, "print", "acImprimirMenu"), separator(),
-            menu("mnSoporte", "D.Soporte", {"acPresentar", "acVerificarDIAN"}), separator(),
-            menu("mnHerramientas", "Herramientas",
-                {"acExcel", "acPago", "acDescuento", "acEtiqueta", "acNumero", "acAdjuntar", "acConsumo"}, "tools")},
-        .gates = {{"MOD", {"acNuevo"}}, {"ANL", {"acAnular", "acAnularDoc"}}, {"DNL", {"acDesAnular"}},
-            {"DEL", {"acEliminar"}}, {"CON", {"acAsentar"}}, {"DES", {"acDesAsentar"}}, {"NRO", {"acNumero"}}},
+        .items = {separator(),
+                  button("acBuscar"),
+                  button("acNuevo", {"acCopiar", "acImportarFE"}, "mnNuevo"),
+                  button("acEditar"),
+                  separator(),
+                  button("acDetalle"),
+                  button("acContabilizar"),
+                  separator(),
+                  button("acAnular", {"acAnularDoc", "acEliminar"}),
+                  separator(),
+                  button("acDesAnular"),
+                  menu("mnImprimir", "Imprimir", {"acImprimir", "acRecepcion"}, "print", "acImprimirMenu"),
+                  separator(),
+                  menu("mnSoporte", "D.Soporte", {"acPresentar", "acVerificarDIAN"}),
+                  separator(),
+                  menu("mnHerramientas", "Herramientas",
+                       {"acExcel", "acPago", "acDescuento", "acEtiqueta", "acNumero", "acAdjuntar", "acConsumo"}, "tools")},
+        .gates = {{"MOD", {"acNuevo"}},
+                  {"ANL", {"acAnular", "acAnularDoc"}},
+                  {"DNL", {"acDesAnular"}},
+                  {"DEL", {"acEliminar"}},
+                  {"CON", {"acAsentar"}},
+                  {"DES", {"acDesAsentar"}},
+                  {"NRO", {"acNumero"}}},
         .columns = {{.field = "TipoDocId", .caption = "Tipo", .align = Qt::AlignRight | Qt::AlignVCenter},
-            {.field = "Documento", .caption = "Factura"}, {.field = "IndAnexo"},
-            {.field = "FechaDoc", .caption = "Fecha", .format = "dd/mm/yyyy", .align = Qt::AlignCenter},
-            {.field = "NumeroNit", .caption = "Proveedor"}, {.field = "NombreTerc", .caption = "Nombre del Proveedor"},
-            {.field = "Soporte", .caption = "Soporte"},
-            {.field = "SubTotalMon", .caption = "Sub Total", .format = kTotalFormat},
-            {.field = "TotalIvaCon", .caption = "I.V.A.", .format = kTotalFormat},
-            {.field = "TotalFacMon", .caption = "Total Factura", .format = kTotalFormat},
-            {.field = "MonedaId", .caption = "Mon", .align = Qt::AlignCenter},
-            {.field = "Estado",
-                .caption = "Estado",
-                .valueMap = {{"AC", "Abierta"}, {"CE", "Cerrada"}, {"AN", "Anulada"}}},
-            {.field = "Response", .caption = "Response", .valueMap = VoucherRules::responseItems()},
-            {.field = "Descripcion", .caption = "Descripción"},
-            {.field = "TotalBuaMon", .caption = "IMP. BUA", .format = kTotalFormat},
-            {.field = "TotalCuiMon", .caption = "IMP. CUI", .format = kTotalFormat}},
+                    {.field = "Documento", .caption = "Factura"},
+                    {.field = "IndAnexo"},
+                    {.field = "FechaDoc", .caption = "Fecha", .format = "dd/mm/yyyy", .align = Qt::AlignCenter},
+                    {.field = "NumeroNit", .caption = "Proveedor"},
+                    {.field = "NombreTerc", .caption = "Nombre del Proveedor"},
+                    {.field = "Soporte", .caption = "Soporte"},
+                    {.field = "SubTotalMon", .caption = "Sub Total", .format = kTotalFormat},
+                    {.field = "TotalIvaCon", .caption = "I.V.A.", .format = kTotalFormat},
+                    {.field = "TotalFacMon", .caption = "Total Factura", .format = kTotalFormat},
+                    {.field = "MonedaId", .caption = "Mon", .align = Qt::AlignCenter},
+                    {.field = "Estado", .caption = "Estado", .valueMap = {{"AC", "Abierta"}, {"CE", "Cerrada"}, {"AN", "Anulada"}}},
+                    {.field = "Response", .caption = "Response", .valueMap = VoucherRules::responseItems()},
+                    {.field = "Descripcion", .caption = "Descripción"},
+                    {.field = "TotalBuaMon", .caption = "IMP. BUA", .format = kTotalFormat},
+                    {.field = "TotalCuiMon", .caption = "IMP. CUI", .format = kTotalFormat}},
         .multiSelect = true,
         .stateStyles = {{"AC", "StateSU"}, {"AN", "StateAN"}},
         .focusedOnlyAfterChange = true,
         .files = DocumentFiles::Pane,
         .mark = "IndAnexo",
-        .fileColumns
-        = {{.field = "NombreArc", .caption = "Nombre del Archivo"}, {.field = "Descripcion", .caption = "Descripción"},
-            {.field = "ClasificaId", .caption = "Clasificación"}, {.field = "NombreUsr", .caption = "Cargado por"},
-            {.field = "FechaIng", .caption = "Fecha Cargue", .format = "dd/mm/yyyy hh:nn"},
-            {.field = "Tamano", .caption = "Tamaño", .format = "#,##0"}},
+        .fileColumns = {{.field = "NombreArc", .caption = "Nombre del Archivo"},
+                        {.field = "Descripcion", .caption = "Descripción"},
+                        {.field = "ClasificaId", .caption = "Clasificación"},
+                        {.field = "NombreUsr", .caption = "Cargado por"},
+                        {.field = "FechaIng", .caption = "Fecha Cargue", .format = "dd/mm/yyyy hh:nn"},
+                        {.field = "Tamano", .caption = "Tamaño", .format = "#,##0"}},
         .filesLibrary = "SUPPORTREQUESTS.BPL",
         .search = "TfrmPurchaseInvoicesFind",
         .excel = "Facturas",
