@@ -637,6 +637,10 @@ void TfrmPurchaseInvoicesFact::acNuevoExecute(int AOperacion)
 
 void TfrmPurchaseInvoicesFact::rowCall(const QString& AMethod)
 {
+    // The header only from this reply: the scratch table holds the one the call before
+    // returned, older than what the editors have brought since.
+    if (dmLocal->tbTrabajo->Active())
+        dmLocal->tbTrabajo->EmptyDataSet();
     {
         TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);

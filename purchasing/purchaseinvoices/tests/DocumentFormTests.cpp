@@ -152,6 +152,54 @@ TEST_F(DocumentForm, ALineSavedByTheEditorLandsInTheGridAndTheHeaderGoesBackToTh
     EXPECT_EQ(results[1], "Operacion=1");
 }
 
+// A closing whose reply names no header leaves the header as it is: never the header the
+// reopening returned before, with the totals it had before the line added since.
+TEST_F(DocumentForm, AClosingWithoutTheHeaderKeepsTheHeaderShown)
+{
+    const QVariantMap remision{{"TipoDocId", "RE1"}, {"Alcance", "RE"}, {"SubTotalMon", 1000.0}};
+    replyDocument(remision, {line(1, "P01")});
+    TfrmBase* f = openDocument(QStringLiteral("RE1"));
+    QVariantMap abierta = remision;
+    abierta.insert(QStringLiteral("Estado"), QStringLiteral("AC"));
+    reply(QStringLiteral("TInventar.AbrirRemEntrada"),
+        Reply().table(QStringLiteral("result"), kDocumentCols, {document(abierta)}));
+    QVariantMap cerrada = remision;
+    cerrada.insert(QStringLiteral("Estado"), QStringLiteral("CE"));
+    reply(QStringLiteral("TInventar.CerrarRemEntrada"),
+        Reply().table(QStringLiteral("result"), kDocumentCols, {document(cerrada)}));
+    ASSERT_TRUE(run(f, QStringLiteral("acContabilizar")));
+    ASSERT_EQ(text(f, QStringLiteral("tbFactura"), QStringLiteral("Estado")), "CE");
+    ASSERT_TRUE(run(f, QStringLiteral("acContabilizar")));
+    ASSERT_EQ(text(f, QStringLiteral("tbFactura"), QStringLiteral("Estado")), "AC");
+
+    replyItem({item()});
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+        Reply()
+            .table(QStringLiteral("result"),
+                {"ProductoId:I", "NombreProd", "DetalleInv:S1", "UnidadInv:S10", "UnidadBar:S10", "PrecioCpra:C",
+                    "SaldoBod:C"},
+                {{71, "JERINGA", "S", "UND", "UND", 300.0, 0.0}})
+            .table(QStringLiteral("Precios"), {"CodigoLst:S10", "PrecioId:I", "Precio:C"}, {}));
+    QVariantMap totales = abierta;
+    totales.insert(QStringLiteral("SubTotalMon"), 1300.0);
+    reply(QStringLiteral("TInventar.ActualizarCompraItem"),
+        Reply()
+            .table(QStringLiteral("result"), kLineCols, {line(2, "P02", 3)})
+            .table(QStringLiteral("Factura"), kDocumentCols, {document(totales)}));
+    onModal(QStringLiteral("TfrmPurchaseInvoicesProd"), [&](TfrmBase& d) {
+        EXPECT_EQ(enter(fd::find<QWidget>(&d, QStringLiteral("dbProductoId")), "P02"), "");
+        EXPECT_EQ(accept(d), "");
+        fd::clickButton(&d, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    ASSERT_EQ(text(f, QStringLiteral("tbFactura"), QStringLiteral("SubTotalMon")), "1300");
+
+    reply(QStringLiteral("TInventar.CerrarRemEntrada"), Reply());
+    ASSERT_TRUE(run(f, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.CerrarRemEntrada")).size(), 2);
+    EXPECT_EQ(text(f, QStringLiteral("tbFactura"), QStringLiteral("SubTotalMon")), "1300");
+}
+
 TEST_F(DocumentForm, WithoutModNoLineIsAddedOrPastedButEditingStillOpensTheEditor)
 {
     permisos(QStringLiteral("RUN=S"));
