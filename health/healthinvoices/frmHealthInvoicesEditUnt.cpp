@@ -472,15 +472,22 @@ private:
         lbObjeto->setText(text(cita, QStringLiteral("Objeto")));
     }
 
+    // The deliveries offered are those of the periods chosen: the editor's while the user
+    // changes it, the stored ones while the header is loaded (its editors are bound later).
     void entregas()
     {
         auto* periodos = qobject_cast<ImageComboBox*>(control(QStringLiteral("dbPeriodos")));
         auto* entrega = qobject_cast<ImageComboBox*>(control(QStringLiteral("dbEntrega")));
-        const int n = std::max(1, periodos->editValue().toInt());
+        TClientDataSet& rec = *tbRegistro();
+        const QVariant chosen = periodos->editValue();
+        const int n = std::max(1, chosen.isValid() ? chosen.toInt() : text(rec, QStringLiteral("Periodos")).toInt());
         entrega->Items().Clear();
         for (int i = 1; i <= n; ++i)
             entrega->Items().Add(QString::number(i), QString::number(i));
-        FormHelpers::selectValue(entrega, text(*tbRegistro(), QStringLiteral("Entrega")));
+        // A delivery beyond the periods now chosen is no longer one of them.
+        if (!FLoading && text(rec, QStringLiteral("Entrega")).toInt() > n)
+            put(rec, QStringLiteral("Entrega"), QVariant());
+        FormHelpers::selectValue(entrega, text(rec, QStringLiteral("Entrega")));
     }
 
     // A prescription billed already is confirmed before it is billed again; No ends the save quietly.

@@ -257,6 +257,30 @@ TEST_F(EditDialog, APrescriptionBilledBeforeIsConfirmedAndNoStopsTheSave)
     }
 }
 
+// The current delivery of a prescription is one of its periods: a stored header offers
+// all of its periods' deliveries, and fewer periods take away a delivery beyond them.
+TEST_F(EditDialog, TheDeliveriesOfferedAreThoseOfThePeriods)
+{
+    QVariantList row = editRow("P");
+    row[kEditCols.indexOf(QStringLiteral("Periodos:I"))] = 6;
+    row[kEditCols.indexOf(QStringLiteral("Entrega:I"))] = 5;
+    load(row);
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), kModify, [](TfrmBase& f) {
+        auto* periodos = fd::find<ImageComboBox>(&f, QStringLiteral("dbPeriodos"));
+        auto* entrega = fd::find<ImageComboBox>(&f, QStringLiteral("dbEntrega"));
+        EXPECT_EQ(entrega->Items().Count(), 6);
+        EXPECT_EQ(entrega->editValue().toString(), QStringLiteral("5"));
+
+        periodos->setItemIndex(periodos->Items().indexOfValue(QStringLiteral("5")));
+        EXPECT_EQ(entrega->Items().Count(), 5);
+        EXPECT_EQ(value(f, "Entrega"), QStringLiteral("5")) << "still one of the periods";
+        periodos->setItemIndex(periodos->Items().indexOfValue(QStringLiteral("2")));
+        EXPECT_EQ(entrega->Items().Count(), 2);
+        EXPECT_EQ(value(f, "Entrega"), QString());
+        EXPECT_FALSE(entrega->editValue().isValid());
+    });
+}
+
 TEST_F(EditDialog, AnAnnulmentNeedsACauseOfTenCharacters)
 {
     const QStringList got = runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"TipoDocId=FV", "Documento=14", "Operacion=3"},
