@@ -348,8 +348,7 @@ private:
             llenarContratos();
             if (!FLoading && contratos.Active() && !contratos.IsEmpty()) {
                 contratos.First();
-                copyFields(contratos, rec, {"EntidadId", "CodigoFdo", "NombreFdo", "TerceroId"});
-                put(rec, QStringLiteral("ContratoId"), contratos.FieldByName(QStringLiteral("ContratoId"))->Value());
+                tomarContrato(contratos);
             } else if (!FLoading) {
                 // A patient without contracts keeps none: not another patient's, nor the
                 // event or private one of the attention chosen before.
@@ -381,12 +380,21 @@ private:
             llenarContratos();
             if (!contratos.Active() || contratos.IsEmpty())
                 throw AppError(HealthTexts::SinContratoParticular);
-            if (!FLoading) {
-                copyFields(contratos, rec, {"EntidadId", "CodigoFdo", "NombreFdo", "TerceroId"});
-                put(rec, QStringLiteral("ContratoId"), contratos.FieldByName(QStringLiteral("ContratoId"))->Value());
-            }
+            if (!FLoading)
+                tomarContrato(contratos);
         }
         mostrarAtencion(AAtencion);
+    }
+
+    // The contract an attention takes for the invoice, with its insurer, and with the
+    // regime, the authorization rule and the object a contract chosen from the list
+    // brings: nothing of the contract taken before stays behind.
+    void tomarContrato(TClientDataSet& AContrato)
+    {
+        TClientDataSet& rec = *tbRegistro();
+        copyFields(AContrato, rec, {"EntidadId", "CodigoFdo", "NombreFdo", "TerceroId", "Regimen", "RequiereAut"});
+        put(rec, QStringLiteral("ContratoId"), AContrato.FieldByName(QStringLiteral("ContratoId"))->Value());
+        lbObjeto->setText(text(AContrato, QStringLiteral("Objeto")));
     }
 
     // The contract list rebuilt from tbContrato, its change handler detached meanwhile.

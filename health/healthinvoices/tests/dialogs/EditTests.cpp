@@ -176,6 +176,47 @@ TEST_F(EditDialog, APatientWithoutContractsKeepsNoContractOfAnotherPatientOrAtte
     EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaHSP")).isEmpty());
 }
 
+// The contract the attention takes brings its regime, its authorization rule and its
+// object, as one chosen from the list does: none of them stays from the contract before.
+TEST_F(EditDialog, TheContractTakenBringsItsRegimeAndAuthorizationRule)
+{
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [&](TfrmBase& f) {
+        const auto objeto = [&f] { return fd::find<QLabel>(&f, QStringLiteral("lbObjeto"))->text(); };
+        ASSERT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("123")), QString());
+        ASSERT_EQ(value(f, "ContratoId"), QStringLiteral("5"));
+        EXPECT_EQ(value(f, "Regimen"), QStringLiteral("C"));
+        EXPECT_EQ(value(f, "RequiereAut"), QStringLiteral("N"));
+        EXPECT_EQ(objeto(), QStringLiteral("PLAN DE BENEFICIOS"));
+
+        auto* contrato = fd::find<ImageComboBox>(&f, QStringLiteral("dbContratoId"));
+        contrato->setItemIndex(contrato->Items().indexOfValue(QStringLiteral("6")));
+        ASSERT_EQ(value(f, "Regimen"), QStringLiteral("S"));
+        ASSERT_EQ(value(f, "RequiereAut"), QStringLiteral("S"));
+
+        reply(QStringLiteral("THospital.getBeneficiXNit"),
+            Reply()
+                .table(QStringLiteral("result"), kBenCols,
+                    {{9002, "CC", "456", "LUIS GOMEZ", "M", naive::dateTime(1985, 1, 10), 8, "EPS01", "SALUD TOTAL",
+                        77}})
+                .json());
+        reply(QStringLiteral("THospital.getContratosBen"),
+            Reply()
+                .table(QStringLiteral("result"), kContratoCols,
+                    {{7, "C-2024-07", "EVENTOS MENORES", "E", 8, "EPS01", "SALUD TOTAL", "C", "N", 77}})
+                .json());
+        ASSERT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("456")), QString());
+        EXPECT_EQ(value(f, "ContratoId"), QStringLiteral("7"));
+        EXPECT_EQ(value(f, "Regimen"), QStringLiteral("C")) << "not the regime of the other patient's contract";
+        EXPECT_EQ(value(f, "RequiereAut"), QStringLiteral("N"));
+        EXPECT_EQ(objeto(), QStringLiteral("EVENTOS MENORES"));
+
+        chooseAttention(f, "P");
+        EXPECT_EQ(value(f, "ContratoId"), QStringLiteral("2"));
+        EXPECT_EQ(value(f, "Regimen"), QStringLiteral("P"));
+        EXPECT_EQ(objeto(), QStringLiteral("PARTICULAR"));
+    });
+}
+
 TEST_F(EditDialog, TheIdentificationLooksThePatientUp)
 {
     runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [this](TfrmBase& f) {
