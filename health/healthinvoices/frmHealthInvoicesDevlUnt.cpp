@@ -192,6 +192,10 @@ private:
             if (TField* from = reply->FindField(QLatin1String(name)))
                 put(rec, QLatin1String(name), from->Value());
         put(rec, QStringLiteral("CufeOt"), text(*reply, QStringLiteral("CUFE")));
+        // The period stands for an invoice outside the system: one of the system is named
+        // by its key, and the period given for another one before does not go with it.
+        for (const char* name : {"FechaIniOt", "FechaFinOt"})
+            put(rec, QLatin1String(name), QVariant());
         return {};
     }
 

@@ -156,6 +156,14 @@ TEST_F(NoteDialog, AnInvoiceOutsideTheSystemAsksItsCufeUnlessOnlyANumberIsTyped)
         EXPECT_EQ(table(&f, "tbFactura")->FieldByName("FechaIniOt")->AsDateTime().date(), QDate(2024, 2, 1));
         EXPECT_TRUE(table(&f, "tbFactura")->FieldByName("FechaFinOt")->IsNull());
         EXPECT_TRUE(insurerEditors(f));
+
+        // Corrected by an invoice of the system after all: the note names that invoice, by
+        // its key and CUFE, and no longer the period of the one outside it.
+        invoice("CE");
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FV-1205")), QString());
+        EXPECT_EQ(value(f, "CufeOt"), QStringLiteral("CUFE-1205"));
+        EXPECT_TRUE(table(&f, "tbFactura")->FieldByName("FechaIniOt")->IsNull());
+        EXPECT_TRUE(table(&f, "tbFactura")->FieldByName("FechaFinOt")->IsNull());
     });
 }
 
