@@ -163,8 +163,10 @@ private:
     QString correctedInvoice(const QString& AText)
     {
         TClientDataSet& rec = *tbRegistro();
-        // The patient of the invoice taken before goes, and the admission with them.
-        for (const char* name : {"TipoDocAn", "DocumentoAn", "HistoriaId", "NumeroNit", "NombreBen", "IngresoId"})
+        // The patient of the invoice taken before goes, and the admission, authorization
+        // and regime of that patient's service with them.
+        for (const char* name :
+            {"TipoDocAn", "DocumentoAn", "HistoriaId", "NumeroNit", "NombreBen", "IngresoId", "AutorizaNro", "Regimen"})
             put(rec, QLatin1String(name), QVariant());
         if (AText.isEmpty())
             return {};

@@ -121,10 +121,12 @@ TEST_F(NoteDialog, TheCorrectedInvoiceMustBeClosedAndHandsOverItsPatientAndInsur
         EXPECT_EQ(value(f, "CufeOt"), QStringLiteral("CUFE-1205"));
         EXPECT_FALSE(insurerEditors(f));
 
-        // Another invoice, outside the system: nothing of the patient or admission before.
+        // Another invoice, outside the system: nothing of the patient or admission before,
+        // nor the authorization and regime of that patient's service.
         reply(QStringLiteral("THospital.getFacturaVentaHsp"), Reply().table(QStringLiteral("result"), {"Estado:S2"}, {}).json());
         EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FX-77")), QString());
-        for (const char* field : {"HistoriaId", "NumeroNit", "NombreBen", "IngresoId", "CufeOt"})
+        for (const char* field :
+            {"HistoriaId", "NumeroNit", "NombreBen", "IngresoId", "CufeOt", "AutorizaNro", "Regimen"})
             EXPECT_EQ(value(f, field), QString()) << field;
         EXPECT_TRUE(insurerEditors(f));
     });
