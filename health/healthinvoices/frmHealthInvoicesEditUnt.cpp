@@ -317,11 +317,34 @@ private:
 
     void tipoAtencionElegido()
     {
-        if (FLoading)
+        if (FLoading || FRestoring)
             return;
-        const QString atencion = qobject_cast<ImageComboBox*>(control(QStringLiteral("dbTipoAtenId")))->editValue().toString();
-        if (!atencion.isEmpty())
+        auto* combo = qobject_cast<ImageComboBox*>(control(QStringLiteral("dbTipoAtenId")));
+        const QString atencion = combo->editValue().toString();
+        if (atencion.isEmpty())
+            return;
+        // Still the attention before: the choice is written once this handler returns.
+        const QString anterior = text(*tbRegistro(), QStringLiteral("TipoAtenId"));
+        try {
             VerificarTipoAtencion(atencion);
+        } catch (...) {
+            // Refused: the invoice keeps the attention it had, and its contracts are
+            // offered again as they stand (the invoice's own values untouched).
+            FRestoring = true;
+            FormHelpers::ScopeExit restored([this] { FRestoring = false; });
+            FormHelpers::selectValue(combo, anterior);
+            if (!anterior.isEmpty() && anterior != atencion) {
+                FLoading = true;
+                FormHelpers::ScopeExit loaded([this] { FLoading = false; });
+                try {
+                    VerificarTipoAtencion(anterior);
+                } catch (...) {
+                    // The refusal is what the user is told; lists that cannot be read
+                    // again stay as they are.
+                }
+            }
+            throw;
+        }
     }
 
     TClientDataSet& call(const QString& AMethod, std::initializer_list<std::pair<const char*, QVariant>> AParams, TClientDataSet& AInto)
@@ -569,6 +592,7 @@ private:
     QString FAlcance;
     bool FLoading = false;
     bool FQuiet = false;
+    bool FRestoring = false;
     bool FNumeroManual = false;
     TClientDataSet* FCita = nullptr;
     Memo* mmCausaAnul = nullptr;

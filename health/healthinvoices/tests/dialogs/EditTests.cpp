@@ -146,6 +146,37 @@ TEST_F(EditDialog, TheTypeOfAttentionDecidesTheContractAndWhereTheInsurerComesFr
     });
 }
 
+// An attention whose contract is not defined is refused: the invoice keeps the attention
+// it had, with its contracts, and is not saved as the one refused.
+TEST_F(EditDialog, AnAttentionRefusedLeavesTheOneBefore)
+{
+    reply(QStringLiteral("THospital.getContratoXNumero"),
+        Reply().table(QStringLiteral("result"), kContratoCols, {}).json());
+    reply(QStringLiteral("THospital.getContratoParticular"),
+        Reply().table(QStringLiteral("result"), kContratoCols, {}).json());
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), kModify, [this](TfrmBase& f) {
+        auto* atencion = fd::find<ImageComboBox>(&f, QStringLiteral("dbTipoAtenId"));
+        auto* contrato = fd::find<ImageComboBox>(&f, QStringLiteral("dbContratoId"));
+        for (const char* refused : {"E", "P"}) {
+            SCOPED_TRACE(refused);
+            // As the user picks it from the list.
+            atencion->QComboBox::setCurrentIndex(atencion->Items().indexOfValue(QLatin1String(refused)));
+            EXPECT_TRUE(messages.texts().last().startsWith(QStringLiteral("No se encontró definición del contrato")));
+            EXPECT_EQ(value(f, "TipoAtenId"), QStringLiteral("C"));
+            EXPECT_EQ(atencion->editValue().toString(), QStringLiteral("C"));
+            EXPECT_EQ(value(f, "ContratoId"), QStringLiteral("5"));
+            EXPECT_EQ(contrato->Items().Count(), 2) << "the patient's contracts are still offered";
+            EXPECT_EQ(contrato->editValue().toString(), QStringLiteral("5"));
+            EXPECT_TRUE(w(f, "dbContratoId")->isVisible());
+            EXPECT_FALSE(w(f, "dbCodigoFdo")->isEnabled());
+        }
+        accept(f);
+    });
+    EXPECT_EQ(
+        savedRecord(QStringLiteral("THospital.ActualizarFacturaHSP")).value(QStringLiteral("TipoAtenId")).toString(),
+        QStringLiteral("C"));
+}
+
 // Under a contract the invoice's contract is one of the patient's: a patient without
 // contracts, reached by another identification or by going back to "Contrato" from
 // another attention, keeps none, and the save asks for one.
