@@ -837,9 +837,10 @@ void TfrmHealthInvoicesFact::cerrarFactura()
                                            self->FacturaPagoFinish(results);
                                        }))
         form->showModal();
-    // Paid or not, the window's work ends with the payment dialog.
+    // Paid or not, the window's work ends with the payment dialog; what was changed here
+    // before a payment given up still goes back to the opener.
     if (self)
-        Close(paid ? mrOk : mrCancel);
+        Close(paid || Results().count() > 0 ? mrOk : mrCancel);
 }
 
 void TfrmHealthInvoicesFact::FacturaPagoFinish(StringList& AResults)

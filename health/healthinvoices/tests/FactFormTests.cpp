@@ -225,6 +225,33 @@ TEST_F(FactForm, ClosingGoesThroughThePaymentDialogThenPrintsAndCloses)
     asked = request(QStringLiteral("TfrmHealthInvoicesFact"));
     EXPECT_TRUE(asked->form.isNull() || !asked->form->isVisible());
     EXPECT_TRUE(asked->results.isEmpty());
+
+    // What changed before the payment was given up still goes back: the opener's row
+    // shows the invoice as it now stands.
+    picklists::reset();
+    conActo();
+    reply(QStringLiteral("THospital.getFacturaDetQx"),
+        Reply()
+            .table(QStringLiteral("result"), {"ItemId:I", "CodigoProd:S20", "Porcentaje:F"}, {{4, "39145", 100}})
+            .json());
+    reply(QStringLiteral("THospital.ActualizarFacturaDetQx"),
+        Reply()
+            .table(QStringLiteral("result"), kDetalleCols, {line(4, 2, "39145", "ANESTESIA")})
+            .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+            .json());
+    onModal(QStringLiteral("TfrmHealthInvoicesLqQx"),
+        [](TfrmBase& d) { fd::click(fd::find<QPushButton>(&d, QStringLiteral("btAceptar"))); });
+    form = openFactura();
+    ASSERT_TRUE(table(form, "tbDetalle")->Locate("ItemId", 2));
+    ASSERT_TRUE(table(form, "tbDetalleQx")->Locate("ItemId", 4));
+    ASSERT_TRUE(run(form, "acLiqudarQx"));
+    ASSERT_EQ(form->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
+    onModal(QStringLiteral("TfrmHealthInvoicesPago"), [](TfrmBase&) {});
+    ASSERT_TRUE(run(form, "acContabilizar"));
+    fd::processEvents();
+    asked = request(QStringLiteral("TfrmHealthInvoicesFact"));
+    EXPECT_TRUE(asked->form.isNull() || !asked->form->isVisible());
+    EXPECT_EQ(asked->results, (QStringList{"Factura", "Operacion=1"}));
 }
 
 TEST_F(FactForm, ReopeningTakesTheServersHeaderAndAFailureLeavesItAsItWas)
