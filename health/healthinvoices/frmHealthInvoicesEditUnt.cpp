@@ -456,7 +456,9 @@ private:
             return;
         }
         lbObjeto->setText(text(contratos, QStringLiteral("Objeto")));
-        copyFields(contratos, *tbRegistro(), {"EntidadId", "CodigoFdo", "NombreFdo", "Regimen", "RequiereAut"});
+        // The insurer goes with its third party, who is billed.
+        copyFields(
+            contratos, *tbRegistro(), {"EntidadId", "CodigoFdo", "NombreFdo", "TerceroId", "Regimen", "RequiereAut"});
     }
 
     void RecuperarBodegaSede()

@@ -223,6 +223,8 @@ TEST_F(EditDialog, TheContractTakenBringsItsRegimeAndAuthorizationRule)
         contrato->setItemIndex(contrato->Items().indexOfValue(QStringLiteral("6")));
         ASSERT_EQ(value(f, "Regimen"), QStringLiteral("S"));
         ASSERT_EQ(value(f, "RequiereAut"), QStringLiteral("S"));
+        EXPECT_EQ(value(f, "CodigoFdo"), QStringLiteral("EPS02"));
+        EXPECT_EQ(value(f, "TerceroId"), QStringLiteral("78")) << "the third party of the insurer billed";
 
         reply(QStringLiteral("THospital.getBeneficiXNit"),
             Reply()
