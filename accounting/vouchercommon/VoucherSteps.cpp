@@ -185,6 +185,8 @@ bool attachSupport(TTCPClient& cn, TClientDataSet& AList, TClientDataSet& AReply
         return false;
     const DocKey key = DocKey::ofRow(AList);
     const DocumentList::RowAnchor anchor(AList, kDocumentKey);
+    // The reply's own row only: a reply that names none puts back no row of an earlier call.
+    AReply.Close();
     {
         TTCPClientCall call(cn, QStringLiteral("ActualizarSoporteDocumento"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), key.tipoDocId);

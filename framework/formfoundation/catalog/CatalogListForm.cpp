@@ -694,7 +694,11 @@ void CatalogListForm::attachSupport(TTCPClient& AConn, const QString& AMethod, c
         }
         // Read whole before it is sent: no other program can change it while the call runs.
         auto archivo = ServerFiles::attachFile(call.client(), path, names);
-        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+        // The reply's own row only: a reply that names none puts back no row of an earlier call.
+        TClientDataSet* reply = dataset(QStringLiteral("tbTrabajo"));
+        if (reply)
+            reply->Close();
+        call->getDataSet(reply);
     }
     replaceRow(AKey);
 }

@@ -483,6 +483,8 @@ void DocumentListForm::rowCall(const QString& AClass, const QString& AMethod,
                                const std::function<void(TTCPClient&)>& AParams, TClientDataSet& AReply)
 {
     const DocumentList::RowAnchor from = anchor();
+    // The reply's own row only: a reply that names none puts back no row of an earlier call.
+    AReply.Close();
     {
         TTCPClientCall call(connection(), AMethod, AClass);
         if (AParams)

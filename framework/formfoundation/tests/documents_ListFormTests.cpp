@@ -182,6 +182,11 @@ TEST_F(DocumentListFormTest, RepliesAndEditorsPutTheirRowsBackOnTheRowsTheyBelon
     ASSERT_TRUE(run(f, QStringLiteral("acReabrir")));
     EXPECT_EQ(lastParams(QStringLiteral("TContable.Reabrir")), (QStringList{"TipoDocId=NC", "Documento=2"}));
     EXPECT_EQ(states(f), (QStringList{"CE", "AC", "CE"}));
+    // A reply that names no row changes none, not even with the row the call before returned.
+    select(f, {0});
+    reply(QStringLiteral("TContable.Reabrir"), formdriver::Reply());
+    ASSERT_TRUE(run(f, QStringLiteral("acReabrir")));
+    EXPECT_EQ(states(f), (QStringList{"CE", "AC", "CE"}));
 
     // A window left open while the user moves on hands its record back to its own row.
     picklists::stayOpen(QStringLiteral("TfrmDocListTestDocm"));
