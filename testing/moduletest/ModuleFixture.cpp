@@ -262,6 +262,9 @@ void ModuleFixture::focusCell(GridView* grid, int row, const QString& column)
 void ModuleFixture::dblClickCell(GridView* grid, int row, const QString& column)
 {
     focusCell(grid, row, column);
+    // As the grid does on a data cell: the grid's handler first, then the cell's.
+    if (grid->OnDblClick)
+        guarded([&] { grid->OnDblClick(); });
     GridColumn* c = grid->columnByName(column);
     if (grid->OnCellDblClick && c)
         guarded([&] { grid->OnCellDblClick(c); });
