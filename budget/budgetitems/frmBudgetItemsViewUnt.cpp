@@ -34,7 +34,7 @@ const SpecList<PermissionGate> kGates{
 
 // One item list: what differs between the expense and the income lists.
 CatalogListSpec itemList(const char* AClass, const char* ACaption, const char* AEditor, const char* AMethod,
-                         const char* ACaptionPrefix, const QList<ColumnSpec>& AColumns)
+                         const char* ACaptionPrefix, const char* ABarTitle, const QList<ColumnSpec>& AColumns)
 {
     return {.formClass = QLatin1String(AClass),
             .caption = QString::fromUtf8(ACaption),
@@ -52,6 +52,7 @@ CatalogListSpec itemList(const char* AClass, const char* ACaption, const char* A
             .resultName = QStringLiteral("Rubro"),
             .gates = kGates,
             .addMenu = true,
+            .barTitle = QString::fromUtf8(ABarTitle),
             .excelName = QStringLiteral("PlanRubros"),
             .afterLoad = captionOfYear(ACaptionPrefix),
             .style = totalizador,
@@ -78,7 +79,7 @@ ColumnSpec column(const char* AField, const char* ACaption, const StringPairs& A
 }
 
 const CatalogListSpec kView = itemList(
-    "TfrmBudgetItemsView", "Rubros de Egresos", "TfrmBudgetItemsEdit", "getRubrosEgresos", "Rubros Egresos ",
+    "TfrmBudgetItemsView", "Rubros de Egresos", "TfrmBudgetItemsEdit", "getRubrosEgresos", "Rubros Egresos ", "Plan Rubros",
     {column("RubroId", "Rubro"), column("NombreRubro", "Nombre del Rubro"), column("NivelRubro", "Nivel", kNivel),
      column("TipoRubro", "Tipo Rubro", {{"1", "Funcionamiento"}, {"2", "Servicio a la Deuda"}, {"3", "Inversión"}}),
      column("RubroPadre", "Totaliza en"), column("ConceptoCGR", "Concepto"), column("OrigenCGR", "Origen"),
@@ -88,6 +89,7 @@ const CatalogLoadSpec kViewLoads = itemLoads("TfrmBudgetItemsCarg", BudgetItemsL
 
 const CatalogListSpec kIngr = itemList(
     "TfrmBudgetItemsIngr", "Rubros de Ingresos", "TfrmBudgetItemsIngE", "getRubrosIngresos", "Rubros Ingresos ",
+    "Plan de Rubros",
     {column("RubroId", "Rubro"), column("NombreRubro", "Nombre del Rubro"), column("NivelRubro", "Nivel", kNivel),
      column("RubroPadre", "Totaliza en"), column("ConceptoCGR", "Concepto"), column("OrigenCGR", "Origen"),
      column("PoliticaC", "Política"), column("TerceroC", "Tercero")});

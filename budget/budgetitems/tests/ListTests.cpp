@@ -4,6 +4,7 @@
 
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 
 namespace budgetitems {
 namespace {
@@ -18,8 +19,9 @@ TEST_F(Lists, TheYearsItemsInOrderWithTheirLevelsAndTotallingRowsApart)
         const char* cls;
         const char* method;
         const char* caption;
-    } cases[] = {{"TfrmBudgetItemsView", "TPresupto.getRubrosEgresos", "Rubros Egresos 2024"},
-                 {"TfrmBudgetItemsIngr", "TPresupto.getRubrosIngresos", "Rubros Ingresos 2024"}};
+        const char* bar;
+    } cases[] = {{"TfrmBudgetItemsView", "TPresupto.getRubrosEgresos", "Rubros Egresos 2024", "Plan Rubros"},
+                 {"TfrmBudgetItemsIngr", "TPresupto.getRubrosIngresos", "Rubros Ingresos 2024", "Plan de Rubros"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
         // A parameter line does not change the session's year.
@@ -27,6 +29,8 @@ TEST_F(Lists, TheYearsItemsInOrderWithTheirLevelsAndTotallingRowsApart)
         ASSERT_TRUE(list);
         EXPECT_EQ(lastParams(QLatin1String(c.method)), QStringList{"Vigencia=2024"});
         EXPECT_EQ(list->Caption(), QLatin1String(c.caption));
+        // The bar handed to the shell is named after the chart it edits.
+        EXPECT_EQ(list->tbMenu->windowTitle(), QLatin1String(c.bar));
         catalog->close(list);
     }
 
