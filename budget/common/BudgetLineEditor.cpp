@@ -171,6 +171,9 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
         reg->EmptyDataSet();
         if (lbSaldo && table("tbBalance")->Active())
             table("tbBalance")->EmptyDataSet();
+        // The read brought the focused line's item: its CPC codes are not the new line's.
+        if (dbCPCId)
+            dbCPCId->Items().Clear();
         reg->Append();
         BudgetRules::setIfPresent(*reg, QStringLiteral("Vigencia"), FVigencia);
         BudgetRules::setIfPresent(*reg, FSpec.keyField, FNumero);

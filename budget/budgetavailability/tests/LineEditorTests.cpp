@@ -185,6 +185,36 @@ TEST_F(LineEditorTest, TypingAnItemOffersTheYearsExpenseItemsAndTheChosenOneIsCh
     ASSERT_TRUE(run(docm, "acNuevo"));
 }
 
+TEST_F(LineEditorTest, ANewLineOffersNoCpcCodeUntilItsItemIsChosen)
+{
+    // The read of a new line carries the focused line with its item's CPC codes.
+    reply("TPresupto.getRegistroDisponibilidad",
+          Reply()
+              .table("result", kLineCols, {line(1, 1000)})
+              .table("Documento", kDocCols, {doc(12, 1, "AC")})
+              .table("Balance", {"ValorDEF:C", "ValorDSP:C"}, {{80000, 1000}})
+              .table("RubroCPC", kCpcCols, {{55, "8111", "OBRAS CIVILES"}, {56, "8112", "MANTENIMIENTO"}}));
+    TfrmBase* docm = openDocument();
+    ASSERT_TRUE(docm);
+    onModal("TfrmBudgetAvailabilityMovt", [&](TfrmBase& f) {
+        auto* cpc = find<ImageComboBox>(&f, "dbCPCId");
+        ASSERT_TRUE(cpc);
+        EXPECT_EQ(cpc->Items().Count(), 0);
+        EXPECT_EQ(find<QLabel>(&f, "lbSaldo")->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(typeAndLeave(&f, "dbRubroId", "2101"), QString());
+        ASSERT_EQ(cpc->Items().Count(), 1);
+        EXPECT_EQ(cpc->Items()[0].Value, QStringLiteral("44"));
+        fd::clickButton(&f, "btCancelar");
+    });
+    ASSERT_TRUE(run(docm, "acNuevo"));
+    // An existing line still offers its item's codes.
+    onModal("TfrmBudgetAvailabilityMovt", [&](TfrmBase& f) {
+        EXPECT_EQ(find<ImageComboBox>(&f, "dbCPCId")->Items().Count(), 2);
+        fd::clickButton(&f, "btCancelar");
+    });
+    ASSERT_TRUE(run(docm, "acEditar"));
+}
+
 TEST_F(LineEditorTest, ABranchChangeClearsTheItem)
 {
     TfrmBase* docm = openDocument();
