@@ -237,6 +237,25 @@ TEST_F(PaymentForms, BothAccountsMustBeAuxiliaryAndKnown)
     EXPECT_TRUE(typed(*ed, "dbCuentaId", "1105.07").contains(QStringLiteral("Sin conexión")));
 }
 
+TEST_F(PaymentForms, AnOffsettingAccountTakenAwayIsSavedWithoutTheNameItHad)
+{
+    QVariantList row = pago(2, "TC", "TARJETA", "FV", 2);
+    row[11] = "2805.05";
+    row[12] = "ANTICIPOS";
+    record(row, {});
+    CatalogEditorForm* ed = openEditor(1);
+    ASSERT_TRUE(ed);
+    EXPECT_EQ(typed(*ed, "dbCuentaOt", ""), QString());
+    EXPECT_TRUE(calls("TContable.getCuentaContable").isEmpty());
+    EXPECT_EQ(ed->tbRegistro()->FieldByName("NombreCtaCruce")->AsString(), QString());
+    reply("TInventar.ActualizarFormaPago", Reply().table("result", kPagoCols, {pago(2, "TC", "TARJETA", "FV", 2)}));
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    const QVariantMap saved = savedRecord("TInventar.ActualizarFormaPago");
+    EXPECT_EQ(saved.value("CuentaOt").toString(), QString());
+    EXPECT_EQ(saved.value("NombreCtaCruce").toString(), QString());
+    EXPECT_EQ(saved.value("NombreCuenta").toString(), QStringLiteral("CAJA GENERAL"));
+}
+
 TEST_F(PaymentForms, EditingKeepsTheTicksAndReadsAnEmptyDetailFlagAsAllowed)
 {
     CatalogEditorForm* ed = openEditor(1);

@@ -197,6 +197,20 @@ TEST_F(TaxRates, AccountsMustBeAuxiliaryAndKnownAndShowTheirName)
     EXPECT_TRUE(typed(*ed, "dbCuentaVta", "2408.09").contains(QStringLiteral("Sin conexión")));
 }
 
+TEST_F(TaxRates, AnAccountTakenAwayIsSavedWithoutTheNameItHad)
+{
+    reply("TInventar.ActualizarTarifaImpuesto", Reply().table("result", kTarifaCols, {tarifa(4, 1, "IVA19", "IVA GENERAL", 19)}));
+    CatalogEditorForm* ed = openEditor(1, 1);
+    ASSERT_TRUE(ed);
+    EXPECT_EQ(typed(*ed, "dbCuentaCom", ""), QString());
+    EXPECT_TRUE(calls("TContable.getCuentaContable").isEmpty());
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    const QVariantMap saved = savedRecord("TInventar.ActualizarTarifaImpuesto");
+    EXPECT_EQ(saved.value("CuentaCom").toString(), QString());
+    EXPECT_EQ(saved.value("NombreCtaCom").toString(), QString());
+    EXPECT_EQ(saved.value("NombreCtaDev").toString(), QStringLiteral("IVA DEV"));
+}
+
 TEST_F(TaxRates, TheChartOfAccountsPicksAnAccountThatIsThenChecked)
 {
     picklists::install();
