@@ -100,6 +100,7 @@ const CatalogEditorSpec kTipE{
                        QStringLiteral("dbTipoDocId"),
                        {.notFound = QStringLiteral("El valor especificado para el Tipo de Documento no es un valor válido")});
                    c.assign = {{QStringLiteral("NombreTDoc"), QStringLiteral("NombreTDoc")}};
+                   c.emptiedClears = {QStringLiteral("NombreTDoc")};
                    return c;
                }(),
                filling(warehouseCheck(QStringLiteral("dbCodigoBodOt")), "BodegaOt", "NombreBodOt", "BodegaId", "NombreBod")},

@@ -50,6 +50,8 @@ CodeCheck cuentaCheck(const QString& AObjectName)
 {
     CodeCheck c = accountCheck(AObjectName);
     c.assign = {{QStringLiteral("NombreCuenta"), QStringLiteral("NombreCuenta")}};
+    // The account is optional: taken away, it no longer shows, nor keeps, the name it had.
+    c.emptiedClears = {QStringLiteral("NombreCuenta")};
     return c;
 }
 

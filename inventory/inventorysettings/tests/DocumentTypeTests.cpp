@@ -113,6 +113,9 @@ TEST_F(DocumentTypes, ANewOrderTypeIsInvoicedAndConsignmentSwapsThePagesWithItsW
               Reply().table("result", {"TipoDocId:S10", "NombreTDoc", "Alcance:S2"}, {{"FV", "FACTURA DE VENTA", "FV"}}));
         refusals << typed(ed, "dbTipoDocId", "FV");
         EXPECT_EQ(ed.tbRegistro()->FieldByName("NombreTDoc")->AsString(), QStringLiteral("FACTURA DE VENTA"));
+        // Taken away, the document type takes its name along.
+        EXPECT_EQ(typed(ed, "dbTipoDocId", ""), QString());
+        EXPECT_EQ(ed.tbRegistro()->FieldByName("NombreTDoc")->AsString(), QString());
 
         catalog->choose(ed, "dbTipoDespId", "C");
         EXPECT_FALSE(tabShown(ed, "tsFacturacion"));

@@ -234,13 +234,15 @@ TEST_F(TransactionEditor, AnAccountMustBeAuxiliaryAndKnownAndAnEmptyOneIsAccepte
             QList<QVariantList> found;
             const char* refusal;
             bool asked;
+            const char* name = nullptr;   // the account's name shown after it, when it matters
         };
         const Case cases[] = {
             {"1435", {{"1435", "MERCANCIAS"}}, "Solo se permite especificar cuentas Auxiliares.La cuenta especificada no es "
                                                "una cuenta Auxiliar", false},
             {"1435.99", {}, "La cuenta especificada no es una cuenta válida", true},
-            {"1435.05", {{"1435.05", "MERCANCIAS NO FABRICADAS"}}, "", true},
-            {"", {}, "", false},
+            {"1435.05", {{"1435.05", "MERCANCIAS NO FABRICADAS"}}, "", true, "MERCANCIAS NO FABRICADAS"},
+            // Taken away, the account takes its name along.
+            {"", {}, "", false, ""},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
@@ -248,8 +250,9 @@ TEST_F(TransactionEditor, AnAccountMustBeAuxiliaryAndKnownAndAnEmptyOneIsAccepte
             const int before = calls("TContable.getCuentaContable").size();
             EXPECT_EQ(typed(ed, "dbCuentaId", c.typed), QString::fromUtf8(c.refusal));
             EXPECT_EQ(calls("TContable.getCuentaContable").size() > before, c.asked);
+            if (c.name)
+                EXPECT_EQ(ed.tbRegistro()->FieldByName("NombreCuenta")->AsString(), QString::fromUtf8(c.name));
         }
-        EXPECT_EQ(ed.tbRegistro()->FieldByName("NombreCuenta")->AsString(), QStringLiteral("MERCANCIAS NO FABRICADAS"));
     });
     EXPECT_EQ(lastParams("TContable.getCuentaContable"), QStringList{"CuentaId=1435.05"});
     EXPECT_EQ(lastParams("TInventar.getMotivoMov"), QStringList{"MotivoId=110"});
