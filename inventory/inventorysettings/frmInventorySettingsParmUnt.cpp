@@ -155,6 +155,8 @@ CodeCheck documentType(const char* AObject, const char* AName)
     CodeCheck c = documentTypeCheck(QLatin1String(AObject),
                                     {.notFound = QStringLiteral("El tipo de documento especificado no es válido")});
     c.assign = {{QLatin1String(AName), QStringLiteral("NombreTDoc")}};
+    // Taken away, the code no longer shows the name of the one it had.
+    c.emptiedClears = {QLatin1String(AName)};
     return c;
 }
 
@@ -162,6 +164,8 @@ CodeCheck account(const char* AObject, const char* AName)
 {
     CodeCheck c = accountCheck(QLatin1String(AObject));
     c.assign = {{QLatin1String(AName), QStringLiteral("NombreCuenta")}};
+    // Taken away, the code no longer shows the name of the one it had.
+    c.emptiedClears = {QLatin1String(AName)};
     return c;
 }
 

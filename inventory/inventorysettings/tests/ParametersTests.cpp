@@ -151,6 +151,18 @@ TEST_F(Parameters, PackedLookupsRefuseUnknownCodesAndTheWarehouseKeepsItsId)
     catalog->type(*form, "dbCodigoBod", "");
     EXPECT_EQ(press(*form), QString());
     EXPECT_TRUE(lines(savedRecord("TInventar.ActualizarParamsEmpresa"), "Shopify").contains("BodegaId=0"));
+
+    // A document type or an account taken away takes its name along.
+    reply("TContable.getCuentaContable", Reply().table("result", {"CuentaId:S20", "NombreCuenta"}, {{"2335.05", "AVANCES"}}));
+    reply("TContable.getTipoDocumento", Reply().table("result", {"TipoDocId:S4", "NombreTDoc"}, {{"FV", "FACTURA"}}));
+    EXPECT_EQ(typed(*form, "dbCuentaAvance", "2335.05"), QString());
+    EXPECT_EQ(typed(*form, "dbTipoDocFV", "FV"), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, "dbNombreCuentaAvance")->text(), QStringLiteral("AVANCES"));
+    EXPECT_EQ(fd::find<QLabel>(form, "dbNombreTDocFV")->text(), QStringLiteral("FACTURA"));
+    EXPECT_EQ(typed(*form, "dbCuentaAvance", ""), QString());
+    EXPECT_EQ(typed(*form, "dbTipoDocFV", ""), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, "dbNombreCuentaAvance")->text(), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, "dbNombreTDocFV")->text(), QString());
 }
 
 } // namespace
