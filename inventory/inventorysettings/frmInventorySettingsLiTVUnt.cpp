@@ -6,6 +6,8 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "inventory/common/InventoryChecks.h"
 #include "inventory/inventorysettings/dmInventorySettingsUnt.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
 namespace {
@@ -26,6 +28,20 @@ const CatalogListSpec kLiTV{
     .resultName = "Param",
     .addMenu = true,
     .dataModule = makeInventorySettingsData,
+};
+
+// Insert creates and Enter edits a store; deleting one has no key of its own, so a
+// Delete pressed by habit in the list opens nothing.
+class TfrmInventorySettingsLiTV : public CatalogListForm {
+public:
+    explicit TfrmInventorySettingsLiTV(QObject* AOwner = nullptr) : CatalogListForm(kLiTV, AOwner) {}
+
+protected:
+    void afterCreate(StringList&) override
+    {
+        if (acEliminar)
+            acEliminar->setShortcut(QKeySequence());
+    }
 };
 
 // The four synchronisations: a check box and the point in time it runs from.
@@ -134,5 +150,5 @@ protected:
 
 } // namespace
 
-QUORLA_REGISTER_CATALOG_LIST(kLiTV);
+QUORLA_REGISTER_FORM(TfrmInventorySettingsLiTV);
 QUORLA_REGISTER_FORM(TfrmInventorySettingsNuTV);

@@ -40,6 +40,10 @@ TEST_F(VirtualStores, AnEmptyListOpensANewStoreWhoseValuesAreAskedInOrder)
     EXPECT_EQ(list->Caption(), QStringLiteral("Listado Tiendas Virtuales"));
     EXPECT_FALSE(catalog->enabled(*list, "acEditar"));
     EXPECT_FALSE(catalog->enabled(*list, "acEliminar"));
+    // Insert and Enter create and edit; Delete is no key of the stores' list.
+    EXPECT_EQ(list->acNuevo->shortcut(), QKeySequence(Qt::Key_Insert));
+    EXPECT_EQ(list->acEditar->shortcut(), QKeySequence(Qt::Key_Return));
+    EXPECT_TRUE(list->acEliminar->shortcut().isEmpty());
     reply("TInventar.getBodegaXCod",
           Reply().table("result", {"BodegaId:I", "CodigoBod:S10", "NombreBod"}, {{7, "B07", "ENSAMBLE"}}));
     reply("TContable.getTipoDocumento", Reply().table("result", {"TipoDocId:S4", "NombreTDoc"}, {{"FV", "FACTURA"}}));
