@@ -173,14 +173,37 @@ void TfrmProductCatalogEstr::tvCarpetasChange(TreeListNode* ANode)
     if (!ANode)
         return;
     TClientDataSet* folders = dmOf(dmLocal)->tbCarpeta;
+    const auto follow = [this, folders](int AFolder) {
+        // The folder row follows the node (the root finds none and leaves it where it
+        // was): a new product goes into the folder that row names.
+        if (AFolder != 0 && folders->Active() && folders->FindField(QStringLiteral("CarpetaId")))
+            folders->Locate(QStringLiteral("CarpetaId"), AFolder);
+        setCtx(QStringLiteral("CarpetaId"), QString::number(AFolder));
+    };
+    const int shown = ctx(QStringLiteral("CarpetaId"));
+    const bool hadShown = FFolderShown;
     const int folder = ANode->Data.toInt();
-    // The folder row follows the node (the root finds none and leaves it where it was):
-    // a new product goes into the folder that row names.
-    if (folder != 0 && folders->Active() && folders->FindField(QStringLiteral("CarpetaId")))
-        folders->Locate(QStringLiteral("CarpetaId"), folder);
-    setCtx(QStringLiteral("CarpetaId"), QString::number(folder));
-    StringList none;
-    CatalogListForm::doUpdateForm(none);
+    follow(folder);
+    try {
+        StringList none;
+        CatalogListForm::doUpdateForm(none);
+    } catch (...) {
+        // The grid still holds the products of the folder shown before: the tree and the
+        // folder row go back to it, so that no product action names one folder with a
+        // product of another.
+        if (hadShown) {
+            follow(shown);
+            if (TreeListNode* back = tvCarpetas->findByData(shown); back && back != ANode) {
+                const bool attached = FTreeChangeAttached;
+                FTreeChangeAttached = false;
+                tvCarpetas->setFocusedNode(back);
+                FTreeChangeAttached = attached;
+            }
+        }
+        updateActions();
+        throw;
+    }
+    FFolderShown = true;
     updateActions();
 }
 

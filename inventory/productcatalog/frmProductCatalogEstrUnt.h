@@ -44,4 +44,5 @@ protected:
 
 private:
     bool FTreeChangeAttached = false;
+    bool FFolderShown = false;   // the grid holds the products of the folder in the "CarpetaId" key
 };

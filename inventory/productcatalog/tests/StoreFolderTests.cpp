@@ -186,6 +186,26 @@ TEST_F(StoreFolders, ADroppedProductMovesOnlyToAnotherFolder)
     EXPECT_FALSE(tree(bare)->acceptsDropOn(node(bare, 1)));
 }
 
+TEST_F(StoreFolders, AFolderWhoseProductsCannotBeReadLeavesTheFolderShownSelected)
+{
+    reply("TInventar.getProductosXTienda", Reply().table("result", kProdEstCols, {placed(55, 3, "P55")}));
+    reply("TInventar.getProdEst", Reply().table("result", kProdEstCols, {placed(55, 3, "P55")}));
+    CatalogListForm* f = browser();
+    ASSERT_TRUE(f);
+    select(*f, 3);
+    server.on(QStringLiteral("TInventar.getProductosXTienda"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    select(*f, 1);
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Sin conexión")));
+    // The tree, the folder row and the grid stay on the folder whose products show, so
+    // the product actions name that folder.
+    EXPECT_EQ(tree(f)->focusedNode(), node(f, 3));
+    EXPECT_EQ(catalog->column(f->tbDatos(), "CodigoProd"), QStringList{"P55"});
+    focusCell(f->tvDatos, 0);
+    onModal(QStringLiteral("TfrmProductCatalogProd"), [](TfrmBase&) {});
+    ASSERT_TRUE(action(*f, "acEditar")->execute());
+    EXPECT_EQ(shell->requests().back().params, (QStringList{"Operacion=1", "CarpetaId=3", "ProductoId=55"}));
+}
+
 TEST_F(StoreFolders, APlacedProductIsCheckedByCodeAndItsPictureGoesUnderFolderAndProduct)
 {
     CatalogListForm* f = browser();
