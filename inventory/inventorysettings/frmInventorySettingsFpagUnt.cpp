@@ -160,6 +160,7 @@ void TfrmInventorySettingsFPgE::afterLoad()
 {
     RebuildTipos();
     TClientDataSet* rec = tbRegistro();
+    FAlcanceTipos = FormHelpers::fieldText(rec, QStringLiteral("Alcance"));
     if (FOperacion() == rcAdd) {
         for (int i = 0; i < clTipoFact->count(); ++i)
             clTipoFact->setChecked(i, false);
@@ -185,13 +186,31 @@ void TfrmInventorySettingsFPgE::afterLoad()
 
 void TfrmInventorySettingsFPgE::AlcanceChange()
 {
-    const QVariant chosen = editor(QStringLiteral("dbAlcance"))->editValue();
-    {
+    if (FRestaurandoAlcance)
+        return;
+    DataEditor* alcance = editor(QStringLiteral("dbAlcance"));
+    const QVariant chosen = alcance->editValue();
+    const QString scope = chosen.isValid() ? chosen.toString() : QString();
+    try {
         TTCPClientCall call(svrCont(), QStringLiteral("getTipoDocsPagoDet"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("FormaPagId"), int64_t(FFormaPagId()));
-        call->AddParam(QStringLiteral("Alcance"), chosen.isValid() ? chosen.toString() : QString());
+        call->AddParam(QStringLiteral("Alcance"), scope);
         call->getDataSet(tbTipoFact(), nullptr, QStringLiteral("result"), true);
+    } catch (...) {
+        // The document types shown (and sent with the save) are still those of the scope
+        // before: the scope goes back to it, so the two are never saved apart.
+        FRestaurandoAlcance = true;
+        const FormHelpers::ScopeExit done([this] { FRestaurandoAlcance = false; });
+        alcance->setEditValue(FAlcanceTipos);
+        TClientDataSet* rec = tbRegistro();
+        if (TField* f = rec->FindField(QStringLiteral("Alcance")); f && f->AsString() != FAlcanceTipos) {
+            if (rec->State() == dsBrowse)
+                rec->Edit();
+            f->SetAsString(FAlcanceTipos);
+        }
+        throw;
     }
+    FAlcanceTipos = scope;
     RebuildTipos();
 }
 

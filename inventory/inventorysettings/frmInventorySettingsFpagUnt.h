@@ -4,6 +4,8 @@
 // accounts, its scope of documents and the document types of that scope it is meant for.
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 
+#include <QString>
+
 class CheckListBox;
 
 class TfrmInventorySettingsFPgE : public CatalogEditorForm {
@@ -32,4 +34,7 @@ private:
     // The card-terminal box shows for bank accounts (2), the installments box for
     // receivable accounts (3).
     void ShowByAccountType(int ATipoCtaId);
+
+    QString FAlcanceTipos;          // the scope whose document types "Solo para :" shows
+    bool FRestaurandoAlcance = false;
 };

@@ -274,6 +274,23 @@ TEST_F(PaymentForms, EditingKeepsTheTicksAndReadsAnEmptyDetailFlagAsAllowed)
     EXPECT_EQ(calls("TInventar.ActualizarFormaPago").value(0).param("Operacion"), QStringLiteral("1"));
 }
 
+TEST_F(PaymentForms, AScopeWhoseDocumentTypesCannotBeReadGoesBackToTheScopeOfTheTypesShown)
+{
+    CatalogEditorForm* ed = openEditor(1);
+    ASSERT_TRUE(ed);
+    server.on("TInventar.getTipoDocsPagoDet", StandInReply::exception(QStringLiteral("Sin conexión")));
+    catalog->choose(*ed, "dbAlcance", "RC");
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Sin conexión")));
+    // The document types shown are still those of sales invoices: so is the scope.
+    EXPECT_EQ(checkList(*ed), (QStringList{"01 - FACTURA POS [x]", "02 - FACTURA ELECTRONICA"}));
+    EXPECT_EQ(ed->tbRegistro()->FieldByName("Alcance")->AsString(), QStringLiteral("FV"));
+    EXPECT_EQ(qobject_cast<ImageComboBox*>(ed->control("dbAlcance"))->editValue().toString(), QStringLiteral("FV"));
+    reply("TInventar.ActualizarFormaPago", Reply().table("result", kPagoCols, {pago(2, "TC", "TARJETA", "FV", 2)}));
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    EXPECT_EQ(savedRecord("TInventar.ActualizarFormaPago").value("Alcance").toString(), QStringLiteral("FV"));
+    EXPECT_EQ(calls("TInventar.getTipoDocsPagoDet").size(), 1);
+}
+
 TEST_F(PaymentForms, DeletingOnlyConfirmsTheFirstPageAndSendsOperationTwo)
 {
     CatalogListForm* list = catalog->openList(QStringLiteral("TfrmInventorySettingsFpag"));
