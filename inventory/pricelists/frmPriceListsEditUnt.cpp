@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "inventory/pricelists/dmPriceListsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -112,6 +113,9 @@ void TfrmPriceListsEdit::afterBuild()
     if (DataEditor* padre = editor(QStringLiteral("dbPadreId")))
         padre->OnChange = [this, padre] { HabilitarDescuento(padre->editValue().toInt()); };
     DataEditor* vigencia = editor(QStringLiteral("dbVigencia"));
+    // A date whose lists could not be read is asked again before the save, so the list is
+    // never saved with a parent offered for another date.
+    markCodeBox(*vigencia);
     vigencia->OnValidate = [this](QVariant& shown, QString&, bool&) {
         const QString text = shown.toString().trimmed();
         if (text.isEmpty())

@@ -109,6 +109,28 @@ TEST_F(EditorTest, ANewValidityDateOffersThatDatesListsAndMakesTheListIndependen
     EXPECT_FALSE(visible(f, "dbTipoDescId"));
 }
 
+TEST_F(EditorTest, AValidityDateWhoseListsCannotBeReadIsAskedAgainBeforeTheSave)
+{
+    reply("TInventar.getListaPrecioMon", cabeceraMon({cabecera(13, "L02", "HIJA", 12, 10)}));
+    CatalogEditorForm* f = openEditor({"Operacion=1", "PrecioId=13"});
+    ASSERT_TRUE(f);
+    server.on("TInventar.getPreciosVigencia", StandInReply::exception(QStringLiteral("Sin conexión")));
+    auto* vigencia = dynamic_cast<DateEdit*>(f->control("dbVigencia"));
+    vigencia->setDate(naive::dateTime(2027, 2, 1));
+    vigencia->setEditModified(true);
+    EXPECT_THROW(vigencia->postEditValue(), AppError);
+    // Still the parent of the lists of the date before: the save does not go with it.
+    reply("TInventar.ActualizarListaPrecio", Reply().table("result", kListaCols, {}));
+    EXPECT_TRUE(catalog->accept(*f).contains(QStringLiteral("Sin conexión")));
+    EXPECT_TRUE(calls("TInventar.ActualizarListaPrecio").isEmpty());
+    // Once that date's lists come, the list is independent again and is saved so.
+    reply("TInventar.getPreciosVigencia", Reply().table("result", {"PrecioId:I", "NombreLst"}, {{15, "VIGENTE 2027"}}));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    const QVariantMap saved = savedRecord("TInventar.ActualizarListaPrecio");
+    EXPECT_EQ(saved.value("PadreId").toInt(), 0);
+    EXPECT_EQ(saved.value("Vigencia").toLongLong(), QDateTime(QDate(2027, 2, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+}
+
 TEST_F(EditorTest, ADependentListsDiscountAboveTheWholePriceIsRefused)
 {
     struct Case {
