@@ -190,6 +190,14 @@ void TfrmMedicalAgendaGant::editarFila(int ACitaId, const std::function<void(TCl
     cita->Post();
 }
 
+TClientDataSet* TfrmMedicalAgendaGant::freshTrabajo()
+{
+    // A reply without the expected table leaves the scratch set as the last call left
+    // it; closed first, that earlier reply can never be taken for this one.
+    dmLocal->tbTrabajo->Close();
+    return dmLocal->tbTrabajo;
+}
+
 void TfrmMedicalAgendaGant::marcarIngresado(int ACitaId, int AIngresoId)
 {
     editarFila(ACitaId, [AIngresoId](TClientDataSet& ARow) {
@@ -245,6 +253,7 @@ void TfrmMedicalAgendaGant::acNotificarExecute()
 
 void TfrmMedicalAgendaGant::acVerificarExecute()
 {
+    freshTrabajo();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("verificarUsuarioSanitas"), QStringLiteral("TIntegracion"));
         call->AddParam(QStringLiteral("HistoriaId"), rowInt("HistoriaId"));
@@ -274,7 +283,7 @@ void TfrmMedicalAgendaGant::acIngresarExecute(int ATag)
 void TfrmMedicalAgendaGant::acReingresarExecute()
 {
     const int citaId = rowInt("CitaId");
-    TClientDataSet* activo = dmLocal->tbTrabajo;
+    TClientDataSet* activo = freshTrabajo();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getIngresoActivo"), kAgendaServer);
         call->AddParam(QStringLiteral("HistoriaId"), rowInt("HistoriaId"));
@@ -308,7 +317,7 @@ void TfrmMedicalAgendaGant::acFacturaIngExecute()
             mbYesNo)
         != mrYes)
         return;
-    TClientDataSet* factura = dmLocal->tbTrabajo;
+    TClientDataSet* factura = freshTrabajo();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarFacturaIngreso"), kAgendaServer);
         call->AddParam(QStringLiteral("IngresoId"), rowInt("IngresoId"));
@@ -356,7 +365,7 @@ void TfrmMedicalAgendaGant::acAdjuntarExecute()
     if (path.isEmpty())
         return;
     const int citaId = rowInt("CitaId");
-    TClientDataSet* reply = dmLocal->tbTrabajo;
+    TClientDataSet* reply = freshTrabajo();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteCita"), kAgendaServer);
         call->AddParam(QStringLiteral("CitaId"), citaId);

@@ -712,7 +712,7 @@ void TfrmMedicalAgendaGant::acBloquearUsrExecute()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("BloquearUsuarioXCita"), kAgendaServer);
         call->AddParam(QStringLiteral("CitaId"), rowInt("CitaId"));
-        call->getDataSet(dmLocal->tbTrabajo);
+        call->getDataSet(freshTrabajo());
     }
     reemplazarFoco();
 }
@@ -739,7 +739,7 @@ void TfrmMedicalAgendaGant::acPegarExecute()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CopiarCita"), kAgendaServer);
         call->AddParam(QStringLiteral("CitaId"), FCitaIdCopy);
         call->AddParam(QStringLiteral("CitaIdDst"), rowInt("CitaId"));
-        call->getDataSet(dmLocal->tbTrabajo);
+        call->getDataSet(freshTrabajo());
     }
     reemplazarFoco();
 }

@@ -147,6 +147,8 @@ private:
     void prepararEscritorio();
     // Changes the slot with that id (in edit mode inside AFn), then posts it.
     void editarFila(int ACitaId, const std::function<void(TClientDataSet&)>& AFn);
+    // The scratch set, closed, ready for the next reply.
+    TClientDataSet* freshTrabajo();
     // The slot with that id becomes admitted to that admission.
     void marcarIngresado(int ACitaId, int AIngresoId);
     // Opens another module's form in the board's tab.

@@ -209,6 +209,31 @@ TEST_F(DeskTest, ReAdmissionUsesThePatientsActiveAdmissionOrSaysThereIsNone)
     EXPECT_EQ(slot(b, 12, "IngresoId"), QStringLiteral("88"));
 }
 
+TEST_F(DeskTest, AReplyWithoutItsTableNeverReusesTheReplyOfAnEarlierAppointment)
+{
+    TfrmBase* b = board();
+    select(b, {12});
+    reply("THospital.getIngresoActivo", Reply().table("result", {"IngresoId:I"}, {{88}}));
+    reply("THospital.ReingresarPacienteConsulta", Reply().value("result", "OK"));
+    ASSERT_TRUE(run(b, "acReingresar"));
+    ASSERT_EQ(calls("THospital.ReingresarPacienteConsulta").size(), 1);
+
+    // Another patient without an active admission: the server answers nothing.
+    select(b, {13});
+    reply("THospital.getIngresoActivo", Reply().value("result", QVariant()));
+    ASSERT_TRUE(run(b, "acReingresar"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("El paciente no tiene un ingreso activo")});
+    EXPECT_EQ(calls("THospital.ReingresarPacienteConsulta").size(), 1);
+    EXPECT_EQ(slot(b, 13, "Estado"), QStringLiteral("BN"));
+    EXPECT_EQ(slot(b, 13, "IngresoId"), QStringLiteral("0"));
+
+    // Nor does an empty insurer answer copy the earlier reply over the row.
+    select(b, {14});
+    reply("TIntegracion.verificarUsuarioSanitas", Reply().value("result", QVariant()));
+    ASSERT_TRUE(run(b, "acVerificar"));
+    EXPECT_EQ(slot(b, 14, "IngresoId"), QStringLiteral("99"));
+}
+
 TEST_F(DeskTest, TheAdmissionInvoiceIsGeneratedPaidAndPrintedAndACancelledPaymentPrintsNothing)
 {
     TfrmBase* b = board();
