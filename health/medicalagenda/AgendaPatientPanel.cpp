@@ -294,6 +294,7 @@ QString AgendaPatientPanel::dbBeneficiIdPropertiesValidate(const QString& AText)
         // another number (a stale list) gives none.
         const QVariant tipo = FFindHosp ? FFindHosp->highlightedValue(dbBeneficiId, 1) : QVariant();
         TClientDataSet* ben = FDm->tbTrabajo;
+        ben->Close(); // an earlier reply is never taken for this one
         {
             TTCPClientCall call(*FDm->svrCont, QStringLiteral("getBeneficiXNit"), kAgendaServer);
             call->AddParam(QStringLiteral("TipoDoc"), tipo.isNull() ? QString() : tipo.toString());
@@ -329,6 +330,7 @@ QString AgendaPatientPanel::dbBeneficiIdPropertiesValidate(const QString& AText)
 
 void AgendaPatientPanel::CargarContratosBen()
 {
+    FDm->tbContrato->Close(); // another patient's contracts are never offered
     {
         TTCPClientCall call(*FDm->svrCont, QStringLiteral("getContratosBen"), kAgendaServer);
         call->AddParam(QStringLiteral("HistoriaId"), fieldInt(registro(), QStringLiteral("HistoriaId")));
@@ -407,6 +409,7 @@ void AgendaPatientPanel::CargarProgramasPyP()
     ImageComboItems& items = dbProgramaPyP->Items();
     items.Clear();
     TClientDataSet* programas = FDm->tbTrabajo;
+    programas->Close(); // an earlier reply is never taken for this one
     {
         TTCPClientCall call(*FDm->svrCont, QStringLiteral("getProgramasPyP"), kAgendaServer);
         call->AddParam(QStringLiteral("Alcance"), fieldText(FDm->tbContrato, QStringLiteral("Alcance")));
@@ -439,6 +442,7 @@ QString AgendaPatientPanel::dbProgramaPyPPropertiesValidate(const QString& ACodi
         if (ACodigo.isEmpty() || ACodigo == QLatin1String("0"))
             return QString();
         TClientDataSet* programa = FDm->tbTrabajo;
+        programa->Close(); // an earlier reply is never taken for this one
         {
             TTCPClientCall call(*FDm->svrCont, QStringLiteral("getProgPyPXCodigo"), kAgendaServer);
             call->AddParam(QStringLiteral("CodigoPyP"), ACodigo);
@@ -474,6 +478,7 @@ QString AgendaPatientPanel::dbProcedimientoPropertiesValidate(const QString& ACo
         return QString();
     try {
         TClientDataSet* producto = FDm->tbTrabajo;
+        producto->Close(); // an earlier reply is never taken for this one
         const int programa = fieldInt(registro(), QStringLiteral("ProgPyPId"));
         {
             TTCPClientCall call(*FDm->svrCont, programa > 0 ? FSpec.productProgrammeMethod : FSpec.productMethod,
@@ -511,6 +516,7 @@ void AgendaPatientPanel::CargarHistoricoCitas()
 {
     tvVigente->BeginUpdate();
     FormHelpers::ScopeExit done([this] { tvVigente->EndUpdate(); });
+    tbVigente->Close(); // nor another patient's appointments shown
     {
         TTCPClientCall call(*FDm->svrCont, QStringLiteral("getBeneCitasHist"), kAgendaServer);
         call->AddParam(QStringLiteral("HistoriaId"), fieldInt(registro(), QStringLiteral("HistoriaId")));
@@ -527,6 +533,7 @@ void AgendaPatientPanel::CargarHistoricoCitas()
 void AgendaPatientPanel::DerechosPyP()
 {
     TClientDataSet* derechos = FDm->tbTrabajo;
+    derechos->Close(); // an earlier reply is never taken for this one
     {
         TTCPClientCall call(*FDm->svrCont, QStringLiteral("getDerechosPyP"), kAgendaServer);
         call->AddParam(QStringLiteral("HistoriaId"), fieldInt(registro(), QStringLiteral("HistoriaId")));

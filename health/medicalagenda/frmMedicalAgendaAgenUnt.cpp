@@ -219,6 +219,8 @@ void TfrmMedicalAgendaAgen::btAceptarClick()
         call->AddParam(QStringLiteral("Origen"), QStringLiteral("E"));
         call->AddParam(QStringLiteral("RegistroId"), FRegistroId);
         call->AddParam(QStringLiteral("Operacion"), 1);
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     tomarTurno(FRegistro);

@@ -105,6 +105,8 @@ void TfrmMedicalAgendaAnul::btAceptarClick()
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
         call->AddParam(QStringLiteral("CausaAnul"), edCausaAnul->Text());
         call->AddParam(QStringLiteral("CausaEst"), edCausaest->editValue().toString());
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

@@ -119,6 +119,8 @@ void TfrmMedicalAgendaAtQx::btAceptarClick()
         call->AddParam(QStringLiteral("Realizada"), realizada);
         call->AddParam(QStringLiteral("Causa"), causa);
         call->AddParam(QStringLiteral("Reprogramada"), reprogramada);
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Agenda"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

@@ -231,6 +231,8 @@ void TfrmMedicalAgendaCita::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarCitaAgenda"), kAgendaServer);
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

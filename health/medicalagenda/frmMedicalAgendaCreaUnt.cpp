@@ -107,6 +107,8 @@ void TfrmMedicalAgendaCrea::btAceptarClick()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CrearCitaAgenda"), kAgendaServer);
         call->AddParam(QStringLiteral("Registro"), reg);
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

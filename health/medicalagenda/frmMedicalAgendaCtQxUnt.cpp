@@ -216,6 +216,8 @@ void TfrmMedicalAgendaCtQx::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarProgAgendaQx"), kAgendaServer);
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Agenda"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

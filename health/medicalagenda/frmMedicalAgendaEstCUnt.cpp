@@ -91,6 +91,8 @@ void TfrmMedicalAgendaEstC::btAceptarClick()
         call->AddParam(QStringLiteral("CitaId"), FCitaId);
         call->AddParam(QStringLiteral("CausaEst"), dbEstado->editValue().toString());
         call->AddParam(QStringLiteral("IngresoId"), dbIngreso->editValue().toString());
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

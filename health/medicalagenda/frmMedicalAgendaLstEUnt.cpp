@@ -217,6 +217,8 @@ void TfrmMedicalAgendaLstE::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarListaEspera"), kAgendaServer);
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Lista"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

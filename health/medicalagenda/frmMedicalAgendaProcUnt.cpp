@@ -148,6 +148,8 @@ void TfrmMedicalAgendaProc::btAceptarClick()
         call->AddParam(QStringLiteral("Producto"), linea);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
         call->AddParam(QStringLiteral("CitaId"), QString::number(FCitaId));
+        // Only this reply goes back: an earlier one left in the scratch set never does.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

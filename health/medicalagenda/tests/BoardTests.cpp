@@ -369,6 +369,35 @@ TEST_F(BoardTest, TheDialogsGetTheFocusedSlotAndTheirAppointmentReplacesItsRow)
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
+TEST_F(BoardTest, ADialogWhoseSaveBringsNoRowLeavesTheBoardAsItWas)
+{
+    TfrmBase* board = openBoard({cita(9), reservada(10, 15), cita(11, {}, 2)});
+
+    // The release dialog's causes are not the appointment.
+    select(board, {10});
+    reply("THospital.getCitaAgenda", citas({reservada(10, 15)}));
+    reply("THospital.getCausaEstado",
+        Reply().table("result", {"CausaEst:S3", "NombreEstd:S60"}, {{"PAC", "CANCELADO PACIENTE"}}));
+    reply("THospital.ActualizarCitaAgenda", Reply().value("result", QVariant()));
+    onModal(QStringLiteral("TfrmMedicalAgendaAnul"), [&](TfrmBase& f) {
+        at<Memo>(&f, "edCausaAnul")->setText(QStringLiteral("EL PACIENTE VIAJA"));
+        choose(&f, "edCausaest", "PAC");
+        EXPECT_EQ(accept(&f), QString());
+    });
+    ASSERT_TRUE(run(board, "acLiberar"));
+    EXPECT_EQ(slot(board, 10, "CausaEst"), QStringLiteral("CON"));
+    EXPECT_EQ(slot(board, 10, "Estado"), QStringLiteral("BN"));
+
+    // Nor is the initial slot of a slot created by hand a new slot.
+    select(board, {11});
+    reply("THospital.getCitaAgenda", citas({cita(11, {}, 2)}));
+    reply("THospital.CrearCitaAgenda", Reply().value("result", QVariant()));
+    onModal(QStringLiteral("TfrmMedicalAgendaCrea"), [&](TfrmBase& f) { EXPECT_EQ(accept(&f), QString()); });
+    ASSERT_TRUE(run(board, "acAgregar"));
+    EXPECT_EQ(grid(board)->recordCount(), 3);
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+}
+
 TEST_F(BoardTest, CopyingToExcelWritesTheSlotsAsAgendaAndOpensTheFile)
 {
     RecordingDesktopService desktop;

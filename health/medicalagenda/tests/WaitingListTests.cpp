@@ -266,6 +266,31 @@ TEST_F(WaitingListTest, EnterInTheProcedureAddsItToTheServicesOnce)
     EXPECT_EQ(text(serv, "NombreProd"), QStringLiteral("GLUCOSA EN SUERO"));
 }
 
+TEST_F(WaitingListTest, AnotherPatientNeverKeepsTheContractsAppointmentsOrRightsOfTheFirst)
+{
+    reply("THospital.getBeneCitasHist",
+        Reply().table("result", {"FechaCta:D", "FechaIni:D", "Nombreprod:S120", "Estado:S2"},
+            {{dateTime(2024, 2, 1), dateTime(2024, 2, 1, 8, 0), "CONSULTA MEDICINA GENERAL", "CE"}}));
+    reply("THospital.getDerechosPyP",
+        Reply().table("result", {"ControlId:I", "CodigoProd:S20", "NombreProd:S120", "FechaDoc:D", "ProgPyPId:I"},
+            {{1, "993102", "CITOLOGIA", QVariant(), 4}}));
+    TfrmBase* f = editor({"Operacion=1", "RegistroId=7"});
+    ASSERT_TRUE(f) << s(messages.texts().join('\n'));
+    ASSERT_EQ(items(f, "dbContratoId"), QStringList{"C-2024-01"});
+    ASSERT_EQ(at<GridView>(f, "tvVigente")->recordCount(), 1);
+    ASSERT_EQ(at<GridView>(f, "tvPyp")->recordCount(), 1);
+
+    // The server answers nothing for the second patient.
+    reply("THospital.getBeneficiXNit",
+        Reply().table("result", {"HistoriaId:I", "TipoDoc:S5", "NombreBen:S120"}, {{40, "CC", "PEDRO PABLO SUAREZ"}}));
+    for (const char* m : {"THospital.getBeneCitasHist", "THospital.getContratosBen", "THospital.getDerechosPyP"})
+        reply(QLatin1String(m), Reply().value("result", QVariant()));
+    EXPECT_EQ(typeInto(f, "dbBeneficiId", "2233"), QString());
+    EXPECT_EQ(items(f, "dbContratoId"), QStringList());
+    EXPECT_EQ(at<GridView>(f, "tvVigente")->recordCount(), 0);
+    EXPECT_EQ(at<GridView>(f, "tvPyp")->recordCount(), 0);
+}
+
 TEST_F(WaitingListTest, ADeceasedPatientIsRefusedWithOrWithoutTheDate)
 {
     const QStringList benCols = {"HistoriaId:I", "TipoDoc:S5", "NombreBen:S120", "BloqueoCta:S1", "Fallecido:S1", "FechaDef:D"};
