@@ -143,6 +143,7 @@ void TfrmMedicalAgendaAgen::clFechaSelectionChanged(const QDate& AFirst, const Q
     // Another month, or the same month of another year, holds other agenda days.
     const bool otroMes = !FFechaIni.isValid() || AFirst.month() != FFechaIni.month() || AFirst.year() != FFechaIni.year();
     if (otroMes) {
+        dmLocal->tbAgenda->Close(); // another month's days never stay marked
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaGant"), kAgendaServer);
             call->AddParam(QStringLiteral("SedeId"), FSedeId);
@@ -168,8 +169,8 @@ void TfrmMedicalAgendaAgen::CargarCitas()
     tvDatos->BeginUpdate();
     FormHelpers::ScopeExit unlock([this] { tvDatos->EndUpdate(); });
     tvDatos->setDataSource(nullptr);
-    if (cita->Active())
-        cita->SetIndexFieldNames(QString());
+    // The slots of the days chosen before never show, nor get booked, as these days' ones.
+    cita->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaFecha"), kAgendaServer);
         call->AddParam(QStringLiteral("SedeId"), FSedeId);

@@ -452,6 +452,10 @@ void TfrmMedicalAgendaGant::clFechaSelectionChanged(const QDate& AFirst, const Q
         cbPersonalPropertiesChange();
         return;
     }
+    // Another site's or month's agenda days and professionals never stay behind a reply
+    // that leaves them out.
+    dmLocal->tbAgenda->Close();
+    dmLocal->tbPersonal->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaGant"), kAgendaServer);
         call->AddParam(QStringLiteral("SedeId"), FSedeId);

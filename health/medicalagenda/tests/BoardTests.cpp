@@ -71,6 +71,19 @@ TEST_F(BoardTest, OpeningRunsTheChainToTheSlotsOfTheOnlySpecialtysProfessionals)
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
+TEST_F(BoardTest, ASiteWhoseMonthComesBackEmptyKeepsNoneOfTheOtherSitesProfessionalsOrDays)
+{
+    TfrmBase* board = openBoard({cita(1)});
+    ASSERT_EQ(items(board, "cbPersonal").size(), 2);
+    reply("THospital.getProgAgendaGant", Reply().value("result", QVariant()));
+    reply("THospital.getProgAgendaFecha", citas({}));
+    EXPECT_EQ(choose(board, "cbSede", "1"), QString());
+    EXPECT_EQ(lastParams("THospital.getProgAgendaGant").first(), QStringLiteral("SedeId=1"));
+    EXPECT_EQ(items(board, "cbPersonal"), QStringList());
+    EXPECT_EQ(items(board, "cbEspecialId"), QStringList{"-- TODAS LAS ESPECIALIDADES --"});
+    EXPECT_TRUE(calendar(board)->markedDays().isEmpty());
+}
+
 TEST_F(BoardTest, AllSpecialtiesWithoutAProfessionalLoadNoSlotsUntilOneIsChosen)
 {
     reply("THospital.getProgAgendaGant", mes(kDiasMarzo, kDosEspecialidades));

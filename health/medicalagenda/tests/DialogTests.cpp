@@ -323,6 +323,20 @@ TEST_F(PickerTest, AServiceAndADayListTheFreeSlotsOfEveryProfessionalAndAMonthCh
     EXPECT_EQ(text(&entrada, "CitaId"), QStringLiteral("0"));
 }
 
+TEST_F(PickerTest, ADayTheServerAnswersNothingForNeitherShowsNorBooksTheSlotsOfTheDayBefore)
+{
+    pick([&](TfrmBase& f) {
+        choose(&f, "cbProducto", "5");
+        ASSERT_EQ(at<GridView>(&f, "tvDatos")->recordCount() > 0, true);
+        reply("THospital.getProgAgendaFecha", Reply().value("result", QVariant()));
+        at<DateNavigator>(&f, "clFecha")->clickDay(QDate(2024, 3, 22), Qt::NoModifier);
+        EXPECT_EQ(at<GridView>(&f, "tvDatos")->recordCount(), 0);
+        EXPECT_EQ(accept(&f), QStringLiteral("No se ha seleccionado una cita disponible"));
+        f.Close(mrCancel);
+    });
+    EXPECT_TRUE(calls("THospital.ActualizarCitaAgenda").isEmpty());
+}
+
 TEST_F(PickerTest, AcceptingBooksTheFocusedSlotAndTheEntryChangesOnlyAfterTheServerAccepted)
 {
     // A day without free slots books nothing.
