@@ -118,6 +118,8 @@ void TfrmMedicalAgendaLstV::acAsignarExecute()
     if (!enEspera())
         return;
     auto* dm = static_cast<TdmMedicalAgenda*>(dmLocal);
+    // The entry booked is the focused one: one read for an earlier booking never stands in.
+    dm->tbRegistro->Close();
     {
         TTCPClientCall call(*dm->svrCont, QStringLiteral("getListaEspera"), kAgendaServer);
         call->AddParam(QStringLiteral("RegistroId"), rowValue(QStringLiteral("RegistroId")).toInt());

@@ -337,6 +337,34 @@ TEST_F(WaitingListTest, BookingAnEntryHandsItToTheSlotPickerAndShowsItBooked)
     EXPECT_FALSE(enabled(list, "acAsignar"));
 }
 
+TEST_F(WaitingListTest, BookingAnEntryTheServerNoLongerSendsNeverBooksTheEntryReadBefore)
+{
+    reply(
+        "THospital.getListasEspera", Reply().table("result", kListaCols, {fila(7, "AC"), fila(8, "AC", "MARTA GIL")}));
+    TfrmBase* list = open(QStringLiteral("TfrmMedicalAgendaLstV"));
+    ASSERT_TRUE(list);
+    focusRow(list, 7);
+    onModal(QStringLiteral("TfrmMedicalAgendaAgen"), [](TfrmBase& f) { f.Close(mrCancel); });
+    reply("THospital.getProgAgendaFecha", citas({}));
+    ASSERT_TRUE(run(list, "acAsignar"));
+    ASSERT_TRUE(request(QStringLiteral("TfrmMedicalAgendaAgen")));
+
+    // Entry 8 is read back empty: the picker gets nothing to book, least of all entry 7.
+    focusRow(list, 8);
+    reply("THospital.getListaEspera", Reply().value("result", QVariant()));
+    bool shown = false;
+    onModal(QStringLiteral("TfrmMedicalAgendaAgen"), [&](TfrmBase& f) {
+        shown = true;
+        f.Close(mrCancel);
+    });
+    run(list, "acAsignar");
+    EXPECT_EQ(lastParams("THospital.getListaEspera"), QStringList{"RegistroId=8"});
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(messages.texts().contains(
+        QStringLiteral("No es posible seleccionar la cita. No se recibió el registro de la lista de espera")))
+        << s(messages.texts().join('\n'));
+}
+
 TEST_F(WaitingListTest, TheSearchSendsItsLinesAndAlwaysTheState)
 {
     reply("THospital.getSedeXCodigo", Reply().table("result", {"SedeId:I", "NombreSede"}, {}));
