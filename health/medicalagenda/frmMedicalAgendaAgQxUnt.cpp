@@ -305,6 +305,7 @@ void TfrmMedicalAgendaAgQx::CargarSalasCirugia()
 {
     FCargando = true;
     FormHelpers::ScopeExit done([this] { FCargando = false; });
+    dmLocal->tbPersonal->Close(); // another site's rooms are never offered
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getSalas"), kAgendaServer);
         call->AddParam(QStringLiteral("SedeId"), FSedeId);
@@ -338,6 +339,7 @@ void TfrmMedicalAgendaAgQx::CargarCitas()
     FSalaId = cbSala->ItemIndex() >= 0 ? cbSala->editValue().toInt() : 0;
     TClientDataSet* citas = dmLocal->tbCita;
     citas->SetIndexFieldNames(QString());
+    citas->Close(); // the surgeries of the days or room chosen before never stay
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaQx"), kAgendaServer);
         call->AddParam(QStringLiteral("SedeId"), FSedeId);
@@ -346,9 +348,10 @@ void TfrmMedicalAgendaAgQx::CargarCitas()
         call->AddParam(QStringLiteral("FechaFin"), agendaDay(FFechaFin));
         call->getDataSet(citas);
     }
-    if (citas->Active())
+    if (citas->Active()) {
         citas->SetIndexFieldNames(QStringLiteral("FechaIni;HoraIni"));
-    citas->First();
+        citas->First();
+    }
     dsCita->SetDataSet(citas);
     tvDatos->setDataSource(dsCita);
 }
@@ -419,6 +422,9 @@ void TfrmMedicalAgendaAgQx::acImprimirExecute(int ATag)
                                     .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
                                                  {.userName = QStringLiteral("Cita"), .dataset = QStringLiteral("tbInforme")}}};
     AgendaBoard::print(*this, *dmLocal, kCita, ATag, FPrograma, [this] {
+        // Nothing of a surgery printed before goes on this one's page.
+        for (TClientDataSet* ds : {dmLocal->tbInforme, dmLocal->tbEmpresa})
+            ds->Close();
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgendaQxImpr"), kAgendaServer);
         call->AddParam(QStringLiteral("AgendaQxId"), fieldInt(dmLocal->tbCita, QStringLiteral("AgendaQxId")));
         call->getDataSet(dmLocal->tbInforme);

@@ -170,6 +170,8 @@ void TfrmMedicalAgendaAgen::CargarCitas()
     FormHelpers::ScopeExit unlock([this] { tvDatos->EndUpdate(); });
     tvDatos->setDataSource(nullptr);
     // The slots of the days chosen before never show, nor get booked, as these days' ones.
+    if (cita->Active())
+        cita->SetIndexFieldNames(QString());
     cita->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaFecha"), kAgendaServer);

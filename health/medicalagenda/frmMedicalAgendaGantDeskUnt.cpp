@@ -228,11 +228,15 @@ void TfrmMedicalAgendaGant::acNotificarExecute()
     const QString enlace = telemedicineLink(
         FTelemedicinaURL, {QString::number(citaId), dominio, QString::number(empresaDb), row("NumeroNit")});
 
+    // Only this appointment's data goes with its patient's mail, never another's.
+    dmLocal->tbInforme->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgendaImpr"), kAgendaServer);
         call->AddParam(QStringLiteral("CitaId"), citaId);
         call->getDataSet(dmLocal->tbInforme);
     }
+    if (!dmLocal->tbInforme->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió los datos de la cita para el correo del paciente"));
     TClientDataSet* params = dmLocal->tbParams;
     if (!params->Active())
         params->CreateDataSet();

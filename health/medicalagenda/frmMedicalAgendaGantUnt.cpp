@@ -760,6 +760,9 @@ void TfrmMedicalAgendaGant::acImprimirExecute(int ATag)
                                                  {.userName = QStringLiteral("dbDatos2"), .dataset = QStringLiteral("tbDetalle"),
                                                   .slot = QStringLiteral("dbDatos2")}}};
     AgendaBoard::print(*this, *dmLocal, kCita, ATag, FPrograma, [this] {
+        // Nothing of an appointment printed before goes on this one's page.
+        for (TClientDataSet* ds : {dmLocal->tbInforme, dmLocal->tbEmpresa, dmLocal->tbDetalle})
+            ds->Close();
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgendaImpr"), kAgendaServer);
         call->AddParam(QStringLiteral("CitaId"), rowInt("CitaId"));
         call->getDataSet(dmLocal->tbInforme);

@@ -342,6 +342,37 @@ TEST_F(BoardTest, ThePreviewPrintsTheAppointmentWithItsCompanyAndDetail)
     EXPECT_TRUE(enabled(board, "acImprimirCta"));
 }
 
+TEST_F(BoardTest, AnAppointmentPrintedAfterAnotherNeverCarriesTheOthersProcedures)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    struct Restore {
+        ~Restore() { report::ReportUi::setInstance(nullptr); }
+    } restore;
+    reply("THospital.getCitaAgendaImpr",
+        Reply()
+            .member("result", rowsJson(kCitaCols, {reservada(10, 15)}))
+            .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}})
+            .table("Detalle", {"ItemId:I", "CodigoProd", "NombreProd"}, {{1, "890201", "CONSULTA"}}));
+    TfrmBase* board = openBoard({reservada(10, 15), reservada(12, 15, {{"FechaIni", dateTime(2024, 3, 20, 9, 0)}})});
+    select(board, {10});
+    ASSERT_TRUE(run(board, "acPreliminar"));
+    ASSERT_EQ(dataset(board, "tbDetalle")->RecordCount(), 1);
+
+    // The second appointment has no further procedures: its reply brings no "Detalle".
+    reply("THospital.getCitaAgendaImpr",
+        Reply()
+            .member("result", rowsJson(kCitaCols, {reservada(12, 15)}))
+            .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    select(board, {12});
+    ASSERT_TRUE(run(board, "acPreliminar"));
+    EXPECT_EQ(lastParams("THospital.getCitaAgendaImpr"), QStringList{"CitaId=12"});
+    TClientDataSet* detalle = dataset(board, "tbDetalle");
+    EXPECT_FALSE(detalle->Active() && detalle->RecordCount() > 0);
+    EXPECT_EQ(ui.entries.size(), 2u);
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+}
+
 TEST_F(BoardTest, TheDialogsGetTheFocusedSlotAndTheirAppointmentReplacesItsRow)
 {
     TfrmBase* board = openBoard({cita(9), reservada(10, 15, {{"IngresoId", 0}}), cita(11, {}, 2)});

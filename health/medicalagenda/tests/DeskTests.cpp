@@ -112,6 +112,22 @@ TEST_F(DeskTest, TheTelemedicineMailSendsThePrintDataAndTheLinkWithTheModalitysT
     EXPECT_EQ(messages.texts().last(), QStringLiteral("El enlace de la teleconsulta supera los 250 caracteres permitidos"));
 }
 
+TEST_F(DeskTest, AMailWithoutItsAppointmentsDataIsNotSentWithAnotherAppointmentsData)
+{
+    TfrmBase* b = board();
+    select(b, {12});
+    ASSERT_TRUE(run(b, "acNotificar"));
+    ASSERT_EQ(calls("TConsole.NotificarXCorreo").size(), 1);
+
+    select(b, {14});
+    reply("THospital.getCitaAgendaImpr", Reply().value("result", QVariant()));
+    ASSERT_TRUE(run(b, "acNotificar"));
+    EXPECT_EQ(lastParams("THospital.getCitaAgendaImpr"), QStringList{"CitaId=14"});
+    EXPECT_EQ(calls("TConsole.NotificarXCorreo").size(), 1);
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1),
+        QStringLiteral("El servidor no devolvió los datos de la cita para el correo del paciente"));
+}
+
 TEST_F(DeskTest, EachDeskActionIsOfferedOnlyForTheAppointmentsItFits)
 {
     TfrmBase* b = board();

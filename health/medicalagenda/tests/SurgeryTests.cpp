@@ -114,6 +114,23 @@ TEST_F(SurgeryTest, TheAgendaOpensOnTheSessionsSiteWithEveryRoomGroupedByRoom)
     EXPECT_EQ(r->params, (QStringList{"SedeId=2", "SalaId=4", "Fechaini=22/03/2024"}));
 }
 
+TEST_F(SurgeryTest, RoomsAndSurgeriesTheServerLeavesOutAreNotTakenFromTheSiteOrDaysBefore)
+{
+    TfrmBase* f = agenda();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(at<GridView>(f, "tvDatos")->recordCount(), 3);
+    reply("THospital.getProgAgendaQx", Reply().value("result", QVariant()));
+    at<DateNavigator>(f, "clFecha")->clickDay(QDate(2024, 3, 22), Qt::NoModifier);
+    EXPECT_EQ(lastParams("THospital.getProgAgendaQx").value(2), "FechaIni=" + wire(dateTime(2024, 3, 22)));
+    EXPECT_EQ(at<GridView>(f, "tvDatos")->recordCount(), 0);
+
+    reply("THospital.getSalas", Reply().value("result", QVariant()));
+    EXPECT_EQ(choose(f, "cbSede", "1"), QString());
+    EXPECT_EQ(lastParams("THospital.getSalas"), QStringList{"SedeId=1"});
+    EXPECT_EQ(items(f, "cbSala"), QStringList{"-- TODAS LAS SALAS --"});
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+}
+
 TEST_F(SurgeryTest, TheActionsFollowTheRowItsStateItsStartAndTheRights)
 {
     const struct {
