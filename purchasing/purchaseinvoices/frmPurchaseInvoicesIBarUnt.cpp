@@ -72,6 +72,9 @@ public:
     void CargarDatosInforme()
     {
         const auto chosen = [](ImageComboBox* combo) { return combo->ItemIndex() < 0 ? 0 : combo->editValue().toInt(); };
+        // Labels of an earlier print, with its lists' prices, never come out again.
+        dmLocal->tbTrabajo->Close();
+        dmLocal->tbEmpresa->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoCompraImpr"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);

@@ -72,6 +72,8 @@ protected:
     static QStringList codes(TClientDataSet* d)
     {
         QStringList out;
+        if (!d->Active())
+            return out;
         for (d->First(); !d->Eof(); d->Next())
             out << d->FieldByName(QStringLiteral("CodigoProd"))->AsString();
         return out;
@@ -200,6 +202,11 @@ TEST_F(PurchasePrinting, LabelsAreOnePerWholeUnitAndEachItemReadsThemWithTheList
         EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProductoCompraImpr")),
                   (QStringList{"TipoDocId=FC1", "Documento=15", "PrecioId=5", "PrecioOt=2"}));
         EXPECT_EQ(calls(QStringLiteral("TInventar.getProductoCompraImpr")).size(), 2);
+
+        // A reply without the products prints no label, least of all the last print's.
+        reply(QStringLiteral("TInventar.getProductoCompraImpr"), Reply().value(QStringLiteral("result"), QVariant()));
+        run(&f, QStringLiteral("acPreliminar"));
+        EXPECT_EQ(codes(dataset(&f, QStringLiteral("tbProducto"))), QStringList());
         f.Close(mrCancel);
     });
     EXPECT_EQ(calls(QStringLiteral("TInventar.getListasPreciosViventes")).size(), 1);
