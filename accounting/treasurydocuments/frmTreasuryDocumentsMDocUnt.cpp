@@ -8,6 +8,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -127,6 +128,8 @@ void TfrmTreasuryDocumentsMDoc::doCreateForm(StringList& AParams)
     lbVencimientoAf->setDataBinding(dsRegistro, QStringLiteral("VencimientoAf"));
     dsRegistro->SetDataSet(reg);
     dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocValidate(v, t, e); };
+    // Checked again on accept when refused or not yet checked (the box is not the field).
+    markCodeBox(*dbNumeroDoc);
     setFocusCtl(FOperacion == rcDel ? static_cast<QWidget*>(btAceptar) : dbDebitoMon);
 }
 
@@ -212,7 +215,10 @@ QString TfrmTreasuryDocumentsMDoc::header(const QString& AField) const
 
 void TfrmTreasuryDocumentsMDoc::btAceptarClick()
 {
-    VerificarOnExits(this);
+    VerificarOnExits();
+    // A document refused when typed, or typed and not yet checked, is checked again, so the
+    // line never goes out with the document it had while the box shows another.
+    recheckCodeBoxes(this);
     VerificarRequerido(dbNumeroDoc, QStringLiteral("No se ha especificado el documento a cancelar"));
     // In the company's own currency the company-currency box is hidden: the line's company
     // amount is the amount applied (typed, or the balance of the document taken).

@@ -124,6 +124,39 @@ TEST_F(SettlingLine, ADocumentTypedIsCheckedAndItsBalanceBecomesTheAmount)
     });
 }
 
+// A document refused when typed, or typed and not yet checked, is checked again on accept:
+// the line never goes out with the document it had while the box shows another.
+TEST_F(SettlingLine, ADocumentRefusedWhenTypedIsNotSavedBehindTheBox)
+{
+    replyLine();
+    const QStringList got = openLine(1, "RC", [&](TfrmBase& f) {
+        reply(QStringLiteral("TContable.getDocumentoCartera"),
+            Reply().table(QStringLiteral("result"), kMDocCarteraCols, {}));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroDoc"), QStringLiteral("FV-9999")),
+            "El Documento especificado no fue encontrado");
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        EXPECT_EQ(messages.lastText(), "El Documento especificado no fue encontrado");
+        EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarRegistroTes")).isEmpty());
+
+        // Typed and accepted at once: checked first, and its balance is what is sent.
+        replyCartera(500.0, 0.0, "D");
+        reply(QStringLiteral("TContable.ActualizarRegistroTes"),
+            Reply()
+                .table(QStringLiteral("result"), kMDocCols, {mdocLine({{"DocumentoAf", 1200}})})
+                .table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, {}, {})}));
+        auto* box = fd::find<TextEdit>(&f, QStringLiteral("dbNumeroDoc"));
+        fd::focus(box);
+        box->selectAll();
+        fd::typeText(box, QStringLiteral("FV-1200"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));
+    const QVariantMap sent = savedRecord(QStringLiteral("TContable.ActualizarRegistroTes"));
+    EXPECT_EQ(sent.value("TipoDocAf").toString(), "FV");
+    EXPECT_EQ(sent.value("DocumentoAf").toLongLong(), 1200);
+    EXPECT_EQ(sent.value("ValorConMon").toDouble(), 500.0);
+}
+
 TEST_F(SettlingLine, AcceptSendsTheLineAndDeleteAsksFirst)
 {
     reply(QStringLiteral("TContable.ActualizarRegistroTes"),
