@@ -282,6 +282,10 @@ void TfrmTreasuryDocumentsMovt::bindChecks()
     bindCodeCheck(*dbProyectoId, std::move(proyecto), env);
     dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocValidate(v, t, e); };
     dbNumeroDocOP->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocOPValidate(v, t, e); };
+    // Neither box is the line's field: both are taken again on accept when typed since
+    // they were checked, or refused then.
+    markCodeBox(*dbNumeroDoc);
+    markCodeBox(*dbNumeroDocOP);
 }
 
 void TfrmTreasuryDocumentsMovt::CrearRegistroNuevo()
@@ -548,7 +552,7 @@ QString TfrmTreasuryDocumentsMovt::header(const QString& AField) const
 
 void TfrmTreasuryDocumentsMovt::btAceptarClick()
 {
-    VerificarOnExits(this);
+    VerificarOnExits();
     recheckCodeBoxes(this);
     // A line being deleted is only shown (nothing of it can be typed), so none of its values
     // is asked for: a line stored without one can still be deleted.

@@ -251,6 +251,44 @@ TEST_F(ConceptLine, TheCrossedDocumentAndTheDelete)
     }
 }
 
+// Accepting straight from a box still being typed in (Enter, Alt+A) takes what it shows:
+// the crossed document typed, and a production order checked before the line goes out.
+TEST_F(ConceptLine, AcceptTakesTheDocumentAndTheOrderStillBeingTyped)
+{
+    const auto typeInto = [](TfrmBase& f, const char* control, const QString& text) {
+        auto* ed = fd::find<TextEdit>(&f, QLatin1String(control));
+        fd::focus(ed);
+        ed->selectAll();
+        fd::typeText(ed, text);
+    };
+    replyMovt({movtLine()}, {}, QVariantList{3, "AC", "CLIENTES", "N", "N", "N", ""});
+    openLine(1, 1, [&](TfrmBase& f) {
+        typeInto(f, "dbNumeroDoc", QStringLiteral("FV-1300"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    QVariantMap sent = savedRecord(QStringLiteral("TContable.ActualizarRegistroTes"));
+    EXPECT_EQ(sent.value(QStringLiteral("TipoDocAf")).toString(), "FV");
+    EXPECT_EQ(sent.value(QStringLiteral("DocumentoAf")).toLongLong(), 1300);
+
+    // An order that does not exist is refused on accept, typed or left; nothing is sent.
+    reply(QStringLiteral("TInventar.getOrdenXTipoDoc"),
+        Reply().table(QStringLiteral("result"), {"OrdenProId:I", "TipoDocId:S4", "Documento:L"}, {}));
+    replyMovt({movtLine({{"CostoProd", "S"}})});
+    const int before = int(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size());
+    openLine(1, 1, [&](TfrmBase& f) {
+        ASSERT_TRUE(w(f, "dbNumeroDocOP")->isVisibleTo(&f));
+        typeInto(f, "dbNumeroDocOP", QStringLiteral("OP-99"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        EXPECT_EQ(messages.lastText(), "La Orden de producción especificada no es una orden válida");
+        messages.clear();
+        EXPECT_EQ(enter(f, "dbNumeroDocOP", "OP-98"), "La Orden de producción especificada no es una orden válida");
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        EXPECT_EQ(messages.lastText(), "La Orden de producción especificada no es una orden válida");
+        f.Close(mrCancel);
+    });
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), before);
+}
+
 TEST_F(ConceptLine, WithoutTheRightToChangeTheLineAndTheHeaderAreOnlyShown)
 {
     permisos(QStringLiteral("RUN=S"));
