@@ -172,10 +172,11 @@ void TfrmTreasuryDocumentsMovt::buildComponents()
     btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
     connect(sbNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { sbNumeroDocClick(); }));
-    connect(edTasaImpto, &QComboBox::currentIndexChanged, this, [this](int) {
+    // A rate chosen works the amounts out again; what they cannot hold is told, as for a figure typed.
+    connect(edTasaImpto, &QComboBox::currentIndexChanged, this, guardedSlot([this](int) {
         if (FAttached)
             edTasaImptoPropertiesChange();
-    });
+    }));
     dbDebitoMon->OnChange = [this] { dbDebitoMonPropertiesChange(); };
 }
 

@@ -155,6 +155,22 @@ TEST_F(ConceptLine, TheAmountsOfATaxLine)
     });
 }
 
+// A rate chosen whose amount runs past what money can hold is told, like a figure typed:
+// nothing escapes the list's signal.
+TEST_F(ConceptLine, ARateWhoseAmountOverflowsIsToldNotThrown)
+{
+    replyMovt({}, {{"MonedaId", "USD"}, {"TasaCambio", 3800.25}});
+    openLine(0, 0, [&](TfrmBase& f) {
+        EXPECT_EQ(enter(f, "dbConcepto", "RTF"), "");
+        auto* rates = fd::find<QComboBox>(&f, QStringLiteral("edTasaImpto"));
+        type(f, "dbValorBase", QStringLiteral("200000000000000"));
+        messages.clear();
+        EXPECT_NO_THROW(rates->setCurrentIndex(1));
+        EXPECT_FALSE(messages.lastText().isEmpty());
+        f.Close(mrCancel);
+    });
+}
+
 TEST_F(ConceptLine, ChangingATaxLineKeepsItsStoredBase)
 {
     // A withholding line of 38 on a base of 1,250 at 3 %: the base is the line's own, and
