@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -200,7 +201,15 @@ void TfrmTreasuryDocumentsMDoc::sbNumeroDocClick()
         return;
     CarteraPick::Request request;
     request.terceroId = FormHelpers::fieldLargeInt(dmLocal->tbRegistro, QStringLiteral("TerceroId"));
-    TreasuryEditor::pickCrossDocument(*this, dmLocal->tbRegistro, dbNumeroDoc, request);
+    // The document picked is checked at once, as leaving its box would: the line takes its
+    // account and balance now, and an amount typed afterwards is the user's.
+    QPointer<TfrmTreasuryDocumentsMDoc> self(this);
+    CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
+        if (!self || p.key.tipoDocId.isEmpty())
+            return;
+        TreasuryEditor::takePicked(self->dmLocal->tbRegistro, self->dbNumeroDoc, p.key);
+        guarded([&] { recheckCodeBox(*self->dbNumeroDoc); });
+    });
 }
 
 QString TfrmTreasuryDocumentsMDoc::line(const QString& AField) const

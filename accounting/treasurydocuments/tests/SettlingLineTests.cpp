@@ -157,6 +157,39 @@ TEST_F(SettlingLine, ADocumentRefusedWhenTypedIsNotSavedBehindTheBox)
     EXPECT_EQ(sent.value("ValorConMon").toDouble(), 500.0);
 }
 
+// A document picked is checked at once: the line takes its account and balance then, and an
+// amount typed afterwards is the one sent.
+TEST_F(SettlingLine, ADocumentPickedIsCheckedBeforeTheAmountIsTyped)
+{
+    replyLine();
+    picklists::script(QStringLiteral("TfrmAccountingVouchersCart"),
+        {"TipoDocId=FV", "Documento=1200", "CuotaNro=1", "SaldoDoc=500.0000", "Naturaleza=D"});
+    replyCartera(500.0, 0.0, "D");
+    reply(QStringLiteral("TContable.ActualizarRegistroTes"),
+        Reply()
+            .table(QStringLiteral("result"), kMDocCols, {mdocLine({{"DocumentoAf", 1200}})})
+            .table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, {}, {})}));
+    const QStringList got = openLine(1, "RC", [&](TfrmBase& f) {
+        fd::clickButton(&f, QStringLiteral("sbNumeroDoc"));
+        EXPECT_EQ(
+            picklists::openings(QStringLiteral("TfrmAccountingVouchersCart")).last(), (QStringList{"TerceroId=7"}));
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentoCartera")),
+            (QStringList{"TipoDocId=FV", "Documento=1200", "TerceroId=7"}));
+        EXPECT_EQ(value(f, "CuentaId"), "1305.10");
+        EXPECT_EQ(value(f, "ValorConMon"), "500");
+        CalcEdit* ed = monto(f);
+        fd::focus(ed);
+        ed->selectAll();
+        fd::typeText(ed, QStringLiteral("450"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));
+    const QVariantMap sent = savedRecord(QStringLiteral("TContable.ActualizarRegistroTes"));
+    EXPECT_EQ(sent.value("DocumentoAf").toLongLong(), 1200);
+    EXPECT_EQ(sent.value("CuentaId").toString(), "1305.10");
+    EXPECT_EQ(sent.value("ValorConMon").toDouble(), 450.0);
+}
+
 TEST_F(SettlingLine, AcceptSendsTheLineAndDeleteAsksFirst)
 {
     reply(QStringLiteral("TContable.ActualizarRegistroTes"),
