@@ -2,17 +2,19 @@
 
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/LookupBinder.h"
 #include "platform/data/ClientDataSet.h"
-#include "framework/formfoundation/ClientValidUnt.h"
-#include "framework/formfoundation/FormHelpers.h"
+#include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
-#include "platform/data/DataSource.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -271,8 +273,12 @@ void pickCrossDocument(TfrmBase& AForm, TClientDataSet* ARecord, TextEdit* ABox,
     QPointer<TfrmBase> form(&AForm);
     QPointer<TClientDataSet> record(ARecord);
     CarteraPick::open(AForm, ARequest, [form, record, ABox](const CarteraPick::Picked& p) {
-        if (form && record && !p.key.tipoDocId.isEmpty())
-            takePicked(record, ABox, p.key);
+        if (!form || !record || p.key.tipoDocId.isEmpty())
+            return;
+        takePicked(record, ABox, p.key);
+        // Checked at once, as leaving the box would: what the document brings is in the record
+        // now, and what the user types afterwards is not overwritten by a check on accept.
+        guarded([ABox] { recheckCodeBox(*ABox); });
     });
 }
 

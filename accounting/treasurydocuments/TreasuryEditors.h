@@ -123,7 +123,8 @@ std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataS
 // showing "TT-N" and left modified, so that its check runs when it is left.
 void takePicked(TClientDataSet* ARecord, TextEdit* ABox, const DocKey& AKey);
 // Opens the open-balance picker with the request; what it hands back goes to the record
-// and the box as takePicked does (while the form lives).
+// and the box as takePicked does (while the form lives), and the box's check runs at once
+// (a refusal is shown and leaves the box refused).
 void pickCrossDocument(TfrmBase& AForm, TClientDataSet* ARecord, TextEdit* ABox, const CarteraPick::Request& ARequest);
 
 } // namespace TreasuryEditor

@@ -22,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -201,15 +200,9 @@ void TfrmTreasuryDocumentsMDoc::sbNumeroDocClick()
         return;
     CarteraPick::Request request;
     request.terceroId = FormHelpers::fieldLargeInt(dmLocal->tbRegistro, QStringLiteral("TerceroId"));
-    // The document picked is checked at once, as leaving its box would: the line takes its
-    // account and balance now, and an amount typed afterwards is the user's.
-    QPointer<TfrmTreasuryDocumentsMDoc> self(this);
-    CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
-        if (!self || p.key.tipoDocId.isEmpty())
-            return;
-        TreasuryEditor::takePicked(self->dmLocal->tbRegistro, self->dbNumeroDoc, p.key);
-        guarded([&] { recheckCodeBox(*self->dbNumeroDoc); });
-    });
+    // The document picked is checked at once: the line takes its account and balance now, and
+    // an amount typed afterwards is the user's.
+    TreasuryEditor::pickCrossDocument(*this, dmLocal->tbRegistro, dbNumeroDoc, request);
 }
 
 QString TfrmTreasuryDocumentsMDoc::line(const QString& AField) const

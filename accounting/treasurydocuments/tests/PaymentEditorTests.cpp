@@ -185,6 +185,40 @@ TEST_F(PaymentEditors, ANewReceiptStartsFromAnOpenDocument)
         });
 }
 
+// A document picked is taken at once, as one typed: what the user types afterwards (a part
+// of its balance, another description) is what the receipt keeps.
+TEST_F(PaymentEditors, ADocumentPickedIsTakenBeforeTheSumIsTyped)
+{
+    const QStringList cartCols{
+        "MovtoDebMon:C", "MovtoCreMon:C", "TerceroId:I", "NumeroNit:S20", "NombreTerc:S120", "Descripcion:S250"};
+    reply(QStringLiteral("TContable.getDocumentoCartera"),
+        Reply().table(
+            QStringLiteral("result"), cartCols, {{500000.0, 800000.0, 9, "800111222", "BETA LTDA", "FACTURA 1200"}}));
+    reply(QStringLiteral("TContable.ActualizarDocumentoTes"),
+        Reply()
+            .table(QStringLiteral("result"), kPagoHeaderCols, {pagoHeader({{"Documento", 16}})})
+            .table(QStringLiteral("Pagos"), kPagoCols, {pago()}));
+    picklists::script(QStringLiteral("TfrmAccountingVouchersCart"),
+        {"TipoDocId=FV", "Documento=1200", "CuotaNro=1", "SaldoDoc=300000.0000", "Naturaleza=D"});
+    const QStringList results = runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+        {"Operacion=0", "Alcance=RC", "TipoDocId=", "Documento=0"}, [&](TfrmBase& f) {
+            fd::clickButton(&f, QStringLiteral("sbNumeroDoc"));
+            EXPECT_EQ(value(f, "tbDocumento", "MontoPagMon"), "300000");
+            EXPECT_EQ(value(f, "tbDocumento", "NumeroNit"), "800111222");
+            EXPECT_EQ(enter(f, "dbMontoDoc", "250000"), "");
+            auto* memo = fd::find<Memo>(&f, QStringLiteral("dbDescripcion"));
+            fd::focus(memo);
+            memo->selectAll();
+            fd::typeText(memo, QStringLiteral("ABONO FACTURA 1200"));
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+    EXPECT_EQ(results, (QStringList{"Documento", "Pagos", "Operacion=0"}));
+    const QVariantMap sent = savedRecord(QStringLiteral("TContable.ActualizarDocumentoTes"));
+    EXPECT_EQ(sent.value(QStringLiteral("DocumentoAf")).toLongLong(), 1200);
+    EXPECT_EQ(sent.value(QStringLiteral("MontoPagMon")).toDouble(), 250000.0);
+    EXPECT_EQ(sent.value(QStringLiteral("Descripcion")).toString(), "ABONO FACTURA 1200");
+}
+
 TEST_F(PaymentEditors, SaveInOrderModifyAndVoid)
 {
     // New: the required values in order, nothing sent before them.
