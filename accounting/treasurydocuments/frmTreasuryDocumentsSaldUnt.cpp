@@ -140,10 +140,15 @@ void TfrmTreasuryDocumentsSald::bindChecks()
                            .form = this};
     QPointer<TfrmTreasuryDocumentsSald> self(this);
     bindCodeCheck(*pago.dbFormaPagId, pago.formaPagoCheck([self](int tipoCta) {
-                      if (self)
-                          self->applyCrossDocument(tipoCta);
-                  }),
-                  env);
+        if (!self)
+            return;
+        self->applyCrossDocument(tipoCta);
+        // An account that settles no document takes none out of sight: the
+        // one the form before settled goes with its box.
+        if (!PaymentFormRules::crossDocumentShown(tipoCta))
+            self->dropCrossDocument();
+    }),
+        env);
     dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocValidate(v, t, e); };
     markCodeBox(*dbNumeroDoc);
 }
@@ -196,6 +201,17 @@ void TfrmTreasuryDocumentsSald::applyCrossDocument(int ATipoCta)
     lbNumeroDoc->setVisible(shown);
     dbNumeroDoc->setVisible(shown);
     sbNumeroDoc->setVisible(shown);
+}
+
+void TfrmTreasuryDocumentsSald::dropCrossDocument()
+{
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    if (line(QStringLiteral("TipoDocAf")).isEmpty() && dbNumeroDoc->Text().isEmpty())
+        return;
+    TreasuryRecord::edit(reg);
+    TreasuryRecord::setIf(reg, "TipoDocAf", QString());
+    TreasuryRecord::setIf(reg, "DocumentoAf", 0);
+    dbNumeroDoc->setEditValue(QString());
 }
 
 QString TfrmTreasuryDocumentsSald::line(const QString& AField) const

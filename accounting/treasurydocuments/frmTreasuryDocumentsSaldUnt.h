@@ -55,6 +55,8 @@ private:
     void EliminarRegistro();
     void CargarDatosForma();
     void applyCrossDocument(int ATipoCta);
+    // Clears the crossed document of the line and its box.
+    void dropCrossDocument();
     void dbNumeroDocValidate(QVariant& AValue, QString& AErrorText, bool& AError);
     QString line(const QString& AField) const;
     QString header(const QString& AField) const;

@@ -470,6 +470,10 @@ TEST_F(PaymentEditors, AReceivableAccountSettlesAnOpenDocumentOfTheThirdParty)
             EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-1200"), "");
             EXPECT_EQ(enter(f, "dbFormaPagId", "CAJA"), "");
             EXPECT_FALSE(shown(f, "dbNumeroDoc"));
+            // Nor is one kept out of sight: the line no longer settles FV-1200.
+            EXPECT_EQ(value(f, "tbRegistro", "TipoDocAf"), "");
+            EXPECT_EQ(value(f, "tbRegistro", "DocumentoAf"), "0");
+            EXPECT_EQ(fd::find<TextEdit>(&f, QStringLiteral("dbNumeroDoc"))->Text(), "");
             f.Close(mrCancel);
         });
 }
