@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariantMap>
 
 using FormControls::tableText;
 
@@ -244,6 +245,12 @@ public:
             setControlEnabled(tsRegistro, false);
         }
         ReadingRows::showTaken(*novedad, QStringLiteral("FechaLct"), *dbFechaLct, *dbHoraLct);
+        // The values of both types as the record came: the type not chosen keeps them.
+        FCargados.clear();
+        if (novedad->Active() && !novedad->IsEmpty())
+            for (const char* field : {"MetodoUsado", "CantidadAdm", "ViaElimina", "CantidadElm"})
+                if (TField* f = novedad->FindField(QString::fromLatin1(field)))
+                    FCargados.insert(QString::fromLatin1(field), f->Value());
         dsNovedad->SetDataSet(novedad);
         const std::pair<DataEditor*, const char*> bound[] = {
             {dbTipoRegId, "TipoRegId"},     {dbMetodoUsado, "MetodoUsado"}, {dbCantidadAdm, "CantidadAdm"},
@@ -287,6 +294,13 @@ public:
         TClientDataSet* row = dmLocal->tbNovedad;
         if (row->State() == dsBrowse)
             row->Edit();
+        // What was typed on the other type's page before the type changed is not this
+        // record's: it would count in that type's sums.
+        const char* const otros[2][2] = {{"ViaElimina", "CantidadElm"}, {"MetodoUsado", "CantidadAdm"}};
+        if (tipo == QLatin1String("A") || tipo == QLatin1String("E"))
+            for (const char* field : otros[tipo == QLatin1String("A") ? 0 : 1])
+                if (TField* f = row->FindField(QString::fromLatin1(field)))
+                    f->SetValue(FCargados.value(QString::fromLatin1(field)));
         const QDateTime at = ReadingRows::takenAt(*dbFechaLct, *dbHoraLct);
         row->FieldByName(QStringLiteral("FechaLct"))->SetValue(at.isValid() ? QVariant(at) : QVariant());
         row->Post();
@@ -314,6 +328,7 @@ public:
     QPushButton* btAceptar = nullptr;
     QPushButton* btCancelar = nullptr;
     TDataSource* dsNovedad = nullptr;
+    QVariantMap FCargados;   // intake and output fields as loaded
 
 private:
     // The record's table: the reply's, or the record's own layout when the reply has none.

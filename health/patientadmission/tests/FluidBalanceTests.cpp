@@ -252,6 +252,37 @@ TEST_F(FluidRecords, AnOutputAsksItsRouteAndQuantityAndLeavesTheIntakeAlone)
     EXPECT_EQ(sent.value("FechaLct").toLongLong(), dateTime(2024, 3, 1, 7, 45).toSecsSinceEpoch());
 }
 
+// What was typed on the page of the other type, before the type was changed, is not
+// sent: the record would count it in the shift's other sum.
+TEST_F(FluidRecords, ARecordSendsOnlyWhatItsTypeRecords)
+{
+    struct Case {
+        const char* tipo;
+        const char* kept;
+        const char* dropped[2];
+    } cases[] = {{"E", "CantidadElm", {"MetodoUsado", "CantidadAdm"}}, {"A", "CantidadAdm", {"ViaElimina", "CantidadElm"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tipo);
+        TfrmBase* f = open(kLiqE, {"IngresoId=1520", "ItemId=0", "Operacion=0"});
+        EXPECT_EQ(choose(f, "dbTipoRegId", "A"), QString());
+        EXPECT_EQ(choose(f, "dbMetodoUsado", "Oral"), QString());
+        typeInto(f, "dbCantidadAdm", 300.0);
+        EXPECT_EQ(choose(f, "dbTipoRegId", "E"), QString());
+        EXPECT_EQ(choose(f, "dbViaElimina", "Diuresis"), QString());
+        typeInto(f, "dbCantidadElm", 450.0);
+        EXPECT_EQ(choose(f, "dbTipoRegId", c.tipo), QString());
+        EXPECT_EQ(accept(f), QString());
+        const QVariantMap sent = savedRecord("THospital.ActualizarLiquido");
+        EXPECT_EQ(sent.value("TipoRegId").toString(), QString::fromLatin1(c.tipo));
+        EXPECT_GT(sent.value(QString::fromLatin1(c.kept)).toDouble(), 0.0);
+        for (const char* field : c.dropped) {
+            const QVariant v = sent.value(QString::fromLatin1(field));
+            EXPECT_TRUE(!v.isValid() || v.isNull() || v.toString().isEmpty()) << field << " " << s(v.toString());
+        }
+        fd::processEvents();
+    }
+}
+
 TEST_F(FluidRecords, ARecordWithoutTypeIsRefusedAndADeletedOneIsClosedToChanges)
 {
     reply("THospital.getItemHistLiquidos",
