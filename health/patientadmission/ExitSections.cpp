@@ -172,6 +172,14 @@ bool deceased(const Condition& c)
     return c.CondicionSalida->editValue().toString() == QLatin1String("2");
 }
 
+void clearDeath(const Condition& c)
+{
+    for (DataEditor* e :
+        std::initializer_list<DataEditor*>{c.CausaMuerte, c.CertificadoDef, c.FechaDefuncion, c.FechaDefuncionHora})
+        e->setEditValue(QVariant());
+    c.NomCausaMuerte->setText(QString());
+}
+
 QDateTime joined(DateEdit* ADate, TimeEdit* ATime)
 {
     const QDate day = ADate->isNull() ? naive::epochOfSerials() : ADate->Date().date();

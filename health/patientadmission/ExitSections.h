@@ -71,6 +71,9 @@ Condition addCondition(QWidget* AParent, const QList<std::pair<QString, QString>
 void showCondition(const Condition& ACondition);
 // Whether the chosen condition is the death's.
 bool deceased(const Condition& ACondition);
+// Empties the death's details (cause and its name, certificate, date and time): what
+// was typed for a death the user took back is not the exit of a living patient.
+void clearDeath(const Condition& ACondition);
 
 // A date box plus an hour:minute box as one date-time; the zero date-time when the
 // date is empty.

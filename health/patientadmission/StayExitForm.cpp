@@ -135,6 +135,9 @@ void TStayExitForm::CargarDatosForm()
 void TStayExitForm::CondicionSalidaPropertiesChange()
 {
     ExitSections::showCondition(FCondicion);
+    // A death the user takes back leaves nothing of it (the saved record loads as it was).
+    if (formReady() && FOperation != rcCon && !ExitSections::deceased(FCondicion))
+        ExitSections::clearDeath(FCondicion);
 }
 
 void TStayExitForm::DestinoSalidaPropertiesChange()

@@ -146,6 +146,9 @@ const AnswerRule kEpicRules[] = {
     {"CausaExtConsulta", "02|09|10|11|12|07|08", RuleEffect::Show, "GrupoViolencia"},
     {"CondicionSalida", "1", RuleEffect::Show, "gbVivo"},
     {"CondicionSalida", "2", RuleEffect::Show, "gbFallecido"},
+    // A death the user takes back leaves nothing of it.
+    {"CondicionSalida", "!2", RuleEffect::Clear,
+        "CausaMuerte,NomCausaMuerte,FechaDefuncion,FechaDefuncionHora,CertificadoDef"},
 };
 
 using C = SaveCheck;

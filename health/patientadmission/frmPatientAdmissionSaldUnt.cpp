@@ -277,6 +277,9 @@ void TfrmPatientAdmissionSald::MostrarDatosForm()
 void TfrmPatientAdmissionSald::CondicionSalidaPropertiesChange()
 {
     ExitSections::showCondition(FCondicion);
+    // A death the user takes back leaves nothing of it (the saved record loads as it was).
+    if (formReady() && FOperation != rcCon && !ExitSections::deceased(FCondicion))
+        ExitSections::clearDeath(FCondicion);
 }
 
 // ---------------------------------------------------------------- checks and saving

@@ -188,6 +188,31 @@ TEST_F(Discharge, ADeceasedPatientNeedsTheTimeAndCauseOfDeath)
     EXPECT_EQ(at<QStackedWidget>(sald, "nbCondicion")->currentIndex(), 1);
 }
 
+// A death taken back before saving leaves nothing of it: the exit of a living patient
+// carries no cause, certificate or time of death, and a cause refused while it was
+// being typed no longer stops the save from a page no longer shown.
+TEST_F(Discharge, ADeathTakenBackLeavesNoDeathInTheOrder)
+{
+    TfrmBase* sald = openSald({"IngresoId=1520", "Operacion=0"});
+    EXPECT_EQ(choose(sald, "CondicionSalida", QStringLiteral("2")), QString());
+    at<DateEdit>(sald, "FechaDefuncion")->setEditValue(dateTime(2024, 3, 1));
+    at<TimeEdit>(sald, "FechaDefuncionHora")->setEditValue(naive::timeOnly(QTime(8, 0)));
+    EXPECT_EQ(typeInto(sald, "CertificadoDef", QStringLiteral("A123")), QString());
+    reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {}));
+    EXPECT_EQ(typeInto(sald, "CausaMuerte", QStringLiteral("Q99")),
+        QStringLiteral("El código de Diagnóstico especificado no fue encontrado"));
+    EXPECT_EQ(choose(sald, "CondicionSalida", QStringLiteral("1")), QString());
+    EXPECT_EQ(s(accept(sald)), "");
+    ASSERT_EQ(calls("THospital.guardarNovedadSalida").size(), 1);
+    // Nothing of the death is sent.
+    for (const QVariantMap& row :
+        formdriver::tableRows(calls("THospital.guardarNovedadSalida").last().param(QStringLiteral("DatosForm"))))
+        if (row.value("NombreVar").toString().contains(QStringLiteral("muerte"))
+            || row.value("NombreVar").toString().contains(QStringLiteral("defuncion"))
+            || row.value("NombreVar").toString() == QLatin1String("certificadodef"))
+            EXPECT_EQ(row.value("ValorStr").toString(), QString()) << s(row.value("NombreVar").toString());
+}
+
 TEST_F(Discharge, ConfirmingAndReopeningFollowTheAdmissionsState)
 {
     permisos(QStringLiteral("RUN=S,MED=S,AMD=S,AHS=S,PRN=S"));

@@ -120,6 +120,31 @@ TEST_F(Epicrisis, SexAndExitConditionShapeTheRecord)
     }
 }
 
+// A death taken back before saving leaves nothing of it in the epicrisis, and a cause
+// refused while it was typed no longer stops the save from a group no longer shown.
+TEST_F(Epicrisis, ADeathTakenBackLeavesNoDeathInTheEpicrisis)
+{
+    TfrmBase* f = openEpic();
+    completar(f);
+    EXPECT_EQ(choose(f, "CondicionSalida", QStringLiteral("2")), QString());
+    DataEditor::of(at<QWidget>(f, "FechaDefuncion"))->setEditValue(dateTime(2024, 3, 1));
+    EXPECT_EQ(typeInto(f, "CertificadoDef", QStringLiteral("A123")), QString());
+    reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag"}, {}));
+    EXPECT_EQ(typeInto(f, "CausaMuerte", QStringLiteral("Q99")),
+        QStringLiteral("El código de Diagnóstico especificado no fue encontrado"));
+    reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag"}, {{"DIARREA Y GASTROENTERITIS"}}));
+    EXPECT_EQ(choose(f, "CondicionSalida", QStringLiteral("1")), QString());
+    EXPECT_EQ(s(accept(f)), "");
+    ASSERT_EQ(calls("THospital.guardarEpicrisis").size(), 1);
+    // Nothing of the death is sent.
+    for (const QVariantMap& row :
+        formdriver::tableRows(calls("THospital.guardarEpicrisis").last().param(QStringLiteral("DatosForm"))))
+        if (row.value("NombreVar").toString().contains(QStringLiteral("muerte"))
+            || row.value("NombreVar").toString().contains(QStringLiteral("defuncion"))
+            || row.value("NombreVar").toString() == QLatin1String("certificadodef"))
+            EXPECT_EQ(row.value("ValorStr").toString(), QString()) << s(row.value("NombreVar").toString());
+}
+
 TEST_F(Epicrisis, TheSaveChecksThenSendsTheRecordWithItsFindings)
 {
     struct Case {

@@ -273,6 +273,38 @@ TEST_F(StayExit, TheConditionShowsItsDetailsAndTheCauseOfDeathIsChecked)
     EXPECT_EQ(valueOf(f, "SalidaDiscapacitado"), QStringLiteral("NO"));
 }
 
+// A death taken back before saving leaves nothing of it in the exit, and a cause refused
+// while it was typed no longer stops the save from a page no longer shown.
+TEST_F(StayExit, ADeathTakenBackLeavesNoDeathInTheExit)
+{
+    for (const Stay& stay : kStays) {
+        SCOPED_TRACE(s(stay.cls));
+        TfrmBase* f = openNew(stay.cls);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(choose(f, "DestinoSalida", QStringLiteral("1")), QString());
+        EXPECT_EQ(choose(f, "CondicionSalida", QStringLiteral("2")), QString());
+        deathAt(f, dateTime(2024, 3, 1, 8, 0));
+        EXPECT_EQ(typeInto(f, "CertificadoDef", QStringLiteral("A123")), QString());
+        reply("THospital.getDiagnostico", Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {}));
+        EXPECT_EQ(typeInto(f, "CausaMuerte", QStringLiteral("Q99")),
+            QStringLiteral("El código de Diagnóstico especificado no fue encontrado"));
+        reply("THospital.getDiagnostico",
+            Reply().table("result", {"NombreDiag", "TipoNotId:I"}, {{"APENDICITIS AGUDA", 0}}));
+        EXPECT_EQ(choose(f, "CondicionSalida", QStringLiteral("1")), QString());
+        const int saves = int(calls(QString::fromLatin1(stay.save)).size());
+        EXPECT_EQ(s(accept(f)), "");
+        ASSERT_EQ(int(calls(QString::fromLatin1(stay.save)).size()), saves + 1);
+        // Nothing of the death is sent.
+        for (const QVariantMap& row :
+            formdriver::tableRows(calls(QString::fromLatin1(stay.save)).last().param(QStringLiteral("DatosForm"))))
+            if (row.value("NombreVar").toString().contains(QStringLiteral("muerte"))
+                || row.value("NombreVar").toString().contains(QStringLiteral("defuncion"))
+                || row.value("NombreVar").toString() == QLatin1String("certificadodef"))
+                EXPECT_EQ(row.value("ValorStr").toString(), QString()) << s(row.value("NombreVar").toString());
+        fd::processEvents();
+    }
+}
+
 TEST_F(StayExit, TheJustificationShowsWhileThePatientGoesOnToHospitalization)
 {
     for (const Stay& stay : kStays) {
