@@ -108,6 +108,9 @@ void TfrmCompanyMigrationView::btAceptarClick()
         lbProgreso->setText(QString());
         pnForma->setEnabled(true);
     });
+    // A source company refused when it was typed is still in the box: nothing is
+    // imported from it until it is corrected.
+    VerificarOnExits(edEmpresa);
     // Always in this order, whatever the order in which the boxes were checked.
     const std::pair<QCheckBox*, const char*> kinds[] = {
         {chkProductos, "IN_Articulo"}, {chkUsuarios, "HC_Beneficiario"}, {chkManuales, "CT_Precio"}, {chkContratos, "HC_Contrato"}};

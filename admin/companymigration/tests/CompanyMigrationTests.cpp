@@ -117,6 +117,26 @@ TEST_F(CompanyMigration, WithoutASourceNothingIsImported)
     }
 }
 
+TEST_F(CompanyMigration, ASourceCompanyRefusedWhenTypedIsNotImportedFrom)
+{
+    const QString refused = s("El número de Empresa especificado no corresponde a una Empresa válida");
+    check({"chkProductos"});
+    reply("TConsole.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmpr"}, {}));
+    ASSERT_EQ(typeAndLeave(form, "edEmpresa", "99"), refused);
+    // The button is pressed with the refused id still in the box: leaving it for the
+    // button refuses it again, and the run stops on it.
+    const QStringList shown = importRun();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.filter(refused).size(), shown.size()) << shown.join('\n').toStdString();
+    EXPECT_TRUE(calls("TConsole.ImportarDatosEmpresa").isEmpty());
+    EXPECT_TRUE(idle());
+
+    reply("TConsole.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmpr"}, {{2, "CLINICA NORTE"}}));
+    ASSERT_EQ(typeAndLeave(form, "edEmpresa", "2"), QString());
+    EXPECT_EQ(importRun(), QStringList{kDone});
+    EXPECT_EQ(tablesSent(), QStringList{"2:IN_Articulo"});
+}
+
 TEST_F(CompanyMigration, AServerErrorEndsTheRunAtItsKind)
 {
     find<LookupComboBox>(form, "edEmpresa")->setText("2");
