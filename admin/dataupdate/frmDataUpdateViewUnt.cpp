@@ -2,6 +2,7 @@
 
 #include "admin/dataupdate/dmDataUpdateUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -217,8 +218,17 @@ void TfrmDataUpdateView::doCreateForm(StringList&)
     ShowLikeForm(pnForma);
 }
 
+void TfrmDataUpdateView::companiesChecked()
+{
+    // A company refused when it was typed is still in its box: nothing is copied to or
+    // from it, nor checked in it, until it is corrected.
+    VerificarOnExits(edEmpresaId);
+    VerificarOnExits(edEmpresaOt);
+}
+
 void TfrmDataUpdateView::replicar(const QString& AMethod, const QString& AMessage)
 {
+    companiesChecked();
     const int target = StrToInt(edEmpresaId->Text());
     const int source = StrToInt(edEmpresaOt->Text());
     {
@@ -232,6 +242,7 @@ void TfrmDataUpdateView::replicar(const QString& AMethod, const QString& AMessag
 
 void TfrmDataUpdateView::replicarTabla(const QString& AModulo, const QString& ATabla, const QString& AShown)
 {
+    companiesChecked();
     const int target = StrToInt(edEmpresaId->Text());
     const int source = StrToInt(edEmpresaOt->Text());
     {
@@ -262,6 +273,7 @@ void TfrmDataUpdateView::btCarteraClick()
     const int dash = documento.indexOf(QLatin1Char('-'));
     if (documento.isEmpty() || dash < 0)
         return;
+    VerificarOnExits(edEmpresaId);
     const QString tipo = documento.left(dash);
     const int numero = StrToInt(documento.mid(dash + 1));
     const int target = StrToInt(edEmpresaId->Text());

@@ -43,5 +43,7 @@ public:
 private:
     // A parameter table of a module copied between the companies.
     void replicarTabla(const QString& AModulo, const QString& ATabla, const QString& AShown);
+    // Both companies' checks again, for a value refused when typed and left in its box.
+    void companiesChecked();
     TFindCont3* FFindCont = nullptr;
 };

@@ -142,6 +142,44 @@ TEST_F(DataUpdate, ACompanyThatIsNoNumberStopsTheCopyAndAServerErrorReportsNoSuc
     EXPECT_EQ(press("btDiagnosticos"), QStringList{s("Server Error: Tabla bloqueada")});
 }
 
+// A company refused when typed stays in its box for the user to correct: no copy or
+// check is made with it, whatever name its label still shows.
+TEST_F(DataUpdate, ACompanyRefusedWhenTypedIsNotCopiedToOrFrom)
+{
+    const QString refused = s("El número de Empresa especificado no corresponde a una Empresa válida");
+    struct Case {
+        const char* combo;
+        const char* button;
+        const char* method;
+    };
+    const Case cases[] = {
+        {"edEmpresaId", "btExogena", "ReplicarExogena"},
+        {"edEmpresaOt", "btExogena", "ReplicarExogena"},
+        {"edEmpresaOt", "btTablaHsp", "ReplicarTablaParametros"},
+        {"edEmpresaId", "btCartera", "VerificarDocCartera"},
+    };
+    text("edDocumento", "FV-15");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.combo) + " " + c.button);
+        companies("4", "1");
+        reply("TConsole.getEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmpr"}, {}));
+        const QString method = QStringLiteral("TInstalar.") + QLatin1String(c.method);
+        const int before = calls(method).size();
+        ASSERT_EQ(typeAndLeave(form, c.combo, "77"), refused);
+        const QStringList shown = press(c.button);
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.filter(refused).size(), shown.size()) << shown.join('\n').toStdString();
+        EXPECT_EQ(calls(method).size(), before);
+
+        // Corrected, the same press goes through with the company accepted.
+        reply("TConsole.getEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmpr"}, {{4, "CLINICA NORTE"}}));
+        reply(method, Reply().value("result", "OK"));
+        ASSERT_EQ(typeAndLeave(form, c.combo, "4"), QString());
+        press(c.button);
+        EXPECT_EQ(calls(method).size(), before + 1);
+    }
+}
+
 TEST_F(DataUpdate, AValueListIsCopiedByItsTableAndAnyParameterTableByItsName)
 {
     reply("TInstalar.ReplicarTablaParametros", Reply().value("result", "OK"));
