@@ -122,6 +122,8 @@ void TfrmProcessDefinitionsDicc::acLlavePrimariaExecute()
     if (!GridHaveRecords(tvDatos))
         return;
     auto* dm = static_cast<TdmProcessDefinitions*>(dmLocal);
+    // The row of an earlier mark must not go over this variable when the reply brings none.
+    dm->tbTrabajo->Close();
     {
         TTCPClientCall call(*dm->svrCont, QStringLiteral("VariableLlavePrimaria"), QString::fromLatin1(kProcesoClass));
         call->AddParam(QStringLiteral("ProcesoId"), ctx(QStringLiteral("ProcesoId")));

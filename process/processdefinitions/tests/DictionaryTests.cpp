@@ -68,6 +68,29 @@ TEST_F(DictionaryTest, TheKeyVariableShowsTheKeyAndMarkingAnotherRefreshesItsRow
     EXPECT_EQ(f->tbDatos()->FieldByName("LlavePrm")->AsString(), QStringLiteral("S"));
 }
 
+TEST_F(DictionaryTest, AKeyChangeWhoseReplyBringsNoRowLeavesTheRowAsItWas)
+{
+    CatalogListForm* f = openDicc();
+    ASSERT_TRUE(f) << messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(selectRow(f, "VariableId", 2));
+    ASSERT_TRUE(run(f, QStringLiteral("acLlavePrimaria")));
+    ASSERT_EQ(f->tbDatos()->FieldByName("LlavePrm")->AsString(), QStringLiteral("S"));
+
+    // The next mark is answered without the variable's row: the earlier mark's row must
+    // not be copied over the variable now focused.
+    for (const Reply& r : {Reply().value("result", "OK"), Reply().table("result", kVarCols, {})}) {
+        reply("TProceso.VariableLlavePrimaria", r);
+        ASSERT_TRUE(selectRow(f, "VariableId", 1));
+        ASSERT_TRUE(run(f, QStringLiteral("acLlavePrimaria")));
+        EXPECT_EQ(lastParams("TProceso.VariableLlavePrimaria"), (QStringList{"ProcesoId=5", "VersionId=2", "VariableId=1"}));
+        EXPECT_EQ(f->tbDatos()->FieldByName("VariableId")->AsInteger(), 1);
+        EXPECT_EQ(f->tbDatos()->FieldByName("NombreVar")->AsString(), QStringLiteral("NUMERO"));
+        EXPECT_EQ(f->tbDatos()->RecordCount(), 2);
+        ASSERT_TRUE(selectRow(f, "VariableId", 2));
+        EXPECT_EQ(f->tbDatos()->FieldByName("NombreVar")->AsString(), QStringLiteral("VALOR"));
+    }
+}
+
 TEST_F(DictionaryTest, TheDatabaseCheckIsSentOnlyWhenConfirmed)
 {
     reply("TProceso.getDiccionarioProceso",
