@@ -56,6 +56,8 @@ public:
             return;
         TdmModuleCatalog* dm = data();
         CopyRecordCDS(tbDatos(), dm->tbRegistro, true);
+        // Only this reply's statement is added: a reply without one adds nothing.
+        dm->tbTrabajo->Close();
         {
             TTCPClientCall call(*dm->svrCont, QStringLiteral("ActualizarRegistroSQL"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("Registro"), dm->tbRegistro);
@@ -80,6 +82,8 @@ public:
     {
         if (!GridHaveRecords(tvDatos) || !confirmar(QStringLiteral("Aprobar la ejecución de")))
             return;
+        // A reply without the statement changes no row, not even the one approved before.
+        data()->tbTrabajo->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AprobarRegistroSQL"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("RegistroId"), rowValue(QStringLiteral("RegistroId")).toInt());
@@ -94,9 +98,11 @@ public:
             return;
         TdmModuleCatalog* dm = data();
         // The rows shown are this run's only: a reply without "Registros" leaves none, not
-        // an earlier run's rows or the statement last duplicated.
+        // an earlier run's rows or the statement last duplicated; one without the statement
+        // writes no earlier statement over its row.
         dm->tbRegistro->Close();
         dm->tbRegistro->FieldDefs().Clear();
+        dm->tbTrabajo->Close();
         {
             TTCPClientCall call(*dm->svrCont, QStringLiteral("EjecutarRegistroSQL"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("RegistroId"), rowValue(QStringLiteral("RegistroId")).toInt());

@@ -210,6 +210,42 @@ TEST_F(SqlConsoleTest, ADuplicateIsANewRegistrationOfEveryFieldOfTheSource)
     EXPECT_EQ(column(f->tbDatos(), "RegistroId"), (QStringList{"11", "12", "13", "14"}));
 }
 
+// A reply that brings no statement changes no row: neither the copy registered before
+// is appended again, nor the statement approved before is written back over its row.
+TEST_F(SqlConsoleTest, AReplyWithoutTheStatementLeavesTheListAsItWas)
+{
+    reply("TConsole.ActualizarRegistroSQL", Reply().table("result", kSqlCols, {sentencia(14, "Depurar saldos", "CA")}));
+    reply("TConsole.AprobarRegistroSQL", Reply().table("result", kSqlCols, {sentencia(11, "Activar terceros", "AC")}));
+    CatalogListForm* f = openConsole();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(selectRow(f, "RegistroId", 13));
+    fd::trigger(f, QStringLiteral("acDuplicar"));
+    ASSERT_EQ(column(f->tbDatos(), "RegistroId"), (QStringList{"11", "12", "13", "14"}));
+
+    reply("TConsole.ActualizarRegistroSQL", Reply().value("result", "OK"));
+    ASSERT_TRUE(selectRow(f, "RegistroId", 12));
+    fd::trigger(f, QStringLiteral("acDuplicar"));
+    EXPECT_EQ(calls("TConsole.ActualizarRegistroSQL").size(), 2);
+    EXPECT_EQ(column(f->tbDatos(), "RegistroId"), (QStringList{"11", "12", "13", "14"}));
+
+    // Statement 14 is approved; the approval of 11 is answered without its row.
+    ASSERT_TRUE(selectRow(f, "RegistroId", 14));
+    reply("TConsole.AprobarRegistroSQL", Reply().table("result", kSqlCols, {sentencia(14, "Depurar saldos", "AC")}));
+    shownAnswering(f, "acAprobar", mrYes);
+    ASSERT_EQ(f->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+    f->tbDatos()->Edit();
+    f->tbDatos()->FieldByName("Asunto")->SetAsString(QStringLiteral("Depurar saldos viejos"));
+    f->tbDatos()->Post();
+    reply("TConsole.AprobarRegistroSQL", Reply().value("result", "OK"));
+    ASSERT_TRUE(selectRow(f, "RegistroId", 11));
+    shownAnswering(f, "acAprobar", mrYes);
+    EXPECT_EQ(lastParams("TConsole.AprobarRegistroSQL"), QStringList{"RegistroId=11"});
+    EXPECT_EQ(f->tbDatos()->FieldByName("RegistroId")->AsInteger(), 11);
+    EXPECT_EQ(f->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("CA"));
+    ASSERT_TRUE(selectRow(f, "RegistroId", 14));
+    EXPECT_EQ(f->tbDatos()->FieldByName("Asunto")->AsString(), QStringLiteral("Depurar saldos viejos"));
+}
+
 TEST_F(SqlConsoleTest, TheSearchSendsTheDatesAndStateChosenAndKeepsThem)
 {
     CatalogListForm* f = openConsole();
