@@ -20,6 +20,8 @@ qint64 intField(const TClientDataSet& ds, const QString& name)
 
 void readRow(TTCPClient& cn, const QString& method, const QString& key, const QString& value, TClientDataSet& into)
 {
+    // A reply without the row is no row: the row read before is never taken for this one.
+    into.Close();
     TTCPClientCall call(cn, method, kRemoteClass);
     call->AddParam(key, value);
     call->getDataSet(&into, nullptr, QString(), true, true);
@@ -148,6 +150,8 @@ void runPull(const PullSpec& spec, PullRun& run)
         since = call->getValueDate(QString(), true);
     }
     TClientDataSet& list = *run.dm.tbDatos;
+    // A reply without the list lists nothing, not the rows of the pull before.
+    list.Close();
     {
         TTCPClientCall call(run.central, spec.listMethod, kRemoteClass);
         call->AddParam(QStringLiteral("FechaMod"), since);

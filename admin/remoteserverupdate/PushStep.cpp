@@ -231,6 +231,8 @@ void runPushStep(const PushStep& step, PushRun& run)
     const QStringList tables = step.tables.isEmpty() ? QStringList{QString()} : step.tables;
     TClientDataSet& list = *run.dm.tbDatos;
     for (const QString& table : tables) {
+        // A reply without the list lists nothing, not the rows of the table or step before.
+        list.Close();
         {
             TTCPClientCall call(run.local, step.listMethod, kRemoteClass);
             addParams(call.client(), step.listParams, run, table, RowKeys());

@@ -95,6 +95,32 @@ TEST_F(RemotePull, ANewEntityBringsItsThirdPartyAndAnExistingOneKeepsItsOwnId)
     EXPECT_TRUE(w<QPushButton>(f, "btRecibir")->isEnabled());
 }
 
+// A site read answered without its row means the site lacks the entity: it is created,
+// and the entity read for the row before is not overwritten with this one.
+TEST_F(RemotePull, ASiteReadWithoutItsRowNeverSavesOverTheEntityReadBefore)
+{
+    changed("getEntidadesSync", "CodigoFdo", {{"E02", at(2)}, {"E03", at(3)}});
+    server.on("TRemote.getEntidadSync", {{"CodigoFdo", "E02"}},
+              Reply().table("result", kEntidad, {{41, "E02", "VIEJO NOMBRE", "800200", 8}}).json());
+    server.on("TRemote.getEntidadSync", {{"CodigoFdo", "E03"}}, Reply().value("result", "").json());
+    central.on("TRemote.getEntidadSync", {{"CodigoFdo", "E02"}},
+               Reply().table("result", kEntidad, {{901, "E02", "NUEVO NOMBRE", "800200", 78}}).json());
+    central.on("TRemote.getEntidadSync", {{"CodigoFdo", "E03"}},
+               Reply().table("result", kEntidad, {{902, "E03", "OTRA EPS", "800200", 79}}).json());
+    server.on("TRemote.getTerceroSync", Reply().table("result", kTercero, {{8, "800200", "B"}}).json());
+
+    TfrmBase* f = receive(true, false);
+    ASSERT_TRUE(f);
+    const QList<StandInRequest> saves = calls("TNomina.ActualizarFondo");
+    ASSERT_EQ(saves.size(), 2) << s(messages.texts().join('\n'));
+    EXPECT_EQ(saves[0].param("Operacion"), QStringLiteral("1"));
+    EXPECT_EQ(saves[1].param("Operacion"), QStringLiteral("0"));
+    const QVariantMap last = savedRecord("TNomina.ActualizarFondo");
+    EXPECT_EQ(last.value("FondoId").toInt(), 0);
+    EXPECT_EQ(last.value("CodigoFdo").toString(), QStringLiteral("E03"));
+    EXPECT_EQ(last.value("NombreFdo").toString(), QStringLiteral("OTRA EPS"));
+}
+
 TEST_F(RemotePull, AFailedRowIsLoggedAndTheDateStopsBeforeIt)
 {
     changed("getContratosSync", "ContratoNro", {{"C-1", at(2)}, {"C-9", at(3)}, {"C-3", at(4)}});

@@ -292,6 +292,37 @@ TEST_F(RemotePush, TheSpecialsUpdateThePhysiciansWithoutQuestionOrClosingLine)
     EXPECT_TRUE(w<QPushButton>(f, "btProcesar")->isEnabled());
 }
 
+// A pending list answered without its rows is an empty list: the rows of the table
+// before are not sent, nor marked, again under this table's name.
+TEST_F(RemotePush, AListAnsweredWithoutRowsSendsNoneOfTheListBefore)
+{
+    const QStringList cols{"TipoDocId:S4", "Documento:I", "ItemId:I"};
+    server.on("TRemote.getRegistrosRIPS", {{"ArchivoRIPS", "HC_FacturaCons"}},
+              Reply().table("result", cols, {{"FV", 1, 1}, {"FV", 1, 2}}).json());
+    server.on("TRemote.getRegistrosRIPS", {{"ArchivoRIPS", "HC_FacturaProc"}}, Reply().value("result", "OK").json());
+    centralOn("TRemote.ActualizarRIPS", accepted());
+    TdmRemoteServerUpdate data;
+    TTCPClient remote;
+    central.signIn(remote, kCentralSid);
+    QList<int> restarts;
+    PushRun run{.dm = data,
+                .local = *dm->getConexion(QStringLiteral("client")),
+                .central = remote,
+                .sedeId = 1,
+                .fechaIni = QDate(2024, 12, 1),
+                .fechaFin = QDate(2024, 12, 31),
+                .log = [](const QString&) {},
+                .restart = [&](int rows) { restarts << rows; },
+                .advance = [] {}};
+    runPushStep(pushSteps()[2], run);
+    EXPECT_EQ(restarts, (QList<int>{2, 0, 0, 0, 0}));
+    ASSERT_EQ(centralCalls("TRemote.ActualizarRIPS").size(), 2);
+    const QList<StandInRequest> marks = calls("TRemote.setArchivoRIPSSyn");
+    ASSERT_EQ(marks.size(), 2);
+    for (const StandInRequest& m : marks)
+        EXPECT_EQ(m.param("ArchivoRIPS"), QStringLiteral("HC_FacturaCons"));
+}
+
 // The loop itself: the progress starts again for every RIPS table, with its own count.
 TEST_F(RemotePush, TheRipsStepRestartsTheProgressForEachTable)
 {
