@@ -8,6 +8,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacketXml.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -252,12 +253,22 @@ void TfrmProcessDefinitionsView::ExportarProceso()
         TTCPClientCall call(*dm->svrCont, QStringLiteral("ExportarProceso"), QString::fromLatin1(kProcesoClass));
         call->AddParam(QStringLiteral("ProcesoId"), FormHelpers::fieldInt(dm->tbProcesos, QStringLiteral("ProcesoId")));
         call->AddParam(QStringLiteral("VersionId"), FormHelpers::fieldInt(dm->tbProcesos, QStringLiteral("VersionMod")));
+        // The datasets are emptied first: a table the reply lacks must not be written with
+        // the rows of an earlier export or import, another process's among them.
+        for (const ExportFile& f : kExportFiles)
+            (dm->*f.dataset)->Close();
         bool first = true;
         for (const ExportFile& f : kExportFiles) {
             call->getDataSet(dm->*f.dataset, nullptr, QString::fromLatin1(f.replyTable), first);
             first = false;
         }
     }
+    // Seven files or none: a folder with only part of the process would import as a
+    // process without it.
+    for (const ExportFile& f : kExportFiles)
+        if (!(dm->*f.dataset)->Active())
+            throw AppError(QStringLiteral("La respuesta de ExportarProceso no trae la tabla \"%1\": no se exportó el proceso.")
+                               .arg(QString::fromLatin1(f.replyTable)));
     for (const ExportFile& f : kExportFiles)
         DataPacketXml::saveToFile(*(dm->*f.dataset), QDir(folder).filePath(QString::fromLatin1(f.file)));
     ServerFileSave::openFolder(folder);

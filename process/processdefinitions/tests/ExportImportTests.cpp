@@ -103,6 +103,36 @@ TEST_F(ExportImportTest, ExportWritesTheSevenTablesIntoTheFolderAndOpensIt)
     EXPECT_EQ(calls("TProceso.ExportarProceso").size(), 2);
 }
 
+// A reply lacking one of the tables exports nothing: no file of the earlier export's
+// process is written into the folder of this one.
+TEST_F(ExportImportTest, AnExportReplyLackingATableWritesNoFile)
+{
+    CatalogListForm* f = onProcess("PRC02");
+    ASSERT_TRUE(f);
+    messages.answerFile(dir.filePath(QStringLiteral("PRC09")));
+    ASSERT_TRUE(run(f, QStringLiteral("acExportar")));
+    ASSERT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
+
+    reply("TProceso.ExportarProceso",
+          Reply()
+              .table("result", {"ProcesoId:I", "CodigoProc:S20", "NombreProc", "Descripcion:M"}, {{11, "PRC01", "PAGOS", ""}})
+              .table("Version", {"ProcesoId:I", "VersionId:I", "FechaVer:D", "Estado:S2"}, {})
+              .table("Variables", {"VariableId:I", "NombreVar:S60", "TipoDato:I", "Valor:F"}, {})
+              .table("Objetos", {"ObjetoId:I", "TipoObjeto:I", "NombreObjt"}, {})
+              .table("Relaciones", {"RelacionId:I", "Origen:I", "Destino:I", "IndRepetir:S1"}, {})
+              .table("Informes", {"InformeId:I", "NombreInf"}, {}));
+    selectRow(f, "CodigoProc", QStringLiteral("PRC01"));
+    const QString folder = dir.filePath(QStringLiteral("PRC01"));
+    messages.clear();
+    messages.answerFile(folder);
+    run(f, QStringLiteral("acExportar"));
+    EXPECT_EQ(calls("TProceso.ExportarProceso").size(), 2) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(messages.messages(),
+              QStringList{QStringLiteral("La respuesta de ExportarProceso no trae la tabla \"Formularios\": no se exportó el proceso.")});
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << QDir(folder).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_EQ(desktop.folders.size(), 1);
+}
+
 TEST_F(ExportImportTest, ImportSendsTheFilesUnderTheProcessChosenInTheList)
 {
     CatalogListForm* f = onProcess("PRC02");
