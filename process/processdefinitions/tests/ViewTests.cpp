@@ -269,6 +269,34 @@ TEST_F(FolderEditorTest, EditingRenamesTheNodeAndDeletingRemovesIt)
     EXPECT_EQ(tree(f), (QStringList{"Mi Empresa", "  ADM - ADMINISTRACION", "  FIN - FINANZAS"}));
 }
 
+// The server may answer a deletion with no row: the folder is gone all the same, and
+// its node goes with it.
+TEST_F(FolderEditorTest, AFolderDeletedWithAReplyWithoutItsRowLeavesTheTree)
+{
+    reply("TProceso.getCarpetaProceso", Reply().table("result", kCarpetaCols, {{5, 3, 1, "TES", "TESORERIA", ""}}));
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f);
+    // An empty table, or no table at all.
+    for (const Reply& r : {Reply().table("result", kCarpetaCols, {}), Reply().value("result", "OK")}) {
+        reply("TProceso.ActualizarCarpetaProcesos", r);
+        select(f, "TES - TESORERIA");
+        onModal("TfrmProcessDefinitionsCarp", [&](TfrmBase& e) { fd::clickButton(&e, QStringLiteral("btAceptar")); });
+        ASSERT_TRUE(run(f, QStringLiteral("acEliminarCar")));
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
+        EXPECT_TRUE(lastParams("TProceso.ActualizarCarpetaProcesos").contains("Operacion=2"));
+        EXPECT_EQ(tree(f), (QStringList{"Mi Empresa", "  ADM - ADMINISTRACION", "  FIN - FINANZAS"}));
+        StringList none;
+        f->doUpdateForm(none);
+    }
+    reply("TProceso.ActualizarCarpetaProcesos", Reply().table("result", kCarpetaCols, {}));
+
+    // An edit answered the same way changes nothing.
+    select(f, "FIN - FINANZAS");
+    onModal("TfrmProcessDefinitionsCarp", [&](TfrmBase& e) { fd::clickButton(&e, QStringLiteral("btAceptar")); });
+    ASSERT_TRUE(run(f, QStringLiteral("acEditarCar")));
+    EXPECT_EQ(tree(f), (QStringList{"Mi Empresa", "  ADM - ADMINISTRACION", "  FIN - FINANZAS", "    TES - TESORERIA"}));
+}
+
 // ---------------------------------------------------------------- the process editor
 
 class ProcessEditorTest : public ViewTest {
