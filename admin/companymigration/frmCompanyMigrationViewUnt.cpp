@@ -108,9 +108,6 @@ void TfrmCompanyMigrationView::btAceptarClick()
         lbProgreso->setText(QString());
         pnForma->setEnabled(true);
     });
-    // A source company refused when it was typed is still in the box: nothing is
-    // imported from it until it is corrected.
-    VerificarOnExits(edEmpresa);
     // Always in this order, whatever the order in which the boxes were checked.
     const std::pair<QCheckBox*, const char*> kinds[] = {
         {chkProductos, "IN_Articulo"}, {chkUsuarios, "HC_Beneficiario"}, {chkManuales, "CT_Precio"}, {chkContratos, "HC_Contrato"}};
@@ -124,6 +121,9 @@ void TfrmCompanyMigrationView::ImportarDatos(const QString& ATabla)
 {
     lbProgreso->setText(QStringLiteral("Importando ") + ATabla + QStringLiteral("..."));
     lbProgreso->repaint();
+    // A source company refused when it was typed is still in the box: nothing is
+    // imported from it until it is corrected.
+    VerificarOnExits(edEmpresa);
     const int origen = StrToIntDef(edEmpresa->Text().trimmed(), 0);
     if (origen == 0)
         RaiseException(edEmpresa, QStringLiteral("No se ha especificado la empresa Origen para importar datos"));
