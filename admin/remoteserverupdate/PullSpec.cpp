@@ -128,6 +128,10 @@ qint64 VerificarTercero(PullRun& run, const QString& numeroNit)
         call->AddParam(QStringLiteral("Registro"), &tercero);
         call->AddParam(QStringLiteral("Operacion"), 0);
         call->getDataSet(&tercero, nullptr, QString(), true, true);
+        // Without the stored third party the entity would be saved pointing at none.
+        if (intField(tercero, QStringLiteral("TerceroId")) == 0)
+            throw AppError(QStringLiteral("El tercero ") + numeroNit +
+                           QStringLiteral(" no fue devuelto al crearlo en el servidor local"));
     }
     return intField(tercero, QStringLiteral("TerceroId"));
 }

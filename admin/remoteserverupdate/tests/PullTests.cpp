@@ -121,6 +121,28 @@ TEST_F(RemotePull, ASiteReadWithoutItsRowNeverSavesOverTheEntityReadBefore)
     EXPECT_EQ(last.value("NombreFdo").toString(), QStringLiteral("OTRA EPS"));
 }
 
+// A third party whose creation brings back no stored row leaves its entity unsaved and
+// logged, rather than saved pointing at no third party.
+TEST_F(RemotePull, AThirdPartyCreatedWithoutItsRowKeepsTheEntityPending)
+{
+    changed("getEntidadesSync", "CodigoFdo", {{"E01", at(2)}});
+    server.on("TRemote.getEntidadSync", Reply().table("result", kEntidad, {}).json());
+    central.on("TRemote.getEntidadSync", Reply().table("result", kEntidad, {{900, "E01", "SALUD TOTAL", "900100", 77}}).json());
+    server.on("TRemote.getTerceroSync", Reply().table("result", kTercero, {}).json());
+    central.on("TRemote.getTerceroSync", Reply().table("result", kTercero, {{555, "900100", "SALUD TOTAL SA"}}).json());
+    for (const Reply& r : {Reply().value("result", "OK"), Reply().table("result", kTercero, {})}) {
+        reply("TContable.ActualizarTercero", r);
+        const int saves = calls("TNomina.ActualizarFondo").size();
+        TfrmBase* f = receive(true, false);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(calls("TNomina.ActualizarFondo").size(), saves);
+        EXPECT_TRUE(calls("TRemote.setFechaActualizacion").isEmpty());
+        EXPECT_EQ(lines(w<QPlainTextEdit>(f, "mmLogRec")).value(0),
+                  QStringLiteral("E01 --> El tercero 900100 no fue devuelto al crearlo en el servidor local"));
+        f->Close();
+    }
+}
+
 TEST_F(RemotePull, AFailedRowIsLoggedAndTheDateStopsBeforeIt)
 {
     changed("getContratosSync", "ContratoNro", {{"C-1", at(2)}, {"C-9", at(3)}, {"C-3", at(4)}});
