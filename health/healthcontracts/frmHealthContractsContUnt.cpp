@@ -8,6 +8,7 @@
 #include "health/common/HealthChecks.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -301,7 +302,9 @@ void TfrmHealthContractsCont::afterBuild()
         };
     }
 
-    connect(pcCaptura(), &QTabWidget::currentChanged, this, [this] { pcCapturaChange(); });
+    // The accounts come from the server when their page shows: a failed call is shown, not
+    // thrown out of the page change, and the page asks again the next time.
+    connect(pcCaptura(), &QTabWidget::currentChanged, this, [this] { guarded([this] { pcCapturaChange(); }); });
 }
 
 void TfrmHealthContractsCont::afterLoad()

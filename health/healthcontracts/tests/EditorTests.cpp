@@ -144,6 +144,28 @@ TEST_F(EditorTest, TheAccountsAreFetchedOnceWhenTheirPageShowsAndOnlyThenSent)
     EXPECT_EQ(guardado("Contable").value("CuentaRadAct").toString(), QStringLiteral("13050501"));
 }
 
+TEST_F(EditorTest, AccountsThatCannotBeFetchedAreReportedAndAskedForAgain)
+{
+    server.on(QStringLiteral("THospital.getCuentasContrato"), StandInReply::exception("Sin cuentas"));
+    CatalogEditorForm* f = openEditor(1);
+    ASSERT_TRUE(f);
+    const int before = shownCount();
+    EXPECT_NO_THROW(mostrar(f, "tsContabilidad"));
+    EXPECT_EQ(shownSince(before), QStringList{QStringLiteral("Server Error: Sin cuentas")});
+    EXPECT_TRUE(f->isVisible());
+
+    // Not fetched: the contract saves without them, and the page asks again next time.
+    EXPECT_EQ(aceptar(f), QString());
+    EXPECT_EQ(calls("THospital.ActualizarContrato").first().paramNames(), (QStringList{"Registro", "Operacion"}));
+    CatalogEditorForm* g = openEditor(1);
+    ASSERT_TRUE(g);
+    EXPECT_NO_THROW(mostrar(g, "tsContabilidad"));
+    reply("THospital.getCuentasContrato", cuentas(7));
+    mostrar(g, "cxTabSheet3");
+    mostrar(g, "tsContabilidad");
+    EXPECT_EQ(fd::find<LookupComboBox>(g, "dbRadicaAct")->text(), QStringLiteral("13050501"));
+}
+
 TEST_F(EditorTest, ANewContractTakesAnotherContractsAccountsAsItsOwn)
 {
     reply("THospital.getContratoRegPrecio", registro({}));
