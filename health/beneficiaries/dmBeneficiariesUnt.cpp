@@ -83,6 +83,10 @@ void TdmBeneficiaries::tbDatosBeforePost(TClientDataSet& DataSet)
             enfoque->SetAsString(QStringLiteral("9S"));
         else if (victima && victima->AsString() == QLatin1String("S"))
             enfoque->SetAsString(QStringLiteral("VCA"));
+        // A row replaced after its flags were cleared does not keep the approach they gave
+        // it; any other approach stays as it came.
+        else if (enfoque->AsString() == QLatin1String("9S") || enfoque->AsString() == QLatin1String("VCA"))
+            enfoque->Clear();
     }
 }
 

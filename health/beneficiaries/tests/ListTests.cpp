@@ -159,6 +159,28 @@ TEST_F(ListTest, RowsAreDerivedAndBlockedNamesStyled)
     EXPECT_FALSE(grid->columnByField("BloqueoCta")->Visible());
 }
 
+TEST_F(ListTest, AnEditedPatientShowsTheApproachOfItsNewFlags)
+{
+    reply("THospital.getBeneficiarios", lista({filaLista(12, "52123456", "ANA PEREZ", "S", "S")}));
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    TClientDataSet* rows = list->tbDatos();
+    ASSERT_EQ(rows->FieldByName("EnfoqueDif")->AsString(), QStringLiteral("9S"));
+    // The editor hands back the patient as saved: the flags changed, the row follows.
+    struct Case {
+        const char* victima;
+        const char* cid9;
+        const char* enfoque;
+    };
+    for (const Case& c : {Case{"S", "N", "VCA"}, Case{"N", "N", ""}, Case{"N", "S", "9S"}}) {
+        reply("THospital.ActualizarBeneficiario", lista({filaLista(12, "52123456", "ANA PEREZ", c.victima, c.cid9)}));
+        onModal("TfrmBeneficiariesEdit", [&](TfrmBase& f) { fd::clickButton(&f, "btAceptar"); });
+        fd::trigger(list, "acEditar");
+        EXPECT_EQ(rows->RecordCount(), 1);
+        EXPECT_EQ(rows->FieldByName("EnfoqueDif")->AsString(), QString::fromLatin1(c.enfoque)) << c.victima << c.cid9;
+    }
+}
+
 TEST_F(ListTest, UnblockingAsksFirstAndReplacesTheRow)
 {
     reply("THospital.getBeneficiarios", lista({filaLista(12, "52123456", "ANA PEREZ", "N", "N", 0, "S")}));
