@@ -726,6 +726,9 @@ void TfrmBeneficiariesEdit::bindChecks()
         QString error = runCodeCheck(ciudad, checkEnv(), *dbCiudadId, text);
         try {
             CargarBarrios(text);
+            // A neighbourhood of the city before is not one of this city's.
+            if (error.isEmpty())
+                quitarBarrioAjeno();
         } catch (const std::exception& e) {
             if (error.isEmpty())
                 error = QString::fromUtf8(e.what());
@@ -766,6 +769,21 @@ void TfrmBeneficiariesEdit::CargarBarrios(const QString& ACiudadId)
     const bool wasModified = dbBarrioId->Modified();
     dbBarrioId->setEditValue(actual.isEmpty() ? QVariant() : QVariant(actual));
     dbBarrioId->setEditModified(wasModified);
+}
+
+void TfrmBeneficiariesEdit::quitarBarrioAjeno()
+{
+    TClientDataSet* tercero = dmLocal->tbTercero;
+    TClientDataSet* barrios = dmLocal->tbBarrios;
+    TField* barrio = tercero->Active() && !tercero->IsEmpty() ? tercero->FindField(QStringLiteral("BarrioId")) : nullptr;
+    if (!barrio || barrio->IsNull() || barrio->AsString().isEmpty())
+        return;
+    if (barrios->Active() && barrios->FindField(QStringLiteral("BarrioId")) &&
+        barrios->Locate(QStringLiteral("BarrioId"), barrio->AsString()))
+        return;
+    ensureEditing();
+    barrio->Clear();
+    dbBarrioId->setEditValue(QVariant());
 }
 
 void TfrmBeneficiariesEdit::dbGrupoEtniaChange()

@@ -53,6 +53,7 @@ public:
     // The document type and occupation against the age; a "No" aborts silently.
     void ValidarTipoDocumento();
     void CargarBarrios(const QString& ACiudadId);
+    void quitarBarrioAjeno();
 
     TRecOperation Operacion() const { return FOperacion; }
     int HistoriaId() const { return FHistoriaId; }

@@ -267,6 +267,29 @@ TEST_F(EditorTest, LookUpChecksRefuseWithTheirTexts)
     EXPECT_TRUE(calls("THospital.ActualizarBeneficiario").isEmpty());
 }
 
+TEST_F(EditorTest, AnotherCityDoesNotKeepTheNeighbourhoodOfTheCityBefore)
+{
+    TfrmBase* f = openEditor(1, 12);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(tercero(f)->FieldByName("BarrioId")->AsString(), QStringLiteral("7"));
+    reply("TContable.getCiudad", Reply().table("result", {"CiudadId:S10", "NombreCiudad"}, {{"05001", "MEDELLIN"}}));
+    reply("THospital.getBarriosXCiudad",
+          Reply().table("result", {"BarrioId:S10", "NombreBarrio"}, {{"3", "LAURELES"}, {"9", "POBLADO"}}));
+    EXPECT_EQ(teclear(f, "dbCiudadId", "05001"), QString());
+    EXPECT_TRUE(tercero(f)->FieldByName("BarrioId")->IsNull());
+    EXPECT_EQ(aceptar(f), QStringList());
+    EXPECT_EQ(guardado().value("CiudadId").toString(), QStringLiteral("05001"));
+    EXPECT_TRUE(guardado().value("BarrioId").isNull());
+
+    // A neighbourhood the new city also has stays chosen.
+    TfrmBase* g = openEditor(1, 12);
+    ASSERT_TRUE(g);
+    reply("THospital.getBarriosXCiudad",
+          Reply().table("result", {"BarrioId:S10", "NombreBarrio"}, {{"7", "CENTRO"}, {"9", "POBLADO"}}));
+    EXPECT_EQ(teclear(g, "dbCiudadId", "05001"), QString());
+    EXPECT_EQ(tercero(g)->FieldByName("BarrioId")->AsString(), QStringLiteral("7"));
+}
+
 TEST_F(EditorTest, PickListsOfOtherModulesFillTheirCombo)
 {
     picklists::installDouble("TfrmGeneralSettingsCiud");
