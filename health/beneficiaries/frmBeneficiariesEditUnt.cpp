@@ -1062,6 +1062,14 @@ void TfrmBeneficiariesEdit::ContratoEditFinish(QObject*, StringList& AParams)
     TClientDataSet* contratos = dmLocal->tbContrato;
     if (!contratos->Active())
         CreateFromDataSet(contrato, contratos);
+    // A contract the patient already has is shown, not added a second time.
+    TField* id = contrato->Active() && !contrato->IsEmpty() ? contrato->FindField(QStringLiteral("ContratoId")) : nullptr;
+    if (id && !id->IsNull() && AParams.values(QStringLiteral("Operacion")).toInt() == int(rcAdd) &&
+        contratos->FindField(QStringLiteral("ContratoId")) &&
+        contratos->Locate(QStringLiteral("ContratoId"), QVariant(qlonglong(id->AsLargeInt())))) {
+        tvContrato->refresh();
+        return;
+    }
     UpdateRecordEdit(contratos, AParams, QStringLiteral("Contrato"), rcNone);
     tvContrato->refresh();
 }

@@ -614,6 +614,30 @@ TEST_F(EditorTest, ContractsAreAddedThroughTheirDialogAndRemovedOnTheClient)
     EXPECT_TRUE(fd::tableRows(calls("THospital.ActualizarBeneficiario").last().param("Contratos")).isEmpty());
 }
 
+TEST_F(EditorTest, AContractThePatientAlreadyHasIsNotAddedTwice)
+{
+    const QStringList contratoCols{"ContratoId:I", "ContratoNro:S20", "EntidadId:I", "CodigoFdo:S10", "NombreFdo", "Objeto",
+                                   "NombreUsr"};
+    reply("THospital.GetBeneficiarioTipoDoc", registro({terceroAna()}, {{5, "C-100", "EPS001", "SALUD TOTAL", "", ""}}));
+    TfrmBase* f = openEditor(1, 12);
+    ASSERT_TRUE(f);
+    auto* rows = fd::find<TClientDataSet>(f, "tbContrato");
+    ASSERT_EQ(rows->RecordCount(), 1);
+    reply("THospital.getContratoXNumero",
+          Reply().table("result", contratoCols, {{5, "C-100", 3, "EPS001", "SALUD TOTAL", "EVENTO", "ADMIN"}}));
+    onModal("TfrmBeneficiariesCont", [&](TfrmBase& d) {
+        fd::typeText(fd::find<QWidget>(&d, "dbContrato"), "c-100");
+        fd::clickButton(&d, "btAceptar");
+    });
+    fd::trigger(f, "acNuevo");
+    EXPECT_EQ(results("TfrmBeneficiariesCont"), (QStringList{"Contrato", "Operacion=0"}));
+    EXPECT_EQ(rows->RecordCount(), 1);
+    EXPECT_TRUE(aceptar(f).isEmpty());
+    const QList<QVariantMap> sent = fd::tableRows(calls("THospital.ActualizarBeneficiario").last().param("Contratos"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().value("ContratoId").toInt(), 5);
+}
+
 TEST_F(EditorTest, F2CopiesTheInsurersDataButKeepsTheHistoryAndAnIdentityTheUserMayNotChange)
 {
     QVariantMap encontrado = terceroAna();
