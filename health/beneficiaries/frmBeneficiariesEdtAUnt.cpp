@@ -105,6 +105,7 @@ void TfrmBeneficiariesEdtA::CrearRegistroNuevo()
         }
     }
     setField(QStringLiteral("NombreArch"), m_carpeta + nombre);
+    m_scanDe = numero;
     rec->Post();
 }
 
@@ -129,6 +130,8 @@ void TfrmBeneficiariesEdtA::btArchivoClick()
     if (path.isEmpty())
         return;
     setField(QStringLiteral("NombreArch"), path);
+    // Chosen by the user: it stays whoever the patient is.
+    m_scanDe.clear();
 }
 
 void TfrmBeneficiariesEdtA::dbHistoriaIdValidate(QVariant& AValue, QString& AError, bool& AFailed)
@@ -152,8 +155,14 @@ void TfrmBeneficiariesEdtA::dbHistoriaIdValidate(QVariant& AValue, QString& AErr
         setField(QStringLiteral("NombreBen"), ben->FieldByName(QStringLiteral("NombreBen"))->AsString());
         // A new entry takes the patient's scan waiting in the folder, when there is one.
         if (FOperacion() == rcAdd) {
-            if (const QString scan = ArchiveScans::firstScan(m_carpeta, numero); !scan.isEmpty())
+            if (const QString scan = ArchiveScans::firstScan(m_carpeta, numero); !scan.isEmpty()) {
                 setField(QStringLiteral("NombreArch"), m_carpeta + QFileInfo(scan).fileName());
+                m_scanDe = numero;
+            } else if (!m_scanDe.isEmpty() && m_scanDe != numero) {
+                // The scan taken for another patient's number is not this patient's record.
+                setField(QStringLiteral("NombreArch"), QVariant());
+                m_scanDe.clear();
+            }
         }
     } catch (const AppError& e) {
         AError = e.message();

@@ -32,4 +32,6 @@ private:
     void subirArchivo(const QString& APath);
 
     QString m_carpeta;
+    // The patient number the file box's scan was taken for (empty: none, or chosen by the user).
+    QString m_scanDe;
 };

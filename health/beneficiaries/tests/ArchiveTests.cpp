@@ -315,6 +315,38 @@ TEST_F(ArchiveTest, TheEditorAsksForThePatientAndTheSubject)
     EXPECT_TRUE(calls("THospital.ActualizarArchivoHistoria").isEmpty());
 }
 
+TEST_F(ArchiveTest, AnotherPatientDoesNotTakeTheScanTakenForTheFirstOne)
+{
+    const QString scan = escaneo(QStringLiteral("12345678_resultado.pdf"));
+    CatalogListForm* list = openArch();
+    ASSERT_TRUE(list);
+    onModal("TfrmBeneficiariesEdtA", [&](TfrmBase& f) {
+        EXPECT_EQ(campo(&f, "NombreArch"), scan);
+        // The entry is for another patient, who has no scan waiting.
+        reply("THospital.getBeneficiXNit",
+              Reply().table("result", {"HistoriaId:I", "NombreBen", "TipoDoc:S2"}, {{14, "LUIS DIAZ", "TI"}}));
+        EXPECT_EQ(typeAndLeave(&f, "dbHistoriaId", "1098"), QString());
+        EXPECT_EQ(campo(&f, "HistoriaId"), QStringLiteral("14"));
+        EXPECT_TRUE(campo(&f, "NombreArch").isEmpty());
+        fd::typeText(fd::find<QWidget>(&f, "dbAsunto"), "RX");
+        fd::clickButton(&f, "btAceptar");
+    });
+    ASSERT_TRUE(fd::trigger(list, "acNuevo"));
+    ASSERT_EQ(calls("THospital.ActualizarArchivoHistoria").size(), 1);
+    // The first patient's scan is neither sent with the other's entry nor filed away.
+    EXPECT_TRUE(calls("THospital.GuardarArchivoHistoria").isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(scan));
+
+    // A file the user chose stays, whoever the patient is.
+    const QString elegido = escaneo(QStringLiteral("hoja_suelta.pdf"));
+    TfrmBase* g = openEdtA(0);
+    ASSERT_TRUE(g);
+    messages.answerFile(elegido);
+    fd::clickButton(g, "btArchivo");
+    EXPECT_EQ(typeAndLeave(g, "dbHistoriaId", "1098"), QString());
+    EXPECT_EQ(campo(g, "NombreArch"), elegido);
+}
+
 TEST_F(ArchiveTest, OnlyPlainScansDirectlyInTheFolderAreTaken)
 {
     const QString cargue = ProgramFolder::subFolder(QStringLiteral("Cargue"));
