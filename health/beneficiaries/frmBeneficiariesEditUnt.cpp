@@ -886,6 +886,14 @@ void TfrmBeneficiariesEdit::btAceptarClick()
             if (defuncion.isValid() && defuncion > naive::now())
                 RaiseException(dbFechaDef, QStringLiteral("La fecha de defunción no puede ser superior a la fecha actual"));
         }
+        // A living patient has no date of death: one left behind an unticked "Fallecido" is
+        // not saved with the record.
+        if (TField* def = tercero->FindField(QStringLiteral("FechaDef")); def && !def->IsNull() &&
+            editFieldText(tercero, QStringLiteral("Fallecido")) != QLatin1String("S")) {
+            if (tercero->State() == dsBrowse)
+                tercero->Edit();
+            def->Clear();
+        }
         if (editFieldText(dmLocal->tbEmpresa, QStringLiteral("IndConfBen")) == QLatin1String("S") && identidadModificada() &&
             !confirmarIdentidad())
             return;

@@ -404,6 +404,24 @@ TEST_F(EditorTest, ADeathDateLiesBetweenBirthAndNow)
     EXPECT_EQ(calls("THospital.ActualizarBeneficiario").size(), 1);
 }
 
+// A death taken back before saving: the record goes without the date of death.
+TEST_F(EditorTest, ADeathTakenBackSavesNoDateOfDeath)
+{
+    QVariantMap t = terceroAna();
+    t["Fallecido"] = "S";
+    t["FechaDef"] = naive::dateTime(2024, 1, 10);
+    reply("THospital.GetBeneficiarioTipoDoc", registro({t}));
+    TfrmBase* f = openEditor(1, 12);
+    ASSERT_TRUE(f);
+    fd::find<QCheckBox>(f, "cbFallecido")->setChecked(false);
+    EXPECT_FALSE(fd::find<QWidget>(f, "dbFechaDef")->isEnabled());
+    const QStringList shown = aceptar(f);
+    EXPECT_TRUE(shown.isEmpty()) << s(shown.join('|'));
+    ASSERT_EQ(calls("THospital.ActualizarBeneficiario").size(), 1);
+    EXPECT_EQ(guardado().value("Fallecido").toString(), QStringLiteral("N"));
+    EXPECT_TRUE(guardado().value("FechaDef").isNull()) << s(guardado().value("FechaDef").toString());
+}
+
 TEST_F(EditorTest, RightsDisableWhatTheyGuard)
 {
     struct Case {
