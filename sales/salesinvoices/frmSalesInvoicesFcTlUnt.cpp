@@ -211,9 +211,10 @@ public:
         lbVendedor->setText(headerText("NitAgente") + QStringLiteral(" - ") + headerText("NombreAgen"));
         lbDescripcion->setText(headerText("Descripcion"));
         setCaption(headerText("TipoDocId") + QStringLiteral(" - ") + headerText("Descripcion"));
-        tvDetalle->columnByField(QStringLiteral("SubTotalMon"))
-            ->setFieldName(fieldText(empresa, QStringLiteral("PreciosIVA")) == QLatin1String("S") ? QStringLiteral("TotalFacMon")
-                                                                                                 : QStringLiteral("SubTotalMon"));
+        // The column is kept, not sought by its field: it may show TotalFacMon already.
+        colTotal->setFieldName(fieldText(empresa, QStringLiteral("PreciosIVA")) == QLatin1String("S")
+                ? QStringLiteral("TotalFacMon")
+                : QStringLiteral("SubTotalMon"));
         TClientDataSet* header = dmLocal->tbFactura;
         tvDetalle->columnByField(QStringLiteral("PrecioVta"))->DisplayFormat =
             TdmSalesInvoices::getDecimalFormat(header->Active() ? header->FindField(QStringLiteral("Decimales")) : nullptr);
@@ -536,6 +537,7 @@ public:
     QLabel* lbDescripcion = nullptr;
     TextEdit* edDocumento = nullptr;
     GridView* tvDetalle = nullptr;
+    GridColumn* colTotal = nullptr; // "TOTAL": SubTotalMon, or TotalFacMon for prices with VAT
     TextEdit* edProductoId = nullptr;
     QLabel* lbCantidad = nullptr;
     TextEdit* edCantidad = nullptr;
@@ -706,7 +708,7 @@ private:
                         {.field = "DatoTec1", .caption = "CMD"},
                         {.field = "NombreUsr", .caption = "ACTUALIZADO POR"}},
                        QStringLiteral("tvDetalle"));
-        GridColumn* total = tvDetalle->columnByField(QStringLiteral("SubTotalMon"));
+        GridColumn* total = colTotal = tvDetalle->columnByField(QStringLiteral("SubTotalMon"));
         total->setObjectName(QStringLiteral("tvDetalleTotal"));
         total->DisplayFormat = QStringLiteral("#,0.00;-#,0.00");
         total->FooterSummary = {SummaryKind::Sum, QStringLiteral("#,0.00;-#,0.00")};

@@ -727,6 +727,12 @@ TEST_F(TouchPos, TheLinesShowTotalsInTheCompanysPriceBasisAndTheDocumentsDecimal
         EXPECT_EQ(grid->columnByField(QStringLiteral("Cantidad"))->DisplayFormat, QString::fromLatin1(c.cantidad));
         // No sale closed here yet: no previous invoice to show.
         EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("gbFactura"))->isVisibleTo(form));
+        // A product added shows the sale again, in the same basis.
+        stored(7500);
+        type(form, QStringLiteral("P1"));
+        EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2) << s(messages.texts().join('\n'));
+        EXPECT_EQ(
+            fd::find<GridColumn>(form, QStringLiteral("tvDetalleTotal"))->FieldName(), QString::fromLatin1(c.total));
         form->Close();
     }
 }
