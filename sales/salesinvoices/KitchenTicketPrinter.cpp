@@ -20,6 +20,10 @@ KitchenTicketPrinter::KitchenTicketPrinter(TdmPrint& APrint, TdmSalesInvoices& A
 
 void KitchenTicketPrinter::load(TTCPClient& AConn, const QString& ATipoDocId, qint64 ADocumento, bool ACancel)
 {
+    // A reply without lines or company leaves none: never those of the ticket before.
+    for (TClientDataSet* ds : {FData.tbDetalle, FData.tbEmpresa})
+        if (ds->Active())
+            ds->EmptyDataSet();
     TTCPClientCall call(AConn, ACancel ? QStringLiteral("getFacturaComandaAnl") : QStringLiteral("getFacturaComanda"),
                         QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);

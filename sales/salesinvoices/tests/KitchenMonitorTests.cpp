@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/ClockTimer.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QElapsedTimer>
@@ -142,6 +143,29 @@ TEST_F(KitchenMonitor, APassPrintsEveryPendingTicketByPrinterAndTheNextStartsThr
     clock.advanceMs(1);
     ASSERT_TRUE(waitFor([&] { return calls(QStringLiteral("TInventar.getFacturasComanda")).size() == 2; }));
     ASSERT_TRUE(waitFor([&] { return timer(form)->isActive(); }));
+}
+
+TEST_F(KitchenMonitor, AnInvoiceAnsweredWithoutLinesNeverPrintsTheLinesOfTheOneBefore)
+{
+    // The lines of FV-8 were sent meanwhile from another station: its reply brings none.
+    server.on(QStringLiteral("TInventar.getFacturaComanda"), {{QStringLiteral("Documento"), QStringLiteral("8")}},
+        StandInReply::object(Reply().table(QStringLiteral("result"), kComandaCols, {{"FV", 8, 1, "N"}}).json()));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesICom"));
+    auto* defecto = fd::find<ImageComboBox>(form, QStringLiteral("cbImpresora"));
+    defecto->Items().Add(QStringLiteral("PASE"), QStringLiteral("PASE"));
+    defecto->setItemIndex(defecto->Items().Count() - 1);
+    fd::find<LookupComboBox>(form, QStringLiteral("edTipoDocId"))->setText(QStringLiteral("FV"));
+    fd::click(button(form, "btIniciar"));
+    clock.advanceMs(3000);
+    ASSERT_TRUE(waitFor([&] { return calls(QStringLiteral("TInventar.ActualizarComandaImpr")).size() == 2; }))
+        << s(progreso(form));
+    ASSERT_TRUE(waitFor([&] { return timer(form)->isActive(); }));
+    // FV-7 by its two printers; FV-8 whole on the default printer, without FV-7's dishes.
+    ASSERT_EQ(ui.jobs.size(), 3u);
+    EXPECT_EQ(ui.jobs[0].lines, QStringList{"CERVEZA"});
+    EXPECT_EQ(ui.jobs[1].lines, QStringList{"SOPA"});
+    EXPECT_EQ(ui.jobs[2].printer, QStringLiteral("PASE"));
+    EXPECT_TRUE(ui.jobs[2].lines.isEmpty()) << s(ui.jobs[2].lines.join(','));
 }
 
 TEST_F(KitchenMonitor, AServerErrorIsShownAndThePassesGoOn)
