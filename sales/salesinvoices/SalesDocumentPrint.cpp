@@ -40,6 +40,10 @@ void loadDocument(TTCPClient& AConn, TdmSalesInvoices& ADm, const QString& ATipo
 {
     if (ADm.tbDetalle->Active())
         ADm.tbDetalle->SetIndexFieldNames(QString());
+    // What a reply leaves out is not there for this document: never the previous one's.
+    for (TClientDataSet* ds : {ADm.tbDetalle, ADm.tbTrabajo, ADm.tbCartera})
+        if (ds->Active())
+            ds->EmptyDataSet();
     TTCPClientCall call(AConn, QStringLiteral("getFacturaVentaImpr"), QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
     call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));

@@ -130,6 +130,27 @@ TEST_F(PrintDialogs, ABatchLoadsItsDesignOnceAsksThePrinterOnceAndWritesTheQrTex
     EXPECT_EQ(docs->FieldByName(QStringLiteral("Documento"))->AsLargeInt(), 9);
 }
 
+TEST_F(PrintDialogs, ADocumentAnsweredWithoutLinesOrBalancesPrintsNoneOfTheDocumentBefore)
+{
+    document(impr("FV", 7));
+    // FV-8 comes back with its header only: no lines, settlement or receivables.
+    server.on(QStringLiteral("TInventar.getFacturaVentaImpr"), {{QStringLiteral("Documento"), QStringLiteral("8")}},
+        StandInReply::object(
+            Reply()
+                .table(QStringLiteral("result"), kImprCols, {impr("FV", 8)})
+                .table(QStringLiteral("Empresa"), {"NumeroNit:S20", "NitFiscal:S20", "NombreTerc", "NombreComr"},
+                    {{"900123456", "900123456-1", "RESTAURANTE SAS", "EL FOGON"}})
+                .json()));
+    auto docs = documentos({{"FV", 7}, {"FV", 8}});
+    runDialog(QStringLiteral("TfrmSalesInvoicesIFcs"), lines({"Alcance=FV"}, docs.get()),
+        [](TfrmBase& f) { fd::trigger(&f, QStringLiteral("acImprimir")); });
+    ASSERT_EQ(ui.jobs.size(), 2u);
+    EXPECT_EQ(ui.jobs[0].lines, (QStringList{"ARROZ", "PAN"}));
+    EXPECT_EQ(ui.jobs[0].cartera, 1);
+    EXPECT_TRUE(ui.jobs[1].lines.isEmpty()) << s(ui.jobs[1].lines.join(','));
+    EXPECT_EQ(ui.jobs[1].cartera, 0);
+}
+
 TEST_F(PrintDialogs, TheDesignFollowsTheScopeAndTheVariantAndTheHeadersPrinter)
 {
     struct Case {

@@ -30,15 +30,19 @@ public:
         QString printer;
         QStringList lines;
         bool textMode = false;
-        QString qr;   // the header's CUFEStr when it has one
+        QString qr; // the header's CUFEStr when it has one
+        int cartera = -1; // the rows of "Cartera" the report reads (-1: none bound)
     };
     bool print(report::Report& r, const QString& printerName, bool showDialog) override
     {
-        Job job{printerName, {}, r.textMode(), {}};
+        Job job{printerName, {}, r.textMode(), {}, -1};
         for (const auto& slot : r.dataSets())
             if (slot && slot->userName() == QLatin1String("Documento") && slot->dataSet()
                 && slot->dataSet()->FindField(QStringLiteral("CUFEStr")))
                 job.qr = slot->dataSet()->FieldByName(QStringLiteral("CUFEStr"))->AsString();
+        for (const auto& slot : r.dataSets())
+            if (slot && slot->userName() == QLatin1String("Cartera") && slot->dataSet())
+                job.cartera = slot->dataSet()->Active() ? slot->dataSet()->RecordCount() : 0;
         for (const auto& slot : r.dataSets())
             if (slot && slot->userName() == QLatin1String("Detalle") && slot->dataSet()) {
                 TClientDataSet* d = slot->dataSet();
