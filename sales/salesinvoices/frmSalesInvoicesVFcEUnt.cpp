@@ -123,6 +123,10 @@ public:
         QByteArray bytes = file.readAll();
         QBuffer stream(&bytes);
         stream.open(QIODevice::ReadOnly);
+        // A file without lines or payments shows none: never those of the file before.
+        for (TClientDataSet* ds : {dmLocal->tbDetalle, dmLocal->tbPago})
+            if (ds->Active())
+                ds->EmptyDataSet();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturaFromXML"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("Factura"), &stream);

@@ -305,6 +305,17 @@ TEST_F(SalesHeader, TheViewerSendsTheXmlAndShowsItsData)
     ASSERT_NE(data->form, nullptr);
     EXPECT_EQ(fd::find<QLabel>(data->form, QStringLiteral("lbVendedor"))->text(), "No especificado");
     EXPECT_EQ(fd::find<QLabel>(data->form, QStringLiteral("lbFormaPago1"))->text(), "EFECTIVO :");
+
+    // Another file, read without lines or payments, shows none of the first one's.
+    StandInReply bare = StandInReply::object(Reply().table(QStringLiteral("result"),
+        {"TipoDocId:S4", "Documento:L", "NumeroNit:S20", "NombreTerc", "NombreAgen", "MonedaId:S3", "TotalFac:C"},
+        {{"FV", 10, "800456", "LUIS", "", "COP", 0}}));
+    bare.askUploads = QStringList{QStringLiteral("Factura")};
+    server.on(QStringLiteral("TInventar.getFacturaFromXML"), bare);
+    ASSERT_TRUE(fd::trigger(viewer, QStringLiteral("acImprimir3")));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.getFacturaFromXML")).size(), 2);
+    EXPECT_EQ(table(viewer, "tbDetalle")->RecordCount(), 0);
+    EXPECT_EQ(table(viewer, "tbPago")->RecordCount(), 0);
 }
 
 } // namespace
