@@ -193,8 +193,11 @@ bool addByCode(TfrmBase& AForm, TdmSalesInvoices& ADm, const TypedCode& ATyped, 
     // The focused line's price list is remembered before the record is rebuilt.
     const int focusedList = fieldInt(ADm.tbDetalle, QStringLiteral("PrecioId"));
     QString lote;
-    if (prices->Active())
+    // A product without price rows is priced by none: never by the product added before.
+    if (prices->Active()) {
         prices->SetIndexFieldNames(QString());
+        prices->EmptyDataSet();
+    }
     {
         TTCPClientCall call(*ADm.svrCont, QStringLiteral("getProductoXPosBalPrecio"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("CodigoProd"), ATyped.code);

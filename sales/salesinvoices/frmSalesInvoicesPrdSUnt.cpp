@@ -388,6 +388,9 @@ void TfrmSalesInvoicesPrdS::validarProducto()
     dbUnidadVta->OnChange = nullptr;
     const FormHelpers::ScopeExit rehook([this, &unitsChange] { dbUnidadVta->OnChange = std::move(unitsChange); });
     TClientDataSet* prod = dmLocal->tbTrabajo;
+    // A product without price rows is priced by none: never by the product before.
+    if (dmLocal->tbPrecio->Active())
+        dmLocal->tbPrecio->EmptyDataSet();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("CodigoProd"), codigo);

@@ -4,6 +4,7 @@
 // weight and what it comes to. Nothing is saved and nothing is returned; a code that is
 // not found says so on the name line and the last price stays on screen.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
@@ -196,15 +197,24 @@ private:
             if (precio->Active())
                 precio->SetIndexFieldNames(QString());
             TClientDataSet* producto = dmLocal->tbTrabajo;
+            TClientDataSet precios(QStringLiteral("tbPreciosLeidos"));
             {
                 TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
                 call->AddParam(QStringLiteral("CodigoProd"), codigo);
                 call->getDataSet(producto, nullptr, QStringLiteral("result"), true, true);
-                call->getDataSet(precio, nullptr, QStringLiteral("Precios"), false, true);
+                call->getDataSet(&precios, nullptr, QStringLiteral("Precios"), false, true);
             }
             if (!producto->Active() || producto->IsEmpty()) {
                 lbNombreProd->setText(kNoValido);
                 return;
+            }
+            // The product's own price rows, none when it has none: never the product
+            // before's (an unknown code keeps them, for the price still shown).
+            if (precios.Active()) {
+                precios.First();
+                CopyClientDataSet(&precios, precio, true);
+            } else if (precio->Active()) {
+                precio->EmptyDataSet();
             }
             lbNombreProd->setText(FormHelpers::fieldText(producto, QStringLiteral("NombreProd")) + QStringLiteral(" - (") +
                                   codigo + QLatin1Char(')'));

@@ -682,6 +682,9 @@ void TfrmSalesInvoicesProd::validarProducto(const QString& AText)
 
     TClientDataSet* prod = dmLocal->tbProducto;
     QString lote;
+    // A product without price rows is priced by none: never by the product before.
+    if (dmLocal->tbPrecio->Active())
+        dmLocal->tbPrecio->EmptyDataSet();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("CodigoProd"), AText);

@@ -411,6 +411,41 @@ TEST_F(LineDialogs, ASerialOfOneProductIsStoredAtOnceAndTheDialogWaitsForTheNext
     EXPECT_EQ(typeAndLeave(form, QStringLiteral("edLoteNro"), QStringLiteral("ZZ9")), QStringLiteral("El Lote especificado no es válido"));
 }
 
+TEST_F(LineDialogs, ASerialOfAProductWithoutPriceRowsIsNotPricedByTheSerialBefore)
+{
+    const QStringList lotCols{"CodigoProd:S20", "ProductoId:I"};
+    const QStringList productCols{"ProductoId:I", "NombreProd", "UnidadBar:S10", "UnidadInv:S10", "UnidadAlt1:S10",
+        "UnidadAlt2:S10", "TarifaIVA:F", "CodigoTar:S5", "TarifaIvaId:I", "SaldoBod:F"};
+    server.on(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+        {{QStringLiteral("CodigoProd"), QStringLiteral("P1")}},
+        StandInReply::object(
+            Reply()
+                .table(QStringLiteral("result"), productCols, {{11, "CELULAR X", "UND", "UND", "", "", 19, "19", 2, 3}})
+                .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row({{"Precio", 850000}})})
+                .json()));
+    server.on(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+        {{QStringLiteral("CodigoProd"), QStringLiteral("P2")}},
+        StandInReply::object(
+            Reply()
+                .table(QStringLiteral("result"), productCols, {{12, "FORRO", "UND", "UND", "", "", 19, "19", 2, 3}})
+                .json()));
+    saved();
+    TfrmBase* form
+        = open(QStringLiteral("TfrmSalesInvoicesPrdS"), {"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+    for (const auto& [number, code] : {std::pair{"SN1", "P1"}, std::pair{"SN2", "P2"}}) {
+        reply(QStringLiteral("TInventar.getProdXLote"), Reply().table(QStringLiteral("result"), lotCols, {{code, 0}}));
+        QWidget* lote = fd::find<QWidget>(form, QStringLiteral("edLoteNro"));
+        fd::focus(lote);
+        fd::typeText(lote, QLatin1String(number));
+        fd::pressKey(lote, Qt::Key_Return);
+    }
+    const QList<StandInRequest> saves = calls(QStringLiteral("TInventar.ActualizarFacturaItem"));
+    ASSERT_EQ(saves.size(), 2) << s(messages.texts().join('\n'));
+    EXPECT_EQ(rowsSent(saves[0], "Registro").value(0).value(QStringLiteral("PrecioVta")).toDouble(), 850000.0);
+    EXPECT_EQ(rowsSent(saves[1], "Registro").value(0).value(QStringLiteral("ProductoId")).toInt(), 12);
+    EXPECT_EQ(rowsSent(saves[1], "Registro").value(0).value(QStringLiteral("PrecioVta")).toDouble(), 0.0);
+}
+
 TEST_F(LineDialogs, OnConsignmentTwoOpenRemissionsWaitAndTheFirstPricesTheLine)
 {
     item(ItemReply{.cabecera = {{"IndConsigna", "S"}}});

@@ -97,6 +97,21 @@ TEST_F(LineEditor, NewLinesAreHandedBackOneByOneUntilCancelled)
     EXPECT_EQ(handed.size(), 1);
 }
 
+TEST_F(LineEditor, AProductWithoutPriceRowsIsNotPricedByTheProductTypedBefore)
+{
+    TfrmBase* form = openEditor(0);
+    EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P1")), QString());
+    EXPECT_EQ(value(form, "PrecioVta"), 2500.0);
+    Reply sinPrecios;
+    sinPrecios.table(QStringLiteral("result"), kProductoCols,
+        {{12, "AGUA", "AC", "", 40, "B", "UND", "UND", "", "", 19, "19", 2, 0, "", 0, 0, 0, 0, "N", "", 50, 0, 1, 0}});
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), sinPrecios);
+    EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P2")), QString());
+    EXPECT_EQ(line(form)->FieldByName("ProductoId")->AsInteger(), 12);
+    EXPECT_EQ(value(form, "PrecioVta"), 0.0);
+    EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("cbPrecioId"))->count(), 0);
+}
+
 TEST_F(LineEditor, TheProductLookUpRefusesUnknownAndBlockedProductsAndSetsTheLot)
 {
     TfrmBase* form = openEditor(1, {{"LoteNro", "L-OLD"}});

@@ -378,6 +378,24 @@ TEST_F(TouchPos, APlainCodeInKilogramsOrGramsTakesTheWeightShown)
     }
 }
 
+TEST_F(TouchPos, AProductAnsweredWithoutPricesIsNeverPricedByTheProductBefore)
+{
+    stored(2500);
+    TfrmBase* form = openTable();
+    type(form, QStringLiteral("P1"));
+    EXPECT_DOUBLE_EQ(
+        sent(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).last(), "PrecioVta").toDouble(), 2500);
+    // P2 has no price list: its reply brings no "Precios".
+    reply(QStringLiteral("TInventar.getProductoXPosBalPrecio"),
+        Reply()
+            .table(QStringLiteral("result"), kProductoCols, {producto("P2", "AC", "UND")})
+            .value(QStringLiteral("LoteNro"), ""));
+    type(form, QStringLiteral("P2"));
+    const StandInRequest line = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).last();
+    EXPECT_EQ(sent(line, "CodigoProd").toString(), QStringLiteral("P2"));
+    EXPECT_DOUBLE_EQ(sent(line, "PrecioVta").toDouble(), 0);
+}
+
 TEST_F(TouchPos, AProductWithLotsAsksForOneUnlessTheCodeNamedIt)
 {
     stored(2500);

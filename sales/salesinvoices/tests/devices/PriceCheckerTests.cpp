@@ -140,6 +140,20 @@ TEST_F(PriceChecker, TheScalesWeightGivesTheTotalAndAnUnknownCodeKeepsTheLastPri
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
+TEST_F(PriceChecker, AProductWithoutPriceRowsIsNotShownAtThePriceOfTheOneBefore)
+{
+    product("P1", {lista(1, "A", 0, 2000, 0, 0)});
+    server.on(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), {{"CodigoProd", QStringLiteral("P2")}},
+        Reply().table("result", kProducto, {{QStringLiteral("SAL"), 78, "UND", "UND", "", ""}}).json());
+    TfrmBase* f = openChecker();
+    ASSERT_TRUE(f);
+    typeCode(f, QStringLiteral("P1"));
+    EXPECT_EQ(precio(f), 2000.0);
+    typeCode(f, QStringLiteral("P2"));
+    EXPECT_EQ(nombre(f), QStringLiteral("SAL - (P2)"));
+    EXPECT_EQ(precio(f), 0.0);
+}
+
 TEST_F(PriceChecker, TheUnitBoxRepricesAndTheScanLoopEmptiesTheCode)
 {
     product("P1", {lista(1, "A", 0, 2000, 0, 0, 24000)}, "CAJA");
