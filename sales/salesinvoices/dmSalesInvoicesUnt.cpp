@@ -388,6 +388,11 @@ void TdmSalesInvoices::CargarFacturaDetalle(const QString& ATipoDocId, qint64 AD
     FormHelpers::ScopeExit enable([lines] { lines->EnableControls(); });
     if (lines->Active())
         lines->SetIndexFieldNames(QString());
+    // A document the reply leaves without lines or payments has none: never those of the
+    // document shown before (a new sale after a closed one).
+    for (TClientDataSet* ds : {lines, tbPago})
+        if (ds->Active())
+            ds->EmptyDataSet();
     {
         TTCPClientCall call(*svrCont, QStringLiteral("getFacturaVentaDetalle"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);

@@ -588,6 +588,24 @@ TEST_F(TouchPos, ACashPaymentOpensTheDrawerShowsTheChangeAndTheTableStartsItsNex
     }
 }
 
+TEST_F(TouchPos, TheNextInvoiceStartsWithoutTheLinesOfTheOneClosed)
+{
+    payable(liq(42016.81, 7983.19, 50000, 5000));
+    documento(header(501, "FV", "AC", 42016.81), {{4, "P1", "SOPA", 2, 2500, 5000, 5000, 0, ""}});
+    // A document not created yet has nothing to answer.
+    server.on(QStringLiteral("TInventar.getFacturaVentaDetalle"), {{QStringLiteral("Documento"), QStringLiteral("0")}},
+        StandInReply::object(Reply().json()));
+    onModal(QStringLiteral("TfrmSalesInvoicesPago"), [](TfrmBase& pago) { pay(pago, "60000"); });
+    TfrmBase* form = openTable({"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 1);
+    ASSERT_TRUE(run(form, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbFactura"))->text(), QStringLiteral("FV-501"));
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("edDocumento"))->Text(), QStringLiteral("*"));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 0);
+    EXPECT_FALSE(action(form, QStringLiteral("acDividir"))->isEnabled());
+    EXPECT_FALSE(action(form, QStringLiteral("acEliminar"))->isEnabled());
+}
+
 TEST_F(TouchPos, AfterAClosingWithTheCashBoxShutNothingIsSoldUntilItIsOpenAgain)
 {
     const QByteArray caja = Reply().table(QStringLiteral("result"), {"CajaId:I", "NombreCaja"}, {{1, "CAJA PRINCIPAL"}});
