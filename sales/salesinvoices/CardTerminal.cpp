@@ -7,6 +7,7 @@
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/system/IniFile.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -242,7 +243,9 @@ QString maskedForLog(const QString& response, const QStringList& outputCodes)
     return out + joined.mid(at);
 }
 
-void log(const QString& line)
+namespace {
+
+void writeLog(const QString& line)
 {
     const QString folder = PrivateFile::makeFolder(ProgramFolder::subFolder(QStringLiteral("Logs")));
     const QDateTime now = Clock::instance().now();
@@ -252,6 +255,23 @@ void log(const QString& line)
         return;
     f.write((now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char(' ') + maskedForLog(line) +
              QStringLiteral("\r\n")).toUtf8());
+}
+
+} // namespace
+
+void log(const QString& line)
+{
+    // The log only records: a log that cannot be written never stops a charge, nor
+    // loses the answer of one already made on the terminal.
+    try {
+        writeLog(line);
+    } catch (const AppError& e) {
+        qWarning().noquote() << "No fue posible escribir el registro del datáfono:" << e.message();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "No fue posible escribir el registro del datáfono:" << e.what();
+    } catch (...) {
+        qWarning().noquote() << "No fue posible escribir el registro del datáfono";
+    }
 }
 
 Currency vatOf(Currency amount, Currency rate)

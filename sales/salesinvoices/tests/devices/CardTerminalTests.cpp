@@ -11,8 +11,11 @@
 #include "platform/widgets/Editors.h"
 #include "sales/salesinvoices/CardTerminal.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -152,6 +155,23 @@ TEST_F(CardDialog, AnApprovedChargeHandsBackItsResultsAndLogsTheCardMasked)
     QFile logFile(ProgramFolder::path() + QStringLiteral("Logs/Datafono_") +
                   Clock::instance().now().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
     EXPECT_EQ(logFile.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+}
+
+TEST_F(CardDialog, AnApprovedChargeIsHandedBackEvenWhenItsLogCannotBeWritten)
+{
+    // "Logs" is taken by a file: the log's folder cannot be made.
+    QDir(ProgramFolder::path() + QStringLiteral("Logs")).removeRecursively();
+    QFile blocker(ProgramFolder::path() + QStringLiteral("Logs"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TfrmBase* f = openDialog();
+    ASSERT_TRUE(f);
+    QPointer<TfrmBase> alive(f);
+    ASSERT_TRUE(charge(f, [&] {
+        return !request(QStringLiteral("TfrmSalesInvoicesCBco"))->results.isEmpty() || !alive;
+    })) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(results(QStringLiteral("TfrmSalesInvoicesCBco")).contains(QStringLiteral("Soporte=123456")));
+    QFile::remove(ProgramFolder::path() + QStringLiteral("Logs"));
 }
 
 TEST_F(CardDialog, TheRequestGoesAsOneArgumentAndARefusalCanBeTriedAgain)
