@@ -350,6 +350,9 @@ void sendRows(TfrmBase& AForm, TdmSalesInvoices& ADm, TClientDataSet& ARows, con
 {
     if (ARows.State() == dsEdit || ARows.State() == dsInsert)
         ARows.Post();
+    // A reply without refused rows refuses none: the scratch rows of an earlier call
+    // (a remission's pending lines) are no refusals.
+    ADm.tbTrabajo->Close();
     {
         TTCPClientCall call(*ADm.svrCont, AMethod, QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);

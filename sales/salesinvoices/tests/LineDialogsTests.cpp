@@ -354,6 +354,40 @@ TEST_F(LineDialogs, TheRemissionsTickedBringTheirLinesAndEveryLineGoesWithItsTic
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesRemS")), (QStringList{"Registros", "Factura", "Errores"}));
 }
 
+TEST_F(LineDialogs, RemissionLinesAllTakenHandBackNoRefusedRows)
+{
+    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd",
+        "LoteNro:S20", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
+    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
+        Reply()
+            .table(QStringLiteral("result"),
+                {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
+                {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 5000}})
+            .table(QStringLiteral("Productos"), lineCols, {}));
+    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
+        Reply().table(
+            QStringLiteral("result"), lineCols, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}}));
+    // Every line taken: the reply brings no refused rows at all.
+    reply(QStringLiteral("TInventar.getProductosRemision"),
+        Reply()
+            .table(QStringLiteral("result"), kDetalleCols, {})
+            .table(QStringLiteral("Factura"), kCabecera.names(), {kCabecera.row()}));
+    int refused = -1;
+    TfrmBase* form = shell->open(QStringLiteral("TfrmSalesInvoicesRemS"), {"TipoDocId=FV", "Documento=501"}, library,
+        [&refused](QObject*, StringList& r) {
+            TClientDataSet* e = TfrmBase::getClientDataSet(r, QStringLiteral("Errores"));
+            refused = e && e->Active() ? e->RecordCount() : 0;
+        });
+    TClientDataSet* remisiones = table(form, "tbRemisiones");
+    remisiones->Edit();
+    remisiones->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
+    remisiones->Post();
+    ASSERT_EQ(table(form, "tbProductos")->RecordCount(), 1);
+    click(form, "btAceptar");
+    ASSERT_EQ(calls(QStringLiteral("TInventar.getProductosRemision")).size(), 1) << s(lastMessage());
+    EXPECT_EQ(refused, 0) << "the remission's pending lines are no refused rows";
+}
+
 // Lines captured by lot or serial: a number held by one product is stored at once and
 // the dialog waits locked for the next; two products, or two open remissions, wait for
 // "Aceptar"; an unknown number is refused when the field is left, not on Enter.
