@@ -226,7 +226,11 @@ public:
                 setTercero(source->FieldName(), source->Value());
             }
         } else {
-            // A new client: the usual kind of person, in the company's city.
+            // A new client: nothing of the client shown before (its id, names, address)
+            // stays, or saving would rewrite that client under the new number.
+            for (int i = 0; i < tercero->FieldCount(); ++i)
+                tercero->Fields(i)->Clear();
+            // The usual kind of person, in the company's city.
             setTercero(QStringLiteral("TipoDoc"), QStringLiteral("C"));
             setTercero(QStringLiteral("TipoTercero"), QStringLiteral("N"));
             setTercero(QStringLiteral("CiudadId"), dmLocal->tbEmpresa->Active() && !dmLocal->tbEmpresa->IsEmpty() &&

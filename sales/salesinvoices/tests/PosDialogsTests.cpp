@@ -165,6 +165,32 @@ TEST_F(ClientDialog, ANewIdentificationProposesANaturalClientInTheCompanysCity)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesECli")), (QStringList{"Factura", "Operacion=1"}));
 }
 
+TEST_F(ClientDialog, ANewIdentificationOnAnInvoiceWithAClientStartsANewClientNotACopyOfTheOldOne)
+{
+    reply(QStringLiteral("TInventar.getFacturaTercero"),
+        Reply()
+            .table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row()})
+            .table(QStringLiteral("Tercero"), kTerceroCols,
+                {{55, "31000", "", "C", "N", "PEREZ", "GOMEZ", "ANA", "MARIA", "ANA PEREZ", "", "CALLE 1 2 3", 5001,
+                    "MEDELLIN", "4440000", "3000000", "ana@correo.co", "S"}})
+            .table(QStringLiteral("Empresa"), kEmpresa.names(), {kEmpresa.row()})
+            .table(QStringLiteral("TipoDocs"), {"TipoDoc:S2", "NombreTipDoc"}, {{"C", "CEDULA"}, {"N", "NIT"}}));
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table(QStringLiteral("result"), kTerceroCols, {}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesECli"), {"TipoDocId=FV", "Documento=501"});
+    TClientDataSet* tercero = table(form, "tbTercero");
+    ASSERT_EQ(tercero->FieldByName("TerceroId")->AsInteger(), 55);
+    EXPECT_EQ(enter(form, "dbNumeroNit", QStringLiteral("1130")), QString());
+    EXPECT_EQ(tercero->FieldByName("NumeroNit")->AsString(), QStringLiteral("1130"));
+    EXPECT_EQ(tercero->FieldByName("TerceroId")->AsInteger(), 0);
+    for (const char* f : {"Apellido1", "Nombre1", "NombreTerc", "Direccion", "Telefono", "EMail"})
+        EXPECT_EQ(tercero->FieldByName(QLatin1String(f))->AsString(), QString()) << f;
+    EXPECT_EQ(tercero->FieldByName("CiudadId")->AsInteger(), 76001);
+    // The new client's names are asked for, not taken from Ana's.
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se ha especificado el Nombre del Tercero"));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaTercero")).isEmpty());
+}
+
 TEST_F(ClientDialog, AKnownClientIsTakenAsTheServerHasItAndAnUnknownCityIsRefused)
 {
     reply(QStringLiteral("TContable.getTerceroXNit"),
