@@ -232,6 +232,8 @@ private:
             return;
         }
         TClientDataSet* pendientes = dmLocal->tbTrabajo;
+        // A remission answered without lines brings none: never another remission's.
+        pendientes->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProdPendientexRemision"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("TrasladoId"), int64_t(traslado));

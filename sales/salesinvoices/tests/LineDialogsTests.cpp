@@ -354,7 +354,7 @@ TEST_F(LineDialogs, TheRemissionsTickedBringTheirLinesAndEveryLineGoesWithItsTic
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesRemS")), (QStringList{"Registros", "Factura", "Errores"}));
 }
 
-TEST_F(LineDialogs, RemissionLinesAllTakenHandBackNoRefusedRows)
+TEST_F(LineDialogs, RemissionLinesAreTakenOnceAndNoneIsHandedBackAsRefused)
 {
     const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd",
         "LoteNro:S20", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
@@ -383,6 +383,18 @@ TEST_F(LineDialogs, RemissionLinesAllTakenHandBackNoRefusedRows)
     remisiones->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
     remisiones->Post();
     ASSERT_EQ(table(form, "tbProductos")->RecordCount(), 1);
+    // A second remission whose pending lines are gone meanwhile: its reply brings none.
+    remisiones->Append();
+    remisiones->FieldByName("TrasladoId")->SetAsInteger(71);
+    remisiones->FieldByName("Selected")->SetAsString(QStringLiteral("N"));
+    remisiones->Post();
+    server.on(QStringLiteral("TInventar.getProdPendientexRemision"),
+        {{QStringLiteral("TrasladoId"), QStringLiteral("71")}}, StandInReply::object(Reply().json()));
+    remisiones->Edit();
+    remisiones->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
+    remisiones->Post();
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProdPendientexRemision")), QStringList{"TrasladoId=71"});
+    EXPECT_EQ(table(form, "tbProductos")->RecordCount(), 1) << "the first remission's lines once";
     click(form, "btAceptar");
     ASSERT_EQ(calls(QStringLiteral("TInventar.getProductosRemision")).size(), 1) << s(lastMessage());
     EXPECT_EQ(refused, 0) << "the remission's pending lines are no refused rows";
