@@ -90,6 +90,8 @@ public:
             throw AppError(QStringLiteral("Digita el numero del Documento"));
         const auto [tipo, numero] = splitDocument(AText);
         TClientDataSet* saldo = dmLocal->tbCartera;
+        // A document without receivables shows none: never the document asked before.
+        saldo->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoCartera"), QStringLiteral("TContable"));
             call->AddParam(QStringLiteral("TipoDocId"), tipo);

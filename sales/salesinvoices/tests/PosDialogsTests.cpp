@@ -104,6 +104,15 @@ TEST_F(PosDialogs, TheBalanceOfADocumentIsAskedByPrefixAndNumberInWholeUnits)
     const int asked = calls(QStringLiteral("TContable.getDocumentoCartera")).size();
     EXPECT_EQ(typeAndLeave(form, QStringLiteral("edDocumento"), QString()), QStringLiteral("Digita el numero del Documento"));
     EXPECT_EQ(calls(QStringLiteral("TContable.getDocumentoCartera")).size(), asked);
+
+    // A document without receivables: the reply brings nothing, and nothing of Ana's shows.
+    reply(QStringLiteral("TContable.getDocumentoCartera"), Reply());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edDocumento"), QStringLiteral("FV-999")), QString());
+    EXPECT_EQ(
+        lastParams(QStringLiteral("TContable.getDocumentoCartera")), (QStringList{"TipoDocId=FV", "Documento=999"}));
+    EXPECT_EQ(label(form, "lbNombreTerc"), QString());
+    EXPECT_EQ(label(form, "lbMovtoDeb"), QStringLiteral("0.00"));
+    EXPECT_EQ(label(form, "lbSaldo"), QStringLiteral("0.00"));
 }
 
 class ClientDialog : public PosDialogs {
