@@ -124,6 +124,8 @@ public:
         if (ANit.isEmpty())
             return;
         TClientDataSet* tercero = dmLocal->tbTercero;
+        // A number the reply finds no one for is nobody: never the client found before.
+        tercero->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTerceroXNit"), QStringLiteral("TContable"));
             call->AddParam(QStringLiteral("NumeroNit"), ANit);

@@ -234,6 +234,21 @@ TEST_F(Split, TheChosenQuantitiesGoToTheNewClientsInvoice)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesDivF")), QStringList{"Factura"});
 }
 
+TEST_F(Split, AnUnknownClientTypedAfterAKnownOneIsNotSplitToTheKnownOne)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesDivF"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edNumeroNit"), QStringLiteral("71000")), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbNombreTerc"))->text(), QStringLiteral("CARLOS RUIZ"));
+    // The next number is nobody: its reply brings no row at all.
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edNumeroNit"), QStringLiteral("99999")),
+        QStringLiteral("El Número de Identificación especificado no es válido"));
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbNombreTerc"))->text(), QString());
+    divide(form, 2, 2);
+    click(form, "btAceptar");
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.DividirFacturaVenta")).isEmpty());
+}
+
 class MapDesigner : public LineFixture {
 protected:
     void SetUp() override
