@@ -343,6 +343,8 @@ void TfrmSalesInvoicesPrdS::validarLote(const QString& AText)
     FBuscando = true;
     const FormHelpers::ScopeExit done([this] { FBuscando = false; });
     TClientDataSet* productos = dmLocal->tbTrabajo;
+    // The scratch rows of an earlier call (a product) are no products of this number.
+    productos->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProdXLote"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("BodegaId"), int64_t(line("BodegaId").toLongLong()));

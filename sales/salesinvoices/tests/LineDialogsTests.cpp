@@ -492,6 +492,38 @@ TEST_F(LineDialogs, ASerialOfAProductWithoutPriceRowsIsNotPricedByTheSerialBefor
     EXPECT_EQ(rowsSent(saves[1], "Registro").value(0).value(QStringLiteral("PrecioVta")).toDouble(), 0.0);
 }
 
+TEST_F(LineDialogs, ANumberNoProductHoldsIsNeverStoredAsTheProductLookedUpBefore)
+{
+    const QStringList lotCols{"CodigoProd:S20", "ProductoId:I"};
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+        Reply()
+            .table(QStringLiteral("result"),
+                {"ProductoId:I", "CodigoProd:S20", "NombreProd", "UnidadBar:S10", "UnidadInv:S10", "UnidadAlt1:S10",
+                    "UnidadAlt2:S10", "TarifaIVA:F", "CodigoTar:S5", "TarifaIvaId:I", "SaldoBod:F"},
+                {{11, "P1", "CELULAR X", "UND", "UND", "", "", 19, "19", 2, 3}})
+            .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row({{"Precio", 850000}})}));
+    saved();
+    TfrmBase* form
+        = open(QStringLiteral("TfrmSalesInvoicesPrdS"), {"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+    const auto enterNumber = [form](const char* number) {
+        QWidget* lote = fd::find<QWidget>(form, QStringLiteral("edLoteNro"));
+        fd::focus(lote);
+        fd::typeText(lote, QLatin1String(number));
+        fd::pressKey(lote, Qt::Key_Return);
+    };
+    // A lot of two products: the first is looked up, nothing is stored.
+    reply(QStringLiteral("TInventar.getProdXLote"),
+        Reply().table(QStringLiteral("result"), lotCols, {{"P1", 11}, {"P7", 17}}));
+    enterNumber("L-9");
+    // A number no product holds: the reply brings no rows at all.
+    reply(QStringLiteral("TInventar.getProdXLote"), Reply());
+    fd::find<QLineEdit>(form, QStringLiteral("edLoteNro"))->clear();
+    enterNumber("ZZ");
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edLoteNro"), QStringLiteral("ZZ9")),
+        QStringLiteral("El Lote especificado no es válido"));
+}
+
 TEST_F(LineDialogs, OnConsignmentTwoOpenRemissionsWaitAndTheFirstPricesTheLine)
 {
     item(ItemReply{.cabecera = {{"IndConsigna", "S"}}});
