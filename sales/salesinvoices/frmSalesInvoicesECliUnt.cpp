@@ -212,6 +212,8 @@ public:
         if (ANit.isEmpty())
             return;
         TClientDataSet* reply = dmLocal->tbTrabajo;
+        // What an earlier number found is no answer for this one.
+        reply->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTerceroXNit"), QStringLiteral("TContable"));
             call->AddParam(QStringLiteral("NumeroNit"), ANit);

@@ -200,6 +200,24 @@ TEST_F(ClientDialog, ANewIdentificationOnAnInvoiceWithAClientStartsANewClientNot
     EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaTercero")).isEmpty());
 }
 
+TEST_F(ClientDialog, ANumberFoundAfterAnotherIsNotTakenForIt)
+{
+    reply(QStringLiteral("TContable.getTerceroXNit"),
+        Reply().table(QStringLiteral("result"), kTerceroCols,
+            {{5, "900123", "7", "N", "J", "", "", "", "", "ALMACEN UNO", "", "CRA 1 2 3", 5001, "MEDELLIN", "", "",
+                "ventas@uno.co", "S"}}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesECli"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(enter(form, "dbNumeroNit", QStringLiteral("900123")), QString());
+    TClientDataSet* tercero = table(form, "tbTercero");
+    ASSERT_EQ(tercero->FieldByName("TerceroId")->AsInteger(), 5);
+    // Nobody holds the next number: the reply brings no row at all.
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply());
+    EXPECT_EQ(enter(form, "dbNumeroNit", QStringLiteral("1130")), QString());
+    EXPECT_EQ(tercero->FieldByName("NumeroNit")->AsString(), QStringLiteral("1130"));
+    EXPECT_EQ(tercero->FieldByName("TerceroId")->AsInteger(), 0);
+    EXPECT_EQ(tercero->FieldByName("NombreTerc")->AsString(), QString());
+}
+
 TEST_F(ClientDialog, AKnownClientIsTakenAsTheServerHasItAndAnUnknownCityIsRefused)
 {
     reply(QStringLiteral("TContable.getTerceroXNit"),
