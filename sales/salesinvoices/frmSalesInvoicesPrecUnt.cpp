@@ -197,6 +197,7 @@ private:
             if (precio->Active())
                 precio->SetIndexFieldNames(QString());
             TClientDataSet* producto = dmLocal->tbTrabajo;
+            producto->Close(); // the product found before is no answer for this code
             TClientDataSet precios(QStringLiteral("tbPreciosLeidos"));
             {
                 TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));

@@ -152,6 +152,11 @@ TEST_F(PriceChecker, AProductWithoutPriceRowsIsNotShownAtThePriceOfTheOneBefore)
     typeCode(f, QStringLiteral("P2"));
     EXPECT_EQ(nombre(f), QStringLiteral("SAL - (P2)"));
     EXPECT_EQ(precio(f), 0.0);
+    // A code the reply finds nothing for at all is not the product before.
+    server.on(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), {{"CodigoProd", QStringLiteral("P3")}},
+        Reply().json());
+    typeCode(f, QStringLiteral("P3"));
+    EXPECT_EQ(nombre(f), QStringLiteral("El producto especificado no es un producto válido"));
 }
 
 TEST_F(PriceChecker, TheUnitBoxRepricesAndTheScanLoopEmptiesTheCode)
