@@ -193,6 +193,7 @@ bool addByCode(TfrmBase& AForm, TdmSalesInvoices& ADm, const TypedCode& ATyped, 
     // The focused line's price list is remembered before the record is rebuilt.
     const int focusedList = fieldInt(ADm.tbDetalle, QStringLiteral("PrecioId"));
     QString lote;
+    product->Close(); // the product added before is no answer for this code
     // A product without price rows is priced by none: never by the product added before.
     if (prices->Active()) {
         prices->SetIndexFieldNames(QString());

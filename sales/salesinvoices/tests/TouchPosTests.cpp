@@ -394,6 +394,11 @@ TEST_F(TouchPos, AProductAnsweredWithoutPricesIsNeverPricedByTheProductBefore)
     const StandInRequest line = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).last();
     EXPECT_EQ(sent(line, "CodigoProd").toString(), QStringLiteral("P2"));
     EXPECT_DOUBLE_EQ(sent(line, "PrecioVta").toDouble(), 0);
+    // A code the reply finds nothing for at all adds nothing, and stays to be corrected.
+    reply(QStringLiteral("TInventar.getProductoXPosBalPrecio"), Reply());
+    type(form, QStringLiteral("ZZ"));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 2);
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("edProductoId"))->Text(), QStringLiteral("ZZ"));
 }
 
 TEST_F(TouchPos, AProductWithLotsAsksForOneUnlessTheCodeNamedIt)
