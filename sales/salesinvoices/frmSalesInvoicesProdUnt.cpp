@@ -682,7 +682,9 @@ void TfrmSalesInvoicesProd::validarProducto(const QString& AText)
 
     TClientDataSet* prod = dmLocal->tbProducto;
     QString lote;
-    // A product without price rows is priced by none: never by the product before.
+    // A product without price rows is priced by none: never by the product before; nor
+    // is the product found before an answer for this code.
+    prod->Close();
     if (dmLocal->tbPrecio->Active())
         dmLocal->tbPrecio->EmptyDataSet();
     {

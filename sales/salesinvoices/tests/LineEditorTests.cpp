@@ -110,6 +110,10 @@ TEST_F(LineEditor, AProductWithoutPriceRowsIsNotPricedByTheProductTypedBefore)
     EXPECT_EQ(line(form)->FieldByName("ProductoId")->AsInteger(), 12);
     EXPECT_EQ(value(form, "PrecioVta"), 0.0);
     EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("cbPrecioId"))->count(), 0);
+    // A code the reply finds nothing for at all is refused, not taken for AGUA.
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), Reply());
+    EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("ZZ")),
+        QStringLiteral("El producto especificado no es un producto válido"));
 }
 
 TEST_F(LineEditor, TheProductLookUpRefusesUnknownAndBlockedProductsAndSetsTheLot)
