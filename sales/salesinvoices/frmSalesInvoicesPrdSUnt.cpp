@@ -393,6 +393,7 @@ void TfrmSalesInvoicesPrdS::validarProducto()
     // A product without price rows is priced by none: never by the product before.
     if (dmLocal->tbPrecio->Active())
         dmLocal->tbPrecio->EmptyDataSet();
+    prod->Close(); // the number's rows are no product row
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("CodigoProd"), codigo);

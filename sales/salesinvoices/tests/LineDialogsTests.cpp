@@ -522,6 +522,12 @@ TEST_F(LineDialogs, ANumberNoProductHoldsIsNeverStoredAsTheProductLookedUpBefore
     EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty());
     EXPECT_EQ(typeAndLeave(form, QStringLiteral("edLoteNro"), QStringLiteral("ZZ9")),
         QStringLiteral("El Lote especificado no es válido"));
+    // A number whose product the server no longer answers for is refused, not stored.
+    reply(QStringLiteral("TInventar.getProdXLote"), Reply().table(QStringLiteral("result"), lotCols, {{"P5", 15}}));
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), Reply());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edLoteNro"), QStringLiteral("SN5")),
+        QStringLiteral("El producto especificado no es un producto válido"));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty());
 }
 
 TEST_F(LineDialogs, OnConsignmentTwoOpenRemissionsWaitAndTheFirstPricesTheLine)
