@@ -38,6 +38,20 @@ protected:
         sessionRow(QStringLiteral("NombreUsr"), QStringLiteral("LUIS DIAZ"));
         plan("AC", {tarea(1, "ANALIZAR"), tarea(2, "PROGRAMAR")});
     }
+    // The task editor of request 9's plan 2, shown modally for an operation; false when
+    // it does not open.
+    bool showTask(int AOperacion)
+    {
+        StringList p;
+        for (const QString& l : {QStringLiteral("Operacion=%1").arg(AOperacion), QStringLiteral("TicketId=9"),
+                                 QStringLiteral("PlanId=2")})
+            p.add(l);
+        TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsTask"), &p, {});
+        if (!form)
+            return false;
+        form->showModal();
+        return true;
+    }
     void plan(const char* estado, const QList<QVariantList>& rows, StandInServer* on = nullptr)
     {
         const QByteArray json =
@@ -160,12 +174,7 @@ TEST_F(Plan, TheEditorsChecksComeInOrderAndADeleteOnlyConfirms)
             fd::clickButton(&e, QStringLiteral("btAceptar"));
             fd::clickButton(&e, QStringLiteral("btCerrar"));
         });
-        StringList p;
-        for (const char* l : {"Operacion=1", "TicketId=9", "PlanId=2"})
-            p.add(QString::fromLatin1(l));
-        TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsTask"), &p, {});
-        ASSERT_NE(form, nullptr);
-        form->showModal();
+        ASSERT_TRUE(showTask(1));
         EXPECT_EQ(messages.texts(), QStringList{texts.at(cleared)}) << cleared;
     }
     onModal(QStringLiteral("TfrmSupportRequestsTask"), [&](TfrmBase& d) {
@@ -174,12 +183,7 @@ TEST_F(Plan, TheEditorsChecksComeInOrderAndADeleteOnlyConfirms)
         EXPECT_FALSE(find<QWidget>(&e, QStringLiteral("dbAsunto"))->isEnabled());
         fd::clickButton(&e, QStringLiteral("btCerrar"));
     });
-    StringList p;
-    for (const char* l : {"Operacion=2", "TicketId=9", "PlanId=2"})
-        p.add(QString::fromLatin1(l));
-    TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsTask"), &p, {});
-    ASSERT_NE(form, nullptr);
-    form->showModal();
+    ASSERT_TRUE(showTask(2));
 }
 
 TEST_F(Plan, ATasksHoursAreNeverBelowZero)
@@ -202,12 +206,7 @@ TEST_F(Plan, ATasksHoursAreNeverBelowZero)
         rec->Post();
         fd::clickButton(&e, QStringLiteral("btAceptar"));
     });
-    StringList p;
-    for (const char* l : {"Operacion=1", "TicketId=9", "PlanId=2"})
-        p.add(QString::fromLatin1(l));
-    TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsTask"), &p, {});
-    ASSERT_NE(form, nullptr);
-    form->showModal();
+    ASSERT_TRUE(showTask(1));
     ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarTareaPlan")).size(), 1);
     EXPECT_EQ(savedRecord(QStringLiteral("TConsole.ActualizarTareaPlan")).value(QStringLiteral("Tiempo")).toInt(), 0);
 }
