@@ -64,9 +64,7 @@ protected:
     static void type(TfrmBase& f, const char* control, const QString& text)
     {
         auto* ed = fd::find<CalcEdit>(&f, QLatin1String(control));
-        fd::focus(ed);
-        ed->selectAll();
-        fd::typeText(ed, text);
+        retype(ed, text);
     }
     static double amount(TfrmBase& f, const char* control) { return fd::find<CalcEdit>(&f, QLatin1String(control))->Value(); }
 };
@@ -273,9 +271,7 @@ TEST_F(ConceptLine, AcceptTakesTheDocumentAndTheOrderStillBeingTyped)
 {
     const auto typeInto = [](TfrmBase& f, const char* control, const QString& text) {
         auto* ed = fd::find<TextEdit>(&f, QLatin1String(control));
-        fd::focus(ed);
-        ed->selectAll();
-        fd::typeText(ed, text);
+        retype(ed, text);
     };
     replyMovt({movtLine()}, {}, QVariantList{3, "AC", "CLIENTES", "N", "N", "N", ""});
     openLine(1, 1, [&](TfrmBase& f) {

@@ -207,9 +207,7 @@ TEST_F(PaymentEditors, ADocumentPickedIsTakenBeforeTheSumIsTyped)
             EXPECT_EQ(value(f, "tbDocumento", "NumeroNit"), "800111222");
             EXPECT_EQ(enter(f, "dbMontoDoc", "250000"), "");
             auto* memo = fd::find<Memo>(&f, QStringLiteral("dbDescripcion"));
-            fd::focus(memo);
-            memo->selectAll();
-            fd::typeText(memo, QStringLiteral("ABONO FACTURA 1200"));
+            retype(memo, QStringLiteral("ABONO FACTURA 1200"));
             fd::clickButton(&f, QStringLiteral("btAceptar"));
         });
     EXPECT_EQ(results, (QStringList{"Documento", "Pagos", "Operacion=0"}));

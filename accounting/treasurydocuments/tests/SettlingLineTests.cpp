@@ -145,9 +145,7 @@ TEST_F(SettlingLine, ADocumentRefusedWhenTypedIsNotSavedBehindTheBox)
                 .table(QStringLiteral("result"), kMDocCols, {mdocLine({{"DocumentoAf", 1200}})})
                 .table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, {}, {})}));
         auto* box = fd::find<TextEdit>(&f, QStringLiteral("dbNumeroDoc"));
-        fd::focus(box);
-        box->selectAll();
-        fd::typeText(box, QStringLiteral("FV-1200"));
+        retype(box, QStringLiteral("FV-1200"));
         fd::clickButton(&f, QStringLiteral("btAceptar"));
     });
     EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));
@@ -178,9 +176,7 @@ TEST_F(SettlingLine, ADocumentPickedIsCheckedBeforeTheAmountIsTyped)
         EXPECT_EQ(value(f, "CuentaId"), "1305.10");
         EXPECT_EQ(value(f, "ValorConMon"), "500");
         CalcEdit* ed = monto(f);
-        fd::focus(ed);
-        ed->selectAll();
-        fd::typeText(ed, QStringLiteral("450"));
+        retype(ed, QStringLiteral("450"));
         fd::clickButton(&f, QStringLiteral("btAceptar"));
     });
     EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));
@@ -199,9 +195,7 @@ TEST_F(SettlingLine, AcceptSendsTheLineAndDeleteAsksFirst)
     replyLine();
     const QStringList got = openLine(1, "RC", [&](TfrmBase& f) {
         CalcEdit* ed = monto(f);
-        fd::focus(ed);
-        ed->selectAll();
-        fd::typeText(ed, QStringLiteral("450"));
+        retype(ed, QStringLiteral("450"));
         fd::clickButton(&f, QStringLiteral("btAceptar"));
     });
     EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));

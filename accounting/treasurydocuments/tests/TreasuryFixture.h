@@ -206,6 +206,16 @@ QString text(QObject* form, const QString& ds, const QString& field);
 // A column of every row, in order.
 QStringList column(TClientDataSet* ds, const QString& field);
 
+// Types over what an editor shows, as the user does: focus, everything selected, the new
+// text key by key (a line editor, a calculator box or a memo).
+template <class Editor>
+void retype(Editor* AEditor, const QString& AText)
+{
+    fd::focus(AEditor);
+    AEditor->selectAll();
+    fd::typeText(AEditor, AText);
+}
+
 class TreasuryFixture : public moduletest::ModuleFixture {
 protected:
     TreasuryFixture() : ModuleFixture(QString::fromLatin1(kLibrary)) {}
