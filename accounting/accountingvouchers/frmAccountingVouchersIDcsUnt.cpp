@@ -78,9 +78,9 @@ QString TfrmAccountingVouchersIDcs::cargarFila()
         cargarInforme();
         FUltimoTipo = tipo;
     }
-    // A printer the voucher before named is not this one's: back to the design's, unless
-    // this voucher names its own.
-    dmPrint->frInforme->setPrinterName(QString());
+    // A printer the voucher before named is not this one's: back to the design's (or the
+    // one picked for the batch), unless this voucher names its own.
+    dmPrint->frInforme->setPrinterName(FImpresoraLote);
     aplicarImpresora();
     ActualizarMovitoNIF();
     return DocKey{tipo, numero}.text();
@@ -90,6 +90,7 @@ void TfrmAccountingVouchersIDcs::imprimir(int ATag)
 {
     FUltimoTipo.clear();
     FOmitidos.clear();
+    FImpresoraLote.clear();
     switch (ATag) {
     case 0:
         imprimirTodos();
@@ -119,8 +120,12 @@ void TfrmAccountingVouchersIDcs::imprimirTodos()
         }
         // One print dialog for the batch: the vouchers after the first go to the printer chosen.
         r.setShowPrintDialog(first);
+        const QString propuesta = r.printerName();
+        const bool impreso = r.print();
+        if (first && impreso && r.printerName() != propuesta)
+            FImpresoraLote = r.printerName();
         first = false;
-        return r.print();
+        return impreso;
     });
 }
 

@@ -37,4 +37,7 @@ private:
     TClientDataSet* FDocumentos = nullptr;
     QString FUltimoTipo;
     QStringList FOmitidos;
+    // The printer picked in the batch's one print dialog, when the user picked another than
+    // the one it proposed: it goes for the vouchers after the first that name none of their own.
+    QString FImpresoraLote;
 };

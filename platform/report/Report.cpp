@@ -497,6 +497,8 @@ bool QtReportUi::print(Report& report, const QString& printerName, bool showDial
         dlg.setMinMax(1, std::max(1, report.preparedPages()));
         if (dlg.exec() != QDialog::Accepted)
             return false;
+        // The printer picked in the dialog is the report's from now on.
+        report.setPrinterName(printer.printerName());
     }
     report.renderTo(printer);
     return true;

@@ -260,7 +260,20 @@ TEST_F(SeveralVouchers, PrintLoadsEachTypesDesignOnceAndNamesWhatCouldNotBePrepa
     EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Preview);
 }
 
-TEST_F(SeveralVouchers, EachVoucherPrintsOnItsOwnPrinterElseOnItsDesigns)
+// The print dialog as a user answers it: another printer picked, or the one proposed kept.
+class PickingUi : public report::RecordingReportUi {
+public:
+    QString pick;
+    bool print(report::Report& r, const QString& printerName, bool showDialog) override
+    {
+        if (!showDialog || pick.isEmpty())
+            return RecordingReportUi::print(r, printerName, showDialog);
+        r.setPrinterName(pick);
+        return RecordingReportUi::print(r, pick, showDialog);
+    }
+};
+
+TEST_F(SeveralVouchers, EachVoucherPrintsOnItsOwnPrinterElseOnThePickedOneElseOnItsDesigns)
 {
     replyImpr(QStringLiteral("A"), 10, QStringLiteral("CG"), true, QStringLiteral("CAJA"));
     replyImpr(QStringLiteral("B"), 11, QStringLiteral("CG"), true);
@@ -275,11 +288,25 @@ TEST_F(SeveralVouchers, EachVoucherPrintsOnItsOwnPrinterElseOnItsDesigns)
             d.replace("<report ", "<report printer=\"LASER\" ");
         return d;
     });
-    EXPECT_EQ(run(0, {{"A", 10}, {"B", 11}, {"B", 12}, {"B", 13}}), mrOk);
-    QStringList printers;
-    for (const auto& e : ui.entries)
-        printers << e.printerName;
-    EXPECT_EQ(printers, (QStringList{"CAJA", "LASER", "BODEGA", "LASER"}));
+    const struct {
+        const char* pick;
+        QStringList printers;
+    } cases[] = {
+        {"", {"CAJA", "LASER", "BODEGA", "LASER"}},
+        {"OFICINA", {"OFICINA", "OFICINA", "BODEGA", "OFICINA"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pick);
+        PickingUi picking;
+        picking.pick = QLatin1String(c.pick);
+        report::ReportUi::setInstance(&picking);
+        EXPECT_EQ(run(0, {{"A", 10}, {"B", 11}, {"B", 12}, {"B", 13}}), mrOk);
+        QStringList printers;
+        for (const auto& e : picking.entries)
+            printers << e.printerName;
+        EXPECT_EQ(printers, c.printers);
+        report::ReportUi::setInstance(&ui);
+    }
 }
 
 } // namespace
