@@ -245,8 +245,9 @@ TEST_F(HeaderEditor, ReadOnlyWhenNotOpenOrWithoutTheRightAndCancelReturnsNothing
                          EXPECT_FALSE(fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->isEnabled());
                          EXPECT_FALSE(w(f, "dbTerceroId")->isEnabled());
                          EXPECT_FALSE(w(f, "dbDescripcion")->isEnabled());
-                         if (QLatin1String(c.estado) == "CE")
+                         if (QLatin1String(c.estado) == "CE") {
                              EXPECT_FALSE(w(f, "dbCausaAnul")->isEnabled());
+                         }
                          fd::clickButton(&f, QStringLiteral("btCancelar"));
                      });
         EXPECT_TRUE(results.isEmpty());

@@ -70,8 +70,9 @@ TEST_F(RenumberCopy, RenumberingSendsTheNewTypeAndNumber)
             EXPECT_EQ(f.Caption(), "Cambiar número de Documento");
             EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbDocumento"))->text(), "NC-4294967301") << c.name;
             EXPECT_EQ(shown(f, "dbTipoDocId"), c.startType) << c.name;
-            if (c.typed)
+            if (c.typed) {
                 EXPECT_EQ(enter(w(f, "dbTipoDocId"), c.typed), "") << c.name;
+            }
             EXPECT_EQ(enter(w(f, "dbDocumento"), 55), "");
             accept(f);
         });
