@@ -6,6 +6,7 @@
 #include "framework/formfoundation/catalog/SidePanel.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -139,7 +140,7 @@ void TfrmOrgStructureView::createActions()
 
     QObject::connect(tvCarpetas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (FTreeChangeAttached)
-            tvCarpetasChange(static_cast<TreeListNode*>(current));
+            guarded([&] { tvCarpetasChange(static_cast<TreeListNode*>(current)); });
     });
     tvCarpetas->AcceptDrop = [this](TreeListNode* node) { return canDropOn(node); };
     tvCarpetas->OnDropRows = [this](TreeListNode* node, const GridDragData&) { MoverCargo(node); };

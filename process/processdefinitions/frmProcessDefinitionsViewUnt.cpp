@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacketXml.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -189,7 +190,7 @@ void TfrmProcessDefinitionsView::createActions()
 
     QObject::connect(tvCarpetas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (FTreeChangeAttached)
-            tvCarpetasChange(static_cast<TreeListNode*>(current));
+            guarded([&] { tvCarpetasChange(static_cast<TreeListNode*>(current)); });
     });
     tvCarpetas->AcceptDrop = [this](TreeListNode* node) { return canDropOn(node); };
     tvCarpetas->OnDropRows = [this](TreeListNode* node, const GridDragData&) { MoverProceso(node); };

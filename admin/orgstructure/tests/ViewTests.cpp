@@ -140,6 +140,16 @@ TEST_F(ViewTest, AFailedMoveLeavesThePositionInTheGrid)
     EXPECT_EQ(column(f, "CargoId"), (QStringList{"32", "31"}));
 }
 
+TEST_F(ViewTest, AnAreaWhosePositionsFailToLoadShowsTheErrorAndTheProgramGoesOn)
+{
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f);
+    server.on(QStringLiteral("TConsole.getCargosXArea"), {{"CarpetaId", "3"}}, StandInReply::exception(QStringLiteral("Conexión perdida")));
+    EXPECT_NO_THROW(select(f, "TAL - TALENTO HUMANO")) << "an error leaving the tree's signal ends the program";
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Conexión perdida")))
+        << messages.texts().join(QLatin1Char(10)).toStdString();
+}
+
 TEST_F(ViewTest, KeysActOnTheTreeOrTheGridThatHasTheFocus)
 {
     reply("TConsole.getCarpetaArea", Reply().table("result", kAreaCols, {{3, 0, 1, "TAL", "TALENTO HUMANO", ""}}));

@@ -123,6 +123,16 @@ TEST_F(ViewTest, WithoutTheRightNothingChangesByActionKeyDoubleClickOrDrop)
     EXPECT_TRUE(calls("TProceso.MoverProcesoCarpeta").isEmpty());
 }
 
+TEST_F(ViewTest, AFolderWhoseProcessesFailToLoadShowsTheErrorAndTheProgramGoesOn)
+{
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f);
+    server.on(QStringLiteral("TProceso.getProcesosXCarpeta"), {{"CarpetaId", "3"}}, StandInReply::exception(QStringLiteral("Conexión perdida")));
+    EXPECT_NO_THROW(select(f, "FIN - FINANZAS")) << "an error leaving the tree's signal ends the program";
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Conexión perdida")))
+        << messages.texts().join(QLatin1Char(10)).toStdString();
+}
+
 TEST_F(ViewTest, KeysActOnTheTreeOrTheGridThatHasTheFocus)
 {
     reply("TProceso.getCarpetaProceso", Reply().table("result", kCarpetaCols, {{3, 0, 2, "FIN", "FINANZAS", ""}}));
