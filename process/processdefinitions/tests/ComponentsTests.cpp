@@ -86,8 +86,9 @@ TEST_F(ComponentsTest, EachListLoadsTheVersionsRowsAndTakesTheProcessCodeIntoIts
         for (const char* name : {"acEditar", "acEliminar"})
             EXPECT_FALSE(action(empty, name)->isEnabled()) << name;
         if (Action* extra = empty->detailAction(QStringLiteral("acDiseno")) ? empty->detailAction(QStringLiteral("acDiseno"))
-                                                                              : empty->detailAction(QStringLiteral("acCodigo")))
+                                                                              : empty->detailAction(QStringLiteral("acCodigo"))) {
             EXPECT_FALSE(action(empty, extra->objectName())->isEnabled());
+        }
         EXPECT_TRUE(action(empty, "acNuevo")->isEnabled());
         EXPECT_TRUE(action(empty, "acExcel")->isEnabled());
     }
@@ -169,8 +170,9 @@ TEST_F(ComponentsTest, PickModeReturnsTheKeyWhereTheListHasOne)
                  },
                  finished, results);
         EXPECT_EQ(finished, k.pick);
-        if (k.pick)
+        if (k.pick) {
             EXPECT_TRUE(results.contains(QStringLiteral("result=41"))) << results.join('|').toStdString();
+        }
     }
     // Routine rows carrying ServerId return it.
     reply("TProceso.getRutinasServidor",

@@ -226,10 +226,11 @@ TEST_F(DesignerTest, AConnectorThatJoinsNoTwoBlocksStopsTheSave)
         EXPECT_EQ(shownSince(shown), QStringList{QString::fromUtf8(c.message)}) << c.name;
         EXPECT_EQ(calls("TProceso.guardarDiagramaProceso").size(), before) << c.name;
         // The connector without its row is the one shown selected.
-        if (c.rowLost)
+        if (c.rowLost) {
             EXPECT_TRUE(chart(f).isConnectorSelected(1) && chart(f).selectedConnectors().size() == 1 &&
                         chart(f).selectedShapes().empty())
                 << c.name;
+        }
         f->close();
     }
 }

@@ -70,10 +70,11 @@ TEST_F(PropertiesTest, EachElementOpensItsDialogOnItsOwnRow)
         const int id = last(f).Id;
         EXPECT_EQ(opened(f, QStringLiteral("acPropiedades"), c.dialog), c.dialog ? QStringList{QString::fromLatin1(c.dialog)} : QStringList())
             << c.palette;
-        if (c.dialog)
+        if (c.dialog) {
             EXPECT_EQ(request(QString::fromLatin1(c.dialog))->params,
                       (QStringList{"Operacion=1", "ProcesoId=4", "VersionId=2", QStringLiteral("ObjetoId=%1").arg(id), "Objeto"}))
                 << c.palette;
+        }
     }
     // A connector opens the relation dialog.
     join(f, 1, 2);
