@@ -281,6 +281,9 @@ void TfrmTransfusionFormsBloodRequestList::acImpOrdenExecute(int ATag)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getReservaImpr"), transfusion::kServer);
         call->AddParam(QStringLiteral("SolicitaId"), FormHelpers::fieldInt(dmLocal->tbDetalle, QStringLiteral("SolicitaId")));
+        // A table the reply lacks prints empty, not with the request printed before.
+        for (TClientDataSet* ds : {dmLocal->tbAtencion, dmLocal->tbEmpresa, dmLocal->tbUnidades})
+            ds->Close();
         call->getDataSet(dmLocal->tbAtencion, nullptr, QStringLiteral("DatosForm"), true, true);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
         call->getDataSet(dmLocal->tbUnidades, nullptr, QStringLiteral("Componente"), false, true);

@@ -447,5 +447,41 @@ TEST_F(RequestLists, TheEditorsRowIsTakenBackWithoutAReloadAndARequestPrints)
     }
 }
 
+// The print of a request whose reply lacks its form values or its components prints
+// them empty, never with those of the request printed before it.
+TEST_F(RequestLists, ARequestPrintsNothingOfTheRequestPrintedBefore)
+{
+    TfrmBase* f = openList(kSolcView);
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    GridView* g = at<GridView>(f, "tvDatos");
+    const auto print = [&] {
+        report::RecordingReportUi ui;
+        report::ReportUi::setInstance(&ui);
+        const bool printed = fd::trigger(f, QStringLiteral("acPreliminar"));
+        report::ReportUi::setInstance(nullptr);
+        return printed;
+    };
+    const auto dataset = [f](const char* name) { return f->findChild<TClientDataSet*>(QString::fromLatin1(name)); };
+    focusCell(g, 0);
+    reply("TTransfusiones.getReservaImpr", Reply()
+                                               .table("DatosForm", {"MotivoTransf:M"}, {{"CIRUGIA"}})
+                                               .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}})
+                                               .table("Componente", kLineaCols, {{1, "GR", "GLOBULOS ROJOS", "1", "", "NO"}}));
+    ASSERT_TRUE(print()) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(dataset("tbUnidades")->RecordCount(), 1);
+
+    focusCell(g, 1);
+    reply("TTransfusiones.getReservaImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    ASSERT_TRUE(print()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(lastParams("TTransfusiones.getReservaImpr"), QStringList{"SolicitaId=45"});
+    for (const char* name : {"tbAtencion", "tbUnidades"}) {
+        SCOPED_TRACE(name);
+        TClientDataSet* ds = dataset(name);
+        ASSERT_NE(ds, nullptr);
+        EXPECT_TRUE(!ds->Active() || ds->IsEmpty());
+    }
+    EXPECT_EQ(text(dataset("tbEmpresa"), QStringLiteral("NombreEmp")), QStringLiteral("CLINICA SAN RAFAEL"));
+}
+
 } // namespace
 } // namespace trf
