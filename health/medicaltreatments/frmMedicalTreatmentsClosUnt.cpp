@@ -80,6 +80,8 @@ void TfrmMedicalTreatmentsClos::btAceptarClick()
         call->AddParam(QStringLiteral("TratamId"), int64_t(FTratamId));
         call->AddParam(QStringLiteral("CausaEst"), causa.toString());
         call->AddParam(QStringLiteral("Observacion"), edObservacion->toPlainText());
+        // The treatment returned is this reply's row alone, never the reasons read before.
+        dmLocal->tbTrabajo->Close();
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
     AddResultParam(QStringLiteral("Tratamiento"), dmLocal->tbTrabajo, true);

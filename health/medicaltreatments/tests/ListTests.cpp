@@ -302,6 +302,25 @@ TEST_F(ListTest, FinishingNeedsAReasonAndTheFinishedRowReplacesTheListsRow)
     EXPECT_FALSE(enabled(list, "acFinalizar"));
 }
 
+// A finish whose reply brings no treatment row changes nothing in the list: the finishing
+// reasons read when the dialog opened are never taken for the treatment.
+TEST_F(ListTest, AFinishWhoseReplyBringsNoRowNeverPutsAReasonOnTheListsRow)
+{
+    TfrmBase* list = openList({fila(9)});
+    reply("THospital.getCausaEstado", Reply().table("result", {"CausaEst:S2", "NombreEstd"}, {{"01", "ALTA"}}).json());
+    reply("THospital.FinalizarTratamiento", Reply().value("Mensaje", QStringLiteral("OK")).json());
+    onModal(QStringLiteral("TfrmMedicalTreatmentsClos"), [&](TfrmBase& f) {
+        fd::find<ImageComboBox>(&f, "cbCausaEst")->setItemIndex(0);
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acFinalizar")));
+    ASSERT_EQ(calls("THospital.FinalizarTratamiento").size(), 1);
+    TClientDataSet* rows = datos(list);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName("NombreEstd")->AsString(), QStringLiteral("ESTADO AC"));
+    EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+}
+
 TEST_F(ListTest, ACancelledFinishLeavesTheRowAsItWas)
 {
     TfrmBase* list = openList({fila(9)});
