@@ -536,6 +536,8 @@ void TfrmTransfusionFormsBloodRequest::ValidarDatosEntrada()
 void TfrmTransfusionFormsBloodRequest::btAceptarClick()
 {
     VerificarOnExits(this);
+    // A diagnosis refused when its box was left still holds its text: it is checked again.
+    recheckCodeBoxes(this);
     ValidarDatosEntrada();
     TFormUtil::generarDataForm(this, dmLocal->tbDatosForm);
     TClientDataSet* trabajo = dmLocal->tbTrabajo;

@@ -316,6 +316,30 @@ TEST_F(BloodRequests, AClosedAdmissionIsOnlyShownAndAReservationChecksItsOwn)
               (QStringList{"IngresoId=1520", "SolicitaId=44", "TipoSolicitaId=RE", "Operacion=2"}));
 }
 
+// A diagnosis the server does not know is refused in its box and never saved.
+TEST_F(BloodRequests, AnUnknownDiagnosisIsRefusedAndNotSaved)
+{
+    opening();
+    ingresoData({});
+    TfrmBase* r = open(kResrEdit, {"IngresoId=1520", "Operacion=0"});
+    ASSERT_NE(r, nullptr) << messages.texts().join('\n').toStdString();
+    addLine(r, "GR");
+    reply("TTransfusiones.getDiagnostico", Reply().table("result", {"Diagnostico:S10", "NombreDiag"}, {}));
+    EXPECT_EQ(typeInto(r, QStringLiteral("DiagnosticoTransf"), QStringLiteral("ZZZ9")),
+              QStringLiteral("El código de Diagnóstico especificado no fue encontrado"));
+    EXPECT_EQ(lastParams("TTransfusiones.getDiagnostico"), QStringList{"Diagnostico=ZZZ9"});
+    EXPECT_EQ(accept(r), QStringLiteral("El código de Diagnóstico especificado no fue encontrado"));
+    EXPECT_TRUE(calls("TTransfusiones.GuardarSolicitudBsxIng").isEmpty());
+
+    reply("TTransfusiones.getDiagnostico",
+          Reply().table("result", {"Diagnostico:S10", "NombreDiag"}, {{"J189", "NEUMONIA, NO ESPECIFICADA"}}));
+    reply("TTransfusiones.GuardarSolicitudBsxIng", Reply().table("result", kSolicitudCols, {solicitud(46, ".")}));
+    EXPECT_EQ(typeInto(r, QStringLiteral("DiagnosticoTransf"), QStringLiteral("J189")), QString());
+    EXPECT_EQ(at<QLabel>(r, "NomDiagnosticoTransf")->text(), QStringLiteral("NEUMONIA, NO ESPECIFICADA"));
+    EXPECT_EQ(accept(r), QString());
+    EXPECT_EQ(calls("TTransfusiones.GuardarSolicitudBsxIng").size(), 1);
+}
+
 TEST_F(BloodRequests, TheModuleRegistersItsTwelveFormsInTheirOrder)
 {
     QStringList mine;
