@@ -44,6 +44,16 @@ CodeCheck porCodigo(const char* AControl, const char* ACls, const char* AMethod,
                      .assign = std::move(AAssign)};
 }
 
+// The branch: a code taken away or not found leaves the type under no branch.
+CodeCheck sucursal()
+{
+    CodeCheck c = porCodigo("dbCodigoSuc", "TContable", "getSucursalXCod", "CodigoSuc", {"SucursalId"},
+                            QStringLiteral("El código de sucursal especificado no fue encontrado"),
+                            {{"SucursalId", "SucursalId"}, {"NombreSuc", "NombreSuc"}});
+    c.emptiedClears = {QStringLiteral("NombreSuc")};
+    return c;
+}
+
 const CatalogEditorSpec kEdit{
     .formClass = "TfrmDocumentTypesEdit",
     .caption = "Tipo Documento",
@@ -151,9 +161,7 @@ const CatalogEditorSpec kEdit{
                porCodigo("dbCodigoPago", "TInventar", "getFormaPagoXCod", "CodigoPago", {"FormaPagId"},
                          QStringLiteral("La forma de pago especificada no es una forma de pago válida"),
                          {{"FormaPagId", "FormaPagId"}, {"NombrePago", "NombrePago"}}),
-               porCodigo("dbCodigoSuc", "TContable", "getSucursalXCod", "CodigoSuc", {},
-                         QStringLiteral("El código de sucursal especificado no fue encontrado"),
-                         {{"SucursalId", "SucursalId"}, {"NombreSuc", "NombreSuc"}}),
+               sucursal(),
                porCodigo("dbNumeroNit", "TContable", "getTerceroXNit", "NumeroNit", {"TerceroId"},
                          AccountingTexts::TerceroNoValido, {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}}),
                porCodigo("dbNitAgente", "TContable", "getTerceroXNit", "NumeroNit", {"AgenteId"},

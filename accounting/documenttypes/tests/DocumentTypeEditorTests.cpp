@@ -245,6 +245,30 @@ TEST_F(TypeEditorTest, TheLookUpsCheckTheirCodesAndClearTheirIds)
     EXPECT_EQ(campo(f, "AgenteId"), QString());
 }
 
+// A branch taken away, or replaced by one that does not exist, takes its id with it:
+// the type is not saved under the branch it had.
+TEST_F(TypeEditorTest, AnEmptiedBranchIsSavedWithoutItsId)
+{
+    const QVariantMap fv{{"TipoDocId", "FV1"}, {"Alcance", "FV"}, {"NombreTDoc", "FACTURA"}, {"TipoFactId", 1},
+                         {"CodigoSuc", "01"},  {"SucursalId", 3}, {"NombreSuc", "PRINCIPAL"}};
+    reply(QStringLiteral("TContable.getTipoDocumentoMon"), tipoReply(fv));
+    reply(QStringLiteral("TContable.getSucursalXCod"), Reply().table("result", {"SucursalId:I", "NombreSuc"}, {{4, "NORTE"}}));
+    CatalogEditorForm* f = editor(1, QStringLiteral("FV1"));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoSuc"), QStringLiteral("02")), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getSucursalXCod")), QStringList{"CodigoSuc=02"});
+    EXPECT_EQ(campo(f, "SucursalId"), QStringLiteral("4"));
+    EXPECT_EQ(campo(f, "NombreSuc"), QStringLiteral("NORTE"));
+
+    reply(QStringLiteral("TContable.getSucursalXCod"), Reply().table("result", {"SucursalId:I", "NombreSuc"}, {}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoSuc"), QStringLiteral("77")),
+              QStringLiteral("El código de sucursal especificado no fue encontrado"));
+    EXPECT_EQ(campo(f, "SucursalId"), QString());
+
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoSuc"), QString()), QString());
+    EXPECT_EQ(campo(f, "SucursalId"), QString());
+    EXPECT_EQ(campo(f, "NombreSuc"), QString());
+}
+
 TEST_F(TypeEditorTest, PickListsOpenFromTheirBoxesOnly)
 {
     picklists::script(QStringLiteral("TfrmThirdPartyRegistryView"), {"result=900123"});
