@@ -354,6 +354,13 @@ void TfrmThirdPartyRegistryView::afterLoad()
         c->setVisible(!nombre.isEmpty());
     }
     FTerceroEmpresa = d->tbEmpresa->Active() ? num(QStringLiteral("tbEmpresa"), QStringLiteral("TerceroId")) : 0;
+    // The rows are new: the files shown belonged to a row of the list before.
+    if (tArchivo)
+        tArchivo->cancel();
+    if (pnArchivos)
+        pnArchivos->setVisible(false);
+    if (d->tbArchivo->Active())
+        d->tbArchivo->EmptyDataSet();
     // Moving to another third party hides its attachments a moment later.
     QPointer<TfrmThirdPartyRegistryView> self(this);
     d->tbTerceros->AfterScroll = [self](TClientDataSet&) {

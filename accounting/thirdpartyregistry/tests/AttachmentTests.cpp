@@ -125,6 +125,22 @@ TEST_F(AttachmentTest, RemovingAsksFirstAndOpeningKeepsTheNamePartAlone)
     EXPECT_EQ(tv->model()->rowCount(), 1);
 }
 
+// A list read again holds other rows: the files of the party shown before do not stay
+// under whichever party is focused now, where a new file would go to that one.
+TEST_F(AttachmentTest, AListReadAgainNoLongerShowsTheFilesOfThePartyBefore)
+{
+    CatalogListForm* list = conAdjuntos();
+    QWidget* panel = find<QWidget>(list, QStringLiteral("pnArchivos"));
+    ASSERT_FALSE(panel->isHidden());
+    reply(QStringLiteral("TContable.getPlanTerceros"), planReply({tercero(12, "900", "ZAPATA Y CIA")}));
+    StringList none;
+    list->doUpdateForm(none);
+    fd::processEvents();
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("TerceroId"))->AsInteger(), 12);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(enabled(list, QStringLiteral("acEliminarArc")));
+}
+
 TEST_F(AttachmentTest, ChangingAttachmentsTakesTheRightToChangeThirdParties)
 {
     permisos(QStringLiteral("RUN=S,CRG=S,BLQ=S"));
