@@ -42,7 +42,7 @@ const ValueList kRegimen{{"S", "No Responsable de IVA"},
                          {"N", "No Aplica"}};
 
 // A withholding box: its code field, rate id and rate name, the tax type of its
-// type-ahead list and the option of its pick list.
+// type-ahead list and the option of its pick list. No rate is id 0.
 CodeCheck retencion(const char* AObject, const char* ATarifa, const char* ANombre)
 {
     return {.objectName = QLatin1String(AObject),
@@ -51,6 +51,7 @@ CodeCheck retencion(const char* AObject, const char* ATarifa, const char* ANombr
             .params = {{.src = CodeCheckParam::Text, .name = "CodigoTar"}},
             .preClear = {QLatin1String(ATarifa)},
             .clearWhenEmpty = true,
+            .clearToZero = true,
             .refusals = {{.kind = CodeRefusal::NoRow, .message = "La tarifa de Impuesto especificada no es una tarifa válida"}},
             .assign = {{QLatin1String(ATarifa), "TarifaId"}, {QLatin1String(ANombre), "NombreTarf"}}};
 }
@@ -73,6 +74,7 @@ CodeCheck agente()
     CodeCheck c = thirdPartyCheck(QStringLiteral("dbAgenteId"));
     c.preClear = {QStringLiteral("AgenteId")};
     c.clearWhenEmpty = true;
+    c.clearToZero = true;
     c.assign = {{"AgenteId", "TerceroId"}, {"NombreAgen", "NombreTerc"}};
     return c;
 }
@@ -133,6 +135,8 @@ CodeCheck porCodigo(const char* AObject, const char* ACls, const char* AMethod, 
             .params = {{.src = ASrc, .name = QLatin1String(AParam)}},
             .preClear = APreClear,
             .clearWhenEmpty = !APreClear.isEmpty(),
+            // No warehouse, template or price list is id 0, as the party is saved.
+            .clearToZero = !APreClear.isEmpty(),
             .refusals = {{.kind = CodeRefusal::NoRow, .message = QString::fromUtf8(AMessage)}},
             .assign = AAssign};
 }

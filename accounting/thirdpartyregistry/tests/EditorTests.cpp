@@ -305,6 +305,42 @@ TEST_F(EditorTest, CodeBoxesAreCheckedWhenLeft)
     EXPECT_EQ(campo(f, "NombreClas2"), QString());
 }
 
+// A warehouse, seller, template, price list or withholding taken away leaves the
+// party with id 0, "none", as it is saved.
+TEST_F(EditorTest, AnEmptiedCodeBoxLeavesItsIdAtZero)
+{
+    QVariantMap cliente = zapata();
+    cliente["Cliente"] = "S";
+    const struct {
+        const char* box;
+        const char* code;
+        const char* id;
+        int value;
+    } cases[] = {{"dbBodegaId", "CodigoBod", "BodegaId", 3},          {"dbAgenteId", "NitAgente", "AgenteId", 7},
+                 {"dbPlantillaId", "CodigoPlan", "PlantillaId", 4},   {"dbPrecioId", "CodigoLst", "PrecioId", 5},
+                 {"dbRetRtaVta", "CodRtaVta", "TarifaRtaVta", 8},     {"dbRetIcaCom", "CodIcaCom", "TarifaIcaCom", 9}};
+    for (const auto& c : cases) {
+        cliente[QLatin1String(c.code)] = QStringLiteral("K1");
+        cliente[QLatin1String(c.id)] = c.value;
+    }
+    reply(QStringLiteral("TContable.getTerceroParams"), cargaTercero(cliente));
+    TfrmBase* f = openEditor(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        ASSERT_EQ(campo(f, QLatin1String(c.id)), QString::number(c.value));
+        // Emptied as the user does: the code's two characters taken back.
+        auto* box = find<LookupComboBox>(f, QLatin1String(c.box));
+        fd::focus(box);
+        fd::pressKey(box, Qt::Key_End);
+        fd::pressKey(box, Qt::Key_Backspace);
+        fd::pressKey(box, Qt::Key_Backspace);
+        QString error;
+        EXPECT_TRUE(DataEditor::of(box)->validateEdit(&error)) << error.toStdString();
+        EXPECT_EQ(campo(f, QLatin1String(c.code)), QString());
+        EXPECT_EQ(campo(f, QLatin1String(c.id)), QStringLiteral("0"));
+    }
+}
+
 TEST_F(EditorTest, APickListFillsItsBoxWhichIsCheckedOnLeaving)
 {
     picklists::script(QStringLiteral("TfrmInventorySettingsTImp"), {"result=RIV10"});
