@@ -411,6 +411,11 @@ void TfrmChartOfAccountsEdit::dbImpuestoIdChange()
         return;
     DataEditor* ed = editor(QStringLiteral("dbImpuestoId"));
     const QString impuesto = ed && ed->editValue().isValid() ? ed->editValue().toString() : QString();
+    // The rates listed are the type's before: none stays ticked under the new type,
+    // even when its own cannot be read.
+    cbConceptos->clear();
+    if (TClientDataSet* tarifas = dataset(QStringLiteral("tbTarifas")); tarifas->Active())
+        tarifas->EmptyDataSet();
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getConceptosImpto"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("ImpuestoId"), impuesto);

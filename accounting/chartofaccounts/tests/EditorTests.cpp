@@ -309,6 +309,30 @@ TEST_F(AccountEditorTest, ATaxAccountKeepsTheRatesItApplies)
     EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarCuenta")).value("Conceptos").toString(), QString());
 }
 
+// The rates of a tax type that could not be read are none: the ids ticked for the type
+// before are not saved under the new one.
+TEST_F(AccountEditorTest, RatesThatCouldNotBeReadLeaveNoneOfTheTypeBefore)
+{
+    QVariantMap iva = cajaGeneral();
+    iva["CuentaId"] = QStringLiteral("240805.01");
+    iva["TipoCtaId"] = 5;
+    iva["ImpuestoId"] = QStringLiteral("RETFTE");
+    iva["Conceptos"] = QStringLiteral(";3;7;");
+    reply(QStringLiteral("TContable.getCuentaContableTipoImpt"), registroReply(iva, {{3, "COMPRAS"}, {7, "HONORARIOS"}}));
+    reply(QStringLiteral("TContable.ActualizarCuenta"), Reply().table("result", kCuentaCols, {cuenta("240805.01", "RETENCION", 5)}));
+    server.on(QStringLiteral("TContable.getConceptosImpto"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    CatalogEditorForm* f = editor(1, QStringLiteral("240805.01"));
+    auto* rates = find<CheckComboBox>(f, QStringLiteral("cbConceptos"));
+    ASSERT_EQ(rates->checkedValues(), (QStringList{"3", "7"}));
+    catalog->choose(*f, QStringLiteral("dbImpuestoId"), QStringLiteral("IVA"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getConceptosImpto")).size(), 1);
+    EXPECT_TRUE(messages.texts().join(QLatin1Char('|')).contains(QStringLiteral("Sin conexión")));
+    EXPECT_EQ(rates->ItemCount(), 0);
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarCuenta")).value("ImpuestoId").toString(), QStringLiteral("IVA"));
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarCuenta")).value("Conceptos").toString(), QString());
+}
+
 TEST_F(AccountEditorTest, TheBooksAndTheBudgetNameThePages)
 {
     CatalogEditorForm* f = editor(1);
