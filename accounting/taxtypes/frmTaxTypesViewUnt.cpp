@@ -182,11 +182,11 @@ void TfrmTaxTypesView::CargarTarifas()
     });
     tarifas->SetIndexFieldNames(QString());
     FImpuesto = GridHaveRecords(tvDatos) ? rowValue(QStringLiteral("ImpuestoId")) : QString();
-    if (!GridHaveRecords(tvDatos)) {
-        if (tarifas->Active())
-            tarifas->EmptyDataSet();
+    // The rows are the type's before: none may stand under this one, even when its own cannot be read.
+    if (tarifas->Active())
+        tarifas->EmptyDataSet();
+    if (!GridHaveRecords(tvDatos))
         return;
-    }
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTarifasImpto"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("ImpuestoId"), rowValue(QStringLiteral("ImpuestoId")));

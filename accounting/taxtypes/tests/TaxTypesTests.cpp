@@ -83,6 +83,22 @@ TEST_F(TaxTypesTest, TheRatesFollowTheFocusedTaxType)
     EXPECT_FALSE(enabled(v, QStringLiteral("acEditarTarf")));
 }
 
+// Rates that could not be read for the type focused now are none: the rates of the
+// type before do not stand under it, to be edited or deleted as its own.
+TEST_F(TaxTypesTest, RatesThatCouldNotBeReadShowNoneOfTheTypeBefore)
+{
+    CatalogListForm* v = view();
+    ASSERT_NE(v, nullptr) << s(messages.texts().join('\n'));
+    ASSERT_EQ(tbTarifa(v)->RecordCount(), 3);
+    server.on(QStringLiteral("TContable.getTarifasImpto"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    focusCell(v->tvDatos, 1);
+    fd::processEvents();
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getTarifasImpto")), QStringList{"ImpuestoId=RETFTE"});
+    EXPECT_EQ(tbTarifa(v)->RecordCount(), 0);
+    EXPECT_FALSE(enabled(v, QStringLiteral("acEditarTarf")));
+    EXPECT_FALSE(enabled(v, QStringLiteral("acEliminarTarf")));
+}
+
 TEST_F(TaxTypesTest, WithNoTaxTypeNoRateIsAdded)
 {
     reply(QStringLiteral("TContable.getTiposImpuesto"), tipos({}));
