@@ -475,6 +475,10 @@ void TfrmThirdPartyRegistryView::MostrarAdjuntos()
         return;
     TdmThirdPartyRegistry* d = dmTerceros();
     tArchivo->cancel();
+    // The files listed are another party's: none stays under this one, even when its own cannot be read.
+    if (d->tbArchivo->Active())
+        d->tbArchivo->EmptyDataSet();
+    updateActions();
     {
         TTCPClientCall call(*d->svrCont, QStringLiteral("getArchivosAdjuntos"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("ArchivoId"), int64_t(rowValue(QStringLiteral("AnexosId")).toLongLong()));

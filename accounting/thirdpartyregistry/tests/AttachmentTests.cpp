@@ -141,6 +141,21 @@ TEST_F(AttachmentTest, AListReadAgainNoLongerShowsTheFilesOfThePartyBefore)
     EXPECT_FALSE(enabled(list, QStringLiteral("acEliminarArc")));
 }
 
+// Files that could not be read for the party now focused are none: the files of the
+// party shown before do not stand under it.
+TEST_F(AttachmentTest, FilesThatCouldNotBeReadShowNoneOfThePartyBefore)
+{
+    CatalogListForm* list = conAdjuntos();
+    ASSERT_EQ(archivos(list)->model()->rowCount(), 2);
+    server.on(QStringLiteral("TConsole.getArchivosAdjuntos"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    focus(list, 12);
+    dblClickCell(list->tvDatos, list->tvDatos->currentIndex().row(), QStringLiteral("tvDatosAnexo"));
+    fd::processEvents();
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getArchivosAdjuntos")), QStringList{"ArchivoId=0"});
+    EXPECT_EQ(archivos(list)->model()->rowCount(), 0);
+    EXPECT_FALSE(enabled(list, QStringLiteral("acEliminarArc")));
+}
+
 TEST_F(AttachmentTest, ChangingAttachmentsTakesTheRightToChangeThirdParties)
 {
     permisos(QStringLiteral("RUN=S,CRG=S,BLQ=S"));
