@@ -86,8 +86,12 @@ QList<CodeCheck> checks()
     };
     CodeCheck proyecto = AssetChecks::costCentreCheck(QStringLiteral("dbCodigoProy"));
     proyecto.assign = {{"ProyectoId", "ProyectoId"}, {"NombreProy", "NombreProy"}};
+    // Rubbed out, the cost centre goes with its id and name: saved without one, not with
+    // the one before.
+    proyecto.emptiedClears = {QStringLiteral("ProyectoId"), QStringLiteral("NombreProy")};
     CodeCheck ciudad = AssetChecks::cityCheck(QStringLiteral("dbCiudadIdNotaria"));
     ciudad.assign = {{"NombreCiudad", "NombreCiudad"}};
+    ciudad.emptiedClears = {QStringLiteral("NombreCiudad")};
     return {grupo, dependencia, proyecto, tercero("dbNumeroNitRes", "ResponsableId", "NombreRes"),
             tercero("dbNumeroNit", "ProveedorId", "NombreTerc"), ciudad};
 }

@@ -298,6 +298,52 @@ TEST_F(EditorTest, AResponsibleOrSupplierTakesItsIdAndNameAndLosesThemWhenEmptie
     }
 }
 
+TEST_F(EditorTest, AnEmptiedCostCentreOrNotaryCityIsSavedWithoutTheOneBefore)
+{
+    // A saved asset of real estate with a cost centre and the notary's city.
+    QVariantMap a = activo5();
+    a["TipoBien"] = "I";
+    a["ProyectoId"] = 12;
+    a["CodigoProy"] = "11.01";
+    a["NombreProy"] = "ADMINISTRATIVO";
+    a["CiudadIdNotaria"] = 5001;
+    a["NombreCiudad"] = "MEDELLIN";
+    cargar(a);
+    reply(QStringLiteral("TActivoFijo.ActualizarActivoFijo"),
+        Reply().table("result", kActivoCols, {fd::rowOf(kActivoCols, activo5())}));
+    CatalogEditorForm* f = abrir(1);
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char* box;
+        const char* field; // the box's own
+        const char* method;
+        const char* id; // nullptr: the box's own field is the id
+        const char* name;
+    } cases[] = {{"dbCodigoProy", "CodigoProy", "TContable.getProyectoXCodigo", "ProyectoId", "NombreProy"},
+        {"dbCiudadIdNotaria", "CiudadIdNotaria", "TContable.getCiudad", nullptr, "NombreCiudad"}};
+    for (const auto& c : cases) {
+        // Rubbed out as the user does, then left.
+        auto* line = qobject_cast<QLineEdit*>(f->control(QLatin1String(c.box)));
+        ASSERT_NE(line, nullptr) << c.box;
+        fd::focus(line);
+        line->selectAll();
+        fd::pressKey(line, Qt::Key_Backspace);
+        EXPECT_EQ(line->text(), QString()) << c.box;
+        EXPECT_NO_THROW(DataEditor::of(line)->postEditValue()) << c.box;
+        EXPECT_EQ(campo(f, c.field), QString()) << c.box;
+        EXPECT_TRUE(calls(QLatin1String(c.method)).isEmpty()) << c.box << " asked the server";
+        if (c.id)
+            EXPECT_EQ(campo(f, c.id), QStringLiteral("0")) << c.box;
+        EXPECT_EQ(campo(f, c.name), QString()) << c.box;
+    }
+    EXPECT_TRUE(aceptar(f).isEmpty()) << s(messages.texts().join('\n'));
+    const QVariantMap sent = savedRecord(QStringLiteral("TActivoFijo.ActualizarActivoFijo"));
+    EXPECT_EQ(sent.value("ProyectoId").toInt(), 0);
+    EXPECT_EQ(sent.value("CodigoProy").toString(), QString());
+    EXPECT_EQ(sent.value("NombreProy").toString(), QString());
+    EXPECT_EQ(sent.value("NombreCiudad").toString(), QString());
+}
+
 TEST_F(EditorTest, TheWarrantyEndsThirtyDaysAMonthAfterThePurchase)
 {
     CatalogEditorForm* f = abrir(1);
