@@ -13,6 +13,8 @@ CodeCheck aseguradora()
     CodeCheck c = AssetChecks::thirdPartyCheck(QStringLiteral("dbNumeroNit"));
     c.preClear = {QStringLiteral("NombreTerc")};
     c.assign = {{"AseguradoraPol", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
+    // Rubbed out, the policy keeps no insurer of before under an empty number.
+    c.emptiedClears = {QStringLiteral("AseguradoraPol"), QStringLiteral("NombreTerc")};
     return c;
 }
 

@@ -6,12 +6,14 @@
 #include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace fatest {
 namespace {
@@ -330,6 +332,32 @@ TEST_F(DetailTest, WithoutModEditStillOpensAndNothingIsAddedOrRemoved)
           Reply().table("result", kMejoraCols, {{5, 3, dia(2025, 6, 1), 800000.0, "FC-9", "MEMORIA", 0}}));
     ASSERT_TRUE(run(f, QStringLiteral("acEditarMod")));
     EXPECT_EQ(params(QStringLiteral("TfrmFixedAssetsModE")), (QStringList{"Operacion=1", "ActivoId=5", "MejoraId=3"}));
+}
+
+TEST_F(DetailTest, ARubbedOutInsurerIsSavedWithoutTheOneBefore)
+{
+    reply(QStringLiteral("TActivoFijo.getDetalleActivoPoliza"),
+        Reply().table("result", kPolizaCols, {poliza(1, "POL-1")}).member("Activo", activoCon(QStringLiteral("AC"))));
+    reply(QStringLiteral("TActivoFijo.ActualizarDetalleFijo"),
+        Reply().table("result", kPolizaCols, {poliza(1, "POL-1")}).member("Activo", activoCon(QStringLiteral("AC"))));
+    auto* e = dynamic_cast<CatalogEditorForm*>(
+        open(QStringLiteral("TfrmFixedAssetsDetA"), {"Operacion=1", "ActivoId=5", "ItemId=1"}));
+    ASSERT_NE(e, nullptr) << s(messages.texts().join('\n'));
+    auto* line = qobject_cast<QLineEdit*>(e->control(QStringLiteral("dbNumeroNit")));
+    ASSERT_NE(line, nullptr);
+    fd::focus(line);
+    line->selectAll();
+    fd::pressKey(line, Qt::Key_Backspace);
+    EXPECT_NO_THROW(DataEditor::of(line)->postEditValue());
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getTerceroXNit")).isEmpty());
+    EXPECT_EQ(e->tbRegistro()->FieldByName(QStringLiteral("AseguradoraPol"))->AsInteger(), 0);
+    EXPECT_EQ(e->tbRegistro()->FieldByName(QStringLiteral("NombreTerc"))->AsString(), QString());
+    fd::clickButton(e, QStringLiteral("btAceptar"));
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarDetalleFijo")).size(), 1) << s(messages.texts().join('\n'));
+    const QVariantMap sent = savedRecord(QStringLiteral("TActivoFijo.ActualizarDetalleFijo"));
+    EXPECT_EQ(sent.value("NumeroNit").toString(), QString());
+    EXPECT_EQ(sent.value("AseguradoraPol").toInt(), 0);
+    EXPECT_EQ(sent.value("NombreTerc").toString(), QString());
 }
 
 TEST_F(DetailTest, TheImprovementsListShowsOneAssetsImprovements)
