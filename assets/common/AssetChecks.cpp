@@ -9,6 +9,8 @@ CodeCheck accountCheck(const AccountCombo& ACombo)
     CodeCheck c = ::accountCheck(ACombo.objectName,
                                  {.notAuxiliary = AssetTexts::CuentaNoAuxiliar, .notFound = AssetTexts::CuentaNoValida});
     c.assign = {{ACombo.nameField, QStringLiteral("NombreCuenta")}};
+    // Rubbed out, the account leaves no name of before beside the empty box.
+    c.emptiedClears = {ACombo.nameField};
     return c;
 }
 

@@ -33,7 +33,8 @@ struct AccountCombo {
 
 // A ledger account: a code without "." is no auxiliary account and is refused before any
 // request; TContable.getCuentaContable with "CuentaId" = the text; an empty reply is an
-// unknown account; the account's NombreCuenta goes into the record's name field.
+// unknown account; the account's NombreCuenta goes into the record's name field, which an
+// emptied combo empties too.
 CodeCheck accountCheck(const AccountCombo& ACombo);
 // One check per combo, in the order given.
 QList<CodeCheck> accountChecks(const QList<AccountCombo>& ACombos);

@@ -297,6 +297,30 @@ TEST_F(AssetGroupsTest, EveryAccountBoxIsCheckedAgainstTheChartAndNamesItsAccoun
     }
 }
 
+TEST_F(AssetGroupsTest, ARubbedOutAccountTakesItsNameAwayToo)
+{
+    reply(QStringLiteral("TActivoFijo.ActualizarGruposAct"),
+        Reply().table("result", kRegCols, {registro(7, "EQC", "EQUIPO DE COMPUTO", 60)}));
+    CatalogEditorForm* f = editor(1);
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    ASSERT_EQ(campo(f, "NomCuentaInvId"), QStringLiteral("DEPRECIACION"));
+    auto* line = qobject_cast<QLineEdit*>(f->control(QStringLiteral("dbCuentaInvId")));
+    ASSERT_NE(line, nullptr);
+    fd::focus(line);
+    line->selectAll();
+    fd::pressKey(line, Qt::Key_Backspace);
+    EXPECT_NO_THROW(DataEditor::of(line)->postEditValue());
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getCuentaContable")).isEmpty());
+    EXPECT_EQ(campo(f, "CuentaInvId"), QString());
+    EXPECT_EQ(campo(f, "NomCuentaInvId"), QString());
+    EXPECT_EQ(catalog->accept(*f), QString());
+    const QVariantMap saved = savedRecord(QStringLiteral("TActivoFijo.ActualizarGruposAct"));
+    EXPECT_EQ(saved.value("CuentaInvId").toString(), QString());
+    EXPECT_EQ(saved.value("NomCuentaInvId").toString(), QString());
+    // The other accounts keep theirs.
+    EXPECT_EQ(saved.value("NomCuentaDepId").toString(), QStringLiteral("GASTO"));
+}
+
 TEST_F(AssetGroupsTest, TheChartPickFillsTheBoxAndItsCheckRunsOnLeaving)
 {
     struct Case {
