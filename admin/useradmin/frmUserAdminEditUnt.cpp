@@ -75,18 +75,23 @@ QString text(const char* s)
 
 // A look-up by code on leaving a combo: the fields of preClear reset to 0 first (an empty
 // combo too), "result" refused without a row, the reply's fields copied into the record.
+// Rubbed out, the combo also takes away what it had copied (the name shown beside it).
 CodeCheck porCodigo(const char* AObject, const char* ACls, const char* AMethod, const char* AParam, const char* AMessage,
                     StringPairs AAssign, QStringList APreClear = {})
 {
+    QStringList copiados;
+    for (const auto& [campo, origen] : AAssign)
+        copiados << campo;
     return {.objectName = text(AObject),
-            .cls = text(ACls),
-            .method = text(AMethod),
-            .params = {{.src = CodeCheckParam::Text, .name = text(AParam)}},
-            .preClear = APreClear,
-            .clearWhenEmpty = !APreClear.isEmpty(),
-            .clearToZero = true,
-            .refusals = {{.kind = CodeRefusal::NoRow, .message = text(AMessage)}},
-            .assign = AAssign};
+        .cls = text(ACls),
+        .method = text(AMethod),
+        .params = {{.src = CodeCheckParam::Text, .name = text(AParam)}},
+        .preClear = APreClear,
+        .clearWhenEmpty = !APreClear.isEmpty(),
+        .clearToZero = true,
+        .emptiedClears = copiados,
+        .refusals = {{.kind = CodeRefusal::NoRow, .message = text(AMessage)}},
+        .assign = AAssign};
 }
 
 // The identification: the user's third party; every field of its row that the user

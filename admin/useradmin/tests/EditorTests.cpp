@@ -6,6 +6,7 @@
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/rtl/StringListHolder.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
@@ -271,6 +273,45 @@ TEST_F(UserEditorTest, LookUpsRefuseUnknownCodesAndCopyWhatTheyFind)
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbNumeroNit"), QStringLiteral("1")),
               QStringLiteral("El Número de Identificación especificado no es válido"));
     EXPECT_EQ(campo(f, "TerceroId"), QString());
+}
+
+TEST_F(UserEditorTest, ARubbedOutLookUpTakesTheNameItShowedAway)
+{
+    QVariantMap ana = anaLopez();
+    ana["CargoId"] = 12;
+    ana["CodigoCar"] = "MED";
+    ana["NombreCar"] = "MEDICO";
+    ana["EspecialId"] = 33;
+    ana["CodigoEsp"] = "PED";
+    ana["NombreEsp"] = "PEDIATRIA";
+    ana["ProyectoId"] = 5;
+    ana["CodigoProy"] = "11.05";
+    ana["NombreProy"] = "URGENCIAS";
+    reply(QStringLiteral("TConsole.getUsuarioParams"), usuarioParams(ana));
+    CatalogEditorForm* f = openEditor(1);
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    const struct {
+        const char* control;
+        const char* code;
+        const char* id; // nullptr: the code is the id
+        const char* name;
+    } cases[] = {{"dbCiudadId", "CiudadId", nullptr, "NombreCiudad"},
+        {"dbCodigoCar", "CodigoCar", "CargoId", "NombreCar"}, {"dbCodigoEsp", "CodigoEsp", "EspecialId", "NombreEsp"},
+        {"dbCodigoProy", "CodigoProy", "ProyectoId", "NombreProy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_NE(campo(f, c.name), QString());
+        auto* line = qobject_cast<QLineEdit*>(f->control(QLatin1String(c.control)));
+        ASSERT_NE(line, nullptr);
+        fd::focus(line);
+        line->selectAll();
+        fd::pressKey(line, Qt::Key_Backspace);
+        EXPECT_NO_THROW(DataEditor::of(line)->postEditValue());
+        EXPECT_EQ(campo(f, c.code), QString());
+        if (c.id)
+            EXPECT_EQ(campo(f, c.id), QStringLiteral("0"));
+        EXPECT_EQ(campo(f, c.name), QString());
+    }
 }
 
 TEST_F(UserEditorTest, ADefaultIsCheckedAndLockedInItsListAndNothingCheckedMeansNoRestriction)
