@@ -8,6 +8,7 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
@@ -88,13 +89,17 @@ void TfrmUserAdminUsrG::btAceptarClick()
         edCodigoUsr->setEditModified(true);
         edCodigoUsr->postEditValue();
     }
+    // The work table still holds the user the code was looked up with: only the member
+    // this reply brings goes back to the list.
+    TClientDataSet* trabajo = dmLocal->tbTrabajo;
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AgregarUsrPerfil"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("PerfilId"), FPerfilId);
         call->AddParam(QStringLiteral("UsuarioId"), int64_t(edCodigoUsr->Tag()));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QString(), true, true);
+        call->getDataSet(trabajo, nullptr, QString(), true, true);
     }
-    AddResultParam(QStringLiteral("Usuario"), dmLocal->tbTrabajo, true);
+    AddResultParam(QStringLiteral("Usuario"), trabajo, true);
     AddResultParam(QStringLiteral("Operacion"), 0);
     Close(mrOk);
 }

@@ -282,5 +282,25 @@ TEST_F(ProfileTest, AMemberIsFoundByCodeAddedWithTheServersRowAndRemovedOnlyWhen
     EXPECT_EQ(tbUsuarios(f)->RecordCount(), 3);
 }
 
+TEST_F(ProfileTest, AnAdditionWhoseReplyBringsNoMemberAddsNoneToTheList)
+{
+    CatalogListForm* f = openProfiles();
+    ASSERT_NE(f, nullptr);
+    focusProfile(f, 0);
+    const QStringList antes = codigos(tbUsuarios(f));
+    reply(QStringLiteral("TConsole.getUsuarioXCod"),
+        Reply().table("result", kMiembroCols, {{12, "PEDRO", "PEDRO RUIZ", "AC"}}));
+    // The server takes the member in and answers nothing about it.
+    reply(QStringLiteral("TConsole.AgregarUsrPerfil"), Reply().value(QStringLiteral("ok"), QStringLiteral("S")));
+    onModal(QStringLiteral("TfrmUserAdminUsrG"), [](TfrmBase& e) {
+        EXPECT_EQ(typeAndLeave(&e, QStringLiteral("edCodigoUsr"), QStringLiteral("PEDRO")), QString());
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acAgregarUsr")));
+    ASSERT_EQ(calls(QStringLiteral("TConsole.AgregarUsrPerfil")).size(), 1);
+    // Not the row the code was looked up with.
+    EXPECT_EQ(codigos(tbUsuarios(f)), antes);
+}
+
 } // namespace
 } // namespace useradmin
