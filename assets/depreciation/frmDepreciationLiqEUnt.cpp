@@ -111,14 +111,18 @@ void TfrmDepreciationLiqE::btAceptarClick()
         edPeriodo->setFocus();
         throw AppError(QStringLiteral("El Periodo debe tener formato AAAAMM"));
     }
+    // The work table still holds the document type the type check brought: only the
+    // period this reply brings goes back to the list.
+    TClientDataSet* trabajo = dmLocal->tbTrabajo;
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CrearPeriodoLiq"), QStringLiteral("TActivoFijo"));
         call->AddParam(QStringLiteral("PeriodoId"), edPeriodo->Text());
         call->AddParam(QStringLiteral("TipoDocId"), dbTipoDocId->Text());
         call->AddParam(QStringLiteral("Documento"), int64_t(dbDocumento->Value()));
-        call->getDataSet(dmLocal->tbTrabajo);
+        call->getDataSet(trabajo);
     }
-    AddResultParam(QStringLiteral("Periodo"), dmLocal->tbTrabajo, true);
+    AddResultParam(QStringLiteral("Periodo"), trabajo, true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("0"));
     Close(mrOk);
 }

@@ -330,6 +330,21 @@ TEST_F(NewPeriodTest, AcceptChecksThePeriodsFormatThenCreatesItAndTheListAppends
     EXPECT_EQ(valor(list, 202403, "NombrePerd"), QStringLiteral("MARZO DE 2024"));
 }
 
+TEST_F(NewPeriodTest, ACreationWhoseReplyBringsNoPeriodAddsNoRowToTheList)
+{
+    CatalogListForm* list = openList();
+    const int antes = list->tbDatos()->RecordCount();
+    // The server creates the period and answers nothing about it.
+    reply(QStringLiteral("TActivoFijo.CrearPeriodoLiq"), Reply().value("ok", "S"));
+    nuevo(list, [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbTipoDocId"), QStringLiteral("CC1")), QString());
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.CrearPeriodoLiq")).size(), 1);
+    // Not a row made of the document type the type check brought.
+    EXPECT_EQ(list->tbDatos()->RecordCount(), antes);
+}
+
 TEST_F(NewPeriodTest, ASpaceOrCtrlBInTheTypeOpensTheDocumentTypesPickList)
 {
     CatalogListForm* list = openList();
