@@ -7,6 +7,7 @@
 #include "assets/common/AssetChecks.h"
 #include "assets/fixedassets/dmFixedAssetsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -337,11 +338,11 @@ private:
         if (rec->State() == dsBrowse)
             rec->Edit();
         rec->FieldByName(QStringLiteral("NombreTerc"))->SetAsString(QString());
-        for (const char* f : {"FechaCompra", "ValorCompra", "ProveedorId", "NumeroNit", "NombreTerc"}) {
-            const TField* from = linea->FindField(QLatin1String(f));
-            if (from)
-                rec->FieldByName(QLatin1String(f))->SetValue(from->Value());
-        }
+        // Each value by its type: the purchase value to the last cent, never through a
+        // floating-point number.
+        for (const char* f : {"FechaCompra", "ValorCompra", "ProveedorId", "NumeroNit", "NombreTerc"})
+            if (TField* from = linea->FindField(QLatin1String(f)))
+                setFieldValue(from, rec->FieldByName(QLatin1String(f)));
     }
 
     bool FPermisoAct = false;

@@ -4,10 +4,11 @@
 #include "assets/fixedassets/tests/FixedAssetsFixture.h"
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/rtl/Exceptions.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -434,6 +435,31 @@ TEST_F(EditorTest, APurchaseDocumentFillsThePurchaseFromTheChosenLine)
     EXPECT_FALSE(otraVez);
     EXPECT_EQ(lastParams(QStringLiteral("TActivoFijo.getDatosCompra")), (QStringList{"TipoDocId=FC", "Documento=9"}));
     EXPECT_EQ(calls(QStringLiteral("TActivoFijo.getDetallesCompra")).size(), 1);
+}
+
+TEST_F(EditorTest, ThePurchaseValueOfTheChosenLineIsTakenToTheLastCent)
+{
+    const QStringList lineas{"TipoDocId:S5", "Documento:I", "CodigoProd", "NombreProd", "ValorCompra:C",
+        "FechaCompra:D", "ProveedorId:I", "NumeroNit", "NombreTerc"};
+    reply(QStringLiteral("TActivoFijo.getDatosCompra"), Reply().table("result", {"Documento:I"}, {{123}}));
+    // More digits than a floating-point number keeps.
+    reply(QStringLiteral("TActivoFijo.getDetallesCompra"),
+        Reply().table("result", lineas,
+            {{"FC", 123, "P-1", "PLANTA", QStringLiteral("123456789012345.6789"), QDateTime(QDate(2025, 3, 1), QTime()),
+                70, "800", "UNO SAS"}}));
+    CatalogEditorForm* f = abrir(1);
+    ASSERT_NE(f, nullptr);
+    Currency ofrecido;
+    onModal(QStringLiteral("TfrmFixedAssetsComp"), [&](TfrmBase& comp) {
+        ofrecido = find<TClientDataSet>(&comp, QStringLiteral("tbDetalle"))
+                       ->FieldByName(QStringLiteral("ValorCompra"))
+                       ->AsCurrency();
+        fd::clickButton(&comp, QStringLiteral("btAceptar"));
+    });
+    EXPECT_EQ(dejar(f, "dbSoporteCompra", QStringLiteral("FC-123")), QString());
+    ASSERT_EQ(ofrecido.toString(), QStringLiteral("123456789012345.6789"));
+    EXPECT_EQ(
+        f->tbRegistro()->FieldByName(QStringLiteral("ValorCompra"))->AsCurrency().toString(), ofrecido.toString());
 }
 
 TEST_F(EditorTest, RequiredValuesAreAskedInOrderAndNothingIsSent)
