@@ -111,6 +111,9 @@ int year(ReportLauncherForm& AForm)
 // The employee's contracts come with his check; a new text hides them until checked.
 void afterCreate(ReportLauncherForm& AForm)
 {
+    // The year before the day the form opens (the module may have been loaded in another year).
+    if (DataEditor* ano = AForm.editor(QStringLiteral("edPerAno")))
+        ano->setEditValue(naive::today().date().year() - 1);
     showContracts(AForm, false);
     auto* employee = static_cast<LookupComboBox*>(AForm.control(kEmpleado));
     QPointer<ReportLauncherForm> form(&AForm);
@@ -194,8 +197,7 @@ const ReportSpec kIngresos{
     .dataModule = [](QObject* AOwner) -> ModuleData* { return new TdmIncomeCertificate(AOwner); },
     .dates = {.shown = false},
     .fields = {employeeField(),
-               {.objectName = "edPerAno", .kind = ReportFieldKind::Number, .label = "Del Año :", .field = "PerAno",
-                .initial = naive::today().date().year() - 1},
+               {.objectName = "edPerAno", .kind = ReportFieldKind::Number, .label = "Del Año :", .field = "PerAno"},
                {.objectName = "cbContratoId", .kind = ReportFieldKind::Choice, .label = "Contrato :"}},
     .paramsRow = ParamsRow::Edited,
     .query = {.method = "getRetencionesXEmpleado", .serverClass = "TNomina", .fieldsTemplate = ""},

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -88,6 +89,20 @@ TEST_F(IncomeCertificateTest, OpensOnLastYearForEveryEmployeeWithItsMenu)
             menu << a->text();
     EXPECT_EQ(menu, (QStringList{"Imprimir Informe", "Presentación Preliminar", "Enviar x Correo Electrónico",
                                  "Modificar Diseño Informe"}));
+}
+
+// The year offered is the one before the day the form opens, not the day the module was
+// loaded: a clerk who opens it in January after the year changed certifies the year just ended.
+TEST_F(IncomeCertificateTest, OffersTheYearBeforeTheDayItOpens)
+{
+    for (const QDate day : {QDate(2031, 1, 12), QDate(2019, 12, 31)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        ManualClock clock(QDateTime(day, QTime(8, 0)));
+        ScopedClock scoped(clock);
+        ReportLauncherForm* form = launcher("TfrmIncomeCertificateView");
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->editor(QStringLiteral("edPerAno"))->editValue().toInt(), day.year() - 1);
+    }
 }
 
 TEST_F(IncomeCertificateTest, TheEmployeesContractsAreOfferedOnlyWhenHeHadMoreThanOne)
