@@ -222,6 +222,45 @@ TEST_F(IncomeCertificateTest, MailingSendsOneCertificatePerEmployeeAndListsTheRe
     EXPECT_FALSE(text.contains(QStringLiteral("CASTRO"))) << "sent mails are not listed";
 }
 
+// An identification typed and not yet checked is checked before mailing, as before
+// printing: the certificates go to that employee, not to everybody (nor to the one
+// checked before), and one the server does not know stops the mailing.
+TEST_F(IncomeCertificateTest, MailingChecksTheIdentificationTypedLast)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scoped(desktop);
+    StandInReply mail;
+    mail.askUploads = QStringList{QStringLiteral("Archivo1")};
+    server.on(QStringLiteral("TConsole.NotificarXCorreo"), mail);
+    certificates({{32, "PEREZ LUIS", 36500000}});
+    ReportLauncherForm* form = launcher("TfrmIncomeCertificateView");
+    ASSERT_TRUE(form);
+    auto* employee = fd::find<LookupComboBox>(form, "edTerceroId");
+    ASSERT_EQ(typeAndLeave(form, "edTerceroId", "52100"), QString());
+    fd::focus(employee);
+    fd::pressKey(employee, Qt::Key_A, Qt::ControlModifier);
+    fd::typeText(employee, QStringLiteral("80200"));
+    messages.answerDialog(mrYes);
+    messages.answerDialog(mrYes);
+    EXPECT_TRUE(run(form, QStringLiteral("acEMail")));
+    ASSERT_FALSE(calls(QStringLiteral("TNomina.getRetencionesXEmpleado")).isEmpty());
+    const StandInRequest r = calls(QStringLiteral("TNomina.getRetencionesXEmpleado")).last();
+    EXPECT_EQ(sentField(r, "TerceroId").toInt(), 32);
+    EXPECT_EQ(sentField(r, "ContratoId").toInt(), 11);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.NotificarXCorreo")).size(), 1);
+
+    // An identification the server does not know: nothing is loaded or mailed.
+    const auto loads = calls(QStringLiteral("TNomina.getRetencionesXEmpleado")).size();
+    fd::focus(employee);
+    fd::pressKey(employee, Qt::Key_A, Qt::ControlModifier);
+    fd::typeText(employee, QStringLiteral("999"));
+    messages.answerDialog(mrYes);
+    messages.answerDialog(mrYes);
+    run(form, QStringLiteral("acEMail"));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.getRetencionesXEmpleado")).size(), loads);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.NotificarXCorreo")).size(), 1);
+}
+
 TEST_F(IncomeCertificateTest, NoAnswerOrNoCertificatesSendsNothing)
 {
     RecordingDesktopService desktop;
