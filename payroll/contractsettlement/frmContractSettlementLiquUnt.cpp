@@ -131,6 +131,10 @@ void TfrmContractSettlementLiqu::onNewRecord(TClientDataSet& rec)
 {
     CatalogEditorForm::onNewRecord(rec);
     rec.FieldByName(QStringLiteral("FechaLiq"))->SetAsDateTime(naive::today());
+    // The list passes the settlement it had focused: its employee's contract is not the
+    // new one's, which comes with the identification typed.
+    if (TClientDataSet* panel = contrato(); panel && panel->Active())
+        panel->EmptyDataSet();
 }
 
 void TfrmContractSettlementLiqu::afterLoad()

@@ -105,6 +105,26 @@ TEST_F(SettlementEditorTest, TheEmployeeNeedsAContractInForceAndApprenticesAreWa
               QStringLiteral("La causa de retiro especificada no es válida"));
 }
 
+// The list passes the key of its focused settlement also for a new one: the new
+// settlement starts without that settlement's employee, whose contract is not shown
+// beside the empty identification.
+TEST_F(SettlementEditorTest, ANewSettlementShowsNoContractOfTheSettlementFocusedInTheList)
+{
+    reply(QStringLiteral("TNomina.getLiquidacionYContrato"), existente());
+    CatalogEditorForm* f = openEditor(0, 40);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->tbRegistro()->FieldByName(QStringLiteral("NumeroNit"))->AsString().isEmpty());
+    TClientDataSet* contrato = f->dataset(QStringLiteral("tbContrato"));
+    EXPECT_TRUE(!contrato->Active() || contrato->IsEmpty());
+    EXPECT_EQ(fd::find<ImageComboBox>(f, QStringLiteral("dbTipoNomId"))->Items().Count(), 0);
+
+    // The employee typed brings his own contract in force.
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbTerceroId"), QStringLiteral("1043")), QString());
+    ASSERT_FALSE(contrato->IsEmpty());
+    EXPECT_EQ(contrato->FieldByName(QStringLiteral("ContratoId"))->AsInteger(), 15);
+    EXPECT_EQ(fd::find<ImageComboBox>(f, QStringLiteral("dbTipoNomId"))->currentText(), QStringLiteral("MENSUAL"));
+}
+
 TEST_F(SettlementEditorTest, AReliquidationKeepsTheEmployeeAndAVoidAsksNothing)
 {
     reply(QStringLiteral("TNomina.getLiquidacionYContrato"), existente());
