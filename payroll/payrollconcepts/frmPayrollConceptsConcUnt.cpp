@@ -364,6 +364,9 @@ void TfrmPayrollConceptsConc::afterBuild()
 void TfrmPayrollConceptsConc::CrearRegistroNuevo()
 {
     CatalogEditorForm::CrearRegistroNuevo();
+    // The catalogue passes the concept it had focused: its sheet types are not the new one's.
+    if (TClientDataSet* deConcepto = dataset(QStringLiteral("tbPlanXConc")); deConcepto->Active())
+        deConcepto->EmptyDataSet();
     // The caption names the nature of the tab the concept is made from.
     const int position = Payroll::naturePosition(keyInt(QStringLiteral("Naturaleza")));
     if (position >= 0)

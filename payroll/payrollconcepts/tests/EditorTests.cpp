@@ -194,6 +194,18 @@ TEST_F(EditorTest, ANewDeductionTakesTheTabsNatureAndTheDefaults)
                           {"ProVacacion", "N"},   {"ProServicio", "N"},   {"ProCesantia", "N"}};
     for (const Default& d : defaults)
         EXPECT_EQ(campo(f, d.field), QLatin1String(d.value)) << d.field;
+    // The sheet types of the concept focused in the catalogue are not the new one's: none
+    // is checked, and none is sent unless the user checks it.
+    auto* planillas = f->findChild<CheckComboBox*>(QStringLiteral("cbPlanilla"));
+    ASSERT_EQ(planillas->count(), 3);
+    EXPECT_TRUE(planillas->checkedTags().isEmpty());
+    typeAndLeave(f, QStringLiteral("dbCodigoConc"), QStringLiteral("DES"));
+    typeAndLeave(f, QStringLiteral("dbNombreConc"), QStringLiteral("DESCUENTO LIBRANZA"));
+    reply(QStringLiteral("TNomina.ActualizarConcepto"), Reply().member("result", fd::rowsJson(kListaConcCols, {concepto(7)})));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    ASSERT_FALSE(calls(QStringLiteral("TNomina.ActualizarConcepto")).isEmpty());
+    EXPECT_TRUE(fd::tableRows(calls(QStringLiteral("TNomina.ActualizarConcepto")).last().param(QStringLiteral("PlanillasXConc")))
+                    .isEmpty());
 
     // A nature outside the table keeps the plain caption.
     catalog->close(f);
