@@ -175,17 +175,29 @@ void TfrmContractSettlementLiqu::Aceptar()
     TClientDataSet* rec = tbRegistro();
     if (rec->State() == dsEdit || rec->State() == dsInsert)
         rec->Post();
+    QString sinLista;
     {
         TTCPClientCall call(svrCont(), QStringLiteral("LiquidarContrato"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("Registro"), rec);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion()));
         call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("result"), true);
-        // The settlement is made even when some concepts failed: their list is shown.
-        ServerFiles::saveStreamIfAny(call.client(), QStringLiteral("Errores"), QStringLiteral("Liquidación_Contrato"),
-                                     QStringLiteral("txt"));
+        // The settlement is made even when some concepts failed: their list is shown. The
+        // server has stored it by now, so a list that cannot be brought or saved does not
+        // undo it (accepting again would liquidate the contract once more).
+        try {
+            ServerFiles::saveStreamIfAny(call.client(), QStringLiteral("Errores"), QStringLiteral("Liquidación_Contrato"),
+                                         QStringLiteral("txt"));
+        } catch (const std::exception& e) {
+            sinLista = QString::fromUtf8(e.what());
+        }
     }
     AddResultParam(QStringLiteral("Liquidacion"), tbTrabajo(), true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion()));
+    if (!sinLista.isEmpty())
+        MessageService::instance().messageDlg(
+            QStringLiteral("La liquidación del contrato quedó registrada, pero no fue posible obtener la lista de errores "
+                           "de la liquidación: ") + sinLista,
+            mtWarning, mbOK, mbOK);
     Close(mrOk);
 }
 

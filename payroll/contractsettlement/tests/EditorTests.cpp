@@ -155,6 +155,29 @@ TEST_F(SettlementEditorTest, AReliquidationKeepsTheEmployeeAndAVoidAsksNothing)
     EXPECT_TRUE(opened->results.contains(QStringLiteral("Operacion=1"))) << opened->results.join('|').toStdString();
 }
 
+// The server has stored the settlement when its error list cannot be brought: the
+// editor still hands the stored row back and closes (accepting again would liquidate
+// the contract a second time), and says that the list could not be read.
+TEST_F(SettlementEditorTest, AnErrorListThatCannotBeBroughtStillEndsTheStoredSettlement)
+{
+    reply(QStringLiteral("TNomina.getLiquidacionYContrato"), existente());
+    CatalogEditorForm* f = openEditor(1, 40);
+    ASSERT_TRUE(f);
+    StandInReply r = StandInReply::object(Reply().table("result", kLiquidaCols, {liquidacion(40, "AC", 9)}).value("files", 1));
+    r.fault = StandInReply::Fault::CloseAfterReply;
+    server.on(QStringLiteral("TNomina.LiquidarContrato"), r);
+    QPointer<CatalogEditorForm> guard(f);
+    const QStringList shown = aceptar(f);
+    EXPECT_EQ(calls(QStringLiteral("TNomina.LiquidarContrato")).size(), 1);
+    ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("lista de errores"))) << shown.first().toStdString();
+    EXPECT_TRUE(!guard || !guard->isVisible());
+    const fd::TestShell::Request* opened = request(QStringLiteral("TfrmContractSettlementLiqu"));
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->results.contains(QStringLiteral("Operacion=1"))) << opened->results.join('|').toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(SettlementEditorTest, AServerErrorKeepsTheEditorOpenWithWhatWasTyped)
 {
     reply(QStringLiteral("TNomina.getLiquidacionYContrato"), existente());
