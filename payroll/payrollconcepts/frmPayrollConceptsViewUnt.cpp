@@ -356,6 +356,9 @@ void TfrmPayrollConceptsView::tvTipoNomChange()
     if (dmLocal->tbTiposNom->Active())
         dmLocal->tbTiposNom->Locate(QStringLiteral("TipoNomId"), tipo);
     conceptos->SetFiltered(false);
+    // A type whose concepts cannot be loaded lists none, never those of the type before.
+    if (conceptos->Active())
+        conceptos->EmptyDataSet();
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getConceptosTipoNom"), QStringLiteral("TNomina"));
     call->AddParam(QStringLiteral("TipoNomId"), tipo);
     call->getDataSet(conceptos, dmLocal->tbConceptoFld, QStringLiteral("result"), true);

@@ -101,6 +101,27 @@ TEST_F(ConceptsViewTest, TheTypesFormATreeAndTheFirstIsLoaded)
     EXPECT_EQ(calls(QStringLiteral("TNomina.getConceptosTipoNom")).size(), 1);
 }
 
+// A payroll type whose concepts cannot be loaded lists none: the concepts of the type
+// selected before never show (nor are edited) under it.
+TEST_F(ConceptsViewTest, ATypeWhoseConceptsCannotBeLoadedListsNone)
+{
+    TfrmBase* f = openView();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(ds(f, "tbConceptos")->RecordCount(), 2);
+    server.on(QStringLiteral("TNomina.getConceptosTipoNom"), {{QStringLiteral("TipoNomId"), QStringLiteral("5")}},
+              StandInReply::exception(QStringLiteral("tipo de nomina bloqueado")));
+    messages.clear();
+    tree->setFocusedNode(tree->topNode(0)->childNode(1));
+    const QStringList shown = messages.texts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("tipo de nomina bloqueado")));
+    TClientDataSet* lista = ds(f, "tbConceptos");
+    EXPECT_TRUE(!lista->Active() || lista->RecordCount() == 0);
+    EXPECT_EQ(find<GridView>(f, QStringLiteral("tvConcepto"))->recordCount(), 0);
+    for (const char* a : {"acEditarConc", "acEliminarConc", "acFormula", "acProcCta"})
+        EXPECT_FALSE(enabled(f, a)) << a;
+}
+
 TEST_F(ConceptsViewTest, EachNatureFiltersTheListAndShowsItsColumns)
 {
     TfrmBase* f = openView();
