@@ -329,7 +329,7 @@ void TfrmAccidentClaimFormData::bindChecks()
     bindCodeCheck(*MedicoRemite, remite, sinRegistro);
 
     // An optional code taken away takes its id and name with it, so the item does not
-    // keep naming the professional or entity the user removed.
+    // keep naming the professional, site or entity the user removed.
     CodeCheck responsable = professionalCheck(dbMedicoDoc->objectName(), kPersonalNoEncontrado, QStringLiteral("MedicoId"),
                                               QStringLiteral("NombreMed"));
     responsable.emptiedClears = {QStringLiteral("MedicoId"), QStringLiteral("NombreMed")};
@@ -341,6 +341,7 @@ void TfrmAccidentClaimFormData::bindChecks()
     sede.labelObject.clear();
     sede.assign = {{QStringLiteral("EntidadRemite"), QStringLiteral("NombreSede")},
                    {QStringLiteral("EntidadRemsId"), QStringLiteral("SedeId")}};
+    sede.emptiedClears = {QStringLiteral("EntidadRemsId"), QStringLiteral("EntidadRemite")};
     bindCodeCheck(*dbCodigoSede, sede, env);
 
     InsurerCheckTexts textos;

@@ -229,6 +229,25 @@ TEST_F(ReferralTest, AnEmptiedReceivingEntityOrResponsibleProfessionalIsSavedWit
     EXPECT_EQ(item[0].value("EntidadRemsId").toInt(), 5);
 }
 
+TEST_F(ReferralTest, AnEmptiedReferringSiteOfAServiceOrderIsSavedWithoutItsIdAndName)
+{
+    // A service order needs no referring site, so an emptied one is saved as none.
+    TfrmBase* f = openData(itemRow("O", 5, "S05"));
+    ASSERT_TRUE(f) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(fd::find<QLabel>(f, "lbEntidadRemite")->text(), QStringLiteral("SEDE CENTRO"));
+    escribir(f, "dbCodigoSede", QVariant());
+    EXPECT_TRUE(fd::find<QLabel>(f, "lbEntidadRemite")->text().isEmpty());
+    reply("THospital.ActualizarDataFurips", Reply().table("result", {"RegistroId:I"}, {{1}}));
+    messages.clear();
+    aceptar(f);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    const QList<QVariantMap> item = fd::tableRows(lastParams("THospital.ActualizarDataFurips").value(3).section('=', 1));
+    ASSERT_EQ(item.size(), 1);
+    EXPECT_EQ(item[0].value("EntidadRemsId").toInt(), 0);
+    for (const char* field : {"CodigoSede", "EntidadRemite"})
+        EXPECT_TRUE(item[0].value(QString::fromLatin1(field)).toString().isEmpty()) << field;
+}
+
 TEST_F(ReferralTest, ClearingTheFormTakesTheReferralAwayForUsersWithTheRight)
 {
     permisos(QStringLiteral("RUN=S,MOD=S,VFR=S"));
