@@ -194,7 +194,16 @@ bool ServiceRecordList::focusedRowHasState() const
 void ServiceRecordList::GenerarRegistrosRIPS()
 {
     SelectionDataset keys(QStringLiteral("Registros"), keyDefs(FSpec));
-    keys.fill(*tvDatos, SelectionDataset::Order::Shown);
+    if (keys.fill(*tvDatos, SelectionDataset::Order::Shown) == 0) {
+        // Nothing selected yet (the list just opened): the focused row, the one edited, is
+        // the service the saved values apply to.
+        TClientDataSet* datos = dmLocal->tbDatos;
+        keys.Append();
+        for (int i = 0; i < keys.FieldCount(); ++i)
+            if (const TField* f = datos->FindField(keys.Fields(i)->FieldName()); f && !f->IsNull())
+                keys.Fields(i)->SetValue(f->Value());
+        keys.Post();
+    }
     TClientDataSet* registros = dmLocal->tbRegistros;
     CopyClientDataSet(&keys, registros, true);
     if (FSpec.kind == RecordListKind::Newborn) {

@@ -265,6 +265,41 @@ TEST_F(ReviewTest, AnEditAppliesToEverySelectedRowKeepingEachKey)
         << messages.texts().join('\n').toStdString();
 }
 
+TEST_F(ReviewTest, WithNothingSelectedTheEditAppliesToTheFocusedRow)
+{
+    reply("THospitalInf.getRegistrosRIPS",
+          Reply().table("result", kConsRows,
+                        {{10, "FV", 1001, 1, at(2024, 2, 10), at(2020, 1, 15), "10", "13", "A09", "ANA", "AC"},
+                         {11, "FV", 1001, 2, at(2024, 2, 10), at(2020, 1, 15), "10", "13", "A09", "ANA", "AC"}}));
+    TfrmBase* list = openList(hub(), "AC");
+    ASSERT_TRUE(list) << messages.texts().join('\n').toStdString();
+    // Just opened: the first row is focused and none is selected yet.
+    ASSERT_TRUE(grid(list)->selectedRecNos().empty());
+    reply("THospitalInf.getRIPSConsultaParams",
+          Reply()
+              .table("result", kRegistroCols,
+                     {{"FV", 1001, 1, "AC", at(2024, 2, 10), at(2024, 2, 10, 8, 0), "01", "13", "A09", "DIARREA", "1",
+                       "", "", "", "", "", "", 0, "", "", "", "", 45000.0}})
+              .table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}})
+              .table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}, {"01", "ATENCION DEL PARTO"}}));
+    onModal(QStringLiteral("TfrmServiceRecordUpdateECns"),
+            [](TfrmBase& editor) { fd::clickButton(&editor, QStringLiteral("btAceptar")); });
+    ASSERT_TRUE(run(list, "acEditar"));
+    fd::processEvents();
+    const QList<StandInRequest> saves = calls("THospitalInf.ActualizarRIPSConsulta");
+    ASSERT_EQ(saves.size(), 1) << messages.texts().join('\n').toStdString();
+    const QList<QVariantMap> keys = fd::tableRows(saves.first().param(QStringLiteral("Registros")));
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(keys[0].value("TipoDocId").toString(), QStringLiteral("FV"));
+    EXPECT_EQ(keys[0].value("Documento").toInt(), 1001);
+    EXPECT_EQ(keys[0].value("ItemId").toInt(), 1);
+    TClientDataSet* d = datos(list);
+    d->First();
+    EXPECT_EQ(d->FieldByName("Finalidad")->AsString(), QStringLiteral("01"));
+    d->Next();
+    EXPECT_EQ(d->FieldByName("Finalidad")->AsString(), QStringLiteral("10"));
+}
+
 TEST_F(ReviewTest, NewbornsAreAddedDeletedAndReloaded)
 {
     reply("THospitalInf.getRegistrosRIPS",
