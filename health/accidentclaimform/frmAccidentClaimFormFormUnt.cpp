@@ -235,6 +235,15 @@ void TfrmAccidentClaimFormForm::CargarDatos()
 {
     TClientDataSet* detalle = dmLocal->tbDetalle;
     TClientDataSet* radicado = dmLocal->tbRadicado;
+    // The invoices in item order, the filings by invoice and the page following the
+    // current invoice.
+    const auto ordenar = [this, detalle, radicado] {
+        if (detalle->Active())
+            detalle->SetIndexFieldNames(QStringLiteral("RegistroId"));
+        if (radicado->Active())
+            radicado->SetIndexFieldNames(QStringLiteral("RegistroId;RadicaId"));
+        detalle->AfterScroll = [this](TClientDataSet&) { tbDetalleAfterScroll(); };
+    };
     {
         const Congelado held(tvDetalle);
         detalle->AfterScroll = nullptr;
@@ -244,13 +253,18 @@ void TfrmAccidentClaimFormForm::CargarDatos()
             radicado->SetFiltered(false);
             radicado->SetIndexFieldNames(QString());
         }
-        dmLocal->getRegistrosFurips(FFuripsId);
+        try {
+            dmLocal->getRegistrosFurips(FFuripsId);
+        } catch (...) {
+            // A reload the server refuses leaves the claim's lists as they were.
+            ordenar();
+            tbDetalleAfterScroll();
+            throw;
+        }
         detalle->SetIndexFieldNames(QStringLiteral("RegistroId"));
         detalle->First();
-        if (radicado->Active())
-            radicado->SetIndexFieldNames(QStringLiteral("RegistroId;RadicaId"));
         MostrarEncabezado();
-        detalle->AfterScroll = [this](TClientDataSet&) { tbDetalleAfterScroll(); };
+        ordenar();
         dsDetalle->SetDataSet(detalle);
         tvDetalle->setDataSource(dsDetalle);
         dsRadicado->SetDataSet(radicado);

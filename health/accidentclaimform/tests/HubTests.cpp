@@ -85,6 +85,23 @@ TEST_F(HubTest, OneCallFillsTheHeaderTheInvoicesAndTheFilingsOfTheCurrentInvoice
     EXPECT_EQ(fd::find<QLabel>(hub, "lbDocumento")->text(), QStringLiteral("120"));
 }
 
+TEST_F(HubTest, AReloadTheServerRefusesLeavesTheFilingsFollowingTheCurrentInvoice)
+{
+    TfrmBase* hub = openHub({item(1, 110), item(2, 120)}, {filing(1, 30), filing(2, 40), filing(1, 31)});
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+    focusInvoice(hub, 0);
+    ASSERT_EQ(column(radicados(hub), "RadicaId"), (QList<int>{30, 31}));
+    server.on(QStringLiteral("THospital.getRegistrosFurips"), StandInMatches{},
+              StandInReply::exception(QStringLiteral("Sin conexion con la base de datos")));
+    StringList none;
+    EXPECT_ANY_THROW(hub->doUpdateForm(none));
+    // Nothing local changed: the current invoice's filings alone, and they follow it.
+    EXPECT_EQ(column(radicados(hub), "RadicaId"), (QList<int>{30, 31}));
+    focusInvoice(hub, 1);
+    EXPECT_EQ(column(radicados(hub), "RadicaId"), (QList<int>{40}));
+    EXPECT_EQ(fd::find<QLabel>(hub, "lbDocumento")->text(), QStringLiteral("120"));
+}
+
 TEST_F(HubTest, WithdrawingAsksFirstAndTheLastInvoiceTakesTheFilingPageAndTheActionsWithIt)
 {
     TfrmBase* hub = openHub({item(2, 120)});
