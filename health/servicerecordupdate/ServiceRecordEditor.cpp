@@ -250,7 +250,21 @@ void TfrmServiceRecordEditor::bindDiagnosis(LookupComboBox* ACombo, const Record
         env.record = dmLocal->tbRegistro;
         bindCodeCheck(*ACombo, check, env);
     } else {
-        bindCodeCheck(*ACombo, diagnosisNameCheck(ACombo->objectName(), QStringLiteral("lb") + name), env);
+        // The label beside the code shows the record's name field: the name found goes
+        // there too, or the next post would show (and the save send) the name of the
+        // code typed over.
+        CodeCheck check = diagnosisNameCheck(ACombo->objectName(), QStringLiteral("lb") + name);
+        check.after = [dm, name](TClientDataSet& AReply, DataEditor&) {
+            TClientDataSet* reg = dm ? dm->tbRegistro : nullptr;
+            TField* target = reg && reg->Active() && !reg->IsEmpty() ? reg->FindField(name) : nullptr;
+            const TField* found = AReply.FindField(QStringLiteral("NombreDiag"));
+            if (!target || !found)
+                return;
+            if (reg->State() == dsBrowse)
+                reg->Edit();
+            target->SetValue(found->Value());
+        };
+        bindCodeCheck(*ACombo, check, env);
     }
 }
 
@@ -390,8 +404,8 @@ void TfrmServiceRecordEditor::CondicionSalidaChange(bool)
         return;
     reg->Edit();
     setText(reg, "CausaMuerte", QString());
-    if (FSpec.kind == RipsKind::Hospitalizacion)
-        setText(reg, "NomCausaMuerte", QString());
+    // The name too: the label beside the cause shows the record's name field.
+    setText(reg, "NomCausaMuerte", QString());
     reg->Post();
     if (FSpec.kind == RipsKind::Urgencia)
         if (auto* name = findChild<QLabel*>(QStringLiteral("lbNomCausaMuerte")))

@@ -564,7 +564,36 @@ TEST_F(EditorTest, TheEmergencysCauseOfDeathFollowsTheUsersExitCondition)
     EXPECT_FALSE(find<QWidget>(f, "dbCausaMuerte")->isEnabled());
     EXPECT_TRUE(registro(f)->FieldByName("CausaMuerte")->AsString().isEmpty());
     EXPECT_TRUE(find<QLabel>(f, "lbNomCausaMuerte")->text().isEmpty());
+    // The cause's name goes with it, also from the record the label shows.
+    EXPECT_TRUE(registro(f)->FieldByName("NomCausaMuerte")->AsString().isEmpty());
+    poner(f, {{"Estado", "AC"}});
+    EXPECT_TRUE(find<QLabel>(f, "lbNomCausaMuerte")->text().isEmpty());
     f->Close(mrCancel);
+}
+
+TEST_F(EditorTest, ADiagnosisTypedOverAnotherKeepsItsOwnNameShownAndSaved)
+{
+    reply("THospitalInf.getRIPSProcedimientoParams",
+          Reply().table("result", kProcCols,
+                        {{"FV", 1001, 3, "", at(2024, 3, 10), QVariant(), "", "", "A09", "DIARREA", "", "", "", "", "", "",
+                          "", ""}}));
+    TfrmBase* f = abrir(kPrc);
+    ASSERT_TRUE(f) << opening.toStdString();
+    QString shownAfterRefusal;
+    const QStringList shown = aceptar(f, kPrc, [&](TfrmBase& form) {
+        EXPECT_EQ(typeAndLeave(&form, "dbDiagnostSal", "J069"), QString());
+        EXPECT_EQ(fd::find<QLabel>(&form, "lbNombreDiag")->text(), QStringLiteral("INFECCION RESPIRATORIA"));
+        // A save refused for another box leaves the new diagnosis beside its own name.
+        fd::clickButton(&form, QStringLiteral("btAceptar"));
+        shownAfterRefusal = fd::find<QLabel>(&form, "lbNombreDiag")->text();
+        poner(&form, {{"Ambito", "1"}, {"Finalidad", "2"}, {"Personal", "1"}});
+    });
+    EXPECT_EQ(shown, QStringList{QString::fromUtf8("No se ha especificado el Ambito de realización del Procedimiento")});
+    EXPECT_EQ(shownAfterRefusal, QStringLiteral("INFECCION RESPIRATORIA"));
+    ASSERT_TRUE(closedOk);
+    const QVariantMap saved = savedRecord("THospitalInf.ActualizarRIPSProcedimiento");
+    EXPECT_EQ(saved.value("DiagnostSal").toString(), QStringLiteral("J069"));
+    EXPECT_EQ(saved.value("NombreDiag").toString(), QStringLiteral("INFECCION RESPIRATORIA"));
 }
 
 } // namespace
