@@ -281,6 +281,9 @@ void TfrmServiceRecordEditor::Cargar()
     const qint64 itemId = item ? item->AsLargeInt() : 0;
     const qint64 hijoId = hijo ? hijo->AsLargeInt() : 0;
 
+    // The record is the server's: a reply without it must not leave the handed line to be
+    // edited and saved in its place.
+    reg->Close();
     TTCPClientCall call(*dmLocal->svrCont, latin(FSpec.loadMethod), QStringLiteral("THospitalInf"));
     call->AddParam(QStringLiteral("TipoDocId"), tipoDoc);
     call->AddParam(QStringLiteral("Documento"), int64_t(documento));
@@ -311,7 +314,7 @@ void TfrmServiceRecordEditor::Cargar()
         for (work->First(); !work->Eof(); work->Next())
             combo->Items().Add(description->AsString(), value->AsString());
     }
-    if (reg->IsEmpty())
+    if (!reg->Active() || reg->IsEmpty())
         throw AppError(QStringLiteral("No se encontró el registro RIPS del servicio ") + tipoDoc + QLatin1Char(' ') +
                        QString::number(documento));
 }

@@ -274,6 +274,14 @@ TEST_F(EditorTest, ALoadTheServerRefusesOpensNothing)
     server.on(QStringLiteral("THospitalInf.getRIPSProcedimientoParams"), StandInReply::exception(QStringLiteral("Sin registro")));
     EXPECT_EQ(abrir(kPrc), nullptr);
     EXPECT_EQ(opening, QStringLiteral("Server Error: Sin registro"));
+
+    // A reply without the service's record opens nothing either: the line handed in is
+    // not the record to save.
+    reply("THospitalInf.getRIPSConsultaParams", causas(Reply()));
+    opening.clear();
+    EXPECT_EQ(abrir(kCns), nullptr);
+    EXPECT_EQ(opening, QStringLiteral("No se encontró el registro RIPS del servicio FV 1001"));
+    EXPECT_TRUE(calls("THospitalInf.ActualizarRIPSConsulta").isEmpty());
 }
 
 // A newborn of FV 1001 line 3, child 1, born alive at 10:00.
