@@ -119,6 +119,14 @@ void TfrmPatientStatementSolF::doUpdateForm(StringList& AParams)
     if (cbOrden->count() > 0) {
         cbOrden->setItemIndex(cbOrden->count() - 1);
         cbOrdenPropertiesChange();
+    } else {
+        // An admission without plans requests nothing: the lines and warehouses of the
+        // one shown before must not go out under this admission.
+        for (TClientDataSet* ds : {dmLocal->tbDetalle, dmLocal->tbIngreso, dmLocal->tbBodegas})
+            if (ds->Active())
+                ds->EmptyDataSet();
+        CargarBodegas();
+        showLine();
     }
     setFocusCtl(tvOrden);
 }

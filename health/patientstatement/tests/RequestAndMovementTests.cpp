@@ -120,6 +120,22 @@ TEST_F(Requests, MedicinesComeFromTheLatestPlanAndAreCheckedBeforeTheRequest)
     EXPECT_EQ(results(QStringLiteral("TfrmPatientStatementSolF")), QStringList{"Solicitud"});
 }
 
+TEST_F(Requests, ShownAgainForAnAdmissionWithoutPlansTheLinesOfTheOneBeforeAreGone)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    cantidades(form, {2, 0});
+    reply(QStringLiteral("THospital.getHistoriaPlanesManejo"), Reply().table(QStringLiteral("result"), kOrdenCols, {}));
+    StringList again;
+    again.add(QStringLiteral("IngresoId=60"));
+    form->doUpdateForm(again);
+    EXPECT_TRUE(items(form, "cbOrden").isEmpty());
+    EXPECT_TRUE(items(form, "cbBodega").isEmpty());
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 0);
+    EXPECT_EQ(aceptar(form), QString::fromUtf8("No se ha especificado ningún medicamento para solicitar a Farmacia"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarSolicitudInv")).isEmpty());
+}
+
 TEST_F(Requests, WithoutAWarehouseNothingIsRequested)
 {
     plan({});
