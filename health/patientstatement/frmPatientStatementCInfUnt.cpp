@@ -37,6 +37,7 @@ namespace {
 
 constexpr int kLineHeight = 34;
 constexpr int kColumnOffset = 450;
+constexpr int kDatoSize = 250;   // the report row's text fields
 
 enum VariableKind { kTexto = 1, kNumero = 6, kFecha = 11 };
 
@@ -199,7 +200,7 @@ void TfrmPatientStatementCInf::cargarVariablesForm()
             top += kLineHeight;
         const QString codigo = fieldText(det, QStringLiteral("Codigo"));
         const QString dato = QStringLiteral("DatoInf") + codigo;
-        tbFormatoFld->FieldDefs().Add(dato, ftString, 250);
+        tbFormatoFld->FieldDefs().Add(dato, ftString, kDatoSize);
         const QString caption = fieldText(det, QStringLiteral("NombreParm"));
         if (!caption.isEmpty() && !pnCaptura->findChild<QWidget*>(dato)) {
             auto* label = new QLabel(caption + QStringLiteral(" :"), pnCaptura);
@@ -210,10 +211,14 @@ void TfrmPatientStatementCInf::cargarVariablesForm()
             QWidget* input = nullptr;
             int width = 0;
             switch (FormHelpers::fieldInt(det, QStringLiteral("ValorInt"))) {
-            case kTexto:
-                input = new TextEdit(pnCaptura, dato);
+            case kTexto: {
+                // The row keeps 250 characters: what is typed beyond would not print.
+                auto* text = new TextEdit(pnCaptura, dato);
+                text->setMaxLength(kDatoSize);
+                input = text;
                 width = 250;
                 break;
+            }
             case kNumero:
                 input = new CalcEdit(pnCaptura, dato);
                 width = 120;

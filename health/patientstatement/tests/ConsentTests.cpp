@@ -159,6 +159,18 @@ TEST_F(Consent, TheVariablesFillTwoColumnsAndPrintAsTyped)
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("CONSINF0"));
 }
 
+TEST_F(Consent, ATextVariableTakesNoMoreThanTheDocumentPrints)
+{
+    TfrmBase* form = openConsent();
+    ASSERT_NE(form, nullptr);
+    auto* procedimiento = fd::find<TextEdit>(form, QStringLiteral("DatoInf1"));
+    procedimiento->setText(QString(300, QLatin1Char('A')));
+    fd::clickButton(form, QStringLiteral("btImprimir"));
+    ASSERT_EQ(ui.entries.size(), 1u);
+    // What the clerk sees in the box is what the consent prints, to the last letter.
+    EXPECT_EQ(table(form, "tbIngreso")->FieldByName(QStringLiteral("DatoInf1"))->AsString(), procedimiento->text());
+}
+
 TEST_F(Consent, AcceptingStoresThePdfUnderTheTemplatesName)
 {
     TfrmBase* form = openConsent();
