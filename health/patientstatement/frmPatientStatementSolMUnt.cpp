@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
+
 using FormHelpers::fieldMoney;
 using FormHelpers::fieldText;
 
@@ -168,6 +170,9 @@ void TfrmPatientStatementSolM::btAgregarClick()
     const Currency cantidad = dbCantidad->currencyValue();
     if (cantidad <= Currency())
         RaiseException(dbCantidad, QStringLiteral("No se ha especificado la cantidad requerida"));
+    // The line keeps whole units: a quantity past what it holds would be stored as another one.
+    if (cantidad > Currency::fromInt(std::numeric_limits<int>::max()))
+        RaiseException(dbCantidad, QString::fromUtf8("La cantidad especificada no es un valor válido"));
     TClientDataSet* balance = dmLocal->tbBalance;
     if (fieldText(balance, QStringLiteral("ClaseProd")) == QLatin1String("A")
         && fieldMoney(balance, QStringLiteral("SaldoBod")) < cantidad)

@@ -210,6 +210,16 @@ TEST_F(Requests, MaterialsAreTypedByCodeWithTheirBalance)
     EXPECT_EQ(lines->FieldByName(QStringLiteral("CantidadReq"))->AsInteger(), 5);
     EXPECT_EQ(fd::find<LookupComboBox>(form, QStringLiteral("dbCodigoProc"))->Text(), QString());
 
+    // A quantity past what a line holds is refused, not stored as another number.
+    balance("AC", "T", 3);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbCodigoProc"), QStringLiteral("MT1")), QString());
+    fd::find<CalcEdit>(form, QStringLiteral("dbCantidad"))->setValue(5000000000.0);
+    fd::clickButton(form, QStringLiteral("btAgregar"));
+    EXPECT_EQ(messages.texts().last(), QString::fromUtf8("La cantidad especificada no es un valor válido"));
+    EXPECT_EQ(lines->RecordCount(), 1);
+    fd::find<CalcEdit>(form, QStringLiteral("dbCantidad"))->setValue(0);
+    fd::find<LookupComboBox>(form, QStringLiteral("dbCodigoProc"))->setText(QString());
+
     // Without a code nothing is added.
     fd::clickButton(form, QStringLiteral("btAgregar"));
     EXPECT_EQ(messages.texts().last(), QStringLiteral("No se ha especificado un código de material / medicamento a solicitar"));
