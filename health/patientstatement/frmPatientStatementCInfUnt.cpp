@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringList>
 #include <QVBoxLayout>
 
 using FormHelpers::fieldText;
@@ -40,6 +41,9 @@ constexpr int kColumnOffset = 450;
 constexpr int kDatoSize = 250;   // the report row's text fields
 
 enum VariableKind { kTexto = 1, kNumero = 6, kFecha = 11 };
+
+// The professional's fields of the admission row, in the order kept.
+const QStringList kMedicoFields{QStringLiteral("MedicoId"), QStringLiteral("NombreUsr"), QStringLiteral("CodigoUsr")};
 
 } // namespace
 
@@ -153,6 +157,13 @@ void TfrmPatientStatementCInf::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("Formato"), false);
         cargarVariablesForm();
         call->getDataSet(dmLocal->tbIngreso, tbFormatoFld, QStringLiteral("result"), false);
+        FMedicoServidor.clear();
+        for (const QString& name : kMedicoFields) {
+            TField* f = dmLocal->tbIngreso->Active() && !dmLocal->tbIngreso->IsEmpty()
+                            ? dmLocal->tbIngreso->FindField(name)
+                            : nullptr;
+            FMedicoServidor << (f ? f->Value() : QVariant());
+        }
         call->getDataSet(dmLocal->tbUsuario, nullptr, QStringLiteral("Usuario"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
@@ -245,6 +256,8 @@ void TfrmPatientStatementCInf::cargarVariablesForm()
 QString TfrmPatientStatementCInf::edMedicoIdPropertiesValidate(const QString& ACodigo)
 {
     edMedicoId->setTag(0);
+    // The name beside the box is the professional chosen, or none.
+    lbMedicoId->clear();
     if (ACodigo.trimmed().isEmpty())
         return {};
     try {
@@ -274,15 +287,21 @@ void TfrmPatientStatementCInf::DatosImprimir()
     else
         ingreso->Edit();
     try {
-        const auto put = [ingreso](const char* field, const QVariant& value) {
-            if (TField* f = ingreso->FindField(QLatin1String(field)))
-                f->SetValue(value);
+        const auto put = [ingreso](const QString& field, const QVariant& value) {
+            if (TField* f = ingreso->FindField(field)) {
+                if (value.isNull())
+                    f->Clear();
+                else
+                    f->SetValue(value);
+            }
         };
-        if (edMedicoId->Tag() > 0) {
-            put("MedicoId", edMedicoId->Tag());
-            put("NombreUsr", lbMedicoId->text());
-            put("CodigoUsr", edMedicoId->Text());
-        }
+        // The professional chosen; none chosen (or the choice undone) prints the
+        // admission's own, not the one of an earlier preview.
+        const QList<QVariant> medico = edMedicoId->Tag() > 0
+                                           ? QList<QVariant>{edMedicoId->Tag(), lbMedicoId->text(), edMedicoId->Text()}
+                                           : FMedicoServidor;
+        for (int i = 0; i < kMedicoFields.size() && i < medico.size(); ++i)
+            put(kMedicoFields.at(i), medico.at(i));
         for (int i = 0; i < tbFormatoFld->FieldDefs().Count(); ++i) {
             const QString name = tbFormatoFld->FieldDefs()[i].Name();
             QWidget* control = pnCaptura->findChild<QWidget*>(name);

@@ -4,7 +4,9 @@
 // PDF among the admission's attachments.
 #include "framework/formfoundation/frmBaseUnt.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 class Action;
 class ActionList;
@@ -76,4 +78,8 @@ public:
 private:
     // Prepares the report with the signature; false (and said) when it gives no pages.
     bool prepararInforme();
+
+    // The professional of the admission row as the server sent it (MedicoId, NombreUsr,
+    // CodigoUsr): what prints while no other professional is chosen.
+    QList<QVariant> FMedicoServidor;
 };

@@ -171,6 +171,39 @@ TEST_F(Consent, ATextVariableTakesNoMoreThanTheDocumentPrints)
     EXPECT_EQ(table(form, "tbIngreso")->FieldByName(QStringLiteral("DatoInf1"))->AsString(), procedimiento->text());
 }
 
+TEST_F(Consent, AProfessionalUndoneAfterAPreviewNoLongerPrints)
+{
+    TfrmBase* form = openConsent();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(typeAndLeave(form, QStringLiteral("edMedicoId"), QStringLiteral("DR1")), QString());
+    fd::clickButton(form, QStringLiteral("btImprimir"));
+    TClientDataSet* ingreso = table(form, "tbIngreso");
+    ASSERT_EQ(ingreso->FieldByName(QStringLiteral("NombreUsr"))->AsString(), QStringLiteral("CARLOS MEDINA"));
+
+    // The code taken back, then one the server does not know: the admission's own prints
+    // again, and no name stands beside the box.
+    auto* box = fd::find<QWidget>(form, QStringLiteral("edMedicoId"));
+    for (const char* code : {"", "X"}) {
+        SCOPED_TRACE(code);
+        if (*code) {
+            typeAndLeave(form, QStringLiteral("edMedicoId"), QLatin1String(code));
+        } else {
+            // Erased key by key, as the clerk does.
+            fd::focus(box);
+            for (int i = 0; i < 3; ++i)
+                fd::pressKey(box, Qt::Key_Backspace);
+            ASSERT_TRUE(DataEditor::of(box)->validateEdit());
+        }
+        EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbMedicoId"))->text(), QString());
+        fd::clickButton(form, QStringLiteral("btImprimir"));
+        EXPECT_EQ(ingreso->FieldByName(QStringLiteral("MedicoId"))->AsInteger(), 4);
+        EXPECT_EQ(ingreso->FieldByName(QStringLiteral("NombreUsr"))->AsString(), QStringLiteral("DRA ROJAS"));
+        EXPECT_EQ(ingreso->FieldByName(QStringLiteral("CodigoUsr"))->AsString(), QStringLiteral("DR4"));
+        ASSERT_EQ(typeAndLeave(form, QStringLiteral("edMedicoId"), QStringLiteral("DR1")), QString());
+        fd::clickButton(form, QStringLiteral("btImprimir"));
+    }
+}
+
 TEST_F(Consent, AcceptingStoresThePdfUnderTheTemplatesName)
 {
     TfrmBase* form = openConsent();
