@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kLineHeight = 34;
 constexpr int kColumnOffset = 450;
-constexpr int kDatoSize = 250;   // the report row's text fields
+constexpr int kDatoSize = 250; // the report row's text fields
 
 enum VariableKind { kTexto = 1, kNumero = 6, kFecha = 11 };
 
@@ -160,8 +160,8 @@ void TfrmPatientStatementCInf::doCreateForm(StringList& AParams)
         FMedicoServidor.clear();
         for (const QString& name : kMedicoFields) {
             TField* f = dmLocal->tbIngreso->Active() && !dmLocal->tbIngreso->IsEmpty()
-                            ? dmLocal->tbIngreso->FindField(name)
-                            : nullptr;
+                ? dmLocal->tbIngreso->FindField(name)
+                : nullptr;
             FMedicoServidor << (f ? f->Value() : QVariant());
         }
         call->getDataSet(dmLocal->tbUsuario, nullptr, QStringLiteral("Usuario"), false);
@@ -298,8 +298,8 @@ void TfrmPatientStatementCInf::DatosImprimir()
         // The professional chosen; none chosen (or the choice undone) prints the
         // admission's own, not the one of an earlier preview.
         const QList<QVariant> medico = edMedicoId->Tag() > 0
-                                           ? QList<QVariant>{edMedicoId->Tag(), lbMedicoId->text(), edMedicoId->Text()}
-                                           : FMedicoServidor;
+            ? QList<QVariant>{edMedicoId->Tag(), lbMedicoId->text(), edMedicoId->Text()}
+            : FMedicoServidor;
         for (int i = 0; i < kMedicoFields.size() && i < medico.size(); ++i)
             put(kMedicoFields.at(i), medico.at(i));
         for (int i = 0; i < tbFormatoFld->FieldDefs().Count(); ++i) {
