@@ -438,5 +438,39 @@ TEST_F(AdultRecord, CodesAreLookedUpAsTheyAreLeftAndTheCityBringsItsNeighbourhoo
     EXPECT_EQ(text(fisico, "Indicador"), QStringLiteral("NO"));
 }
 
+TEST_F(AdultRecord, ACodeRefusedAsItsBoxWasLeftStopsTheSave)
+{
+    // A code refused when its box was left stays shown, but the record is not saved with it.
+    const struct {
+        const char* control;
+        const char* method;
+        const char* refusal;
+        QByteArray found;
+    } refused[] = {
+        {"Ocupacion", "TConsole.getOcupacionXCodigo", "La Ocupación especificada no es válida",
+            Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"9999", "MINERO"}})},
+        {"Ciudad", "TContable.getCiudad", "La ciudad especificada no es una ciudad válida",
+            Reply().table("result", {"CiudadId:S10", "NombreCiudad"}, {{"9999", "TUMACO"}})},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.control);
+        reply(QString::fromLatin1(r.method), Reply().table("result", {"Codigo:S10"}, {}).json());
+        const auto saves = calls("THospital.guardarNovedadAdultez").size();
+        QPointer<TfrmBase> f = openComplete();
+        EXPECT_EQ(
+            typeAndLeave(f, QString::fromLatin1(r.control), QStringLiteral("9999")), QString::fromUtf8(r.refusal));
+        EXPECT_EQ(accept(f), QString::fromUtf8(r.refusal));
+        fd::processEvents();
+        ASSERT_FALSE(f.isNull());
+        EXPECT_EQ(calls("THospital.guardarNovedadAdultez").size(), saves);
+        EXPECT_EQ(f->focusWidget(), at(f, QString::fromLatin1(r.control)));
+        // Once the server knows the code, the same record saves.
+        reply(QString::fromLatin1(r.method), r.found);
+        EXPECT_EQ(accept(f), QString());
+        EXPECT_EQ(calls("THospital.guardarNovedadAdultez").size(), saves + 1);
+        fd::processEvents();
+    }
+}
+
 } // namespace
 } // namespace careroute
