@@ -284,6 +284,9 @@ void TfrmCareRouteFormsFGram::PropiedadesObjeto(int AShapeId, int ALineId, const
             }
         if (c.Cells.empty())
             c.Cells.resize(1);
+        // The label the line showed before goes: only the one of these properties stays.
+        for (auto& cell : c.Cells)
+            cell.Text.clear();
         c.Cells.front().Text = label;
         TdmCareRouteForms::AsignarTextoRelacion(c, d.polyline(c));
     }

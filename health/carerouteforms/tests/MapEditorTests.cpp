@@ -375,5 +375,42 @@ TEST_F(MapEditors, GenogramPeopleAndLinesTakeTheirPropertiesAndTravelWhole)
     EXPECT_FALSE(run(fresh, QStringLiteral("acPropiedades")));
 }
 
+TEST_F(MapEditors, ARelationshipEditedAgainShowsItsNewLabelOnly)
+{
+    TfrmBase* gram = open(kFGram);
+    ASSERT_TRUE(run(gram, QStringLiteral("acFemenino")));
+    clickAt(gram, QPointF(100, 100));
+    const int ella = lastShape(gram);
+    ASSERT_TRUE(run(gram, QStringLiteral("acMasculino")));
+    clickAt(gram, QPointF(300, 100));
+    const int el = lastShape(gram);
+    ASSERT_TRUE(run(gram, QStringLiteral("acRelacion")));
+    clickShape(gram, ella);
+    clickShape(gram, el);
+    ASSERT_EQ(map(gram).Connectors.size(), 1u);
+    auto pareja = [&](const char* legal, const QDateTime& fecha) {
+        answer([=](QWidget* d) {
+            fd::find<TCheckGroup>(d, QStringLiteral("parentescoR"))->setValue(QStringLiteral("Pareja"));
+            fd::find<ImageComboBox>(d, QStringLiteral("RelacionLeal"))->setEditValue(QString::fromLatin1(legal));
+            fd::find<DateEdit>(d, QStringLiteral("AñoRel"))->setDate(fecha);
+        });
+        ASSERT_TRUE(run(gram, QStringLiteral("acPropiedades")));
+    };
+    auto labels = [&] {
+        QStringList out;
+        for (const auto& cell : map(gram).Connectors.front().Cells)
+            if (!cell.Text.isEmpty())
+                out << cell.Text;
+        return out;
+    };
+    pareja("M", dateTime(2001, 3, 15));
+    EXPECT_EQ(labels(), QStringList{"Matrimonio - 15/03/2001"});
+    // The divorce replaces the marriage on the line; no bond at all leaves it bare.
+    pareja("D", dateTime(2010, 6, 1));
+    EXPECT_EQ(labels(), QStringList{"Divorcio - 01/06/2010"});
+    pareja("", dateTime(2010, 6, 1));
+    EXPECT_EQ(labels(), QStringList());
+}
+
 } // namespace
 } // namespace careroute
