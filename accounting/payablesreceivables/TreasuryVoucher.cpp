@@ -39,6 +39,11 @@ QString TreasuryVoucher::header(const QString& AField) const
 
 void TreasuryVoucher::RecuperarEstructuraDocs()
 {
+    // Every attempt starts without the lines of an attempt before, even when the reply
+    // names no lines of its own.
+    for (TClientDataSet* ds : {dm.tbRegistro, dm.tbDetalle})
+        if (ds->Active())
+            ds->EmptyDataSet();
     TTCPClientCall call(*dm.svrCont, QStringLiteral("getDetalleDocm"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("TipoDocId"), header(QStringLiteral("TipoDocId")));
     call->AddParam(QStringLiteral("Documento"), int64_t(FormHelpers::fieldLargeInt(dm.tbDocumento, QStringLiteral("Documento"))));
@@ -219,6 +224,8 @@ void TreasuryVoucher::VerificarCuadre() const
 
 void TreasuryVoucher::GenerarDocmentoContable()
 {
+    // The created document is the reply's row only, never the row of a call before.
+    dm.tbTrabajo->Close();
     TTCPClientCall call(*dm.svrCont, QStringLiteral("CrearDocumentoContable"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("Cabecera"), dm.tbRegistro);
     call->AddParam(QStringLiteral("Registros"), dm.tbDetalle);

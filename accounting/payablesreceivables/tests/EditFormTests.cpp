@@ -381,5 +381,31 @@ TEST_F(PayablesNew, ADepositTemplateCreatesItsVoucherAtOnce)
     EXPECT_EQ(numbers(), (QStringList{"15", "18"}));
 }
 
+TEST_F(PayablesNew, ARetriedDepositSendsOnlyItsOwnLinesAndAnUnansweredOneAddsNoRow)
+{
+    replyTemplate(standardTemplate());
+    replyEmptyStructure();
+    onModal(QStringLiteral("TfrmPayablesReceivablesEdit"), [&](TfrmBase& f) {
+        auto* e = &f;
+        fill(e);
+        choose(fd::find<ImageComboBox>(e, QStringLiteral("dbPlantillaId")), 4);
+        onModal(QStringLiteral("TfrmPayablesReceivablesSald"), [](TfrmBase& sald) { sald.Close(mrCancel); });
+        EXPECT_EQ(accept(e), QString());
+        // The second attempt's structure names no lines, and the creation answers no row.
+        reply(QStringLiteral("TContable.getDetalleDocm"), Reply().table(QStringLiteral("result"), kRegistroCols, {}));
+        reply(QStringLiteral("TContable.CrearDocumentoContable"), Reply());
+        onModal(QStringLiteral("TfrmPayablesReceivablesSald"),
+                [](TfrmBase& sald) { fd::click(fd::find<QPushButton>(&sald, QStringLiteral("btAceptar"))); });
+        EXPECT_EQ(accept(e), QString());
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
+    const QList<QVariantMap> lines = sentLines();
+    ASSERT_EQ(lines.size(), 2) << "the cancelled attempt's cash line is not sent again";
+    EXPECT_EQ(lines.at(0).value("CuentaId").toString(), "111005");
+    EXPECT_EQ(lines.at(1).value("CuentaId").toString(), "2805");
+    // No row of a look-up made before joins the list as the created document.
+    EXPECT_EQ(numbers(), QStringList{"15"});
+}
+
 } // namespace
 } // namespace prtest
