@@ -221,11 +221,17 @@ void TfrmPayablesReceivablesAplc::CargarCamposCuenta()
 
 void TfrmPayablesReceivablesAplc::CargarImpuestos(const QString& AResultado, ImageComboBox* ATasa)
 {
+    // The rates of this account only: a reply without them offers none, never those of
+    // the account read before nor the account's own row.
     TClientDataSet& tasas = *dmLocal->tbTrabajo;
+    tasas.Close();
     dmLocal->svrCont->getDataSet(&tasas, nullptr, AResultado, false);
+    ATasa->Items().Clear();
+    if (!tasas.Active() || !tasas.FindField(QStringLiteral("FechaFin")) || !tasas.FindField(QStringLiteral("FechaIni")) ||
+        !tasas.FindField(QStringLiteral("TasaImpto")))
+        return;
     tasas.SetIndexFieldNames(QStringLiteral("FechaFin"));
     const QDateTime fecha = dmLocal->tbDocumento->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime();
-    ATasa->Items().Clear();
     for (tasas.Last(); !tasas.Bof(); tasas.Prior()) {
         const TField* fin = tasas.FieldByName(QStringLiteral("FechaFin"));
         const bool abierta = fin->IsNull() || !fin->AsDateTime().isValid() || fin->AsDateTime().date().year() < 1900;

@@ -232,6 +232,34 @@ TEST_F(PayablesAplc, EnterOpensTheItemsRowsWithTheRatesValidOnTheDocumentDate)
         EXPECT_TRUE(r->params.contains(QLatin1String(line))) << line;
 }
 
+TEST_F(PayablesAplc, ATaxAccountWhoseRatesDoNotComeOffersNoneOfTheAccountBefore)
+{
+    QList<QVariantList> rows = standardTemplate();
+    rows << cuenta({{"TipoRegId", "A"}, {"CuentaId", "2368"}, {"Titulo", "ReteICA"}, {"TipoCtaId", 5}});
+    replyTemplate(rows);
+    const struct {
+        const char* name;
+        QByteArray reply;
+    } cases[] = {{"nothing at all", Reply()},
+                 {"the account without its rates",
+                  Reply().table(QStringLiteral("result"), {"CuentaId:S20", "NombreCuenta:S120", "TipoCtaId:I"},
+                                {{"2368", "RETENCION ICA", 5}})}};
+    for (const auto& c : cases) {
+        server.on(QStringLiteral("TContable.getCuentaContableImpt"), {{QStringLiteral("CuentaId"), QStringLiteral("2368")}},
+                  StandInReply::object(c.reply));
+        bool ran = false;
+        TfrmBase* f = openDialog([&](TfrmBase& d, TClientDataSet& ds) {
+            ran = true;
+            EXPECT_EQ(fd::find<ImageComboBox>(&d, QStringLiteral("cbT1355"))->count(), 1) << c.name;
+            EXPECT_EQ(fd::find<ImageComboBox>(&d, QStringLiteral("cbT2368"))->count(), 0) << c.name;
+            EXPECT_EQ(get(ds, "T2368"), 0.0) << c.name;
+        });
+        ASSERT_NE(f, nullptr) << s(openError);
+        EXPECT_TRUE(ran) << c.name << ": " << s(messages.texts().join('\n'));
+        f->Free();
+    }
+}
+
 TEST_F(PayablesAplc, AmountsBasesAndRatesFollowEachOtherToCents)
 {
     struct Case {
