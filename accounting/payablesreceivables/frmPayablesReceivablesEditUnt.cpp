@@ -427,18 +427,22 @@ void TfrmPayablesReceivablesEdit::dbBancoPropertiesChange()
     if (cuenta.isEmpty())
         return;
     TClientDataSet* trabajo = dmLocal->tbTrabajo;
+    // Only this account's chequebooks: a reply without them offers none of another account.
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getChequerasCuenta"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("CuentaId"), cuenta);
         call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
     }
-    for (trabajo->First(); !trabajo->Eof(); trabajo->Next()) {
-        if (trabajo->FieldByName(QStringLiteral("Estado"))->AsString() != QLatin1String("AC"))
-            continue;
-        const qint64 siguiente = trabajo->FieldByName(QStringLiteral("ChequeNro"))->AsLargeInt() + 1;
-        dbChequeraId->Items().Add(trabajo->FieldByName(QStringLiteral("NombreCheq"))->AsString() +
-                                      QStringLiteral("(Cheque Nro: ") + QString::number(siguiente) + QLatin1Char(')'),
-                                  trabajo->FieldByName(QStringLiteral("ChequeraId"))->AsInteger());
+    if (trabajo->Active()) {
+        for (trabajo->First(); !trabajo->Eof(); trabajo->Next()) {
+            if (trabajo->FieldByName(QStringLiteral("Estado"))->AsString() != QLatin1String("AC"))
+                continue;
+            const qint64 siguiente = trabajo->FieldByName(QStringLiteral("ChequeNro"))->AsLargeInt() + 1;
+            dbChequeraId->Items().Add(trabajo->FieldByName(QStringLiteral("NombreCheq"))->AsString() +
+                                          QStringLiteral("(Cheque Nro: ") + QString::number(siguiente) + QLatin1Char(')'),
+                                      trabajo->FieldByName(QStringLiteral("ChequeraId"))->AsInteger());
+        }
     }
     dbChequeraId->setItemIndex(dbChequeraId->Items().Count() > 0 ? 0 : -1);
 }

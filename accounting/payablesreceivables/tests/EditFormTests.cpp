@@ -212,6 +212,20 @@ TEST_F(PayablesEdit, TheChoicesShowTheirFields)
     EXPECT_EQ(fd::find<QLabel>(ap, QStringLiteral("lbTercero"))->text(), QStringLiteral("Documentos de :"));
 }
 
+TEST_F(PayablesEdit, ABankWhoseChequebooksDoNotComeOffersNoneOfTheBankBefore)
+{
+    server.on(QStringLiteral("TContable.getChequerasCuenta"), {{QStringLiteral("CuentaId"), QStringLiteral("111010")}},
+              StandInReply::object(Reply()));
+    TfrmBase* ce = openEdit(QStringLiteral("CE"));
+    ASSERT_EQ(typeAndLeave(ce, QStringLiteral("dbTipoDocId"), QStringLiteral("CE")), QString());
+    choose(fd::find<ImageComboBox>(ce, QStringLiteral("cbTipoCaja")), 2);
+    ASSERT_EQ(items(fd::find<ImageComboBox>(ce, QStringLiteral("dbChequeraId"))), QStringList{"BANCO X(Cheque Nro: 101)"});
+    choose(fd::find<ImageComboBox>(ce, QStringLiteral("dbBanco")), QStringLiteral("111010"));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getChequerasCuenta")), QStringList{"CuentaId=111010"});
+    EXPECT_EQ(items(fd::find<ImageComboBox>(ce, QStringLiteral("dbChequeraId"))), QStringList{});
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('|'));
+}
+
 TEST_F(PayablesEdit, AceptarRefusesWhatIsMissingInOrderAndFocusesIt)
 {
     struct Case {
