@@ -258,6 +258,10 @@ void TfrmPayablesReceivablesEdit::bindChecks()
         HabilitarCamposBanco(QString());
         showControls({lbPlantilla, dbPlantillaId}, false);
         dbDocumento->setEnabled(false);
+        // The type is judged by its own reply: a reply without its row or its templates
+        // leaves none of the type checked before.
+        dmLocal->tbTrabajo->Close();
+        dmLocal->tbPlantilla->Close();
         check(value, text, error);
         if (!error && !value.toString().isEmpty())
             tipoDocumentoFocus();
@@ -273,6 +277,15 @@ void TfrmPayablesReceivablesEdit::bindChecks()
     bindCodeCheck(*dbTerceroId, tercero(QStringLiteral("dbTerceroId"), QStringLiteral("lbNombreTerc")), env);
     bindCodeCheck(*dbBeneficiId, tercero(QStringLiteral("dbBeneficiId"), QStringLiteral("lbBeneficiNom")), env);
     bindCodeCheck(*dbProyectoId, costCentreCheck(QStringLiteral("dbProyectoId"), QStringLiteral("lbNombreProy")), env);
+    // A code is judged by its own reply: one that names no row finds nothing, never the
+    // third party or cost centre found before.
+    for (DataEditor* box : std::initializer_list<DataEditor*>{dbTerceroId, dbBeneficiId, dbProyectoId}) {
+        DataEditor::ValidateHandler own = box->OnValidate;
+        box->OnValidate = [this, own](QVariant& value, QString& text, bool& error) {
+            dmLocal->tbTrabajo->Close();
+            own(value, text, error);
+        };
+    }
 }
 
 void TfrmPayablesReceivablesEdit::CrearNuevoRegistro()

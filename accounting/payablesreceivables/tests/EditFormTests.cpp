@@ -169,6 +169,33 @@ TEST_F(PayablesEdit, TheDocumentTypeIsCheckedAndBringsItsNumberingAndTemplates)
     }
 }
 
+TEST_F(PayablesEdit, ATypeRetypedIsJudgedByItsOwnReplyNotByTheTypeBefore)
+{
+    // RC2 answers its row without templates, RC9 answers nothing at all.
+    server.on(QStringLiteral("TContable.getTipoDocumentoCart"), {{QStringLiteral("TipoDocId"), QStringLiteral("RC2")}},
+              StandInReply::object(Reply().table(QStringLiteral("result"), {"Alcance:S2", "Numeracion:S1", "NombreTDoc:S60"},
+                                                 {{"RC", "M", "TIPO RC2"}})));
+    server.on(QStringLiteral("TContable.getTipoDocumentoCart"), {{QStringLiteral("TipoDocId"), QStringLiteral("RC9")}},
+              StandInReply::object(Reply()));
+    TfrmBase* e = openEdit();
+    ASSERT_EQ(typeAndLeave(e, QStringLiteral("dbTipoDocId"), QStringLiteral("RC")), QString());
+    ASSERT_EQ(items(fd::find<ImageComboBox>(e, QStringLiteral("dbPlantillaId"))), (QStringList{"ABONOS", "ANTICIPO"}));
+    EXPECT_EQ(typeAndLeave(e, QStringLiteral("dbTipoDocId"), QStringLiteral("RC2")), QString());
+    EXPECT_FALSE(visible(fd::find<ImageComboBox>(e, QStringLiteral("dbPlantillaId"))));
+    EXPECT_EQ(items(fd::find<ImageComboBox>(e, QStringLiteral("dbPlantillaId"))), QStringList{});
+    EXPECT_EQ(typeAndLeave(e, QStringLiteral("dbTipoDocId"), QStringLiteral("RC9")),
+              QStringLiteral("El Tipo de Documento especificado no es válido"));
+    EXPECT_FALSE(visible(fd::find<LookupComboBox>(e, QStringLiteral("dbTerceroId"))));
+
+    // Nor is a third party the server answers nothing for the one found before.
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("555")}},
+              StandInReply::object(Reply()));
+    ASSERT_EQ(typeAndLeave(e, QStringLiteral("dbTipoDocId"), QStringLiteral("RC")), QString());
+    ASSERT_EQ(typeAndLeave(e, QStringLiteral("dbTerceroId"), QStringLiteral("900123456")), QString());
+    EXPECT_EQ(typeAndLeave(e, QStringLiteral("dbTerceroId"), QStringLiteral("555")),
+              QStringLiteral("El Número de Identificación especificado no es válido"));
+}
+
 TEST_F(PayablesEdit, TheChoicesShowTheirFields)
 {
     TfrmBase* rc = openEdit();
