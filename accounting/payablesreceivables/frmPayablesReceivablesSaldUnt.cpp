@@ -116,6 +116,15 @@ void TfrmPayablesReceivablesSald::doCreateForm(StringList& AParams)
     agente.labelObject = QStringLiteral("lbNombreAgen");
     agente.labelField = QStringLiteral("NombreTerc");
     bindCodeCheck(*dbAgenteId, std::move(agente), env);
+    // A code is judged by its own reply: one that names no row finds nothing, never the
+    // cost centre or seller found before.
+    for (LookupComboBox* box : {dbProyectoId, dbAgenteId}) {
+        DataEditor::ValidateHandler own = box->OnValidate;
+        box->OnValidate = [this, own](QVariant& value, QString& text, bool& error) {
+            dmLocal->tbTrabajo->Close();
+            own(value, text, error);
+        };
+    }
 
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getPlantillaCartera"), QStringLiteral("TContable"));

@@ -123,6 +123,12 @@ TEST_F(PayablesSald, CostCentresAndSellersAreCheckedAndGoBackOnlyWhileShown)
         EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbNombreProy"))->text(), "URGENCIAS");
         EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbAgenteId"), QStringLiteral("79111222")), "");
         EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbNombreAgen"))->text(), "PEDRO GOMEZ");
+        // A seller the server answers nothing for is not the one found before.
+        server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("1")}},
+                  StandInReply::object(Reply()));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbAgenteId"), QStringLiteral("1")),
+                  "El Número de Identificación especificado no es válido");
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbAgenteId"), QStringLiteral("79111222")), "");
         ok(f);
     });
     EXPECT_EQ(results, (QStringList{"CuentaId=1305", "ProyectoId=12", "Vencimiento=01/03/2024", "AgenteId=31"}));
