@@ -109,6 +109,8 @@ public:
         if (!GridHaveRecords(tvDatos) || !dmLocal || !dmLocal->svrCont)
             return;
         TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+        // The reply's own line only: one that names none puts back no line of a call before.
+        trabajo->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("SuspenderProductoContrato"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("ContratoId"), ctx(QStringLiteral("ContratoId")));

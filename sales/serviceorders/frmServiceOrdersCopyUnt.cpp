@@ -118,6 +118,8 @@ public:
         VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado el cliente para el contrato"));
         if (tbCopia->State() != dsBrowse)
             tbCopia->Post();
+        // The new contract is the reply's row only, never the client looked up for it.
+        dmLocal->tbTrabajo->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("DuplicarContrato"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("ContratoId"), FContratoId);

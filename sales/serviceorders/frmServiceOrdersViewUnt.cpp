@@ -315,6 +315,8 @@ void TfrmServiceOrdersView::acVerFacturaExecute()
 void TfrmServiceOrdersView::replaceContract(const QString& AMethod)
 {
     TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+    // The reply's own row only: one that names none puts back no row of a call before.
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("ContratoId"), FormHelpers::fieldInt(tbDatos(), QStringLiteral("ContratoId")));

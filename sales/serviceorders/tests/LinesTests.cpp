@@ -131,6 +131,16 @@ TEST_F(LinesTest, ALineIsSuspendedOrActivatedByTheServer)
     EXPECT_EQ(text(list->tbDatos(), "Estado"), QStringLiteral("SU"));
     list->updateActions();
     EXPECT_EQ(bloquear->text(), QStringLiteral("Activar"));
+
+    // A reply that names no line changes none: the line suspended just before is not put
+    // back over the focused one, and the focus stays.
+    focusRow(*list, "ItemId", 2);
+    reply("TInventar.SuspenderProductoContrato", Reply());
+    ASSERT_TRUE(run(list, "acBloquear"));
+    EXPECT_EQ(text(list->tbDatos(), "ItemId"), QStringLiteral("2"));
+    EXPECT_EQ(text(list->tbDatos(), "Estado"), QStringLiteral("SU"));
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("ItemId"), 1));
+    EXPECT_EQ(text(list->tbDatos(), "CodigoProd"), QStringLiteral("P01"));
 }
 
 TEST_F(LinesTest, ThePrintOfALineSendsItsNumber)

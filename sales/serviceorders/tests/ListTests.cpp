@@ -191,6 +191,26 @@ TEST_F(ListTest, DeletingAndRevivingAskFirstAndNoSendsNothing)
     EXPECT_FALSE(isOn(*list, "acDesAnular"));
 }
 
+TEST_F(ListTest, ARowActionWhoseReplyNamesNoRowLeavesTheRowsAndTheFocusAsTheyWere)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focusRow(*list, "ContratoId", 2);
+    reply("TInventar.FacturarContrato", contratos({contrato(2, "C-002", "AC", 1530)}));
+    ASSERT_TRUE(run(list, "acFacturar"));
+    ASSERT_EQ(text(list->tbDatos(), "NumeroDoc"), QStringLiteral("FV-1530"));
+
+    // Reviving the voided contract answers no row: the contract billed before is not
+    // put back, and the voided one stays focused and voided.
+    focusRow(*list, "ContratoId", 3);
+    reply("TInventar.DesAnularContrato", Reply());
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, "acDesAnular"));
+    EXPECT_EQ(lastParams("TInventar.DesAnularContrato"), QStringList{"ContratoId=3"});
+    EXPECT_EQ(text(list->tbDatos(), "ContratoNro"), QStringLiteral("C-003"));
+    EXPECT_EQ(text(list->tbDatos(), "EstadoCalc"), QStringLiteral("ANULADO"));
+}
+
 TEST_F(ListTest, TheSearchSendsTheFiltersSetAndAnEmptySearchKeepsTheList)
 {
     CatalogListForm* list = openList();
@@ -257,6 +277,15 @@ TEST_F(ListTest, DuplicatePrintAndBillingOpenTheirFormsForTheFocusedContract)
     EXPECT_EQ(moduletest::sentField(dup, "TerceroId", "NuevoCont").toInt(), 777);
     EXPECT_EQ(list->tbDatos()->RecordCount(), 5);
     EXPECT_EQ(request("TfrmServiceOrdersCont"), nullptr);
+    // A duplicate answered without its row adds none: not the client looked up for it.
+    reply("TInventar.DuplicarContrato", Reply());
+    onModal("TfrmServiceOrdersCopy", [this](TfrmBase& copy) {
+        EXPECT_EQ(typeInto(&copy, "dbContratoNro", "c-013"), QString());
+        EXPECT_EQ(typeInto(&copy, "dbTerceroId", "900100"), QString());
+        EXPECT_EQ(accept(&copy), QString());
+    });
+    ASSERT_TRUE(run(list, "acDuplicar"));
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 5);
 
     focusRow(*list, "ContratoId", 2);
     onModal("TfrmServiceOrdersImpr", [](TfrmBase& impr) { impr.Close(mrCancel); });
