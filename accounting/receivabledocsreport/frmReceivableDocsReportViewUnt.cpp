@@ -111,6 +111,8 @@ public:
         if (tipo == 0)
             return;
         TClientDataSet* rows = data().tbCuentas;
+        // Only the accounts of this kind: a reply without them offers none of another kind.
+        rows->Close();
         {
             TTCPClientCall call(svrCont(), QStringLiteral("getCuentasTipoCuenta"), QStringLiteral("TContable"));
             call->AddParam(QStringLiteral("TipoCtaId"), QString::number(tipo));
@@ -172,7 +174,9 @@ protected:
             ->SetAsString(!cuentas->isHidden() && i >= 0 && i < cuentas->Items().Count() ? cuentas->Items()[i].Value : QString());
         AParams.FieldByName(QStringLiteral("Detalle"))->SetAsInteger(rgVencidos->isChecked() ? 1 : 0);
         AParams.FieldByName(QStringLiteral("TipoInfId"))->SetAsString(FTipoInfId);
-        // The names the rows take are those of the accounts of the kind sent.
+        // The names the rows take are those of the accounts of the kind sent, never those
+        // of another kind read before.
+        data().tbCuentas->Close();
         TTCPClientCall call(svrCont(), QStringLiteral("getCuentasTipoCuenta"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoCtaId"), AParams.FieldByName(QStringLiteral("Cartera"))->AsString());
         call->getDataSet(data().tbCuentas, nullptr, QStringLiteral("result"), true);

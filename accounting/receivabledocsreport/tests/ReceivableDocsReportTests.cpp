@@ -149,6 +149,24 @@ TEST_F(DocsReportTest, ThePanelOffersTheAccountsOfTheKindAndTheSnapshotsNewestFi
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getCuentasTipoCuenta")), QStringList{"TipoCtaId=4"});
 }
 
+TEST_F(DocsReportTest, AKindWhoseAccountsDoNotComeOffersNoneOfTheKindBefore)
+{
+    ReportLauncherForm* f = cartera();
+    ASSERT_TRUE(f);
+    auto* cuentas = fd::find<ImageComboBox>(f, "cbCuentaId");
+    ASSERT_EQ(cuentas->Items().Count(), 3);
+    server.on(QStringLiteral("TContable.getCuentasTipoCuenta"), {{QStringLiteral("TipoCtaId"), QStringLiteral("4")}},
+              StandInReply::object(Reply()));
+    fd::find<ImageComboBox>(f, "cbCartera")->setItemIndex(1);
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getCuentasTipoCuenta")), QStringList{"TipoCtaId=4"});
+    ASSERT_EQ(cuentas->Items().Count(), 1);
+    EXPECT_EQ(cuentas->Items()[0].Description, QStringLiteral("Todas las Cuentas"));
+    // Nor do the rows of payables take the names of the receivable accounts.
+    ASSERT_EQ(runReport(f, "acDatos"), QStringList());
+    EXPECT_EQ(moduletest::rowsOf(*f->tbInforme(), {"CuentaId", "NombreCuenta"}),
+              (QStringList{"130505|SERVIDOR", "130510|SERVIDOR", "139999|SIN LISTA"}));
+}
+
 TEST_F(DocsReportTest, HealthProvidersFilterByInsurerAndContract)
 {
     sessionRow(QStringLiteral("PresuptoOf"), QStringLiteral("S"));
