@@ -95,6 +95,8 @@ public:
         if (tipo != 3 && tipo != 4)
             return;
         TClientDataSet* cuentas = dmLocal->tbTrabajo;
+        // Only the accounts of this kind: a reply without them offers none of another kind.
+        cuentas->Close();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCuentasTipoCuenta"), QStringLiteral("TContable"));
             call->AddParam(QStringLiteral("TipoCtaId"), QString::number(tipo));

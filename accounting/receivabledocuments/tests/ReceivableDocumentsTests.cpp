@@ -174,6 +174,14 @@ TEST_F(ReceivableDocumentsTest, TheKeptSearchSendsItsLinesInOrderAndAnEmptyOneLi
         EXPECT_EQ(cuentas->Items().Count(), 3);
         EXPECT_EQ(cuentas->Items()[2].Description, QStringLiteral("131005 - DEUDORES"));
         EXPECT_EQ(lastParams(QStringLiteral("TContable.getCuentasTipoCuenta")), QStringList{"TipoCtaId=3"});
+        // Payables whose accounts do not come offer none of the receivables'.
+        server.on(QStringLiteral("TContable.getCuentasTipoCuenta"), {{QStringLiteral("TipoCtaId"), QStringLiteral("4")}},
+                  StandInReply::object(Reply()));
+        fd::find<ImageComboBox>(&d, "cbCartera")->setItemIndex(2);
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getCuentasTipoCuenta")), QStringList{"TipoCtaId=4"});
+        EXPECT_EQ(cuentas->Items().Count(), 1);
+        fd::find<ImageComboBox>(&d, "cbCartera")->setItemIndex(1);
+        ASSERT_EQ(cuentas->Items().Count(), 3);
         cuentas->setItemIndex(2);
         EXPECT_EQ(typeAndLeave(&d, QStringLiteral("edTerceroId"), QStringLiteral("800100200")), QString());
         EXPECT_EQ(fd::find<QLabel>(&d, "lbTerceroId")->text(), QStringLiteral("CLIENTE UNO"));
