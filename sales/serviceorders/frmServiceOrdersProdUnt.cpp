@@ -71,6 +71,7 @@ protected:
             if (!value.isEmpty())
                 setFieldShown(QStringLiteral("dbAumento"), value == QLatin1String("O"));
         };
+        judgeCodesByTheirOwnReply(*this);
     }
 
     void afterLoad() override

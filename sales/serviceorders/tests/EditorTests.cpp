@@ -68,6 +68,11 @@ TEST_F(EditorTest, TheLookUpsFillTheContractOrRefuseTheCode)
     EXPECT_EQ(lastParams("TContable.getTerceroXNit"), QStringList{"NumeroNit=900100"});
     EXPECT_EQ(text(rec(editor), "TerceroId"), QStringLiteral("777"));
     EXPECT_EQ(at<Label>(editor, "dbNombreTerc")->text(), QStringLiteral("NUEVO CLIENTE"));
+    // A seller the server answers nothing for is refused, not taken for the client found before.
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("555")}},
+              StandInReply::object(Reply()));
+    EXPECT_EQ(typeInto(editor, "dbAgenteId", "555"), QString::fromUtf8("El Número de Identificación especificado no es válido"));
+    EXPECT_NE(text(rec(editor), "AgenteId"), QStringLiteral("777"));
     EXPECT_EQ(typeInto(editor, "dbAgenteId", "900100"), QString());
     EXPECT_EQ(text(rec(editor), "AgenteId"), QStringLiteral("777"));
     EXPECT_EQ(text(rec(editor), "NombreAgente"), QStringLiteral("NUEVO CLIENTE"));

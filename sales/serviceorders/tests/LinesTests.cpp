@@ -177,6 +177,9 @@ TEST_F(LinesTest, AProductGivesTheLineItsPriceAndUnitAndTheChecksComeInOrder)
     typeInto(editor, "dbPrecioVta", -1);
     EXPECT_EQ(accept(editor), QStringLiteral("El valor especificado para Precio Unitario no es válido"));
     EXPECT_TRUE(calls("TInventar.ActualizarProductoContrato").isEmpty());
+    // A code the server answers nothing for is refused, not taken for the product before.
+    reply("TInventar.getProductoXCodigo", Reply());
+    EXPECT_EQ(typeInto(editor, "dbProducto", "zz9"), QStringLiteral("El producto especificado no es válido"));
 
     noRow("TInventar.getProductoXCodigo", {"ProductoId:I", "NombreProd"});
     EXPECT_EQ(typeInto(editor, "dbProducto", "X"), QStringLiteral("El producto especificado no es válido"));
