@@ -3,6 +3,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "sales/billingtemplates/dmBillingTemplatesUnt.h"
 #include "sales/common/ContractLines.h"
+#include "framework/formfoundation/FormRegistry.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ const CatalogEditorSpec kEdit{
     .gate = moduleWide(),
     .gateDisablesPage = true,
 };
-QUORLA_REGISTER_CATALOG_EDITOR(kEdit);
+class TfrmBillingTemplatesEdit : public CatalogEditorForm {
+public:
+    explicit TfrmBillingTemplatesEdit(QObject* AOwner = nullptr) : CatalogEditorForm(kEdit, AOwner) {}
+
+protected:
+    void afterBuild() override { judgeCodesByTheirOwnReply(*this); }
+};
 
 } // namespace
+
+QUORLA_REGISTER_FORM(TfrmBillingTemplatesEdit);

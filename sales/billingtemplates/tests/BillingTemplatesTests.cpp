@@ -98,6 +98,12 @@ TEST_F(BillingTemplatesTest, ANewTemplateStartsEmptyIsAppendedAndOpensItsLines)
         typeInto(&ed, "dbPlantilla", "asesoria");
         EXPECT_EQ(accept(&ed), QString::fromUtf8("No se ha especificado el Nombre para la Plantilla de Facturación"));
         typeInto(&ed, "dbNombrePlan", "asesoria contable");
+        // A method the server answers nothing for is refused, not taken for one found before.
+        EXPECT_EQ(typeInto(&ed, "dbFormaPagId", "cre"), QString());
+        reply("TInventar.getFormaPagoXCod", Reply());
+        EXPECT_EQ(typeInto(&ed, "dbFormaPagId", "zz9"),
+                  QStringLiteral("La forma de pago especificada no es una forma de pago válida"));
+        reply("TInventar.getFormaPagoXCod", Reply().table("result", {"FormaPagId:I", "NombrePago"}, {{21, "CREDITO"}}));
         EXPECT_EQ(typeInto(&ed, "dbFormaPagId", "cre"), QString());
         EXPECT_EQ(accept(&ed), QString());
     });
@@ -199,6 +205,20 @@ TEST_F(BillingTemplatesTest, ANewLineStartsWithQuantityOneAndTakesTheProductsPri
     EXPECT_EQ(items(ed, "dbUnidad"), (QStringList{"MES", "HOR"}));
     typeInto(ed, "dbPrecioVta", -5);
     EXPECT_EQ(accept(ed), QString::fromUtf8("El valor especificado para Precio Unitario no es válido"));
+    typeInto(ed, "dbPrecioVta", 400000);
+    // Codes the server answers nothing for are refused, not taken for the product or the
+    // payment method found before; then the product is found again.
+    EXPECT_EQ(typeInto(ed, "dbFormaPagId", "cre"), QString());
+    reply("TInventar.getProductoXCodigo", Reply());
+    reply("TInventar.getFormaPagoXCod", Reply());
+    EXPECT_EQ(typeInto(ed, "dbProducto", "zz9"), QStringLiteral("El producto especificado no es válido"));
+    EXPECT_EQ(typeInto(ed, "dbFormaPagId", "zz9"), QStringLiteral("La forma de pago especificada no es una forma de pago válida"));
+    reply("TInventar.getProductoXCodigo",
+          Reply().table("result", {"ProductoId:I", "NombreProd", "PrecioVta:C", "UnidadInv:S5", "UnidadAlt1:S5", "UnidadAlt2:S5"},
+                        {{905, "HOSTING", 450000, "MES", "HOR", ""}}));
+    reply("TInventar.getFormaPagoXCod", Reply().table("result", {"FormaPagId:I", "NombrePago"}, {{21, "CREDITO"}}));
+    EXPECT_EQ(typeInto(ed, "dbProducto", "hos01"), QString());
+    EXPECT_EQ(typeInto(ed, "dbFormaPagId", "cre"), QString());
     typeInto(ed, "dbPrecioVta", 400000);
     // Only the product box opens a pick list.
     ASSERT_TRUE(ed->pickLists());
