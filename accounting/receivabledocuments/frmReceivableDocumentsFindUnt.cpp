@@ -187,6 +187,16 @@ private:
         tipo.labelObject = QStringLiteral("lbTipoDocId");
         tipo.labelField = QStringLiteral("NombreTDoc");
         bindCodeCheck(*FDocumento.edTipoDocId, std::move(tipo), env);
+        // A code is judged by its own reply: one that names no row finds nothing, never
+        // the third party, type or accounts read before.
+        for (LookupComboBox* box : {FDocumento.edTerceroId, FDocumento.edTipoDocId}) {
+            DataEditor::ValidateHandler own = box->OnValidate;
+            box->OnValidate = [this, own](QVariant& value, QString& text, bool& error) {
+                dmLocal->tbTrabajo->Close();
+                if (own)
+                    own(value, text, error);
+            };
+        }
     }
 
     TdmReceivableDocuments* dmLocal = nullptr;

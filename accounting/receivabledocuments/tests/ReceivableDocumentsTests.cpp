@@ -185,6 +185,12 @@ TEST_F(ReceivableDocumentsTest, TheKeptSearchSendsItsLinesInOrderAndAnEmptyOneLi
         cuentas->setItemIndex(2);
         EXPECT_EQ(typeAndLeave(&d, QStringLiteral("edTerceroId"), QStringLiteral("800100200")), QString());
         EXPECT_EQ(fd::find<QLabel>(&d, "lbTerceroId")->text(), QStringLiteral("CLIENTE UNO"));
+        // A number the server answers nothing for is refused, not taken for the one found before.
+        server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("555")}},
+                  StandInReply::object(Reply()));
+        EXPECT_EQ(typeAndLeave(&d, QStringLiteral("edTerceroId"), QStringLiteral("555")),
+                  QStringLiteral("El Número de Identificación especificado no es válido"));
+        EXPECT_EQ(typeAndLeave(&d, QStringLiteral("edTerceroId"), QStringLiteral("800100200")), QString());
         refused = typeAndLeave(&d, QStringLiteral("edTipoDocId"), QStringLiteral("ZZ"));
         fd::find<LookupComboBox>(&d, "edTipoDocId")->setEditValue(QString());
         fd::find<LargeIntSpinEdit>(&d, "edDocumento")->setValue(10);
