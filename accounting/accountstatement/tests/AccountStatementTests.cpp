@@ -147,6 +147,12 @@ TEST_F(AccountStatementTest, TheMovementSendsItsFiltersAndItsRowsTakeTheirNumber
     prefijos->setChecked(0, true);
     prefijos->setChecked(2, true);
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edTerceroId"), QStringLiteral("900")), QString());
+    // A number the server answers nothing for is refused, not taken for the one found before.
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("555")}},
+              StandInReply::object(Reply()));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edTerceroId"), QStringLiteral("555")),
+              QStringLiteral("El Número de Identificación especificado no es válido"));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edTerceroId"), QStringLiteral("900")), QString());
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edCiudadId"), QStringLiteral("11001")), QString());
     f->edFechaIni->setEditValue(QVariant());
     ASSERT_EQ(runReport(f, "acDatos"), QStringList());

@@ -178,6 +178,12 @@ TEST_F(DocsReportTest, HealthProvidersFilterByInsurerAndContract)
     EXPECT_FALSE(f->control(QStringLiteral("dbEntidadId"))->isHidden());
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbEntidadId"), QStringLiteral("EPS01")), QString());
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getEntidadXCodigo")), QStringList{"CodigoFdo=EPS01"});
+    // An insurer the server answers nothing for is refused, not taken for the one found before.
+    server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS99")}},
+              StandInReply::object(Reply()));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbEntidadId"), QStringLiteral("EPS99")),
+              QStringLiteral("El Número de Entidad especificado no es válido"));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbEntidadId"), QStringLiteral("EPS01")), QString());
     // The contract is not checked against the insurer.
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbContratoId"), QStringLiteral("C-77")), QString());
     EXPECT_EQ(fd::find<QLabel>(f, "lbObjeto")->text(), QStringLiteral("EVENTO 2026"));

@@ -62,6 +62,12 @@ TEST_F(ReceivablesTest, TheParameterRecordTravelsWholeWithTheListsAndRanges)
     reply(QStringLiteral("TInventar.getClasificaProdXCodigo"), Reply().table("result", {"NombreClas"}, {{"ZONA NORTE"}}));
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edClasiIni1"), QStringLiteral("A10")), QString());
     EXPECT_EQ(lastParams(QStringLiteral("TInventar.getClasificaProdXCodigo")), (QStringList{"CodClasif=11", "CodigoAlt=A10"}));
+    // A code the server answers nothing for is refused, not taken for the one found before.
+    server.on(QStringLiteral("TInventar.getClasificaProdXCodigo"), {{QStringLiteral("CodigoAlt"), QStringLiteral("Z99")}},
+              StandInReply::object(Reply()));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edClasiFin1"), QStringLiteral("Z99")),
+              QStringLiteral("El valor especificado no es un valor válido"));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edClasiFin1"), QString()), QString());
     ASSERT_EQ(runs(f, "acDatos"), QStringList());
 
     const QStringList sent = lastParams(QStringLiteral("TContableInf.getDetalleCarteraImpr"));
