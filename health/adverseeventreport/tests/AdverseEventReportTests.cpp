@@ -137,6 +137,12 @@ TEST_F(AdverseEventReportTest, AnInsurerNotFoundIsRefused)
     EXPECT_EQ(typeAndLeave(form, "dbEntidadId", "ZZ"), QStringLiteral("El código de Aseguradora especificado no fue encontrado"));
     EXPECT_EQ(fd::find<LookupComboBox>(form, "dbEntidadId")->Tag(), 0);
     EXPECT_TRUE(fd::find<QLabel>(form, "lbEntidad")->text().isEmpty());
+    // Nor is a code the server answers nothing for taken for the insurer found before.
+    server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS9")}},
+              StandInReply::object(Reply().json()));
+    ASSERT_EQ(typeAndLeave(form, "dbEntidadId", "EPS1"), QString());
+    EXPECT_EQ(typeAndLeave(form, "dbEntidadId", "EPS9"), QStringLiteral("El código de Aseguradora especificado no fue encontrado"));
+    EXPECT_EQ(fd::find<LookupComboBox>(form, "dbEntidadId")->Tag(), 0);
 }
 
 TEST_F(AdverseEventReportTest, TheEventsAreNumberedByPatientAndTimeAndPreviewed)
