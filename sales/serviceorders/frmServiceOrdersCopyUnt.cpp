@@ -16,6 +16,7 @@
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
@@ -105,6 +106,13 @@ public:
                                    .dataset = [d = dmLocal](const QString& n) { return d->dataset(n); },
                                    .record = tbCopia,
                                    .form = this});
+        // Judged by its own reply: one that names no client finds none, never the one before.
+        DataEditor::ValidateHandler own = dbTerceroId->OnValidate;
+        dbTerceroId->OnValidate = [this, own](QVariant& value, QString& text, bool& error) {
+            dmLocal->tbTrabajo->Close();
+            if (own)
+                own(value, text, error);
+        };
         FPickLists = new PickListOpener(*this, {{.objectName = QStringLiteral("dbTerceroId"),
                                                  .library = QStringLiteral("THIRDPARTYREGISTRY.BPL"),
                                                  .cls = QStringLiteral("TfrmThirdPartyRegistryView")}});

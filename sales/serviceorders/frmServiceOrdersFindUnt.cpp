@@ -96,6 +96,8 @@ void TfrmServiceOrdersFind::edTerceroIdValidate(QVariant& AValue, QString& AErro
                            .dataset = [dm = dmLocal](const QString& n) { return dm->dataset(n); },
                            .record = nullptr,
                            .form = this};
+    // Judged by its own reply: one that names no client finds none, never the one before.
+    dmLocal->tbTrabajo->Close();
     const QString refused = runCodeCheck(check, env, *edTerceroId, text);
     if (!refused.isEmpty()) {
         AError = true;

@@ -223,6 +223,11 @@ TEST_F(ListTest, TheSearchSendsTheFiltersSetAndAnEmptySearchKeepsTheList)
         EXPECT_EQ(at<DateEdit>(&find, "edFechaIni")->Date(), naive::today().addDays(-30));
         EXPECT_EQ(typeInto(&find, "edTerceroId", "900100"), QString());
         EXPECT_EQ(at<Label>(&find, "lbNombreTerc")->text(), QStringLiteral("NUEVO CLIENTE"));
+        // A client the server answers nothing for is refused, not taken for the one before.
+        server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("555")}},
+                  StandInReply::object(Reply()));
+        EXPECT_EQ(typeInto(&find, "edTerceroId", "555"), QString::fromUtf8("El Número de Identificación especificado no es válido"));
+        EXPECT_EQ(typeInto(&find, "edTerceroId", "900100"), QString());
         at<TextEdit>(&find, "edContratoNro")->setText(QStringLiteral("c-003"));
         at<ImageComboBox>(&find, "cbEstado")->setItemIndex(3);
         at<DateEdit>(&find, "edFechaIni")->setDate(naive::dateTime(2024, 1, 1));
@@ -277,10 +282,15 @@ TEST_F(ListTest, DuplicatePrintAndBillingOpenTheirFormsForTheFocusedContract)
     EXPECT_EQ(moduletest::sentField(dup, "TerceroId", "NuevoCont").toInt(), 777);
     EXPECT_EQ(list->tbDatos()->RecordCount(), 5);
     EXPECT_EQ(request("TfrmServiceOrdersCont"), nullptr);
-    // A duplicate answered without its row adds none: not the client looked up for it.
+    // A duplicate answered without its row adds none: not the client looked up for it;
+    // nor is a client the server answers nothing for taken for the one found before.
     reply("TInventar.DuplicarContrato", Reply());
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("555")}},
+              StandInReply::object(Reply()));
     onModal("TfrmServiceOrdersCopy", [this](TfrmBase& copy) {
         EXPECT_EQ(typeInto(&copy, "dbContratoNro", "c-013"), QString());
+        EXPECT_EQ(typeInto(&copy, "dbTerceroId", "900100"), QString());
+        EXPECT_EQ(typeInto(&copy, "dbTerceroId", "555"), QString::fromUtf8("El Número de Identificación especificado no es válido"));
         EXPECT_EQ(typeInto(&copy, "dbTerceroId", "900100"), QString());
         EXPECT_EQ(accept(&copy), QString());
     });
