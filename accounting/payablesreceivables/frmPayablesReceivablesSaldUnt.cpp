@@ -5,6 +5,7 @@
 #include "accounting/payablesreceivables/dmPayablesReceivablesUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -180,6 +181,12 @@ void TfrmPayablesReceivablesSald::dbCuentaIdPropertiesChange()
 
 void TfrmPayablesReceivablesSald::btAceptarClick()
 {
+    // A code typed and not yet left, or refused, is checked again: no id of a code found
+    // before goes out under it.
+    VerificarOnExits(this);
+    for (LookupComboBox* box : {dbProyectoId, dbAgenteId})
+        if (box->isVisibleTo(box->parentWidget()))
+            recheckCodeBox(*box);
     const QString cuenta = dbCuentaId->editValue().toString();
     if (cuenta.isEmpty())
         throw AppError(kSinCuenta);

@@ -132,6 +132,21 @@ TEST_F(PayablesSald, CostCentresAndSellersAreCheckedAndGoBackOnlyWhileShown)
         ok(f);
     });
     EXPECT_EQ(results, (QStringList{"CuentaId=1305", "ProyectoId=12", "Vencimiento=01/03/2024", "AgenteId=31"}));
+
+    // A cost centre refused when typed is not answered under the one found before.
+    const QStringList again = runSald({{"Alcance", "CE"}, {"TipoDocId", "CE"}}, [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbProyectoId"), QStringLiteral("13.01")), "");
+        reply(QStringLiteral("TContable.getProyectoXCodigo"),
+              Reply().table(QStringLiteral("result"), {"ProyectoId:I", "CodigoProy:S20", "NombreProy:S120"}, {}));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbProyectoId"), QStringLiteral("13.99")),
+                  "El Código de Proyecto especificado no es válido");
+        messages.clear();
+        ok(f);
+        EXPECT_EQ(messages.lastText(), "El Código de Proyecto especificado no es válido");
+        EXPECT_TRUE(f.isVisible());
+        f.Close(mrCancel);
+    });
+    EXPECT_EQ(again, QStringList());
 }
 
 TEST_F(PayablesSald, WhatIsNoLongerAskedIsNotAnswered)
