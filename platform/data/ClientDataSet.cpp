@@ -17,11 +17,11 @@ using namespace qdata;
 namespace {
 [[noreturn]] void fieldNotFound(const QString& name)
 {
-    throw ConversionError(QStringLiteral("Field '%1' not found").arg(name));
+    throw ConversionError(QStringLiteral("No se encontró el campo '%1'").arg(name));
 }
 [[noreturn]] void notEditing()
 {
-    throw ConversionError(QStringLiteral("Dataset not in edit or insert mode"));
+    throw ConversionError(QStringLiteral("La tabla no está en edición ni en inserción"));
 }
 QStringList splitNames(const QString& names)
 {
@@ -46,9 +46,9 @@ bool IsKnownFieldType(int o)
 TFieldDef& TFieldDefs::Add(const QString& name, TFieldType type, int size, bool required)
 {
     if (name.trimmed().isEmpty())
-        throw ConversionError(QStringLiteral("Field name missing"));
+        throw ConversionError(QStringLiteral("Falta el nombre del campo"));
     if (IndexOf(name) >= 0)
-        throw ConversionError(QStringLiteral("Duplicate field name '%1'").arg(name));
+        throw ConversionError(QStringLiteral("El nombre de campo '%1' está repetido").arg(name));
     m_defs.emplace_back(name, type, size, required);
     m_byName.insert(name.toCaseFolded(), int(m_defs.size()) - 1);
     return m_defs.back();
@@ -459,7 +459,7 @@ void TClientDataSet::Impl::resolveIndex()
             return d.name.compare(q->m_indexName, Qt::CaseInsensitive) == 0;
         });
         if (it == indexes.end())
-            throw ConversionError(QStringLiteral("Index '%1' not found").arg(q->m_indexName));
+            throw ConversionError(QStringLiteral("No se encontró el índice '%1'").arg(q->m_indexName));
         const std::vector<int> desc = fieldList(it->descFields);
         const std::vector<int> ci = fieldList(it->caseInsFields);
         for (int f : fieldList(it->fields)) {
@@ -735,7 +735,7 @@ void TClientDataSet::Impl::resetData()
 void TClientDataSet::Impl::checkActive() const
 {
     if (q->m_state == dsInactive)
-        throw ConversionError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw ConversionError(QStringLiteral("No se puede realizar esta operación sobre una tabla cerrada"));
 }
 
 void TClientDataSet::Impl::checkBrowseMode()
@@ -996,7 +996,7 @@ void TClientDataSet::CreateDataSet()
     if (Active())
         Close();
     if (m_fieldDefs.Count() == 0)
-        throw ConversionError(QStringLiteral("Cannot create a dataset without field definitions"));
+        throw ConversionError(QStringLiteral("No se puede crear una tabla sin definiciones de campos"));
     auto& d = *m_impl;
     d.fire(BeforeOpen);
     d.rebuildFields();
@@ -1031,7 +1031,7 @@ void TClientDataSet::Open()
     if (Active())
         return;
     if (m_fieldDefs.Count() == 0)
-        throw ConversionError(QStringLiteral("Missing data provider or data packet"));
+        throw ConversionError(QStringLiteral("Falta el proveedor o el paquete de datos de la tabla"));
     CreateDataSet();
 }
 
@@ -1103,7 +1103,7 @@ void TClientDataSet::Post()
     d.fire(BeforePost);
     for (const auto& f : m_fields)
         if (f->Required() && d.buf[size_t(f->Index())].null)
-            throw ConversionError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel()));
+            throw ConversionError(QStringLiteral("El campo '%1' debe tener un valor").arg(f->DisplayLabel()));
     const bool wasInsert = m_state == dsInsert;
     // Where the record was shown: its row, or the new record's row.
     const int oldRow = wasInsert ? d.insPos : d.pos;
@@ -1184,7 +1184,7 @@ void TClientDataSet::Delete()
         return;
     }
     if (d.view.empty())
-        throw ConversionError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+        throw ConversionError(QStringLiteral("No se puede realizar esta operación sobre una tabla vacía"));
     const bool reordered = d.orderPending;
     d.ensureOrder();
     d.fire(BeforeDelete);
@@ -1476,7 +1476,7 @@ void TClientDataSet::SetRange(const QVariantList& startValues, const QVariantLis
     auto& d = *m_impl;
     d.checkActive();
     if (d.keys.empty())
-        throw ConversionError(QStringLiteral("No index currently active"));
+        throw ConversionError(QStringLiteral("No hay un índice activo"));
     d.rangeStartRaw = startValues;
     d.rangeEndRaw = endValues;
     d.rangeActive = true;

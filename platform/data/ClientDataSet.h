@@ -252,7 +252,7 @@ public:
 
     int FieldCount() const { return int(m_fields.size()); }
     TField* Fields(int i) const { return m_fields.at(size_t(i)).get(); }
-    // Case-insensitive; raises ConversionError "Field 'X' not found".
+    // Case-insensitive; raises ConversionError "No se encontró el campo 'X'".
     TField* FieldByName(const QString& name) const;
     TField* FindField(const QString& name) const;
 

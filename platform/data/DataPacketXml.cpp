@@ -755,7 +755,7 @@ QByteArray write(const Packet& packet)
 Packet fromDataSet(const TClientDataSet& ds)
 {
     if (!ds.Active())
-        throw ConversionError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw ConversionError(QStringLiteral("No se puede realizar esta operación sobre una tabla cerrada"));
     Packet p;
     QSet<QString> taken;
     std::vector<TFieldType> types;

@@ -71,7 +71,7 @@ QByteArray TClientDataSet::saveToJson() const
 {
     const auto& d = *m_impl;
     if (!Active())
-        throw ConversionError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw ConversionError(QStringLiteral("No se puede realizar esta operación sobre una tabla cerrada"));
     rapidjson::StringBuffer sb;
     rapidjson::Writer<rapidjson::StringBuffer> w(sb);
     w.StartObject();

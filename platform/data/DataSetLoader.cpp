@@ -185,7 +185,7 @@ void DataSetLoader::checkRequiredFields() const
     const uint32_t r = uint32_t(m_rows - 1);
     for (int i = 0; i < d->defs.Count(); ++i)
         if (d->defs[i].Required() && d->cols[size_t(i)].isNull(r))
-            throw ConversionError(QStringLiteral("Field '%1' must have a value").arg(d->defs[i].Name()));
+            throw ConversionError(QStringLiteral("El campo '%1' debe tener un valor").arg(d->defs[i].Name()));
 }
 
 void DataSetLoader::commit()

@@ -67,7 +67,7 @@ public:
     size_t textRoom(int f) const { return m_text[size_t(f)].size - m_text[size_t(f)].rowOff; }
     // Takes back the row begun last (a value in it was refused).
     void dropRow();
-    // Raises "Field 'X' must have a value" when a required field is null, as a
+    // Raises "El campo 'X' debe tener un valor" when a required field is null, as a
     // posted record does.
     void checkRequired() const
     {

@@ -102,13 +102,13 @@ TEST(ClientDataSet, RefusesBadValuesAndWritesOutsideEditing)
         ds.FieldByName(QStringLiteral("Id"))->SetAsInteger(2);
         FAIL() << "assignment in browse accepted";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Dataset not in edit or insert mode"));
+        EXPECT_EQ(e.message(), QStringLiteral("La tabla no está en edición ni en inserción"));
     }
     try {
         ds.FieldByName(QStringLiteral("NoExiste"));
         FAIL();
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Field 'NoExiste' not found"));
+        EXPECT_EQ(e.message(), QStringLiteral("No se encontró el campo 'NoExiste'"));
     }
     EXPECT_EQ(ds.FindField(QStringLiteral("NoExiste")), nullptr);
 
@@ -165,7 +165,7 @@ TEST(ClientDataSet, RequiredFieldsAreCheckedAfterBeforePost)
         ds.Post();
         FAIL();
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Field 'Codigo' must have a value"));
+        EXPECT_EQ(e.message(), QStringLiteral("El campo 'Codigo' debe tener un valor"));
     }
     EXPECT_EQ(ds.State(), dsInsert);
     // A BeforePost that fills the required field lets the record through.

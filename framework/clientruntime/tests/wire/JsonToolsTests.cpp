@@ -201,7 +201,7 @@ TEST(TableObject, RecordEventsAndRequiredFieldsStillApplyToLoadedRows)
     req.FieldDefs().Add("A", ftInteger, 0, true);
     req.CreateDataSet();
     EXPECT_EQ(errorOf([&] { load(R"({"table":[["A",3,0]],"data":[[1],[null],[3]]})", req, false); }),
-              "Field 'A' must have a value");
+              "El campo 'A' debe tener un valor");
     EXPECT_EQ(req.RecordCount(), 1);
 
     // Loaded at once, a dataset still scrolls to its first row where a form
