@@ -21,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QTest>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -309,8 +310,15 @@ QString typeAndLeave(QObject* form, const QString& control, const QString& text)
     auto* w = fd::find<QWidget>(form, control);
     DataEditor* ed = DataEditor::of(w);
     fd::focus(w);
-    if (auto* line = qobject_cast<QLineEdit*>(w))
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        // Emptied as the user does, by selecting the text and deleting it: the editor takes
+        // the change, so leaving the box checks and posts it even when nothing is typed after.
+        if (!line->isReadOnly() && !line->text().isEmpty()) {
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+        }
         line->clear();
+    }
     fd::typeText(w, text);
     QString error;
     return ed && !ed->validateEdit(&error) ? error : QString();
