@@ -1,5 +1,6 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
@@ -796,8 +797,9 @@ void CatalogEditorForm::saveRecord()
             break;
         }
     }
-    call->getDataSet(tbTrabajo(), m_spec.resultFields.isEmpty() ? nullptr : dataset(m_spec.resultFields),
-                     QStringLiteral("result"), true);
+    // A reply that names no saved record hands back none, never a row a check left there.
+    takeReplyTable(call.client(), tbTrabajo(), m_spec.resultFields.isEmpty() ? nullptr : dataset(m_spec.resultFields),
+                   QStringLiteral("result"), true);
     for (const auto& [member, target] : m_spec.saveSides)
         call->getDataSet(dataset(target), nullptr, member, false);
 }

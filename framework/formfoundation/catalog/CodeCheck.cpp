@@ -1,5 +1,6 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
@@ -29,6 +30,15 @@ void ensureEditing(TClientDataSet& rec)
 {
     if (rec.State() == dsBrowse)
         rec.Edit();
+}
+
+// A value of the reply into the record; amounts exactly, never through a floating-point number.
+void copyValue(const TField& AFrom, TField& ATo)
+{
+    if (AFrom.kind() == TField::Kind::Money && !AFrom.IsNull())
+        ATo.SetAsCurrency(AFrom.AsCurrency());
+    else
+        ATo.SetValue(AFrom.Value());
 }
 
 bool isIntegerField(const TField& f)
@@ -163,7 +173,8 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
                 break;
             }
         }
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // A reply without the table finds nothing: never the row an earlier check left.
+        takeReplyTable(call.client(), reply, nullptr, QStringLiteral("result"), true);
         for (const auto& [name, target] : check.sides) {
             TClientDataSet* side = env.dataset(target);
             if (!side)
@@ -185,7 +196,7 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
     if (!check.assign.isEmpty() && rec && rec->Active()) {
         ensureEditing(*rec);
         for (const auto& [recordField, replyField] : check.assign)
-            rec->FieldByName(recordField)->SetValue(reply->FieldByName(replyField)->Value());
+            copyValue(*reply->FieldByName(replyField), *rec->FieldByName(recordField));
     }
     if (!check.tagField.isEmpty())
         editor.setTag(reply->FieldByName(check.tagField)->AsLargeInt());

@@ -4,6 +4,7 @@
 // value of the focused editor, the look-up code checks of combos, and editors placed on
 // further sheets or editing another dataset of the form.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "testing/moduletest/EditorDriving.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -420,6 +421,8 @@ TEST_F(CatalogEditorTest, CodeChecksRefuseInOrderOrCopyTheReply)
         {"suspended", "P-1", StandInReply::object(productReply({{"5", "P-1", "GASA", "SU"}})), "Bloqueado", true, "", 0},
         {"no state", "P-1", StandInReply::object(productReply({{"5", "P-1", "GASA", ""}})), "Bloqueado", true, "", 0},
         {"active", "P-1", StandInReply::object(productReply({{"5", "P-1", "GASA", "AC"}})), "", true, "GASA", 5},
+        // A reply without the table finds nothing: not the product the check before found.
+        {"no table", "P-1", StandInReply::object(QByteArray("{}")), "No encontrado", true, "", 0},
         {"no dash", "P1", StandInReply::object(productReply({})), "El código debe llevar guión", false, "", 0},
         {"server error", "P-1", StandInReply::exception(QStringLiteral("Caído")), "Server Error: Caído", true, "", 0},
     };
@@ -444,6 +447,56 @@ TEST_F(CatalogEditorTest, CodeChecksRefuseInOrderOrCopyTheReply)
     const int before = requestsFor(kProducto).size();
     EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QString()), QString());
     EXPECT_EQ(requestsFor(kProducto).size(), before);
+}
+
+TEST_F(CatalogEditorTest, ACodeCheckCopiesAnAmountToTheLastDecimal)
+{
+    // Past 900 thousand million an amount no longer survives a floating-point number.
+    server.on(kLoad, QByteArray(R"({"result":{"table":[["SedeId",3,0],["SalaId",3,0],["CodigoSala",1,10],)"
+                                R"(["NombreSala",1,40],["Tarifa",7,0]],"data":[[4,7,"S01","NORTE",0]]}})"));
+    server.on(kProducto, QByteArray(R"({"result":{"table":[["ProductoId",3,0],["Precio",7,0]],)"
+                                    R"("data":[[5,922337203685.4775]]}})"));
+    CodeCheck check;
+    check.objectName = QStringLiteral("dbCodigoSala");
+    check.method = QStringLiteral("getProductoXCodigo");
+    check.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")}};
+    check.assign = {{QStringLiteral("Tarifa"), QStringLiteral("Precio")}};
+    CatalogEditorSpec spec = roomSpec();
+    spec.checks = {check};
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* combo = formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"));
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QStringLiteral("P-1")), QString());
+    EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("Tarifa"))->AsCurrency().toString(),
+              QStringLiteral("922337203685.4775"));
+}
+
+TEST_F(CatalogEditorTest, ASaveWhoseReplyNamesNoRecordHandsBackNoRowACheckLeft)
+{
+    CodeCheck check;
+    check.objectName = QStringLiteral("dbCodigoSala");
+    check.method = QStringLiteral("getProductoXCodigo");
+    check.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")}};
+    CatalogEditorSpec spec = roomSpec();
+    spec.checks = {check};
+    server.on(kProducto, productReply({{"5", "P-1", "GASA", "AC"}}));
+    server.on(kSave, QByteArray("{}"));
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* combo = formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"));
+    ASSERT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QStringLiteral("P-1")), QString());
+    f.btAceptarClick();
+    ASSERT_EQ(server.lastRequest().classMethod(), kSave);
+    TClientDataSet* saved = TfrmBase::getClientDataSet(f.Results(), QStringLiteral("Sala"));
+    EXPECT_TRUE(!saved || !saved->Active() || saved->IsEmpty())
+        << "the product the check found came back as the saved room";
+}
+
+// The tests' own driver: a box emptied and left is posted empty, as the user's is.
+TEST_F(CatalogEditorTest, ABoxEmptiedAndLeftByTheTestDriverPostsItsEmptyValue)
+{
+    CatalogEditorForm& f = open(roomSpec(), {"Operacion=1", "SedeId=4", "SalaId=7"});
+    ASSERT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("NombreSala"))->AsString(), QStringLiteral("NORTE"));
+    EXPECT_EQ(moduletest::typeAndLeave(&f, QStringLiteral("dbNombreSala"), QString()), QString());
+    EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("NombreSala"))->AsString(), QString());
 }
 
 TEST_F(CatalogEditorTest, CodeChecksSendNumbersAndTagsAndMayClearForAnEmptiedBox)
