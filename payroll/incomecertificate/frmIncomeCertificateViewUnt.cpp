@@ -3,8 +3,6 @@
 // to each employee as a PDF through the server. The server works the certificate's values
 // out; the design depends on the year (the form changed in 2020).
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/formfoundation/ClientValidUnt.h"
-#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/reports/PerRecipientMailer.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/reportprinting/dmPrintUnt.h"
@@ -17,7 +15,6 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -155,11 +152,6 @@ void btEMailClick(ReportLauncherForm& AForm)
             mbYesNo)
         != mrYes)
         return;
-    // The employee typed last is the one mailed, checked as before printing.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && AForm.isAncestorOf(focused))
-        VerificarOnExits(focused);
-    recheckCodeBoxes(AForm.pnForma);
     AForm.CargarDatosInforme();
     AForm.PrepararInforme();
     TClientDataSet* rows = AForm.tbInforme();

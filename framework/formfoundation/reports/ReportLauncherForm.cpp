@@ -39,6 +39,15 @@
 
 namespace {
 
+// A code typed and not yet checked, or refused at its last check, is checked now.
+void checkTypedValues(QWidget& AForm, QWidget* APanel)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && AForm.isAncestorOf(focused))
+        VerificarOnExits(focused);
+    recheckCodeBoxes(APanel);
+}
+
 bool isText(const TField& AField)
 {
     return AField.kind() == TField::Kind::Text;
@@ -707,13 +716,8 @@ void ReportLauncherForm::btAceptarClick(int ATag)
         QWidget* after = FSpec.runFocus.isEmpty() ? nullptr : control(FSpec.runFocus);
         setFocusCtl(after ? after : firstEditor());
     });
-    if (FSpec.verifyOnExits) {
-        // A code typed and not yet checked, or refused at its last check, is checked now.
-        QWidget* focused = QApplication::focusWidget();
-        if (focused && isAncestorOf(focused))
-            VerificarOnExits(focused);
-        recheckCodeBoxes(pnForma);
-    }
+    if (FSpec.verifyOnExits)
+        checkTypedValues(*this, pnForma);
     CargarDatosInforme();
     if (FSpec.hasOutput && !FSpec.hasOutput(*this))
         return;
@@ -1041,6 +1045,9 @@ Action* ReportLauncherForm::addOwnAction(const QString& AName, const QString& AC
             if (self)
                 self->setFocusCtl(self->firstEditor());
         });
+        // The form's own runs read the criteria too: what was typed last counts, as for a print.
+        if (self->FSpec.verifyOnExits)
+            checkTypedValues(*self, self->pnForma);
         handler(*self);
     });
     return a;
