@@ -1,5 +1,6 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -977,7 +978,8 @@ void ReportLauncherForm::loadReply()
             call->getDataSet(dataset(name), nullptr, reply, run);
             run = false;
         }
-        call->getDataSet(target, fields, QString(), run, true);
+        // A reply without the rows has none: never the rows of the run before.
+        takeReplyTable(call.client(), target, fields, QString(), run, true);
         if (!q.company.isEmpty())
             call->getDataSet(dataset(q.company), q.companyFields.isEmpty() ? nullptr : dataset(q.companyFields),
                              QStringLiteral("Empresa"), false);

@@ -596,6 +596,18 @@ TEST_F(ReportFamilyTest, AServerErrorKeepsTheRowsAndLeavesNoRowHandlerBehind)
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
 }
 
+TEST_F(ReportFamilyTest, ARunWhoseReplyBringsNoRowsShowsNoneOfTheRunBefore)
+{
+    ReportLauncherForm* form = launcher("TfrmReportTestMueV");
+    ASSERT_TRUE(form);
+    fd::trigger(form, "acPreliminar");
+    ASSERT_EQ(form->tbInforme()->RecordCount(), 3);
+    server.on(QStringLiteral("THospitalInf.getSalidasSinVida"), QByteArray("{}"));
+    fd::trigger(form, "acPreliminar");
+    TClientDataSet* rows = form->tbInforme();
+    EXPECT_TRUE(!rows->Active() || rows->IsEmpty()) << "the rows of the run before stood for this run's";
+}
+
 // ---------------------------------------------------------------- the data view
 
 TEST_F(ReportFamilyTest, TheDataViewDocksInTheSameTabFollowsASecondRunAndOutlivesItsForm)
