@@ -60,6 +60,9 @@ Result score(const Input& in)
 
 std::optional<QString> overMaximum(double value, int maximum)
 {
+    // No item takes points away: a negative score would turn the total into a suspicion.
+    if (value < 0)
+        return QStringLiteral("El puntaje para este item no debe ser negativo");
     if (!(value > maximum))
         return std::nullopt;
     return QStringLiteral("El puntaje para este item no debe exeder de %1").arg(maximum);

@@ -56,8 +56,8 @@ int agePoints(int age);
 int cutPoint(int educationPosition);
 Result score(const Input& in);
 
-// A typed item's maximum refused: its message ("El puntaje para este item no debe exeder
-// de 3"), or nothing for a value within it.
+// A typed item outside 0..maximum refused: its message ("El puntaje para este item no debe
+// exeder de 3", or that it cannot be negative), or nothing for a value within it.
 std::optional<QString> overMaximum(double value, int maximum);
 
 } // namespace Mmse

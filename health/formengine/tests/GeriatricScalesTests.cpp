@@ -81,7 +81,7 @@ TEST(Mmse, AgeSightOrientationAndLanguageAddUp)
     EXPECT_EQ(r.total, 25);
 }
 
-TEST(Mmse, AnItemAboveItsMaximumIsRefusedWithItsMaximum)
+TEST(Mmse, AnItemAboveItsMaximumOrBelowZeroIsRefused)
 {
     const struct {
         double value;
@@ -95,6 +95,8 @@ TEST(Mmse, AnItemAboveItsMaximumIsRefusedWithItsMaximum)
         {5, 5, nullptr},
         {3, 2, "El puntaje para este item no debe exeder de 2"},
         {0, 2, nullptr},
+        {-3, 3, "El puntaje para este item no debe ser negativo"},
+        {-0.5, 5, "El puntaje para este item no debe ser negativo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
