@@ -44,7 +44,6 @@ ReportPrint print(const char* ACode)
 
 void create(ReportLauncherForm& AForm, const Captions& ACustomers, const Captions& ASuppliers, const Captions& AStored)
 {
-    judgeCodesByTheirOwnReply(AForm);
     TdmBase* session = AForm.dmData();
     if (session)
         AForm.dmPrint->setServerConn(&AForm.svrCont(), session->getEmpresaId());

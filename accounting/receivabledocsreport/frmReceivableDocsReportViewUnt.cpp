@@ -129,7 +129,6 @@ public:
 protected:
     void afterCreate() override
     {
-        judgeCodesByTheirOwnReply(*this);
         for (const char* name : {"dbContratoId", "dbEntidadId"})
             editor(QLatin1String(name))->setTag(0);
         // Insurers and contracts only for the health providers that budget by them.

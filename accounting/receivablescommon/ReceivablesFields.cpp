@@ -3,11 +3,9 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QGridLayout>
-#include <QPointer>
 #include <QLabel>
 
 namespace ReceivablesFields {
@@ -211,23 +209,6 @@ void placeClassifications(ReportLauncherForm& AForm, const QString& AName1, cons
     }
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(row, 1);
-}
-
-void judgeCodesByTheirOwnReply(ReportLauncherForm& AForm)
-{
-    QPointer<ReportLauncherForm> form(&AForm);
-    for (const ReportField& f : AForm.spec().fields) {
-        DataEditor* box = f.check ? AForm.editor(f.objectName) : nullptr;
-        if (!box)
-            continue;
-        DataEditor::ValidateHandler own = box->OnValidate;
-        box->OnValidate = [form, target = f.check->target, own](QVariant& value, QString& text, bool& error) {
-            if (TClientDataSet* reply = form ? form->dataset(target) : nullptr)
-                reply->Close();
-            if (own)
-                own(value, text, error);
-        };
-    }
 }
 
 QString text(const TClientDataSet& ADs, const char* AField)

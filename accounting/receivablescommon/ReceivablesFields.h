@@ -44,10 +44,6 @@ void showRow(ReportLauncherForm& AForm, const QString& AName, bool AShown);
 // The classification ranges moved to a page "Otros Filtros", captioned from the
 // company's names (AName1, AName2: "" hides that range).
 void placeClassifications(ReportLauncherForm& AForm, const QString& AName1, const QString& AName2);
-// Each code box of the panel judged by its own reply: the dataset its check reads is
-// emptied before it asks, so a reply that names no row finds nothing, never the third
-// party, city, type or classification found before. Called once the checks are bound.
-void judgeCodesByTheirOwnReply(ReportLauncherForm& AForm);
 // The text of a field of the current row ("" when null or missing).
 QString text(const TClientDataSet& ADs, const char* AField);
 // The same of a dataset that may be missing ("" then).

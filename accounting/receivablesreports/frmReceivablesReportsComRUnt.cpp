@@ -45,7 +45,6 @@ void fillTypes(ReportLauncherForm& AForm, const char* AName, TClientDataSet& ATy
 
 void createComisiones(ReportLauncherForm& AForm)
 {
-    judgeCodesByTheirOwnReply(AForm);
     TdmReceivablesReports& dm = TdmReceivablesReports::of(AForm);
     dm.getPrefijosTiposDocXUsu();
     fillTypes(AForm, "cbTipoDocRec", *dm.tbTrabajo, facturas(AForm));

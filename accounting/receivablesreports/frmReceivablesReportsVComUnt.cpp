@@ -46,7 +46,6 @@ Currency porcentaje(ReportLauncherForm& AForm, int n)
 
 void createRangos(ReportLauncherForm& AForm)
 {
-    judgeCodesByTheirOwnReply(AForm);
     TdmReceivablesReports* dm = &TdmReceivablesReports::of(AForm);
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getEmpCuentasTipoCuenta"), QStringLiteral("TContable"));

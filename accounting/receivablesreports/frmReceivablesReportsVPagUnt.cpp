@@ -43,7 +43,6 @@ bool conDetalle(ReportLauncherForm& AForm)
 
 void createPagos(ReportLauncherForm& AForm)
 {
-    judgeCodesByTheirOwnReply(AForm);
     TdmBase* session = AForm.dmData();
     showRow(AForm, QStringLiteral("dbNitTercero"), session && session->sessionFlag(QStringLiteral("IndNumNit")));
     const VariantePago* v = pago(AForm.FInforme);

@@ -68,7 +68,6 @@ ImageComboBox& choice(ReportLauncherForm& AForm, const char* AName)
 
 void createPanel(ReportLauncherForm& AForm)
 {
-    judgeCodesByTheirOwnReply(AForm);
     TdmReceivablesReports& dm = TdmReceivablesReports::of(AForm);
     const Variante* v = variante(AForm.FInforme);
     // Without the fiscal id in use, its row is not offered (the seller's takes its place).

@@ -5,31 +5,8 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "health/adverseeventreport/dmAdverseEventReportUnt.h"
 #include "health/common/ReportLookups.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/widgets/DataEditor.h"
-
-#include <QPointer>
 
 namespace {
-
-// The insurer is judged by its own reply: the dataset its check reads is emptied before
-// it asks, so a reply that names no insurer finds none, never the one found before.
-void judgeInsurerByItsOwnReply(ReportLauncherForm& AForm)
-{
-    QPointer<ReportLauncherForm> form(&AForm);
-    for (const ReportField& f : AForm.spec().fields) {
-        DataEditor* box = f.check ? AForm.editor(f.objectName) : nullptr;
-        if (!box)
-            continue;
-        DataEditor::ValidateHandler own = box->OnValidate;
-        box->OnValidate = [form, target = f.check->target, own](QVariant& value, QString& text, bool& error) {
-            if (TClientDataSet* reply = form ? form->dataset(target) : nullptr)
-                reply->Close();
-            if (own)
-                own(value, text, error);
-        };
-    }
-}
 
 ReportField insurerField()
 {
@@ -63,7 +40,6 @@ const ReportSpec kEventosAdversos{
     .mainButton = MainButton::Preview,
     .focus = "edFechaIni",
     .runFocus = "dbEntidadId",
-    .afterCreate = judgeInsurerByItsOwnReply,
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kEventosAdversos);
 

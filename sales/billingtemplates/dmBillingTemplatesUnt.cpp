@@ -1,8 +1,6 @@
 #include "sales/billingtemplates/dmBillingTemplatesUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
-#include "framework/formfoundation/catalog/CatalogEditorForm.h"
-#include "platform/widgets/DataEditor.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -27,21 +25,4 @@ TdmBillingTemplates::TdmBillingTemplates(QObject* AOwner)
 ModuleData* makeBillingTemplatesData(QObject* owner)
 {
     return new TdmBillingTemplates(owner);
-}
-
-void judgeCodesByTheirOwnReply(CatalogEditorForm& AForm)
-{
-    QPointer<CatalogEditorForm> form(&AForm);
-    for (const CodeCheck& c : AForm.spec().checks) {
-        DataEditor* box = AForm.editor(c.objectName);
-        if (!box)
-            continue;
-        DataEditor::ValidateHandler own = box->OnValidate;
-        box->OnValidate = [form, target = c.target, own](QVariant& value, QString& text, bool& error) {
-            if (TClientDataSet* reply = form ? form->dataset(target) : nullptr)
-                reply->Close();
-            if (own)
-                own(value, text, error);
-        };
-    }
 }

@@ -3,7 +3,6 @@
 // Its datasets take their fields from the replies that fill them.
 #include "framework/formfoundation/catalog/ModuleData.h"
 
-class CatalogEditorForm;
 class TClientDataSet;
 
 // The module's library name, also its program code.
@@ -23,8 +22,3 @@ public:
 
 // The data module factory the module's tables name.
 ModuleData* makeBillingTemplatesData(QObject* owner);
-
-// Each code box of an editor judged by its own reply: the dataset its check reads is
-// emptied before it asks, so a reply that names no row finds nothing, never the row a
-// check before found (the payment method found before taken for an unknown one).
-void judgeCodesByTheirOwnReply(CatalogEditorForm& AForm);

@@ -3,7 +3,6 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "sales/billingtemplates/dmBillingTemplatesUnt.h"
 #include "sales/common/ContractLines.h"
-#include "framework/formfoundation/FormRegistry.h"
 
 namespace {
 
@@ -30,14 +29,6 @@ const CatalogEditorSpec kEdit{
     .gate = moduleWide(),
     .gateDisablesPage = true,
 };
-class TfrmBillingTemplatesEdit : public CatalogEditorForm {
-public:
-    explicit TfrmBillingTemplatesEdit(QObject* AOwner = nullptr) : CatalogEditorForm(kEdit, AOwner) {}
-
-protected:
-    void afterBuild() override { judgeCodesByTheirOwnReply(*this); }
-};
+QUORLA_REGISTER_CATALOG_EDITOR(kEdit);
 
 } // namespace
-
-QUORLA_REGISTER_FORM(TfrmBillingTemplatesEdit);

@@ -32,8 +32,6 @@ public:
     explicit TfrmBillingTemplatesProd(QObject* AOwner = nullptr) : CatalogEditorForm(kProd, AOwner) {}
 
 protected:
-    void afterBuild() override { judgeCodesByTheirOwnReply(*this); }
-
     void afterLoad() override
     {
         if (auto* unidades = dynamic_cast<ImageComboBox*>(editor(QStringLiteral("dbUnidad"))))

@@ -1,8 +1,6 @@
 #include "sales/serviceorders/dmServiceOrdersUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
-#include "framework/formfoundation/catalog/CatalogEditorForm.h"
-#include "platform/widgets/DataEditor.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -63,24 +61,4 @@ void TdmServiceOrders::tbDatosBeforePost(TClientDataSet& ARow)
 ModuleData* makeServiceOrdersData(QObject* owner)
 {
     return new TdmServiceOrders(owner);
-}
-
-void judgeCodesByTheirOwnReply(CatalogEditorForm& AForm, const QList<std::pair<QString, QString>>& AMore)
-{
-    QList<std::pair<QString, QString>> boxes = AMore;
-    for (const CodeCheck& c : AForm.spec().checks)
-        boxes.append({c.objectName, c.target});
-    QPointer<CatalogEditorForm> form(&AForm);
-    for (const auto& [name, target] : boxes) {
-        DataEditor* box = AForm.editor(name);
-        if (!box)
-            continue;
-        DataEditor::ValidateHandler own = box->OnValidate;
-        box->OnValidate = [form, target, own](QVariant& value, QString& text, bool& error) {
-            if (TClientDataSet* reply = form ? form->dataset(target) : nullptr)
-                reply->Close();
-            if (own)
-                own(value, text, error);
-        };
-    }
 }

@@ -5,7 +5,6 @@
 // take their fields from the replies that fill them.
 #include "framework/formfoundation/catalog/ModuleData.h"
 
-class CatalogEditorForm;
 class TClientDataSet;
 
 // The module's library name, also its program code.
@@ -34,9 +33,3 @@ public:
 
 // The data module factory the module's tables name.
 ModuleData* makeServiceOrdersData(QObject* owner);
-
-// Each code box of an editor judged by its own reply: the dataset its check reads is
-// emptied before it asks, so a reply that names no row finds nothing, never the row a
-// check before found (a client taken for the seller, a product for another). AMore
-// names boxes checked by the form itself with the dataset their check reads.
-void judgeCodesByTheirOwnReply(CatalogEditorForm& AForm, const QList<std::pair<QString, QString>>& AMore = {});

@@ -127,7 +127,6 @@ void TfrmServiceOrdersEdit::afterBuild()
         showDocumento(naturaleza == QLatin1String("C") && (tipoCta == 3 || tipoCta == 4));
     };
     bindCodeCheck(*editor(QStringLiteral("dbFormaPagId")), pago, codeCheckEnv());
-    judgeCodesByTheirOwnReply(*this, {{QStringLiteral("dbFormaPagId"), QStringLiteral("tbFormaPago")}});
 }
 
 void TfrmServiceOrdersEdit::showDocumento(bool AShown)

@@ -71,7 +71,6 @@ protected:
             if (!value.isEmpty())
                 setFieldShown(QStringLiteral("dbAumento"), value == QLatin1String("O"));
         };
-        judgeCodesByTheirOwnReply(*this);
     }
 
     void afterLoad() override
