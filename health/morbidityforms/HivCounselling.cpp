@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/formengine/ChronicCodes.h"
 #include "health/formengine/ChronicConsultation.h"
@@ -156,6 +157,16 @@ HivCounsellingForm::HivCounsellingForm(const CareEventSpec& ASpec, std::span<con
         AError = OcupacionPropertiesValidate(AValue.toString());
         ARefused = !AError.isEmpty();
     };
+    markCodeBox(*DataEditor::of(ocupacion));
+}
+
+void HivCounsellingForm::ValidarDatosEntrada()
+{
+    // An occupation refused when it was typed is still in its box: it is looked up again,
+    // so the counselling is never saved with a code that was not found.
+    if (DataEditor* ocupacion = DataEditor::of(ctl("Ocupacion")))
+        recheckCodeBox(*ocupacion);
+    CareEventForm::ValidarDatosEntrada();
 }
 
 HivCounsellingForm::~HivCounsellingForm()

@@ -34,6 +34,7 @@ public:
 
     void CrearRegistroNuevo() override;
     void MostrarDatosForm() override;
+    void ValidarDatosEntrada() override;
 
     GridView* tvHabitos = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/formengine/AnswerRules.h"
@@ -249,6 +250,7 @@ void TfrmMorbidityFormsCron::bindHandlers()
         error = OcupacionPropertiesValidate(value.toString());
         refused = !error.isEmpty();
     };
+    markCodeBox(*DataEditor::of(ocupacion));
 }
 
 // ---------------------------------------------------------------- opening
@@ -590,6 +592,10 @@ void TfrmMorbidityFormsCron::ValidarSignos()
 
 void TfrmMorbidityFormsCron::ValidarDatosEntrada()
 {
+    // An occupation refused when it was typed is still in its box: it is looked up again,
+    // so the consultation is never saved with a code that was not found.
+    if (DataEditor* ocupacion = DataEditor::of(FormControls::control(this, QStringLiteral("Ocupacion"))))
+        recheckCodeBox(*ocupacion);
     for (const Required& r : kDatosBasicos)
         VerificarRequerido(FormControls::control(this, text(r.control)), text(r.message));
     ChronicConsultation::checkSections(this, {"Familiares", "AntHereditarios"});

@@ -349,6 +349,22 @@ TEST_F(Cron, TheChecksBeforeSavingRunInTheirOrderAndSendNothing)
     EXPECT_EQ(calls("THospital.guardarNovedadDiabetes").size(), 1);
 }
 
+TEST_F(Cron, AnOccupationRefusedWhenTypedIsNotSaved)
+{
+    TfrmBase* f = openNew();
+    complete(f);
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
+    EXPECT_EQ(typeInto(f, "Ocupacion", "0000"), QStringLiteral("La Ocupación especificada no es válida"));
+    // The refused code is still in its box: Aceptar looks it up again and stops.
+    ASSERT_EQ(accept(f), QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadDiabetes").isEmpty());
+    // Corrected, the consultation is saved with the occupation found.
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"5131", "AMA DE CASA"}}));
+    EXPECT_EQ(typeInto(f, "Ocupacion", "5131"), QString());
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(calls("THospital.guardarNovedadDiabetes").size(), 1);
+}
+
 TEST_F(Cron, AFirstTimeConsultationAsksEachSectionAssessed)
 {
     TfrmBase* f = openNew({"TipoConsId=1"});

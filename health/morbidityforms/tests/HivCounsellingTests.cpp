@@ -144,6 +144,11 @@ TEST_F(Vih, AnUnknownOccupationIsRefusedAndItsNameCleared)
     reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
     EXPECT_EQ(typeInto(f, "Ocupacion", "0000"), QStringLiteral("La Ocupación especificada no es válida"));
     EXPECT_EQ(at<QLabel>(f, "NombreOcupacion")->text(), QString());
+    // Still in its box, the refused code stops the save when it is looked up again.
+    typeInto(f, "MotivoConsulta", "TAMIZAJE");
+    evaluateAll(f);
+    EXPECT_EQ(accept(f), QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadPreVIH").isEmpty());
 }
 
 TEST_F(Vih, ThePostTestShowsThePageOfTheResultAndEmptiesTheOthers)
