@@ -1133,6 +1133,9 @@ void TfrmClinicalHistoryFormsMen5::Desviacion(GrowthIndicator AIndicator, double
 {
     const GrowthTable& tabla = *GrowthClassifier::table(GrowthRecord::UnderFive, AIndicator);
     TClientDataSet* referencia = dataset(QStringLiteral("tbParamsGrf"));
+    // The rows of the indicator classed before never class this one: a reply without a
+    // reference table leaves none.
+    referencia->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamGrafCyD"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Sexo"), ASexoMF);

@@ -502,6 +502,26 @@ TEST_F(CrecimientoDesarrollo, TypedMeasuresAreClassedAgainstTheServersReferenceR
     men5->Close(mrCancel);
 }
 
+TEST_F(CrecimientoDesarrollo, AnIndicatorWhoseReplyHoldsNoReferenceIsNotClassedWithTheRowOfTheIndicatorBefore)
+{
+    TfrmBase* men5 = openNew();
+    const QVariantList fila{5.0, 5.5, 6.0, 6.5, 7.0, 7.6, 8.3};
+    server.on(QStringLiteral("THospital.getParamGrafCyD"),
+              StandInMatches{{QStringLiteral("GraficaId"), QStringLiteral("C02")}}, referencia({fila}));
+    // The height and head circumference curves answer without any reference table.
+    for (const char* curva : {"T02", "F05"})
+        server.on(QStringLiteral("THospital.getParamGrafCyD"),
+                  StandInMatches{{QStringLiteral("GraficaId"), QString::fromLatin1(curva)}},
+                  Reply().value("Mensaje", "SIN CURVA"));
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Peso"), 7.0), QString());
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Talla"), 65.5), QString());
+    EXPECT_EQ(marcados(men5, QStringLiteral("PTRg")), (QStringList{"ClasPTRg6", "PTRg6"}));
+    EXPECT_EQ(marcados(men5, QStringLiteral("TERg")), QStringList());
+    EXPECT_EQ(typeInto(men5, QStringLiteral("PerimetroCefalico"), 5.2), QString());
+    EXPECT_EQ(marcados(men5, QStringLiteral("PCERg")), QStringList());
+    men5->Close(mrCancel);
+}
+
 TEST_F(CrecimientoDesarrollo, TheBodyMassIndexChartTakesTheChildsAgeAndMeasures)
 {
     TfrmBase* men5 = openNew();
