@@ -96,6 +96,8 @@ void TfrmClinicalHistoryFormsHlab::doUpdateForm(StringList& AParams)
         return;
     tvDatos->BeginUpdate();
     const FormHelpers::ScopeExit resume([this] { tvDatos->EndUpdate(); });
+    // A reply without results shows none, not those of the load before.
+    tbHLab->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GetHistoriaLab"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("HistoriaId"), FHistoriaId);

@@ -123,6 +123,11 @@ TEST_F(HistoricoLab, ReloadingReadsTheSameHistoryAgainWithoutRepeatingColumns)
     EXPECT_EQ(calls("THospital.GetHistoriaLab").size(), 2);
     EXPECT_EQ(lastParams("THospital.GetHistoriaLab"), QStringList{"HistoriaId=12"});
     EXPECT_EQ(captions(at<GridView>(hlab, "tvDatos")).mid(5), (QStringList{"2-2024", "1-2024"}));
+    // A reload whose reply holds no results shows none, not those of the load before.
+    reply("THospital.GetHistoriaLab", Reply().value("ok", 1));
+    hlab->doUpdateForm(other);
+    EXPECT_EQ(captions(at<GridView>(hlab, "tvDatos")).size(), 5);
+    EXPECT_EQ(at<GridView>(hlab, "tvDatos")->recordCount(), 0);
 }
 
 TEST_F(HistoricoLab, TheSpreadsheetIsWrittenForItsOwnerOnlyAndOpenedThroughTheDesktop)
