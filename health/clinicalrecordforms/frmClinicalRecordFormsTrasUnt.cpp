@@ -83,6 +83,8 @@ void TfrmClinicalRecordFormsTras::doCreateForm(StringList& AParams)
 void TfrmClinicalRecordFormsTras::btAceptarClick()
 {
     VerificarOnExits();
+    // A type refused when it was left is checked again, not linked as typed.
+    recheckCodeBoxes(this);
     VerificarRequerido(dbTipoDocId, QStringLiteral("No se ha especificado el tipo de Documento del Traslado"));
     if (dbDocumento->Value() <= 0) {
         dbDocumento->setFocus();

@@ -186,6 +186,15 @@ TEST_F(Traslado, AnUnknownTypeOrARefusedLinkKeepsTheDialogOpen)
     EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbTipoDocId"), QStringLiteral("XX")),
               QStringLiteral("El Tipo de Documento especificado no es válido"));
 
+    // The refused type is not linked by Aceptar.
+    at<LargeIntSpinEdit>(form, "dbDocumento")->setValue(15);
+    messages.clear();
+    messages.answerDialog(mrYes);
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("El Tipo de Documento especificado no es válido"));
+    EXPECT_TRUE(calls("TInventar.AsociarTrasladoHojaGasto").isEmpty());
+    EXPECT_TRUE(form->isVisible());
+
     reply("TContable.getTipoDocumento",
           Reply().table("result", {"TipoDocId:S5", "NombreTDoc", "Alcance:S2"}, {{"TR", "TRASLADO DE BODEGA", "TR"}}));
     EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbTipoDocId"), QStringLiteral("TR")), QString());
