@@ -688,6 +688,16 @@ QString TfrmClinicalRecordFormsObst::SemanaGestacionExit() const
     return {};
 }
 
+void TfrmClinicalRecordFormsObst::ValidarDatosEntrada()
+{
+    // The boxes keep what they refused: an occupation not found or a week outside 0..42
+    // is refused again, never saved.
+    for (const char* name : {"SemanaGestacion", "Ocupacion"})
+        if (DataEditor* editor = DataEditor::of(ctl(name)))
+            recheckCodeBox(*editor);
+    CareEventForm::ValidarDatosEntrada();
+}
+
 void TfrmClinicalRecordFormsObst::saveCheckConditions(SaveChecks& AChecks)
 {
     const double consulta = FFechaIni.isValid() ? std::floor(naive::toSerial(FFechaIni)) : 0;

@@ -26,6 +26,9 @@ public:
     void ConsultarRegistro() override;
     void MostrarDatosForm() override;
     void CargarDatosForm() override;
+    // The save's checks, after the week and the occupation refused when they were left
+    // are checked again.
+    void ValidarDatosEntrada() override;
 
     // A new record's patient row (getObstetriciaIngreso): occupation, education and
     // ethnicity, unless the row is missing.

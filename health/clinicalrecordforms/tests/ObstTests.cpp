@@ -228,6 +228,26 @@ TEST_F(Obstetricia, TheOccupationAndTheGestationalWeekAreCheckedAsTheyAreLeft)
     reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"2221", "MEDICA"}}));
     EXPECT_EQ(typeInto(form, "Ocupacion", QStringLiteral("2221")), QString());
     EXPECT_EQ(at<QLabel>(form, "NombreOcupacion")->text(), QStringLiteral("MEDICA"));
+    close(form);
+
+    // An occupation refused as it was left is not saved: Aceptar looks it up again.
+    TfrmBase* completa = openComplete();
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
+    EXPECT_EQ(typeInto(completa, "Ocupacion", QStringLiteral("9999")), QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_EQ(accept(completa), QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadObst").isEmpty());
+    EXPECT_EQ(completa->focusWidget(), at(completa, QStringLiteral("Ocupacion")));
+    EXPECT_EQ(shown(completa, "Ocupacion"), QStringLiteral("9999"));
+    close(completa);
+    // So is a week refused as it was left.
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"5131", "AMA DE CASA"}}));
+    completa = openComplete();
+    EXPECT_EQ(typeInto(completa, "SemanaGestacion", 43), QStringLiteral("El valor para la semana de gestación no es válido"));
+    EXPECT_EQ(accept(completa), QStringLiteral("El valor para la semana de gestación no es válido"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadObst").isEmpty());
+    EXPECT_EQ(completa->focusWidget(), at(completa, QStringLiteral("SemanaGestacion")));
+    close(completa);
+    form = openNew();
 
     const struct {
         double semana;
