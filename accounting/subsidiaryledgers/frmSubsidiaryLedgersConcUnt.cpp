@@ -229,10 +229,16 @@ void TfrmSubsidiaryLedgersConc::acConciliarExecute()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ConciliarDocumentos"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("ConciliaId"), int64_t(FConciliaId));
         call->AddParam(QStringLiteral("Documentos"), &docs);
+        // Only this reply may reach the movements and the header: what an earlier call
+        // left in the table goes first.
+        marks->Close();
         call->getDataSet(marks, nullptr, QStringLiteral("result"), true, true);
         // The new marks onto their movements (one the list lacks changes nothing).
         if (marks->Active() && marks->FindField(QStringLiteral("CausaEst")))
             mergeRowsByKey(marks, dmLocal->tbAuxiliar, QStringLiteral("TipoDocId;Documento;RegistroId"));
+        // A reply without the updated reconciliation leaves the header as it is, never
+        // a movement's row over it.
+        marks->Close();
         call->getDataSet(marks, nullptr, QStringLiteral("Conciliacion"), false, true);
     }
     if (marks->Active() && !marks->IsEmpty())
@@ -243,6 +249,8 @@ void TfrmSubsidiaryLedgersConc::acConciliarExecute()
 void TfrmSubsidiaryLedgersConc::stateCall(const char* AMethod)
 {
     TClientDataSet* reply = dmLocal->tbTrabajo;
+    // An earlier call's rows are no reply to this one.
+    reply->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QLatin1String(AMethod), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("ConciliaId"), int64_t(FConciliaId));

@@ -128,6 +128,34 @@ TEST_F(DetailTest, ReconcilingSendsTheSelectionInItsOrderAndTakesTheReturnedMark
     EXPECT_EQ(text(handed, "DebitosCon"), QStringLiteral("1290000"));
 }
 
+// The marks alone, without the updated reconciliation, change the movements and leave the
+// header as it was: nothing of a movement row, nor of an earlier reply, lands on it.
+TEST_F(DetailTest, MarksWithoutTheReconciliationLeaveTheHeaderAsItWas)
+{
+    TfrmBase* f = openDetail(concilia(3));
+    ASSERT_TRUE(f);
+    reply("TContable.ConciliarDocumentos",
+          Reply()
+              .table("result", {"TipoDocId:S4", "Documento:I", "RegistroId:I", "CausaEst:S3", "FechaDoc:D", "Estado:S2"},
+                     {{"RC", 502, 1, "CON", naive::dateTime(2024, 3, 5), "CE"}})
+              .json());
+    select(f, {2});
+    ASSERT_TRUE(run(f, QStringLiteral("acConciliar")));
+    EXPECT_EQ(moduletest::rowsOf(*rows(f, "tvMovto"), {"Documento", "CausaEst"}).value(2), QStringLiteral("502|CON"));
+    EXPECT_EQ(label(f, "lbFecha"), QStringLiteral("31/03/2024"));
+    TClientDataSet* handed = TfrmBase::getClientDataSet(f->Results(), QStringLiteral("Conciliacion"));
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(text(handed, "Estado"), QStringLiteral("AC"));
+    EXPECT_EQ(text(handed, "ConciliaId"), QStringLiteral("3"));
+    // A close whose reply brings no row keeps the reconciliation as it is, too.
+    reply("TContable.CerrarConciliacion", Reply().json());
+    ASSERT_TRUE(run(f, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(label(f, "lbFecha"), QStringLiteral("31/03/2024"));
+    handed = TfrmBase::getClientDataSet(f->Results(), QStringLiteral("Conciliacion"));
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(text(handed, "Estado"), QStringLiteral("AC"));
+}
+
 TEST_F(DetailTest, HidingReconciledMovementsLeavesThePendingOnesAndASecondUseShowsAll)
 {
     TfrmBase* f = openDetail(concilia(3));
