@@ -217,6 +217,9 @@ void loadTrialBalance(ReportLauncherForm& AForm)
     TdmFinancialReports& dm = dmOf(AForm);
     dm.tbBalanceTer->SetIndexFieldNames(QString());
     dm.tbBalanceTer->Close();
+    // The cost centres are this run's: a reply that names none leaves none of the last run.
+    if (dm.tbProyecto->Active())
+        dm.tbProyecto->EmptyDataSet();
     const bool terceros = dm.tbParams->FieldByName(QStringLiteral("IndTercero"))->AsString() == QLatin1String("S");
     TTCPClientCall call(AForm.svrCont(), QStringLiteral("getBalancePeriodoProyect"), QStringLiteral("TContableInf"));
     call->AddParam(QStringLiteral("Params"), dm.tbParams);

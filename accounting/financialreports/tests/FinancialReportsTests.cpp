@@ -266,6 +266,32 @@ TEST_F(FinancialReportsTest, TheDataViewAddsOneBandPerCostCentre)
     }
 }
 
+// A run whose reply names no cost centres shows none, not the cost centres of the run
+// before, whose columns its rows do not have.
+TEST_F(FinancialReportsTest, ARunWithoutCostCentresDropsThoseOfTheRunBefore)
+{
+    trialBalance({{11, "P01", "OBRA NORTE"}});
+    ReportLauncherForm* f = statements();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(runs(f, "acDatos"), QStringList());
+    ASSERT_TRUE(request(QStringLiteral("TfrmFinancialReportsBPru")));
+    request(QStringLiteral("TfrmFinancialReportsBPru"))->form->close();
+    reply(QStringLiteral("TContableInf.getBalancePeriodoProyect"),
+          Reply()
+              .table("result", kBalanceCols, {{"1105", "CAJA", "N", 100.0, 30.0, 10.0, 120.0}})
+              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}}));
+    ASSERT_EQ(runs(f, "acDatos"), QStringList());
+    const auto* opened = request(QStringLiteral("TfrmFinancialReportsBPru"));
+    ASSERT_TRUE(opened);
+    auto* view = qobject_cast<ReportResultGridForm*>(opened->form.data());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Balance"));
+    for (int i = 0; i < view->tvDatos->ColumnCount(); ++i)
+        EXPECT_FALSE(view->tvDatos->Columns(i)->objectName().startsWith(QLatin1String("Columna")))
+            << view->tvDatos->Columns(i)->FieldName().toStdString();
+    EXPECT_FALSE(view->tvDatos->Bands().at(1).Visible);
+}
+
 TEST_F(FinancialReportsTest, EachStatementShowsItsDataViewUnderItsCaption)
 {
     const Reply balances = Reply()
