@@ -103,17 +103,22 @@ QStringList otherFilterEditors()
 
 void loadLists(ReportLauncherForm& AForm, bool AOnlySales)
 {
+    // Each list is read from its own table of the reply: one the reply lacks stays empty,
+    // never filled from the rows the work table held before.
     TClientDataSet* rows = AForm.tbTrabajo();
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getBodegasTipoDocs"), QStringLiteral("TInventar"));
+        rows->Close();
         call->getDataSet(rows, nullptr, QStringLiteral("Bodegas"));
     }
     fillWarehouses(AForm, *rows);
     TTCPClientCall call(AForm.svrCont(), QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
+    rows->Close();
     call->getDataSet(rows);
     AForm.fillItems(QStringLiteral("edPrefijos"), *rows,
                     {.descFields = {QStringLiteral("CodigoPre"), QStringLiteral("NombrePre")},
                      .valueField = QStringLiteral("CodigoPre"), .tagField = QStringLiteral("PrefijoId")});
+    rows->Close();
     call->getDataSet(rows, nullptr, QStringLiteral("TiposDoc"), false);
     if (!AOnlySales) {
         fillDocumentTypes(AForm, *rows);

@@ -380,6 +380,21 @@ TEST_F(SalesOtherReportsTest, TheRestaurantSalesSendTheChosenListsAndNames)
                 {"NomCiudad", ""}, {"AgenteId", 0}, {"TiposDoc", ""}});
 }
 
+// A user whose reply brings prefixes but no document types gets the forms with an empty
+// list of invoice types, not the prefixes read as document types.
+TEST_F(SalesOtherReportsTest, WithoutDocumentTypesInTheReplyTheListOfInvoiceTypesIsEmpty)
+{
+    reply("TContable.getPrefijosTiposDocXUsu",
+          Reply().table("result", {"PrefijoId:I", "CodigoPre", "NombrePre"}, {{5, "PV", "PUNTO DE VENTA"}}).json());
+    for (const char* name : {"TfrmSalesReportVRes", "TfrmSalesReportVPrf", "TfrmSalesReportVPed"}) {
+        ReportLauncherForm* form = launcher(name);
+        ASSERT_TRUE(form) << name;
+        EXPECT_EQ(fd::find<CheckComboBox>(form, "edPrefijos")->ItemCount(), 1) << name;
+        EXPECT_EQ(fd::find<CheckComboBox>(form, "cbTipoDoc")->ItemCount(), 0) << name;
+        form->Close();
+    }
+}
+
 // ---------------------------------------------------------------- summary by prefix
 
 TEST_F(SalesOtherReportsTest, TheSummaryByPrefixOpensWithTheSalesDocumentTypesAndOtherFilters)
