@@ -394,6 +394,31 @@ TEST_F(SalesReportTest, EachKindAsksItsMethodPrintsItsDesignAndOpensItsView)
     }
 }
 
+// The payments and VAT rates printed are the last run's: a reply without them leaves
+// none of the run before.
+TEST_F(SalesReportTest, ARunWithoutPaymentsOrRatesPrintsNoneOfTheRunBefore)
+{
+    invoices({});
+    ReportLauncherForm* form = launcher();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(run(form, "acPreliminar"), QStringList());
+    ASSERT_EQ(form->dataset(QStringLiteral("tbPagos"))->RecordCount(), 1);
+    reply("TInventar.getInformeVentasProd",
+          Reply()
+              .table("result",
+                     {"CodigoProd", "FechaDoc", "TipoDocId", "Documento:I", "CodigoProy", "ProyectoId:I", "Estado",
+                      "Cantidad:C", "SubTotal:C", "NombreClas1", "NombreClas2", "NombreClas3"},
+                     {{"P1", "2026-12-02", "FV1", 2, "01.01", 8, "", 3.0, 60.0, "L1", "M1", "T1"}})
+              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DROGUERIA DEMO"}})
+              .json());
+    choose(form, "cbInforme", 1);
+    ASSERT_EQ(run(form, "acPreliminar"), QStringList());
+    for (const char* name : {"tbPagos", "tbTiposIva"}) {
+        TClientDataSet* rows = form->dataset(QLatin1String(name));
+        EXPECT_TRUE(!rows->Active() || rows->IsEmpty()) << name;
+    }
+}
+
 TEST_F(SalesReportTest, TheDataViewOfEachKindLoadsNoDesign)
 {
     const struct {
