@@ -109,6 +109,8 @@ void loadLedger(ReportLauncherForm& AForm)
     CreateFromDataSet(dm.tbInforme, dm.tbTrabajo);
 
     dm.tbCuentas->SetIndexFieldNames(QString());
+    // The accounts are this run's: a reply that names none leaves none of the last run.
+    dm.tbCuentas->Close();
     {
         TTCPClientCall call(cn, split ? QStringLiteral("getCuentasInfAuxiliarxTer") : QStringLiteral("getCuentasInfAuxiliar"),
                             QStringLiteral("TContableInf"));

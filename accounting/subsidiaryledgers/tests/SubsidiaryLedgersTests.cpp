@@ -206,6 +206,21 @@ TEST_F(SubsidiaryLedgersTest, ARunAsksEachDetailAccountAndGathersItsRowsWithTheN
     EXPECT_EQ(find<ImageComboBox>(g, QStringLiteral("cbSistema"))->ItemIndex(), 1);
 }
 
+// A range whose reply names no account prints no movements, not those of the accounts of
+// the run before.
+TEST_F(SubsidiaryLedgersTest, ARangeWithoutAccountsAsksAndPrintsNoMovements)
+{
+    ReportLauncherForm* f = ledger();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(runs(f, "acImprimir"), QStringList());
+    ASSERT_EQ(f->tbInforme()->RecordCount(), 3);
+    reply(QStringLiteral("TContableInf.getCuentasInfAuxiliar"), Reply());
+    const qsizetype asked = calls(QStringLiteral("TContableInf.getMovimientoAuxiliar")).size();
+    ASSERT_EQ(runs(f, "acImprimir"), QStringList());
+    EXPECT_EQ(calls(QStringLiteral("TContableInf.getMovimientoAuxiliar")).size(), asked);
+    EXPECT_EQ(f->tbInforme()->RecordCount(), 0);
+}
+
 TEST_F(SubsidiaryLedgersTest, SplitByThirdPartyAsksEachPairAndGroupsByAccountThenThirdParty)
 {
     ReportLauncherForm* f = ledger();
