@@ -394,6 +394,8 @@ void TfrmTrialBalanceView::Refrescar(QObject* ASender)
     }
     const int fin = periodoFin();
     balance->SetIndexFieldNames(QString());
+    // The rows shown are this query's: a reply without a balance leaves none of the last.
+    balance->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBalancePeriodos"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Sistema"), cbSistema->currentIndex());

@@ -223,6 +223,18 @@ TEST_F(TrialBalanceTest, AccountsWithoutBalanceForOneQueryAndTheProject)
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getBalancePeriodos")).at(5), QStringLiteral("MostrarSinSaldo=0"));
 }
 
+// A refresh whose reply brings no balance shows none, not the rows of the choice before.
+TEST_F(TrialBalanceTest, ARefreshWithoutABalanceShowsNoRowsOfTheChoiceBefore)
+{
+    TfrmBase* f = openBalance();
+    ASSERT_EQ(tbBalance(f)->RecordCount(), 3);
+    reply(QStringLiteral("TContable.getBalancePeriodos"), Reply());
+    choose(cb(f, "cbProyecto"), 2);
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getBalancePeriodos")).at(3), QStringLiteral("ProyectoId=12"));
+    EXPECT_TRUE(!tbBalance(f)->Active() || tbBalance(f)->IsEmpty());
+    EXPECT_EQ(grid(f)->recordCount(), 0);
+}
+
 TEST_F(TrialBalanceTest, TheBooksAreNamedByTheSessionAndRememberedPerUser)
 {
     TfrmBase* f = openBalance();
