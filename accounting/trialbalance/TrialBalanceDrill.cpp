@@ -184,7 +184,9 @@ void TrialBalanceDrillForm::loadHeader()
         call->AddParam(QStringLiteral("TerceroId"), FTerceroId);
         call->getDataSet(dmLocal->tbTrabajo);
     }
-    dmLocal->tbTrabajo->First();
+    // A reply without the header row names the restrictions as "all".
+    if (dmLocal->tbTrabajo->Active())
+        dmLocal->tbTrabajo->First();
     const TrialBalanceHeader h =
         headerTexts(dmLocal->tbTrabajo, FPeriodoIni, FPeriodoFin, FSucursalId, FProyectoId, FTerceroId);
     lbPeriodo->setText(h.periodo);

@@ -118,6 +118,18 @@ TEST_F(DrillDownTest, TheHeaderNamesThePeriodsAndWhatTheRowsAreRestrictedTo)
                            "TerceroId=44"}));
 }
 
+// A header reply without its row still opens both forms, with the restrictions named as
+// "all".
+TEST_F(DrillDownTest, AHeaderReplyWithoutItsRowStillOpensTheForms)
+{
+    reply(QStringLiteral("TContable.getCuentaYPeriodos"), Reply());
+    for (int kind = 0; kind < 2; ++kind) {
+        TfrmBase* f = kind == 0 ? balance(QStringLiteral("S")) : movements();
+        ASSERT_NE(f, nullptr) << kind << " " << shownText(messages.texts());
+        EXPECT_EQ(label(f, "lbSucursal"), QStringLiteral("Todas las Sucursales")) << kind;
+    }
+}
+
 TEST_F(DrillDownTest, TheDetailedBalanceIsAskedForItsKindAndSortedByName)
 {
     TfrmBase* f = balance(QStringLiteral("T"));
