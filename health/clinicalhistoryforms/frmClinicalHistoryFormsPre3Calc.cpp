@@ -462,6 +462,14 @@ void TfrmClinicalHistoryFormsPre3::MostarRiesgoEVT()
 
 // ---------------------------------------------------------------- the checks before the save
 
+void TfrmClinicalHistoryFormsPre3::ValidarDatosEntrada()
+{
+    // An editor whose value was refused keeps it shown (and modified) for the user to
+    // correct; the save asks its check again, with the focus on it.
+    FormHelpers::verifyEdits({DataEditor::of(ctl("FUM")), DataEditor::of(ctl("SemanaGestacion"))});
+    CareEventForm::ValidarDatosEntrada();
+}
+
 void TfrmClinicalHistoryFormsPre3::saveCheckConditions(SaveChecks& AChecks)
 {
     auto day = [this](const char* name) { return p3c::dayNumber(dateValue(name)); };

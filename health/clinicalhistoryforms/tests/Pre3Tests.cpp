@@ -579,6 +579,23 @@ TEST_F(ControlPrenatal, TheLastPeriodGivesTheWeeksAndTheDeliveryDate)
                       });
 }
 
+// A last period refused as the field is left (the consultation's own day, which the
+// date checks of the save would let through) is asked again by the save.
+TEST_F(ControlPrenatal, ALastPeriodRefusedAsTheFieldIsLeftIsNotSaved)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    completar(pre3);
+    const char* const refusal =
+        "La Fecha De la Última Menstruación 05/03/2024 no puede ser mayor a la fecha de la consulta 05/03/2024";
+    EXPECT_EQ(s(typeInto(pre3, QStringLiteral("FUM"), dia(2024, 3, 5))), refusal);
+    ASSERT_EQ(s(accept(pre3)), refusal);
+    ASSERT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
+    EXPECT_EQ(s(typeInto(pre3, QStringLiteral("FUM"), dia(2023, 12, 1))), "");
+    EXPECT_EQ(s(accept(pre3)), "");
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
+}
+
 TEST_F(ControlPrenatal, TheWeekReadsItsCutPointsAndClassesTheBodyMassIndex)
 {
     reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));

@@ -450,5 +450,24 @@ TEST_F(ControlPrenatal1, ASavedRecordKeepsItsMarksWhenItIsModified)
     EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").value(0).param(QStringLiteral("Operacion")), "1");
 }
 
+// A week refused as the field is left stays shown for the user to correct: the save asks
+// again and sends nothing until it is.
+TEST_F(ControlPrenatal1, AWeekRefusedAsTheFieldIsLeftIsNotSaved)
+{
+    TfrmBase* pren = openNew(1);
+    completo(pren);
+    fd::click(at<QWidget>(pren, "ValGinecologico"));
+    for (const char* semanas : {"43", "0.5"}) {
+        SCOPED_TRACE(semanas);
+        EXPECT_EQ(s(typeInto(pren, "SemanaGestacion", QString::fromLatin1(semanas))),
+                  "El valor para la semana de gestación no es válido");
+        ASSERT_EQ(s(accept(pren)), "El valor para la semana de gestación no es válido");
+        ASSERT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
+    }
+    EXPECT_EQ(s(typeInto(pren, "SemanaGestacion", QStringLiteral("13"))), "");
+    ASSERT_EQ(s(accept(pren)), "");
+    EXPECT_EQ(guardados().value(QStringLiteral("semanagestacion")), QStringLiteral("13"));
+}
+
 } // namespace
 } // namespace chf
