@@ -8,6 +8,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/PrenatalChecks.h"
@@ -464,9 +465,13 @@ void TfrmClinicalHistoryFormsPre3::MostarRiesgoEVT()
 
 void TfrmClinicalHistoryFormsPre3::ValidarDatosEntrada()
 {
-    // An editor whose value was refused keeps it shown (and modified) for the user to
-    // correct; the save asks its check again, with the focus on it.
-    FormHelpers::verifyEdits({DataEditor::of(ctl("FUM")), DataEditor::of(ctl("SemanaGestacion"))});
+    // An editor whose value was refused keeps it shown for the user to correct: the save
+    // asks its check again (the last period, the weeks, the occupation and the city),
+    // with the focus on it.
+    for (const char* name : {"FUM", "SemanaGestacion"})
+        if (DataEditor* editor = DataEditor::of(ctl(name)))
+            recheckCodeBox(*editor);
+    recheckCodeBoxes(this);
     CareEventForm::ValidarDatosEntrada();
 }
 

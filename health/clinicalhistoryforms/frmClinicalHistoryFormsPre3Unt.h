@@ -144,8 +144,8 @@ protected:
     void afterOpeningCall() override;
     void memberRights() override;
     void saveCheckConditions(SaveChecks& AChecks) override;
-    // A last period or a week the calculators refused when the field was left is checked
-    // again before anything else: the record is never saved with it.
+    // A last period, a week or a code refused when its field was left is checked again
+    // before anything else: the record is never saved with it.
     void ValidarDatosEntrada() override;
 
     TDataSource* dsFisico = nullptr;

@@ -596,6 +596,41 @@ TEST_F(ControlPrenatal, ALastPeriodRefusedAsTheFieldIsLeftIsNotSaved)
     EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
 }
 
+// An occupation or a city refused as its box is left stays shown: the save looks it up
+// again and sends nothing while the server does not know it.
+TEST_F(ControlPrenatal, ACodeRefusedAsItsBoxIsLeftIsNotSaved)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    reply("THospital.getBarriosXCiudad", Reply().table("result", {"BarrioId:I", "NombreBarrio"}, {}));
+    const struct {
+        const char* box;
+        const char* method;
+        QStringList columns;
+        QVariantList found;
+        const char* refusal;
+    } cases[] = {
+        {"Ocupacion", "TConsole.getOcupacionXCodigo", {"CodigoOcup:S10", "NombreOcup"}, {"5131", "AMA DE CASA"},
+            "La Ocupación especificada no es válida"},
+        {"Ciudad", "TContable.getCiudad", {"CiudadId:S10", "NombreCiudad"}, {"76001", "CALI"},
+            "La ciudad especificada no es una ciudad válida"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const qsizetype guardados = calls("THospital.guardarNovedadPyPrenatal").size();
+        TfrmBase* pre3 = openNew(1);
+        completar(pre3);
+        reply(QString::fromLatin1(c.method), Reply().table("result", c.columns, {}));
+        EXPECT_EQ(s(typeInto(pre3, QString::fromLatin1(c.box), QStringLiteral("99999"))), c.refusal);
+        ASSERT_EQ(s(accept(pre3)), c.refusal);
+        ASSERT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), guardados);
+        reply(QString::fromLatin1(c.method), Reply().table("result", c.columns, {c.found}));
+        EXPECT_EQ(s(typeInto(pre3, QString::fromLatin1(c.box), c.found.value(0).toString())), "");
+        EXPECT_EQ(s(accept(pre3)), "");
+        EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), guardados + 1);
+        fd::processEvents();
+    }
+}
+
 TEST_F(ControlPrenatal, TheWeekReadsItsCutPointsAndClassesTheBodyMassIndex)
 {
     reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
