@@ -315,8 +315,11 @@ void TfrmPreventionFormsDiab::CrearRegistroNuevo()
         ConfigurarDiagnostico(*programa);
     if (trabajo->Active() && !trabajo->IsEmpty())
         ChronicConsultation::setPatientData(this, *trabajo);
-    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar")))
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
         TFormUtil::cargarDataForm(this, datos);
+        // The previous record's answers open what they ask, as a saved record's do.
+        applyLoadedAnswers();
+    }
     if (FTipoConsId == 1 && FFechaIni.isValid())
         FormControls::setValue(dia::control(this, "FechaPrimeraVezDiab"), QDateTime(FFechaIni.date(), QTime(0, 0)));
     CargarHistoriaAnterior();
@@ -389,15 +392,21 @@ void TfrmPreventionFormsDiab::CargarDatosForm()
         datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
         TFormUtil::cargarDataForm(this, datos);
     }
-    // What the loaded answers open (the kidney-disease date and its programme, the lesion's detail).
-    const bool erc = dia::answer(this, "cbERC") == QLatin1String("1");
-    dia::control(this, "FechaDxERC")->setEnabled(erc);
-    dia::control(this, "ProgramaERC")->setEnabled(erc && FormControls::dateValue(dia::control(this, "FechaDxERC")).isValid());
-    dia::control(this, "edDiscapLOB")->setEnabled(dia::answer(this, "LesionTejidoBlando") == QLatin1String("SI"));
+    applyLoadedAnswers();
     for (const QString& name : {dia::kHabito, dia::kFisico, dia::kEduSalud, dia::kLaboratorio})
         if (TClientDataSet* ds = dataset(name); ds->Active())
             ds->First();
     MostrarDatosForm();
+}
+
+// What loaded answers open, their handlers being held while values load: the
+// kidney-disease date and its programme, the lesion's detail. The values stay.
+void TfrmPreventionFormsDiab::applyLoadedAnswers()
+{
+    const bool erc = dia::answer(this, "cbERC") == QLatin1String("1");
+    dia::control(this, "FechaDxERC")->setEnabled(erc);
+    dia::control(this, "ProgramaERC")->setEnabled(erc && FormControls::dateValue(dia::control(this, "FechaDxERC")).isValid());
+    dia::control(this, "edDiscapLOB")->setEnabled(dia::answer(this, "LesionTejidoBlando") == QLatin1String("SI"));
 }
 
 // ---------------------------------------------------------------- diagnosis answers

@@ -56,6 +56,7 @@ private:
     void buildGrids();
     void bindHandlers();
     void CargarHistoriaAnterior();
+    void applyLoadedAnswers();
     QString OcupacionPropertiesValidate(const QString& ACodigo);
     void ValidarAntPersonales();
     void ValidarSignosVitales();

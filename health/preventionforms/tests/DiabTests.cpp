@@ -261,6 +261,32 @@ TEST_F(Diab, TheClearanceTakesTheCalendarAgeTheSexAndTheWeight)
     EXPECT_EQ(value(f, "IndicadorTFG"), QString());
 }
 
+TEST_F(Diab, ANewVisitOpensWhatThePreviousRecordsAnswersAsk)
+{
+    // The previous visit found kidney disease, dated it with its programme, and a lesion
+    // with its detail: a new visit starts from them and can correct each one.
+    reply("THospital.getProgramaPyPIngreso",
+          Reply()
+              .table("result", {"ProgramaId:I", "Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S2"},
+                     {{3, "10", "13", "I10X", "HIPERTENSION ESENCIAL (PRIMARIA)", "3"}})
+              .table("Historia", {"HistoriaId:I", "CodigoOcup:S10", "NombreOcup", "NivEducacion:S2", "GrupoEtnia:S2"},
+                     {{12, "5131", "AMA DE CASA", "2", "6"}})
+              .table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"},
+                     {{"cberc", "1", 0.0},
+                      {"fechadxerc", "10/01/2023", 0.0},
+                      {"programaerc", "1", 0.0},
+                      {"lesiontejidoblando", "SI", 0.0},
+                      {"eddiscaplob", "RETINOPATIA", 0.0}}));
+    TfrmBase* f = openNew();
+    EXPECT_EQ(value(f, "cbERC"), QStringLiteral("1"));
+    EXPECT_EQ(at<DateEdit>(f, "FechaDxERC")->displayValue().toString(), QStringLiteral("10/01/2023"));
+    EXPECT_EQ(value(f, "ProgramaERC"), QStringLiteral("1"));
+    EXPECT_EQ(value(f, "edDiscapLOB"), QStringLiteral("RETINOPATIA"));
+    for (const char* name : {"FechaDxERC", "ProgramaERC", "edDiscapLOB"})
+        EXPECT_TRUE(at<QWidget>(f, name)->isEnabled()) << name;
+    close(f);
+}
+
 TEST_F(Diab, TheDiagnosisAnswersKeepWhatWasSavedAndStartOverWhenChanged)
 {
     reply("THospital.getNovedadDataDiabetes",
