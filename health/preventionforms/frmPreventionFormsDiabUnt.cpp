@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/formengine/ChronicCodes.h"
@@ -552,6 +553,10 @@ void TfrmPreventionFormsDiab::ValidarSignosVitales()
 
 void TfrmPreventionFormsDiab::ValidarDatosEntrada()
 {
+    // An occupation refused when it was typed is looked up again: a code that was not
+    // found is never saved.
+    if (DataEditor* ocupacion = DataEditor::of(dia::control(this, "Ocupacion")))
+        recheckCodeBox(*ocupacion);
     for (const ChronicCodes::Required& r : ChronicCodes::kDatosBasicos)
         VerificarRequerido(dia::control(this, r.control), dia::text(r.message));
     ChronicConsultation::checkSections(this, {"Familiares", "AntHereditarios"});

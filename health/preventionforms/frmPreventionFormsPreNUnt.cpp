@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -1191,6 +1192,15 @@ void TfrmPreventionFormsPreN::ObstetricFormula()
         FormControls::setValue(FormControls::control(this, QStringLiteral("Gestaciones")), f->gestaciones);
         FormControls::setValue(FormControls::control(this, QStringLiteral("PartosVivos")), f->vivos);
     }
+}
+
+void TfrmPreventionFormsPreN::ValidarDatosEntrada()
+{
+    // An occupation refused when it was typed is looked up again: a code that was not
+    // found is never saved.
+    if (DataEditor* ocupacion = DataEditor::of(FormControls::control(this, QStringLiteral("Ocupacion"))))
+        recheckCodeBox(*ocupacion);
+    CareEventForm::ValidarDatosEntrada();
 }
 
 void TfrmPreventionFormsPreN::saveCheckConditions(SaveChecks& AChecks)

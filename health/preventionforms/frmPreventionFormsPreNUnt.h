@@ -29,6 +29,7 @@ public:
     void ConsultarRegistro() override;
     void MostrarDatosForm() override;
     void CargarDatosForm() override;
+    void ValidarDatosEntrada() override;
 
     // The biopsychosocial scale: the columns the week opens, and the subtotals and the
     // total of the week's period after an item changed.

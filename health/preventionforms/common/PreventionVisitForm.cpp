@@ -4,6 +4,7 @@
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/formengine/OpeningGuard.h"
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
 #include "health/formengine/ChronicConsultation.h"
@@ -255,6 +256,15 @@ std::optional<LoadHold> PreventionVisitForm::holdRules() const
     if (FRules)
         hold.emplace(FRules->holdForLoad());
     return hold;
+}
+
+void PreventionVisitForm::ValidarDatosEntrada()
+{
+    // An occupation refused when it was typed is looked up again: a code that was not
+    // found is never saved.
+    if (DataEditor* ocupacion = DataEditor::of(FormControls::control(this, QStringLiteral("Ocupacion"))))
+        recheckCodeBox(*ocupacion);
+    CareEventForm::ValidarDatosEntrada();
 }
 
 void PreventionVisitForm::beforeSave()

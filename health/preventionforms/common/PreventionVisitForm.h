@@ -52,6 +52,7 @@ public:
     void CrearRegistroNuevo() override;
     void CargarDatosForm() override;
     void MostrarDatosForm() override;
+    void ValidarDatosEntrada() override;
 
     int FTipoConsId = 0;
     GridView* tvFisico = nullptr;

@@ -378,6 +378,21 @@ TEST_F(Diab, TheChecksBeforeSavingRunInTheirOrderAndSendNothing)
     EXPECT_EQ(calls("THospital.guardarNovedadDiabetes").size(), 1);
 }
 
+TEST_F(Diab, AnOccupationRefusedWhenTypedIsNotSaved)
+{
+    TfrmBase* f = openNew();
+    complete(f);
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
+    EXPECT_EQ(typeAndLeave(f, "Ocupacion", "0000"), QStringLiteral("La Ocupación especificada no es válida"));
+    // Still refused on saving: nothing is sent and the form stays open.
+    EXPECT_EQ(accept(f), QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadDiabetes").isEmpty());
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"5131", "AMA DE CASA"}}));
+    EXPECT_EQ(typeAndLeave(f, "Ocupacion", "5131"), QString());
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(calls("THospital.guardarNovedadDiabetes").size(), 1);
+}
+
 TEST_F(Diab, AFirstVisitAsksEachSectionAssessed)
 {
     TfrmBase* f = openNew({"TipoConsId=1"});

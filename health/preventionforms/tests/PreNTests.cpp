@@ -449,6 +449,21 @@ TEST_F(PreN, TheSaveSendsTheFiveTables)
     EXPECT_EQ(request(kPreN)->results, (QStringList{"Operacion=0", "Novedad"}));
 }
 
+TEST_F(PreN, AnOccupationRefusedWhenTypedIsNotSaved)
+{
+    TfrmBase* f = openNew();
+    complete(f);
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
+    EXPECT_EQ(typeAndLeave(f, "Ocupacion", "0000"), QStringLiteral("La Ocupación especificada no es válida"));
+    // Still refused on saving: nothing is sent and the form stays open.
+    EXPECT_EQ(accept(f), QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"9999", "ESTUDIANTE"}}));
+    EXPECT_EQ(typeAndLeave(f, "Ocupacion", "9999"), QString());
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
+}
+
 TEST_F(PreN, ASavedRecordLoadsAsSavedAndModifyingChecksTheAuthorThenTheEditTime)
 {
     reply("THospital.getParamsFormPyPrenatal", prenatalParams(gestante(), {registro(77, 15, dateTime(2024, 3, 1, 8, 50))}));

@@ -230,6 +230,30 @@ TEST_F(Visit, TheYouthsChecksRunInOrderWithThePressuresFromFifteen)
     EXPECT_EQ(calls("THospital.guardarNovedadPyPJoven").size(), 1);
 }
 
+TEST_F(Visit, AnOccupationRefusedWhenTypedIsNotSaved)
+{
+    const struct {
+        const QString& cls;
+        void (*complete)(TfrmBase*);
+        const char* save;
+    } visits[] = {{kAJvn, &completeJoven, "THospital.guardarNovedadPyPJoven"},
+                  {kAdlt, &completeAdulto, "THospital.guardarNovedadPyPAdulto"}};
+    for (const auto& v : visits) {
+        SCOPED_TRACE(s(v.cls));
+        TfrmBase* f = openNew(v.cls);
+        v.complete(f);
+        reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
+        EXPECT_EQ(typeAndLeave(f, "Ocupacion", "0000"), QStringLiteral("La Ocupación especificada no es válida"));
+        // Still refused on saving: nothing is sent and the form stays open.
+        EXPECT_EQ(accept(f), QStringLiteral("La Ocupación especificada no es válida"));
+        EXPECT_TRUE(calls(QString::fromLatin1(v.save)).isEmpty());
+        reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"9999", "ESTUDIANTE"}}));
+        EXPECT_EQ(typeAndLeave(f, "Ocupacion", "9999"), QString());
+        EXPECT_EQ(accept(f), QString());
+        EXPECT_EQ(calls(QString::fromLatin1(v.save)).size(), 1);
+    }
+}
+
 TEST_F(Visit, AFirstYouthConsultationAsksTheHistoriesAssessedAndSavesTheMark)
 {
     TfrmBase* f = openNew(kAJvn, {"TipoConsId=1"});
