@@ -1196,10 +1196,11 @@ void TfrmPreventionFormsPreN::ObstetricFormula()
 
 void TfrmPreventionFormsPreN::ValidarDatosEntrada()
 {
-    // An occupation refused when it was typed is looked up again: a code that was not
-    // found is never saved.
-    if (DataEditor* ocupacion = DataEditor::of(FormControls::control(this, QStringLiteral("Ocupacion"))))
-        recheckCodeBox(*ocupacion);
+    // An occupation or a week refused when it was typed is checked again: the record is
+    // never saved with a code that was not found or a week out of range.
+    for (const QString& name : {QStringLiteral("Ocupacion"), QStringLiteral("SemanaGestacion")})
+        if (DataEditor* editor = DataEditor::of(FormControls::control(this, name)))
+            recheckCodeBox(*editor);
     CareEventForm::ValidarDatosEntrada();
 }
 

@@ -464,6 +464,19 @@ TEST_F(PreN, AnOccupationRefusedWhenTypedIsNotSaved)
     EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
 }
 
+TEST_F(PreN, AWeekRefusedWhenTypedIsNotSaved)
+{
+    TfrmBase* f = openNew();
+    complete(f);
+    EXPECT_EQ(typeInto(f, "SemanaGestacion", 45.0), QStringLiteral("El valor para la semana de gestación no es válido"));
+    // Still refused on saving: nothing is sent and the form stays open.
+    EXPECT_EQ(accept(f), QStringLiteral("El valor para la semana de gestación no es válido"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
+    EXPECT_EQ(typeInto(f, "SemanaGestacion", 25.0), QString());
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
+}
+
 TEST_F(PreN, ASavedRecordLoadsAsSavedAndModifyingChecksTheAuthorThenTheEditTime)
 {
     reply("THospital.getParamsFormPyPrenatal", prenatalParams(gestante(), {registro(77, 15, dateTime(2024, 3, 1, 8, 50))}));
