@@ -55,13 +55,13 @@ TdmPatientSafetyForms::TdmPatientSafetyForms(QObject* AOwner) : ClinicalDataModu
 
 TdmPatientSafetyForms::~TdmPatientSafetyForms() = default;
 
-int TdmPatientSafetyForms::calendarYears(TClientDataSet* AIngreso)
+std::optional<int> TdmPatientSafetyForms::calendarYears(TClientDataSet* AIngreso)
 {
     if (!AIngreso || !AIngreso->Active() || AIngreso->IsEmpty())
-        return 0;
+        return std::nullopt;
     TField* ent = AIngreso->FindField(QStringLiteral("FechaEnt"));
     TField* nac = AIngreso->FindField(QStringLiteral("FechaNac"));
     if (!ent || !nac || ent->IsNull() || nac->IsNull())
-        return 0;
+        return std::nullopt;
     return ent->AsDateTime().date().year() - nac->AsDateTime().date().year();
 }

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 class TClientDataSet;
 
 class TdmPatientSafetyForms : public ClinicalDataModule {
@@ -29,8 +31,9 @@ public:
 
     // The patient's age as the difference of the calendar years of the admission's entry
     // (FechaEnt) and birth (FechaNac) in the admission row; day and month are not counted.
-    // 0 without the row or either date.
-    static int calendarYears(TClientDataSet* AIngreso);
+    // Unknown (no value) without the row or either date: a patient brought in unidentified
+    // has no birth date, and is no newborn for that.
+    static std::optional<int> calendarYears(TClientDataSet* AIngreso);
 
     // tbNovedad and tbEmpresa come from the clinical data module.
     TClientDataSet* tbIngreso = nullptr;      // the admission row "Ingreso" (+ tbIngresoFld)

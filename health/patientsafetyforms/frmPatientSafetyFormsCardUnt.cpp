@@ -182,23 +182,24 @@ public:
     }
 
     // The clearance by Cockcroft-Gault at every age; without a creatinine (or a weight)
-    // the rate and its stage stay as they are.
+    // the rate and its stage stay as they are, and so they do without the patient's age: a
+    // patient with no birth date is not taken for a newborn's kidneys.
     void CreatininaPropertiesChange()
     {
         double creatinina = 0;
         double peso = 0;
-        if (!FormControls::numberValue(ctl("Creatinina"), creatinina) || creatinina == 0)
+        if (!FormControls::numberValue(ctl("Creatinina"), creatinina) || creatinina == 0 || !FAnios)
             return;
         if (!FormControls::numberValue(ctl("Peso"), peso))
             peso = 0;
         const std::optional<double> rate = Scales::cockcroftGault(
-            FAnios, ingresoText(QStringLiteral("SexoMF")) == QLatin1String("F"), peso, creatinina);
+            *FAnios, ingresoText(QStringLiteral("SexoMF")) == QLatin1String("F"), peso, creatinina);
         if (rate)
             FormControls::setValue(ctl("TFG"), *rate);
     }
 
-    // The patient's age in calendar years at the admission's entry.
-    int FAnios = 0;
+    // The patient's age in calendar years at the admission's entry (unknown without a birth date).
+    std::optional<int> FAnios;
 };
 
 } // namespace

@@ -130,8 +130,13 @@ public:
     // and the print, as every record of the care-event family does; the bottom panel goes.
     void ConsultarRegistro() override { CareEventForm::ConsultarRegistro(); }
 
-    // The age in calendar years at entry (day and month are not counted).
-    int Edad() const { return TdmPatientSafetyForms::calendarYears(dataset(QStringLiteral("tbIngreso"))); }
+    // The age in calendar years at entry (day and month are not counted). Without a birth
+    // date (a patient not yet identified) the adult's items are offered, not a baby's.
+    int Edad() const
+    {
+        return TdmPatientSafetyForms::calendarYears(dataset(QStringLiteral("tbIngreso"))).value_or(kEdadSinFecha);
+    }
+    static constexpr int kEdadSinFecha = 18;
 
     // The mean arterial pressure, once both pressures are given (halves to the even).
     void presionMedia()

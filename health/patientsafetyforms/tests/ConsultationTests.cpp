@@ -192,6 +192,17 @@ TEST_F(Consultations, NephroprotectionWorksTheClearanceAndItsStage)
         EXPECT_EQ(shown(nefr, "IndicadorTFG"), QStringLiteral("2"));
         closeForm(nefr);
     }
+    // Without a birth date the age is unknown: no clearance is worked out (an age of 0 would
+    // give a newborn's rate), and the rate is left to be typed.
+    {
+        replyParams(hombre({{"FechaNac", QVariant()}}), {});
+        TfrmBase* nefr = openNew(kNefr);
+        EXPECT_EQ(typeInto(nefr, "Peso", 70), QString());
+        EXPECT_EQ(typeInto(nefr, "Creatinina", 1.0), QString());
+        EXPECT_EQ(shown(nefr, "TFG"), QString());
+        EXPECT_EQ(shown(nefr, "IndicadorTFG"), QString());
+        closeForm(nefr);
+    }
     // A rate typed by hand sets its stage too.
     const struct {
         double tfg;

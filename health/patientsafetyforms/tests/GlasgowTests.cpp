@@ -49,16 +49,22 @@ protected:
 TEST_F(Glasgow, TheItemsAreTheInfantOrAdultOnesByCalendarYears)
 {
     const struct Case {
-        QDateTime nacimiento, entrada;
+        QVariant nacimiento;
+        QDateTime entrada;
         QStringList verbal;
         const char* ocular2;
     } cases[] = {
         // Just over a year old, yet two calendar years apart: adult items.
         {dateTime(2022, 12, 31), dateTime(2024, 1, 1),
-         {"Se orienta - conversa", "Conversa confusa", "Palabras inadecuada", "Sonidos raros", "Ninguna"}, "A la orden verbal"},
+            {"Se orienta - conversa", "Conversa confusa", "Palabras inadecuada", "Sonidos raros", "Ninguna"},
+            "A la orden verbal"},
         // Almost two years old, yet one calendar year apart: infant items.
         {dateTime(2023, 1, 10), dateTime(2024, 12, 20),
-         {"Balbucea", "Llora consolable", "Llora persistente", "Gruñe o se queja", "Ninguna"}, "Al grito"},
+            {"Balbucea", "Llora consolable", "Llora persistente", "Gruñe o se queja", "Ninguna"}, "Al grito"},
+        // An unidentified patient brought in without a birth date: the adult's items, not a baby's.
+        {QVariant(), dateTime(2024, 3, 1),
+            {"Se orienta - conversa", "Conversa confusa", "Palabras inadecuada", "Sonidos raros", "Ninguna"},
+            "A la orden verbal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ocular2);
