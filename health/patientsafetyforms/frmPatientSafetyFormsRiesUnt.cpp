@@ -237,7 +237,12 @@ void TfrmPatientSafetyFormsRies::EdadcaidamenorClick()
 
 bool TfrmPatientSafetyFormsRies::child() const
 {
-    return FormHelpers::fieldInt(dmLocal->dataset(QStringLiteral("tbIngreso")), QStringLiteral("EdadAA")) <= 18;
+    // Without a birth date there is no age (a patient brought in unidentified): the adult's
+    // scale, not the children's.
+    TClientDataSet* ingreso = dmLocal->dataset(QStringLiteral("tbIngreso"));
+    TField* edad
+        = ingreso && ingreso->Active() && !ingreso->IsEmpty() ? ingreso->FindField(QStringLiteral("EdadAA")) : nullptr;
+    return edad && !edad->IsNull() && edad->AsInteger() <= 18;
 }
 
 void TfrmPatientSafetyFormsRies::PlanClick()

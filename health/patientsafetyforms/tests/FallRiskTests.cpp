@@ -15,7 +15,7 @@ namespace {
 
 class FallRisk : public PatientSafetyFormsFixture {
 protected:
-    TfrmBase* openNew(const QDateTime& nacimiento = dateTime(1950, 4, 2))
+    TfrmBase* openNew(const QVariant& nacimiento = dateTime(1950, 4, 2))
     {
         reply("THospital.getParamsFormSalida", formSalida(ingreso({{"FechaNac", nacimiento}}), {}));
         return open(kRies, {"IngresoId=1520", "Operacion=0"});
@@ -28,9 +28,11 @@ TEST_F(FallRisk, TheAgeAtEntryChoosesTheScale)
 {
     // Entry on 1 March 2024: 18 years the day before the 19th birthday.
     const struct Case {
-        QDateTime nacimiento;
+        QVariant nacimiento;
         const char* page;
-    } cases[] = {{dateTime(2005, 3, 2), "tsDiagnostico"}, {dateTime(2005, 3, 1), "tsBasicos"}};
+    } cases[] = {{dateTime(2005, 3, 2), "tsDiagnostico"}, {dateTime(2005, 3, 1), "tsBasicos"},
+        // A patient brought in unidentified, without a birth date, is no child.
+        {QVariant(), "tsBasicos"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         TfrmBase* f = openNew(c.nacimiento);
