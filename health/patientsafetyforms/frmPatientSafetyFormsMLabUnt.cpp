@@ -392,6 +392,16 @@ public:
         MostrarDatosForm();
     }
 
+    // A fund code its check refused is still in its box: each is looked up again first, so
+    // the examination is never saved with an administrator that was not found.
+    void ValidarDatosEntrada() override
+    {
+        for (const mlab::Fondo& f : mlab::kFondos)
+            if (DataEditor* editor = DataEditor::of(ctl(f.editor)))
+                recheckCodeBox(*editor);
+        MedicalConsultationForm::ValidarDatosEntrada();
+    }
+
     void saveCheckConditions(SaveChecks& AChecks) override
     {
         MedicalConsultationForm::saveCheckConditions(AChecks);

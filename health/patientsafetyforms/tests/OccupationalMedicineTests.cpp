@@ -182,6 +182,24 @@ TEST_F(OccupationalMedicine, EachFundCodeMustNameARegisteredAdministratorOfItsTy
     }
 }
 
+TEST_F(OccupationalMedicine, AFundCodeRefusedWhenTypedIsRefusedAgainOnSaving)
+{
+    const QString refusal
+        = QStringLiteral("El Código especificado no corresponde a una Administradora de Seguridad Social registrada");
+    TfrmBase* f = openComplete();
+    for (const char* editor : {"dbEntidadEFP", "ARLMedRet"}) {
+        SCOPED_TRACE(editor);
+        EXPECT_EQ(typeInto(f, QString::fromLatin1(editor), QStringLiteral("X99")), refusal);
+        EXPECT_EQ(accept(f), refusal);
+        EXPECT_TRUE(calls("THospital.guardarNovedadConsLabl").isEmpty());
+        EXPECT_TRUE(focusedOn(f, editor));
+        EXPECT_EQ(typeInto(f, QString::fromLatin1(editor), QString()), QString());
+    }
+    EXPECT_EQ(accept(f), QString());
+    ASSERT_EQ(calls("THospital.guardarNovedadConsLabl").size(), 1);
+    EXPECT_FALSE(calls("THospital.guardarNovedadConsLabl").last().param("DatosForm").contains("X99"));
+}
+
 TEST_F(OccupationalMedicine, TheSaveChecksInOrderAndSendsEveryGrid)
 {
     TfrmBase* f = openComplete();
