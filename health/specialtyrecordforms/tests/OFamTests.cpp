@@ -248,6 +248,36 @@ TEST_F(OrientacionFamiliar, UnknownOccupationsAndCitiesAreRefusedAsTheyAreLeft)
     closeForm(ofam);
 }
 
+TEST_F(OrientacionFamiliar, AnOccupationOrCityRefusedWhenTypedIsRefusedAgainOnSaving)
+{
+    TfrmBase* ofam = openNew();
+    fillRequired(ofam);
+    const struct {
+        const char* control;
+        const char* method;
+        QStringList columns;
+        const char* code;
+        const char* refusal;
+        const char* known;
+    } cases[] = {
+        {"Ocupacion", "TConsole.getOcupacionXCodigo", {"CodigoOcup", "NombreOcup"}, "9999",
+            "La Ocupación especificada no es válida", "2221"},
+        {"Ciudad", "TContable.getCiudad", {"CiudadId", "NombreCiudad"}, "99999",
+            "La ciudad especificada no es una ciudad válida", "76001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        reply(c.method, Reply().table("result", c.columns, {}));
+        EXPECT_EQ(
+            typeInto(ofam, QString::fromLatin1(c.control), QString::fromLatin1(c.code)), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(accept(ofam), QString::fromUtf8(c.refusal));
+        EXPECT_TRUE(calls("THospital.guardarNovedadForm").isEmpty());
+        reply(c.method, Reply().table("result", c.columns, {{c.known, "CONOCIDO"}}));
+        EXPECT_EQ(typeInto(ofam, QString::fromLatin1(c.control), QString::fromLatin1(c.known)), QString());
+    }
+    closeForm(ofam);
+}
+
 TEST_F(OrientacionFamiliar, ASavedRecordLoadsItsNeighbourhoodsFirstAndItsMap)
 {
     reply("THospital.getNovedadDataForm", nameValueRows({{"ciudad", "76001"}, {"barrio", "3"}, {"conceptomedico", "FAMILIA EN CRISIS"},
