@@ -6,6 +6,7 @@
 #include "health/carerouteforms/common/CareRouteScreens.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/carerouteforms/frmCareRouteFormsAJvnUnt.h"
+#include "health/common/AgeMath.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
 #include "health/formengine/RecordLayout.h"
@@ -978,15 +979,9 @@ void TfrmCareRouteFormsAtPr::MostrarDatosForm()
     if (TClientDataSet* ingreso = dmCareRoute()->tbIngreso; ingreso && ingreso->Active() && !ingreso->IsEmpty()) {
         TField* nac = ingreso->FindField(QStringLiteral("FechaNac"));
         TField* ent = ingreso->FindField(QStringLiteral("FechaEnt"));
-        if (nac && ent && !nac->IsNull() && !ent->IsNull()) {
-            // Whole months: a month counts once its day is reached.
-            const QDate a = nac->AsDateTime().date();
-            const QDate b = ent->AsDateTime().date();
-            int meses = (b.year() - a.year()) * 12 + (b.month() - a.month());
-            if (b.day() < a.day())
-                --meses;
-            FEdadMM = std::max(0, meses);
-        }
+        // Whole months of 30.4375 days, as every clinical form counts the curves' age.
+        if (nac && ent && !nac->IsNull() && !ent->IsNull() && nac->AsDateTime() <= ent->AsDateTime())
+            FEdadMM = AgeMath::monthsBetween(nac->AsDateTime(), ent->AsDateTime());
     }
     const bool mayor35 = FEdadAA >= 35;
     FormControls::setValue(atpr::host(this, "MadreMayor35"), mayor35 ? QStringLiteral("SI") : QStringLiteral("NO"));

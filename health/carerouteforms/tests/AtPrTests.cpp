@@ -298,7 +298,7 @@ TEST_F(Preconcepcion, TheIndexGivesItsNutritionalStateColourAndBandByAge)
         {dateTime(2004, 1, 5), 89.6, 160, "35", "9", "#ff0000", "IMCRg5Mayor18"},
         {dateTime(2004, 1, 5), 102.4, 160, "40", "10", "#811828", "IMCRg6Mayor18"},
         {dateTime(2004, 1, 5), 38, 160, "14.84", "1", "#811828", "IMCRg1Mayor18"},
-        // A girl of 12 (146 months) against her curve: between +2 and +3, and above +3.
+        // A girl of 12 (145 months of 30.4375 days) against her curve: between +2 and +3, and above +3.
         {dateTime(2012, 1, 1), 60, 160, "23.44", "4", "#39906f", "IMCRg5a17"},
         {dateTime(2012, 1, 1), 70, 160, "27.34", "6", "#cab51e", "IMCRg5a17"},
         {dateTime(2012, 1, 1), 45, 160, "17.58", "3", "#811828", "IMCRg3a17"},
@@ -307,7 +307,7 @@ TEST_F(Preconcepcion, TheIndexGivesItsNutritionalStateColourAndBandByAge)
         SCOPED_TRACE(std::to_string(c.peso) + " " + s(c.nacimiento.toString()));
         clock.advanceSecs(60);
         reply("THospital.getParamsFormPyPJoven", jovenParams(mujer(c.nacimiento)));
-        reply("THospital.getParamsGrafCyDxSexoMF", cortesInfancia({{"I18", 146, 13, 14, 15, 17, 19, 22, 26}}));
+        reply("THospital.getParamsGrafCyDxSexoMF", cortesInfancia({{"I18", 145, 13, 14, 15, 17, 19, 22, 26}}));
         TfrmBase* form = open(kAtPr, {"IngresoId=10"});
         EXPECT_EQ(typeInto(form, "Talla", c.talla), QString());
         EXPECT_EQ(typeInto(form, "Peso", c.peso), QString());
@@ -399,6 +399,31 @@ TEST_F(Preconcepcion, AMotherOf35OrMoreIsMarkedInTheHeader)
         TfrmBase* form = open(kAtPr, {"IngresoId=10"});
         EXPECT_EQ(at<QLabel>(form, "lbPaciente")->text().endsWith(QLatin1String(" * ")), c.marca);
         EXPECT_EQ(value(form, "MadreMayor35"), c.marca ? QStringLiteral("SI") : QStringLiteral("NO"));
+        closeForm(form);
+    }
+}
+
+// The age in months is counted as every clinical form counts it: whole months of 30.4375
+// days, the fraction cut off, not calendar months.
+TEST_F(Preconcepcion, TheAgeInMonthsIsCountedInMonthsOfTheYearsAverageLength)
+{
+    const struct {
+        QDateTime nacimiento;
+        const char* meses;
+    } cases[] = {{dateTime(2010, 1, 31), "168"}, {dateTime(2010, 3, 1), "168"}, {dateTime(2004, 1, 5), "241"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(s(c.nacimiento.toString()));
+        clock.advanceSecs(60);
+        reply("THospital.getParamsFormPyPJoven", jovenParams(mujer(c.nacimiento)));
+        TfrmBase* form = open(kAtPr, {"IngresoId=10"});
+        EXPECT_EQ(at<QLabel>(form, "lbEdadIMCE")->text(), QString::fromLatin1(c.meses) + QStringLiteral(" Meses"));
+        shell->onModal(QStringLiteral("TfrmCareRouteFormsPrimGrfc"), [](TfrmBase&) {});
+        fd::click(at<QWidget>(form, "LbVerGraficasPT"));
+        fd::processEvents();
+        const fd::TestShell::Request* r = request(QStringLiteral("TfrmCareRouteFormsPrimGrfc"));
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->params.contains(QStringLiteral("EdadMM=") + QString::fromLatin1(c.meses)))
+            << s(r->params.join('|'));
         closeForm(form);
     }
 }
