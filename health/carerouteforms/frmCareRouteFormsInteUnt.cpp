@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/formengine/AnswerRules.h"
@@ -485,6 +486,15 @@ void TfrmCareRouteFormsInte::CargarDatosForm()
         leerControles(*call.operator->(), QString(), QStringLiteral("controlnro"));
     }
     ActualizarProducto();
+}
+
+void TfrmCareRouteFormsInte::ValidarDatosEntrada()
+{
+    // The box keeps what was typed when its week was refused on leaving: it is checked
+    // again, so the record never goes with a week outside 1 to 42.
+    if (DataEditor* semana = DataEditor::of(findChild<QWidget*>(QStringLiteral("SemanaGestacion"))))
+        recheckCodeBox(*semana);
+    MaternalRecordForm::ValidarDatosEntrada();
 }
 
 void TfrmCareRouteFormsInte::MostrarDatosForm()

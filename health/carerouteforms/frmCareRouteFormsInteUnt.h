@@ -21,6 +21,8 @@ public:
 
     void MostrarDatosForm() override;
     void CargarDatosForm() override;
+    // A gestational week refused as its box was left is refused again before anything else.
+    void ValidarDatosEntrada() override;
 
     // The charts of the pregnancy's prenatal controls, opened as a tab.
     void acGraficaExecute();

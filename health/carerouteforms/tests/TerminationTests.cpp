@@ -201,6 +201,25 @@ TEST_F(Interrupcion, TheChecksRunInTheirOrderDownToTheProducts)
     EXPECT_EQ(fd::tableRows(r.param("Productos")).size(), 1);
 }
 
+// A week refused as its box is left stays in the box: the save refuses it again instead
+// of sending it with the record.
+TEST_F(Interrupcion, AWeekRefusedOnLeavingIsRefusedAgainBySaving)
+{
+    TfrmBase* form = open(kInte, {"IngresoId=10"});
+    completar(form);
+    set(form, "PrimeraVezIVE", QDateTime(QDate(2024, 1, 10), QTime()));
+    for (const char* typed : {"43", "0"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(typeAndLeave(form, QStringLiteral("SemanaGestacion"), QString::fromLatin1(typed)),
+            QStringLiteral("El valor para la semana de gestación no es válido"));
+        EXPECT_EQ(accept(form), QStringLiteral("El valor para la semana de gestación no es válido"));
+        EXPECT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
+    }
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("SemanaGestacion"), QStringLiteral("10")), QString());
+    EXPECT_EQ(accept(form), QString());
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
+}
+
 TEST_F(Interrupcion, TheProductEditorAddsChangesAndRemovesProducts)
 {
     // The prevention module's own editor, as the program opens it: a double could not
