@@ -811,6 +811,8 @@ void CareEventForm::btAceptarClick()
         for (const CareDiagnosis& d : FSpec.diagnoses)
             if (DataEditor* editor = DataEditor::of(findChild<QWidget*>(d.combo)))
                 recheckCodeBox(*editor);
+        // So is any other code box of the form (an occupation, a professional).
+        recheckCodeBoxes(this);
         ValidarDatosEntrada();
         TClientDataSet* datos = dataset(kDatosForm);
         TFormUtil::generarDataForm(this, datos);

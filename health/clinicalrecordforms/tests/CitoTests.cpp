@@ -121,6 +121,17 @@ TEST_F(Citologia, TheVisitsLaterDatesAndTheTakeDateAreChecked)
     EXPECT_TRUE(calls("THospital.guardarNovedadForm").isEmpty());
 }
 
+TEST_F(Citologia, AnOccupationRefusedWhenItsBoxWasLeftIsNotSaved)
+{
+    TfrmBase* form = open(kCito, {"IngresoId=1520", "Operacion=0"});
+    ASSERT_NE(form, nullptr) << s(messages.texts().join('\n'));
+    reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("Ocupacion"), QStringLiteral("9999")),
+              QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_EQ(accept(form), QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadForm").isEmpty()) << "saved with an occupation that was not found";
+}
+
 TEST_F(Citologia, TheResultIsEnteredInItsOwnModeWithItsChecks)
 {
     // From the view's "Resultado Laboratorio" (4), on a closed admission and another
