@@ -359,7 +359,11 @@ void TfrmPatientAdmissionTrig::afterOpeningCall()
     TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
     TField* nac = ingreso->Active() && !ingreso->IsEmpty() ? ingreso->FindField(QStringLiteral("FechaNac")) : nullptr;
     TField* ent = ingreso->Active() && !ingreso->IsEmpty() ? ingreso->FindField(QStringLiteral("FechaEnt")) : nullptr;
-    FEdad = nac && ent && !nac->IsNull() && !ent->IsNull() ? AgeMath::calendarYears(nac->AsDateTime(), ent->AsDateTime()) : 0;
+    // Without a birth date (a patient brought in not yet identified) the adult's items are
+    // offered, not a baby's.
+    constexpr int kEdadSinFecha = 18;
+    FEdad = nac && ent && !nac->IsNull() && !ent->IsNull() ? AgeMath::calendarYears(nac->AsDateTime(), ent->AsDateTime())
+                                                          : kEdadSinFecha;
     CargaParamGlsw();
 }
 

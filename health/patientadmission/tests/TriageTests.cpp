@@ -62,10 +62,12 @@ TEST_F(Triage, ANewTriageOpensAtTheServersTimeWithTheGlasgowItemsOfItsCalendarAg
     } cases[] = {
         {dateTime(2023, 12, 20), "Balbucea=5"},              // one calendar year: the infant's items
         {dateTime(2022, 6, 1), "Se orienta - conversa=5"},   // two calendar years, not yet two: the adult's
+        {QDateTime(), "Se orienta - conversa=5"},            // no birth date (not yet identified): the adult's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstVerbal);
-        reply("THospital.getParamsFormTriage", triageParams(hubIngreso({{"FechaNac", c.nacimiento}})));
+        reply("THospital.getParamsFormTriage",
+              triageParams(hubIngreso({{"FechaNac", c.nacimiento.isValid() ? QVariant(c.nacimiento) : QVariant()}})));
         TfrmBase* trig = openTrig();
         EXPECT_EQ(lastParams("THospital.getParamsFormTriage"), (QStringList{"IngresoId=1520", "NovedadId=0", "FormId=9"}));
         EXPECT_EQ(at<TCheckGroup>(trig, "RespuestaVerbal")->Items().value(0), QString::fromUtf8(c.firstVerbal));
