@@ -888,6 +888,30 @@ void TfrmClinicalRecordFormsAcQx::acImprimirPatExecute(int ATag)
 
 // ---------------------------------------------------------------- expense sheet
 
+namespace {
+
+// The sheet's columns, for a reply that brings services but no supplies.
+void createSheet(TClientDataSet& ASheet)
+{
+    const struct {
+        const char* name;
+        TFieldType type;
+        int size;
+    } fields[] = {
+        {"ProductoId", ftInteger, 0}, {"CodigoProd", ftString, 20}, {"NombreProd", ftString, 250},
+        {"LoteNro", ftString, 20},    {"Recibido", ftFloat, 0},     {"Consumo", ftFloat, 0},
+        {"Administrado", ftFloat, 0}, {"Devuelto", ftFloat, 0},     {"Facturado", ftFloat, 0},
+        {"Cantidad", ftFloat, 0},     {"TipoRegId", ftString, 2},   {"UnidadInv", ftString, 10},
+        {"NombreUsr", ftString, 120},
+    };
+    ASheet.FieldDefs().Clear();
+    for (const auto& f : fields)
+        ASheet.FieldDefs().Add(QString::fromLatin1(f.name), f.type, f.size);
+    ASheet.CreateDataSet();
+}
+
+} // namespace
+
 void TfrmClinicalRecordFormsAcQx::CargarHojaGastos()
 {
     auto* dm = static_cast<TdmClinicalRecordForms*>(dmLocal);
@@ -904,10 +928,15 @@ void TfrmClinicalRecordFormsAcQx::CargarHojaGastos()
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
         despacho->SetIndexFieldNames(QString());
+        // Every load replaces the sheet: a reply without supplies leaves none of the last load's.
+        despacho->Close();
         call->getDataSet(despacho, nullptr, QStringLiteral("result"), true, true);
         dm->tbServicios->Close();
         call->getDataSet(dm->tbServicios, nullptr, QStringLiteral("Servicios"), false, true);
     }
+    // An event with services and no supplies still lists its services.
+    if (!despacho->Active() && dm->tbServicios->Active())
+        createSheet(*despacho);
     // The services of the event after the supplies, their quantity as received.
     if (dm->tbServicios->Active() && despacho->Active()) {
         for (dm->tbServicios->First(); !dm->tbServicios->Eof(); dm->tbServicios->Next()) {

@@ -526,5 +526,42 @@ TEST_F(ActoQx, AServerErrorWhileTheSheetLoadsLeavesTheGridUsable)
     EXPECT_EQ(sheet->NoDataText, QStringLiteral("<No se han agregado productos a la factura>"));
 }
 
+TEST_F(ActoQx, EachLoadOfTheSheetReplacesTheLastAndListsServicesWithoutSupplies)
+{
+    reply("THospital.getParamsActoQx",
+          actoParams({registro(90, 15, dateTime(2024, 3, 5, 8, 0))}, {linea(1, 600, "QX300", "COLECISTECTOMIA", "T1")},
+                     dateTime(2024, 3, 5, 12, 0)));
+    reply("THospital.getNovedadDataQx", datosForm({}));
+    reply("THospital.getInventarioIngreso",
+          inventario({{{"CodigoProd", "M01"}, {"NombreProd", "GASA"}, {"Recibido", 5}, {"Cantidad", 5}, {"TipoRegId", "M"}}},
+                     {{{"ProductoId", 600}, {"CodigoProd", "QX300"}, {"NombreProd", "ANESTESIA"}, {"Cantidad", 1}}}));
+    TfrmBase* qx = open(kAcQx, {"IngresoId=1520", "NovedadId=90", "Operacion=1", "HojaGasto=S"});
+    ASSERT_NE(qx, nullptr);
+    TClientDataSet* despacho = dataset(qx, "tbDespacho");
+    const auto sheet = [despacho] {
+        QStringList out;
+        if (despacho->Active())
+            for (despacho->First(); !despacho->Eof(); despacho->Next())
+                out << text(despacho, "NombreProd") + QLatin1Char('=') + text(despacho, "Recibido");
+        return out;
+    };
+    EXPECT_EQ(sheet(), (QStringList{"ANESTESIA=1", "GASA=5"}));
+
+    // The supplies all returned: the server sends the services alone. The sheet shows
+    // them once, without the supplies of the load before.
+    Reply servicios;
+    servicios.member("Servicios", rowsJson({"ProductoId:I", "CodigoProd:S20", "NombreProd", "UnidadInv:S10", "Cantidad:F",
+                                            "NombreUsr"},
+                                           {{{"ProductoId", 600}, {"CodigoProd", "QX300"}, {"NombreProd", "ANESTESIA"},
+                                             {"Cantidad", 1}}}));
+    reply("THospital.getInventarioIngreso", servicios);
+    auto* pages = at<PageControl>(qx, "pcAtencion");
+    pages->setActivePage(at(qx, "tsIntervencion"));
+    pages->setActivePage(at(qx, "tsHojaGastos"));
+    EXPECT_EQ(sheet(), QStringList{"ANESTESIA=1"});
+    EXPECT_EQ(text(despacho, "CodigoProd"), QStringLiteral("QX300"));
+    EXPECT_EQ(text(despacho, "Consumo"), QString());
+}
+
 } // namespace
 } // namespace crf
