@@ -69,7 +69,8 @@ public:
         dbDescripcion->setText(sessionField(QStringLiteral("Resultado")));
         for (int n = 1; n <= 2; ++n)
             if (TField* f = tbDetalle->FindField(QStringLiteral("ValorNum%1").arg(n)))
-                value(n)->setValue(f->IsNull() ? 0.0 : f->AsFloat());
+                // A value not measured stays empty, never 0.
+                value(n)->setEditValue(f->IsNull() ? QVariant() : QVariant(f->AsFloat()));
     }
 
 protected:
@@ -85,7 +86,7 @@ protected:
             tbDetalle->Edit();
             for (int n = 1; n <= FVariables; ++n)
                 if (TField* f = tbDetalle->FindField(QStringLiteral("ValorNum%1").arg(n)))
-                    f->SetValue(value(n)->Value());
+                    f->SetValue(value(n)->editValue());
             tbDetalle->Post();
         }
         return descripcion;

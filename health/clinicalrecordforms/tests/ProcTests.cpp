@@ -202,6 +202,38 @@ TEST_F(Procedimiento, NewAttentionsWaitForTheSaveAndOnlyTheyAreSent)
     EXPECT_EQ(results(kProc), (QStringList{"Operacion=1", "Novedad"}));
 }
 
+TEST_F(Procedimiento, AValueNotMeasuredStaysEmptyInsteadOfBecomingZero)
+{
+    TfrmBase* proc = open(kProc, {"IngresoId=1520", "NovedadId=300", "Operacion=1"});
+    // Only the description: neither variable was measured.
+    onModal(kAten, [this](TfrmBase& dlg) {
+        EXPECT_EQ(at<CalcEdit>(&dlg, "dbValor1")->text(), QString());
+        at<Memo>(&dlg, "dbDescripcion")->setText(QStringLiteral("Valoración inicial"));
+        EXPECT_EQ(accept(&dlg), QString());
+    });
+    ASSERT_TRUE(run(proc, QStringLiteral("acNuevaAtencion")));
+    fd::processEvents();
+    TClientDataSet* detalle = rows(proc);
+    detalle->Last();
+    EXPECT_TRUE(detalle->FieldByName(QStringLiteral("ValorNum1"))->IsNull());
+    EXPECT_TRUE(detalle->FieldByName(QStringLiteral("ValorNum2"))->IsNull());
+
+    // Reopened for change, it still shows nothing measured and goes back so.
+    onModal(kAten, [this](TfrmBase& dlg) {
+        EXPECT_EQ(at<CalcEdit>(&dlg, "dbValor2")->text(), QString());
+        at<CalcEdit>(&dlg, "dbValor1")->setValue(95);
+        EXPECT_EQ(accept(&dlg), QString());
+    });
+    ASSERT_TRUE(run(proc, QStringLiteral("acEditarAtencion")));
+    fd::processEvents();
+    EXPECT_EQ(accept(proc), QString());
+    const QList<QVariantMap> sent
+        = formdriver::tableRows(calls("THospital.guardarNovedadProc").last().param(QStringLiteral("Detalle")));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value("ValorNum1").toDouble(), 95);
+    EXPECT_TRUE(sent[0].value("ValorNum2").isNull()) << s(sent[0].value("ValorNum2").toString());
+}
+
 TEST_F(Procedimiento, TheServersRequiredFieldsStopTheSave)
 {
     reply("THospital.getNovedadDataForm", datosForm({}));
