@@ -258,8 +258,12 @@ private:
         set(*rec, "Nombre2", naceField(*madre, "Nombre2"));
     }
 
+    // Only the placeholder surname of a newborn under the mother's document follows the
+    // sex: a newborn with a document of its own keeps the surname typed.
     void SexoPropertiesChange()
     {
+        if (editor(QStringLiteral("dbTipoDoc"))->editValue().toString() != QLatin1String("MS"))
+            return;
         TClientDataSet* rec = tbRegistro();
         edit(*rec);
         set(*rec, "Apellido1", hijoDe(editor(QStringLiteral("dbSexo"))->editValue().toString()));

@@ -287,6 +287,30 @@ TEST_F(Nacimiento, ANewNewbornStartsFromTheDeliveryAndTakesTheMothersDocument)
               2);
 }
 
+TEST_F(Nacimiento, TheSexKeepsTheSurnameTypedForANewbornWithItsOwnDocument)
+{
+    TfrmBase* nacm = openNew();
+    complete(nacm);
+    onModal(kNacE, [&](TfrmBase& e) {
+        // A civil registry: the newborn's own names, typed, whatever the sex chosen after them.
+        EXPECT_EQ(choose(&e, "dbTipoDoc", QStringLiteral("RC")), QString());
+        EXPECT_EQ(typeInto(&e, "dbNumeroNit", QStringLiteral("1098765432")), QString());
+        EXPECT_EQ(typeInto(&e, "dbApellido1", QStringLiteral("GARCIA")), QString());
+        EXPECT_EQ(typeInto(&e, "dbNombre1", QStringLiteral("SOFIA")), QString());
+        for (const char* sexo : {"F", "M"}) {
+            EXPECT_EQ(choose(&e, "dbSexo", QString::fromLatin1(sexo)), QString());
+            EXPECT_EQ(value(&e, "dbApellido1"), QStringLiteral("GARCIA")) << sexo;
+        }
+        // The mother's document still names the newborn by its sex.
+        EXPECT_EQ(choose(&e, "dbTipoDoc", QStringLiteral("MS")), QString());
+        EXPECT_EQ(value(&e, "dbApellido1"), QStringLiteral("HIJO DE"));
+        EXPECT_EQ(choose(&e, "dbSexo", QStringLiteral("F")), QString());
+        EXPECT_EQ(value(&e, "dbApellido1"), QStringLiteral("HIJA DE"));
+        e.Close(mrCancel);
+    });
+    ASSERT_TRUE(fd::trigger(nacm, QStringLiteral("acNuevoRN")));
+}
+
 TEST_F(Nacimiento, EditAndRemoveApplyToTheNewbornTheEditorWasOpenedOn)
 {
     reply("THospital.getParamsFormRCNovedad", nacimientoParams({registro(120, 15, dateTime(2024, 3, 5, 11, 0))}, {}));
