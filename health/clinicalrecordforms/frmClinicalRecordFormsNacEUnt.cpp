@@ -176,6 +176,7 @@ protected:
         if (fallecido)
             FHoraMuerte->setEditValue(naive::timeOnly(muerte.time()));
         mostrarDefuncion(fallecido);
+        FTipoDoc = naceField(*rec, "TipoDoc");
         control(QStringLiteral("dbNumeroNit"))->setEnabled(!lineMode()->readOnly() && naceField(*rec, "TipoDoc") != QLatin1String("MS"));
         if (lineMode()->operation() == rcAdd && naceField(*rec, "TipoDoc") == QLatin1String("MS"))
             aplicarDocumentoMadre();
@@ -233,12 +234,19 @@ protected:
 private:
     void TipoDocPropertiesChange()
     {
-        const bool ms = editor(QStringLiteral("dbTipoDoc"))->editValue().toString() == QLatin1String("MS");
+        const QString tipo = editor(QStringLiteral("dbTipoDoc"))->editValue().toString();
+        const bool ms = tipo == QLatin1String("MS");
+        // Only the mother's data is taken away: a newborn moved from one document of its
+        // own to another keeps its number and names.
+        const bool eraMadre = FTipoDoc.isEmpty() || FTipoDoc == QLatin1String("MS");
+        FTipoDoc = tipo;
         control(QStringLiteral("dbNumeroNit"))->setEnabled(!ms);
         if (ms) {
             aplicarDocumentoMadre();
             return;
         }
+        if (!eraMadre)
+            return;
         TClientDataSet* rec = tbRegistro();
         edit(*rec);
         for (const char* f : {"NumeroNit", "Apellido1", "Apellido2", "Nombre1", "Nombre2"})
@@ -343,6 +351,7 @@ private:
     };
     std::optional<Muerte> FMuerte;
     bool FCargando = false;
+    QString FTipoDoc; // the document type before the user's change
     QDateTime FFechaParto;
     QTime FHoraParto;
     int FSemGestacion = 0;

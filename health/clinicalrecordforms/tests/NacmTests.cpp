@@ -287,7 +287,7 @@ TEST_F(Nacimiento, ANewNewbornStartsFromTheDeliveryAndTakesTheMothersDocument)
               2);
 }
 
-TEST_F(Nacimiento, TheSexKeepsTheSurnameTypedForANewbornWithItsOwnDocument)
+TEST_F(Nacimiento, TheSexAndAnotherOwnDocumentKeepTheNamesTypedForANewborn)
 {
     TfrmBase* nacm = openNew();
     complete(nacm);
@@ -301,11 +301,20 @@ TEST_F(Nacimiento, TheSexKeepsTheSurnameTypedForANewbornWithItsOwnDocument)
             EXPECT_EQ(choose(&e, "dbSexo", QString::fromLatin1(sexo)), QString());
             EXPECT_EQ(value(&e, "dbApellido1"), QStringLiteral("GARCIA")) << sexo;
         }
+        // Another document of its own keeps what was typed; only leaving the mother's
+        // document clears her data.
+        EXPECT_EQ(choose(&e, "dbTipoDoc", QStringLiteral("CC")), QString());
+        EXPECT_EQ(value(&e, "dbNumeroNit"), QStringLiteral("1098765432"));
+        EXPECT_EQ(value(&e, "dbApellido1"), QStringLiteral("GARCIA"));
+        EXPECT_EQ(value(&e, "dbNombre1"), QStringLiteral("SOFIA"));
         // The mother's document still names the newborn by its sex.
         EXPECT_EQ(choose(&e, "dbTipoDoc", QStringLiteral("MS")), QString());
         EXPECT_EQ(value(&e, "dbApellido1"), QStringLiteral("HIJO DE"));
         EXPECT_EQ(choose(&e, "dbSexo", QStringLiteral("F")), QString());
         EXPECT_EQ(value(&e, "dbApellido1"), QStringLiteral("HIJA DE"));
+        EXPECT_EQ(choose(&e, "dbTipoDoc", QStringLiteral("RC")), QString());
+        for (const char* name : {"dbNumeroNit", "dbApellido1", "dbApellido2", "dbNombre1", "dbNombre2"})
+            EXPECT_EQ(value(&e, name), QString()) << name;
         e.Close(mrCancel);
     });
     ASSERT_TRUE(fd::trigger(nacm, QStringLiteral("acNuevoRN")));
