@@ -599,6 +599,18 @@ void TfrmClinicalRecordFormsAcQx::bindStaff()
                                        fieldText(&AStaff, QStringLiteral("NombreUsr")));
             };
         bindCodeCheck(*DataEditor::of(box), std::move(check), env);
+        // An emptied box names nobody: the name and id of whom it held go with it.
+        const QString label = qxText(st.label);
+        const QString id = name == QLatin1String("CirujanoQx1")       ? QStringLiteral("CirujanoId")
+                           : name == QLatin1String("AnestesiologoQx") ? QStringLiteral("AnestesiologoId")
+                                                                      : QString();
+        FormControls::onChange(box, this, [this, box, label, id] {
+            if (!valueText(box).trimmed().isEmpty())
+                return;
+            for (const QString& shown : {label, id})
+                if (QWidget* w = shown.isEmpty() ? nullptr : FormControls::control(this, shown))
+                    FormControls::setValue(w, QString());
+        });
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -561,6 +562,29 @@ TEST_F(ActoQx, EachLoadOfTheSheetReplacesTheLastAndListsServicesWithoutSupplies)
     EXPECT_EQ(sheet(), QStringList{"ANESTESIA=1"});
     EXPECT_EQ(text(despacho, "CodigoProd"), QStringLiteral("QX300"));
     EXPECT_EQ(text(despacho, "Consumo"), QString());
+}
+
+TEST_F(ActoQx, AnEmptiedStaffBoxTakesAwayTheNameAndIdOfWhoItHeld)
+{
+    TfrmBase* qx = open(kAcQx, {"IngresoId=1520", "NovedadId=0", "NovedadIn=44", "Operacion=0"});
+    ASSERT_NE(qx, nullptr);
+    fillSurgical(qx);
+    EXPECT_EQ(typeInto(qx, "AyudanteQx2", QStringLiteral("CIR01")), QString());
+    EXPECT_EQ(at<QLabel>(qx, "NombreAyudanteQx2")->text(), QStringLiteral("DR JUAN CIRUJANO"));
+    // The act turns out to need no anaesthesiologist, and the assistant is taken off.
+    EXPECT_EQ(typeInto(qx, "AnestesiologoQx", QString()), QString());
+    EXPECT_EQ(typeInto(qx, "AyudanteQx2", QString()), QString());
+    DataEditor::of(at(qx, "NoReqAnestesiologo"))->setEditValue(QStringLiteral("S"));
+    EXPECT_EQ(accept(qx), QString());
+    QVariantMap datos;
+    for (const QVariantMap& row :
+         formdriver::tableRows(calls("THospital.guardarNovedadDetalleQx").last().param(QStringLiteral("DatosForm"))))
+        datos.insert(row.value("NombreVar").toString(), row.value("ValorStr"));
+    for (const char* name : {"anestesiologoqx", "nombreanestesiologoqx", "anestesiologoid", "ayudanteqx2", "nombreayudanteqx2"})
+        EXPECT_EQ(datos.value(QString::fromLatin1(name)).toString(), QString()) << name;
+    // The surgeon stays, with his id.
+    EXPECT_EQ(datos.value("nombrecirujanoqx1").toString(), QStringLiteral("DR JUAN CIRUJANO"));
+    EXPECT_EQ(datos.value("cirujanoid").toString(), QStringLiteral("31"));
 }
 
 } // namespace
