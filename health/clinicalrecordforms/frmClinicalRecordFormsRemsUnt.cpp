@@ -207,6 +207,22 @@ void TfrmClinicalRecordFormsRems::beforeOpeningCall()
                   companionCityCheck(QStringLiteral("CiudadAcomp"), QStringLiteral("NombreCiudadAcomp"),
                                      QStringLiteral("NombreDeptoAcomp")),
                   env);
+    // An emptied box names nothing: the names shown for the code it held go with it.
+    const struct {
+        QWidget* box;
+        QStringList labels;
+    } shown[] = {
+        {medico, {QStringLiteral("NombreMedicoRem"), QStringLiteral("NombreEspecialidad"), QStringLiteral("RegistroMedico")}},
+        {ciudad, {QStringLiteral("NombreCiudadAcomp"), QStringLiteral("NombreDeptoAcomp")}},
+    };
+    for (const auto& s : shown)
+        FormControls::onChange(s.box, this, [this, box = s.box, labels = s.labels] {
+            if (!valueText(box).trimmed().isEmpty())
+                return;
+            for (const QString& name : labels)
+                if (QWidget* label = FormControls::control(this, name))
+                    FormControls::setValue(label, QString());
+        });
 }
 
 void TfrmClinicalRecordFormsRems::afterOpeningCall()

@@ -141,6 +141,23 @@ TEST_F(Referencia, TheProfessionalAndTheCompanionsCityAreLookedUp)
     EXPECT_EQ(label(rems, "NombreCiudadAcomp"), QStringLiteral("MEDELLIN"));   // a refused code changes nothing
 }
 
+TEST_F(Referencia, AnEmptiedCompanionsCityGoesWithoutItsNameAndRegion)
+{
+    TfrmBase* rems = openNew();
+    EXPECT_EQ(typeInto(rems, "CiudadAcomp", QStringLiteral("05001")), QString());
+    EXPECT_EQ(label(rems, "NombreCiudadAcomp"), QStringLiteral("MEDELLIN"));
+    EXPECT_EQ(typeInto(rems, "CiudadAcomp", QString()), QString());
+    EXPECT_EQ(label(rems, "NombreCiudadAcomp"), QString());
+    EXPECT_EQ(label(rems, "NombreDeptoAcomp"), QString());
+    EXPECT_EQ(accept(rems), QString());
+    QVariantMap datos;
+    for (const QVariantMap& row :
+         formdriver::tableRows(calls("THospital.guardarReferenciaContraRef").last().param(QStringLiteral("DatosForm"))))
+        datos.insert(row.value("NombreVar").toString(), row.value("ValorStr"));
+    for (const char* name : {"ciudadacomp", "nombreciudadacomp", "nombredeptoacomp"})
+        EXPECT_EQ(datos.value(QString::fromLatin1(name)).toString(), QString()) << name;
+}
+
 TEST_F(Referencia, TheSaveChecksTheReferralAndSendsItsRow)
 {
     // No professional at all.
