@@ -223,7 +223,9 @@ protected:
                 RaiseException(requireControl(QStringLiteral("dbFechaMuerte")),
                                QStringLiteral("Favor verificar que la Fecha de Defunción no sea inferior a la fecha de nacimiento"));
         } else {
+            // No cause: no death, nor the name of a cause emptied from its box.
             set(*rec, "FechaMuerte", QVariant());
+            set(*rec, "NomCausaMuerte", QString());
         }
         auto junto = [](const QString& a, const QString& b) { return (a + QLatin1Char(' ') + b).trimmed(); };
         set(*rec, "NombreBen",

@@ -320,6 +320,29 @@ TEST_F(Nacimiento, TheSexAndAnotherOwnDocumentKeepTheNamesTypedForANewborn)
     ASSERT_TRUE(fd::trigger(nacm, QStringLiteral("acNuevoRN")));
 }
 
+TEST_F(Nacimiento, ANewbornWhoseDeathCauseIsEmptiedKeepsNoNameOfIt)
+{
+    TfrmBase* nacm = openNew();
+    complete(nacm);
+    onModal(kNacE, [&](TfrmBase& e) {
+        EXPECT_EQ(choose(&e, "dbSexo", QStringLiteral("M")), QString());
+        for (const auto& [name, v] : {std::pair{"dbPeso", 3000}, {"dbTalla", 49}, {"dbEdadGest", 38}})
+            EXPECT_EQ(typeInto(&e, name, v), QString()) << name;
+        EXPECT_EQ(typeInto(&e, "dbDiagnostico", QStringLiteral("Z380")), QString());
+        EXPECT_EQ(choose(&e, "cbCondicion", QStringLiteral("2")), QString());
+        EXPECT_EQ(typeInto(&e, "dbCausaMuerte", QStringLiteral("Z380")), QString());
+        EXPECT_EQ(typeInto(&e, "dbCausaMuerte", QString()), QString());
+        EXPECT_EQ(accept(&e), QString());
+    });
+    ASSERT_TRUE(fd::trigger(nacm, QStringLiteral("acNuevoRN")));
+    TClientDataSet* detalle = dataset(nacm, "tbDetalle");
+    ASSERT_EQ(detalle->RecordCount(), 1);
+    detalle->First();
+    EXPECT_EQ(text(detalle, "CausaMuerte"), QString());
+    EXPECT_EQ(text(detalle, "NomCausaMuerte"), QString());
+    EXPECT_TRUE(detalle->FieldByName(QStringLiteral("FechaMuerte"))->IsNull());
+}
+
 TEST_F(Nacimiento, EditAndRemoveApplyToTheNewbornTheEditorWasOpenedOn)
 {
     reply("THospital.getParamsFormRCNovedad", nacimientoParams({registro(120, 15, dateTime(2024, 3, 5, 11, 0))}, {}));
