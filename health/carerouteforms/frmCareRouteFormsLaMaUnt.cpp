@@ -307,11 +307,12 @@ bool TfrmCareRouteFormsLaMa::cargarCurvas()
 {
     TClientDataSet* curvas = dmCareRoute()->tbParamsGrf;
     if (!FCurvas && !FSexoMF.isEmpty()) {
-        FCurvas = true;
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsGrafCyDxSexoMF"), spec().serverClass);
         call->AddParam(QStringLiteral("Sexo"), FSexoMF);
         curvas->Close();
         call->getDataSet(curvas);
+        // Loaded once, when the server answered: a failed load is asked again on the next measure.
+        FCurvas = true;
     }
     return curvas->Active() && !curvas->IsEmpty();
 }

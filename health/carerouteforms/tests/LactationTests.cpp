@@ -144,6 +144,28 @@ TEST_F(Lactancia, AChildsMeasuresAreClassedAgainstTheCurvesOfItsAgeAndHeight)
     closeForm(form);
 }
 
+TEST_F(Lactancia, CurvesThatFailToLoadAreAskedAgainOnTheNextMeasure)
+{
+    TfrmBase* form = openFor(dateTime(2021, 3, 1));
+    set(form, "Peso", 45);
+    server.on(QStringLiteral("THospital.getParamsGrafCyDxSexoMF"), StandInReply::exception(QStringLiteral("Tiempo agotado")));
+    // The server's error reaches the user (here, the code that set the height).
+    QString error;
+    try {
+        set(form, "Talla", 95);
+    } catch (const AppError& e) {
+        error = e.message();
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("Tiempo agotado"))) << s(error);
+    ASSERT_EQ(calls("THospital.getParamsGrafCyDxSexoMF").size(), 1);
+    // The server answers again: the next measure is classed.
+    reply("THospital.getParamsGrafCyDxSexoMF", curvas());
+    set(form, "Peso", 46);
+    EXPECT_EQ(marked(form, {"PTRg45", "ClasPTRg45"}).join(','), QStringLiteral("PTRg45,ClasPTRg45"));
+    EXPECT_EQ(calls("THospital.getParamsGrafCyDxSexoMF").size(), 2);
+    closeForm(form);
+}
+
 TEST_F(Lactancia, TheSaveChecksRunInTheirOrderAndTheRecordGoesAlone)
 {
     TfrmBase* form = openFor(dateTime(1994, 1, 5), {"IngresoId=10", "NovedadIn=7", "ItemId=2"});
