@@ -235,8 +235,9 @@ TEST_F(AdultScreens, CardiovascularRiskByFraminghamOrTheWhoChart)
         TfrmBase* form = openAs(c.sexo, c.nacimiento);
         ASSERT_TRUE(click(form, "RCVDiabeticoOMS", c.diabetico));
         ASSERT_TRUE(click(form, "RCVFumadorOMS", c.fumador));
-        if (*c.tratado)
+        if (*c.tratado) {
             ASSERT_TRUE(click(form, "RiskMedicamHTA", c.tratado));
+        }
         EXPECT_EQ(typeInto(form, "ColesterolTotal", c.total), QString());
         EXPECT_EQ(typeInto(form, "VColesterolHDL", c.hdl), QString());
         EXPECT_EQ(typeInto(form, "PresionArtS", 150), QString());
