@@ -1,6 +1,7 @@
 #include "accounting/documenttypes/frmDocumentTypesEditUnt.h"
 
 #include "accounting/documenttypes/dmDocumentTypesUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -271,7 +272,7 @@ void TfrmDocumentTypesEdit::onNewRecord(TClientDataSet& rec)
     if (moneda && monedas && monedas->Active() && !monedas->IsEmpty()) {
         monedas->First();
         if (TField* first = monedas->FindField(QStringLiteral("MonedaId")))
-            moneda->SetValue(first->Value());
+            copyFieldValue(first, moneda);
     }
 }
 

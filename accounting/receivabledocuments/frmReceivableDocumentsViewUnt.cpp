@@ -3,6 +3,7 @@
 
 #include "accounting/receivabledocuments/dmReceivableDocumentsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
@@ -245,7 +246,7 @@ void TfrmReceivableDocumentsView::DocumentoEditFinish(StringList& AResults)
         for (const char* name : {"NumGuia", "FechaRad"})
             if (TField* f = docs->FindField(QLatin1String(name)))
                 if (const TField* from = registro->FindField(QLatin1String(name)))
-                    f->SetValue(from->Value());
+                    copyFieldValue(from, f);
         docs->Post();
         // Every other value of the saved record, the document's own keys excepted.
         docs->Edit();
@@ -254,7 +255,7 @@ void TfrmReceivableDocumentsView::DocumentoEditFinish(StringList& AResults)
             if (kClaves.contains(from->FieldName(), Qt::CaseInsensitive))
                 continue;
             if (TField* f = docs->FindField(from->FieldName()))
-                f->SetValue(from->Value());
+                copyFieldValue(from, f);
         }
         docs->Post();
     }

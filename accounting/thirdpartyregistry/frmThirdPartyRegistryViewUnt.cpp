@@ -517,7 +517,7 @@ void TfrmThirdPartyRegistryView::acAdjuntarExecute()
     if (anexos && terceros->Locate(QStringLiteral("TerceroId"), terceroId.toInt())) {
         terceros->Edit();
         if (TField* f = terceros->FindField(QStringLiteral("AnexosId")))
-            f->SetValue(anexos->Value());
+            copyFieldValue(anexos, f);
         terceros->Post();
         UpdateRecordCDS(d->tbTrabajo, terceros, rcMod, QStringLiteral("TerceroId"));
     }

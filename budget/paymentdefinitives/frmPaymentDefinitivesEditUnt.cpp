@@ -172,7 +172,7 @@ void TfrmPaymentDefinitivesEdit::addSaveSides(TTCPClient& ACall)
         for (int i = 0; i < docs->FieldCount(); ++i) {
             TField* target = docs->Fields(i);
             if (TField* source = doc->FindField(target->FieldName()))
-                target->SetValue(source->Value());
+                copyFieldValue(source, target);
         }
         docs->Post();
     }

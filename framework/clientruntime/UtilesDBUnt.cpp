@@ -44,6 +44,14 @@ void makeFree(TFieldDefs& defs)
 
 } // namespace
 
+void copyFieldValue(const TField* source, TField* target)
+{
+    if (source->kind() == TField::Kind::Money && target->kind() == TField::Kind::Money && !source->IsNull())
+        target->SetAsCurrency(source->AsCurrency());
+    else
+        target->SetValue(source->Value());
+}
+
 void setFieldValue(TField* source, TField* target)
 {
     if (source->IsNull()) {

@@ -13,6 +13,11 @@ class TFieldDefs;
 // Raises "Tipo de dato no soportado:  <name>. (setFieldValue)" for other types.
 void setFieldValue(TField* source, TField* target);
 
+// Copies one value of any type as SetValue(source->Value()) does, but an amount into an
+// amount field exactly (Value() would pass it through a double); a null source makes the
+// target null.
+void copyFieldValue(const TField* source, TField* target);
+
 // Rebuilds the target with the source's fields (read-only and required cleared), empty.
 void CreateFromDataSet(TClientDataSet* source, TClientDataSet* target);
 

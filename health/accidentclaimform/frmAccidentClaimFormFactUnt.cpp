@@ -131,7 +131,7 @@ void TfrmAccidentClaimFormFact::btAceptarClick()
             trabajo->Append();
             for (int i = 0; i < detalle->FieldCount(); ++i) {
                 const TField* f = detalle->Fields(i);
-                trabajo->FieldByName(f->FieldName())->SetValue(f->Value());
+                copyFieldValue(f, trabajo->FieldByName(f->FieldName()));
             }
             ClaimWidgets::asignar(trabajo, QStringLiteral("FuripsId"), FFuripsId);
             trabajo->Post();

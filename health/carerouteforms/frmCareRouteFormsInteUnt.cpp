@@ -1,6 +1,7 @@
 #include "health/carerouteforms/frmCareRouteFormsInteUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "health/carerouteforms/CareRouteFormsForms.h"
@@ -469,7 +470,7 @@ void TfrmCareRouteFormsInte::cargarProductos(TClientDataSet& AOrigen)
             for (int i = 0; i < hijos->FieldCount(); ++i) {
                 TField* destino = hijos->Fields(i);
                 if (TField* origen = AOrigen.FindField(destino->FieldName()); origen && !origen->IsNull())
-                    destino->SetValue(origen->Value());
+                    copyFieldValue(origen, destino);
             }
             hijos->Post();
         }

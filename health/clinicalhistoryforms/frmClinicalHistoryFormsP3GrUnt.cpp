@@ -1,5 +1,6 @@
 #include "health/clinicalhistoryforms/frmClinicalHistoryFormsP3GrUnt.h"
 
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
 #include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
 #include "health/formengine/charts/GrowthChartForm.h"
@@ -70,7 +71,7 @@ void TfrmClinicalHistoryFormsP3Gr::InsertarPunto(TClientDataSet& ATarget, TClien
             TField* from = ASource.FindField(QString::fromLatin1(c.from));
             TField* to = ATarget.FindField(QString::fromLatin1(c.to));
             if (from && to)
-                to->SetValue(from->Value());
+                copyFieldValue(from, to);
         }
         GrowthChartForm::pregnancyControlRow(ATarget);
         ATarget.Post();

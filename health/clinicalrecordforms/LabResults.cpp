@@ -1,5 +1,6 @@
 #include "health/clinicalrecordforms/LabResults.h"
 
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace LabResults {
@@ -85,7 +86,7 @@ void ActualizarDataLabAnt(TClientDataSet& APrevious, TClientDataSet& ARows)
         if (TField* anterior = ARows.FindField(QStringLiteral("ResultadoAnt")))
             anterior->SetAsString(resultado.left(kCopy));
         if (TField* fechaAnt = ARows.FindField(QStringLiteral("FechaAnt")); fechaAnt && fecha && !resultado.trimmed().isEmpty())
-            fechaAnt->SetValue(fecha->Value());
+            copyFieldValue(fecha, fechaAnt);
         ARows.Post();
     }
 }

@@ -1,6 +1,7 @@
 #include "health/clinicalrecordforms/frmClinicalRecordFormsAcQxUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/LineEditorMode.h"
@@ -837,7 +838,7 @@ void TfrmClinicalRecordFormsAcQx::beforeSave()
             datos->Append();
             for (int i = 0; i < diagnostico.FieldCount(); ++i)
                 if (TField* f = datos->FindField(diagnostico.Fields(i)->FieldName()))
-                    f->SetValue(diagnostico.Fields(i)->Value());
+                    copyFieldValue(diagnostico.Fields(i), f);
             datos->Post();
         }
     }
@@ -956,10 +957,10 @@ void TfrmClinicalRecordFormsAcQx::CargarHojaGastos()
             for (const char* f : {"ProductoId", "CodigoProd", "NombreProd", "UnidadInv", "NombreUsr"})
                 if (TField* target = despacho->FindField(qxText(f)))
                     if (TField* source = dm->tbServicios->FindField(qxText(f)))
-                        target->SetValue(source->Value());
+                        copyFieldValue(source, target);
             if (TField* recibido = despacho->FindField(QStringLiteral("Recibido")))
                 if (TField* cantidad = dm->tbServicios->FindField(QStringLiteral("Cantidad")))
-                    recibido->SetValue(cantidad->Value());
+                    copyFieldValue(cantidad, recibido);
             despacho->Post();
         }
     }

@@ -1,6 +1,7 @@
 #include "health/dentalforms/frmDentalFormsOdonUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/LineEditorMode.h"
@@ -409,11 +410,11 @@ void TfrmDentalFormsOdon::GenerarTratamientoDet(int ADiente, int ACodigo, const 
         }
         articulo->Append();
         for (int i = 0; i < trabajo->FieldCount(); ++i)
-            articulo->FieldByName(trabajo->Fields(i)->FieldName())->SetValue(trabajo->Fields(i)->Value());
+            copyFieldValue(trabajo->Fields(i), articulo->FieldByName(trabajo->Fields(i)->FieldName()));
         articulo->Post();
     }
-    lineas->FieldByName(QStringLiteral("ProductoId"))->SetValue(articulo->FieldByName(QStringLiteral("ProductoId"))->Value());
-    lineas->FieldByName(QStringLiteral("NombreProd"))->SetValue(articulo->FieldByName(QStringLiteral("NombreProd"))->Value());
+    copyFieldValue(articulo->FieldByName(QStringLiteral("ProductoId")), lineas->FieldByName(QStringLiteral("ProductoId")));
+    copyFieldValue(articulo->FieldByName(QStringLiteral("NombreProd")), lineas->FieldByName(QStringLiteral("NombreProd")));
     lineas->Post();
 }
 

@@ -5,6 +5,7 @@
 // this opening); the diagnosis is required; inside a promotion-and-prevention programme
 // the server confirms the patient's right to the procedure before the line goes back.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "health/dentalforms/DentalFormsForms.h"
@@ -142,7 +143,7 @@ protected:
             for (const char* f : {"ProductoId", "CodigoProd", "NombreProd", "TipoRegId", "Concepto"})
                 if (TField* from = trabajo->FindField(QString::fromLatin1(f)))
                     if (TField* to = ARec.FindField(QString::fromLatin1(f)))
-                        to->SetValue(from->Value());
+                        copyFieldValue(from, to);
     }
 
     // The line as opened: its action and surfaces; the picture for the actions that mark

@@ -1,6 +1,7 @@
 #include "health/diagnosticresults/frmDiagnosticResultsILabUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -167,7 +168,7 @@ void TfrmDiagnosticResultsILab::GenerarEtiquetas()
         etiquetas->Append();
         for (int i = 0; i < novedad->FieldCount(); ++i)
             if (TField* t = etiquetas->FindField(novedad->Fields(i)->FieldName()))
-                t->SetValue(novedad->Fields(i)->Value());
+                copyFieldValue(novedad->Fields(i), t);
         etiquetas->FieldByName(QStringLiteral("CodigoProd"))->SetAsString(l.codigoProd);
         etiquetas->FieldByName(QStringLiteral("CodigoBar"))->SetAsString(l.codigoBar);
         etiquetas->Post();

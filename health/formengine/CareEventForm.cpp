@@ -1,4 +1,5 @@
 #include "health/formengine/CareEventForm.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "health/formengine/OrderLineText.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -510,7 +511,7 @@ void CareEventForm::readOpeningResults()
                     target->Append();
                     for (int i = 0; i < tb->FieldCount(); ++i)
                         if (TField* f = target->FindField(tb->Fields(i)->FieldName()))
-                            f->SetValue(tb->Fields(i)->Value());
+                            copyFieldValue(tb->Fields(i), f);
                     target->Post();
                 }
             target->First();
@@ -777,7 +778,7 @@ void CareEventForm::mergeRows(TClientDataSet& ASource, TClientDataSet& ATarget, 
         ATarget.Edit();
         for (int i = 0; i < ASource.FieldCount(); ++i)
             if (TField* f = ATarget.FindField(ASource.Fields(i)->FieldName()))
-                f->SetValue(ASource.Fields(i)->Value());
+                copyFieldValue(ASource.Fields(i), f);
         ATarget.Post();
     }
     if (keep > 0)

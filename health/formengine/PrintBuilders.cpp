@@ -351,7 +351,7 @@ void copyDiagnoses(TClientDataSet& AConsulta, TClientDataSet& ANovedad)
             if (!to || !from)
                 continue;
             if (conConsulta && !from->IsNull())
-                to->SetValue(from->Value());
+                copyFieldValue(from, to);
             else
                 to->Clear();
         }

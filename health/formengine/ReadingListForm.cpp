@@ -253,7 +253,7 @@ void readWeightAndHeight(ClinicalDataModule& ADm, TTCPClient& ACall)
             continue;
         if (ingreso.State() == dsBrowse)
             ingreso.Edit();
-        target->SetValue(valor->Value());
+        copyFieldValue(valor, target);
     }
     if (ingreso.State() != dsBrowse)
         ingreso.Post();

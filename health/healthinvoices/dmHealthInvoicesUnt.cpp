@@ -1,5 +1,6 @@
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "health/common/AgeMath.h"
 #include "health/common/InvoiceHeader.h"
@@ -74,7 +75,7 @@ void documentRule(TClientDataSet& ds)
         const QDateTime value = due->AsDateTime();
         if (due->IsNull() || !value.isValid() || naive::toSerial(value) == 0)
             if (TField* fecha = field(ds, "FechaDoc"))
-                due->SetValue(fecha->Value());
+                copyFieldValue(fecha, due);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "health/insurerauthorizations/frmInsurerAuthorizationsIUrgUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -119,7 +120,7 @@ void TfrmInsurerAuthorizationsIUrg::CargarInfoConsulta(TClientDataSet& AConsulta
             TField* destino = notice->FindField(QLatin1String(campo));
             TField* fuente = AConsulta.FindField(QLatin1String(origen));
             if (destino && fuente && destino->AsString().isEmpty())
-                destino->SetValue(fuente->Value());
+                copyFieldValue(fuente, destino);
         }
     }
     TField* prioridad = notice->FindField(QStringLiteral("Prioridad"));

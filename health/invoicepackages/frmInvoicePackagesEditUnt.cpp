@@ -1,6 +1,7 @@
 // The package editor ("Paquete de Facturas"): a new package for an insurer, a contract
 // and a period; the observation of a package changed; a package presented for deletion.
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/invoicepackages/dmInvoicePackagesUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -46,7 +47,7 @@ CodeCheck contratoCheck()
             const QString field = QString::fromLatin1(name);
             if (TField* from = AReply.FindField(field))
                 if (TField* to = rec->FindField(field))
-                    to->SetValue(from->Value());
+                    copyFieldValue(from, to);
         }
         entidad->setTag(rec->FieldByName(QStringLiteral("EntidadId"))->AsLargeInt());
     };

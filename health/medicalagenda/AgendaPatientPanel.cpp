@@ -75,7 +75,7 @@ void copiar(TClientDataSet* from, TClientDataSet* to, const char* name)
     TField* src = from->FindField(QLatin1String(name));
     TField* dst = to->FindField(QLatin1String(name));
     if (src && dst)
-        dst->SetValue(src->Value());
+        copyFieldValue(src, dst);
 }
 
 } // namespace

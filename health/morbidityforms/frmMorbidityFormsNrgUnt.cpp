@@ -5,6 +5,7 @@
 // and the Glasgow items ticked one per group, their sum and its reading. The server keeps
 // the readings (getLecturaSignosNcr, ActualizarLecturaNeurc); the ticked items are not sent.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -245,7 +246,7 @@ public:
                 tbGlasgow->Append();
                 for (int i = 0; i < trabajo->FieldCount(); ++i)
                     if (TField* f = tbGlasgow->FindField(trabajo->Fields(i)->FieldName()))
-                        f->SetValue(trabajo->Fields(i)->Value());
+                        copyFieldValue(trabajo->Fields(i), f);
                 tbGlasgow->Post();
             }
         tbGlasgow->SetIndexFieldNames(QStringLiteral("ValorInt"));

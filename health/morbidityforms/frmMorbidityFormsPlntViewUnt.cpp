@@ -236,7 +236,7 @@ private:
         for (int i = 0; i < lista->FieldCount(); ++i) {
             TField* target = lista->Fields(i);
             if (TField* source = row->FindField(target->FieldName()))
-                target->SetValue(source->Value());
+                copyFieldValue(source, target);
         }
         lista->Post();
     }

@@ -279,7 +279,7 @@ void TfrmPatientAdmissionEdit::bindCodeChecks()
         if (ing->State() == dsBrowse)
             ing->Edit();
         if (TField* f = ing->FindField(QStringLiteral("EntidadId")))
-            f->SetValue(reply.FieldByName(QStringLiteral("FondoId"))->Value());
+            copyFieldValue(reply.FieldByName(QStringLiteral("FondoId")), f);
     };
     bindCodeCheck(*dbEntidadId, insurer, env);
 

@@ -469,7 +469,7 @@ void TfrmPatientAdmissionMedc::doCreateForm(StringList& AParams)
             TField* dosis = row.FindField(QStringLiteral("DosisAdm"));
             TField* despacho = row.FindField(QStringLiteral("Despacho"));
             if (dosis && despacho)
-                dosis->SetValue(despacho->Value());
+                copyFieldValue(despacho, dosis);
             TField* unidad = row.FindField(QStringLiteral("UnidadAdm"));
             TField* unidadInv = row.FindField(QStringLiteral("UnidadInv"));
             if (unidad && unidadInv)

@@ -286,7 +286,7 @@ void printRowsReady(ReadingListForm& AList)
             if (a.type == ftMemo)
                 impresion->FieldByName(name)->SetAsString(notePlainText(from->AsString()));
             else
-                impresion->FieldByName(name)->SetValue(from->Value());
+                copyFieldValue(from, impresion->FieldByName(name));
         }
         impresion->Post();
     }

@@ -562,7 +562,7 @@ void TfrmPatientAdmissionOrdn::bindLookups()
             buffer->Edit();
         for (int i = 0; i < reply.FieldCount(); ++i)
             if (TField* f = buffer->FindField(reply.Fields(i)->FieldName()); f && f->FieldName() != QLatin1String("ItemId"))
-                f->SetValue(reply.Fields(i)->Value());
+                copyFieldValue(reply.Fields(i), f);
         const QString tipo = fieldText(&reply, QStringLiteral("TipoRegId"));
         if ((FTipoOrden == QLatin1String("M") && tipo != QLatin1String("T")) || tipo == QLatin1String("X"))
             throw AppError(kPlanNoMaterial);
@@ -612,7 +612,7 @@ void TfrmPatientAdmissionOrdn::afterOpeningCall()
                               "NombreDiag2", "NombreDiag3"})
             if (TField* target = novedad->FindField(QString::fromLatin1(f)))
                 if (TField* source = consulta->FindField(QString::fromLatin1(f)))
-                    target->SetValue(source->Value());
+                    copyFieldValue(source, target);
         novedad->Post();
     }
     if (FTipoOrden.isEmpty())
@@ -845,7 +845,7 @@ QString TfrmPatientAdmissionOrdn::dbCodigoProcPropertiesValidate(TClientDataSet&
         buffer->Edit();
     for (int i = 0; i < AProducto.FieldCount(); ++i)
         if (TField* f = buffer->FindField(AProducto.Fields(i)->FieldName()))
-            f->SetValue(AProducto.Fields(i)->Value());
+            copyFieldValue(AProducto.Fields(i), f);
     if (TField* f = buffer->FindField(QStringLiteral("ItemId")))
         f->SetAsInteger(item);
     setPlanText(buffer, "UnidadVta", fieldText(&AProducto, QStringLiteral("UnidadInv")));
@@ -1080,11 +1080,11 @@ void TfrmPatientAdmissionOrdn::HistoriaPlanFinish(QObject*, StringList& AParams)
         for (int i = 0; i < ordenes->FieldCount(); ++i)
             if (TField* f = lineas->FindField(ordenes->Fields(i)->FieldName());
                 f && f->FieldName() != QLatin1String("IngresoId") && f->FieldName() != QLatin1String("NovedadId"))
-                f->SetValue(ordenes->Fields(i)->Value());
+                copyFieldValue(ordenes->Fields(i), f);
         // What the picker's row lacks, the product gives.
         for (int i = 0; i < producto->FieldCount(); ++i)
             if (TField* f = lineas->FindField(producto->Fields(i)->FieldName()); f && f->IsNull())
-                f->SetValue(producto->Fields(i)->Value());
+                copyFieldValue(producto->Fields(i), f);
         lineas->FieldByName(QStringLiteral("ItemId"))->SetAsInteger(item);
         setPlanText(lineas, "ProcedimPOS", pos);
         lineas->Post();

@@ -1,6 +1,7 @@
 #include "health/patientadmission/frmPatientAdmissionPCliUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/FormControls.h"
@@ -373,7 +374,7 @@ void TfrmPatientAdmissionPCli::btAgregarClick()
     if (found)
         for (int i = 0; i < variables->FieldCount(); ++i)
             if (TField* f = lab->FindField(variables->Fields(i)->FieldName()))
-                f->SetValue(variables->Fields(i)->Value());
+                copyFieldValue(variables->Fields(i), f);
     auto set = [lab](const char* name, const QVariant& v) {
         if (TField* f = lab->FindField(QString::fromLatin1(name)))
             f->SetValue(v);
@@ -445,7 +446,7 @@ void TfrmPatientAdmissionPCli::HistoriaPlanFinish(QObject*, StringList& AParams)
         lab->Append();
         for (int i = 0; i < tb->FieldCount(); ++i)
             if (TField* f = lab->FindField(tb->Fields(i)->FieldName()))
-                f->SetValue(tb->Fields(i)->Value());
+                copyFieldValue(tb->Fields(i), f);
         lab->Post();
     }
 }

@@ -1,6 +1,7 @@
 #include "health/patientstatement/frmPatientStatementContUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -79,7 +80,7 @@ void TfrmPatientStatementCont::doCreateForm(StringList& AParams)
         for (const char* f : {"EntidadId", "CodigoFdo", "NombreFdo"})
             if (TField* target = contratos->FindField(QString::fromLatin1(f)))
                 if (TField* source = ingreso->FindField(QString::fromLatin1(f)))
-                    target->SetValue(source->Value());
+                    copyFieldValue(source, target);
         contratos->Post();
     } else if (FTipoAtenId == QLatin1String("P")) {
         contratoXNumero(QStringLiteral("PAR000"));

@@ -262,7 +262,7 @@ void TfrmServiceRecordEditor::bindDiagnosis(LookupComboBox* ACombo, const Record
                 return;
             if (reg->State() == dsBrowse)
                 reg->Edit();
-            target->SetValue(found->Value());
+            copyFieldValue(found, target);
         };
         bindCodeCheck(*ACombo, check, env);
     }

@@ -201,7 +201,7 @@ void ServiceRecordList::GenerarRegistrosRIPS()
         keys.Append();
         for (int i = 0; i < keys.FieldCount(); ++i)
             if (const TField* f = datos->FindField(keys.Fields(i)->FieldName()); f && !f->IsNull())
-                keys.Fields(i)->SetValue(f->Value());
+                copyFieldValue(f, keys.Fields(i));
         keys.Post();
     }
     TClientDataSet* registros = dmLocal->tbRegistros;

@@ -3,6 +3,7 @@
 // (sex, record type, assigned mark) and shown in the data view, whatever the button's
 // tag: this form prints nothing.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "health/waittimereport/WaitTimeFields.h"
 #include "health/waittimereport/WaitTimeRows.h"
@@ -79,7 +80,7 @@ void load0256(ReportLauncherForm& AForm)
         for (int i = 0; i < dm.tbTrabajo->FieldCount(); ++i) {
             TField* from = dm.tbTrabajo->Fields(i);
             if (TField* to = dm.tbInforme->FindField(from->FieldName()))
-                to->SetValue(from->Value());
+                copyFieldValue(from, to);
         }
         dm.tbInforme->Post();
     }

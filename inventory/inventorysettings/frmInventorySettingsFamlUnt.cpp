@@ -3,6 +3,7 @@
 // and the family editor with its cost centre and the ledger accounts and withholding
 // rates of its sales and purchases.
 #include "accounting/common/CostCentreCheck.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogLoadActions.h"
@@ -160,7 +161,7 @@ QList<CodeCheck> famChecks()
                     return;
                 if (rec->State() == dsBrowse)
                     rec->Edit();
-                target->SetValue(reply.FieldByName(QStringLiteral("NombreCuenta"))->Value());
+                copyFieldValue(reply.FieldByName(QStringLiteral("NombreCuenta")), target);
             };
         }
         checks << check;

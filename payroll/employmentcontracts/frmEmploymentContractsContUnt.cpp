@@ -227,7 +227,7 @@ const CatalogEditorSpec kCont{
                       if (kNoCopiar.contains(f->FieldName(), Qt::CaseInsensitive))
                           continue;
                       if (TField* target = rec->FindField(f->FieldName()))
-                          target->SetValue(f->Value());
+                          copyFieldValue(f, target);
                   }
               }},
          {.objectName = "dbCodigoCar", .cls = "TConsole", .method = "getCargoXCod",

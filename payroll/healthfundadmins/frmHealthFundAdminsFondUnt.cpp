@@ -134,7 +134,7 @@ SpecList<CodeCheck> checks()
         for (int i = 0; i < reply.FieldCount(); ++i) {
             TField* from = reply.Fields(i);
             if (TField* to = rec->FindField(from->FieldName()); to && to != bound)
-                to->SetValue(from->Value());
+                copyFieldValue(from, to);
         }
         if (TField* nombre = rec->FindField(QStringLiteral("NombreFdo")))
             nombre->SetAsString(reply.FieldByName(QStringLiteral("NombreTerc"))->AsString());
@@ -172,7 +172,7 @@ SpecList<CodeCheck> checks()
             rows->Edit();
         for (int i = 0; i < rows->FieldCount(); ++i)
             if (TField* from = reply.FindField(rows->Fields(i)->FieldName()))
-                rows->Fields(i)->SetValue(from->Value());
+                copyFieldValue(from, rows->Fields(i));
         rows->Post();
     };
     SpecList<CodeCheck> out{nit, auditor, concepto, servicio};

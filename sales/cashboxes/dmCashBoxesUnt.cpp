@@ -119,7 +119,7 @@ void TdmCashBoxes::GenerarResumenXCuenta()
         TField* to = tbResumen->FindField(QString::fromLatin1(field));
         TField* from = tbMovito->FindField(QString::fromLatin1(field));
         if (to && from)
-            to->SetValue(from->Value());
+            copyFieldValue(from, to);
     };
     for (tbMovito->First(); !tbMovito->Eof(); tbMovito->Next()) {
         TField* forma = tbMovito->FindField(QStringLiteral("FormaPagId"));

@@ -47,7 +47,7 @@ CodeCheck productCheck()
                                  if (to && from) {
                                      if (rec->State() == dsBrowse)
                                          rec->Edit();
-                                     to->SetValue(from->Value());
+                                     copyFieldValue(from, to);
                                  }
                              }
                          }

@@ -76,7 +76,7 @@ void headerRule(TClientDataSet& ds)
     const QDateTime value = due->AsDateTime();
     if (due->IsNull() || !value.isValid() || naive::toSerial(value) <= 0) {
         if (TField* fecha = field(ds, "FechaDoc"))
-            due->SetValue(fecha->Value());
+            copyFieldValue(fecha, due);
     }
 }
 

@@ -729,7 +729,7 @@ void TfrmSalesInvoicesView::adjuntar()
     TClientDataSet* rows = list();
     if (anexos && rows->FindField(QStringLiteral("AnexosId")) && from.relocate(*rows)) {
         rows->Edit();
-        rows->FieldByName(QStringLiteral("AnexosId"))->SetValue(anexos->Value());
+        copyFieldValue(anexos, rows->FieldByName(QStringLiteral("AnexosId")));
         rows->Post();
     }
     changed();

@@ -472,9 +472,9 @@ void TfrmHome::OrganizarMenuDet()
         det->Append();
         for (int i = 0; i < est->FieldCount(); ++i)
             if (TField* f = det->FindField(est->Fields(i)->FieldName()))
-                f->SetValue(est->Fields(i)->Value());
-        det->FieldByName(QStringLiteral("CarpetaId"))->SetValue(est->FieldByName(QStringLiteral("PadreId"))->Value());
-        det->FieldByName(QStringLiteral("ProgramaId"))->SetValue(est->FieldByName(QStringLiteral("CarpetaId"))->Value());
+                copyFieldValue(est->Fields(i), f);
+        copyFieldValue(est->FieldByName(QStringLiteral("PadreId")), det->FieldByName(QStringLiteral("CarpetaId")));
+        copyFieldValue(est->FieldByName(QStringLiteral("CarpetaId")), det->FieldByName(QStringLiteral("ProgramaId")));
         if (TField* f = det->FindField(QStringLiteral("ItemMenuId")))
             f->SetAsInteger(0);
         det->FieldByName(QStringLiteral("Icono"))->SetAsString(QStringLiteral("folder"));
@@ -1028,7 +1028,7 @@ void TfrmHome::acAddFavExecute()
         det->Append();
     for (int i = 0; i < fav->FieldCount(); ++i)
         if (TField* f = det->FindField(fav->Fields(i)->FieldName()))
-            f->SetValue(fav->Fields(i)->Value());
+            copyFieldValue(fav->Fields(i), f);
     det->Post();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "platform/data/ClientDataSet.h"
@@ -30,15 +31,6 @@ void ensureEditing(TClientDataSet& rec)
 {
     if (rec.State() == dsBrowse)
         rec.Edit();
-}
-
-// A value of the reply into the record; amounts exactly, never through a floating-point number.
-void copyValue(const TField& AFrom, TField& ATo)
-{
-    if (AFrom.kind() == TField::Kind::Money && !AFrom.IsNull())
-        ATo.SetAsCurrency(AFrom.AsCurrency());
-    else
-        ATo.SetValue(AFrom.Value());
 }
 
 bool isIntegerField(const TField& f)
@@ -196,7 +188,7 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
     if (!check.assign.isEmpty() && rec && rec->Active()) {
         ensureEditing(*rec);
         for (const auto& [recordField, replyField] : check.assign)
-            copyValue(*reply->FieldByName(replyField), *rec->FieldByName(recordField));
+            copyFieldValue(reply->FieldByName(replyField), rec->FieldByName(recordField));
     }
     if (!check.tagField.isEmpty())
         editor.setTag(reply->FieldByName(check.tagField)->AsLargeInt());

@@ -1,5 +1,6 @@
 #include "health/formengine/charts/GrowthChartForm.h"
 
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "health/formengine/scales/PrenatalScales.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -192,7 +193,7 @@ void insertPoints(ClinicalDataModule& dm, TClientDataSet& datos)
             TField* from = datos.FindField(name);
             TField* to = detalle.FindField(name);
             if (from && to && !from->IsNull())
-                to->SetValue(from->Value());
+                copyFieldValue(from, to);
         }
         detalle.Post();
     }

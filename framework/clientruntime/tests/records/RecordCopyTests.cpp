@@ -2,6 +2,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -77,6 +78,36 @@ TEST(setFieldValue, CopiesEachSupportedTypeAndRefusesOthers)
     } catch (const AppError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Tipo de dato no soportado:  Campo. (setFieldValue)"));
     }
+}
+
+TEST(copyFieldValue, CopiesAnyTypeAndAnAmountToTheLastDecimal)
+{
+    TClientDataSet src, dst;
+    for (TClientDataSet* ds : {&src, &dst}) {
+        ds->FieldDefs().Add(QStringLiteral("Valor"), ftCurrency);
+        ds->FieldDefs().Add(QStringLiteral("Nombre"), ftString, 10);
+        ds->FieldDefs().Add(QStringLiteral("Campo"), ftVariant);
+        ds->CreateDataSet();
+    }
+    src.Append();
+    // Past 900 thousand million an amount no longer survives a double.
+    src.FieldByName(QStringLiteral("Valor"))->SetAsCurrency(Currency::fromRaw(9223372036854775));
+    src.FieldByName(QStringLiteral("Nombre"))->SetAsString(QStringLiteral("abc"));
+    src.FieldByName(QStringLiteral("Campo"))->SetValue(QStringLiteral("x"));
+    src.Post();
+    dst.Append();
+    for (int i = 0; i < src.FieldCount(); ++i)
+        copyFieldValue(src.Fields(i), dst.Fields(i));
+    EXPECT_EQ(dst.FieldByName(QStringLiteral("Valor"))->AsCurrency().toString(), QStringLiteral("922337203685.4775"));
+    EXPECT_EQ(dst.FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("abc"));
+    EXPECT_EQ(dst.FieldByName(QStringLiteral("Campo"))->Value(), QVariant(QStringLiteral("x")));
+
+    // A null amount makes the target null.
+    src.Edit();
+    src.FieldByName(QStringLiteral("Valor"))->Clear();
+    src.Post();
+    copyFieldValue(src.FieldByName(QStringLiteral("Valor")), dst.FieldByName(QStringLiteral("Valor")));
+    EXPECT_TRUE(dst.FieldByName(QStringLiteral("Valor"))->IsNull());
 }
 
 TEST(CopyRecordCDS, CreatesOrOverwritesAndPostsOnlyWhatItOpened)
