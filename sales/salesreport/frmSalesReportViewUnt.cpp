@@ -465,11 +465,6 @@ void TfrmSalesReportView::fillParams(TClientDataSet& AParams)
         AParams.FieldByName(QStringLiteral("CodigoProdIni"))->Clear();
         AParams.FieldByName(QStringLiteral("CodigoProdFin"))->Clear();
     }
-    // The payments and VAT rates printed are this run's: a reply without them leaves none
-    // of the run before.
-    for (const char* name : {"tbPagos", "tbTiposIva"})
-        if (TClientDataSet* rows = dataset(QLatin1String(name)); rows && rows->Active())
-            rows->EmptyDataSet();
 }
 
 void TfrmSalesReportView::computeRow(TClientDataSet& ARow)

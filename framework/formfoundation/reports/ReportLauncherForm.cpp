@@ -983,8 +983,14 @@ void ReportLauncherForm::loadReply()
         if (!q.company.isEmpty())
             call->getDataSet(dataset(q.company), q.companyFields.isEmpty() ? nullptr : dataset(q.companyFields),
                              QStringLiteral("Empresa"), false);
-        for (const auto& [reply, name] : q.sides)
-            call->getDataSet(dataset(name), nullptr, reply, false);
+        // A side table the reply leaves out has no rows this run: emptied, its fields kept
+        // for the prints bound to it.
+        for (const auto& [reply, name] : q.sides) {
+            TClientDataSet* side = dataset(name);
+            call->getDataSet(side, nullptr, reply, false);
+            if (side && side->Active() && !replyHasTable(call.client(), reply))
+                side->EmptyDataSet();
+        }
         QHash<QString, QString> values;
         for (const QString& name : q.values)
             values.insert(name.toLower(), call->getValueStr(name, false));
