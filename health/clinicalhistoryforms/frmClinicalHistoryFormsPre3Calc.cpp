@@ -466,12 +466,11 @@ void TfrmClinicalHistoryFormsPre3::MostarRiesgoEVT()
 void TfrmClinicalHistoryFormsPre3::ValidarDatosEntrada()
 {
     // An editor whose value was refused keeps it shown for the user to correct: the save
-    // asks its check again (the last period, the weeks, the occupation and the city),
-    // with the focus on it.
+    // asks its check again (the last period and the weeks; the occupation and the city, code
+    // boxes, are looked up again with the form's other code boxes), with the focus on it.
     for (const char* name : {"FUM", "SemanaGestacion"})
         if (DataEditor* editor = DataEditor::of(ctl(name)))
             recheckCodeBox(*editor);
-    recheckCodeBoxes(this);
     CareEventForm::ValidarDatosEntrada();
 }
 

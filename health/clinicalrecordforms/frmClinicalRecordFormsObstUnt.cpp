@@ -690,11 +690,10 @@ QString TfrmClinicalRecordFormsObst::SemanaGestacionExit() const
 
 void TfrmClinicalRecordFormsObst::ValidarDatosEntrada()
 {
-    // The boxes keep what they refused: an occupation not found or a week outside 0..42
-    // is refused again, never saved.
-    for (const char* name : {"SemanaGestacion", "Ocupacion"})
-        if (DataEditor* editor = DataEditor::of(ctl(name)))
-            recheckCodeBox(*editor);
+    // The week keeps what it refused: a week outside 0..42 is refused again, never saved
+    // (the occupation, a code box, is looked up again with the form's other code boxes).
+    if (DataEditor* editor = DataEditor::of(ctl("SemanaGestacion")))
+        recheckCodeBox(*editor);
     CareEventForm::ValidarDatosEntrada();
 }
 

@@ -160,15 +160,6 @@ HivCounsellingForm::HivCounsellingForm(const CareEventSpec& ASpec, std::span<con
     markCodeBox(*DataEditor::of(ocupacion));
 }
 
-void HivCounsellingForm::ValidarDatosEntrada()
-{
-    // An occupation refused when it was typed is still in its box: it is looked up again,
-    // so the counselling is never saved with a code that was not found.
-    if (DataEditor* ocupacion = DataEditor::of(ctl("Ocupacion")))
-        recheckCodeBox(*ocupacion);
-    CareEventForm::ValidarDatosEntrada();
-}
-
 HivCounsellingForm::~HivCounsellingForm()
 {
     dsHabito->SetDataSet(nullptr);

@@ -34,7 +34,6 @@ public:
 
     void CrearRegistroNuevo() override;
     void MostrarDatosForm() override;
-    void ValidarDatosEntrada() override;
 
     GridView* tvHabitos = nullptr;
 

@@ -592,10 +592,6 @@ void TfrmMorbidityFormsCron::ValidarSignos()
 
 void TfrmMorbidityFormsCron::ValidarDatosEntrada()
 {
-    // An occupation refused when it was typed is still in its box: it is looked up again,
-    // so the consultation is never saved with a code that was not found.
-    if (DataEditor* ocupacion = DataEditor::of(FormControls::control(this, QStringLiteral("Ocupacion"))))
-        recheckCodeBox(*ocupacion);
     for (const Required& r : kDatosBasicos)
         VerificarRequerido(FormControls::control(this, text(r.control)), text(r.message));
     ChronicConsultation::checkSections(this, {"Familiares", "AntHereditarios"});
