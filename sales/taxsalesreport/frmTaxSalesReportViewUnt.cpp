@@ -152,14 +152,16 @@ void TfrmTaxSalesReportView::loadFiscal()
         TTCPClientCall call(svrCont(), QStringLiteral("getInformeFiscalImpr"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("FechaIni"), edFechaIni->Date());
         call->AddParam(QStringLiteral("Prefijos"), prefijos());
-        call->getDataSet(dm->tbPrefijos, nullptr, QStringLiteral("Prefijos"));
-        call->getDataSet(dm->tbInforme, dm->tbInformeFld, QString(), false);
-        call->getDataSet(dm->tbImpConsumo, dm->tbInformeFld, QStringLiteral("ImpConsumo"), false);
-        call->getDataSet(dm->tbImpuestos, dm->tbInformeFld, QStringLiteral("Impuestos"), false);
-        call->getDataSet(dm->tbResumen, nullptr, QStringLiteral("Resumen"), false);
-        call->getDataSet(dm->tbPagos, nullptr, QStringLiteral("Pagos"), false);
-        call->getDataSet(dm->tbAnuladas, nullptr, QStringLiteral("Anuladas"), false);
-        call->getDataSet(dm->tbRetencion, nullptr, QStringLiteral("Retenciones"), false);
+        // A table the day's reply leaves out has no rows today.
+        TTCPClient& reply = call.client();
+        TaxSalesReport::takeTable(reply, dm->tbPrefijos, nullptr, QStringLiteral("Prefijos"), true);
+        TaxSalesReport::takeTable(reply, dm->tbInforme, dm->tbInformeFld, QString());
+        TaxSalesReport::takeTable(reply, dm->tbImpConsumo, dm->tbInformeFld, QStringLiteral("ImpConsumo"));
+        TaxSalesReport::takeTable(reply, dm->tbImpuestos, dm->tbInformeFld, QStringLiteral("Impuestos"));
+        TaxSalesReport::takeTable(reply, dm->tbResumen, nullptr, QStringLiteral("Resumen"));
+        TaxSalesReport::takeTable(reply, dm->tbPagos, nullptr, QStringLiteral("Pagos"));
+        TaxSalesReport::takeTable(reply, dm->tbAnuladas, nullptr, QStringLiteral("Anuladas"));
+        TaxSalesReport::takeTable(reply, dm->tbRetencion, nullptr, QStringLiteral("Retenciones"));
         call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     // The consumption and other tax rows keep their marks: they are gathered once the
@@ -218,8 +220,8 @@ void TfrmTaxSalesReportView::CargarDatosCinta()
         TTCPClientCall call(svrCont(), QStringLiteral("getFacturaVentaImprCM"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("FechaIni"), edFechaIni->Date());
         call->AddParam(QStringLiteral("Prefijos"), prefijos());
-        call->getDataSet(dm->tbInforme);
-        call->getDataSet(dm->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
+        TaxSalesReport::takeTable(call.client(), dm->tbInforme, nullptr, QString(), true);
+        TaxSalesReport::takeTable(call.client(), dm->tbDetalle, nullptr, QStringLiteral("Detalle"));
         call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     if (dm->tbInforme->Active())

@@ -241,6 +241,49 @@ TEST_F(TaxSalesReportTest, AFailingFiscalRunPrintsNothingAndLeavesNoMarkingHandl
         EXPECT_FALSE(data(form, name)->BeforePost) << name;
 }
 
+TEST_F(TaxSalesReportTest, ATableTheDaysReplyLeavesOutPrintsNoneOfTheRowsOfTheRunBefore)
+{
+    ReportLauncherForm* form = launcher("TfrmTaxSalesReportView");
+    ASSERT_TRUE(form);
+    ASSERT_EQ(runReport(form, "acImprimir"), QStringList());
+    ASSERT_EQ(data(form, "tbAnuladas")->RecordCount(), 1);
+    const auto rows = [&](const char* AName) {
+        TClientDataSet* t = data(form, AName);
+        return t->Active() ? t->RecordCount() : 0;
+    };
+    // A quiet day: sales tax alone, no other taxes, payments, voided documents or withholdings.
+    const QStringList tax{"PrefijoId:I", "TarifaIva:C", "CodigoGrp", "SubTotal:C", "TotalIva:C"};
+    server.on(QStringLiteral("TInventar.getInformeFiscalImpr"),
+        Reply()
+            .table("Prefijos", {"PrefijoId:I", "CodigoPre", "NombrePre"}, {{5, "PV", "PUNTO DE VENTA"}})
+            .table("result", tax, {{5, 19.0, "02", 500.0, 95.0}})
+            .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}})
+            .json());
+    ASSERT_EQ(runReport(form, "acImprimir"), QStringList());
+    EXPECT_EQ(moduletest::rowsOf(*data(form, "tbInforme"), {"PrefijoId", "TipoImpto", "TarifaIva", "TotalIva"}),
+        (QStringList{"5|I|19|95"}));
+    for (const char* name : {"tbImpConsumo", "tbImpuestos", "tbResumen", "tbPagos", "tbAnuladas", "tbRetencion"})
+        EXPECT_EQ(rows(name), 0) << name;
+    EXPECT_EQ(ui.entries.back().dataSets,
+        (QStringList{"Prefijos", "Informe", "Empresa", "Params", "Retencion", "Pagos", "Resumen", "Anulados"}));
+
+    // No rows at all: none of the earlier ones either.
+    server.on(QStringLiteral("TInventar.getInformeFiscalImpr"),
+        Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}}).json());
+    ASSERT_EQ(runReport(form, "acImprimir"), QStringList());
+    EXPECT_EQ(rows("tbInforme"), 0);
+    EXPECT_EQ(rows("tbPrefijos"), 0);
+
+    // The tape of a day without items shows none of the day before's.
+    fd::trigger(form, QStringLiteral("acPreliminarCm"));
+    ASSERT_EQ(rows("tbDetalle"), 3);
+    server.on(QStringLiteral("TInventar.getFacturaVentaImprCM"),
+        Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}}).json());
+    fd::trigger(form, QStringLiteral("acPreliminarCm"));
+    EXPECT_EQ(rows("tbInforme"), 0);
+    EXPECT_EQ(rows("tbDetalle"), 0);
+}
+
 TEST_F(TaxSalesReportTest, TheTapeIsSavedAsTheDaysPdfSilentlyAndReplacesAnEarlierOne)
 {
     permisos(QStringLiteral("RUN=S,DSG=N"));
