@@ -77,7 +77,8 @@ void cashLoad(ReportLauncherForm& AForm)
     const qint64 periodoFin = cashPeriod(AForm.edFechaFin);
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getEstructuraMovAuxiliar"), QStringLiteral("TContableInf"));
-        call->getDataSet(dm->tbInforme, dm->tbInformeFld);
+        // Without the structure there are no rows: never those of the run before.
+        TaxSalesReport::takeTable(call.client(), dm->tbInforme, dm->tbInformeFld, QString(), true);
         call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     if (dm->tbInforme->Active()) {
@@ -105,7 +106,8 @@ void cashLoad(ReportLauncherForm& AForm)
             call->AddParam(QStringLiteral("CreadoPor"), int64_t(creadoPor));
             call->AddParam(QStringLiteral("FechaIni"), AForm.edFechaIni->Date());
             call->AddParam(QStringLiteral("FechaFin"), AForm.edFechaFin->Date());
-            call->getDataSet(dm->tbTrabajo, nullptr, QString(), true, false);
+            // An account answered without rows adds none (not the account's before).
+            TaxSalesReport::takeTable(call.client(), dm->tbTrabajo, nullptr, QString(), true, false);
         }
         if (!dm->tbTrabajo->Active() || !dm->tbInforme->Active())
             continue;

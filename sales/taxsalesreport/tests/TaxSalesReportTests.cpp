@@ -398,6 +398,30 @@ TEST_F(TaxSalesReportTest, TheCashMovementGathersOneCallPerAccountCheckedInTheLi
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
 }
 
+TEST_F(TaxSalesReportTest, AnAccountWhoseReplyHoldsNoMovementsAddsNoneOfAnotherAccounts)
+{
+    ReportLauncherForm* form = launcher("TfrmTaxSalesReportICaj");
+    ASSERT_TRUE(form);
+    auto* cuentas = fd::find<CheckComboBox>(form, "edCuentaId");
+    cuentas->setChecked(0, true);
+    cuentas->setChecked(1, true);
+    ASSERT_EQ(runReport(form, "acImprimir"), QStringList());
+    ASSERT_EQ(data(form, "tbInforme")->RecordCount(), 3);
+    // The bank account answers without a table; then the structure call too.
+    server.on(QStringLiteral("TContableInf.getMovimientoAuxiliar"),
+        {{QStringLiteral("CuentaId"), QStringLiteral("111005.01")}},
+        StandInReply::object(Reply().value("Registros", 0).json()));
+    ASSERT_EQ(runReport(form, "acImprimir"), QStringList());
+    EXPECT_EQ(moduletest::rowsOf(*data(form, "tbInforme"), {"Documento", "CuentaId", "NombreCuenta"}),
+        (QStringList{"7|110505.01|CAJA PRINCIPAL", "8|110505.01|CAJA PRINCIPAL"}));
+    server.on(QStringLiteral("TContableInf.getEstructuraMovAuxiliar"),
+        Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}}).json());
+    cuentas->setChecked(0, false);
+    ASSERT_EQ(runReport(form, "acImprimir"), QStringList());
+    TClientDataSet* informe = data(form, "tbInforme");
+    EXPECT_EQ(informe->Active() ? informe->RecordCount() : 0, 0);
+}
+
 TEST_F(TaxSalesReportTest, TheCashMovementRefusesMissingDatesAndUnknownUsers)
 {
     ReportLauncherForm* form = launcher("TfrmTaxSalesReportICaj");
