@@ -2,6 +2,7 @@
 // under the accounting account of its inventory, today or at the close of an inventory
 // period, with quantity, unit, average and total cost; and its data view
 // (TfrmStockReportDSCC). The button shows the data; printing closes the form.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
@@ -58,7 +59,8 @@ void sccLoad(ReportLauncherForm& AForm)
                         QStringLiteral("TInventar"));
     if (period != 0)
         call->AddParam(QStringLiteral("PeriodoId"), int64_t(period));
-    call->getDataSet(AForm.tbInforme());
+    // A reply without balances has none: never those of the choice before.
+    takeReplyTable(call.client(), AForm.tbInforme());
     call->getDataSet(AForm.tbEmpresa(), nullptr, QStringLiteral("Empresa"), false);
 }
 

@@ -70,6 +70,20 @@ TEST_F(StockBalancesTest, ThePeriodsFollowTodayFromTheLastAndEachChoiceAsksItsOw
     EXPECT_TRUE(programsAsked().contains(QStringLiteral("STOCKREPORTICC")));
 }
 
+TEST_F(StockBalancesTest, APeriodAnsweredWithoutBalancesShowsNoneOfTheDayBefore)
+{
+    ReportLauncherForm* form = launcher("TfrmStockReportVscc");
+    ASSERT_TRUE(form);
+    ASSERT_EQ(run(form, "acPreliminar"), QStringList());
+    ASSERT_EQ(form->tbInforme()->RecordCount(), 1);
+    reply("TInventar.SaldosInvxCtaContPeriodo", Reply().table("Empresa", kCompany, kCompanyRow).json());
+    choose(form, "cbPeriodo", 3);
+    ASSERT_EQ(run(form, "acPreliminar"), QStringList());
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.SaldosInvxCtaContPeriodo")), QStringList{"PeriodoId=201"});
+    TClientDataSet* rows = form->tbInforme();
+    EXPECT_EQ(rows->Active() ? rows->RecordCount() : 0, 0) << "the balances of today under the period's name";
+}
+
 TEST_F(StockBalancesTest, PrintingClosesTheFormAndACompanyWithoutPeriodsOffersOnlyToday)
 {
     periods({});
