@@ -228,11 +228,12 @@ void TfrmStockReportView::afterCreate()
         TTCPClientCall call(svrCont(), QStringLiteral("getBodegasTipoDocs"), QStringLiteral("TInventar"));
         call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("Bodegas"));
     }
-    // CargarBodegas: "code - name", the warehouse's id as the item's tag.
+    // CargarBodegas: "code - name", the warehouse's id as the item's tag, its code in the box.
     fillItems(QStringLiteral("edBodega"), *tbTrabajo(),
               {.dataset = QStringLiteral("tbTrabajo"),
                .descFields = {QStringLiteral("CodigoBod"), QStringLiteral("NombreBod")},
-               .valueField = QStringLiteral("CodigoBod"), .tagField = QStringLiteral("BodegaId")});
+               .valueField = QStringLiteral("CodigoBod"), .tagField = QStringLiteral("BodegaId"),
+               .shortField = QStringLiteral("CodigoBod")});
     CargarDatosForma();
 
     editor(QStringLiteral("cbAgrupa1"))->OnChange = [this] { cbAgrupa1PropertiesChange(); };

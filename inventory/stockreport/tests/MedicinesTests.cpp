@@ -9,6 +9,19 @@ using namespace stockforms;
 const QStringList kMedicineFields{"CodigoBod", "CodigoProd", "NombreProd", "LoteNro", "Cantidad:C", "CostoProm:C",
                                   "FechaDoc:D", "TipoDocId", "Documento:I", "ItemId:I"};
 
+TEST_F(StockFormsTest, TheWarehousesCheckedShowTheirCodesInTheBox)
+{
+    for (const char* cls : {"TfrmStockReportVMed", "TfrmStockReportVPre"}) {
+        ReportLauncherForm* form = launcher(cls);
+        ASSERT_TRUE(form) << cls;
+        auto* bodegas = fd::find<CheckComboBox>(form, "edBodega");
+        ASSERT_EQ(bodegas->ItemCount(), 2) << cls;
+        EXPECT_EQ(bodegas->itemText(1), QStringLiteral("B12 - NORTE")) << cls;
+        EXPECT_EQ(bodegas->ItemTag(1), 12) << cls;
+        EXPECT_EQ(bodegas->ItemShortText(1), QStringLiteral("B12")) << cls;
+    }
+}
+
 TEST_F(StockFormsTest, MedicineDetailsOpenAndShutEachOthersFilters)
 {
     struct Step {

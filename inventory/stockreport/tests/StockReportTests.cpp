@@ -194,6 +194,7 @@ TEST_F(StockReportTest, OpeningReadsTheCompanyPriceListsAndWarehousesAndAdaptsTh
     ASSERT_EQ(bodegas->ItemCount(), 3);
     EXPECT_EQ(bodegas->itemText(1), QStringLiteral("B12 - NORTE"));
     EXPECT_EQ(bodegas->ItemTag(1), 12);
+    EXPECT_EQ(bodegas->ItemShortText(1), QStringLiteral("B12")) << "a checked warehouse shows its code in the box";
 
     EXPECT_EQ(fd::find<QLabel>(form, "ttCodigoClasI1")->text(), QStringLiteral("LINEA I&nicial :"));
     EXPECT_EQ(fd::find<QLabel>(form, "ttCodigoClasF3")->text(), QStringLiteral("MARCA &Final :"));
