@@ -51,7 +51,9 @@ const ReportSpec kResumenInventario{
     .dataModule = balanceData,
     .dates = {.shown = false},
     .fields = {{.objectName = QStringLiteral("cbPeriodoId"), .kind = ReportFieldKind::Choice,
-                .label = QStringLiteral("&Periodo :"), .field = QStringLiteral("PeriodoId")},
+                .label = QStringLiteral("&Periodo :"), .field = QStringLiteral("PeriodoId"),
+                // A company without accounting periods has none to summarise.
+                .requiredMessage = QStringLiteral("No se ha especificado el Periodo")},
                {.objectName = QStringLiteral("cbBodega"), .kind = ReportFieldKind::Check,
                 .label = QStringLiteral("Detallado por Bodega"), .field = QStringLiteral("DetalleBod"),
                 .initial = true}},

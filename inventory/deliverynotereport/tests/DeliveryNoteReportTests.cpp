@@ -414,6 +414,17 @@ TEST_F(InventorySummaryTest, TheNewestPeriodComesFirstAndTheWarehouseDetailStart
     EXPECT_FALSE(v->column(QStringLiteral("tvDatosNombreBod"))->Visible());
 }
 
+TEST_F(InventorySummaryTest, WithoutAnAccountingPeriodTheSummaryAsksForOneAndSendsNothing)
+{
+    reply("TContable.getPeriodosContables", Reply().table("result", {"PeriodoId:I", "NombrePer"}, {}).json());
+    ReportLauncherForm* form = launcher("TfrmDeliveryNoteReportVBal");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(fd::find<ImageComboBox>(form, "cbPeriodoId")->Items().Count(), 0);
+    EXPECT_EQ(runReport(form, "acImprime"), QStringList{QStringLiteral("No se ha especificado el Periodo")});
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.getResumenInventario")).isEmpty());
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 TEST_F(InventorySummaryTest, TheDesignRightIsAskedOnTheLibraryOrTheSummarysProgramByServerVersion)
 {
     for (const auto& [version, program] : {std::pair{"3.0", "DELIVERYNOTEREPORT.BPL"}, std::pair{"4.0", "DELIVERYNOTEREPORTRSN"}}) {
