@@ -2,6 +2,7 @@
 // year for the file of Resolution 0256; the rows are recoded for the file as they load
 // (sex, record type, assigned mark) and shown in the data view, whatever the button's
 // tag: this form prints nothing.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -69,12 +70,16 @@ void load0256(ReportLauncherForm& AForm)
                                                                       : QStringLiteral("getIndcadorRes0256");
         TTCPClientCall call(AForm.svrCont(), method, QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("Params"), dm.tbParams);
-        call->getDataSet(dm.tbInforme, dm.tbCitasFld, QString(), true, true);
+        // A reply without appointments has none: never the rows of the run before.
+        takeReplyTable(call.client(), dm.tbInforme, dm.tbCitasFld, QString(), true, true);
         call->getDataSet(dm.tbTrabajo, dm.tbCitasFld, QStringLiteral("Procedimientos"), false);
         call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     if (!dm.tbTrabajo->Active())
         return;
+    // Procedures without appointments still make the records: the table takes their columns.
+    if (!dm.tbInforme->Active())
+        CreateFromDataSet(dm.tbTrabajo, dm.tbInforme);
     for (dm.tbTrabajo->First(); !dm.tbTrabajo->Eof(); dm.tbTrabajo->Next()) {
         dm.tbInforme->Append();
         for (int i = 0; i < dm.tbTrabajo->FieldCount(); ++i) {

@@ -388,6 +388,8 @@ TEST_F(WaitTimeReportTest, The0256RunWithoutProceduresAddsNoStaleRows)
     const auto shown = [form] {
         QStringList rows;
         TClientDataSet* t = form->tbInforme();
+        if (!t->Active())
+            return rows;
         for (t->First(); !t->Eof(); t->Next())
             rows << t->FieldByName("CodigoFdo")->AsString() + QLatin1Char('|') + t->FieldByName("NumeroNit")->AsString();
         return rows;
@@ -402,6 +404,19 @@ TEST_F(WaitTimeReportTest, The0256RunWithoutProceduresAddsNoStaleRows)
     ASSERT_EQ(typeAndLeave(form, "edEntidadId", "EPS1"), QString());
     ASSERT_EQ(runAction(form, "acDatos"), QStringList());
     EXPECT_EQ(shown(), QStringList{"EPS2|200"});
+
+    // Nor does a reply without appointments keep the last run's: only its procedures
+    // are the records, recoded as ever, and with neither there are none.
+    reply("THospitalInf.getIndcadorRes0256",
+          Reply().table("Procedimientos", cols, {{"TI", "100", "M", "EPS1", "2", at(2024, 2, 1, 9, 0), at(2010, 5, 5)}})
+              .json());
+    ASSERT_EQ(runAction(form, "acDatos"), QStringList());
+    EXPECT_EQ(shown(), QStringList{"EPS1|100"});
+    EXPECT_EQ(form->tbInforme()->FieldByName("SexoMF")->AsString(), QStringLiteral("H"));
+    EXPECT_EQ(form->tbInforme()->FieldByName("TipoRegId")->AsString(), QStringLiteral("2"));
+    reply("THospitalInf.getIndcadorRes0256", Reply().table("Empresa", {"EmpresaId:I"}, {{1}}).json());
+    ASSERT_EQ(runAction(form, "acDatos"), QStringList());
+    EXPECT_EQ(shown(), QStringList());
 }
 
 } // namespace
