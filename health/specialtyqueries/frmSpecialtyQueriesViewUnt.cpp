@@ -1,5 +1,6 @@
 #include "health/specialtyqueries/frmSpecialtyQueriesViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -142,7 +143,8 @@ void TfrmSpecialtyQueriesView::loadRows()
         rows->SetIndexFieldNames(QString());
     TTCPClientCall call(connection(), QStringLiteral("getNovEspecialidad"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("EspecialId"), FEspecialId);
-    call->getDataSet(rows, nullptr, QStringLiteral("result"), true, true);
+    // A reply without patients lists none: never those of the specialty shown before.
+    takeReplyTable(call.client(), rows, nullptr, QString(), true, true);
 }
 
 void TfrmSpecialtyQueriesView::especialidadElegida(const StringList& AResults)

@@ -212,6 +212,23 @@ TEST_F(SpecialtyQueriesTest, TheSearchDialogChoosesTheSpecialtyAndEveryCloseRelo
     });
     EXPECT_EQ(specialtiesAsked(), (QStringList{"5", "7", "7", "0"}));
     EXPECT_EQ(f->tvDatos->recordCount(), 0);
+    // A specialty whose reply brings no list: none of the patients shown before.
+    server.on(QStringLiteral("THospital.getNovEspecialidad"), {{QStringLiteral("EspecialId"), QStringLiteral("3")}},
+              StandInReply::object(Reply().table("Otros", {"Dato:I"}, {{1}}).json()));
+    buscar(f, [](TfrmBase& d) {
+        const Dialog find(d);
+        find.combo->setItemIndex(2);
+        find.btAceptar->click();
+    });
+    EXPECT_EQ(f->tvDatos->recordCount(), 1);
+    buscar(f, [](TfrmBase& d) {
+        const Dialog find(d);
+        find.combo->setItemIndex(0);
+        find.btAceptar->click();
+    });
+    EXPECT_EQ(specialtiesAsked(), (QStringList{"5", "7", "7", "0", "7", "3"}));
+    EXPECT_EQ(f->tvDatos->recordCount(), 0);
+    EXPECT_FALSE(action(f, QStringLiteral("acDetalle"))->isEnabled());
     EXPECT_EQ(calls("THospital.getEspecilidadesMed").size(), 1);
     int dialogs = 0;
     for (const fd::TestShell::Request& r : shell->requests())
