@@ -2,6 +2,7 @@
 // line (its site, insurer, contract, programme and procedure) asked of the server again
 // each time the view opens or is shown anew, with the line's insurer, contract, programme
 // and procedure above the grid.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -98,7 +99,8 @@ public:
     {
         takeParams(AParams);
         load();
-        tbInforme()->First();
+        if (tbInforme()->Active())
+            tbInforme()->First();
         showHeader();
     }
 
@@ -129,8 +131,11 @@ private:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getInformePypDet"), QStringLiteral("THospitalInf"));
             call->AddParam(QStringLiteral("Params"), FParams);
-            call->getDataSet(rows, nullptr, QStringLiteral("result"));
+            // A reply without invoices shows none: never those of the line shown before.
+            takeReplyTable(call.client(), rows, nullptr, QString(), true, true);
         }
+        if (!rows->Active())
+            return;
         rows->SetIndexFieldNames(QStringLiteral("SedeId;CodigoFdo;ContratoNro;ProgPypId;CodigoProd"));
         rows->First();
     }

@@ -277,6 +277,14 @@ TEST_F(PreventionActivitiesTest, TheActivitiesViewSumsTheAmountsAndOpensTheInvoi
     deta->doUpdateForm(none);
     EXPECT_EQ(calls("THospitalInf.getInformePypDet").size(), before + 1);
     EXPECT_EQ(sent(calls("THospitalInf.getInformePypDet").last(), {"SedeId", "ProductoId"}), QStringLiteral("SedeId=2 ProductoId=502"));
+
+    // A reply without invoices shows none, nor the line's names of the reply before.
+    reply("THospitalInf.getInformePypDet", Reply().table("Otros", {"Dato:I"}, {{1}}).json());
+    deta->doUpdateForm(none);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(invoices->recordCount(), 0);
+    EXPECT_EQ(fd::find<QLabel>(deta, "lbCodigoFdo")->text(), QString());
+    EXPECT_EQ(fd::find<QLabel>(deta, "lbNombreProd")->text(), QString());
 }
 
 TEST_F(PreventionActivitiesTest, ADrillDownFromTheCompanyTotalSendsNoSite)
