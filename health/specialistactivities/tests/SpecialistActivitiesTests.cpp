@@ -168,6 +168,15 @@ TEST_F(SpecialistActivitiesTest, TheRunSendsTheFiltersAndWorksOutEachServiceInTh
     EXPECT_EQ(rowsOf(*rows, {"Documento"}), (QStringList{"11", "10", "12"}));
     EXPECT_EQ(form->reportCode(), QStringLiteral("SPECIALISTACTIVITIESREP"));
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
+
+    // A reply without its service types names no service: not by those of the run before.
+    Reply bare;
+    bare.table("result", kCols,
+               {{"S01", "NORTE", "DRA. LUZ MORA", "52", "EE", "01", "890202", "SALUD TOTAL", "C-9", "PEDIATRIA", "FC", 12,
+                 naive::dateTime(2024, 6, 14), naive::dateTime(2000, 6, 15), 45000.0}});
+    reply("THospitalInf.GetEspecialistaFac", bare.json());
+    ASSERT_EQ(shownBy(form, "acImprime"), QStringList());
+    EXPECT_EQ(rowsOf(*rows, {"Documento", "NombreTSer", "EdadAA"}), QStringList{"12||23"});
 }
 
 TEST_F(SpecialistActivitiesTest, TypedCodesAreRefusedWithTheirOwnTexts)
