@@ -2,6 +2,7 @@
 // their records (code, name, description) and each one's file, attached from disk and
 // opened from the attachment mark of its row.
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -107,7 +108,8 @@ private:
             call->AddParam(QStringLiteral("Tabla"), ctxStr(QStringLiteral("Plantilla")));
             call->AddParam(QStringLiteral("Codigo"), rowValue(QStringLiteral("Codigo")));
             const auto content = ServerFiles::attachFile(call.client(), path);
-            call->getDataSet(saved);
+            // Only the record this reply brings replaces the row.
+            takeReplyTable(call.client(), saved);
         }
         if (saved->Active() && !saved->IsEmpty())
             CopyRecordCDS(saved, tbDatos(), false);

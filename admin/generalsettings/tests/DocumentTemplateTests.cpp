@@ -86,6 +86,38 @@ TEST_F(DocumentTemplates, RowsWithAFileAreMarkedAndAnAttachedFileMarksItsRow)
     EXPECT_EQ(calls("TConsole.getRegistrosPlan").size(), 1);
 }
 
+// A reply that brings no record leaves the row as it was: the record an earlier
+// attachment brought back never lands on another template.
+TEST_F(DocumentTemplates, AnAttachmentAnsweredWithoutRecordLeavesTheRowAsItWas)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plantilla.docx"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("PK-docx");
+    file.close();
+    StandInReply stored = StandInReply::object(
+        Reply().table("result", kPlanCols, {{"CERT", "CERTIFICADO LABORAL", "", 40, "cert2.docx", "CONSOLE", "CARTAS"}}));
+    stored.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarSoportePlan"), stored);
+    focusRow(*list, "Codigo", "CERT");
+    messages.answerFile(path);
+    EXPECT_TRUE(catalog->run(*list, "acSoporte"));
+
+    StandInReply bare = StandInReply::object("{}");
+    bare.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarSoportePlan"), bare);
+    focusRow(*list, "Codigo", "CITA");
+    messages.answerFile(path);
+    EXPECT_TRUE(catalog->run(*list, "acSoporte"));
+    EXPECT_EQ(calls("TConsole.ActualizarSoportePlan").size(), 2);
+    EXPECT_EQ(anexo(*list, "CITA"), QStringLiteral("0"));
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("NombreParm"))->AsString(), QStringLiteral("CITACION"));
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 2);
+}
+
 TEST_F(DocumentTemplates, TheMarkOpensTheStoredFileAndOtherCellsEdit)
 {
     StandInReply r = StandInReply::object(Reply().value("files", 1).json());
