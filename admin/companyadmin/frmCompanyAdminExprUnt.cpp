@@ -6,6 +6,7 @@
 // listed in the log ("Exportar_datos_<n>.txt" of Temp, opened at the end) and the run
 // goes on; nothing written is undone.
 #include "admin/companyadmin/dmCompanyAdminUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -480,13 +481,16 @@ private:
         call->AddParam(QStringLiteral("FechaIni"), edFechaIni->Date());
         if (k.document())
             call->AddParam(QStringLiteral("FechaFin"), edFechaFin->Date());
-        call->getDataSet(dmLocal->tbFacturas, nullptr, QStringLiteral("result"), true, true);
+        // A reply without the list has no records: the previous kind's rows never stand for it.
+        takeReplyTable(call.client(), dmLocal->tbFacturas, nullptr, QStringLiteral("result"), true, true);
     }
 
     // The record request (an empty key asks for the field lists alone) into the three
-    // given datasets, as the kind has them.
+    // given datasets, as the kind has them. A table the reply leaves out closes its
+    // dataset, so that what the record before brought is never sent for this one; for a
+    // record (ARequired) that stops it with an error.
     void readRecord(const cx::Kind& k, const QString& ATipo, qint64 ADocumento, const QString& AKeyText, qint64 AKey,
-        TClientDataSet& AHeader, TClientDataSet& ALines, TClientDataSet& APayments)
+        TClientDataSet& AHeader, TClientDataSet& ALines, TClientDataSet& APayments, bool ARequired = true)
     {
         TTCPClientCall call(*dmLocal->svrCont, cx::s(k.recordMethod), cx::s(k.readCls));
         if (k.document()) {
@@ -497,11 +501,16 @@ private:
         } else {
             call->AddParam(cx::s(k.keyField), int64_t(AKey));
         }
-        call->getDataSet(&AHeader, nullptr, QStringLiteral("result"), true, true);
+        const auto take = [&](TClientDataSet& ATarget, const QString& AName, bool AExecute) {
+            takeReplyTable(call.client(), &ATarget, nullptr, AName, AExecute, true);
+            if (ARequired && !ATarget.Active())
+                throw AppError(QStringLiteral("La respuesta del servidor no trae la tabla \"%1\" del registro").arg(AName));
+        };
+        take(AHeader, QStringLiteral("result"), true);
         if (k.document())
-            call->getDataSet(&ALines, nullptr, QStringLiteral("Detalle"), false, true);
+            take(ALines, QStringLiteral("Detalle"), false);
         if (k.payments())
-            call->getDataSet(&APayments, nullptr, QStringLiteral("Pagos"), false, true);
+            take(APayments, QStringLiteral("Pagos"), false);
     }
 
     // The import request with the kind's datasets (and the target company's, when given).
@@ -576,7 +585,8 @@ private:
         TdmCompanyAdmin& d = *dmLocal;
         cx::WorkSets work(this);
         listKind(k);
-        readRecord(k, QStringLiteral("-"), -1, QStringLiteral("0"), 0, *work.header, *work.lines, *work.payments);
+        readRecord(
+            k, QStringLiteral("-"), -1, QStringLiteral("0"), 0, *work.header, *work.lines, *work.payments, false);
         cx::emptySet(*work.header);
         cx::emptySet(*work.lines);
         cx::emptySet(*work.payments);

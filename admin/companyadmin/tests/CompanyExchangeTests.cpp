@@ -249,6 +249,31 @@ TEST_F(CompanyExchangeTest, TheTransferChecksTheUserThenSendsEachRecordAndLogsTh
     EXPECT_FALSE(QFile::exists(GetTempDirectory() + QStringLiteral("Exportar_datos_2.txt")));
 }
 
+// A record whose reply leaves out its lines or payments is never sent with those of the
+// record read before it: the transfer logs it as failed, the export stops at it.
+TEST_F(CompanyExchangeTest, ARecordReadWithoutItsLinesNeverTakesThoseOfTheRecordBefore)
+{
+    server.on(QStringLiteral("TInventar.getFacturaImportar"), {{"Documento", "102"}},
+        Reply().table("result", kHeader, {{"FV", 102, "900", 80}}).json());
+    TfrmBase* f = openForm();
+    ASSERT_NE(f, nullptr);
+    target(f);
+    check(f, "ckFacturas");
+    EXPECT_EQ(accept(f), QString());
+    const QList<StandInRequest> sent = calls(QStringLiteral("TInventar.ImportarFacturaVenta"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(moduletest::sentField(sent[0], QStringLiteral("Documento"), QStringLiteral("Factura")).toInt(), 101);
+    EXPECT_EQ(logLines(),
+        (QStringList{"Facturas de Venta: Cargada(s): 1  Errados: 1",
+            "FV-102: La respuesta del servidor no trae la tabla \"Detalle\" del registro", ""}));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    toFolder(f, dir.path());
+    EXPECT_EQ(accept(f), QStringLiteral("La respuesta del servidor no trae la tabla \"Detalle\" del registro"));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("FacturaDet.xml"))));
+}
+
 TEST_F(CompanyExchangeTest, ARefusedUserTransfersNothingAndWritesNoLog)
 {
     server.on(
