@@ -1,6 +1,7 @@
 #include "admin/companyadmin/frmCompanyAdminViewUnt.h"
 
 #include "admin/companyadmin/dmCompanyAdminUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/clientruntime/frmClassesUnt.h"
@@ -267,7 +268,7 @@ void TfrmCompanyAdminView::runOnServer(const QString& AMethod, const QString& AF
         TTCPClientCall call(connection(), AMethod, QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("EmpresaId"), int(number(QStringLiteral("EmpresaId"))));
         call->AddParam(QStringLiteral("NombreArch"), AFile);
-        call->getDataSet(data->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(call.client(), data->tbTrabajo);
     }
     takeCompanyReply();
 }
@@ -275,6 +276,7 @@ void TfrmCompanyAdminView::runOnServer(const QString& AMethod, const QString& AF
 void TfrmCompanyAdminView::takeCompanyReply()
 {
     // The reply is the company row as it now stands: its fields go over the focused row.
+    // A reply without it (its table closed) changes nothing.
     TClientDataSet* reply = dm()->tbTrabajo;
     if (reply->Active() && !reply->IsEmpty())
         UpdateRecordCDS(reply, list(), rcMod);
@@ -349,7 +351,7 @@ void TfrmCompanyAdminView::acAdjuntarExecute()
         call->AddParam(QStringLiteral("NombreArch"), QFileInfo(file).fileName());
         // The file is read (and checked) whole before anything is sent.
         const auto bytes = ServerFiles::attachFile(call.client(), file, ServerFiles::AttachNames{.fileName = QString()});
-        call->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(call.client(), dm()->tbTrabajo);
     }
     // The company's set of files, and with it its mark, come back with the row.
     takeCompanyReply();

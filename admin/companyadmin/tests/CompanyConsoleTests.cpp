@@ -483,6 +483,28 @@ TEST_F(CompanyBackupTest, TheRestoreIsSentOnlyAfterTheFileAndAYes)
               (QStringList{"EmpresaId=4", "NombreArch=/srv/copias/DB_4.bak"}));
 }
 
+// A reply without the company row changes no row: the row an earlier backup brought
+// back never lands on another company (whose id it would take).
+TEST_F(CompanyBackupTest, AReplyWithoutTheRowLeavesTheCompanyAsItWas)
+{
+    dialogs.answerFile(QStringLiteral("/srv/copias/DB_4.bak"));
+    ASSERT_TRUE(run(list, QStringLiteral("acBackup")));
+    EXPECT_EQ(nombreEstd(), QStringLiteral("COPIA 2025-03-05"));
+
+    reply(QStringLiteral("TConsole.RestaurarCopiaSeguridad"), Reply().value("Mensaje", "OK"));
+    focusCompany(list, 5);
+    dialogs.answerFile(QStringLiteral("/srv/copias/DB_5.bak"));
+    dialogs.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acRestore")));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.RestaurarCopiaSeguridad")),
+        (QStringList{"EmpresaId=5", "NombreArch=/srv/copias/DB_5.bak"}));
+    EXPECT_EQ(rows(list)->FieldByName(QStringLiteral("EmpresaId"))->AsInteger(), 5);
+    EXPECT_EQ(nombreEstd(), QString());
+    EXPECT_EQ(indAnexo(), 0);
+    EXPECT_TRUE(rows(list)->Locate(QStringLiteral("EmpresaId"), 4));
+    EXPECT_EQ(rows(list)->RecordCount(), 3);
+}
+
 TEST_F(CompanyBackupTest, AServerErrorLeavesTheRowAndNoProgressWindow)
 {
     server.on(QStringLiteral("TConsole.HacerCopiaSeguridad"), StandInReply::exception(QStringLiteral("disco lleno")));
