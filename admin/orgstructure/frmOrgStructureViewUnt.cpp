@@ -214,6 +214,10 @@ void TfrmOrgStructureView::tvCarpetasChange(TreeListNode* ANode)
     if (area != 0 && dm->tbCarpeta->Active() && dm->tbCarpeta->FindField(QStringLiteral("CarpetaId")))
         dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), area);
     setCtx(QStringLiteral("CarpetaId"), QString::number(area));
+    // The positions shown are the selected area's only: a load that fails leaves none,
+    // never those of the area selected before.
+    if (dm->tbCargos->Active())
+        dm->tbCargos->EmptyDataSet();
     StringList none;
     CatalogListForm::doUpdateForm(none);
     dm->tbCargos->First();

@@ -150,6 +150,23 @@ TEST_F(ViewTest, AnAreaWhosePositionsFailToLoadShowsTheErrorAndTheProgramGoesOn)
         << messages.texts().join(QLatin1Char(10)).toStdString();
 }
 
+// The positions of the area selected before never stand for the one whose load failed:
+// nothing of them can be edited, deleted or moved from there.
+TEST_F(ViewTest, AnAreaWhosePositionsFailToLoadShowsNoneOfTheAreaBefore)
+{
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f);
+    select(f, "TAL - TALENTO HUMANO");
+    ASSERT_EQ(column(f, "CodigoCar"), (QStringList{"ANA01", "JEF01"}));
+    server.on(QStringLiteral("TConsole.getCargosXArea"), {{"CarpetaId", "2"}},
+        StandInReply::exception(QStringLiteral("Area no existe")));
+    EXPECT_NO_THROW(select(f, "ADM - ADMINISTRATIVA"));
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Area no existe")));
+    EXPECT_EQ(column(f, "CodigoCar"), QStringList{});
+    for (const char* a : {"acEditar", "acEliminar"})
+        EXPECT_FALSE(action(f, a)->isEnabled()) << a;
+}
+
 TEST_F(ViewTest, KeysActOnTheTreeOrTheGridThatHasTheFocus)
 {
     reply("TConsole.getCarpetaArea", Reply().table("result", kAreaCols, {{3, 0, 1, "TAL", "TALENTO HUMANO", ""}}));
