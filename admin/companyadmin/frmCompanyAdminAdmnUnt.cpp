@@ -3,6 +3,7 @@
 // switched between active and inactive after a question.
 #include "admin/companyadmin/dmCompanyAdminUnt.h"
 #include "admin/companyadmin/frmCompanyAdminViewUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -54,7 +55,8 @@ protected:
         {
             TTCPClientCall call(connection(), QStringLiteral("getPlanEmpresas"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("NombreEmpr"), letter());
-            call->getDataSet(empresas, nullptr, QStringLiteral("result"), true, true);
+            // A reply without companies shows none, never the letter's before.
+            takeReplyTable(call.client(), empresas);
         }
         if (empresas->Active() && empresas->FindField(QStringLiteral("NombreEmpr")))
             empresas->SetIndexFieldNames(QStringLiteral("NombreEmpr"));

@@ -138,6 +138,24 @@ TEST_F(CompanyLetterTest, EachTabAsksForItsLetterAndTheLastForEveryCompany)
     EXPECT_EQ(lastParams(QStringLiteral("TConsole.getPlanEmpresas")), QStringList{"NombreEmpr=H"});
 }
 
+// A letter whose reply brings no companies shows none: the companies of the letter shown
+// before never stand under its tab.
+TEST_F(CompanyLetterTest, ALetterAnsweredWithoutCompaniesShowsNoneOfTheLetterBefore)
+{
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(grid(f)->DataSet()->RecordCount(), 3);
+    server.on(QStringLiteral("TConsole.getPlanEmpresas"), {{"NombreEmpr", "B"}}, Reply().value("Mensaje", "OK").json());
+    find<QTabBar>(f, QStringLiteral("tsFiltro"))->setCurrentIndex(1);
+    fd::processEvents();
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getPlanEmpresas")), QStringList{"NombreEmpr=B"});
+    EXPECT_EQ(grid(f)->DataSet()->RecordCount(), 0);
+    find<ActionList>(f, QStringLiteral("acManager"))->updateNow();
+    for (const char* a : {"acEditar", "acInactivar", "acActivar"})
+        EXPECT_FALSE(action(f, QLatin1String(a))->isEnabled()) << a;
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
 struct StateCase {
     const char* rights;
     const char* estadoBeta;
