@@ -19,3 +19,11 @@ void takeReplyTable(TTCPClient& AConn, TClientDataSet* ATarget, TClientDataSet* 
     if (ATarget && !replyHasTable(AConn, AName))
         ATarget->Close();
 }
+
+void takeReplyRows(TTCPClient& AConn, TClientDataSet* ATarget, TClientDataSet* ATargetFld, const QString& AName,
+                   bool AExecute, bool ACreateTbl)
+{
+    AConn.getDataSet(ATarget, ATargetFld, AName, AExecute, ACreateTbl);
+    if (ATarget && ATarget->Active() && !replyHasTable(AConn, AName))
+        ATarget->EmptyDataSet();
+}

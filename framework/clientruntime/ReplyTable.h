@@ -15,3 +15,8 @@ bool replyHasTable(const TTCPClient& AConn, const QString& AName = QString());
 // ATarget. A failed call raises its error and leaves ATarget as it was.
 void takeReplyTable(TTCPClient& AConn, TClientDataSet* ATarget, TClientDataSet* ATargetFld = nullptr,
                     const QString& AName = QString(), bool AExecute = true, bool ACreateTbl = true);
+
+// The same for a table bound to print designs or views, which must keep its fields: a reply
+// without the table leaves an open ATarget empty instead of closing it.
+void takeReplyRows(TTCPClient& AConn, TClientDataSet* ATarget, TClientDataSet* ATargetFld = nullptr,
+                   const QString& AName = QString(), bool AExecute = true, bool ACreateTbl = true);

@@ -1,8 +1,6 @@
 #include "sales/taxsalesreport/dmTaxSalesReportUnt.h"
 
 #include "framework/clientruntime/RegisterUnt.h"
-#include "framework/clientruntime/ReplyTable.h"
-#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -91,14 +89,6 @@ void appendTaxRows(TClientDataSet& AInforme, TClientDataSet& AConsumo, TClientDa
 {
     appendTaxes(AInforme, AConsumo, QStringLiteral("TarifaCon"), QStringLiteral("TotalCon"));
     appendTaxes(AInforme, AImpuestos, QStringLiteral("TarifaIva"), QStringLiteral("SubTotal"));
-}
-
-void takeTable(TTCPClient& AConn, TClientDataSet* ATarget, TClientDataSet* AFields, const QString& AName,
-               bool AExecute, bool ACreate)
-{
-    AConn.getDataSet(ATarget, AFields, AName, AExecute, ACreate);
-    if (ATarget && ATarget->Active() && !replyHasTable(AConn, AName))
-        ATarget->EmptyDataSet();
 }
 
 bool matrixRemembered()

@@ -10,7 +10,6 @@
 #include <QString>
 
 class TClientDataSet;
-class TTCPClient;
 
 inline const QString kTaxSalesReportLibrary = QStringLiteral("TAXSALESREPORT.BPL");
 
@@ -43,12 +42,6 @@ namespace TaxSalesReport {
 // own rate and amount.
 void appendTaxRows(TClientDataSet& AInforme, TClientDataSet& AConsumo, TClientDataSet& AImpuestos);
 
-// Reads the reply table AName ("result" when empty) of AConn's request into ATarget as
-// TTCPClient::getDataSet does (AExecute runs the request first). A reply without that
-// table leaves ATarget without rows, its fields kept for the designs bound to it: a day
-// with nothing of that kind never prints the rows of the run before.
-void takeTable(TTCPClient& AConn, TClientDataSet* ATarget, TClientDataSet* AFields, const QString& AName,
-               bool AExecute = false, bool ACreate = true);
 
 // The user's remembered choice of text-only (dot-matrix) printing, shared by the fiscal
 // report and the payment-form summary.

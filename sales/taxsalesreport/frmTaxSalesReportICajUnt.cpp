@@ -5,6 +5,7 @@
 // data view TfrmTaxSalesReportDCaj grouped by account and day, whose document cells open
 // their accounting voucher. The design right and the data view go by the program
 // "TaxSalesReport.BPL" below server "4.0", "TaxSalesReportICAJ" from "4.0".
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -78,7 +79,7 @@ void cashLoad(ReportLauncherForm& AForm)
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getEstructuraMovAuxiliar"), QStringLiteral("TContableInf"));
         // Without the structure there are no rows: never those of the run before.
-        TaxSalesReport::takeTable(call.client(), dm->tbInforme, dm->tbInformeFld, QString(), true);
+        takeReplyRows(call.client(), dm->tbInforme, dm->tbInformeFld, QString(), true);
         call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     if (dm->tbInforme->Active()) {
@@ -107,7 +108,7 @@ void cashLoad(ReportLauncherForm& AForm)
             call->AddParam(QStringLiteral("FechaIni"), AForm.edFechaIni->Date());
             call->AddParam(QStringLiteral("FechaFin"), AForm.edFechaFin->Date());
             // An account answered without rows adds none (not the account's before).
-            TaxSalesReport::takeTable(call.client(), dm->tbTrabajo, nullptr, QString(), true, false);
+            takeReplyRows(call.client(), dm->tbTrabajo, nullptr, QString(), true, false);
         }
         if (!dm->tbTrabajo->Active() || !dm->tbInforme->Active())
             continue;

@@ -1,5 +1,6 @@
 #include "sales/taxsalesreport/frmTaxSalesReportViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
@@ -154,14 +155,14 @@ void TfrmTaxSalesReportView::loadFiscal()
         call->AddParam(QStringLiteral("Prefijos"), prefijos());
         // A table the day's reply leaves out has no rows today.
         TTCPClient& reply = call.client();
-        TaxSalesReport::takeTable(reply, dm->tbPrefijos, nullptr, QStringLiteral("Prefijos"), true);
-        TaxSalesReport::takeTable(reply, dm->tbInforme, dm->tbInformeFld, QString());
-        TaxSalesReport::takeTable(reply, dm->tbImpConsumo, dm->tbInformeFld, QStringLiteral("ImpConsumo"));
-        TaxSalesReport::takeTable(reply, dm->tbImpuestos, dm->tbInformeFld, QStringLiteral("Impuestos"));
-        TaxSalesReport::takeTable(reply, dm->tbResumen, nullptr, QStringLiteral("Resumen"));
-        TaxSalesReport::takeTable(reply, dm->tbPagos, nullptr, QStringLiteral("Pagos"));
-        TaxSalesReport::takeTable(reply, dm->tbAnuladas, nullptr, QStringLiteral("Anuladas"));
-        TaxSalesReport::takeTable(reply, dm->tbRetencion, nullptr, QStringLiteral("Retenciones"));
+        takeReplyRows(reply, dm->tbPrefijos, nullptr, QStringLiteral("Prefijos"), true);
+        takeReplyRows(reply, dm->tbInforme, dm->tbInformeFld, QString(), false);
+        takeReplyRows(reply, dm->tbImpConsumo, dm->tbInformeFld, QStringLiteral("ImpConsumo"), false);
+        takeReplyRows(reply, dm->tbImpuestos, dm->tbInformeFld, QStringLiteral("Impuestos"), false);
+        takeReplyRows(reply, dm->tbResumen, nullptr, QStringLiteral("Resumen"), false);
+        takeReplyRows(reply, dm->tbPagos, nullptr, QStringLiteral("Pagos"), false);
+        takeReplyRows(reply, dm->tbAnuladas, nullptr, QStringLiteral("Anuladas"), false);
+        takeReplyRows(reply, dm->tbRetencion, nullptr, QStringLiteral("Retenciones"), false);
         call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     // The consumption and other tax rows keep their marks: they are gathered once the
@@ -220,8 +221,8 @@ void TfrmTaxSalesReportView::CargarDatosCinta()
         TTCPClientCall call(svrCont(), QStringLiteral("getFacturaVentaImprCM"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("FechaIni"), edFechaIni->Date());
         call->AddParam(QStringLiteral("Prefijos"), prefijos());
-        TaxSalesReport::takeTable(call.client(), dm->tbInforme, nullptr, QString(), true);
-        TaxSalesReport::takeTable(call.client(), dm->tbDetalle, nullptr, QStringLiteral("Detalle"));
+        takeReplyRows(call.client(), dm->tbInforme, nullptr, QString(), true);
+        takeReplyRows(call.client(), dm->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
         call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     if (dm->tbInforme->Active())

@@ -1,5 +1,6 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
@@ -394,10 +395,13 @@ void CatalogListForm::doUpdateForm(StringList& AParams)
         for (const CallParam& p : FSpec.list.params)
             addParam(call.client(), p);
         addListParams(call.client());
-        call->getDataSet(target, FSpec.list.fieldsTemplate.isEmpty() ? nullptr : dataset(FSpec.list.fieldsTemplate),
-                         FSpec.list.reply);
+        // A reply without the list, or without a side table, has no rows of it: never those
+        // of the load before (the grid keeps its columns).
+        takeReplyRows(call.client(), target,
+                      FSpec.list.fieldsTemplate.isEmpty() ? nullptr : dataset(FSpec.list.fieldsTemplate),
+                      FSpec.list.reply);
         for (const auto& [reply, name] : FSpec.list.sides)
-            call->getDataSet(dataset(name), nullptr, reply, false);
+            takeReplyRows(call.client(), dataset(name), nullptr, reply, false);
         if (!FSpec.list.index.isEmpty() && target->Active())
             target->SetIndexFieldNames(FSpec.list.index);
         if (target->Active())

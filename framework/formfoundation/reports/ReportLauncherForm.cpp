@@ -975,7 +975,7 @@ void ReportLauncherForm::loadReply()
         // Tables the row hook reads come first; the call runs on the first read.
         bool run = true;
         for (const auto& [reply, name] : q.before) {
-            call->getDataSet(dataset(name), nullptr, reply, run);
+            takeReplyRows(call.client(), dataset(name), nullptr, reply, run);
             run = false;
         }
         // A reply without the rows has none: never the rows of the run before.
@@ -985,12 +985,8 @@ void ReportLauncherForm::loadReply()
                              QStringLiteral("Empresa"), false);
         // A side table the reply leaves out has no rows this run: emptied, its fields kept
         // for the prints bound to it.
-        for (const auto& [reply, name] : q.sides) {
-            TClientDataSet* side = dataset(name);
-            call->getDataSet(side, nullptr, reply, false);
-            if (side && side->Active() && !replyHasTable(call.client(), reply))
-                side->EmptyDataSet();
-        }
+        for (const auto& [reply, name] : q.sides)
+            takeReplyRows(call.client(), dataset(name), nullptr, reply, false);
         QHash<QString, QString> values;
         for (const QString& name : q.values)
             values.insert(name.toLower(), call->getValueStr(name, false));

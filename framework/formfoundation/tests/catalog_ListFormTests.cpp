@@ -523,6 +523,28 @@ TEST_F(CatalogListTest, SubclassHooksRun)
     EXPECT_EQ(column(QStringLiteral("CodigoSala")), (QStringList{"Q1", "Q2", "Q3"}));
 }
 
+TEST_F(CatalogListTest, AReloadWhoseReplyLeavesOutTheListOrASideTableShowsNoneOfTheLoadBefore)
+{
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    ASSERT_EQ(list->tvDatos->recordCount(), 3);
+    // The site answers with its header only: no rooms, no regimes.
+    server.clearReplies();
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S,MOD=S,SDE=S")));
+    server.on(QStringLiteral("THospital.getSalas"), tables({{"Sede", {"CodigoSede", "NombreSede"}, {{"S02", "SUR"}}}}));
+    StringList again;
+    list->doUpdateForm(again);
+    EXPECT_TRUE(recorder.service.messages().isEmpty());
+    EXPECT_EQ(list->tvDatos->recordCount(), 0) << "the rooms of the load before stood for this site's";
+    TClientDataSet* regimes = list->dataset(QStringLiteral("tbRegimenes"));
+    EXPECT_TRUE(!regimes->Active() || regimes->IsEmpty());
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Salas de Cirugía Sede S02 - SUR"));
+    // The grid keeps its columns for the next load.
+    scriptSalas(kThreeRooms);
+    list->doUpdateForm(again);
+    EXPECT_EQ(column(QStringLiteral("CodigoSala")), (QStringList{"Q1", "Q2", "Q3"}));
+}
+
 TEST_F(CatalogListTest, CopyToExcelSitsUnderToolsAndOpensTheSheet)
 {
     RecordingDesktopService desktop;
