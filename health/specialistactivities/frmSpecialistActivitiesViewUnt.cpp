@@ -96,9 +96,6 @@ const ReportSpec kEspecialistas{
                                               "o ninguno para incluirlos todos.")
                                    .arg(kCupsSize));
         },
-    // The service types come with each reply: a reply without them names no service,
-    // never by the types of the run before.
-    .fillParams = [](ReportLauncherForm& f, TClientDataSet&) { f.dataset(QStringLiteral("tbTipoServ"))->Close(); },
     .computeRow =
         [](ReportLauncherForm& f, TClientDataSet& row) {
             SpecialistRows::fill(row, *f.dataset(QStringLiteral("tbTipoServ")));
