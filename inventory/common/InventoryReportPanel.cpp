@@ -293,14 +293,15 @@ void fillWarehouses(ReportLauncherForm& AForm, TClientDataSet& ARows, const QStr
 {
     AForm.fillItems(ABox, ARows,
                     {.descFields = {QStringLiteral("CodigoBod"), QStringLiteral("NombreBod")},
-                     .valueField = QStringLiteral("CodigoBod"), .tagField = QStringLiteral("BodegaId")});
+                     .valueField = QStringLiteral("CodigoBod"), .tagField = QStringLiteral("BodegaId"),
+                     .shortField = QStringLiteral("CodigoBod")});
 }
 
 void fillDocumentTypes(ReportLauncherForm& AForm, TClientDataSet& ARows, const QString& ABox)
 {
     AForm.fillItems(ABox, ARows,
                     {.descFields = {QStringLiteral("TipoDocId"), QStringLiteral("NombreTDoc")},
-                     .valueField = QStringLiteral("TipoDocId")});
+                     .valueField = QStringLiteral("TipoDocId"), .shortField = QStringLiteral("TipoDocId")});
 }
 
 QStringList loadCompanyParams(ReportLauncherForm& AForm)

@@ -130,7 +130,7 @@ QStringList classNames(TClientDataSet* ACompany, int ACount);
 
 // The warehouses of a check list ("code - name", the warehouse's id as the item's tag)
 // and the document types of another ("code - name", the code as the value), one item
-// per row.
+// per row; a checked item shows its code in the box.
 void fillWarehouses(ReportLauncherForm& AForm, TClientDataSet& ARows, const QString& ABox = QStringLiteral("edBodega"));
 void fillDocumentTypes(ReportLauncherForm& AForm, TClientDataSet& ARows,
                        const QString& ABox = QStringLiteral("cbTipoDoc"));

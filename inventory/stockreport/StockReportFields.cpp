@@ -90,12 +90,8 @@ void loadWarehouses(ReportLauncherForm& AForm)
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getBodegasTipoDocs"), QStringLiteral("TInventar"));
         call->getDataSet(AForm.tbTrabajo(), nullptr, QStringLiteral("Bodegas"));
     }
-    // "code - name", the warehouse's id as the item's tag, its code in the box when checked.
     if (AForm.tbTrabajo()->Active())
-        AForm.fillItems(QStringLiteral("edBodega"), *AForm.tbTrabajo(),
-                        {.descFields = {QStringLiteral("CodigoBod"), QStringLiteral("NombreBod")},
-                         .valueField = QStringLiteral("CodigoBod"), .tagField = QStringLiteral("BodegaId"),
-                         .shortField = QStringLiteral("CodigoBod")});
+        InventoryReport::fillWarehouses(AForm, *AForm.tbTrabajo());
 }
 
 ReportField productState()

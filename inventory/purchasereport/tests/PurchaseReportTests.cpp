@@ -134,7 +134,9 @@ TEST_F(PurchaseReportTest, OpeningLoadsTheListsAndTheCompanysClassifications)
     ASSERT_EQ(bodegas->ItemCount(), 3);
     EXPECT_EQ(bodegas->itemText(1), QStringLiteral("B12 - NORTE"));
     EXPECT_EQ(bodegas->ItemTag(1), 12);
+    EXPECT_EQ(bodegas->ItemShortText(1), QStringLiteral("B12")) << "a checked warehouse shows its code in the box";
     EXPECT_EQ(fd::find<CheckComboBox>(form, "cbTipoDoc")->itemText(0), QStringLiteral("FC - FACTURA COMPRA"));
+    EXPECT_EQ(fd::find<CheckComboBox>(form, "cbTipoDoc")->ItemShortText(0), QStringLiteral("FC"));
     const QDate today = naive::today().date();
     EXPECT_EQ(fd::find<DateEdit>(form, "edFechaIni")->Date(), naive::dateTime(QDate(today.year(), today.month(), 1)));
     EXPECT_EQ(fd::find<DateEdit>(form, "edFechaFin")->Date(), naive::dateTime(today));
