@@ -1,5 +1,6 @@
 #include "health/patientstatement/frmPatientStatementProdUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -261,7 +262,8 @@ void TfrmPatientStatementProd::bindChecks()
         put(dmLocal->tbRegistro, "AlcanceProg", FAlcanceProg);
         // The programme's route services came in the same reply.
         TClientDataSet* servicios = dmLocal->tbTrabajo;
-        dmLocal->svrCont->getDataSet(servicios, nullptr, QStringLiteral("Servicios"), false);
+        // None in the reply is none: not the programme's own row read just before.
+        takeReplyTable(*dmLocal->svrCont, servicios, nullptr, QStringLiteral("Servicios"), false);
         dbRegistroPyP->Items().Clear();
         if (servicios->Active())
             for (servicios->First(); !servicios->Eof(); servicios->Next())
@@ -456,7 +458,8 @@ void TfrmPatientStatementProd::MostrarLotes()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLotesBalanceIng"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("ProductoId"), int64_t(fieldLargeInt(r, QStringLiteral("ProductoId"))));
-        call->getDataSet(lotes, nullptr, QStringLiteral("result"), true);
+        // No batch list in the reply is no batch, not the batch of the row read before.
+        takeReplyTable(call.client(), lotes, nullptr, QStringLiteral("result"), true);
     }
     dbLoteNro->Items().Clear();
     if (lotes->Active())
@@ -660,9 +663,11 @@ void TfrmPatientStatementProd::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarItemEstadoCta"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registro"), r);
         call->AddParam(QStringLiteral("Operacion"), operacion);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The saved item and the changed rows are only what this reply holds: the scratch
+        // table still has the opener's row, a batch list or a lookup's answer.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
         call->getDataSet(dmLocal->tbIngreso, nullptr, QStringLiteral("Ingreso"), false);
-        call->getDataSet(dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
+        takeReplyTable(call.client(), dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
     }
     AddResultParam(QStringLiteral("Ingreso"), dmLocal->tbIngreso, true);
     AddResultParam(QStringLiteral("Registro"), dmLocal->tbTrabajo);

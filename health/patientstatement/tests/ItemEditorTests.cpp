@@ -464,6 +464,41 @@ TEST_F(ItemEditor, AnErasedProgrammeLeavesTheItem)
     EXPECT_TRUE(sent.value(QStringLiteral("RegistroPyP")).isNull());
 }
 
+// A reply that leaves a table out answers "none": the editor's scratch table, which
+// still holds the row the statement had focused, is no saved item, no batch list and no
+// route services.
+TEST_F(ItemEditor, ATableTheReplyLeavesOutIsNoneNotTheRowReadBefore)
+{
+    item(storedItem({{"LoteNro", "LX9"}}));
+    producto("M", "09", "L");
+    reply(QStringLiteral("THospital.getLotesBalanceIng"), Reply().value(QStringLiteral("Total"), 0));
+    reply(QStringLiteral("THospital.getProgPyPXCodigoServ"),
+        Reply().table(QStringLiteral("result"), {"ProgPyPId:I", "NombrePyP", "Estado:S2", "Alcance:S1"},
+            {{31, "RUTA PRIMERA INFANCIA", "AC", "P"}}));
+    reply(QStringLiteral("THospital.ActualizarItemEstadoCta"),
+        Reply().table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso({{"ValorTOT", 77000}})}));
+    estado({row(1), row(5)});
+    TfrmBase* statement = open(QStringLiteral("TfrmPatientStatementCnta"), {"IngresoId=55"});
+    ASSERT_NE(statement, nullptr);
+    focusCell(fd::find<GridView>(statement, QStringLiteral("tvDetalle")), 1);
+    bool saved = false;
+    onModal(QStringLiteral("TfrmPatientStatementProd"), [&](TfrmBase& form) {
+        ASSERT_EQ(enter(&form, "dbProcedimId", "M202"), QString());
+        EXPECT_TRUE(moduletest::comboTexts(*fd::find<ImageComboBox>(&form, "dbLoteNro")).isEmpty());
+        EXPECT_TRUE(registro(&form)->FieldByName(QStringLiteral("LoteNro"))->IsNull());
+        ASSERT_EQ(enter(&form, "dbProgPyPId", "RIA1"), QString());
+        EXPECT_TRUE(moduletest::comboTexts(*fd::find<ImageComboBox>(&form, "dbRegistroPyP")).isEmpty());
+        EXPECT_EQ(aceptar(&form), QString());
+        saved = form.ModalResult() == mrOk;
+    });
+    ASSERT_TRUE(run(statement, QStringLiteral("acNuevo")));
+    ASSERT_TRUE(saved);
+    TClientDataSet* rows = table(statement, "tbDetalle");
+    EXPECT_EQ(rows->RecordCount(), 2);
+    EXPECT_EQ(
+        table(statement, "tbIngreso")->FieldByName(QStringLiteral("ValorTOT"))->AsCurrency(), Currency::fromInt(77000));
+}
+
 TEST_F(ItemEditor, ItemsNotOpenAreViewOnly)
 {
     item(storedItem({{"Estado", "CE"}}));
