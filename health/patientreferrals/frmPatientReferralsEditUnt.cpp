@@ -1,5 +1,6 @@
 #include "health/patientreferrals/frmPatientReferralsEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -527,7 +528,9 @@ void TfrmPatientReferralsEdit::guardar()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRemision"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registro"), r);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        // The saved record is what this reply brings, never the specialties or the answer
+        // of a look-up that the same table held before.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     } catch (...) {
         if (horaSola) {
             r->Edit();

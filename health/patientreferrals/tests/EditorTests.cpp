@@ -246,6 +246,30 @@ TEST_F(EditorTest, TheSavedRecordCarriesItsDatesCombinedAndGoesBackToTheListsRow
               QStringLiteral("Si"));
 }
 
+// A save whose reply brings no record gives the list nothing to copy: not the answer of
+// the last look-up, which would put the institution's name over the patient's insurer.
+TEST_F(EditorTest, ASaveWithoutTheRecordLeavesTheListsRowAsItWas)
+{
+    reply("THospital.ActualizarRemision", Reply().value("Mensaje", "OK"));
+    reply("THospital.getEntidadXCodigo",
+        Reply().table(
+            "result", {"Estado:S2", "TipoFondo:S5", "FondoId:I", "NombreFdo"}, {{"AC", "IPS", 77, "CLINICA SUR"}}));
+    reply("THospital.getRemisionSal", remisionReply());
+    TfrmBase* list = openList({fila(8), fila(9)});
+    ASSERT_TRUE(datos(list)->Locate("RemisionId", 9));
+    onModal(QStringLiteral("TfrmPatientReferralsEdit"), [&](TfrmBase& f) {
+        EXPECT_EQ(enter(&f, QStringLiteral("dbCodigoIps"), QStringLiteral("IPS02")), QString());
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acEditar")));
+    ASSERT_EQ(calls("THospital.ActualizarRemision").size(), 1) << messages.texts().join('|').toStdString();
+    TClientDataSet* rows = datos(list);
+    EXPECT_EQ(rows->RecordCount(), 2);
+    EXPECT_EQ(rows->FieldByName("RemisionId")->AsInteger(), 9);
+    EXPECT_EQ(rows->FieldByName("NombreFdo")->AsString(), QStringLiteral("SALUD TOTAL"));
+    EXPECT_EQ(rows->FieldByName("NombreIps")->AsString(), QStringLiteral("HOSPITAL SUR"));
+}
+
 TEST_F(EditorTest, AFailedSaveKeepsTheFormAndWhatWasTyped)
 {
     reply("THospital.ActualizarRemision", Reply().value("exception", "Registro bloqueado"));
