@@ -1,6 +1,8 @@
 #include "health/insurerauthorizations/AuthorizationEditor.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -210,8 +212,14 @@ void TAuthorizationEditor::guardar()
         call->AddParam(QStringLiteral("Registro"), autoriza);
         call->AddParam(QStringLiteral("Detalle"), dmLocal->tbDetalle);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        // The saved record is what this reply brings, never a pick list or a look-up's
+        // answer that the same table held before.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
+    // An annulment the server answers without the record is still the annulment of this
+    // request: the list takes the row of the request itself off.
+    if (FOperacion == rcDel && !dmLocal->tbTrabajo->Active())
+        CopyRecordCDS(autoriza, dmLocal->tbTrabajo, true);
     Results().clear();
     AddResultParam(QStringLiteral("Autoriza"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));

@@ -1,5 +1,6 @@
 #include "health/insurerauthorizations/frmInsurerAuthorizationsNovdUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -75,7 +76,8 @@ void TfrmInsurerAuthorizationsNovd::btAceptarClick()
         call->AddParam(QStringLiteral("AutorizaId"), int64_t(FAutorizaId));
         call->AddParam(QStringLiteral("CausaEst"), cbCausaEst->editValue().toString());
         call->AddParam(QStringLiteral("Descripcion"), edDescripcion->Text());
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        // The new annotation is what this reply brings, never a row of the types list.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
     Results().clear();
     AddResultParam(QStringLiteral("Novedad"), dmLocal->tbTrabajo);

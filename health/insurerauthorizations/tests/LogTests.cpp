@@ -100,5 +100,22 @@ TEST_F(LogTest, AnAnnotationNeedsItsTextAndTypeAndTakesItsPlaceWithoutAReload)
     EXPECT_EQ(calls("THospital.getRegistrosAutorizacion").size(), 1);
 }
 
+// A save whose reply brings no annotation adds none: not a row of the annotation types the
+// dialog had read.
+TEST_F(LogTest, AnAnnotationTheReplyLeavesOutAddsNoRow)
+{
+    TfrmBase* log = openLog();
+    reply("THospital.ActualizarNovAutorizacion", Reply().value("Mensaje", "OK"));
+    onModal(QStringLiteral("TfrmInsurerAuthorizationsNovd"), [&](TfrmBase& f) {
+        fd::find<Memo>(&f, "edDescripcion")->setText(QStringLiteral("LLAMADA A LA EPS"));
+        auto* tipo = fd::find<ImageComboBox>(&f, "cbCausaEst");
+        tipo->setItemIndex(tipo->Items().indexOfValue(QStringLiteral("X")));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(log, QStringLiteral("acNuevo")));
+    ASSERT_EQ(calls("THospital.ActualizarNovAutorizacion").size(), 1);
+    EXPECT_EQ(items(log), (QList<int>{1, 3}));
+}
+
 } // namespace
 } // namespace authorizations

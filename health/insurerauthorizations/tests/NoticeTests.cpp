@@ -142,6 +142,16 @@ TEST_F(NoticeTest, AnAnnulmentAsksInTheCaptionAndSendsTheAnnulment)
     EXPECT_EQ(datos(vista)->RecordCount(), 0);
 }
 
+// An annulment answered without the record still takes its row off the list.
+TEST_F(NoticeTest, AnAnnulmentAnsweredWithoutTheRecordStillLeavesTheList)
+{
+    notice({}, kConsultaCols, {kConsulta});
+    reply("THospital.AnularAutorizacion", Reply().value("Mensaje", "OK"));
+    editar("acAnular", [&](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+    ASSERT_EQ(calls("THospital.AnularAutorizacion").size(), 1) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(datos(vista)->RecordCount(), 0);
+}
+
 TEST_F(NoticeTest, WithoutTheRightOnNoticesItIsOnlyShown)
 {
     permisosDe("INSURERAUTHORIZATIONSAIU", "RUN=S");

@@ -338,6 +338,25 @@ TEST_F(RequestTest, AServerErrorKeepsTheFormAndTheList)
     EXPECT_EQ(datos(vista)->FieldByName("NombreUsr")->AsString(), QStringLiteral("JUAN PEREZ"));
 }
 
+// A save whose reply brings no record gives the list nothing to copy: not the answer of the
+// professional's look-up, whose name and specialty would stand for the request's.
+TEST_F(RequestTest, ASaveWithoutTheRecordLeavesTheListsRowAsItWas)
+{
+    reply("THospital.getAutorizacionProcParam", procParam({autoriza({})}, {{"890201", "CONSULTA", 1.0, 501}}));
+    reply("THospital.getPersonalXCodigo",
+        Reply().table("result", {"UsuarioId:I", "NombreUsr", "NombreEsp"}, {{31, "LUIS DIAZ", "CARDIOLOGIA"}}));
+    reply("THospital.ActualizarAutorizacion", Reply().value("Mensaje", "OK"));
+    editar("acEditar", [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbCodigoUsr"), QStringLiteral("LDIAZ")), QString());
+        EXPECT_EQ(accept(f), QString());
+        EXPECT_FALSE(f.isVisible());
+    });
+    ASSERT_EQ(calls("THospital.ActualizarAutorizacion").size(), 1);
+    EXPECT_EQ(datos(vista)->RecordCount(), 1);
+    EXPECT_EQ(datos(vista)->FieldByName("NombreUsr")->AsString(), QStringLiteral("JUAN PEREZ"));
+    EXPECT_EQ(datos(vista)->FieldByName("NombreEsp")->AsString(), QStringLiteral("PEDIATRIA"));
+}
+
 // Rights are kept per program by the session, so each test sets each program once.
 struct RightsCase {
     const char* version;
