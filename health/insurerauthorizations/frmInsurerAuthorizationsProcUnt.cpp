@@ -1,5 +1,6 @@
 #include "health/insurerauthorizations/frmInsurerAuthorizationsProcUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -298,9 +299,22 @@ QString TfrmInsurerAuthorizationsProc::dbNumeroNitValidate(const QString& AText)
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNit"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDoc"), tipo.isNull() ? QString() : tipo.toString());
             call->AddParam(QStringLiteral("NumeroNit"), AText);
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+            takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
         }
-        UpdateRecordCDS(dmLocal->tbTrabajo, dmLocal->tbAutoriza, rcMod);
+        TClientDataSet* paciente = dmLocal->tbTrabajo;
+        TClientDataSet* autoriza = dmLocal->tbAutoriza;
+        if (paciente->Active() && paciente->IsEmpty()) {
+            // A number of no patient empties the patient's fields: the request never goes
+            // out under the number typed with the patient found before.
+            if (autoriza->State() == dsBrowse)
+                autoriza->Edit();
+            for (int i = 0; i < paciente->FieldCount(); ++i)
+                if (TField* f = autoriza->FindField(paciente->Fields(i)->FieldName()))
+                    f->Clear();
+            autoriza->Post();
+        } else {
+            UpdateRecordCDS(paciente, autoriza, rcMod);
+        }
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }

@@ -230,6 +230,11 @@ TEST_F(RequestTest, ThePatientIsLookedUpWithTheDocumentTypeOfTheRowOfTheTypedNum
         }
         EXPECT_EQ(record(f)->FieldByName("HistoriaId")->AsInteger(), 40);
         EXPECT_EQ(record(f)->FieldByName("NombreBen")->AsString(), QStringLiteral("ANA ROJAS"));
+        // A number of no patient leaves none: not the one found before under the new number.
+        reply("THospital.getBeneficiXNit", Reply().table("result", {"HistoriaId:I", "NumeroNit:S20", "NombreBen"}, {}));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("555")), QString());
+        EXPECT_TRUE(record(f)->FieldByName("HistoriaId")->IsNull());
+        EXPECT_EQ(record(f)->FieldByName("NombreBen")->AsString(), QString());
         fd::clickButton(&f, QStringLiteral("btCancelar"));
     });
     ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
