@@ -184,11 +184,13 @@ void TfrmInsurerAuthorizationsProc::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("AutorizaId"), int64_t(FAutorizaId));
         call->getDataSet(dmLocal->tbAutoriza, nullptr, QStringLiteral("result"), true, true);
         call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false, true);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("Regimen"), false, true);
+        // Each list is only what the reply holds under its name: one left out offers nothing,
+        // not the rows of the list read before it.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("Regimen"), false, true);
         llenarLista(cbRegimen, dmLocal->tbTrabajo, QStringLiteral("Regimen"), QStringLiteral("NombreReg"));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("TiposServicio"), false, true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("TiposServicio"), false, true);
         llenarLista(cbTipoSerId, dmLocal->tbTrabajo, QStringLiteral("TipoSerId"), QStringLiteral("NombreTSer"));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("CausaExt"), false, true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("CausaExt"), false, true);
         llenarLista(cbCausaExt, dmLocal->tbTrabajo, QStringLiteral("CausaCod"), QStringLiteral("CausaNombre"));
     }
     if (FOperacion == rcAdd)
@@ -233,7 +235,7 @@ void TfrmInsurerAuthorizationsProc::CrearRegistroNuevo()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getIngresoAutorizacion"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), int64_t(FIngresoId));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
     autoriza->Append();
     UpdateRecordCDS(dmLocal->tbTrabajo, autoriza, rcMod);
@@ -266,7 +268,7 @@ void TfrmInsurerAuthorizationsProc::CargarUbicacionesXServicio(int ASedeId, cons
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getUbicacionesXSede"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("SedeId"), ASedeId);
         call->AddParam(QStringLiteral("TipoSerId"), ATipoSerId);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
     // Refilled by code: the stored unit stays chosen and no cascade runs from it.
     const QScopedValueRollback<bool> loading(FLoading, true);
@@ -281,7 +283,7 @@ void TfrmInsurerAuthorizationsProc::CargarCamasXUbicacion(int AUbicacionId)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCamasXUbicacion"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("UbicacionId"), AUbicacionId);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
     const QScopedValueRollback<bool> loading(FLoading, true);
     llenarLista(cbCamaId, dmLocal->tbTrabajo, QStringLiteral("CamaId"), QStringLiteral("NombreCama"));

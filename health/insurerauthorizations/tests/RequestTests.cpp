@@ -2,6 +2,7 @@
 // fields, the look-ups of insurer, professional, diagnoses and patient, the location
 // cascades, the lines and the save or annulment with what the list gets back.
 #include "health/insurerauthorizations/tests/AuthorizationsFixture.h"
+#include "testing/moduletest/EditorDriving.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/widgets/Editors.h"
@@ -239,6 +240,27 @@ TEST_F(RequestTest, ThePatientIsLookedUpWithTheDocumentTypeOfTheRowOfTheTypedNum
     });
     ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
     EXPECT_EQ(lastParams("THospital.getIngresoAutorizacion"), QStringList{"IngresoId=0"});
+}
+
+// A list the reply leaves out offers nothing: not the rows of the list read just before it.
+TEST_F(RequestTest, AListTheReplyLeavesOutOffersNothing)
+{
+    reply("THospital.getAutorizacionProcParam",
+        Reply()
+            .table("result", kAutorizaCols, {autoriza({})})
+            .table("Detalle", kDetalleCols, {})
+            .table("Regimen", {"Regimen:S5", "NombreReg"}, {{"C", "CONTRIBUTIVO"}, {"S", "SUBSIDIADO"}}));
+    reply("THospital.getCamasXUbicacion", Reply().value("Mensaje", "OK"));
+    bool shown = false;
+    editar("acEditar", [&](TfrmBase& f) {
+        shown = true;
+        EXPECT_EQ(moduletest::comboTexts(*fd::find<ImageComboBox>(&f, "cbRegimen")),
+            (QStringList{"CONTRIBUTIVO", "SUBSIDIADO"}));
+        for (const char* box : {"cbTipoSerId", "cbCausaExt", "cbCamaId"})
+            EXPECT_TRUE(moduletest::comboTexts(*fd::find<ImageComboBox>(&f, QLatin1String(box))).isEmpty()) << box;
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_TRUE(shown) << messages.texts().join('\n').toStdString();
 }
 
 TEST_F(RequestTest, TheLocationBoxesCascadeOnlyOnTheUsersChoice)
