@@ -499,6 +499,32 @@ TEST_F(ItemEditor, ATableTheReplyLeavesOutIsNoneNotTheRowReadBefore)
         table(statement, "tbIngreso")->FieldByName(QStringLiteral("ValorTOT"))->AsCurrency(), Currency::fromInt(77000));
 }
 
+// A product whose tariffs the reply leaves out has none: it is neither offered nor priced
+// with the tariffs of the product chosen before it.
+TEST_F(ItemEditor, AProductWithoutTariffsInTheReplyKeepsNoneOfTheOneBefore)
+{
+    const QStringList productCols{"ProductoId:I", "NombreProd", "TipoRegId:S1", "ProyectoId:I", "CodigoProy:S20",
+        "NombreProy", "Concepto:S2", "DetalleInv:S1", "Estado:S2", "NivelComp:I"};
+    for (const auto& [code, id] : {std::pair{"890202", 202}, std::pair{"890303", 303}})
+        server.on(QStringLiteral("THospital.getProductoXCodigoCCos"),
+            {{QStringLiteral("CodigoProd"), QLatin1String(code)}},
+            Reply().table(QStringLiteral("result"), productCols,
+                {{id, "PRODUCTO", "C", 9, "11.05", "HOSPITAL", "02", "N", "AC", 1}}));
+    server.on(QStringLiteral("THospital.getTarifasParamsPyP"), {{QStringLiteral("ProductoId"), QStringLiteral("303")}},
+        Reply().value(QStringLiteral("Mensaje"), QStringLiteral("OK")));
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    auto* tarifa = fd::find<ImageComboBox>(form, "dbTarifaId");
+    ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+    EXPECT_EQ(moduletest::comboTexts(*tarifa), (QStringList{"ISS01 - CONSULTA ISS", "SOAT1 - CONSULTA SOAT"}));
+    const qsizetype priced = calls(QStringLiteral("THospital.LiquidarServicioOrden")).size();
+    ASSERT_EQ(enter(form, "dbProcedimId", "890303"), QString());
+    EXPECT_TRUE(moduletest::comboTexts(*tarifa).isEmpty());
+    EXPECT_EQ(registro(form)->FieldByName(QStringLiteral("CodigoTar"))->AsString(), QString());
+    EXPECT_EQ(calls(QStringLiteral("THospital.LiquidarServicioOrden")).size(), priced);
+    EXPECT_EQ(aceptar(form), QStringLiteral("No se ha especificado la Tarifa para el servicio"));
+}
+
 TEST_F(ItemEditor, ItemsNotOpenAreViewOnly)
 {
     item(storedItem({{"Estado", "CE"}}));
