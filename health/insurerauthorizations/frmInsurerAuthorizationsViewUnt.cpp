@@ -1,5 +1,6 @@
 #include "health/insurerauthorizations/frmInsurerAuthorizationsViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -214,7 +215,8 @@ void TfrmInsurerAuthorizationsView::doUpdateForm(StringList&)
     DocumentList::Reload reload(*tvDatos, *dsDatos, *dmLocal->tbDatos, *acManager);
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAutorizacionesParam"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-    call->getDataSet(dmLocal->tbDatos, nullptr, QStringLiteral("result"), true, true);
+    // The list is this reply's: one without it shows no rows of the search before.
+    takeReplyTable(call.client(), dmLocal->tbDatos, nullptr, QStringLiteral("result"), true, true);
     if (FIngresoId > 0)
         setCaption(QStringLiteral("Aut. Servicios Ingreso %1").arg(FIngresoId));
 }

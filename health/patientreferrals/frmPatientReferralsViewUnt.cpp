@@ -1,5 +1,6 @@
 #include "health/patientreferrals/frmPatientReferralsViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ColumnSpec.h"
@@ -92,7 +93,8 @@ void TfrmPatientReferralsView::loadRows()
         rows->SetIndexFieldNames(QString());
     TTCPClientCall call(connection(), QStringLiteral("getRemisionesSal"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Params"), dm()->tbParams);
-    call->getDataSet(rows, nullptr, QStringLiteral("result"), true, true);
+    // The list is this reply's: one without it shows no rows of the search before.
+    takeReplyTable(call.client(), rows, nullptr, QStringLiteral("result"), true, true);
 }
 
 void TfrmPatientReferralsView::acEditarExecute(int ATag)

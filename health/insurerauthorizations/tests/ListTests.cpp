@@ -95,6 +95,22 @@ TEST_F(ListTest, AnnulledRowsTakeTheirStyleAndCannotBeAnnulledAgain)
     EXPECT_TRUE(enabled(list, "acAnular"));
 }
 
+// A search whose reply brings no list shows none: not the rows of the search before, as
+// if they answered the new criteria.
+TEST_F(ListTest, ASearchAnsweredWithoutAListShowsNoRowsOfTheOneBefore)
+{
+    TfrmBase* list = openList({"TipoAutId=2"}, {fila(12, 2), fila(13, 2)});
+    ASSERT_EQ(datos(list)->RecordCount(), 2);
+    reply("THospital.getAutorizacionesParam", Reply().value("Mensaje", "OK"));
+    onModal(QStringLiteral("TfrmInsurerAuthorizationsFind"),
+        [&](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    ASSERT_EQ(calls("THospital.getAutorizacionesParam").size(), 2);
+    TClientDataSet* rows = datos(list);
+    EXPECT_TRUE(!rows || !rows->Active() || rows->IsEmpty());
+    EXPECT_FALSE(enabled(list, "acEditar"));
+}
+
 TEST_F(ListTest, TheSearchSendsItsCriteriaInOrderAndKeepsThemForTheNextOne)
 {
     const QDateTime hoy = naive::today();

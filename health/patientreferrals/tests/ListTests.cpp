@@ -94,6 +94,20 @@ TEST_F(ListTest, TheListOpensWithNoCriteriaAndShowsEachStateAsItAllows)
     EXPECT_TRUE(enabled(list, "acExcel"));
 }
 
+// A search whose reply brings no list shows none: not the rows of the search before, as
+// if they answered the new criteria.
+TEST_F(ListTest, ASearchAnsweredWithoutAListShowsNoRowsOfTheOneBefore)
+{
+    TfrmBase* list = openList({fila(8), fila(9)});
+    ASSERT_EQ(datos(list)->RecordCount(), 2);
+    reply("THospital.getRemisionesSal", Reply().value("Mensaje", "OK").json());
+    search(list, [](TfrmBase& f) { accept(f); });
+    ASSERT_EQ(calls("THospital.getRemisionesSal").size(), 2);
+    TClientDataSet* rows = datos(list);
+    EXPECT_TRUE(!rows || !rows->Active() || rows->IsEmpty());
+    EXPECT_FALSE(enabled(list, "acEditar"));
+}
+
 TEST_F(ListTest, AnEmptyListOffersOnlyTheSearch)
 {
     TfrmBase* list = openList({});
