@@ -1,5 +1,6 @@
 #include "health/common/ServiceLine.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -130,7 +131,8 @@ QString loadTariffs(TTCPClient& ACn, TClientDataSet* ATariffs, ImageComboBox& AC
         TTCPClientCall call(ACn, QStringLiteral("getTarifasParamsPyP"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("PrecioId"), int64_t(APrecioId));
         call->AddParam(QStringLiteral("ProductoId"), int64_t(AProductoId));
-        call->getDataSet(ATariffs, nullptr, QStringLiteral("result"), true);
+        // A reply without tariffs has none: never those of the product before.
+        takeReplyTable(call.client(), ATariffs, nullptr, QStringLiteral("result"), true);
     }
     AFilling = true;
     FormHelpers::ScopeExit filled([&AFilling] { AFilling = false; });
@@ -153,7 +155,8 @@ QString loadContractTariffs(TTCPClient& ACn, TClientDataSet* ATariffs, ImageComb
         TTCPClientCall call(ACn, QStringLiteral("getTarifasArticulo"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("ProductoId"), int64_t(AProductoId));
         call->AddParam(QStringLiteral("ContratoId"), int64_t(AContratoId));
-        call->getDataSet(ATariffs, nullptr, QStringLiteral("result"), true);
+        // A reply without tariffs has none: never those of the product before.
+        takeReplyTable(call.client(), ATariffs, nullptr, QStringLiteral("result"), true);
     }
     if (!ATariffs->Active())
         return QString();

@@ -412,9 +412,6 @@ void TfrmPatientStatementProd::contratos()
 
 QString TfrmPatientStatementProd::CargarListaTarifas(qint64 APrecioId, qint64 AProductoId)
 {
-    // The tariffs are this reply's only: a reply without them leaves none of the product
-    // chosen before.
-    dmLocal->tbTarifas->Close();
     return serviceline::loadTariffs(*dmLocal->svrCont, dmLocal->tbTarifas, *dbTarifaId, APrecioId, AProductoId,
                                     FFillingTarifas);
 }

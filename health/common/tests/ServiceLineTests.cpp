@@ -238,6 +238,25 @@ TEST(ServiceTariffs, OfferedByCodeAndDescribedByWhatFollowsTheCode)
     b.server.on(QStringLiteral("THospital.getTarifasParamsPyP"), Reply().table("result", columns, {}));
     EXPECT_EQ(serviceline::loadTariffs(b.cn, &tarifas, combo, 5, 32, filling), QString());
     EXPECT_EQ(combo.count(), 0);
+
+    // Nor does one whose reply brings no tariff table, after a product that had them; the
+    // contract's tariffs alike.
+    for (const char* method : {"getTarifasParamsPyP", "getTarifasArticulo"}) {
+        const bool byContract = QLatin1String(method) == QLatin1String("getTarifasArticulo");
+        b.server.clearReplies();
+        b.server.on(QStringLiteral("THospital.") + QLatin1String(method),
+                    Reply().table("result", columns, {{"T01", "ISS 2001"}}));
+        const auto load = [&] {
+            return byContract ? serviceline::loadContractTariffs(b.cn, &tarifas, combo, 31, 8)
+                              : serviceline::loadTariffs(b.cn, &tarifas, combo, 5, 31, filling);
+        };
+        ASSERT_EQ(load(), QStringLiteral("T01")) << method;
+        b.server.clearReplies();
+        b.server.on(QStringLiteral("THospital.") + QLatin1String(method), QByteArray("{}"));
+        EXPECT_EQ(load(), QString()) << method;
+        EXPECT_EQ(combo.count(), 0) << method;
+        EXPECT_TRUE(!tarifas.Active() || tarifas.IsEmpty()) << method;
+    }
 }
 
 } // namespace
