@@ -579,16 +579,24 @@ void AnalyzerLinkForm::nextRecordMessage()
         else
             FRunLines = pendientes;
         ProcesarLectura(b.lines);
-        QStringList salida = FProfile.views && mSalida ? lines(mSalida) : FRunReplies;
+        if (!FProfile.views) {
+            // Every reply the message called for goes out in its one block, and none is
+            // kept for a later transmission.
+            const QStringList envio = FRunReplies;
+            FRunReplies.clear();
+            if (FRecords->sendBlock(envio))
+                return;
+            continue;
+        }
+        if (!mSalida)
+            continue;
+        QStringList salida = lines(mSalida);
         const astm::Block r = astm::firstBlock(salida);
         if (!r.complete())
             continue;
         for (int i = r.trailer; i >= r.header; --i)
             salida.removeAt(i);
-        if (FProfile.views && mSalida)
-            setLines(mSalida, salida);
-        else
-            FRunReplies = salida;
+        setLines(mSalida, salida);
         // The next message waits for the analyzer's answer to this reply.
         if (FRecords->sendBlock(r.lines))
             return;

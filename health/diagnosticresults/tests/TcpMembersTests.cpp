@@ -401,6 +401,38 @@ TEST_F(TcpMembersTest, TheRecordLevelMembersAcknowledgeAnswerEachQueryWithOneBlo
     }
 }
 
+TEST_F(TcpMembersTest, TheMaglumiAnswersEveryQueryOfAMessageInItsReplyBlockAndKeepsNoneForTheNextTransmission)
+{
+    TfrmBase* form = openTcp(QStringLiteral("M600"));
+    ASSERT_TRUE(form);
+    reply("THospital.getMuestraNovedadLab", ordenes({{1520, 44, 2, 0, 900, "TSH"}}));
+    send(bytes(ENQ));
+    EXPECT_EQ(hear(1), bytes(ACK));
+    // Two samples asked in one message.
+    send(records({header(), "Q|1|^00001234||ALL", "Q|2|^00005678||ALL", "L|1|N"}) + bytes(EOT));
+    EXPECT_EQ(hear(2), bytes(ACK) + bytes(ENQ));
+    send(bytes(ACK));
+    const QString cabecera = QStringLiteral("H|\\^&||KTRV|ANALIZADOR|||||Lis||P|E1394-97|20240510090000");
+    const QByteArray block = bytes(STX)
+        + records(
+            {cabecera, "P|1", "O|1|00001234||^^^TSH|R", "L|1|N", cabecera, "P|1", "O|1|00005678||^^^TSH|R", "L|1|N"})
+        + bytes(ETX) + bytes(EOT);
+    EXPECT_EQ(hear(block.size()), block);
+    send(bytes(ACK));
+    EXPECT_TRUE(rest().isEmpty());
+    // A later results-only message gets no reply left over from the queries before.
+    reply("THospital.getMuestraNovedadRslLab", registro({"TSH"}));
+    reply("THospital.guardarNovedadLab", Reply().table("result", {"NovedadId:I"}, {{8801}}));
+    send(bytes(ENQ));
+    EXPECT_EQ(hear(1), bytes(ACK));
+    send(records({header(), "O|1|00001234", "R|1|^^^TSH|2.5", "L|1|N"}) + bytes(EOT));
+    EXPECT_EQ(hear(1), bytes(ACK));
+    pump();
+    EXPECT_TRUE(rest().isEmpty());
+    EXPECT_EQ(calls("THospital.guardarNovedadLab").size(), 1);
+    EXPECT_TRUE(lines(form, "mRegistro").isEmpty()) << lines(form, "mRegistro").join('\n').toStdString();
+}
+
 TEST_F(TcpMembersTest, TheDsx2AcknowledgesOnlyTheOpeningAndSavesEachOrderOnceAtTheNextTick)
 {
     TfrmBase* form = openTcp(QStringLiteral("DSX2"));
