@@ -183,6 +183,7 @@ void TfrmDiagnosticResultsPort::btProbarClick()
     SerialLink& port = FComPort->link;
     if (port.isOpen()) {
         port.close();
+        FProbando = false;
         btProbar->setText(QStringLiteral("&Probar Puerto"));
         return;
     }
@@ -192,6 +193,7 @@ void TfrmDiagnosticResultsPort::btProbarClick()
         mBalanza->appendPlainText(QString::fromUtf8(e.what()));
         return;
     }
+    FProbando = true;
     btProbar->setText(QStringLiteral("&Finalizar"));
 }
 
@@ -288,6 +290,10 @@ void TfrmDiagnosticResultsPort::restoreReceiver()
     if (FRestored || !FComPort)
         return;
     FRestored = true;
+    // A port opened only to try it is closed again, so the stopped link does not read the line.
+    if (FProbando && FComPort->link.isOpen())
+        FComPort->link.close();
+    FProbando = false;
     FComPort->link.setReceiver(FReceiver);
 }
 

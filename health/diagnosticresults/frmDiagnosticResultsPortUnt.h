@@ -59,4 +59,5 @@ private:
     LinkPortObject* FComPort = nullptr;
     SerialLink::Receiver FReceiver;
     bool FRestored = true;
+    bool FProbando = false; // the port was opened here to try it
 };

@@ -108,6 +108,24 @@ TEST_F(LinkTest, TheSettingsEditorStoresItsKeysInPlaceAndCancelChangesNothing)
     EXPECT_EQ(estado(form), 1);
 }
 
+TEST_F(LinkTest, APortOpenedToTryItIsClosedAgainWhenTheSettingsEditorIsCancelled)
+{
+    TfrmBase* form = openLink(QStringLiteral("Port=COM3\r\nBaudRate=9600"), false);
+    ASSERT_TRUE(form);
+    onModal(QStringLiteral("TfrmDiagnosticResultsPort"), [this](TfrmBase& editor) {
+        auto* probar = fd::find<QPushButton>(&editor, "btProbar");
+        fd::click(probar);
+        EXPECT_TRUE(port->isOpen());
+        EXPECT_EQ(probar->text(), QStringLiteral("&Finalizar"));
+        editor.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(form, "acConfigurar"));
+    EXPECT_TRUE(calls("THospital.actualizarParamsEquiposLab").isEmpty());
+    // The stopped link hears nothing and answers nothing.
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_EQ(estado(form), 0);
+}
+
 TEST_F(LinkTest, SettingsTheServerRefusedToStoreDoNotReachThePort)
 {
     TfrmBase* form = openLink(QStringLiteral("Port=COM3\r\nBaudRate=9600"), false);
