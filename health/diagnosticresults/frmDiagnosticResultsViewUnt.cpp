@@ -1,5 +1,6 @@
 #include "health/diagnosticresults/frmDiagnosticResultsViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -361,7 +362,8 @@ void TfrmDiagnosticResultsView::acEditarExecute()
         call->AddParam(QStringLiteral("IngresoId"), int64_t(ingreso));
         call->AddParam(QStringLiteral("NovedadId"), int64_t(novedad));
         call->AddParam(QStringLiteral("ItemId"), int64_t(item));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // Without its row the request has no form: never the form of the request asked before.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     TClientDataSet* t = dmLocal->tbTrabajo;
     const qint64 novedadDet = FormHelpers::fieldLargeInt(t, QStringLiteral("NovedadDet"));
@@ -397,7 +399,7 @@ void TfrmDiagnosticResultsView::CapturaFinish(QObject*, StringList& Results)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAyudasDiagnosticas"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     copiarFila(dmLocal->tbTrabajo);
     acManager->updateNow();
@@ -440,7 +442,8 @@ void TfrmDiagnosticResultsView::acTomarMuestraExecute(bool ARecibir)
         call->AddParam(QStringLiteral("IngresoId"), int64_t(rowId(QStringLiteral("IngresoId"))));
         call->AddParam(QStringLiteral("NovedadId"), int64_t(rowId(QStringLiteral("NovedadId"))));
         call->AddParam(QStringLiteral("ItemId"), int64_t(rowId(QStringLiteral("ItemId"))));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // A reply without the row leaves the request as it was, not with the row of an earlier call.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     copiarFila(dmLocal->tbTrabajo);
 }

@@ -19,6 +19,9 @@ const QString kParamsVacio = QStringLiteral(
     R"(["NovedadId",3,0],["ItemId",3,0],["HistoriaId",3,0],["MedicoId",3,0],["Estado",1,2],["Registros",3,0],)"
     R"(["ProductoId",3,0],["SiglaProd",1,10],["MuestraId",1,20]],"data":[]})");
 
+const char* const kSinFormularioTexto = "No es posible diligenciar el registro. No se encontró un formulario asociado "
+                                        "al procedimiento seleccionado";
+
 class WorklistTest : public DiagnosticFixture {
 protected:
     static QAction* equipo(TfrmBase* list, int id)
@@ -245,6 +248,37 @@ TEST_F(WorklistTest, TakingAndReceivingASampleUpdateOnlyTheCurrentRow)
         EXPECT_EQ(muestra(list, 2, 2), "4410");
         EXPECT_EQ(muestra(list, 1, 1), "");
     }
+}
+
+TEST_F(WorklistTest, AReplyWithoutItsRowLeavesTheRequestAsItWasInsteadOfTheRowOfTheCallBefore)
+{
+    TfrmBase* list = openList({{.ingresoId = 1, .itemId = 1}, {.ingresoId = 2, .itemId = 2}});
+    ASSERT_TRUE(list);
+    const QStringList cols{"NovedadDet:I", "FormId:I", "bplFile", "ClassForm"};
+    focusCell(grid(list), 1);
+    reply(
+        "THospital.tomarMuestraAyudaDx", lista({{.ingresoId = 2, .itemId = 2, .muestra = "4410", .estadoLab = "TM"}}));
+    ASSERT_TRUE(run(list, "acTomarMuestra"));
+    ASSERT_EQ(muestra(list, 2, 2), "4410");
+    reply("THospital.getFormItemRegistroNov",
+        Reply().table("result", cols, {{812, 5, "CLINICALRECORDFORMS.BPL", "TfrmClinicalRecordFormsLab"}}));
+    ASSERT_TRUE(run(list, "acEditar"));
+    ASSERT_TRUE(request(QStringLiteral("TfrmClinicalRecordFormsLab")));
+    const int abiertos = int(shell->requests().size());
+
+    // The other request: the server answers without a row.
+    focusCell(grid(list), 0);
+    reply("THospital.recibirMuestraAyudaDx", Reply().json());
+    ASSERT_TRUE(run(list, "acRecibirMuestra"));
+    EXPECT_EQ(muestra(list, 1, 1), "");
+    EXPECT_EQ(datos(list)->FieldByName("NovedadDet")->AsInteger(), 0);
+    EXPECT_EQ(muestra(list, 2, 2), "4410");
+    // No capture form opens on the result event of the request captured before.
+    focusCell(grid(list), 0);
+    reply("THospital.getFormItemRegistroNov", Reply().json());
+    run(list, "acEditar");
+    EXPECT_EQ(messages.lastText(), QString(kSinFormularioTexto));
+    EXPECT_EQ(int(shell->requests().size()), abiertos);
 }
 
 TEST_F(WorklistTest, WithoutTheirRightsCaptureSamplesAndNumberingStayDisabled)
