@@ -146,7 +146,9 @@ void TfrmDiagnosticResultsIRst::doCreateForm(StringList& AParams)
 void TfrmDiagnosticResultsIRst::CargarDatos(qint64 AIngresoId)
 {
     dmLocal->tbDetalle->SetIndexFieldNames(QString());
-    // A reply without one of them leaves nothing of the admission loaded before.
+    // A reply without one of them leaves nothing of the admission loaded before: no
+    // admission is printed with another patient's results.
+    dmLocal->tbDetalle->Close();
     dmLocal->tbIngreso->Close();
     dmLocal->tbNovedad->Close();
     {

@@ -18,11 +18,12 @@ namespace {
 const QStringList kLabIngresoCols{"IngresoId:I", "HistoriaId:I", "NumeroNit:S20", "NombreBen", "TipoDoc:S4",
                                "FechaNac:D",  "FechaEnt:D",   "SexoMF:S1"};
 
-// Without the admission row when `nit` is null.
-QByteArray laboratorio(int ingreso, const char* nit, const QDateTime& entrada)
+// Without the admission row when `nit` is null, without the results when `variables` is false.
+QByteArray laboratorio(int ingreso, const char* nit, const QDateTime& entrada, bool variables = true)
 {
     Reply r;
-    r.table("Variables", {"NovedadId:I", "GrupoVar", "OrdenId:I", "VariableId:I", "NombreVar", "Resultado:M"},
+    if (variables)
+        r.table("Variables", {"NovedadId:I", "GrupoVar", "OrdenId:I", "VariableId:I", "NombreVar", "Resultado:M"},
             {{71, "QUIMICA", 1, 1, "GLUCOSA", "95"}, {71, "QUIMICA", 2, 2, "UREA", "30"}});
     if (nit)
         r.table("Ingreso", kLabIngresoCols,
@@ -168,6 +169,31 @@ TEST_F(ResultPrintTest, AnAdmissionTheServerSendsNoRowForEndsTheDownloadWithoutT
     // The first admission's file is the only one: the second did not overwrite it.
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"52123_1520_20240510.pdf"});
     EXPECT_TRUE(desktop.folders.isEmpty());
+}
+
+TEST_F(ResultPrintTest, AnAdmissionWhoseReplyHasNoResultsIsNotPrintedWithTheResultsOfTheAdmissionBefore)
+{
+    server.on("THospitalInf.getLaboratorioImpr", {{"IngresoId", "1520"}},
+        StandInReply::object(laboratorio(1520, "52123", naive::dateTime(2024, 5, 10, 7, 0))));
+    server.on("THospitalInf.getLaboratorioImpr", {{"IngresoId", "1533"}},
+        StandInReply::object(laboratorio(1533, "80777", naive::dateTime(2024, 4, 2, 7, 0), false)));
+    reply("THospital.getEquiposLab", equipos());
+    reply(
+        "THospital.getAyudasDiagnosticas", lista({{.ingresoId = 1520, .itemId = 1}, {.ingresoId = 1533, .itemId = 2}}));
+    TfrmBase* list = open(QStringLiteral("TfrmDiagnosticResultsView"));
+    ASSERT_TRUE(list);
+    int filas = -1;
+    onModal(QStringLiteral("TfrmDiagnosticResultsIRst"), [&](TfrmBase& form) {
+        messages.answerDialog(mrYes);
+        fd::click(fd::find<QPushButton>(&form, "btImprimir"));
+        // What the second admission's file was made of.
+        auto* variables = form.findChild<TClientDataSet*>(QStringLiteral("tbDetalle"));
+        ASSERT_TRUE(variables);
+        filas = variables->Active() ? variables->RecordCount() : 0;
+    });
+    ASSERT_TRUE(run(list, "acDescargar"));
+    EXPECT_EQ(calls("THospitalInf.getLaboratorioImpr").size(), 2);
+    EXPECT_EQ(filas, 0);
 }
 
 } // namespace
