@@ -1,5 +1,6 @@
 #include "health/diagnosticresults/frmDiagnosticResultsHTraUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -207,7 +208,8 @@ void TfrmDiagnosticResultsHTra::CargarDatos()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHojaTrabajoLab"), QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("Params"), p);
-        call->getDataSet(datos, dmLocal->tbIngresoFld, QStringLiteral("result"), true);
+        // Without its rows the worksheet prints none, never those of the worksheet before.
+        takeReplyTable(call.client(), datos, dmLocal->tbIngresoFld);
         call->getDataSet(variables, nullptr, QStringLiteral("Variables"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }

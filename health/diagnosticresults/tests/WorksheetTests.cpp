@@ -95,6 +95,14 @@ TEST_F(WorksheetTest, TheWorksheetOfThePeriodShowsEachRowsVariables)
         filas << QStringLiteral("%1:%2").arg(datos->FieldByName("IngresoId")->AsInteger())
                      .arg(variables->Active() ? variables->RecordCount() : 0);
     EXPECT_EQ(filas, QStringList{"1540:0"});
+
+    // Nor does a reply without rows print the rows of the worksheet before.
+    reply("THospitalInf.getHojaTrabajoLab",
+        Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}}));
+    item(form, "acPreliminar");
+    ASSERT_EQ(calls("THospitalInf.getHojaTrabajoLab").size(), 3);
+    datos = print->dbDatos1->dataSet();
+    EXPECT_TRUE(!datos || !datos->Active() || datos->IsEmpty());
 }
 
 TEST_F(WorksheetTest, TheDesignerNeedsTheDesignRight)
