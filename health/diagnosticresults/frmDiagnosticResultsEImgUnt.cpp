@@ -1,5 +1,6 @@
 #include "health/diagnosticresults/frmDiagnosticResultsEImgUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -93,7 +94,8 @@ void TfrmDiagnosticResultsEImg::cargarProcedimientos()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNovedadDetalleProc"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), int64_t(FIngresoId));
         call->AddParam(QStringLiteral("NovedadId"), int64_t(FNovedadId));
-        call->getDataSet(lineas, nullptr, QStringLiteral("result"), true);
+        // Without its lines the admission offers none, never those of the admission before.
+        takeReplyTable(call.client(), lineas);
     }
     if (!lineas->Active())
         return;

@@ -207,6 +207,10 @@ TEST_F(ImagingTest, ARefusedAssociationLeavesTheDialogOpenAndTheRowAsItWas)
         fd::click(fd::find<QPushButton>(&dialog, "btAceptar"));
         EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: El estudio ya fue identificado"));
         open = dialog.isVisible();
+        // Another admission whose reply has no lines offers none, not the lines of the one before.
+        server.on("THospital.getNovedadDetalleProc", {{"IngresoId", "58"}}, StandInReply::object(Reply().json()));
+        EXPECT_EQ(ingreso(dialog, "58"), QString());
+        EXPECT_EQ(fd::find<ImageComboBox>(&dialog, "cbProcedimiento")->count(), 0);
     });
     ASSERT_TRUE(run(list, "acEditar"));
     EXPECT_TRUE(open);
