@@ -1,5 +1,6 @@
 #include "health/diagnosticresults/frmDiagnosticResultsFindUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -165,7 +166,8 @@ QString TfrmDiagnosticResultsFind::edHistoriaIdValidate(const QString& AText)
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNitUrg"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDoc"), tipo.isNull() ? QString() : tipo.toString());
             call->AddParam(QStringLiteral("NumeroNit"), AText);
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+            // A reply without the patient finds nobody, never the patient found before.
+            takeReplyTable(call.client(), dmLocal->tbTrabajo);
         }
         if (!dmLocal->tbTrabajo->Active() || dmLocal->tbTrabajo->IsEmpty())
             return kIdentificacion;

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/widgets/LookupComboBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -279,6 +280,26 @@ TEST_F(WorklistTest, AReplyWithoutItsRowLeavesTheRequestAsItWasInsteadOfTheRowOf
     run(list, "acEditar");
     EXPECT_EQ(messages.lastText(), QString(kSinFormularioTexto));
     EXPECT_EQ(int(shell->requests().size()), abiertos);
+}
+
+TEST_F(WorklistTest, ASearchedPatientTheServerSendsNoRowForIsNotTakenForThePatientFoundBefore)
+{
+    TfrmBase* list = openList({{.ingresoId = 1}});
+    ASSERT_TRUE(list);
+    const QStringList cols{"HistoriaId:I", "NombreBen"};
+    server.on("THospital.getBeneficiXNitUrg", {{"NumeroNit", "52123"}},
+        StandInReply::object(Reply().table("result", cols, {{77, "ANA ROJAS"}}).json()));
+    server.on("THospital.getBeneficiXNitUrg", {{"NumeroNit", "99999"}}, StandInReply::object(Reply().json()));
+    onModal(QStringLiteral("TfrmDiagnosticResultsFind"), [](TfrmBase& dialog) {
+        EXPECT_EQ(typeAndLeave(&dialog, QStringLiteral("edHistoriaId"), QStringLiteral("52123")), QString());
+        EXPECT_EQ(fd::find<LookupComboBox>(&dialog, "edHistoriaId")->Tag(), 77);
+        EXPECT_EQ(typeAndLeave(&dialog, QStringLiteral("edHistoriaId"), QStringLiteral("99999")),
+            QStringLiteral("El número de Identificación especificado no fue encontrado"));
+        EXPECT_EQ(fd::find<LookupComboBox>(&dialog, "edHistoriaId")->Tag(), 0);
+        dialog.Close(mrCancel);
+    });
+    run(list, "acBuscar");
+    EXPECT_FALSE(calls("THospital.getBeneficiXNitUrg").isEmpty());
 }
 
 TEST_F(WorklistTest, WithoutTheirRightsCaptureSamplesAndNumberingStayDisabled)
