@@ -1,5 +1,6 @@
 #include "health/diagnosticresults/frmDiagnosticResultsVImgUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -163,7 +164,8 @@ void TfrmDiagnosticResultsVImg::doUpdateForm(StringList&)
         dmLocal->tbDatos->SetIndexFieldNames(QString());
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getInterfaceDicom"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-    call->getDataSet(dmLocal->tbDatos, nullptr, QStringLiteral("result"), true, true);
+    // A reply without studies lists none, never the studies of the search before.
+    takeReplyTable(call.client(), dmLocal->tbDatos);
 }
 
 bool TfrmDiagnosticResultsVImg::oneRow() const

@@ -294,7 +294,8 @@ void TfrmDiagnosticResultsView::doUpdateForm(StringList&)
         dmLocal->tbDatos->SetIndexFieldNames(QString());
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAyudasDiagnosticas"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-    call->getDataSet(dmLocal->tbDatos, dmLocal->tbIngresoFld, QStringLiteral("result"), true, true);
+    // A reply without rows lists none, never the rows of the search before.
+    takeReplyTable(call.client(), dmLocal->tbDatos, dmLocal->tbIngresoFld);
 }
 
 void TfrmDiagnosticResultsView::reload()

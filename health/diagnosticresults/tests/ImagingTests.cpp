@@ -140,6 +140,19 @@ TEST_F(ImagingTest, TheSearchSendsOnlyTheCriteriaThatFilter)
     }
 }
 
+TEST_F(ImagingTest, ASearchWhoseReplyHasNoStudiesListsNoneInsteadOfTheStudiesOfTheSearchBefore)
+{
+    TfrmBase* list = openStudies();
+    ASSERT_TRUE(list);
+    ASSERT_GT(datos(list)->RecordCount(), 0);
+    reply("THospital.getInterfaceDicom", Reply().json());
+    onModal(
+        QStringLiteral("TfrmDiagnosticResultsFImg"), [](TfrmBase& dialog) { fd::clickButton(&dialog, "btAceptar"); });
+    ASSERT_TRUE(run(list, "acBuscar"));
+    EXPECT_EQ(calls("THospital.getInterfaceDicom").size(), 2);
+    EXPECT_TRUE(!datos(list)->Active() || datos(list)->IsEmpty());
+}
+
 TEST_F(ImagingTest, AStudyInErrorIsTiedToAnAdmissionsProcedureAndOnlyItsRowChanges)
 {
     TfrmBase* list = openStudies();

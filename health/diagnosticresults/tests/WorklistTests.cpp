@@ -302,6 +302,19 @@ TEST_F(WorklistTest, ASearchedPatientTheServerSendsNoRowForIsNotTakenForThePatie
     EXPECT_FALSE(calls("THospital.getBeneficiXNitUrg").isEmpty());
 }
 
+TEST_F(WorklistTest, ASearchWhoseReplyHasNoRowsListsNoneInsteadOfTheRowsOfTheSearchBefore)
+{
+    TfrmBase* list = openList({{.ingresoId = 1}, {.ingresoId = 2}});
+    ASSERT_TRUE(list);
+    ASSERT_EQ(grid(list)->recordCount(), 2);
+    reply("THospital.getAyudasDiagnosticas", Reply().json());
+    messages.answerInput(QStringLiteral("55"));
+    ASSERT_TRUE(run(list, "acBucarMuestra"));
+    EXPECT_EQ(calls("THospital.getAyudasDiagnosticas").size(), 2);
+    EXPECT_EQ(grid(list)->recordCount(), 0);
+    EXPECT_FALSE(list->findChild<QAction*>("acTomarMuestra")->isEnabled());
+}
+
 TEST_F(WorklistTest, WithoutTheirRightsCaptureSamplesAndNumberingStayDisabled)
 {
     permisos(QStringLiteral("RUN=S"));
