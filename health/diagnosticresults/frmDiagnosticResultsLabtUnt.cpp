@@ -185,6 +185,12 @@ void TfrmDiagnosticResultsLabt::cbEquipoPropertiesChange()
 
 void TfrmDiagnosticResultsLabt::acConfigurarExecute()
 {
+    // The editor edits the current row: the chosen analyzer's, wherever a refresh of the
+    // catalogue left the cursor.
+    const QVariant id = cbEquipo->editValue();
+    TClientDataSet* eq = dmLocal->tbDatos;
+    if (!id.isValid() || !eq->Active() || !eq->Locate(QStringLiteral("EquipoId"), id.toString().toLongLong()))
+        throw AppError(QStringLiteral("No se encontró el equipo seleccionado en el catálogo."));
     StringList params;
     params.addObject(QStringLiteral("Port"), FPortObject);
     params.addObject(QStringLiteral("Registro"), dmLocal->tbDatos);

@@ -123,6 +123,29 @@ TEST_F(ConsoleTest, ARefreshKeepsTheChosenAnalyzerAndItsOpenPort)
     EXPECT_TRUE(action(form, "acConfigurar")->isEnabled());
 }
 
+TEST_F(ConsoleTest, AfterARefreshTheSettingsEditorEditsTheChosenAnalyzersRow)
+{
+    TfrmBase* form = openConsole();
+    ASSERT_TRUE(form);
+    choose(form, 0);
+    StringList none;
+    form->doUpdateForm(none);
+    ASSERT_EQ(fd::find<ImageComboBox>(form, "cbEquipo")->currentText(), QStringLiteral("cobas c 311"));
+    reply("THospital.actualizarParamsEquiposLab",
+        Reply().table("result", {"EquipoId:I", "CodigoLab:S10", "NombreLab", "Params:M"},
+            {{1, "C311", "cobas c 311", "Port=COM3\r\nBaudRate=19200"}}));
+    onModal(QStringLiteral("TfrmDiagnosticResultsPort"), [](TfrmBase& editor) {
+        fd::find<QComboBox>(&editor, "cbVelocidad")->setCurrentText(QStringLiteral("19200"));
+        fd::click(fd::find<QPushButton>(&editor, "btAceptar"));
+    });
+    ASSERT_TRUE(run(form, "acConfigurar"));
+    ASSERT_EQ(calls("THospital.actualizarParamsEquiposLab").size(), 1);
+    const QVariantMap saved = savedRecord("THospital.actualizarParamsEquiposLab");
+    EXPECT_EQ(saved.value("EquipoId").toInt(), 1);
+    EXPECT_TRUE(saved.value("Params").toString().startsWith("Port=COM3\r\nBaudRate=19200"))
+        << saved.value("Params").toString().toStdString();
+}
+
 TEST_F(ConsoleTest, ATextOrAControlCharacterIsSentByHandAndABadNumberSendsNothing)
 {
     struct Case {
