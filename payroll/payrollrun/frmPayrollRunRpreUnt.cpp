@@ -3,6 +3,7 @@
 // voucher, printed, shown as data, and turned by the server into an availability
 // document whose number is reported. Every action reads the registration of the
 // document chosen at that moment again. Offered for companies keeping a public budget.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -85,6 +86,9 @@ private:
             addSheetParams(call.client());
             call->AddParam(QStringLiteral("Concepto"), documento());
             call->getDataSet(registro, nullptr, QStringLiteral("result"), true);
+            // A document with nothing registered has no rows, not those of the document read before.
+            if (!replyHasTable(call.client(), QStringLiteral("result")) && registro->Active())
+                registro->EmptyDataSet();
             call->getDataSet(dmLocal->tbPeriodo, nullptr, QStringLiteral("Periodo"), false);
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         }

@@ -96,6 +96,38 @@ TEST_F(BudgetAvailabilityTest, TheAvailabilityIsCreatedFromTheRegistrationReadJu
     EXPECT_TRUE(f->isVisible());
 }
 
+TEST_F(BudgetAvailabilityTest, ADocumentWithoutRegistrationSendsNoRowsOfTheDocumentReadBefore)
+{
+    // The provisions voucher has nothing registered: the reply brings no table of rows.
+    server.on(QStringLiteral("TNomina.getRegpresupuestal"), {{QStringLiteral("Concepto"), QStringLiteral("P")}},
+              StandInReply::object(Reply()
+                                       .table("Periodo", {"PeriodoId:I", "NombrePer:S60", "NombreTLiq:S60"},
+                                              {{202403, "Marzo 2024", "Nomina Quincenal"}})
+                                       .json()));
+    reply(QStringLiteral("TNomina.CrearDisponibilidadNomina"), Reply().value(QStringLiteral("result"), 0).json());
+    PrintOutputDialog* f = openRpre();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(run(f, QStringLiteral("acImprimir")));   // the payroll voucher's two rows
+    find<ImageComboBox>(f, QStringLiteral("cbPlanilla"))->setItemIndex(2);   // Provisiones
+    ASSERT_TRUE(run(f, QStringLiteral("acCrearDisp")));
+    EXPECT_EQ(lastParams("TNomina.getRegpresupuestal").last(), QStringLiteral("Concepto=P"));
+    const QList<StandInRequest> created = calls("TNomina.CrearDisponibilidadNomina");
+    ASSERT_EQ(created.size(), 1) << s(messages.texts());
+    EXPECT_TRUE(formdriver::tableRows(created.last().param(QStringLiteral("Registro"))).isEmpty())
+        << "the payroll voucher's rows would be registered as the provisions'";
+
+    // Printed or shown, the provisions voucher has no rows either.
+    ReportResultGridForm* view = nullptr;
+    onModal(QStringLiteral("TfrmPayrollRunDPre"), [&](TfrmBase& v) {
+        view = qobject_cast<ReportResultGridForm*>(&v);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->gvDatos()->recordCount(), 0);
+        v.Close();
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acVistaDatos")));
+    EXPECT_TRUE(view);
+}
+
 TEST_F(BudgetAvailabilityTest, TheDataViewShowsTheRegistrationByBranchItemAndConcept)
 {
     PrintOutputDialog* f = openRpre();
