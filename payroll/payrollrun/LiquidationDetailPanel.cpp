@@ -1,5 +1,6 @@
 #include "payroll/payrollrun/LiquidationDetailPanel.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/attachments/DeferredHide.h"
 #include "payroll/payrollrun/ConceptColumns.h"
@@ -102,7 +103,8 @@ void LiquidationDetailPanel::showDetail(TTCPClient& ACn, TClientDataSet& ADetall
         call->AddParam(QStringLiteral("PeriodoId"), APeriodoId);
         call->AddParam(QStringLiteral("PlanillaId"), APlanillaId);
         call->AddParam(QStringLiteral("ContratoId"), int64_t(AContratoId));
-        call->getDataSet(&ADetalle, nullptr, QStringLiteral("result"), true);
+        // A liquidation without lines shows none, not those of the row shown before.
+        takeReplyTable(call.client(), &ADetalle, nullptr, QStringLiteral("result"), true);
     }
     if (ADetalle.Active()) {
         ADetalle.SetIndexFieldNames(QStringLiteral("CodigoConc"));

@@ -3,6 +3,7 @@
 // ever received and the totals; a liquidation's concept lines and log on demand (hidden
 // a second after moving to another row), its pay slip, and the grid copied to a
 // spreadsheet.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -83,9 +84,10 @@ public:
             {
                 TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistoricoLiqContrato"), QStringLiteral("TNomina"));
                 call->AddParam(QStringLiteral("ContratoId"), int64_t(FContratoId));
-                call->getDataSet(liquida, nullptr, QStringLiteral("result"), true);
-                call->getDataSet(conceptos, nullptr, QStringLiteral("Conceptos"), false);
-                call->getDataSet(contrato, nullptr, QStringLiteral("Contrato"), false);
+                // What the reply leaves out is empty, not what the load before read.
+                takeReplyTable(call.client(), liquida, nullptr, QStringLiteral("result"), true);
+                takeReplyTable(call.client(), conceptos, nullptr, QStringLiteral("Conceptos"), false);
+                takeReplyTable(call.client(), contrato, nullptr, QStringLiteral("Contrato"), false);
             }
             ConceptColumns::rebuild(*tvDatos, *conceptos, QStringLiteral("tvDatosDevengados"), QStringLiteral("tvDatosDescuentos"));
             lbNombreTerc->setText(FormHelpers::fieldText(contrato, QStringLiteral("NombreTerc")));

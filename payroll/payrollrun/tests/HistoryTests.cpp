@@ -8,6 +8,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace payrollrun_tests {
 namespace {
@@ -86,6 +87,37 @@ TEST_F(HistoryTest, TheDetailAndThePaySlipAreThoseOfTheFocusedLiquidation)
     ASSERT_NE(slip, nullptr);
     EXPECT_EQ(slip->params, (QStringList{"PeriodoId=12", "PlanillaId=7", "ContratoId=9"}));
     EXPECT_EQ(slip->library, QStringLiteral("PAYROLLRUN.BPL"));
+}
+
+TEST_F(HistoryTest, WhatAReplyLeavesOutIsNotTakenFromTheReplyBefore)
+{
+    twoSheets();
+    reply(QStringLiteral("TNomina.getDetalleLiqContrato"),
+          Reply().table("result", kDetCols, {{"11", "SUELDO", 15.0, 1300000.0, 0.0, 0.0, 0.0, 0.0, "", "SUELDO 15 DIAS"}}));
+    TfrmBase* f = openHistory();
+    ASSERT_NE(f, nullptr) << s(messages.texts());
+    auto* detalle = find<GridView>(f, QStringLiteral("tvDetalle"));
+    focusCell(grid, 1);
+    ASSERT_TRUE(run(f, QStringLiteral("acDetalle")));
+    ASSERT_EQ(detalle->recordCount(), 1);
+    auto* log = find<QPlainTextEdit>(f, QStringLiteral("mmLiquidaLog"));
+    EXPECT_EQ(log->toPlainText(), QStringLiteral("SUELDO 15 DIAS"));
+    // The other liquidation has no lines: its detail does not show the first one's.
+    reply(QStringLiteral("TNomina.getDetalleLiqContrato"), Reply().value(QStringLiteral("Mensaje"), QString()).json());
+    focusCell(grid, 0);
+    ASSERT_TRUE(run(f, QStringLiteral("acDetalle")));
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.getDetalleLiqContrato")).value(0), QStringLiteral("PeriodoId=11"));
+    EXPECT_EQ(detalle->recordCount(), 0);
+    EXPECT_EQ(log->toPlainText(), QString());
+
+    // Reloaded without concepts or contract: no concept column and no name of the load before.
+    reply(QStringLiteral("TNomina.getHistoricoLiqContrato"),
+          Reply().table("result", kHistCols.mid(0, 13), {}).json());
+    StringList again;
+    f->doUpdateForm(again);
+    EXPECT_EQ(grid->ColumnCount(), 12);
+    EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbNombreTerc"))->text(), QString());
+    EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbFechaIngreso"))->text(), QString());
 }
 
 TEST_F(HistoryTest, AContractWithoutLiquidationsHasNothingToShow)
