@@ -1,5 +1,6 @@
 #include "payroll/payrollrun/SheetPrintDialog.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -92,6 +93,9 @@ void SheetPrintDialog::printConcepts(const ConceptReport& AReport, const QString
             AMoreParams(call.client());
         call->AddParam(QStringLiteral("Informe"), AInforme);
         call->getDataSet(conceptos, nullptr, QStringLiteral("result"), true);
+        // Nothing liquidated for the choice: no rows, not those of the print before.
+        if (!replyHasTable(call.client(), QStringLiteral("result")) && conceptos->Active())
+            conceptos->EmptyDataSet();
         call->getDataSet(dmLocal->tbPeriodo, nullptr, QStringLiteral("Periodo"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }

@@ -173,6 +173,26 @@ TEST_F(ConceptTest, TheConceptBoxSendsTheCheckedConceptOrNone)
     EXPECT_EQ(printed(), QStringLiteral("ConceptoId=0"));
 }
 
+TEST_F(ConceptTest, AConceptWithoutLinesPrintsNoneOfThePrintBefore)
+{
+    TfrmBase* f = dialog("TfrmPayrollRunDCon");
+    ASSERT_NE(f, nullptr) << s(messages.texts());
+    ASSERT_TRUE(run(f, QStringLiteral("acPreliminar")));
+    ASSERT_EQ(rows(f)->RecordCount(), 4);
+    // Nothing liquidated under the concept: the reply brings the header but no lines.
+    reply(QStringLiteral("TNomina.getEmpleadosxConceptosImpr"),
+          Reply()
+              .table("Periodo", {"PeriodoId:I", "NombrePer:S60", "NombreTLiq:S60", "Empleados:I"},
+                     {{12, "ENERO 2024", "NOMINA QUINCENAL", 3}})
+              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SANTA LUCIA"}}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edConceptoId"), QStringLiteral("061")), QString());
+    ui.entries.clear();
+    ASSERT_TRUE(run(f, QStringLiteral("acPreliminar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.getEmpleadosxConceptosImpr")).value(2), QStringLiteral("ConceptoId=61"));
+    EXPECT_EQ(rows(f)->RecordCount(), 0) << "the lines of every concept would print as those of concept 061";
+    EXPECT_EQ(ui.entries.size(), 1u) << s(messages.texts());
+}
+
 TEST_F(ConceptTest, TheDataViewShowsACopyOfTheRowsInReportOrderThatOutlivesItsOpener)
 {
     TfrmBase* f = dialog("TfrmPayrollRunDCon");
