@@ -1,6 +1,7 @@
 // The payroll run: periods, sheets and their processes.
 #include "payroll/payrollrun/frmPayrollRunViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -339,7 +340,8 @@ void TfrmPayrollRunView::acLiquidarExecute()
     {
         TTCPClientCall call(connection(), QStringLiteral("LiquidarNomina"), QStringLiteral("TNomina"));
         addSheetParams(call.client());
-        call->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The reply's own row only: a reply without it copies no row an earlier call left.
+        takeReplyTable(call.client(), dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
         // The liquidation has run even when some employees failed: the row follows the server first.
         DocumentList::copyFirstRow(*dm()->tbTrabajo, *list(), sheet);
         changed();

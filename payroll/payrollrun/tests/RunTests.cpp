@@ -391,6 +391,26 @@ TEST_F(PayrollRunTest, LiquidatingSavesTheServersErrorsAndFollowsTheReturnedRow)
     EXPECT_EQ(calls(QStringLiteral("TNomina.getPlanillasPeriodo")).size(), 1);
 }
 
+TEST_F(PayrollRunTest, ALiquidationReplyWithoutTheSheetLeavesTheRowAsItWas)
+{
+    // Two sheets and the payroll types of each, read with the period.
+    planillas({planilla("AC", "NEW", 0, 0, 0, 7), planilla("AC", "NEW", 0, 0, 0, 8)},
+              {{8, "NOMINA OPERATIVA"}, {7, "NOMINA ADMINISTRATIVA"}});
+    TfrmBase* f = openRun();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(sheets(f)->Locate(QStringLiteral("PlanillaId"), 7));
+    focusCell(grid, sheets(f)->RecNo() - 1);
+    ASSERT_EQ(value(f, "PlanillaId"), QStringLiteral("7"));
+    server.on(QStringLiteral("TNomina.LiquidarNomina"), StandInReply::object(Reply().value("files", 0)));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(f, QStringLiteral("acLiquidar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.LiquidarNomina")), (QStringList{"PeriodoId=12", "PlanillaId=7"}));
+    // The row is still sheet 7, not a copy of what an earlier reply left behind.
+    EXPECT_EQ(value(f, "PlanillaId"), QStringLiteral("7"));
+    EXPECT_EQ(value(f, "NombreTNom"), QStringLiteral("NOMINA ADMINISTRATIVA"));
+    EXPECT_EQ(value(f, "CausaEst"), QStringLiteral("NEW"));
+}
+
 TEST_F(PayrollRunTest, PostingReversingAndDeletingFollowTheServer)
 {
     planillas({planilla("AC", "LIQ", 12)});
