@@ -2,6 +2,7 @@
 // period and per vacation event consumed in it, grouped by contract. The form takes the
 // panel's parameter record ("Params"), asks the server for the contracts and their events
 // and works the balance out itself (VacationBalance); opened again it asks anew.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -145,8 +146,9 @@ private:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getConsolidadoVac"), QStringLiteral("TNomina"));
             dmLocal->svrCont->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-            dmLocal->svrCont->getDataSet(dmLocal->tbContrato, nullptr, QStringLiteral("Contrato"), true);
-            dmLocal->svrCont->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), false);
+            // What the reply leaves out is empty, not what the load before read.
+            takeReplyTable(*dmLocal->svrCont, dmLocal->tbContrato, nullptr, QStringLiteral("Contrato"), true);
+            takeReplyTable(*dmLocal->svrCont, dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), false);
         }
         dmLocal->tbNovedad->DisableControls();
         try {

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/GridView.h"
@@ -36,14 +37,19 @@ protected:
         reply("TContable.getProyectoXCodigo", Reply().table("result", proyecto, {}).json());
         server.on(QStringLiteral("TContable.getProyectoXCodigo"), {{QStringLiteral("CodigoProy"), QStringLiteral("01.02")}},
                   StandInReply::object(Reply().table("result", proyecto, {{12, "ADMINISTRACION"}}).json()));
-        // Two contracts: one hired long ago with one event, one of five months.
+        reply("TNomina.getConsolidadoVac", consolidado());
+    }
+
+    // Two contracts: one hired long ago with one event, one of five months.
+    static QByteArray consolidado()
+    {
         Reply r;
         r.table("Contrato", {"ContratoId:I", "NumeroNit", "NombreTerc", "FechaIngreso:D", "FechaVacacion:D"},
                 {{5, "52100", "RUIZ ANA", naive::dateTime(2023, 2, 1), QVariant()},
                  {6, "80200", "PEREZ LUIS", naive::today().addMonths(-5), QVariant()}});
         r.table("result", {"ContratoId:I", "NovedadId:I", "FechaIni:D", "FechaFin:D", "DiasVac:I", "DiasPago:I"},
                 {{5, 900, naive::dateTime(2024, 6, 3), naive::dateTime(2024, 6, 20), 15, 0}});
-        reply("TNomina.getConsolidadoVac", r.json());
+        return r.json();
     }
 
     ReportResultGridForm* openBalance(ReportLauncherForm* form)
@@ -143,6 +149,33 @@ TEST_F(VacationSummaryTest, WithNothingTypedZerosGoAndTheServerDecides)
     const StandInRequest r = calls("TNomina.getConsolidadoVac").last();
     EXPECT_EQ(sentField(r, "ProyectoIni").toInt(), 0);
     EXPECT_EQ(sentField(r, "TerceroId").toInt(), 0);
+}
+
+TEST_F(VacationSummaryTest, AskedAgainForNoContractsTheBalanceShowsNoneOfTheFirstAnswer)
+{
+    ReportLauncherForm* form = launcher("TfrmVacationSummaryView");
+    ASSERT_TRUE(form);
+    ASSERT_EQ(typeAndLeave(form, "edTerceroId", "52100"), QString());
+    ReportResultGridForm* v = openBalance(form);
+    ASSERT_TRUE(v);
+    ASSERT_GE(v->gvDatos()->recordCount(), 3);
+    // A cost centre without active employees: the reply names no contracts and no events.
+    reply("TNomina.getConsolidadoVac", Reply().value("Mensaje", QString()).json());
+    StringList again;
+    auto* params = new TClientDataSet(v);
+    params->FieldDefs().Add(QStringLiteral("ProyectoIni"), ftInteger);
+    params->FieldDefs().Add(QStringLiteral("ProyectoFin"), ftInteger);
+    params->FieldDefs().Add(QStringLiteral("TerceroId"), ftInteger);
+    params->CreateDataSet();
+    params->AppendRecord({12, 0, 0});
+    again.addObject(QStringLiteral("Params"), params);
+    v->doUpdateForm(again);
+    EXPECT_EQ(sentField(calls("TNomina.getConsolidadoVac").last(), "ProyectoIni").toInt(), 12);
+    EXPECT_EQ(v->gvDatos()->recordCount(), 0) << "the first employee's periods stand under the cost centre";
+    // Asked once more, the contracts are back.
+    server.on(QStringLiteral("TNomina.getConsolidadoVac"), {}, StandInReply::object(consolidado()));
+    v->doUpdateForm(again);
+    EXPECT_GE(v->gvDatos()->recordCount(), 3);
 }
 
 TEST_F(VacationSummaryTest, AServerErrorOpensNoBalanceAndKeepsWhatWasTyped)
