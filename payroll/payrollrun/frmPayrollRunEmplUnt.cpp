@@ -1,6 +1,7 @@
 // The liquidated sheet by employee.
 #include "payroll/payrollrun/frmPayrollRunEmplUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -167,9 +168,10 @@ void TfrmPayrollRunEmpl::doUpdateForm(StringList&)
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetallePlanillaLiq"), QStringLiteral("TNomina"));
             call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
             call->AddParam(QStringLiteral("PlanillaId"), FPlanillaId);
-            call->getDataSet(liquida, nullptr, QStringLiteral("result"), true);
-            call->getDataSet(conceptos, nullptr, QStringLiteral("Conceptos"), false);
-            call->getDataSet(dmLocal->tbPlanilla, nullptr, QStringLiteral("Planilla"), false);
+            // What the reply leaves out is empty, not what the load before read.
+            takeReplyTable(call.client(), liquida, nullptr, QStringLiteral("result"), true);
+            takeReplyTable(call.client(), conceptos, nullptr, QStringLiteral("Conceptos"), false);
+            takeReplyTable(call.client(), dmLocal->tbPlanilla, nullptr, QStringLiteral("Planilla"), false);
         }
         ConceptColumns::rebuild(*tvDatos, *conceptos, QStringLiteral("tvDatosDevengados"), QStringLiteral("tvDatosDescuentos"));
         lbNombrePer->setText(FormHelpers::fieldText(dmLocal->tbPlanilla, QStringLiteral("NombrePer")));
@@ -219,7 +221,8 @@ void TfrmPayrollRunEmpl::acLiquidarExecute()
         call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
         call->AddParam(QStringLiteral("PlanillaId"), FPlanillaId);
         call->AddParam(QStringLiteral("ContratoId"), int64_t(contrato));
-        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+        // Without the employee's row in the reply nothing is copied, not the liquidation's reply.
+        takeReplyTable(call.client(), trabajo, nullptr, QStringLiteral("result"), true);
     }
     // Only the employee's own row takes the reply, wherever the cursor went meanwhile.
     if (trabajo->Active() && !trabajo->IsEmpty())

@@ -77,6 +77,31 @@ TEST_F(EmplTest, ConceptsStandBeforeTheirTotalsAndAReloadLeavesNoDuplicates)
     EXPECT_EQ(grid->footerText(grid->columnByName(QStringLiteral("tvDatosNombreTerc"))), QStringLiteral("1 Empleado(s)"));
 }
 
+TEST_F(EmplTest, AReloadWhoseReplyLeavesTablesOutShowsNothingOfTheLoadBefore)
+{
+    threeEmployees();
+    TfrmBase* f = openSheet();
+    ASSERT_NE(f, nullptr) << s(messages.texts());
+    ASSERT_EQ(grid->recordCount(), 3);
+    // Re-liquidated, the employee's refresh brings no row: his row stays, no error shows.
+    server.on(QStringLiteral("TNomina.LiquidarNomina"),
+              StandInReply::object(Reply().table("result", {"PlanillaId:I"}, {{7}}).value("files", 0)));
+    reply(QStringLiteral("TNomina.getDetallePlanillaLiq"), Reply().value(QStringLiteral("Mensaje"), QString()).json());
+    focusCell(grid, 1);
+    ASSERT_TRUE(run(f, QStringLiteral("acLiquidar")));
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts());
+    EXPECT_EQ(grid->recordCount(), 3);
+    // The sheet emptied meanwhile: the reply names no employees, concepts or header.
+    reply(QStringLiteral("TNomina.getDetallePlanillaLiq"), Reply().value(QStringLiteral("Mensaje"), QString()).json());
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(grid->recordCount(), 0);
+    EXPECT_EQ(grid->ColumnCount(), 13) << "no concept column of the load before";
+    EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbNombreTLiq"))->text(), QString());
+    for (const char* a : {"acDetalle", "acImprimir", "acHistorico", "acLiquidar"})
+        EXPECT_FALSE(action(f, QLatin1String(a))->isEnabled()) << a;
+}
+
 TEST_F(EmplTest, AnEmptySheetOffersOnlyTheSpreadsheet)
 {
     sheet({});
