@@ -265,7 +265,10 @@ void TfrmPayrollRunView::loadRows()
         TTCPClientCall call(connection(), QStringLiteral("getPlanillasPeriodo"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("PeriodoId"), periodo);
         call->getDataSet(planillas, dm()->tbPlanillasFld, QStringLiteral("result"), true);
-        call->getDataSet(tipos, nullptr, QStringLiteral("TiposNomina"), false);
+        // What the reply leaves out is empty: no sheet or payroll type of the period before.
+        if (!replyHasTable(call.client(), QStringLiteral("result")) && planillas->Active())
+            planillas->EmptyDataSet();
+        takeReplyTable(call.client(), tipos, nullptr, QStringLiteral("TiposNomina"), false);
     } catch (...) {
         // The sheets of the period chosen before must not stay under the one chosen now:
         // every process would send one period's sheet with the other's id.
@@ -275,8 +278,14 @@ void TfrmPayrollRunView::loadRows()
         throw;
     }
     periodos->SetFiltered(filtered);
+    if (!planillas->Active())
+        return;
     planillas->DisableControls();
-    for (tipos->First(); !tipos->Eof(); tipos->Next()) {
+    // A reply without payroll types leaves the sheets without them.
+    const bool conTipos = tipos->Active();
+    if (conTipos)
+        tipos->First();
+    for (; conTipos && !tipos->Eof(); tipos->Next()) {
         if (!planillas->Locate(QStringLiteral("PlanillaId"), FormHelpers::fieldInt(tipos, QStringLiteral("PlanillaId"))))
             continue;
         planillas->Edit();

@@ -154,6 +154,29 @@ TEST_F(PayrollRunTest, SheetsOfThePeriodBeforeDoNotStayWhenTheNewPeriodsFailToLo
     EXPECT_FALSE(enabled(f, "acLiquidar"));
 }
 
+TEST_F(PayrollRunTest, ThePayrollTypesOfThePeriodBeforeAreNotGivenToTheSheetsOfTheNewOne)
+{
+    planillas({planilla("AC", "LIQ", 3)}, {{7, "NOMINA ADMINISTRATIVA"}});
+    TfrmBase* f = openRun();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(value(f, "NombreTNom"), QStringLiteral("NOMINA ADMINISTRATIVA"));
+    // The monthly period's sheet 7 is another sheet; its reply names no payroll types.
+    server.on(QStringLiteral("TNomina.getPlanillasPeriodo"), {{QStringLiteral("PeriodoId"), QStringLiteral("20")}},
+              StandInReply::object(Reply().table("result", kPlanCols, {planilla("AC", "NEW", 0)})));
+    find<ImageComboBox>(f, QStringLiteral("cbFrecuencia"))->setCurrentIndex(1);
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.getPlanillasPeriodo")), QStringList{"PeriodoId=20"});
+    ASSERT_EQ(sheets(f)->RecordCount(), 1);
+    EXPECT_EQ(value(f, "NombreTNom"), QString());
+    EXPECT_EQ(value(f, "TiposNomina"), QStringLiteral("0"));
+    // A reply without sheets lists none, not those of the period before.
+    server.on(QStringLiteral("TNomina.getPlanillasPeriodo"), {{QStringLiteral("PeriodoId"), QStringLiteral("12")}},
+              StandInReply::object(Reply().value("Mensaje", QString())));
+    find<ImageComboBox>(f, QStringLiteral("cbFrecuencia"))->setCurrentIndex(0);
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.getPlanillasPeriodo")), QStringList{"PeriodoId=12"});
+    EXPECT_EQ(sheets(f)->RecordCount(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
 TEST_F(PayrollRunTest, OnlyMonthlyPeriodsHideTheFrequencyAndNoPeriodRefusesANewSheet)
 {
     periodos({periodo(20, "ENERO 2024 M", 4, 1), periodo(21, "FEBRERO 2024 M", 4, 2)});
