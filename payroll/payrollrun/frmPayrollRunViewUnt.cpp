@@ -177,6 +177,9 @@ void TfrmPayrollRunView::doUpdateForm(StringList&)
                             FModoLiq == QLatin1String("HST") ? QStringLiteral("getPeriodos") : QStringLiteral("getPeriodosLiquidar"),
                             QStringLiteral("TNomina"));
         call->getDataSet(periodos, nullptr, QStringLiteral("result"), true);
+        // No period offered now: none of the list before stays.
+        if (!replyHasTable(call.client(), QStringLiteral("result")) && periodos->Active())
+            periodos->EmptyDataSet();
     }
     periodos->SetIndexFieldNames(QStringLiteral("FechaIni"));
     bool quincenal = false;
@@ -203,6 +206,11 @@ void TfrmPayrollRunView::doUpdateForm(StringList&)
         cbFrecuencia->setItemIndex(0);
         FCombosAttached = true;
         cbFrecuenciaPropertiesChange();
+    } else {
+        // Without periods there is no sheet to work on: those of a period listed before go.
+        cbPeriodoId->Items().Clear();
+        if (TClientDataSet* planillas = list(); planillas && planillas->Active())
+            planillas->EmptyDataSet();
     }
     acManager->updateNow();
 }

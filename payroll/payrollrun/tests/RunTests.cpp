@@ -177,6 +177,27 @@ TEST_F(PayrollRunTest, ThePayrollTypesOfThePeriodBeforeAreNotGivenToTheSheetsOfT
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+TEST_F(PayrollRunTest, PeriodsAskedAgainWithoutAnyOfferNoneOfTheListBefore)
+{
+    TfrmBase* f = openRun();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(find<ImageComboBox>(f, QStringLiteral("cbPeriodoId"))->count(), 2);
+    // Every period closed meanwhile: the reply names none.
+    reply(QStringLiteral("TNomina.getPeriodosLiquidar"), Reply().value("Mensaje", QString()));
+    const int asked = calls(QStringLiteral("TNomina.getPlanillasPeriodo")).size();
+    StringList again;
+    f->doUpdateForm(again);
+    EXPECT_EQ(calls(QStringLiteral("TNomina.getPlanillasPeriodo")).size(), asked) << "no period is left to ask for";
+    EXPECT_EQ(find<ImageComboBox>(f, QStringLiteral("cbFrecuencia"))->count(), 0);
+    EXPECT_EQ(sheets(f)->RecordCount(), 0) << "a sheet of no period listed";
+    action(f, QStringLiteral("acLiquidar"))->update();
+    EXPECT_FALSE(enabled(f, "acLiquidar"));
+    messages.clear();
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No es posible crear una planilla de liquidación. No se ha definido un periodo "
+                                                  "de Liquidación"));
+}
+
 TEST_F(PayrollRunTest, OnlyMonthlyPeriodsHideTheFrequencyAndNoPeriodRefusesANewSheet)
 {
     periodos({periodo(20, "ENERO 2024 M", 4, 1), periodo(21, "FEBRERO 2024 M", 4, 2)});
