@@ -1,5 +1,6 @@
 #include "payroll/common/EventListKit.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -298,7 +299,8 @@ void EventListForm::CambiarEstado(bool ACerrar)
     {
         TTCPClientCall call(conexion(dmLocal->svrCont), metodo(ACerrar ? "Cerrar" : "Abrir"), QStringLiteral("TNomina"));
         call->AddParam(kNovedadId, rowValue(kNovedadId));
-        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+        // The reply's own row only: a reply without one copies no row an earlier call left.
+        takeReplyTable(call.client(), dataset(QStringLiteral("tbTrabajo")));
     }
     reemplazarFila();
 }

@@ -150,6 +150,24 @@ TEST_F(ListTest, ClosingAndReopeningReplaceTheRowWithTheStoredOne)
     EXPECT_EQ(list->tbDatos()->RecordCount(), 4);
 }
 
+TEST_F(ListTest, AStateChangeWhoseReplyBringsNoRowLeavesTheRowAsItWas)
+{
+    // The delete's reply names the deleted event; the close's names none.
+    reply(QStringLiteral("TNomina.EliminarNovedadLiq"), Reply().table("result", kNovedadCols, {novedad(15, "AC")}));
+    reply(QStringLiteral("TNomina.CerrarNovedadLiq"), Reply().value("Mensaje", QString()));
+    CatalogListForm* list = openList();
+    focus(list, 15);
+    messages.answerDialog(mrYes);
+    EXPECT_TRUE(run(list, QStringLiteral("acEliminarNov")));
+    ASSERT_FALSE(list->tbDatos()->Locate(QStringLiteral("NovedadId"), 15));
+    focus(list, 18);
+    EXPECT_TRUE(run(list, QStringLiteral("acEstado")));
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.CerrarNovedadLiq")), QStringList{"NovedadId=18"});
+    EXPECT_FALSE(list->tbDatos()->Locate(QStringLiteral("NovedadId"), 15)) << "the deleted event came back over event 18";
+    EXPECT_TRUE(list->tbDatos()->Locate(QStringLiteral("NovedadId"), 18));
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
+}
+
 TEST_F(ListTest, VoidingOpensTheEditorWithOperationThreeAndAppliesItsRow)
 {
     CatalogListForm* list = openList();
