@@ -1,6 +1,7 @@
 // The new payroll sheet dialog.
 #include "payroll/payrollrun/frmPayrollRunPlanUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -93,8 +94,13 @@ void TfrmPayrollRunPlan::btAceptarClick()
         call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
         call->AddParam(QStringLiteral("TipoLiqId"), cbTipoLiqId->editValue().toInt());
         call->AddParam(QStringLiteral("TiposNomina"), tbTiposNom);
-        call->getDataSet(nueva, dmLocal->tbPlanillasFld, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), nueva, dmLocal->tbPlanillasFld, QStringLiteral("result"), true);
     }
+    // Without the new sheet's row there is nothing to list: an empty row would join the
+    // list as a sheet without id, and the payroll types read at opening are no sheet.
+    if (!nueva->Active() || nueva->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la planilla creada. Consulte de nuevo las planillas del "
+                                      "periodo antes de crearla otra vez."));
     nueva->First();
     nueva->Edit();
     TField* count = nueva->FieldByName(QStringLiteral("TiposNomina"));

@@ -378,6 +378,32 @@ TEST_F(PayrollRunTest, ANewSheetIsCreatedForTheCheckedPayrollTypes)
     EXPECT_EQ(sheets(f)->RecordCount(), 2);
 }
 
+TEST_F(PayrollRunTest, ACreationReplyWithoutTheNewSheetAddsNoSheetToTheList)
+{
+    reply(QStringLiteral("TNomina.getTiposNominaFrecPlan"),
+          Reply().table("result", {"TipoNomId:I", "NombreTNom:S60"}, {{4, "NOMINA ADMIN"}})
+              .table("Planillas", {"TipoLiqId:I", "NombreTLiq:S60"}, {{2, "NOMINA QUINCENAL"}}));
+    TfrmBase* f = openRun();
+    ASSERT_NE(f, nullptr);
+    const QString refused = QStringLiteral("El servidor no devolvió la planilla creada. Consulte de nuevo las planillas del "
+                                           "periodo antes de crearla otra vez.");
+    for (const QByteArray& answer : {Reply().table("result", kPlanCols, {}).json(), Reply().value("Mensaje", QString()).json()}) {
+        reply(QStringLiteral("TNomina.CrearPlanillaNomina"), answer);
+        QString said;
+        bool open = false;
+        onModal(QStringLiteral("TfrmPayrollRunPlan"), [&](TfrmBase& plan) {
+            find<QPushButton>(&plan, QStringLiteral("btAceptar"))->click();
+            said = messages.lastText();
+            open = plan.isVisible();
+            plan.Close();
+        });
+        ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+        EXPECT_EQ(said, refused) << answer.toStdString();
+        EXPECT_TRUE(open) << answer.toStdString();
+        EXPECT_EQ(sheets(f)->RecordCount(), 1) << "a sheet without id joined the list";
+    }
+}
+
 TEST_F(PayrollRunTest, LiquidatingSavesTheServersErrorsAndFollowsTheReturnedRow)
 {
     TfrmBase* f = openRun();
