@@ -1,5 +1,6 @@
 #include "payroll/payrollrun/frmPayrollRunDConUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -91,7 +92,8 @@ void TfrmPayrollRunDCon::edConceptoIdPropertiesValidate(QVariant& ADisplayValue,
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getConceptoXCod"), QStringLiteral("TNomina"));
             call->AddParam(QStringLiteral("CodigoConc"), codigo);
-            call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+            // A reply naming no concept leaves none, not the concept checked before.
+            takeReplyTable(call.client(), trabajo, nullptr, QStringLiteral("result"), true);
         }
         if (!trabajo->Active() || trabajo->IsEmpty())
             throw AppError(QStringLiteral("El Concepto especificado no es un concepto de liquidación válido"));

@@ -171,6 +171,17 @@ TEST_F(ConceptTest, TheConceptBoxSendsTheCheckedConceptOrNone)
     EXPECT_EQ(box->Tag(), 0);
     EXPECT_EQ(nombre->text(), QString());
     EXPECT_EQ(printed(), QStringLiteral("ConceptoId=0"));
+
+    // A reply that names no concept at all is no concept either, not the one checked before.
+    reply(QStringLiteral("TNomina.getConceptoXCod"),
+          Reply().table("result", {"ConceptoId:I", "NombreConc:S60"}, {{61, "APORTE SALUD EMPLEADO"}}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edConceptoId"), QStringLiteral("061")), QString());
+    ASSERT_EQ(box->Tag(), 61);
+    reply(QStringLiteral("TNomina.getConceptoXCod"), Reply().value("Mensaje", QString()));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edConceptoId"), QStringLiteral("998")),
+              QStringLiteral("El Concepto especificado no es un concepto de liquidación válido"));
+    EXPECT_EQ(box->Tag(), 0);
+    EXPECT_EQ(printed(), QStringLiteral("ConceptoId=0"));
 }
 
 TEST_F(ConceptTest, AConceptWithoutLinesPrintsNoneOfThePrintBefore)
