@@ -2,6 +2,7 @@
 // one (ContratoId), printed, previewed or designed on the basic design of the sheet's
 // liquidation type or on a format of the company's own, and mailed to each employee as
 // a PDF made in memory, his own slip alone. The mailing's outcome is a log in Temp.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -139,7 +140,9 @@ private:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarFormato"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("Tabla"), QStringLiteral("PAYROLLRUNIP"));
             call->AddParam(QStringLiteral("NombreInf"), nombre);
-            call->getDataSet(nuevo);
+            // Only the reply's own row: the formats read at opening are in the same dataset,
+            // and the first one's code would have the new format drawn over it.
+            takeReplyTable(call.client(), nuevo);
         }
         const QString codigo = FormHelpers::fieldText(nuevo, QStringLiteral("Codigo"));
         if (codigo.isEmpty())

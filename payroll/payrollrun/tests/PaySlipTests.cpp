@@ -166,6 +166,22 @@ TEST_F(PaySlipTest, ANewFormatIsNamedByTheUserAndChosenAtOnce)
     EXPECT_EQ(formato->Items()[2].Value, QStringLiteral("PAYROLLRUNIP9"));
 }
 
+TEST_F(PaySlipTest, ANewFormatWithoutACodeFromTheServerTakesNoOtherFormatsCode)
+{
+    // The reply names no stored format: the code must not be that of a format listed at opening.
+    reply(QStringLiteral("TConsole.ActualizarFormato"), Reply().value("Mensaje", QString()));
+    TfrmBase* f = openSlips();
+    ASSERT_NE(f, nullptr) << s(messages.texts());
+    auto* formato = find<ImageComboBox>(f, QStringLiteral("cbFormato"));
+    ASSERT_EQ(formato->count(), 2);
+    messages.answerInput(QStringLiteral("DESPRENDIBLE SEDE NORTE"));
+    find<QToolButton>(f, QStringLiteral("btAdicionar"))->click();
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarFormato")).size(), 1);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("El servidor no asignó un código al formato \"DESPRENDIBLE SEDE NORTE\"."));
+    EXPECT_EQ(formato->count(), 2) << "the new name would draw over format PAYROLLRUNIP3";
+    EXPECT_EQ(formato->currentIndex(), 0);
+}
+
 TEST_F(PaySlipTest, EachEmployeeIsMailedHisOwnSlipAndTheRefusedAreListed)
 {
     designs[QStringLiteral("PAYROLLRUNDP2")] = slipDesign();
