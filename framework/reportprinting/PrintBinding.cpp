@@ -8,7 +8,12 @@ void bindPrintBinding(TdmPrint& dm, const PrintBinding& binding,
                       const std::function<TClientDataSet*(const QString& name)>& datasetOf)
 {
     // Everything named is found first: a misnamed dataset prints nothing.
-    QList<std::pair<report::ReportDataSlot*, TClientDataSet*>> bound;
+    struct Bound {
+        report::ReportDataSlot* slot;
+        TClientDataSet* ds;
+        const PrintDataSet* spec;
+    };
+    QList<Bound> bound;
     QList<report::ReportDataSlot*> free;
     for (report::ReportDataSlot* slot : dm.dataSlots())
         if (slot != dm.dbEmpresa)
@@ -28,14 +33,14 @@ void bindPrintBinding(TdmPrint& dm, const PrintBinding& binding,
         if (!ds)
             throw AppError(QStringLiteral("No existe el conjunto de datos %1 del informe %2.").arg(d.dataset, binding.code));
         if (d.slot.isEmpty() && d.userName.compare(QStringLiteral("Empresa"), Qt::CaseInsensitive) == 0) {
-            bound.append({dm.dbEmpresa, ds});
+            bound.append({dm.dbEmpresa, ds, &d});
             continue;
         }
         if (d.slot.isEmpty() && free.isEmpty())
             throw AppError(QStringLiteral("El informe %1 enlaza más conjuntos de datos de los que admite.").arg(binding.code));
         report::ReportDataSlot* slot = d.slot.isEmpty() ? free.takeFirst() : named(d.slot);
         slot->setUserName(d.userName);
-        bound.append({slot, ds});
+        bound.append({slot, ds, &d});
     }
 
     dm.CargarInforme(binding.code);
@@ -44,8 +49,12 @@ void bindPrintBinding(TdmPrint& dm, const PrintBinding& binding,
     if (binding.textMode)
         dm.frInforme->setTextMode(true);
     dm.frInforme->clearDataSets();
-    for (const auto& [slot, ds] : bound) {
+    // The slots outlive the binding: each takes this binding's range, or none.
+    for (report::ReportDataSlot* slot : dm.dataSlots())
+        slot->setRange(QString(), QString());
+    for (const auto& [slot, ds, spec] : bound) {
         slot->setDataSet(ds);
+        slot->setRange(spec->rangeMaster, spec->rangeField, spec->rangeMasterField);
         dm.frInforme->addDataSet(slot);
     }
 }

@@ -25,6 +25,12 @@ struct PrintDataSet {
     QString userName{};   // the name the design reads ("Detalle"); "Empresa" takes the company slot
     QString dataset{};    // the form's dataset ("tbDetalle")
     QString slot{};       // a slot of its own ("dbDatos7") where the design expects it there; "" = the next free one
+    // Rows that follow a master of the same binding, as a detail table kept on its master's
+    // current row: under the master's band, a detail band naming no keys prints only the
+    // rows whose rangeField equals the master row's rangeMasterField ("" = rangeField).
+    QString rangeMaster{};        // the master's userName ("Empleado"); "" = every row
+    QString rangeField{};         // this dataset's field ("ContratoId")
+    QString rangeMasterField{};   // the master's field
 };
 
 struct PrintBinding {

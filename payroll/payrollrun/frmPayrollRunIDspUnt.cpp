@@ -122,7 +122,11 @@ private:
         return PrintBinding{.code = basica ? basico() : cbFormato->Items()[i].Value,
                             .defaultCode = basica ? QStringLiteral("PAYROLLRUNDESP") : QString(),
                             .datasets = {{.userName = QStringLiteral("Empleado"), .dataset = AEmpleado},
-                                         {.userName = QStringLiteral("Liquidacion"), .dataset = QStringLiteral("tbDetalle")},
+                                         // Each slip shows its own employee's lines only, whatever the design.
+                                         {.userName = QStringLiteral("Liquidacion"),
+                                          .dataset = QStringLiteral("tbDetalle"),
+                                          .rangeMaster = QStringLiteral("Empleado"),
+                                          .rangeField = QStringLiteral("ContratoId")},
                                          {.userName = QStringLiteral("Periodo"), .dataset = QStringLiteral("tbPeriodo")},
                                          {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
     }

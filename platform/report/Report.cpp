@@ -69,6 +69,12 @@ ReportDataSource* ReportDataSlot::source() const {
     return nullptr;
 }
 
+void ReportDataSlot::setRange(const QString& AMaster, const QString& ADetailField, const QString& AMasterField) {
+    m_rangeMaster = AMaster;
+    m_rangeField = AMaster.isEmpty() ? QString() : ADetailField;
+    m_rangeMasterField = AMaster.isEmpty() ? QString() : AMasterField;
+}
+
 // ---------------------------------------------------------------- report
 
 Report::Report(QObject* parent) : QObject(parent) {}
@@ -213,7 +219,11 @@ RenderInput makeInput(const Report& r, const ReportTemplate& design, const Expre
     in.design = &design;
     for (const auto& s : slotList ? *slotList : r.dataSets())
         if (s)
-            in.datasets.push_back({s->userName(), s->source()});
+            in.datasets.push_back({.name = s->userName(),
+                                   .source = s->source(),
+                                   .rangeMaster = s->rangeMaster(),
+                                   .rangeMasterField = s->rangeMasterField(),
+                                   .rangeField = s->rangeField()});
     in.evaluator = evaluator ? evaluator : g_defaultEvaluator;
     in.pictures = pictures;
     const auto* fns = &r.functions();

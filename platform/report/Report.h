@@ -43,7 +43,17 @@ public:
     // What the report reads: the client dataset's adapter or the source; nullptr when unbound.
     ReportDataSource* source() const;
 
+    // The rows follow a master, as a detail table kept on its master's current row: while
+    // the report walks the rows of the dataset named AMaster, a detail band of this one
+    // that names no keys of its own prints only its rows whose ADetailField equals the
+    // master row's AMasterField ("" = ADetailField). An empty AMaster: every row.
+    void setRange(const QString& AMaster, const QString& ADetailField, const QString& AMasterField = {});
+    QString rangeMaster() const { return m_rangeMaster; }
+    QString rangeField() const { return m_rangeField; }
+    QString rangeMasterField() const { return m_rangeMasterField; }
+
 private:
+    QString m_rangeMaster, m_rangeField, m_rangeMasterField;
     QString m_userName;
     QPointer<QObject> m_dataSet;  // a TClientDataSet; QObject so this header needs no dataset header
     std::unique_ptr<ReportDataSource> m_adapter;

@@ -647,12 +647,30 @@ public:
         return it->second;
     }
 
+    // The dataset bound under a name, or nullptr.
+    const BoundDataSet* bound(const QString& name) const {
+        for (const auto& b : input.datasets)
+            if (b.name.compare(name, Qt::CaseInsensitive) == 0 && b.source)
+                return &b;
+        return nullptr;
+    }
+
     void runDetail(size_t si, const ReportBand& detail, ReportDataSource* master) {
         ReportDataSource* src = dataSource(detail.dataset, true);
+        // The band's own keys; without them, the range the dataset follows under this master.
+        QString masterField = detail.masterField;
+        QString detailField = detail.detailField;
+        if (masterField.isEmpty() && detailField.isEmpty())
+            if (const BoundDataSet* b = bound(detail.dataset);
+                b && !b->rangeMaster.isEmpty() && !b->rangeField.isEmpty()
+                && b->rangeMaster.compare(sections[si].master->dataset, Qt::CaseInsensitive) == 0) {
+                detailField = b->rangeField;
+                masterField = b->rangeMasterField.isEmpty() ? b->rangeField : b->rangeMasterField;
+            }
         int mi = -1, di = -1;
-        if (!detail.masterField.isEmpty() || !detail.detailField.isEmpty()) {
-            mi = master->indexOf(detail.masterField);
-            di = src->indexOf(detail.detailField.isEmpty() ? detail.masterField : detail.detailField);
+        if (!masterField.isEmpty() || !detailField.isEmpty()) {
+            mi = master->indexOf(masterField);
+            di = src->indexOf(detailField.isEmpty() ? masterField : detailField);
             if (mi < 0 || di < 0)
                 throw AppError(QStringLiteral("La relación maestro-detalle de \"%1\" usa campos que no existen")
                                    .arg(detail.dataset));

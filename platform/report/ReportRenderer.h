@@ -25,6 +25,13 @@ namespace report {
 struct BoundDataSet {
     QString name;                 // the name the design uses
     ReportDataSource* source = nullptr;
+    // Rows that follow a master, as a detail table kept on its master's current row: a
+    // detail band of this dataset naming no keys of its own, under a band of the dataset
+    // rangeMaster, prints only its rows whose rangeField equals the master row's
+    // rangeMasterField ("" = rangeField). No rangeMaster: every row.
+    QString rangeMaster{};
+    QString rangeMasterField{};
+    QString rangeField{};
 };
 
 using UserFunction = std::function<std::optional<QVariant>(const QString& name, const QVariantList& args)>;

@@ -427,6 +427,18 @@ TEST_F(PrintingTest, APrintTableBindsItsDatasetsByNameInOrderAndRunsTheTagsOutpu
     const QString text = pdfText(exportPdf(dm));
     EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 134,500.50"))) << text.toStdString();
 
+    // A dataset that follows a master takes its range into its slot; the next binding of
+    // the same slots takes its own, or none.
+    PrintBinding ranged = factura;
+    ranged.datasets[0].rangeMaster = QStringLiteral("Factura");
+    ranged.datasets[0].rangeField = QStringLiteral("FacturaId");
+    bindPrintBinding(dm, ranged, datasetOf);
+    EXPECT_EQ(dm.dbDatos1->rangeMaster(), QStringLiteral("Factura"));
+    EXPECT_EQ(dm.dbDatos1->rangeField(), QStringLiteral("FacturaId"));
+    bindPrintBinding(dm, factura, datasetOf);
+    EXPECT_TRUE(dm.dbDatos1->rangeMaster().isEmpty());
+    EXPECT_TRUE(dm.dbDatos1->rangeField().isEmpty());
+
     // A dataset the form lacks is refused by name before anything is loaded or shown.
     const PrintBinding roto{.code = "HEALTHINVOICESF12", .datasets = {{.userName = "Detalle", .dataset = "tbDetalles"}}};
     TdmPrint other;

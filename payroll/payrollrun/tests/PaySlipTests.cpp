@@ -10,6 +10,7 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/Editors.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -143,6 +144,30 @@ TEST_F(PaySlipTest, TheButtonPreviewsTheLiquidationTypesDesignOrTheGeneralOne)
     find<ImageComboBox>(f, QStringLiteral("cbFormato"))->setItemIndex(1);
     ASSERT_TRUE(run(f, QStringLiteral("acPreliminar")));
     EXPECT_EQ(asked.value(0), QStringLiteral("PAYROLLRUNIP3"));
+}
+
+TEST_F(PaySlipTest, EachSlipShowsItsOwnEmployeesLinesOnADesignWithoutKeys)
+{
+    // A detail band that names no master-detail keys: the lines follow the employee the
+    // report is on, as the design's author expects, never every employee's pay.
+    designs[QStringLiteral("PAYROLLRUNDP2")] = QByteArrayLiteral(
+        "<report name=\"DESP\" mode=\"text\" width=\"30\">"
+        "<band type=\"MasterData\" height=\"1\" dataset=\"Empleado\">"
+        "<memo x=\"0\" y=\"0\" w=\"30\" h=\"1\">[Empleado.\"NombreTerc\"]</memo></band>"
+        "<band type=\"DetailData\" height=\"1\" dataset=\"Liquidacion\">"
+        "<memo x=\"2\" y=\"0\" w=\"28\" h=\"1\">[Liquidacion.\"NombreConc\"]</memo></band>"
+        "</report>");
+    TfrmBase* f = openSlips();
+    ASSERT_NE(f, nullptr) << s(messages.texts());
+    ASSERT_TRUE(run(f, QStringLiteral("acPreliminar")));
+    ASSERT_EQ(ui.entries.size(), 1u) << s(messages.texts());
+    auto* print = f->findChild<TdmPrint*>();
+    ASSERT_NE(print, nullptr);
+    QByteArray text;
+    QBuffer out(&text);
+    print->frInforme->exportText(out);
+    EXPECT_EQ(QString::fromUtf8(text).trimmed().toStdString(),
+              "ANA RUIZ\n  SUELDO ANA\n  SALUD ANA\nEVA GOMEZ\n  SUELDO EVA\n  SALUD EVA\nLUIS PEREZ\n  SUELDO LUIS");
 }
 
 TEST_F(PaySlipTest, ANewFormatIsNamedByTheUserAndChosenAtOnce)

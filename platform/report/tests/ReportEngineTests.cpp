@@ -331,6 +331,54 @@ TEST(ReportLayoutTest, DetailRowsFollowTheirMasterByKey) {
     EXPECT_EQ(out, QStringLiteral("F-1\n  a1\nF-2\n  b1\n  b2\nF-3\n3 lineas\n"));
 }
 
+TEST(ReportLayoutTest, ADetailWithoutKeysFollowsTheRangeItsDatasetKeepsUnderItsMaster) {
+    ReportTable invoices;
+    invoices.addField(QStringLiteral("Id"), FieldKind::Integer);
+    invoices.addField(QStringLiteral("Numero"), FieldKind::Text);
+    invoices.appendRow({1, QStringLiteral("F-1")});
+    invoices.appendRow({2, QStringLiteral("F-2")});
+    ReportTable lines;
+    lines.addField(QStringLiteral("FacturaId"), FieldKind::Integer);
+    lines.addField(QStringLiteral("Otro"), FieldKind::Integer);
+    lines.addField(QStringLiteral("Item"), FieldKind::Text);
+    lines.appendRow({2, 1, QStringLiteral("b1")});
+    lines.appendRow({1, 2, QStringLiteral("a1")});
+    lines.appendRow({2, 1, QStringLiteral("b2")});
+    const auto design = [](const char* keys) {
+        return QByteArray(R"(<report mode="text" width="20">
+  <band type="MasterData" height="1" dataset="Factura"><memo x="0" y="0" w="10" h="1">[Factura.Numero]</memo></band>
+  <band type="DetailData" height="1" dataset="Lineas" )") + keys + R"(><memo x="2" y="0" w="10" h="1">[Lineas.Item]</memo></band>
+</report>)";
+    };
+    const struct {
+        const char* name;
+        const char* keys;            // the band's own
+        const char* rangeMaster;
+        const char* rangeField;
+        const char* rangeMasterField;
+        const char* printed;
+    } cases[] = {
+        {"no keys, no range: every line", "", "", "", "", "F-1\n  b1\n  a1\n  b2\nF-2\n  b1\n  a1\n  b2\n"},
+        {"the range of its master", "", "Factura", "FacturaId", "Id", "F-1\n  a1\nF-2\n  b1\n  b2\n"},
+        {"a range of another master", "", "Cliente", "FacturaId", "Id", "F-1\n  b1\n  a1\n  b2\nF-2\n  b1\n  a1\n  b2\n"},
+        {"the band's own keys first", R"(masterField="Id" detailField="Otro")", "Factura", "FacturaId", "Id",
+         "F-1\n  b1\n  b2\nF-2\n  a1\n"},
+    };
+    for (const auto& c : cases) {
+        BoundDataSet detail{.name = QStringLiteral("Lineas"),
+                            .source = &lines,
+                            .rangeMaster = QString::fromLatin1(c.rangeMaster),
+                            .rangeMasterField = QString::fromLatin1(c.rangeMasterField),
+                            .rangeField = QString::fromLatin1(c.rangeField)};
+        EXPECT_EQ(renderText(design(c.keys), {{QStringLiteral("Factura"), &invoices}, detail}).toStdString(), c.printed)
+            << c.name;
+    }
+    // A range naming a field the rows lack is refused, never printed whole.
+    BoundDataSet wrong{.name = QStringLiteral("Lineas"), .source = &lines, .rangeMaster = QStringLiteral("Factura"),
+                       .rangeField = QStringLiteral("ContratoId")};
+    EXPECT_THROW(renderText(design(""), {{QStringLiteral("Factura"), &invoices}, wrong}), AppError);
+}
+
 // The same rows, walked only with first/next, as a source without seek would be.
 class ForwardOnly : public ReportDataSource {
 public:
