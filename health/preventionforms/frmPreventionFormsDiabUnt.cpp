@@ -282,6 +282,7 @@ void TfrmPreventionFormsDiab::bindHandlers()
         error = OcupacionPropertiesValidate(value.toString());
         refused = !error.isEmpty();
     };
+    markCodeBox(*ocupacion);
 }
 
 // ---------------------------------------------------------------- opening
@@ -553,10 +554,6 @@ void TfrmPreventionFormsDiab::ValidarSignosVitales()
 
 void TfrmPreventionFormsDiab::ValidarDatosEntrada()
 {
-    // An occupation refused when it was typed is looked up again: a code that was not
-    // found is never saved.
-    if (DataEditor* ocupacion = DataEditor::of(dia::control(this, "Ocupacion")))
-        recheckCodeBox(*ocupacion);
     for (const ChronicCodes::Required& r : ChronicCodes::kDatosBasicos)
         VerificarRequerido(dia::control(this, r.control), dia::text(r.message));
     ChronicConsultation::checkSections(this, {"Familiares", "AntHereditarios"});

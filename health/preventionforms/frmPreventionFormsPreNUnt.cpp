@@ -804,13 +804,15 @@ void TfrmPreventionFormsPreN::bindHandlers()
                 RiesgoMaterno(false);
             });
     // The occupation typed: its name, or the refusal.
-    if (auto* ocupacion = DataEditor::of(FormControls::control(this, QStringLiteral("Ocupacion"))))
+    if (auto* ocupacion = DataEditor::of(FormControls::control(this, QStringLiteral("Ocupacion")))) {
         ocupacion->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this) || !dmLocal)
                 return;
             error = PersonalDataLookups::OcupacionPropertiesValidate(personalDataEnv(), value.toString());
             refused = !error.isEmpty();
         };
+        markCodeBox(*ocupacion);
+    }
 }
 
 ClinicalDataModule* TfrmPreventionFormsPreN::createDataModule()
@@ -1196,11 +1198,11 @@ void TfrmPreventionFormsPreN::ObstetricFormula()
 
 void TfrmPreventionFormsPreN::ValidarDatosEntrada()
 {
-    // An occupation or a week refused when it was typed is checked again: the record is
-    // never saved with a code that was not found or a week out of range.
-    for (const QString& name : {QStringLiteral("Ocupacion"), QStringLiteral("SemanaGestacion")})
-        if (DataEditor* editor = DataEditor::of(FormControls::control(this, name)))
-            recheckCodeBox(*editor);
+    // A week refused when it was typed is checked again: the record is never saved with a
+    // week out of range (the occupation, a code box, is looked up again with the form's
+    // other code boxes).
+    if (DataEditor* semana = DataEditor::of(FormControls::control(this, QStringLiteral("SemanaGestacion"))))
+        recheckCodeBox(*semana);
     CareEventForm::ValidarDatosEntrada();
 }
 

@@ -5,7 +5,6 @@
 // the eco-map drawn on the care-route editor docked as a page, and the coded diagnoses.
 // A new record starts from the admission's care programme (its presets, the patient's
 // earlier answers and own data); the last record of the admission can be copied in.
-#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
@@ -22,7 +21,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ActionList.h"
-#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
@@ -289,15 +287,11 @@ public:
         FEcoMapa->setValue();
     }
 
-    // The map is read into its memo first, so that it is saved with the rest. An
-    // occupation or a city its check refused is still in its box: both are looked up again,
-    // so the record is never saved with a code that was not found.
+    // The map is read into its memo first, so that it is saved with the rest (the occupation
+    // and the city, code boxes, were looked up again with the form's other code boxes).
     void ValidarDatosEntrada() override
     {
         FEcoMapa->getValue();
-        for (const char* name : {"Ocupacion", "Ciudad"})
-            if (DataEditor* editor = DataEditor::of(FormControls::control(this, QString::fromLatin1(name))))
-                recheckCodeBox(*editor);
         SpecialtyAssessmentForm::ValidarDatosEntrada();
     }
 

@@ -4,7 +4,6 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormDock.h"
 #include "framework/formfoundation/FormHelpers.h"
-#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/formengine/FormControls.h"
@@ -19,7 +18,6 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
-#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -549,11 +547,6 @@ void CareRouteRecordForm::ValidarDatosEntrada()
 {
     getEcoMapaValue();
     getFamilioGramaValue();
-    // An occupation or city refused as its box was left is still in the box: it is looked
-    // up again, so the record never goes with a code that names nothing.
-    for (const char* box : {"Ocupacion", "Ciudad"})
-        if (DataEditor* editor = DataEditor::of(findChild<QWidget*>(QString::fromLatin1(box))))
-            recheckCodeBox(*editor);
     CareEventForm::ValidarDatosEntrada();
     QWidget* sinSignos = findChild<QWidget*>(QStringLiteral("SinSignos"));
     if (!sinSignos || FormControls::valueText(sinSignos) != QLatin1String("SI"))

@@ -170,6 +170,12 @@ TEST_F(Joven, ANewFirstConsultationAsksForItsFamilyHistoryUntilItIsAssessed)
     EXPECT_EQ(accept(control), QString());
 }
 
+TEST_F(Joven, ACodeRefusedAsItsBoxWasLeftStopsTheSave)
+{
+    expectRefusedCodesStopTheSave(
+        [this] { return openComplete(); }, QStringLiteral("THospital.guardarNovedadPyPJoven"));
+}
+
 TEST_F(Joven, AnswersOpenAndEmptyTheirNotesByTheirRule)
 {
     TfrmBase* form = open(kAJvn, {"IngresoId=10"});

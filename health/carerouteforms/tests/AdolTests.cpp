@@ -401,6 +401,11 @@ TEST_F(Adolescencia, TheChecksComeInTheirOrderAndFocusTheirControl)
     }
 }
 
+TEST_F(Adolescencia, ACodeRefusedAsItsBoxWasLeftStopsTheSave)
+{
+    expectRefusedCodesStopTheSave([this] { return openComplete(); }, QStringLiteral("THospital.guardarNovedadAdolc"));
+}
+
 TEST_F(Adolescencia, AFirstConsultationAsksForBothHistoriesUntilAnEntryOrTheMarkAssessesThem)
 {
     TfrmBase* form = openComplete({"IngresoId=10", "TipoConsId=1"});

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QVariantMap>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -222,6 +223,59 @@ protected:
         for (const char* m : {"Peso", "Talla", "Muneca", "cintura", "cadera", "Temperatura"})
             EXPECT_EQ(typeInto(form, QString::fromLatin1(m), 60), QString()) << m;
         return form;
+    }
+
+    // A record `open` returns complete, saved by `save`: with its occupation and city left
+    // untouched the save looks neither up again; either code refused as its box was left
+    // stops the save (nothing sent, the focus on the box) until the server knows it, and
+    // only that box is looked up again.
+    void expectRefusedCodesStopTheSave(const std::function<TfrmBase*()>& open, const QString& save)
+    {
+        const QString kOcupacion = QStringLiteral("TConsole.getOcupacionXCodigo");
+        const QString kCiudad = QStringLiteral("TContable.getCiudad");
+        {
+            QPointer<TfrmBase> f = open();
+            const auto ocupaciones = calls(kOcupacion).size(), ciudades = calls(kCiudad).size();
+            const auto saves = calls(save).size();
+            EXPECT_EQ(accept(f), QString());
+            EXPECT_EQ(calls(save).size(), saves + 1);
+            EXPECT_EQ(calls(kOcupacion).size(), ocupaciones);
+            EXPECT_EQ(calls(kCiudad).size(), ciudades);
+            closeForm(f);
+        }
+        const struct {
+            const char* control;
+            const QString& method;
+            const QString& other;
+            const char* refusal;
+            QByteArray found;
+        } refused[] = {
+            {"Ocupacion", kOcupacion, kCiudad, "La Ocupación especificada no es válida",
+                Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"9999", "MINERO"}}).json()},
+            {"Ciudad", kCiudad, kOcupacion, "La ciudad especificada no es una ciudad válida",
+                Reply().table("result", {"CiudadId:S10", "NombreCiudad"}, {{"9999", "TUMACO"}}).json()},
+        };
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.control);
+            reply(r.method, Reply().table("result", {"Codigo:S10"}, {}).json());
+            QPointer<TfrmBase> f = open();
+            const auto saves = calls(save).size();
+            EXPECT_EQ(
+                typeAndLeave(f, QString::fromLatin1(r.control), QStringLiteral("9999")), QString::fromUtf8(r.refusal));
+            EXPECT_EQ(accept(f), QString::fromUtf8(r.refusal));
+            fd::processEvents();
+            ASSERT_FALSE(f.isNull());
+            EXPECT_EQ(calls(save).size(), saves);
+            EXPECT_EQ(f->focusWidget(), at(f, QString::fromLatin1(r.control)));
+            // Once the server knows the code the same record saves, asking it once more.
+            reply(r.method, r.found);
+            const auto lookups = calls(r.method).size(), others = calls(r.other).size();
+            EXPECT_EQ(accept(f), QString());
+            EXPECT_EQ(calls(save).size(), saves + 1);
+            EXPECT_EQ(calls(r.method).size(), lookups + 1);
+            EXPECT_EQ(calls(r.other).size(), others);
+            closeForm(f);
+        }
     }
 
     // A control's value as the record stores it.

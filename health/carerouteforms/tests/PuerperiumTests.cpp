@@ -303,6 +303,17 @@ TEST_F(Puerperio, TheSaveChecksRunInTheirOrderEachOnItsControl)
     EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
 }
 
+TEST_F(Puerperio, ACodeRefusedAsItsBoxWasLeftStopsTheSave)
+{
+    expectRefusedCodesStopTheSave(
+        [this] {
+            TfrmBase* form = openNew();
+            complete(form);
+            return form;
+        },
+        QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+}
+
 TEST_F(Puerperio, WithoutVitalSignsTheirChecksAreSkippedThePressuresToo)
 {
     TfrmBase* form = openNew();

@@ -153,6 +153,7 @@ void PreventionVisitForm::readMemberParams(const StringList& AParams)
         error = PersonalDataLookups::OcupacionPropertiesValidate(personalDataEnv(), value.toString());
         refused = !error.isEmpty();
     };
+    markCodeBox(*ocupacion);
 }
 
 void PreventionVisitForm::beforeOpeningCall()
@@ -256,15 +257,6 @@ std::optional<LoadHold> PreventionVisitForm::holdRules() const
     if (FRules)
         hold.emplace(FRules->holdForLoad());
     return hold;
-}
-
-void PreventionVisitForm::ValidarDatosEntrada()
-{
-    // An occupation refused when it was typed is looked up again: a code that was not
-    // found is never saved.
-    if (DataEditor* ocupacion = DataEditor::of(FormControls::control(this, QStringLiteral("Ocupacion"))))
-        recheckCodeBox(*ocupacion);
-    CareEventForm::ValidarDatosEntrada();
 }
 
 void PreventionVisitForm::beforeSave()

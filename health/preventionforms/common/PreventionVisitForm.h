@@ -52,7 +52,6 @@ public:
     void CrearRegistroNuevo() override;
     void CargarDatosForm() override;
     void MostrarDatosForm() override;
-    void ValidarDatosEntrada() override;
 
     int FTipoConsId = 0;
     GridView* tvFisico = nullptr;

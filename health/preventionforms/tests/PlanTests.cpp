@@ -253,6 +253,35 @@ TEST_F(Plan, TheFormAsksTheMethodRulesAndSavesItsGrids)
     EXPECT_EQ(request(kPlan)->results, (QStringList{"Operacion=0", "Novedad"}));
 }
 
+TEST_F(Plan, AnOccupationRefusedWhenTypedIsNotSavedAndOneCheckedIsNotLookedUpAgain)
+{
+    const QString kOcupacion = QStringLiteral("TConsole.getOcupacionXCodigo");
+    // The patient's occupation, untouched, is not asked on saving.
+    TfrmBase* f = openNew();
+    complete(f);
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPPlan").size(), 1);
+    EXPECT_TRUE(calls(kOcupacion).isEmpty());
+
+    f = openNew();
+    complete(f);
+    reply(kOcupacion, Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
+    EXPECT_EQ(typeAndLeave(f, "Ocupacion", "0000"), QStringLiteral("La Ocupación especificada no es válida"));
+    // Still refused on saving: nothing is sent, the form stays open on the box.
+    EXPECT_EQ(accept(f), QStringLiteral("La Ocupación especificada no es válida"));
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPPlan").size(), 1);
+    EXPECT_EQ(f->focusWidget(), at(f, "Ocupacion"));
+    // A code found as its box is left is not asked again on saving.
+    reply(kOcupacion, Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"9999", "ESTUDIANTE"}}));
+    EXPECT_EQ(typeAndLeave(f, "Ocupacion", "9999"), QString());
+    fd::focus(at(f, "MotivoConsulta"));
+    fd::processEvents();
+    const auto lookups = calls(kOcupacion).size();
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(calls(kOcupacion).size(), lookups);
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPPlan").size(), 2);
+}
+
 TEST_F(Plan, ASavedVisitLoadsWithItsProgrammeAndHistoryAndPrints)
 {
     reply("THospital.getParamsFormPyPPlan", planParams(mujer(), {registro(84, 15, dateTime(2024, 3, 1, 8, 30))}));
