@@ -7,6 +7,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -622,6 +623,28 @@ const YouthVariant& variante()
 
 QWidget* host(QWidget* form, const char* name) { return FormControls::control(form, QString::fromLatin1(name)); }
 
+// The geriatric syndromes of page 3, gathered under their heading "Síndromes geriátricos "
+// where the first of them stood.
+void gatherSyndromes(QWidget* form)
+{
+    static const char* const kSindromes[] = {
+        "gbDeterioroCognoscitivo", "gbInmovilidad", "gbDepresion", "gbFragilidad", "gbIncontinencia", "gbIatrogenia"};
+    QVBoxLayout* content = RecordLayout::pageContent(host(form, "AntecAnamnesis"));
+    QWidget* first = host(form, kSindromes[0]);
+    if (!content || content->indexOf(first) < 0)
+        return;
+    auto* box = new QGroupBox(QStringLiteral("Síndromes geriátricos "), first->parentWidget());
+    box->setObjectName(QStringLiteral("gbSindromesGeriatricos"));
+    content->insertWidget(content->indexOf(first), box);
+    auto* column = new QVBoxLayout(box);
+    for (const char* name : kSindromes) {
+        QWidget* group = host(form, name);
+        content->removeWidget(group);
+        group->setParent(box);
+        column->addWidget(group);
+    }
+}
+
 } // namespace vjz
 } // namespace
 
@@ -653,6 +676,7 @@ TfrmCareRouteFormsVEjz::TfrmCareRouteFormsVEjz(QObject* AOwner)
         primera->layout()->addWidget(enlace);
     const int pagina = riesgos->count() - 1;
     connect(enlace, &LinkLabel::clicked, this, [this, pagina] { FScreens->showRiskPage(pagina); });
+    vjz::gatherSyndromes(this);
     FGeriatric = new GeriatricScreens(this, {.oldAge = true, .summaries = false});
     FGeriatric->bind();
 }

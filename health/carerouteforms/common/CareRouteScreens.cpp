@@ -9,13 +9,15 @@
 
 #include <QFont>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <deque>
@@ -164,8 +166,11 @@ std::vector<LayoutRow> assistPage()
                     .tag = 3, .columns = 1, .disabled = true});
     rows.push_back({.kind = LayoutKind::Number, .name = "ASSPuntosInyec", .caption = "Puntaje :", .tag = 3, .width = 80,
                     .disabled = true});
-    rows.push_back({.kind = LayoutKind::Memo, .name = "ASSAccionDrgInyectada", .caption = "Guias de intevención :",
-                    .tag = 3, .disabled = true});
+    rows.push_back({.kind = LayoutKind::Memo,
+        .name = "ASSAccionDrgInyectada",
+        .caption = "Guias de intevención",
+        .tag = 3,
+        .disabled = true});
     return rows;
 }
 
@@ -311,6 +316,135 @@ void addToPage(QWidget* page, QWidget* w)
 {
     if (QVBoxLayout* content = RecordLayout::pageContent(page))
         content->insertWidget(content->count() - 1, w);
+}
+
+// The width of the ASSIST page's right-hand column (each substance's score and action).
+constexpr int kAssistResultWidth = 320;
+
+// One row of a built group: its label (none for a control that shows its own caption)
+// and its control.
+struct GroupRow {
+    QWidget* label = nullptr;
+    QWidget* control = nullptr;
+};
+
+// Takes the rows out of the form layout of a built group (the widgets stay in the group,
+// which is left without a layout).
+std::vector<GroupRow> takeRows(QWidget* group)
+{
+    std::vector<GroupRow> rows;
+    auto* form = group ? qobject_cast<QFormLayout*>(group->layout()) : nullptr;
+    if (!form)
+        return rows;
+    auto widgetAt = [form](int row, QFormLayout::ItemRole role) {
+        QLayoutItem* item = form->itemAt(row, role);
+        return item ? item->widget() : nullptr;
+    };
+    for (int r = 0; r < form->rowCount(); ++r) {
+        QWidget* spanning = widgetAt(r, QFormLayout::SpanningRole);
+        rows.push_back({spanning ? nullptr : widgetAt(r, QFormLayout::LabelRole),
+            spanning ? spanning : widgetAt(r, QFormLayout::FieldRole)});
+    }
+    delete form;
+    return rows;
+}
+
+// A substance's group of the ASSIST page (or the injection's): its questions on the left,
+// its score and action (`score`, `action`) in the right-hand column.
+void assistResultColumn(QWidget* group, const QString& score, const QString& action)
+{
+    const std::vector<GroupRow> rows = takeRows(group);
+    if (rows.empty())
+        return;
+    auto* grid = new QGridLayout(group);
+    int left = 0;
+    int right = 0;
+    for (const GroupRow& r : rows) {
+        const QString name = r.control ? r.control->objectName() : QString();
+        const bool result = name == score || name == action;
+        int& at = result ? right : left;
+        const int column = result ? 2 : 0;
+        if (r.label)
+            grid->addWidget(r.label, at, column);
+        if (r.control)
+            grid->addWidget(r.control, at, r.label ? column + 1 : column, 1, r.label ? 1 : 2);
+        ++at;
+    }
+    // The action's memo runs down beside the questions.
+    if (QWidget* memo = group->findChild<QWidget*>(action); memo && left > right) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(memo), &row, &column, &rowSpan, &columnSpan);
+        grid->addWidget(memo, row, column, left - row, columnSpan);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(3, kAssistResultWidth - 100);
+}
+
+// The ASSIST page: the column heading "Puntaje y Acciones a seguir" over the substances'
+// scores and actions, each substance's pair in that column beside its questions.
+void arrangeAssistPage(QWidget* form)
+{
+    for (const AssistSubstance& sub : kSubstances)
+        assistResultColumn(FormControls::control(form, QStringLiteral("gbASS") + tableText(sub.suffix)),
+            QStringLiteral("ASSPuntos") + tableText(sub.suffix), QStringLiteral("ASSAccion") + tableText(sub.suffix));
+    assistResultColumn(FormControls::control(form, QStringLiteral("GSustaciasInyectadas")),
+        QStringLiteral("ASSPuntosInyec"), QStringLiteral("ASSAccionDrgInyectada"));
+    QWidget* first = FormControls::control(form, QStringLiteral("gbASS") + tableText(kSubstances[0].suffix));
+    QVBoxLayout* content = RecordLayout::pageContent(FormControls::control(form, QStringLiteral("TabASSIST")));
+    if (!first || !content)
+        return;
+    auto* heading = new QWidget(first->parentWidget());
+    heading->setObjectName(QStringLiteral("pnAssistResultados"));
+    auto* line = new QHBoxLayout(heading);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addStretch(1);
+    auto* caption = new QLabel(QStringLiteral("Puntaje y Acciones a seguir"), heading);
+    caption->setObjectName(QStringLiteral("lblAssistResultados"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFixedWidth(kAssistResultWidth);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    line->addWidget(caption);
+    content->insertWidget(content->indexOf(first), heading);
+}
+
+// The ASSIST summary "GResultadoASSIST" as a table: a row per substance (its label, score,
+// level and route) under the headings "Puntos", "Riesgo" and "Ruta a seguir", then the
+// injected drugs' score and route.
+void arrangeAssistSummary(QWidget* form)
+{
+    QWidget* group = FormControls::control(form, QStringLiteral("GResultadoASSIST"));
+    if (takeRows(group).empty())
+        return;
+    auto* grid = new QGridLayout(group);
+    const struct {
+        const char* name;
+        const char* caption;
+    } headings[] = {{"lbASSPuntos", "Puntos"}, {"lbASSRiesgo", "Riesgo"}, {"lbASSRuta", "Ruta a seguir"}};
+    for (int c = 0; c < 3; ++c) {
+        auto* heading = new QLabel(tableText(headings[c].caption), group);
+        heading->setObjectName(tableText(headings[c].name));
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid->addWidget(heading, 0, c + 1);
+    }
+    auto place = [form, grid](int row, int column, const QString& name) {
+        grid->addWidget(FormControls::control(form, name), row, column);
+    };
+    int row = 1;
+    for (const AssistSubstance& sub : kSubstances) {
+        place(row, 0, QStringLiteral("lb") + tableText(sub.total));
+        place(row, 1, tableText(sub.total));
+        place(row, 2, tableText(sub.level));
+        place(row, 3, tableText(sub.route));
+        ++row;
+    }
+    place(row, 0, QStringLiteral("lbASSpuntosTotInyect"));
+    place(row, 1, QStringLiteral("ASSpuntosTotInyect"));
+    place(row, 3, QStringLiteral("ASSRutaInyectadas"));
+    grid->setColumnStretch(3, 1);
 }
 
 // The rows the care-route records share, as the adult record has them.
@@ -606,6 +740,8 @@ void CareRouteScreens::buildRiskPages(QWidget* host, std::span<const LayoutRow> 
     rows.insert(rows.end(), firstPage.begin(), firstPage.end());
     rows.insert(rows.end(), kInstruments.begin(), kInstruments.end());
     RecordLayout(rows).build(PgASSIST_AUDIT);
+    arrangeAssistPage(PgASSIST_AUDIT);
+    arrangeAssistSummary(m_form);
     PgASSIST_AUDIT->setTabsVisible(false);
     for (const char* page : {"TabASSIST", "TabZARIT"})
         scrollByWheel(FormControls::control(m_form, QString::fromLatin1(page)), WheelStep::DeltaOver10);

@@ -1,10 +1,17 @@
 // The old-age record: its form number and draft, its pages with the maps before the
 // diagnosis, the companion required, the edit-time lock, the disability kept in step on
-// two pages, the MMSE, Linda Fried and COPD answers on the form, and the print.
+// two pages, the ASSIST page's and summary's headings (as the adult and youth records
+// show them too), the geriatric syndromes under their heading, the MMSE, Linda Fried and
+// COPD answers on the form, and the print.
 #include "health/carerouteforms/tests/YouthFixture.h"
 
+#include "health/formengine/RecordLayout.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/ProgramFolder.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 
 namespace careroute {
 namespace {
@@ -18,6 +25,27 @@ protected:
         Joven::SetUp();
         reply("THospital.getParamsFormPyPJoven", jovenParams(anciano()));
     }
+    // The first label inside `w` showing `text`; nullptr when none does.
+    QLabel* labelWith(QWidget* w, const QString& text)
+    {
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->text() == text)
+                return label;
+        return nullptr;
+    }
+
+    // The column of the grid `w` stands in; -1 when it stands in none.
+    int gridColumn(QWidget* w)
+    {
+        auto* grid = w && w->parentWidget() ? qobject_cast<QGridLayout*>(w->parentWidget()->layout()) : nullptr;
+        const int index = grid ? grid->indexOf(w) : -1;
+        if (index < 0)
+            return -1;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        return column;
+    }
+
     // A man of 74 at the admission's entry.
     static QVariantMap anciano() { return joven(dateTime(1949, 6, 1), {{"NombreBen", "JOSE ANTONIO CARDONA"}}); }
     // A new record holding every value the save asks, the companion but for `sinAcompanante`.
@@ -103,6 +131,73 @@ TEST_F(Vejez, TheDisabilityIsOneAnswerOnTwoPages)
     set(form, "DisFisicaI", QStringLiteral("SI"));
     EXPECT_EQ(value(form, "DisFisica"), QStringLiteral("SI"));
     EXPECT_TRUE(at<QWidget>(form, "DiscpMot")->isEnabled());
+    closeForm(form);
+}
+
+TEST_F(Vejez, TheAssistPageAndItsSummaryShowTheirHeadingsOnTheThreeRecords)
+{
+    for (const QString& cls : {kAdlt, kAJvn, kVEjz}) {
+        SCOPED_TRACE(s(cls));
+        QPointer<TfrmBase> form = open(cls, {"IngresoId=10"});
+        // On the page, the right-hand column over each substance's score and action, and the
+        // injected drugs' guide.
+        auto* page = at<QWidget>(form, "TabASSIST");
+        QLabel* resultados = labelWith(page, QStringLiteral("Puntaje y Acciones a seguir"));
+        ASSERT_NE(resultados, nullptr);
+        EXPECT_TRUE(resultados->isVisibleTo(page));
+        for (const char* editor : {"ASSPuntosTabaco", "ASSAccionTabaco", "ASSPuntosOtros", "ASSAccionOtros"})
+            EXPECT_GE(gridColumn(at<QWidget>(form, editor)), 2) << editor;
+        EXPECT_EQ(gridColumn(at<QWidget>(form, "ASSConsTabaco")), 0);
+        QLabel* guias = labelWith(page, QStringLiteral("Guias de intevención"));
+        ASSERT_NE(guias, nullptr);
+        EXPECT_EQ(guias->buddy(), at<QWidget>(form, "ASSAccionDrgInyectada"));
+        // In the summary, each heading over its column; the injected drugs' row last.
+        auto* resumen = at<QWidget>(form, "GResultadoASSIST");
+        const struct {
+            const char* heading;
+            const char* editor;
+        } columns[]
+            = {{"Puntos", "ASSpuntosTotTabaco"}, {"Riesgo", "ASSInterpTabaco"}, {"Ruta a seguir", "ASSRutaOtros"}};
+        for (const auto& c : columns) {
+            SCOPED_TRACE(c.heading);
+            QLabel* heading = labelWith(resumen, QString::fromUtf8(c.heading));
+            ASSERT_NE(heading, nullptr);
+            EXPECT_EQ(gridColumn(heading), gridColumn(at<QWidget>(form, c.editor)));
+            EXPECT_NE(gridColumn(heading), -1);
+        }
+        QLabel* inyectadas = labelWith(resumen, QStringLiteral("Drogas inyectadas :"));
+        ASSERT_NE(inyectadas, nullptr);
+        EXPECT_EQ(inyectadas->buddy(), at<QWidget>(form, "ASSpuntosTotInyect"));
+        EXPECT_EQ(
+            gridColumn(at<QWidget>(form, "ASSpuntosTotInyect")), gridColumn(at<QWidget>(form, "ASSpuntosTotTabaco")));
+        EXPECT_EQ(gridColumn(at<QWidget>(form, "ASSRutaInyectadas")), gridColumn(at<QWidget>(form, "ASSRutaTabaco")));
+        closeForm(form);
+    }
+}
+
+TEST_F(Vejez, TheGeriatricSyndromesStandUnderTheirHeadingAfterTheSexualRights)
+{
+    QPointer<TfrmBase> form = open(kVEjz, {"IngresoId=10"});
+    auto* page = at<QWidget>(form, "AntecAnamnesis");
+    QGroupBox* sindromes = nullptr;
+    for (QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (box->title() == QStringLiteral("Síndromes geriátricos "))
+            sindromes = box;
+    ASSERT_NE(sindromes, nullptr);
+    QStringList inside;
+    for (QGroupBox* box : sindromes->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(box->isVisibleTo(page)) << box->title().toStdString();
+        inside << box->title();
+    }
+    EXPECT_EQ(inside,
+        (QStringList{"Deterioro cognoscitivo", "Inmovilidad", "Depresión", "Fragilidad", "Incontinencia de esfínteres",
+            "Iatrogenia"}));
+    QVBoxLayout* content = RecordLayout::pageContent(page);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->indexOf(sindromes), content->indexOf(at<QWidget>(form, "gbDerechosSexuales")) + 1);
+    // The syndromes' answers still work where they now stand.
+    set(form, "Fracturas", QStringLiteral("SI"));
+    EXPECT_TRUE(at<QWidget>(form, "MFracturas")->isEnabled());
     closeForm(form);
 }
 
