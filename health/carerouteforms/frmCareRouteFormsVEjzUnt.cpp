@@ -623,26 +623,37 @@ const YouthVariant& variante()
 
 QWidget* host(QWidget* form, const char* name) { return FormControls::control(form, QString::fromLatin1(name)); }
 
-// The geriatric syndromes of page 3, gathered under their heading "Síndromes geriátricos "
-// where the first of them stood.
-void gatherSyndromes(QWidget* form)
+// Page 3's groups from `first` up to `end` (not included; null: the page's last), moved
+// into a group box of the heading `caption` where the first of them stood.
+void gatherUnder(QWidget* form, const char* caption, const char* boxName, const char* first, const char* end)
 {
-    static const char* const kSindromes[] = {
-        "gbDeterioroCognoscitivo", "gbInmovilidad", "gbDepresion", "gbFragilidad", "gbIncontinencia", "gbIatrogenia"};
     QVBoxLayout* content = RecordLayout::pageContent(host(form, "AntecAnamnesis"));
-    QWidget* first = host(form, kSindromes[0]);
-    if (!content || content->indexOf(first) < 0)
+    const int from = content ? content->indexOf(host(form, first)) : -1;
+    if (from < 0)
         return;
-    auto* box = new QGroupBox(QStringLiteral("Síndromes geriátricos "), first->parentWidget());
-    box->setObjectName(QStringLiteral("gbSindromesGeriatricos"));
-    content->insertWidget(content->indexOf(first), box);
+    // The page's column ends with its stretch.
+    const int to = end ? content->indexOf(host(form, end)) : content->count() - 1;
+    QList<QWidget*> groups;
+    for (int i = from; i < to; ++i)
+        if (QWidget* w = content->itemAt(i)->widget())
+            groups << w;
+    auto* box = new QGroupBox(QString::fromUtf8(caption), content->parentWidget());
+    box->setObjectName(QString::fromLatin1(boxName));
+    content->insertWidget(from, box);
     auto* column = new QVBoxLayout(box);
-    for (const char* name : kSindromes) {
-        QWidget* group = host(form, name);
+    for (QWidget* group : groups) {
         content->removeWidget(group);
         group->setParent(box);
         column->addWidget(group);
     }
+}
+
+// Page 3's personal history (up to the eating habits) and the geriatric syndromes (after
+// the sexual rights), each under its heading.
+void gatherHeadings(QWidget* form)
+{
+    gatherUnder(form, " Antecedentes personales", "gbAntecedentesPersonales", "gbMetabolicas", "gbAlimentarios");
+    gatherUnder(form, "Síndromes geriátricos ", "gbSindromesGeriatricos", "gbDeterioroCognoscitivo", nullptr);
 }
 
 } // namespace vjz
@@ -676,7 +687,7 @@ TfrmCareRouteFormsVEjz::TfrmCareRouteFormsVEjz(QObject* AOwner)
         primera->layout()->addWidget(enlace);
     const int pagina = riesgos->count() - 1;
     connect(enlace, &LinkLabel::clicked, this, [this, pagina] { FScreens->showRiskPage(pagina); });
-    vjz::gatherSyndromes(this);
+    vjz::gatherHeadings(this);
     FGeriatric = new GeriatricScreens(this, {.oldAge = true, .summaries = false});
     FGeriatric->bind();
 }

@@ -1,7 +1,7 @@
 // The old-age record: its form number and draft, its pages with the maps before the
 // diagnosis, the companion required, the edit-time lock, the disability kept in step on
 // two pages, the ASSIST page's and summary's headings (as the adult and youth records
-// show them too), the geriatric syndromes under their heading, the MMSE, Linda Fried and
+// show them too), the personal history and the geriatric syndromes under their headings, the MMSE, Linda Fried and
 // COPD answers on the form, and the print.
 #include "health/carerouteforms/tests/YouthFixture.h"
 
@@ -175,29 +175,48 @@ TEST_F(Vejez, TheAssistPageAndItsSummaryShowTheirHeadingsOnTheThreeRecords)
     }
 }
 
-TEST_F(Vejez, TheGeriatricSyndromesStandUnderTheirHeadingAfterTheSexualRights)
+TEST_F(Vejez, ThePersonalHistoryAndTheGeriatricSyndromesStandUnderTheirHeadings)
 {
     QPointer<TfrmBase> form = open(kVEjz, {"IngresoId=10"});
     auto* page = at<QWidget>(form, "AntecAnamnesis");
-    QGroupBox* sindromes = nullptr;
-    for (QGroupBox* box : page->findChildren<QGroupBox*>())
-        if (box->title() == QStringLiteral("Síndromes geriátricos "))
-            sindromes = box;
-    ASSERT_NE(sindromes, nullptr);
-    QStringList inside;
-    for (QGroupBox* box : sindromes->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-        EXPECT_TRUE(box->isVisibleTo(page)) << box->title().toStdString();
-        inside << box->title();
-    }
-    EXPECT_EQ(inside,
-        (QStringList{"Deterioro cognoscitivo", "Inmovilidad", "Depresión", "Fragilidad", "Incontinencia de esfínteres",
-            "Iatrogenia"}));
     QVBoxLayout* content = RecordLayout::pageContent(page);
     ASSERT_NE(content, nullptr);
-    EXPECT_EQ(content->indexOf(sindromes), content->indexOf(at<QWidget>(form, "gbDerechosSexuales")) + 1);
-    // The syndromes' answers still work where they now stand.
+    const struct {
+        const char* heading;
+        QStringList groups; // the titled groups under it, in order
+        const char* after; // the group it follows on the page (null: the first)
+    } headings[] = {
+        {" Antecedentes personales",
+            {"Enfermedades metabólicas", "Enfermedades Cardiovasculares", "Enfermedades Pulmonares", "Cáncer",
+                "Enfermedades transmisibles", "Discapacidad", "Alteraciones sensoriales",
+                "Exposición a factores de riesgo derivados del trabajo", "Antecedentes toxicológicos",
+                "Factores de riesgo para EPOC"},
+            nullptr},
+        {"Síndromes geriátricos ",
+            {"Deterioro cognoscitivo", "Inmovilidad", "Depresión", "Fragilidad", "Incontinencia de esfínteres",
+                "Iatrogenia"},
+            "gbDerechosSexuales"},
+    };
+    for (const auto& h : headings) {
+        SCOPED_TRACE(h.heading);
+        QGroupBox* box = nullptr;
+        for (QGroupBox* b : page->findChildren<QGroupBox*>())
+            if (b->title() == QString::fromUtf8(h.heading))
+                box = b;
+        ASSERT_NE(box, nullptr);
+        QStringList inside;
+        for (QGroupBox* group : box->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(group->isVisibleTo(page)) << group->title().toStdString();
+            inside << group->title();
+        }
+        EXPECT_EQ(inside, h.groups);
+        EXPECT_EQ(content->indexOf(box), h.after ? content->indexOf(at<QWidget>(form, h.after)) + 1 : 0);
+    }
+    // The answers still work where they now stand.
     set(form, "Fracturas", QStringLiteral("SI"));
     EXPECT_TRUE(at<QWidget>(form, "MFracturas")->isEnabled());
+    set(form, "Diabetes", QStringLiteral("SI"));
+    EXPECT_TRUE(at<QWidget>(form, "MDiabetes")->isEnabled());
     closeForm(form);
 }
 
