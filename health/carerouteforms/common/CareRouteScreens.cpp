@@ -356,25 +356,25 @@ void assistResultColumn(QWidget* group, const QString& score, const QString& act
     const std::vector<GroupRow> rows = takeRows(group);
     if (rows.empty())
         return;
+    auto isResult = [&score, &action](const GroupRow& r) {
+        const QString name = r.control ? r.control->objectName() : QString();
+        return name == score || name == action;
+    };
+    const int questions = int(std::count_if(rows.begin(), rows.end(), [&](const GroupRow& r) { return !isResult(r); }));
     auto* grid = new QGridLayout(group);
     int left = 0;
     int right = 0;
     for (const GroupRow& r : rows) {
-        const QString name = r.control ? r.control->objectName() : QString();
-        const bool result = name == score || name == action;
+        const bool result = isResult(r);
         int& at = result ? right : left;
         const int column = result ? 2 : 0;
+        // The action's memo runs down beside the questions.
+        const int span = result && r.control->objectName() == action ? std::max(1, questions - at) : 1;
         if (r.label)
             grid->addWidget(r.label, at, column);
         if (r.control)
-            grid->addWidget(r.control, at, r.label ? column + 1 : column, 1, r.label ? 1 : 2);
-        ++at;
-    }
-    // The action's memo runs down beside the questions.
-    if (QWidget* memo = group->findChild<QWidget*>(action); memo && left > right) {
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(grid->indexOf(memo), &row, &column, &rowSpan, &columnSpan);
-        grid->addWidget(memo, row, column, left - row, columnSpan);
+            grid->addWidget(r.control, at, r.label ? column + 1 : column, span, r.label ? 1 : 2);
+        at += span;
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(3, kAssistResultWidth - 100);
