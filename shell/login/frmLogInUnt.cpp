@@ -1,6 +1,7 @@
 #include "shell/login/frmLogInUnt.h"
 
 #include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -160,7 +161,8 @@ void TfrmLogIn::doUpdateForm(StringList&)
     {
         TTCPClientCall call(*cn, QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("FiltroEmpr"), QStringLiteral("I"));
-        call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+        // Asked again after a change of server: the companies listed are this server's only.
+        takeReplyTable(call.client(), tbTrabajo);
         dm.svrParams().setValue(QStringLiteral("VERSION"), call->getValueStr(QStringLiteral("Version"), false));
     }
     if (!isVersion4(dm.svrParams().values(QStringLiteral("VERSION")))) {

@@ -1,6 +1,7 @@
 #include "shell/program/frmEmprUnt.h"
 
 #include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -90,7 +91,8 @@ void TfrmEmpr::doCreateForm(StringList&)
         int tipoUsr = 0;
         {
             TTCPClientCall call(*cn, QStringLiteral("getEmpresasUsuario"), QStringLiteral("TConsole"));
-            call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+            // The user's companies only: a reply without them offers none, not the plan's.
+            takeReplyTable(call.client(), tbTrabajo);
             tipoUsr = call->getValueInt(QStringLiteral("TipoUsr"), false);
         }
         // The older server changes company for the signed-in user.
@@ -131,7 +133,8 @@ void TfrmEmpr::edEmpresaIdPropertiesValidate(QVariant& DisplayValue, QString& Er
     TTCPClient* cn = dmData()->getConexion(QStringLiteral("client"));
     TTCPClientCall call(*cn, QStringLiteral("getEmpresa"), QStringLiteral("TConsole"));
     call->AddParam(QStringLiteral("EmpresaId"), text);
-    call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+    // Without the company's row the number is unknown, whatever company was read before.
+    takeReplyTable(call.client(), tbTrabajo);
     if (tbTrabajo->IsEmpty()) {
         ErrorText = QStringLiteral("El número de Empresa especificado no corresponde a una Empresa válida");
         Error = true;

@@ -357,6 +357,31 @@ TEST_F(Shell, TheServerDialogAsksTheNewServerAndTakesItOnlyWhenItAnswers)
     other.stop();
 }
 
+TEST_F(Shell, ANewServerThatListsNoCompaniesOffersNoneOfTheFormerServers)
+{
+    StandInServer other;
+    other.loadFixtures(fixtures());
+    other.on(QStringLiteral("TConsole.getPlanEmpresas4"), fd::Reply().value(QStringLiteral("Version"), QStringLiteral("4.0")));
+    other.start();
+    start();
+    auto* combo = find<ImageComboBox>(QStringLiteral("cbEmpresaId"));
+    ASSERT_GT(combo->Items().Count(), 0);
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        modal->findChild<QComboBox*>(QStringLiteral("edURLServer"))->setEditText(StandInServer::host());
+        modal->findChild<SpinEdit*>(QStringLiteral("edPuerto"))->setValue(other.port());
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+        if (modal->isVisible())
+            fd::clickButton(modal, QStringLiteral("btCancelar"));
+    });
+    fd::click(find<LinkLabel>(QStringLiteral("lkServidor")));
+    fd::processEvents();
+    ASSERT_EQ(other.requests(QStringLiteral("TConsole.getPlanEmpresas4")).size(), 2);
+    EXPECT_TRUE(combo->isVisibleTo(main.get()));
+    EXPECT_EQ(combo->Items().Count(), 0);
+    other.stop();
+}
+
 TEST_F(Shell, MenuItemsOpenTabsAndDialogs)
 {
     start();
@@ -575,13 +600,16 @@ TEST_F(Shell, ATypedCompanyNumberShowsTheNameOfThatCompanyOnly)
               fd::Reply().table(QStringLiteral("result"), {"EmpresaId:I", "NombreEmpr"}, {{12, "IPS SALUD TOTAL"}}));
     server.on(QStringLiteral("TConsole.getEmpresa"), {{QStringLiteral("EmpresaId"), QStringLiteral("99")}},
               fd::Reply().table(QStringLiteral("result"), {"EmpresaId:I", "NombreEmpr"}, {}));
+    // A reply that brings no company row at all: the number read before does not answer for it.
+    server.on(QStringLiteral("TConsole.getEmpresa"), {{QStringLiteral("EmpresaId"), QStringLiteral("98")}},
+              StandInReply::object("{}"));
     struct Case {
         const char* typed;
         bool accepted;
         const char* name;
     };
-    const Case cases[] = {
-        {"12", true, "IPS SALUD TOTAL"}, {"99", false, ""}, {"12", true, "IPS SALUD TOTAL"}, {"", true, ""}};
+    const Case cases[] = {{"12", true, "IPS SALUD TOTAL"}, {"99", false, ""}, {"12", true, "IPS SALUD TOTAL"},
+                          {"98", false, ""},                {"", true, ""}};
     fd::whenModal([&](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         auto* numero = modal->findChild<LookupComboBox*>(QStringLiteral("edEmpresaId"));
@@ -607,6 +635,45 @@ TEST_F(Shell, ATypedCompanyNumberShowsTheNameOfThatCompanyOnly)
     // The older server changes company with the number typed.
     ASSERT_EQ(calls(QStringLiteral("TConsole.CambiarDeEmpresa")).size(), 1);
     EXPECT_EQ(s(calls(QStringLiteral("TConsole.CambiarDeEmpresa")).first().param(QStringLiteral("EmpresaId"))), "12");
+}
+
+TEST_F(Shell, AnOlderServerOffersTheUsersCompaniesOnlyNeverThePlansOnes)
+{
+    start();
+    signIn();
+    // The plan lists two companies; the user's own list is what the dialog offers.
+    server.on(QStringLiteral("TConsole.getPlanEmpresas4"),
+              StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],)"
+                                   R"("data":[[1,"CLINICA SAN RAFAEL"],[2,"IPS SALUD TOTAL"]]}})"));
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"the user's companies",
+         R"({"TipoUsr":1,"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[[2,"IPS SALUD TOTAL"]]}})",
+         "IPS SALUD TOTAL"},
+        {"a reply without them", R"({"TipoUsr":1})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.on(QStringLiteral("TConsole.getEmpresasUsuario"), StandInReply::object(c.reply));
+        QStringList offered;
+        bool shown = false;
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            auto* combo = modal->findChild<ImageComboBox*>(QStringLiteral("cbEmpresaId"));
+            shown = combo->isVisible();
+            for (int i = 0; i < combo->Items().Count(); ++i)
+                offered << combo->Items()[i].Description;
+            fd::clickButton(modal, QStringLiteral("btCancelar"));
+        });
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+        fd::processEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(s(offered.join(QLatin1Char('|'))), c.offered);
+    }
 }
 
 TEST_F(Shell, PeriodDialogSendsMonthBounds)
