@@ -166,8 +166,10 @@ void TfrmEmpr::btAceptarClick()
         call->AddParam(QStringLiteral("EmpresaId"), empresa);
         call->AddParam(QStringLiteral("userId"), edUserId->text());
         call->AddParam(QStringLiteral("passWd"), edPassWd->text());
-        call->getDataSet(dm.tbSession, nullptr, QString(), true, true);
-        call->getDataSet(dm.tbSessionPrm, nullptr, QStringLiteral("params"), false, true);
+        // The session and work parameters are the new company's: a reply without one leaves
+        // it empty rather than the former company's (its site, location, period) standing for it.
+        takeReplyRows(call.client(), dm.tbSession);
+        takeReplyRows(call.client(), dm.tbSessionPrm, nullptr, QStringLiteral("params"), false);
         version = call->getValueStr(QStringLiteral("Version"), false);
     }
     // A reply that names no generation keeps the one found at sign-in.

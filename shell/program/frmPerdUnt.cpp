@@ -1,5 +1,6 @@
 #include "shell/program/frmPerdUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -132,7 +133,9 @@ void TfrmPerd::btAceptarClick()
         call->AddParam(QStringLiteral("PeriodoId"), p.PeriodoId);
         call->AddParam(QStringLiteral("FechaIni"), p.FechaIni);
         call->AddParam(QStringLiteral("FechaFin"), p.FechaFin);
-        call->getDataSet(dmData()->tbSessionPrm, nullptr, QString(), true, true);
+        // The server's row replaces the session's parameters; without one, the former
+        // period and work place do not stay as if the server had taken them.
+        takeReplyRows(call.client(), dmData()->tbSessionPrm);
     }
     AddResultParam(QStringLiteral("Params"), static_cast<QObject*>(dmData()->tbSessionPrm), true);
     setModalResult(mrOk);

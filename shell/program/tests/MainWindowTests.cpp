@@ -921,6 +921,80 @@ TEST_F(Shell, CompanyChangeCarriesTheNewSession)
     EXPECT_EQ(s(main->windowTitle()), "IPS SALUD TOTAL - ANA PEREZ  [MARZO DE 2024]");
 }
 
+TEST_F(Shell, ACompanyChangeWithoutTheSessionOrItsParametersKeepsNoneOfTheFormerCompanys)
+{
+    const QByteArray session =
+        R"("result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100],["UsuarioId",3,0],["NombreUsr",1,100],["SessionId",1,40]],)"
+        R"("data":[[2,"IPS SALUD TOTAL",7,"ANA PEREZ","sid-empresa-2"]]})";
+    const QByteArray params =
+        R"("params":{"table":[["PeriodoId",1,6],["FechaIni",11,0],["SedeId",3,0],["NombreSede",1,80]],)"
+        R"("data":[["202405",1714521600,9,"SEDE NORTE"]]})";
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        int empresaId;
+        const char* sede;
+        const char* title;
+    };
+    // After signing in to company 1, site 3 "SEDE PRINCIPAL", March 2024.
+    const Case cases[] = {
+        {"both", "{" + session + "," + params + "}", 2, "SEDE NORTE", "IPS SALUD TOTAL - ANA PEREZ  [MAYO DE 2024]"},
+        {"no parameters", "{" + session + "}", 2, "", "IPS SALUD TOTAL - ANA PEREZ"},
+        {"no session", "{" + params + "}", 0, "SEDE NORTE", " -   [MAYO DE 2024]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        signIn();
+        ASSERT_TRUE(main->signedIn());
+        TdmBase* dm = main->dmData();
+        ASSERT_EQ(dm->getEmpresaId(), 1);
+        ASSERT_EQ(s(dm->sessionText(QStringLiteral("NombreSede"))), "SEDE PRINCIPAL");
+        replyOnce(QStringLiteral("TConsole.CambiarDeEmpresa4"), StandInReply::object(c.reply));
+        changeCompany(2);
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join(QLatin1Char('|')));
+        EXPECT_EQ(dm->getEmpresaId(), c.empresaId);
+        EXPECT_EQ(s(dm->sessionText(QStringLiteral("NombreSede"))), c.sede);
+        EXPECT_EQ(s(main->windowTitle()), c.title);
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        main.reset();
+    }
+}
+
+TEST_F(Shell, APeriodChangeAnsweredWithoutTheParametersKeepsNoneOfTheFormerOnes)
+{
+    start();
+    signIn();
+    TdmBase* dm = main->dmData();
+    ASSERT_EQ(s(main->windowTitle()), "CLINICA SAN RAFAEL - ANA PEREZ  [MARZO DE 2024]");
+    ASSERT_EQ(s(dm->sessionText(QStringLiteral("SedeId"))), "3");
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        const char* sede;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"the server's row",
+         R"({"result":{"table":[["PeriodoId",1,6],["FechaIni",11,0],["SedeId",3,0]],"data":[["202412",1733011200,5]]}})", "5",
+         "CLINICA SAN RAFAEL - ANA PEREZ  [DICIEMBRE DE 2024]"},
+        {"no row", "{}", "", "CLINICA SAN RAFAEL - ANA PEREZ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replyOnce(QStringLiteral("TConsole.ActualizarConfigParams"), StandInReply::object(c.reply));
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            fd::clickButton(modal, QStringLiteral("btAceptar"));
+        });
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acPeriodo")));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join(QLatin1Char('|')));
+        EXPECT_EQ(s(dm->sessionText(QStringLiteral("SedeId"))), c.sede);
+        EXPECT_EQ(s(main->windowTitle()), c.title);
+    }
+}
+
 TEST_F(Shell, ABackupIsRecommendedOnlyForTheCompanyWhoseMenuTellsOfOne)
 {
     // An empty menu, with or without news of a backup nine days old.
