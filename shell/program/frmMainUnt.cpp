@@ -1,6 +1,7 @@
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/iniFilesUnt.h"
@@ -577,7 +578,9 @@ void TfrmMain::CambiarEmpresaFinish(QObject*, StringList&)
     TTCPClient* cn = FdmLocal->svrCont;
 
     TTCPClientCall call(*cn, QStringLiteral("getMenuAplicacion"), QStringLiteral("TConsole"));
-    call->getDataSet(FdmLocal->tbMenuDet, nullptr, QString(), true, true);
+    // The menu is the company's just opened: one the reply lacks offers none of the
+    // programs of the company before.
+    takeReplyTable(call.client(), FdmLocal->tbMenuDet);
     // The news are the company's just opened: a menu that brings none leaves none of the
     // company before (its backup reminder included).
     tbNovedad->Close();

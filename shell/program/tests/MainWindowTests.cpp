@@ -995,6 +995,42 @@ TEST_F(Shell, APeriodChangeAnsweredWithoutTheParametersKeepsNoneOfTheFormerOnes)
     }
 }
 
+TEST_F(Shell, TheNextCompanysMenuOffersNoneOfTheProgramsOfTheCompanyBefore)
+{
+    struct Case {
+        const char* name;
+        bool withMenu;   // the next company's menu: its one program, 9901
+    };
+    const Case cases[] = {{"its own menu", true}, {"a reply without a menu", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        signIn();
+        ASSERT_NE(ribbonItem(411), nullptr);
+        fd::Reply r;
+        if (c.withMenu)
+            r.table(QStringLiteral("result"),
+                    {"ModuloId:I", "NombreMod", "OrdenMod:I", "ModuloGrp:I", "NombreGrp", "OrdenGrp:I", "PadreId:I",
+                     "OrdenId:I", "ItemMenuId:I", "TipoId:I", "NombreItm", "Icono", "Parametros:M", "LibraryName",
+                     "CodigoProg", "FormMenu", "FormClass", "FormModal:S1"},
+                    {{1, "Inicio", 1, 10, "General", 1, 0, 1, 9901, 2, "Página de Inicio", "", "", "QUORLA", "QUORLA",
+                      "TfrmInicio", "", "N"}});
+        replyOnce(QStringLiteral("TConsole.getMenuAplicacion"),
+                  StandInReply::object(r.value(QStringLiteral("ModulosStr"), QStringLiteral("1")).json()));
+        changeCompany(2);
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join(QLatin1Char('|')));
+        EXPECT_EQ(ribbonItem(411), nullptr);
+        EXPECT_EQ(ribbonItem(9901) != nullptr, c.withMenu);
+        TClientDataSet* menu = main->dmLocal()->tbMenuDet;
+        EXPECT_EQ(menu->Active() ? menu->RecordCount() : 0, c.withMenu ? 1 : 0);
+        // A program of the company before does not open from the menu.
+        main->ItemMenuClick(113, Qt::NoModifier);
+        EXPECT_EQ(main->pages()->count(), 1);
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        main.reset();
+    }
+}
+
 TEST_F(Shell, ABackupIsRecommendedOnlyForTheCompanyWhoseMenuTellsOfOne)
 {
     // An empty menu, with or without news of a backup nine days old.
