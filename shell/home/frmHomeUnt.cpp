@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/ClientAppUnt.h"
 #include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/clientruntime/setRegionalUnt.h"
@@ -402,8 +403,10 @@ void TfrmHome::doUpdateForm(StringList&)
         FUpdateThread->setSessionId(dmData()->svrConn()->SessionId());
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMenuApp"), QStringLiteral("TConsole"));
-        call->getDataSet(dmLocal->tbMenuDet, nullptr, QString(), true, true);
-        call->getDataSet(dmLocal->tbEstructura, nullptr, QStringLiteral("Estructura"), false, true);
+        // Read again on each update (a company change): a list the reply lacks shows none
+        // of the programs or folders of the load before.
+        takeReplyTable(call.client(), dmLocal->tbMenuDet);
+        takeReplyTable(call.client(), dmLocal->tbEstructura, nullptr, QStringLiteral("Estructura"), false);
     }
     // Who may edit a program's authorisations: the right the user list asks for the same job.
     FPuedePermisos = dmData() && dmData()->getPermiso(QStringLiteral("USERADMIN.BPL"), QStringLiteral("PER"));
@@ -1015,7 +1018,8 @@ void TfrmHome::acAddFavExecute()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AgregarFavoritos"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("ItemMenuId"), item);
         call->AddParam(QStringLiteral("NombreItm"), nombre);
-        call->getDataSet(fav, nullptr, QString(), true, true);
+        // Without the favourite's row nothing is added: not the favourite added before.
+        takeReplyTable(call.client(), fav);
     }
     TClientDataSet* det = dmLocal->tbMenuDet;
     if (fav->IsEmpty() || !det->Active())

@@ -419,6 +419,89 @@ TEST_F(HomeMenu, TheHealthModuleShowsItsWorkPlaceAndChangesIt)
     EXPECT_EQ(s(dm->tbSessionPrm->FieldByName(QStringLiteral("TipoSerId"))->AsString()), "E");
 }
 
+TEST_F(HomeMenu, AReloadedMenuShowsNoneOfTheProgramsOrFoldersItsReplyLacks)
+{
+    using formdriver::Reply;
+    const auto programs = [](Reply& r) -> Reply& {
+        return r.table(QStringLiteral("result"),
+                       {"CarpetaId:I", "ItemMenuId:I", "ProgramaId:I", "NombreItm", "Descripcion", "Icono", "Separador:S1",
+                        "CodigoProg", "TipoPrgId:I", "FormMenu", "FormClass", "Parametros:M", "FormModal:S1", "OrdenId:I"},
+                       {{5, 40, 40, "Nómina", "", "list", "", "PAYROLL.BPL", 2, "", "TfrmPayrollView", "", "N", 1}});
+    };
+    const auto folders = [](Reply& r) -> Reply& {
+        return r.table(QStringLiteral("Estructura"), {"CarpetaId:I", "PadreId:I", "NombreItm", "OrdenId:I", "FechaMod:D"},
+                       {{5, 0, "Recursos Humanos", 1, QVariant()}});
+    };
+    struct Case {
+        const char* name;
+        bool programs;
+        bool folders;
+        QStringList tree;
+    };
+    const Case cases[] = {
+        {"both", true, true, {"0 Mi Empresa", "5 Recursos Humanos", "|", "9999 Mis Favoritos"}},
+        {"the programs only", true, false, {"0 Mi Empresa", "|", "9999 Mis Favoritos"}},
+        {"the folders only", false, true, {"0 Mi Empresa", "5 Recursos Humanos", "|", "9999 Mis Favoritos"}},
+        {"neither", false, false, {"0 Mi Empresa", "|", "9999 Mis Favoritos"}},
+    };
+    openHomeNow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first company's whole menu, then the next one's reply.
+        reply(QStringLiteral("TConsole.getMenuApp"), menuReply());
+        StringList none;
+        home->doUpdateForm(none);
+        ASSERT_TRUE(menuDet()->Locate(QStringLiteral("ItemMenuId"), QVariant(12)));
+        Reply next;
+        if (c.programs)
+            programs(next);
+        if (c.folders)
+            folders(next);
+        reply(QStringLiteral("TConsole.getMenuApp"), next.value(QStringLiteral("Version"), QStringLiteral("4.0")).json());
+        home->doUpdateForm(none);
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('|'));
+        QStringList shown;
+        for (TreeListNode* n : tree()->allNodes())
+            shown << (n->isSpacer() ? QStringLiteral("|") : QString::number(n->Data.toInt()) + QLatin1Char(' ') + n->Caption());
+        EXPECT_EQ(s(shown.join(',')), s(c.tree.join(',')));
+        // No program of the first company is left to run.
+        EXPECT_FALSE(menuDet()->Active() && menuDet()->Locate(QStringLiteral("ItemMenuId"), QVariant(12)));
+        EXPECT_EQ(menuDet()->Active() && menuDet()->Locate(QStringLiteral("ItemMenuId"), QVariant(40)), c.programs);
+    }
+}
+
+TEST_F(HomeMenu, AFavouriteAnsweredWithoutItsRowAddsNothingNotTheFavouriteAddedBefore)
+{
+    openHomeNow();
+    select(3);
+    reply(QStringLiteral("TConsole.AgregarFavoritos"),
+          formdriver::Reply().table(QStringLiteral("result"),
+                                    {"CarpetaId:I", "ItemMenuId:I", "ProgramaId:I", "NombreItm", "CodigoProg", "FormClass",
+                                     "Icono", "OrdenId:I"},
+                                    {{9999, 12, 12, "Mis parámetros", "HEALTHSETTINGS.BPL", "TfrmHealthSettingsView",
+                                      "settings", 2}}));
+    messages.answerInput(QStringLiteral("Mis parámetros"));
+    ASSERT_TRUE(fd::trigger(home, QStringLiteral("acAddFav")));
+    select(9999);
+    ASSERT_EQ(cardNames(), QStringList({QStringLiteral("Mis comprobantes"), QStringLiteral("Mis parámetros")}));
+    reply(QStringLiteral("TConsole.RetirarFavoritos"), "{}");
+    ASSERT_TRUE(carpeta()->Locate(QStringLiteral("ItemMenuId"), QVariant(12)));
+    ASSERT_TRUE(fd::trigger(home, QStringLiteral("acRetFav")));
+    ASSERT_EQ(cardNames(), QStringList{QStringLiteral("Mis comprobantes")});
+
+    // Another program made a favourite, the server answering without its row.
+    select(3);
+    reply(QStringLiteral("TConsole.AgregarFavoritos"), "{}");
+    ASSERT_TRUE(carpeta()->Locate(QStringLiteral("ItemMenuId"), QVariant(13)));
+    messages.answerInput(QStringLiteral("Mi cierre"));
+    ASSERT_TRUE(fd::trigger(home, QStringLiteral("acAddFav")));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.AgregarFavoritos")),
+              QStringList({QStringLiteral("ItemMenuId=13"), QStringLiteral("NombreItm=Mi cierre")}));
+    select(9999);
+    EXPECT_EQ(s(cardNames().join(',')), "Mis comprobantes");
+    EXPECT_FALSE(menuDet()->Locate(QStringLiteral("CarpetaId;ItemMenuId"), QVariantList{QVariant(9999), QVariant(12)}));
+}
+
 TEST_F(HomeMenu, AuthorisedUsersOpenWithTheProgramAndItsName)
 {
     openHomeNow();
