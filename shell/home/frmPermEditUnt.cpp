@@ -1,5 +1,6 @@
 #include "shell/home/frmPermEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -201,7 +202,9 @@ void TfrmPermEdit::btAceptarClick()
         call->AddParam(QStringLiteral("Permisos"), list);
         call->AddParam(QString::fromLatin1(FSpec.idField), int(edCodigo->Tag()));
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
-        call->getDataSet(row, nullptr, QString(), true, true);
+        // The list takes the saved row only: without it, not the code check's row
+        // this table still holds.
+        takeReplyTable(call.client(), row);
     }
     AddResultParam(QStringLiteral("Permiso"), static_cast<QObject*>(row), true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));

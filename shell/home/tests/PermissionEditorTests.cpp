@@ -192,6 +192,36 @@ TEST_F(Permissions, AddingChecksTheCodeAndSendsEmptyOptionsAsNotAuthorised)
     }
 }
 
+TEST_F(Permissions, ASaveAnsweredWithoutTheRowAddsNotTheCheckedCodesRow)
+{
+    for (const Twin& t : kTwins) {
+        SCOPED_TRACE(t.editorClass);
+        TfrmBase* f = openList();
+        go(f, t);
+        TClientDataSet* rows = list(f, t);
+        const int before = rows->RecordCount();
+        server.on(QString::fromLatin1(t.checkMethod), {{QString::fromLatin1(t.checkParam), QStringLiteral("JGOMEZ")}},
+                  Reply().table(QStringLiteral("result"), {QString(t.idField) + ":I", t.codeField, t.nameField},
+                                {{21, "JGOMEZ", "JUAN GOMEZ"}}));
+        reply(QString::fromLatin1(t.saveMethod), "{}");
+        bool closed = false;
+        onModal(QString::fromLatin1(t.editorClass), [&](TfrmBase& e) {
+            EXPECT_EQ(typeAndLeave(&e, QString::fromLatin1(t.edit), QStringLiteral("jgomez")), QString());
+            fd::clickButton(&e, QStringLiteral("btAceptar"));
+            closed = !e.isVisible();
+        });
+        messages.clear();
+        ASSERT_TRUE(fd::trigger(f, QString::fromLatin1(t.newAction)));
+        fd::processEvents();
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('|'));
+        EXPECT_EQ(s(calls(QString::fromLatin1(t.saveMethod)).last().param(QString::fromLatin1(t.idField))), "21");
+        // Nothing the server did not send as saved joins the list.
+        EXPECT_EQ(rows->RecordCount(), before);
+        EXPECT_FALSE(rows->Locate(QString::fromLatin1(t.idField), QVariant(21)));
+    }
+}
+
 TEST_F(Permissions, ACodeTakenAwayAfterAValidOneLeavesNobodyToAuthorise)
 {
     for (const Twin& t : kTwins) {
