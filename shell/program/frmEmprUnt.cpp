@@ -166,9 +166,15 @@ void TfrmEmpr::btAceptarClick()
         call->AddParam(QStringLiteral("EmpresaId"), empresa);
         call->AddParam(QStringLiteral("userId"), edUserId->text());
         call->AddParam(QStringLiteral("passWd"), edPassWd->text());
-        // The session and work parameters are the new company's: a reply without one leaves
-        // it empty rather than the former company's (its site, location, period) standing for it.
-        takeReplyRows(call.client(), dm.tbSession);
+        call->ExecuteUpdate();
+        // A change answered without the new company's session did not happen as far as this
+        // program can tell: refused, the dialog and the session it had left as they were.
+        if (!replyHasTable(call.client()))
+            throw AppError(QStringLiteral("El servidor no devolvió la sesión de la empresa %1; no se cambió de empresa.")
+                               .arg(empresa));
+        // The work parameters are the new company's: a reply without them leaves them empty
+        // rather than the former company's (its site, location, period) standing for them.
+        takeReplyRows(call.client(), dm.tbSession, nullptr, QString(), false);
         takeReplyRows(call.client(), dm.tbSessionPrm, nullptr, QStringLiteral("params"), false);
         version = call->getValueStr(QStringLiteral("Version"), false);
     }

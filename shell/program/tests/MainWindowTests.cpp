@@ -940,7 +940,6 @@ TEST_F(Shell, ACompanyChangeWithoutTheSessionOrItsParametersKeepsNoneOfTheFormer
     const Case cases[] = {
         {"both", "{" + session + "," + params + "}", 2, "SEDE NORTE", "IPS SALUD TOTAL - ANA PEREZ  [MAYO DE 2024]"},
         {"no parameters", "{" + session + "}", 2, "", "IPS SALUD TOTAL - ANA PEREZ"},
-        {"no session", "{" + params + "}", 0, "SEDE NORTE", " -   [MAYO DE 2024]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -959,6 +958,36 @@ TEST_F(Shell, ACompanyChangeWithoutTheSessionOrItsParametersKeepsNoneOfTheFormer
         main->setAttribute(Qt::WA_DeleteOnClose, false);
         main.reset();
     }
+}
+
+TEST_F(Shell, ACompanyChangeAnsweredWithoutTheNewSessionIsRefusedAndTheFormerOneStays)
+{
+    start();
+    signIn();
+    TdmBase* dm = main->dmData();
+    ASSERT_EQ(dm->getEmpresaId(), 1);
+    const QString title = main->windowTitle();
+    replyOnce(QStringLiteral("TConsole.CambiarDeEmpresa4"),
+              StandInReply::object(R"({"params":{"table":[["PeriodoId",1,6]],"data":[["202405"]]}})"));
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* combo = modal->findChild<ImageComboBox*>(QStringLiteral("cbEmpresaId"));
+        combo->setItemIndex(combo->Items().indexOfValue(2));
+        auto* clave = modal->findChild<TextEdit*>(QStringLiteral("edPassWd"));
+        clave->setText(QStringLiteral("Secreto#1"));
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+        // Refused: the dialog stays with what was typed, and is then left.
+        EXPECT_TRUE(modal->isVisible());
+        EXPECT_EQ(s(clave->text()), "Secreto#1");
+        fd::clickButton(modal, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    EXPECT_EQ(s(messages.texts().join(QLatin1Char('|'))),
+              "El servidor no devolvió la sesión de la empresa 2; no se cambió de empresa.");
+    EXPECT_EQ(dm->getEmpresaId(), 1);
+    EXPECT_EQ(s(dm->sessionText(QStringLiteral("NombreSede"))), "SEDE PRINCIPAL");
+    EXPECT_EQ(main->windowTitle(), title);
 }
 
 TEST_F(Shell, APeriodChangeAnsweredWithoutTheParametersKeepsNoneOfTheFormerOnes)
