@@ -1,5 +1,6 @@
 #include "health/accountingexport/TnsPanel.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -219,13 +220,20 @@ void writeLog(ReportLauncherForm& AForm, bool APlainLog)
         TnsFiles::saveLines(TnsFiles::loadLog(rows), QStringLiteral("Log_Cargue_") + startMonth(AForm));
 }
 
+void takeSideTable(TTCPClient& AConn, TClientDataSet* ATarget, const QString& AName)
+{
+    AConn.getDataSet(ATarget, nullptr, AName, false);
+    if (ATarget->Active() && !replyHasTable(AConn, AName))
+        ATarget->EmptyDataSet();
+}
+
 void directLoad(ReportLauncherForm& AForm, const QString& AMethod, const QString& AEmptyMessage, bool APlainLog)
 {
     TdmAccountingExport& d = dm(AForm);
     {
         TTCPClientCall call(AForm.svrCont(), AMethod, QStringLiteral("TTNS"));
         call->AddParam(QStringLiteral("Params"), d.tbParams);
-        call->getDataSet(d.tbTrabajo);
+        takeReplyTable(call.client(), d.tbTrabajo);
     }
     if (!d.tbTrabajo->Active() || d.tbTrabajo->IsEmpty()) {
         ShowMessage(AEmptyMessage);

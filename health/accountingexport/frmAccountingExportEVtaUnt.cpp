@@ -2,6 +2,7 @@
 // (scope "NI", from the menu's "Alcance" line) of a period as the one file the server
 // builds for the outside accounting package, saved in the program's Temp folder
 // ("Plano_Ven_<n>.txt" or "Plano_Nota_<n>.csv") and opened with its program.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -86,7 +87,7 @@ private:
             TTCPClientCall call(svrCont(), notes ? QStringLiteral("generarNotaInv") : QStringLiteral("generarPlanoVentas"),
                                 QStringLiteral("TTNS"));
             call->AddParam(QStringLiteral("Params"), d.tbParams);
-            call->getDataSet(d.tbTrabajo);
+            takeReplyTable(call.client(), d.tbTrabajo);
             call->getStream(body.buffer, notes ? QStringLiteral("PlanoNota") : QStringLiteral("PlanoVen"));
         }
         GenerarPlanoCargue(body.bytes, notes);

@@ -6,6 +6,7 @@
 // costing, the margin file, one summary per insurer and the summary spreadsheet), opens
 // that folder, and lets the accounting lines of an event run or of a capitated run
 // without costing be printed ("ContableTNS") or shown (TfrmAccountingExportData).
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -47,10 +48,10 @@ void planoConContable(ReportLauncherForm& AForm, const QString& AMethod, const Q
     {
         TTCPClientCall call(AForm.svrCont(), AMethod, QStringLiteral("TTNS"));
         call->AddParam(QStringLiteral("Params"), d.tbParams);
-        call->getDataSet(d.tbTrabajo);
+        takeReplyTable(call.client(), d.tbTrabajo);
         call->getStream(plano.buffer, QStringLiteral("Plano"));
-        call->getDataSet(d.tbContable, nullptr, QStringLiteral("Contable"), false);
-        call->getDataSet(d.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        TnsPanel::takeSideTable(call.client(), d.tbContable, QStringLiteral("Contable"));
+        TnsPanel::takeSideTable(call.client(), d.tbEmpresa, QStringLiteral("Empresa"));
     }
     TnsFiles::saveBody(plano.bytes, AName + TnsPanel::startMonth(AForm), QStringLiteral("txt"));
     TnsPanel::writeLog(AForm, false);
@@ -69,8 +70,8 @@ void GenerarArchivoPlanoCapita(ReportLauncherForm& AForm)
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("generarPlanoCapitaTNS"), QStringLiteral("TTNS"));
         call->AddParam(QStringLiteral("Params"), d.tbParams);
-        call->getDataSet(d.tbTrabajo);
-        call->getDataSet(d.tbTotales, nullptr, QStringLiteral("Totales"), false);
+        takeReplyTable(call.client(), d.tbTrabajo);
+        TnsPanel::takeSideTable(call.client(), d.tbTotales, QStringLiteral("Totales"));
         call->getStream(plano.buffer, QStringLiteral("Plano"));
         call->getStream(margen.buffer, QStringLiteral("Margen"));
     }

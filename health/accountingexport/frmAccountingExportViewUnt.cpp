@@ -3,6 +3,7 @@
 // ("Plano_TNS", "Margen_TNS", the log "Cargue_TNS"), without the filing choice, the
 // summaries, the spreadsheet or the print button. An event flat-file run ends in the
 // report designer on its accounting lines (for users holding the design right).
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -48,10 +49,10 @@ void GenerarArchivoPlanoEvento(ReportLauncherForm& AForm)
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("generarPlanoEvento"), QStringLiteral("TTNS"));
         call->AddParam(QStringLiteral("Params"), d.tbParams);
-        call->getDataSet(d.tbTrabajo);
+        takeReplyTable(call.client(), d.tbTrabajo);
         call->getStream(plano.buffer, QStringLiteral("Plano"));
-        call->getDataSet(d.tbContable, nullptr, QStringLiteral("Contable"), false);
-        call->getDataSet(d.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        TnsPanel::takeSideTable(call.client(), d.tbContable, QStringLiteral("Contable"));
+        TnsPanel::takeSideTable(call.client(), d.tbEmpresa, QStringLiteral("Empresa"));
     }
     TnsFiles::saveBody(plano.bytes, QStringLiteral("Plano_TNS"), QStringLiteral("txt"));
     TnsPanel::writeLog(AForm, true);
@@ -66,8 +67,8 @@ void GenerarArchivoPlanoCapita(ReportLauncherForm& AForm)
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("generarPlanoCapita"), QStringLiteral("TTNS"));
         call->AddParam(QStringLiteral("Params"), d.tbParams);
-        call->getDataSet(d.tbTrabajo);
-        call->getDataSet(d.tbTotales, nullptr, QStringLiteral("Totales"), false);
+        takeReplyTable(call.client(), d.tbTrabajo);
+        TnsPanel::takeSideTable(call.client(), d.tbTotales, QStringLiteral("Totales"));
         call->getStream(plano.buffer, QStringLiteral("Plano"));
         call->getStream(margen.buffer, QStringLiteral("Margen"));
     }

@@ -228,6 +228,61 @@ TEST_F(InterfaceTest, TheCapitatedFlatFilesSpreadTheBilledValuesAndSendThemForTh
     EXPECT_TRUE(find<QAbstractButton>(f, QStringLiteral("btImprimir"))->isVisibleTo(f));
 }
 
+// Replies that leave out a table mean it has no rows: never those an earlier call of the
+// form left in the dataset (the document types of the opening, the totals or the
+// accounting lines of the run before).
+TEST_F(InterfaceTest, ARunWhoseReplyLeavesOutATableUsesNoRowsOfAnEarlierCall)
+{
+    server.on(QStringLiteral("TTNS.generarComprobanteEvento"), StandInReply::object(Reply().value("files", 0).json()));
+    auto* f = form();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(runs(f, "acEvento"),
+        QStringList{QString::fromUtf8("Se finalizo el proceso de cargar Facturas por Evento a TNS. No se encontró "
+                                      "ninguna factura para Cargar a TNS")});
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Log_Cargue_202102_1.txt"))));
+
+    flat(f);
+    server.on(QStringLiteral("TTNS.generarPlanoCapitaTNS"),
+        withFiles(Reply()
+                      .table("result", kResultFields, {})
+                      .table("Totales", kTotalesFields, {{"EPS UNO", "FC", 7, "P1", "CENTRO", "1", "100", "0", "0"}})
+                      .value("files", 2)
+                      .json(),
+            {{QStringLiteral("Plano"), QByteArray("PLANO")}, {QStringLiteral("Margen"), QByteArray("MARGEN")}}));
+    server.on(QStringLiteral("TTNS.generarExcelCapitaTNS"),
+        withFiles(Reply().value("files", 1).json(), {{QStringLiteral("Archivo"), QByteArray("XLS")}}));
+    EXPECT_TRUE(runs(f, "acPlano").isEmpty()) << messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(file(QStringLiteral("Resumen_EPS UNO_1.txt"))));
+    QFile::remove(file(QStringLiteral("Resumen_EPS UNO_1.txt")));
+    server.on(QStringLiteral("TTNS.generarPlanoCapitaTNS"),
+        withFiles(Reply().table("result", kResultFields, {}).value("files", 2).json(),
+            {{QStringLiteral("Plano"), QByteArray("PLANO 2")}, {QStringLiteral("Margen"), QByteArray("MARGEN 2")}}));
+    EXPECT_TRUE(runs(f, "acPlano").isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Resumen_EPS UNO_1.txt"))));
+    const StandInRequest excel = calls(QStringLiteral("TTNS.generarExcelCapitaTNS")).last();
+    EXPECT_FALSE(excel.json.contains("EPS UNO")) << excel.json.toStdString();
+
+    server.on(QStringLiteral("TTNS.generarPlanoEventoTNS"),
+        withFiles(Reply()
+                      .table("result", kResultFields, {})
+                      .table("Contable", kContableFields,
+                          {{"CONTRIBUTIVO", "EPS SUR", "CENTRO", "FE", 1201, "1500",
+                              QDateTime(QDate(2021, 2, 3), QTime()), "C", "EPS01", "01", "0"}})
+                      .value("files", 1)
+                      .json(),
+            {{QStringLiteral("Plano"), QByteArray("EVENTO")}}));
+    EXPECT_TRUE(runs(f, "acEvento").isEmpty()) << messages.texts().join('\n').toStdString();
+    auto* contable = f->dataset(QStringLiteral("tbContable"));
+    ASSERT_TRUE(contable && contable->Active());
+    EXPECT_EQ(contable->RecordCount(), 1);
+    server.on(QStringLiteral("TTNS.generarPlanoEventoTNS"),
+        withFiles(Reply().table("result", kResultFields, {}).value("files", 1).json(),
+            {{QStringLiteral("Plano"), QByteArray("EVENTO 2")}}));
+    EXPECT_TRUE(runs(f, "acEvento").isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(!contable->Active() || contable->IsEmpty());
+    EXPECT_TRUE(runs(f, "acPreliminar").isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
 TEST_F(InterfaceTest, UnknownCodesAreRefusedAndAServerErrorStopsTheRun)
 {
     reply("THospital.getSedeXCodigo", Reply().table("result", {"SedeId:I", "NombreSede"}, {}).json());
