@@ -1,5 +1,6 @@
 #include "health/claimobjections/frmClaimObjectionsEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -14,9 +15,9 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -374,6 +375,15 @@ void TfrmClaimObjectionsEdit::bindChecks()
             throw AppError(QStringLiteral("El servicio / medicamento especificado no se encuentra en la factura de la glosa"));
     };
     bindCodeCheck(*dbCodigoProd, servicio, env);
+    // The invoice rows of the check before never answer this one: a reply that leaves
+    // out "Factura" finds the service on no invoice.
+    dbCodigoProd->OnValidate
+        = [this, check = dbCodigoProd->OnValidate](QVariant& AValue, QString& AErrorText, bool& AError) {
+              if (dmLocal->tbFactura->Active())
+                  dmLocal->tbFactura->Close();
+              if (check)
+                  check(AValue, AErrorText, AError);
+          };
 
     bindCodeCheck(*dbCodigoGls,
                   CodeCheck{.objectName = "dbCodigoGls",
@@ -400,9 +410,11 @@ void TfrmClaimObjectionsEdit::dbOrigenIdPropertiesValidate()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GetGlosasActFactura"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("TipoDocId"), dbTipoDocId->Text());
         call->AddParam(QStringLiteral("Documento"), int64_t(dbDocumento->Value()));
-        call->getDataSet(glosas, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), glosas, nullptr, QStringLiteral("result"), true);
     }
     dbGlosaOt->Items().Clear();
+    if (!glosas->Active())
+        return;
     for (glosas->First(); !glosas->Eof(); glosas->Next())
         dbGlosaOt->Items().Add(glosaRatificada(*glosas, "GlosaId", "FechaGls", "RadicaId"), texto(*glosas, "GlosaId"));
 }
@@ -432,7 +444,7 @@ void TfrmClaimObjectionsEdit::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, FMetodo, QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registro"), glosa);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     Results().clear();
     AddResultParam(QStringLiteral("Glosa"), dmLocal->tbTrabajo);

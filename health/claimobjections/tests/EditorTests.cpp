@@ -118,6 +118,13 @@ TEST_F(EditorTest, TheServiceMustBeOnTheInvoiceAndARatificationListsTheInvoicesO
     EXPECT_EQ(lastParams("THospital.getProductoXCodigoFactura"),
               (QStringList{"CodigoProd=890301", "TipoDocId=FV", "Documento=1001"}));
     EXPECT_EQ(calls("THospital.getProductoXCodigoFactura").last().param("Documento"), QStringLiteral("1001"));
+    // A reply that says nothing of the invoice does not find the service on it: the
+    // invoice rows of the check before do not stand for this one.
+    reply("THospital.getProductoXCodigoFactura",
+        Reply().table(
+            "result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"}, {{57, "890302", "CONSULTA CONTROL"}}));
+    EXPECT_EQ(typeAndLeave(form, "dbCodigoProd", "890302"),
+        QStringLiteral("El servicio / medicamento especificado no se encuentra en la factura de la glosa"));
 
     reply("THospital.getTipoGlosaXCodigo", Reply().table("result", {"TipoGlsId:I", "NombreTGls"}, {}));
     EXPECT_EQ(typeAndLeave(form, "dbCodigoGls", "XX"), QStringLiteral("El Tipo de Glosa especificado no es válido"));
@@ -134,6 +141,32 @@ TEST_F(EditorTest, TheServiceMustBeOnTheInvoiceAndARatificationListsTheInvoicesO
     EXPECT_EQ(ratificada->Items()[0].Description, QStringLiteral("Glosa 12 del 01/03/2024.  Radicado: 9"));
     EXPECT_EQ(ratificada->Items()[1].Value, QStringLiteral("14"));
     EXPECT_EQ(fd::find<QStackedWidget>(form, "pcOrigen")->currentWidget()->objectName(), QStringLiteral("tsRatificada"));
+}
+
+// Replies that leave out their table have no rows: the objections to ratify are not the
+// rows of the check before, nor is the saved objection handed back one of those rows.
+TEST_F(EditorTest, RepliesWithoutTheirTableBringNoRowsOfAnEarlierCall)
+{
+    TfrmBase* form = editor(1);
+    ASSERT_TRUE(form);
+    auto* origen = fd::find<ImageComboBox>(form, "dbOrigenId");
+    origen->setEnabled(true);
+    reply("THospital.getTipoGlosaXCodigo", Reply().table("result", {"TipoGlsId:I", "NombreTGls"}, {{4, "TARIFAS"}}));
+    ASSERT_EQ(typeAndLeave(form, "dbCodigoGls", "TA01"), QString());
+    reply("THospital.GetGlosasActFactura", Reply().value("Total", 0));
+    elegir(form, "dbOrigenId", 1);
+    EXPECT_EQ(fd::find<ImageComboBox>(form, "dbGlosaOt")->Items().Count(), 0);
+
+    reply("THospital.GetGlosasActFactura",
+        Reply().table("result", {"GlosaId:I", "FechaGls:D", "RadicaId:I"},
+            {{12, naive::dateTime(2024, 3, 1), 9}, {14, naive::dateTime(2024, 3, 8), 11}}));
+    elegir(form, "dbOrigenId", 0);
+    ASSERT_EQ(fd::find<ImageComboBox>(form, "dbGlosaOt")->Items().Count(), 2);
+    reply("THospital.ActualizarGlosa", Reply().value("Total", 1));
+    aceptar(form);
+    ASSERT_EQ(calls("THospital.ActualizarGlosa").size(), 1) << messages.texts().join('\n').toStdString();
+    TClientDataSet* saved = TfrmBase::getClientDataSet(form->Results(), QStringLiteral("Glosa"));
+    EXPECT_TRUE(!saved || !saved->Active() || saved->IsEmpty());
 }
 
 TEST_F(EditorTest, AcceptAsksForEachBoxInOrderAndSendsNothingUntilAllAreFilled)
