@@ -1,5 +1,6 @@
 #include "health/claimobjections/frmClaimObjectionsCGlsUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -9,8 +10,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -103,7 +104,7 @@ void TfrmClaimObjectionsCGls::btBuscarClick()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("cerrarGlosas"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registros"), FGlosas);
         call->AddParam(QStringLiteral("Params"), cierre);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     Results().clear();
     AddResultParam(QStringLiteral("Glosas"), dmLocal->tbTrabajo);

@@ -1,5 +1,6 @@
 #include "health/claimobjections/frmClaimObjectionsItemUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -11,8 +12,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -264,8 +265,10 @@ void TfrmClaimObjectionsItem::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarNovedadGlosa"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registro"), novedad);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbGlosa, dmLocal->tbGlosaFld, QStringLiteral("Glosa"), false);
+        // What the reply leaves out is handed back as nothing, never as the causes listed
+        // or the objection as it was read.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbGlosa, dmLocal->tbGlosaFld, QStringLiteral("Glosa"), false);
     }
     Results().clear();
     AddResultParam(QStringLiteral("Glosa"), dmLocal->tbGlosa);

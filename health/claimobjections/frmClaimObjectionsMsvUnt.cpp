@@ -1,5 +1,6 @@
 #include "health/claimobjections/frmClaimObjectionsMsvUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -10,8 +11,8 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -92,7 +93,7 @@ void TfrmClaimObjectionsMsv::btAceptarClick()
         call->AddParam(QStringLiteral("Registro"), novedad);
         call->AddParam(QStringLiteral("Glosas"), FGlosas);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     Results().clear();
     AddResultParam(QStringLiteral("Glosas"), dmLocal->tbTrabajo);

@@ -113,6 +113,30 @@ TEST_F(CloseImportTest, OneNoveltyForTwoObjectionsReplacesTheirRows)
     EXPECT_EQ(datos(list)->FieldByName("AceptadoGl")->AsFloat(), 30000.0);
 }
 
+// A mass novelty whose reply leaves out the objections changes no row: the causes the
+// dialog listed are not taken for objections.
+TEST_F(CloseImportTest, AMassNoveltyWhoseReplyLeavesOutTheObjectionsChangesNoRow)
+{
+    TfrmBase* list = openList({{.glosaId = 5}, {.glosaId = 6}});
+    ASSERT_TRUE(list);
+    select(list, {0, 1});
+    reply("THospital.getNovedadGlosaCab", Reply().table("result", kNovedadCols, {}).table("Glosa", kGlosaCols, {}));
+    reply("THospital.getCausaEstado", causas("AC"));
+    reply("THospital.ActualizarMasivoNovedadGls", Reply().value("Total", 2));
+    onModal("TfrmClaimObjectionsMsv", [&](TfrmBase& f) {
+        escribir(&f, "dbDescripcion", QStringLiteral("RESPUESTA MASIVA"));
+        escribir(&f, "dbValorNov", 0.0);
+        aceptar(&f);
+    });
+    const qsizetype shown = messages.texts().size();
+    ASSERT_TRUE(run(list, "acDetalleMsv"));
+    ASSERT_EQ(calls("THospital.ActualizarMasivoNovedadGls").size(), 1) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(messages.texts().size(), shown) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(ids(list), (QList<int>{5, 6}));
+    ASSERT_TRUE(datos(list)->Locate("GlosaId", 5));
+    EXPECT_EQ(datos(list)->FieldByName("Descripcion")->AsString(), QStringLiteral("GLOSA POR TARIFA"));
+}
+
 TEST_F(CloseImportTest, AFileIsSentWholeTheRefusedRowsAreListedOnYesAndTheStoredOnesAppended)
 {
     struct Case {

@@ -158,6 +158,26 @@ TEST_F(NoveltyTest, AnOrdinaryNoveltyIsAppendedAndTheRegisterGetsTheObjectionAsC
     EXPECT_EQ(datos(list)->FieldByName("SaldoGlosa")->AsFloat(), 110000.0);
 }
 
+// A save whose reply leaves out the novelty adds none to the list: the causes the dialog
+// listed are not handed back as the saved novelty.
+TEST_F(NoveltyTest, ASaveWhoseReplyLeavesOutTheNoveltyAddsNoRow)
+{
+    TfrmBase* form = glos();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(novedadesGrid(form)->DataSet()->RecordCount(), 2);
+    cabecera({});
+    reply("THospital.getCausaEstado", causas("AC"));
+    reply("THospital.ActualizarNovedadGlosa", Reply().table("Glosa", kGlosaCols, {glosa({})}));
+    onModal("TfrmClaimObjectionsItem", [&](TfrmBase& f) {
+        escribir(&f, "dbDescripcion", QStringLiteral("SE ENVIA RESPUESTA A LA EPS"));
+        elegir(&f, "dbCausaEst", 0);
+        aceptar(&f);
+    });
+    ASSERT_TRUE(run(form, "acNuevo"));
+    ASSERT_EQ(calls("THospital.ActualizarNovedadGlosa").size(), 1) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(novedadesGrid(form)->DataSet()->RecordCount(), 2);
+}
+
 TEST_F(NoveltyTest, ACreditNoteNeedsAValueAndAReturnTypeAndOpensItsInvoice)
 {
     TfrmBase* form = glos();
