@@ -1,5 +1,6 @@
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -274,8 +275,10 @@ void TdmAccidentClaimForm::ActualizarRadicadoFurips(int AOperacion)
     call->AddParam(QStringLiteral("Detalle"), tbRadicado);
     call->AddParam(QStringLiteral("DetalleQx"), tbProcedimDet);
     call->AddParam(QStringLiteral("Operacion"), AOperacion);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
-    call->getDataSet(tbTrabajoI, nullptr, QStringLiteral("Registro"), false);
+    // What the reply leaves out goes back as nothing, never as the server's date read at
+    // opening.
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
+    takeReplyTable(call.client(), tbTrabajoI, nullptr, QStringLiteral("Registro"), false);
 }
 
 void TdmAccidentClaimForm::getFacturasDetFurips(qint64 AFuripsId, qint64 ARegistroId)
@@ -295,5 +298,5 @@ void TdmAccidentClaimForm::ActualizarRadicadoSiras(qint64 AFuripsId, qint64 AReg
     call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
     call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
     call->AddParam(QStringLiteral("Radicado"), ARadicado);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
 }

@@ -233,6 +233,23 @@ TEST_F(FilingTest, ThePickerRefusesAnAmountTypedBelowZeroOnALineOrADetail)
     f->Close(mrCancel);
 }
 
+// A save whose reply leaves out the filing or the invoice item hands back nothing for
+// it: never the server's date the editor opened with.
+TEST_F(FilingTest, ASaveWhoseReplyLeavesOutItsRowsHandsBackNone)
+{
+    TfrmBase* f = openEditor(0);
+    ASSERT_TRUE(f);
+    escribir(f, "dbRadicaAnt", QStringLiteral("R-29"));
+    elegir(f, "dbTipoRecl", 0);
+    reply("THospital.ActualizarRadicadoFurips", Reply().value("Total", 1));
+    EXPECT_EQ(guardar(f), QString());
+    ASSERT_EQ(calls("THospital.ActualizarRadicadoFurips").size(), 1);
+    for (const char* name : {"Furips", "Registro"}) {
+        TClientDataSet* row = TfrmBase::getClientDataSet(f->Results(), QLatin1String(name));
+        EXPECT_TRUE(!row || !row->Active() || row->IsEmpty()) << name;
+    }
+}
+
 TEST_F(FilingTest, DeletingAFilingAsksInItsCaptionAndStillNeedsItsBoxes)
 {
     TfrmBase* f = openEditor(2, editorReply({{7, 1, 31, "S", naive::dateTime(2026, 12, 1), QVariant(), "R-31", ""}}));
