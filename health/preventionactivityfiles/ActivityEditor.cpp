@@ -1,5 +1,6 @@
 #include "health/preventionactivityfiles/ActivityEditor.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -399,7 +400,7 @@ void TfrmPreventionActivityFilesEditor::loadRecord(TClientDataSet* ATarget, int 
     TTCPClientCall call(*dmLocal->svrCont, loadMethod(), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("PeriodoId"), APeriodo);
     call->AddParam(QStringLiteral("HistoriaId"), int64_t(AHistoria));
-    call->getDataSet(ATarget);
+    takeReplyTable(call.client(), ATarget);
 }
 
 void TfrmPreventionActivityFilesEditor::setRecord(const QString& AField, const QVariant& AValue)
@@ -453,7 +454,7 @@ void TfrmPreventionActivityFilesEditor::patientByHistory(qint64 AHistoria, bool 
             call->AddParam(QStringLiteral("HistoriaId"), QString::number(AHistoria));
         else
             call->AddParam(QStringLiteral("HistoriaId"), int64_t(AHistoria));
-        call->getDataSet(work);
+        takeReplyTable(call.client(), work);
     }
     if (!hasRow(work))
         throw AppError(kNoValido);
@@ -533,7 +534,7 @@ QString TfrmPreventionActivityFilesEditor::identityCheck(const QString& AText)
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNit"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("TipoDoc"), tipoDocOf(edCampo4));
         call->AddParam(QStringLiteral("NumeroNit"), AText);
-        call->getDataSet(work);
+        takeReplyTable(call.client(), work);
     }
     if (!hasRow(work))
         return kNoValido;
@@ -613,7 +614,7 @@ QString TfrmPreventionActivityFilesEditor::occupationCheck(const QString& AText)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getOcupacionXCodigo"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("CodigoOcup"), AText);
-        call->getDataSet(work);
+        takeReplyTable(call.client(), work);
     }
     if (!hasRow(work))
         return QString::fromUtf8("La Ocupación especificada no Existe");
@@ -629,7 +630,7 @@ QString TfrmPreventionActivityFilesEditor::insurerCheck(const QString& AText)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getEntidadXCodigo"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("CodigoFdo"), AText);
-        call->getDataSet(work);
+        takeReplyTable(call.client(), work);
     }
     if (!hasRow(work))
         return QStringLiteral("Codigo de la Entidad no Existe");
@@ -674,7 +675,7 @@ void TfrmPreventionActivityFilesEditor::btAceptarClick()
                             QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registro"), rec);
         call->AddParam(QStringLiteral("Operacion"), FOperacion);
-        call->getDataSet(dmLocal->tbTrabajo);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Novedad"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), FOperacion);

@@ -2,6 +2,7 @@
 // Temprana" for 4505, "Actividades Res. 202 RIAS" for 202): the records the server
 // selects for the search's patient and period, each opened in its resolution's editor
 // to create, change or delete, and the search dialog "Buscar Actividades" both share.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -211,7 +212,7 @@ private:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNit"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDoc"), tipo.isNull() ? QString() : tipo.toString().trimmed());
             call->AddParam(QStringLiteral("NumeroNit"), AText);
-            call->getDataSet(work);
+            takeReplyTable(call.client(), work);
         }
         if (!work->Active() || work->IsEmpty())
             return QString::fromUtf8("El Número de Identificación especificado no es válido");

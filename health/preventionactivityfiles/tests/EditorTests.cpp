@@ -131,6 +131,34 @@ TEST_F(EditorTest, ANewRecordOpenedOnAnotherPatientsRowTakesNothingOfThatPatient
     EXPECT_DOUBLE_EQ(campo(e, "Campo30").toDouble(), 70.0);
 }
 
+// A check whose reply leaves out its table finds nothing: never the row the check before
+// left (the occupation, the patient), so an unknown code is refused, a period is not
+// taken for the patient's, and another number does not bring the earlier patient back.
+TEST_F(EditorTest, AReplyWithoutItsTableFindsNothingOfTheCheckBefore)
+{
+    const QByteArray nada = Reply().value("Total", 0).json();
+    server.on(
+        QStringLiteral("TConsole.getOcupacionXCodigo"), {{QStringLiteral("CodigoOcup"), QStringLiteral("4444")}}, nada);
+    server.on(
+        QStringLiteral("THospital.getBeneficiXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("7777")}}, nada);
+    server.on(QStringLiteral("THospital.getActividad4505"),
+        {{QStringLiteral("PeriodoId"), QStringLiteral("202405")}, {QStringLiteral("HistoriaId"), QStringLiteral("55")}},
+        nada);
+    TfrmBase* e = open(kEdit, {"Operacion=0", "PeriodoId=202401", "HistoriaId=0"});
+    ASSERT_TRUE(e) << messages.texts().join('\n').toStdString();
+
+    ASSERT_EQ(typeAndLeave(e, "edCodigoOcup", "3333"), QString());
+    EXPECT_EQ(typeAndLeave(e, "edCodigoOcup", "4444"), QString::fromUtf8("La Ocupación especificada no Existe"));
+    ASSERT_EQ(typeAndLeave(e, "edCodigoOcup", "3333"), QString());
+
+    ASSERT_EQ(typeAndLeave(e, "edCampo4", "1098"), QString());
+    EXPECT_EQ(typeAndLeave(e, "edPeriodoId", "202405"), QString());
+    EXPECT_EQ(campo(e, "PeriodoId").toInt(), 202405);
+
+    EXPECT_EQ(
+        typeAndLeave(e, "edCampo4", "7777"), QStringLiteral("El Número de Identificación especificado no es válido"));
+}
+
 TEST_F(EditorTest, AnotherPatientChosenAfterThePeriodLeavesNoneOfTheFirstPatientsCopiedRecord)
 {
     QVariantList otro = pafixture::patientRow();

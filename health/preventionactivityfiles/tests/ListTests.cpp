@@ -67,6 +67,25 @@ TEST_F(ListTest, TheEditorOpensWithTheRowsKeyAndItsRowComesBack)
     EXPECT_EQ(rows(list)->RecordCount(), 0);
 }
 
+// A save whose reply leaves out the row adds none to the list: the previous month's
+// record the editor copied from is not taken for the saved one.
+TEST_F(ListTest, ASaveWhoseReplyLeavesOutTheRowAddsNoneToTheList)
+{
+    TfrmBase* list = openList(kView, av::Resolution::R4505, {stored(202401, 55)});
+    ASSERT_TRUE(list);
+    recordOf(av::Resolution::R4505, 202401, 55, {stored(202401, 55)});
+    reply("THospital.ActualizarActividad4505", Reply().value("Total", 1).json());
+    onModal(QStringLiteral("TfrmPreventionActivityFilesEdit"), [&](TfrmBase& e) {
+        ASSERT_EQ(typeAndLeave(&e, "edCampo4", "1098"), QString());
+        ASSERT_EQ(typeAndLeave(&e, "edPeriodoId", "202402"), QString());
+        fd::clickButton(&e, "btAceptar");
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
+    ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarActividad4505")).size(), 1)
+        << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(rows(list)->RecordCount(), 1);
+}
+
 TEST_F(ListTest, TheSearchFiltersByPatientAndPeriod)
 {
     // Cancelled: the filter and the list stay.
@@ -87,9 +106,15 @@ TEST_F(ListTest, TheSearchFiltersByPatientAndPeriod)
         EXPECT_EQ(typeAndLeave(&d, "edHistoriaId", "9999"), QStringLiteral("El Número de Identificación especificado no es válido"));
         ASSERT_EQ(typeAndLeave(&d, "edHistoriaId", "1098"), QString());
         EXPECT_EQ(fd::find<QLabel>(&d, "lbNombreBen")->text(), QStringLiteral("PEREZ GOMEZ ANA MARIA"));
+        // A number the reply finds nothing for is refused, even when the table is left out.
+        EXPECT_EQ(typeAndLeave(&d, "edHistoriaId", "7777"),
+            QStringLiteral("El Número de Identificación especificado no es válido"));
+        ASSERT_EQ(typeAndLeave(&d, "edHistoriaId", "1098"), QString());
         fd::find<CalcEdit>(&d, "edPeriodoId")->setValue(202401);
         fd::clickButton(&d, "btAceptar");
     });
+    server.on(QStringLiteral("THospital.getBeneficiXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("7777")}},
+        Reply().value("Total", 0).json());
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
     const QVariantMap filtro = fd::tableRows(calls(QStringLiteral("THospital.getActividades4505r")).constLast().param(QStringLiteral("Params"))).value(0);
     EXPECT_EQ(filtro.value("HistoriaId").toInt(), 55);
