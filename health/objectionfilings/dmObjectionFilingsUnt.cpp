@@ -1,5 +1,6 @@
 #include "health/objectionfilings/dmObjectionFilingsUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/attachments/AttachmentCards.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
@@ -69,7 +70,8 @@ void TdmObjectionFilings::getRadicadosGlosas()
     {
         TTCPClientCall call(conexion(), QStringLiteral("getRadicadosGlosas"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Params"), tbParams);
-        call->getDataSet(tbDatos, tbDatosFld, QStringLiteral("result"), true);
+        // A reply without the list lists nothing, not the filings of the search before.
+        takeReplyTable(call.client(), tbDatos, tbDatosFld, QStringLiteral("result"), true);
     }
     if (tbDatos->Active() && tbDatos->FindField(QStringLiteral("RadicaId")))
         tbDatos->SetIndexFieldNames(QStringLiteral("RadicaId"));
@@ -79,7 +81,11 @@ void TdmObjectionFilings::getAdjuntosRadicado(qint64 ARadicaId)
 {
     TTCPClientCall call(conexion(), QStringLiteral("getAdjuntosRadicado"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("RadicaId"), int64_t(ARadicaId));
-    call->getDataSet(tbArchivo, tbArchivoFld, QStringLiteral("result"), true);
+    // The cards are this filing's alone: none of the filing before stay when the call
+    // fails or its reply names no files.
+    if (tbArchivo->Active())
+        tbArchivo->EmptyDataSet();
+    takeReplyTable(call.client(), tbArchivo, tbArchivoFld, QStringLiteral("result"), true);
 }
 
 void TdmObjectionFilings::GuardarAnexoRadicado(qint64 ARadicaId, const QString& APath)

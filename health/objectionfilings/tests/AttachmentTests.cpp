@@ -86,6 +86,22 @@ TEST_F(FilingAttachmentTest, TheCardsAreTheFocusedFilingsAndShowAfterAFailedCall
     EXPECT_EQ(files->FieldByName(QStringLiteral("Extension"))->AsString(), QStringLiteral("pdf"));
     files->Next();
     EXPECT_EQ(files->FieldByName(QStringLiteral("Extension"))->AsString(), QStringLiteral("def"));
+
+    // Another filing whose call fails, or whose reply names no files, shows none of the
+    // cards of the filing before.
+    const StandInReply failures[] = {StandInReply::exception(QStringLiteral("sin conexión")),
+        StandInReply::object(Reply().value("Total", 0).json())};
+    for (const StandInReply& failure : failures) {
+        dblClickCell(grid(list), 1, "tvDatosNroAnexos");
+        ASSERT_EQ(panel->tvArchivos->model()->rowCount(), 2);
+        server.on(QStringLiteral("THospital.getAdjuntosRadicado"), failure);
+        dblClickCell(grid(list), 0, "tvDatosNroAnexos");
+        EXPECT_EQ(lastParams("THospital.getAdjuntosRadicado"), QStringList{"RadicaId=7"});
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_EQ(panel->tvArchivos->model()->rowCount(), 0);
+        reply("THospital.getAdjuntosRadicado",
+            Reply().table("result", kArchivoCols, {{8, 1, "oficio.pdf", 1199999}, {8, 2, "relacion", 1200000}}));
+    }
 }
 
 TEST_F(FilingAttachmentTest, ACardDownloadsIntoTempForTheUserAloneAndOpensOnlyDocuments)

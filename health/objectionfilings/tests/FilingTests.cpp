@@ -256,6 +256,17 @@ TEST_F(FilingsFixture, TheFilterSendsItsStateAndShowsTheVoidCauseForVoidedFiling
     }
     // The filing dates are today's and yesterday's by default.
     EXPECT_TRUE(results("TfrmObjectionFilingsFind").filter(QStringLiteral("FECHAINI=")).size() == 1);
+
+    // A search whose reply names no list shows none of the filings found before.
+    ASSERT_EQ(grid(list)->recordCount(), 1);
+    fd::whenModal([](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        fd::clickButton(modal->findChild<TfrmBase*>(), "btBuscar");
+    });
+    reply("THospital.getRadicadosGlosas", Reply().value("Total", 0).json());
+    ASSERT_TRUE(run(list, "acBuscar"));
+    EXPECT_EQ(grid(list)->recordCount(), 0);
+    EXPECT_FALSE(action(list, "acEditar")->isEnabled());
 }
 
 TEST_F(FilingsFixture, TheFilterRefusesAnInactiveInsurer)
