@@ -2,6 +2,7 @@
 
 #include "health/claimobjections/ObjectionRows.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/attachments/AttachmentCards.h"
@@ -106,14 +107,19 @@ void TdmClaimObjections::getGlosas()
         tbDatos->SetIndexFieldNames(QString());
     TTCPClientCall call(conexion(), QStringLiteral("getGlosas"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Params"), tbParams);
-    call->getDataSet(tbDatos, tbDatosFld, QStringLiteral("result"), true);
+    // A reply without the list lists nothing, not the objections of the search before.
+    takeReplyTable(call.client(), tbDatos, tbDatosFld, QStringLiteral("result"), true);
 }
 
 void TdmClaimObjections::getAdjuntosGlosa(qint64 AGlosaId)
 {
     TTCPClientCall call(conexion(), QStringLiteral("getAdjuntosGlosa"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("GlosaId"), int64_t(AGlosaId));
-    call->getDataSet(tbArchivo, tbArchivoFld, QStringLiteral("result"), true);
+    // The cards are this objection's alone: none of the objection before stay when the
+    // call fails or its reply names no files.
+    if (tbArchivo->Active())
+        tbArchivo->EmptyDataSet();
+    takeReplyTable(call.client(), tbArchivo, tbArchivoFld, QStringLiteral("result"), true);
 }
 
 int TdmClaimObjections::AbrirGlosas(TClientDataSet& ARegistros)

@@ -129,6 +129,14 @@ TEST_F(RegisterTest, TheFilterSendsOnlyWhatIsSetAndIsKeptBetweenSearches)
         fd::clickButton(&f, "btCancelar");
     });
     run(list, "acBuscar");
+
+    // A search whose reply names no list shows none of the objections found before.
+    reply("THospital.getGlosas", Reply().value("Total", 0));
+    kept([&](TfrmBase& f) { fd::clickButton(&f, "btBuscar"); });
+    ASSERT_TRUE(run(list, "acBuscar"));
+    ASSERT_EQ(calls("THospital.getGlosas").size(), 4) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(grid(list)->recordCount(), 0);
+    EXPECT_FALSE(action(list, "acEditar")->isEnabled());
 }
 
 TEST_F(RegisterTest, UnknownInsurersAndThirdPartiesAreRefusedWithTheirMessages)
@@ -334,6 +342,22 @@ TEST_F(RegisterTest, AttachmentsShowAsCardsHideAfterAScrollAndOpenFromTemp)
     clock.advanceMs(1000);
     fd::processEvents();
     EXPECT_TRUE(panel->isHidden());
+
+    // Another objection whose call fails, or whose reply names no files, shows none of
+    // the cards of the objection before.
+    const StandInReply failures[]
+        = {StandInReply::exception(QStringLiteral("sin conexión")), StandInReply::object(Reply().value("Total", 0))};
+    for (const StandInReply& failure : failures) {
+        dblClickCell(grid(list), 0, "tvDatosNroAnexos");
+        ASSERT_EQ(panel->tvArchivos->model()->rowCount(), 2);
+        server.on(QStringLiteral("THospital.getAdjuntosGlosa"), failure);
+        dblClickCell(grid(list), 1, "tvDatosNroAnexos");
+        EXPECT_EQ(lastParams("THospital.getAdjuntosGlosa"), QStringList{"GlosaId=6"});
+        EXPECT_EQ(panel->tvArchivos->model()->rowCount(), 0);
+        reply("THospital.getAdjuntosGlosa",
+            Reply().table("result", {"ArchivoId:I", "ItemId:I", "NombreArc", "Tamano:I"},
+                {{8, 1, "informe.pdf", 1199999}, {8, 2, "acta", 1200000}}));
+    }
 }
 
 TEST_F(RegisterTest, AStoredNameNeverLeavesTempAndAScriptIsNotRun)
