@@ -1,5 +1,6 @@
 #include "health/objectionfilings/frmObjectionFilingsEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "health/objectionfilings/FilingDeadline.h"
@@ -102,7 +103,7 @@ void TfrmObjectionFilingsEdit::dbRadicaEntPropertiesValidate(const QString& ANum
         TTCPClientCall call(svrCont(), QStringLiteral("getVerificaRadicado"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("EntidadId"), int64_t(id && !id->IsNull() ? id->AsLargeInt() : 0));
         call->AddParam(QStringLiteral("RadicaEnt"), ANumero);
-        call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), tbTrabajo(), nullptr, QStringLiteral("result"), true);
     }
     // Only a warning: the number stays and the filing can be saved.
     if (tbTrabajo()->Active() && !tbTrabajo()->IsEmpty())

@@ -93,6 +93,11 @@ TEST_F(EditorTest, TheInsurersFilingNumberOnlyWarnsAndNeedsTheInsurer)
     EXPECT_EQ(lastParams("THospital.getVerificaRadicado"), (QStringList{"EntidadId=3", "RadicaEnt=R-1"}));
     EXPECT_TRUE(messages.texts().contains(QStringLiteral("El Radicado R-1 ya se encuentra Registrado para esta Entidad")))
         << messages.texts().join('\n').toStdString();
+    // A reply that names no filing does not warn, whatever the check before left.
+    messages.clear();
+    reply("THospital.getVerificaRadicado", Reply().value("Total", 0).json());
+    EXPECT_EQ(typeAndLeave(form, "dbRadicaEnt", "R-1"), QString());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
     box(form, "dbRadicaEnt")->postEditValue();
     reply("THospital.ActualizarRadicadoGlosa", Reply().table("result", kRegistroCols, {registro(7, "AC")}));
     aceptar(form);
