@@ -2,16 +2,17 @@
 // with its Data view) in three layouts, and the report kinds over billing, receivables
 // and objections (GlfV, with the GlfD view of kind GLF and the GlID view of the others),
 // whose views also write their rows as tab-separated text.
+#include "framework/clientruntime/ReplyTable.h"
+#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/files/GridFlatFile.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
-#include "framework/clientruntime/TCPClientUnt.h"
-#include "health/common/ReportLookups.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/RegulatoryParams.h"
+#include "health/common/ReportLookups.h"
 #include "health/objectionreport/ObjectionInvoices.h"
 #include "health/objectionreport/dmObjectionReportUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -115,8 +116,11 @@ void fillCauses(ReportLauncherForm& AForm)
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getCausaEstado"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("GrupoId"), QStringLiteral("GD"));
         call->AddParam(QStringLiteral("Estado"), estado);
-        call->getDataSet(AForm.tbTrabajo(), nullptr, QStringLiteral("result"), true);
+        // A reply without causes offers none, not the rows of the call before.
+        takeReplyTable(call.client(), AForm.tbTrabajo(), nullptr, QStringLiteral("result"), true);
     }
+    if (!AForm.tbTrabajo()->Active())
+        return;
     FillImageComboBox(causa->Items(), AForm.tbTrabajo(), QStringLiteral("NombreEstd"), QStringLiteral("CausaEst"));
     causa->setItemIndex(-1);
 }

@@ -209,6 +209,12 @@ TEST_F(ObjectionReports, AChosenStateBringsItsCausesAndBothAreSent)
     const QVariantMap p = sent(calls(QStringLiteral("THospitalInf.getListaGlosasImpr")).last());
     EXPECT_EQ(p.value("Estado").toString(), QStringLiteral("CE"));
     EXPECT_EQ(p.value("CausaEstado").toString(), QStringLiteral("LEV"));
+
+    // Another state whose reply names no causes offers none: not those of the state before.
+    reply("THospital.getCausaEstado", Reply().value("Total", 0).json());
+    fd::find<ImageComboBox>(form, "cbEstado")->setItemIndex(0);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getCausaEstado")), (QStringList{"GrupoId=GD", "Estado=AC"}));
+    EXPECT_EQ(causa->Items().Count(), 0);
 }
 
 TEST_F(ObjectionReports, EachKindHasItsCaptionMethodDesignAndView)
