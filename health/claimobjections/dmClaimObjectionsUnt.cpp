@@ -163,9 +163,12 @@ void TdmClaimObjections::getCausaEstado(const QString& AEstado, ImageComboBox& A
         TTCPClientCall call(conexion(), QStringLiteral("getCausaEstado"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("GrupoId"), QStringLiteral("GD"));
         call->AddParam(QStringLiteral("Estado"), AEstado);
-        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // A reply without causes offers none, not the rows of the call before.
+        takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     ABox.Items().Clear();
+    if (!tbTrabajo->Active())
+        return;
     FillImageComboBox(ABox.Items(), tbTrabajo, QStringLiteral("NombreEstd"), QStringLiteral("CausaEst"));
 }
 

@@ -1,5 +1,6 @@
 #include "health/claimobjections/frmClaimObjectionsFindUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -157,8 +158,11 @@ void TfrmClaimObjectionsFind::edEstadoNovPropertiesValidate()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCausaEstado"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("GrupoId"), QStringLiteral("GD"));
         call->AddParam(QStringLiteral("Estado"), estado);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // A reply without causes offers none, not the rows of the call before.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
+    if (!dmLocal->tbTrabajo->Active())
+        return;
     FillImageComboBox(edCausaEstNov->Items(), dmLocal->tbTrabajo, QStringLiteral("NombreEstd"), QStringLiteral("CausaEst"));
     edCausaEstNov->setItemIndex(-1);
 }

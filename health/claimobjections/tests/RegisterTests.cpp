@@ -139,6 +139,33 @@ TEST_F(RegisterTest, TheFilterSendsOnlyWhatIsSetAndIsKeptBetweenSearches)
     EXPECT_FALSE(action(list, "acEditar")->isEnabled());
 }
 
+// A novelty state whose reply names no causes offers none: not those of the state
+// before, nor the insurer the filter checked.
+TEST_F(RegisterTest, AStateWhoseReplyNamesNoCausesOffersNone)
+{
+    TfrmBase* list = openList({{.glosaId = 1}});
+    ASSERT_TRUE(list);
+    reply("THospital.getEntidadXCodigo",
+        Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {{31, "SALUD TOTAL EPS", "AC"}}));
+    onModal("TfrmClaimObjectionsFind", [&](TfrmBase& f) {
+        auto* estado = fd::find<ImageComboBox>(&f, "edEstadoNov");
+        auto* causa = fd::find<ImageComboBox>(&f, "edCausaEstNov");
+        reply("THospital.getCausaEstado",
+            Reply().table("result", {"CausaEst:S20", "NombreEstd"}, {{"CONC", "CONCILIADA"}, {"LEV", "LEVANTADA"}}));
+        estado->setItemIndex(1);
+        ASSERT_EQ(causa->Items().Count(), 2);
+        reply("THospital.getCausaEstado", Reply().value("Total", 0));
+        estado->setItemIndex(2);
+        EXPECT_EQ(causa->Items().Count(), 0);
+        EXPECT_EQ(typeAndLeave(&f, "edEntidadId", "EPS001"), QString());
+        estado->setItemIndex(1);
+        EXPECT_EQ(causa->Items().Count(), 0);
+        fd::clickButton(&f, "btCancelar");
+    });
+    run(list, "acBuscar");
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
 TEST_F(RegisterTest, UnknownInsurersAndThirdPartiesAreRefusedWithTheirMessages)
 {
     TfrmBase* list = openList({{.glosaId = 1}});
