@@ -1,5 +1,6 @@
 #include "health/claimobjections/frmClaimObjectionsGlosUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -174,8 +175,9 @@ void TfrmClaimObjectionsGlos::doUpdateForm(StringList& AParams)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNovedadesGlosa"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("GlosaId"), int64_t(FGlosaId));
-        call->getDataSet(dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbGlosa, dmLocal->tbGlosaFld, QStringLiteral("Glosa"), false);
+        // What the reply leaves out shows as nothing, never as the objection before.
+        takeReplyTable(call.client(), dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbGlosa, dmLocal->tbGlosaFld, QStringLiteral("Glosa"), false);
     }
     dsGlosa->SetDataSet(dmLocal->tbGlosa);
     dsDetalle->SetDataSet(dmLocal->tbDetalle);

@@ -81,6 +81,25 @@ TEST_F(NoveltyTest, TheHeaderShowsTheObjectionAndTheBarFollowsItsStateAndTheRigh
     EXPECT_EQ(rows->FieldByName("NroDocControl")->AsString(), QStringLiteral("CG-88"));
 }
 
+// The form shown again for another objection whose reply names no novelties nor header
+// shows none of the objection before.
+TEST_F(NoveltyTest, AnotherObjectionWhoseReplyNamesNothingShowsNoneOfTheOneBefore)
+{
+    TfrmBase* form = glos();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(novedadesGrid(form)->DataSet()->RecordCount(), 2);
+    reply("THospital.getNovedadesGlosa", Reply().value("Total", 0));
+    StringList params;
+    params.add(QStringLiteral("GlosaId=6"));
+    guarded([&] { form->doUpdateForm(params); });
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(lastParams("THospital.getNovedadesGlosa"), QStringList{"GlosaId=6"});
+    EXPECT_EQ(novedadesGrid(form)->recordCount(), 0);
+    EXPECT_EQ(fd::find<QLabel>(form, "dbNroFactura")->text(), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, "lbDescripcion")->text(), QString());
+    EXPECT_FALSE(action(form, "acModificar")->isEnabled());
+}
+
 TEST_F(NoveltyTest, AClosedObjectionsNoveltyOpensReadOnly)
 {
     novedades({.estado = "CE"});
