@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace av = ActivityVariables;
 
 namespace {
@@ -653,6 +655,14 @@ void TfrmPreventionActivityFilesEditor::btAceptarClick()
 {
     VerificarOnExits();
     if (FOperacion != rcDel) {
+        // A value its box refused (a number no patient has, a date past the cut date, a
+        // value out of range) is not saved: it is checked again, and refused, first.
+        QList<int> fields = FBoxes.keys();
+        std::sort(fields.begin(), fields.end());
+        for (int field : fields)
+            for (DataEditor* box : FBoxes.value(field))
+                if (box->hasValidateHandler() && box->widget()->isEnabled())
+                    FormHelpers::verifyEdits({box});
         const auto required = [this](int AField, const char* AMessage) {
             VerificarRequerido(FBoxes.value(AField).value(0), QString::fromUtf8(AMessage));
         };

@@ -17,6 +17,7 @@
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -99,6 +100,7 @@ TEST_F(EditorTest, ANewRecordTakesThePatientThenThePeriodAndCopiesThePreviousMon
     EXPECT_EQ(dateAndLeave(e, "edCampo62", QDate(2024, 2, 29)), QString());
     EXPECT_EQ(dateAndLeave(e, "edCampo62", QDate(2024, 3, 1)),
               QStringLiteral("La Fecha no puede ser Superior a la fecha de Corte (29/02/2024)"));
+    EXPECT_EQ(dateAndLeave(e, "edCampo62", QDate(2024, 2, 29)), QString());
 
     messages.clear();
     fd::clickButton(e, "btAceptar");
@@ -159,6 +161,40 @@ TEST_F(EditorTest, AReplyWithoutItsTableFindsNothingOfTheCheckBefore)
         typeAndLeave(e, "edCampo4", "7777"), QStringLiteral("El Número de Identificación especificado no es válido"));
 }
 
+// A value its box refused is not saved: Accept checks it again and stops there, whether
+// it is a number no patient has, a value out of range or a date past the cut date.
+TEST_F(EditorTest, AValueItsBoxRefusedIsNotSaved)
+{
+    const QString pastCut = QStringLiteral("La Fecha no puede ser Superior a la fecha de Corte (29/02/2024)");
+    struct Case {
+        const char* box;
+        const char* typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"edCampo4", "9999", QStringLiteral("El Número de Identificación especificado no es válido")},
+        {"edCampo107", "0.1", QStringLiteral("El valor debe estar entre el Rango 0.2 a 25")},
+        {"edCampo62", nullptr, pastCut},
+    };
+    for (const Case& c : cases) {
+        QPointer<TfrmBase> e = open(kEdit, {"Operacion=0", "PeriodoId=202401", "HistoriaId=0"});
+        ASSERT_TRUE(e);
+        ASSERT_EQ(typeAndLeave(e, "edCampo4", "1098"), QString());
+        ASSERT_EQ(typeAndLeave(e, "edPeriodoId", "202402"), QString());
+        if (c.typed)
+            ASSERT_EQ(typeAndLeave(e, c.box, c.typed), c.message) << c.box;
+        else
+            ASSERT_EQ(dateAndLeave(e, c.box, QDate(2024, 3, 1)), c.message) << c.box;
+        const auto saves = calls(QStringLiteral("THospital.ActualizarActividad4505")).size();
+        messages.clear();
+        fd::clickButton(e, "btAceptar");
+        EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarActividad4505")).size(), saves) << c.box;
+        EXPECT_TRUE(messages.texts().contains(c.message)) << c.box << messages.texts().join('\n').toStdString();
+        ASSERT_TRUE(e) << c.box;
+        e->Free();
+    }
+}
+
 TEST_F(EditorTest, AnotherPatientChosenAfterThePeriodLeavesNoneOfTheFirstPatientsCopiedRecord)
 {
     QVariantList otro = pafixture::patientRow();
@@ -210,6 +246,7 @@ TEST_F(EditorTest, AChangedRecordKeepsItsKeyAndChecksItsValues)
     EXPECT_EQ(dateAndLeave(e, "edCampo73", QDate(2024, 3, 31)), QString());
     EXPECT_EQ(dateAndLeave(e, "edCampo73", QDate(2024, 4, 1)),
               QStringLiteral("La Fecha no puede ser Superior a la fecha de Corte (31/03/2024)"));
+    EXPECT_EQ(dateAndLeave(e, "edCampo73", QDate(2024, 3, 31)), QString());
     // The same field on a page that does not check it.
     EXPECT_EQ(dateAndLeave(e, "edCampo75_2", QDate(2024, 6, 1)), QString());
 
