@@ -436,6 +436,10 @@ void TfrmClaimObjectionsEdit::ValidarDatosCaptura()
 void TfrmClaimObjectionsEdit::btAceptarClick()
 {
     VerificarOnExits();
+    // A code its box refused (a service not on the invoice, an unknown type) is not
+    // saved: the box is checked again, and refused, first.
+    if (FOperacion != rcDel)
+        recheckCodeBoxes(this);
     ValidarDatosCaptura();
     TClientDataSet* glosa = dmLocal->tbGlosa;
     if (glosa->State() != dsBrowse)

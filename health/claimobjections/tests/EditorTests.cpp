@@ -8,6 +8,7 @@
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -167,6 +168,43 @@ TEST_F(EditorTest, RepliesWithoutTheirTableBringNoRowsOfAnEarlierCall)
     ASSERT_EQ(calls("THospital.ActualizarGlosa").size(), 1) << messages.texts().join('\n').toStdString();
     TClientDataSet* saved = TfrmBase::getClientDataSet(form->Results(), QStringLiteral("Glosa"));
     EXPECT_TRUE(!saved || !saved->Active() || saved->IsEmpty());
+}
+
+// A value its box refused is not saved: Accept checks the box again and stops there.
+TEST_F(EditorTest, AValueItsBoxRefusedIsNotSaved)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* method;
+        QByteArray reply;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"dbCodigoProd", "890301", "THospital.getProductoXCodigoFactura",
+            Reply()
+                .table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"},
+                    {{56, "890301", "CONSULTA ESPECIALISTA"}})
+                .table("Factura", {"ItemId:I"}, {}),
+            "El servicio / medicamento especificado no se encuentra en la factura de la glosa"},
+        {"dbCodigoGls", "XX", "THospital.getTipoGlosaXCodigo",
+            Reply().table("result", {"TipoGlsId:I", "NombreTGls"}, {}), "El Tipo de Glosa especificado no es válido"},
+    };
+    for (const Case& c : cases) {
+        QPointer<TfrmBase> form = editor(1);
+        ASSERT_TRUE(form);
+        reply(QString::fromLatin1(c.method), c.reply);
+        ASSERT_EQ(typeAndLeave(form, c.box, c.typed), QString::fromUtf8(c.message)) << c.box;
+        reply("THospital.ActualizarGlosa", Reply().table("result", {"GlosaId:I", "Estado:S2"}, {{5, "AC"}}));
+        const auto saves = calls("THospital.ActualizarGlosa").size();
+        messages.clear();
+        aceptar(form);
+        EXPECT_EQ(calls("THospital.ActualizarGlosa").size(), saves) << c.box;
+        EXPECT_TRUE(messages.texts().contains(QString::fromUtf8(c.message)))
+            << c.box << messages.texts().join('\n').toStdString();
+        if (form)
+            form->Free();
+    }
 }
 
 TEST_F(EditorTest, AcceptAsksForEachBoxInOrderAndSendsNothingUntilAllAreFilled)
