@@ -200,9 +200,12 @@ void TfrmClaimObjectionsGlos::acNuevoExecute(TRecOperation AOperacion, bool ANot
     params.add(QStringLiteral("Operacion=%1").arg(int(AOperacion)));
     if (ANotaCredito)
         params.add(QStringLiteral("NotaCredito=S"));
+    FNovedadDevuelta = false;
     const int result = FormHelpers::showModalForm(*this, kClaimObjectionsLibrary, QStringLiteral("TfrmClaimObjectionsItem"), params,
                                                   [this](StringList& r) { NovedadEditFinish(r); });
-    if (!ANotaCredito || result != mrOk)
+    // Without the saved note handed back, the focused row is another novelty: no document
+    // of it is opened as the new note's.
+    if (!ANotaCredito || result != mrOk || !FNovedadDevuelta)
         return;
     // The row appended last is the new credit note.
     DrillLinks::open(*this, kNotaCredito, [detalle](const QString& field) {
@@ -215,6 +218,8 @@ void TfrmClaimObjectionsGlos::NovedadEditFinish(StringList& AResults)
 {
     if (AResults.count() == 0)
         return;
+    const TClientDataSet* novedad = getClientDataSet(AResults, QStringLiteral("Novedad"));
+    FNovedadDevuelta = novedad && novedad->Active() && !novedad->IsEmpty();
     UpdateRecordEdit(dmLocal->tbGlosa, AResults, QStringLiteral("Glosa"), rcMod);
     UpdateRecordEdit(dmLocal->tbDetalle, AResults, QStringLiteral("Novedad"), rcNone);
     lbDescripcion->setText(fieldText(dmLocal->tbGlosa, QStringLiteral("Descripcion")));

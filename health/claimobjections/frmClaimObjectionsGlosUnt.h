@@ -52,4 +52,5 @@ private:
     TDataSource* dsDetalle = nullptr;
     DrillLinks FLinks;
     qint64 FGlosaId = 0;
+    bool FNovedadDevuelta = false; // the last novelty dialog handed back its saved row
 };

@@ -254,6 +254,34 @@ TEST_F(NoveltyTest, ACreditNoteNeedsAValueAndAReturnTypeAndOpensItsInvoice)
     }
 }
 
+// A credit note whose save reply leaves out the note opens no invoice: the focused row
+// is another novelty, whose document is not the new note's.
+TEST_F(NoveltyTest, ACreditNoteNotHandedBackOpensNoInvoice)
+{
+    TfrmBase* form = glos();
+    ASSERT_TRUE(form);
+    focusCell(novedadesGrid(form), 1);
+    reply("THospital.getCausaEstado", causas("CE"));
+    cabecera({});
+    reply("THospital.ActualizarNovedadGlosa", Reply().table("Glosa", kGlosaCols, {glosa({})}));
+    const int invoices = int(picklists::openings("TfrmHealthInvoicesFact").size());
+    onModal("TfrmClaimObjectionsItem", [&](TfrmBase& f) {
+        escribir(&f, "dbDescripcion", QStringLiteral("SE ACEPTA LA GLOSA"));
+        elegir(&f, "dbConceptoDIAN", 1);
+        reply("TContable.getTipoDocumento",
+            Reply().table("result", {"TipoDocId:S4", "Alcance:S2", "NombreTDoc", "IndMovVta:S1"},
+                {{"DV", "DV", "DEVOLUCION", "S"}}));
+        ASSERT_EQ(typeAndLeave(&f, "dbTipoDocId", "DV"), QString());
+        box(&f, "dbTipoDocId")->postEditValue();
+        escribir(&f, "dbResponsable", QStringLiteral("JEFE FACTURACION"));
+        escribir(&f, "dbDescargos", QStringLiteral("ERROR EN TARIFA"));
+        aceptar(&f);
+    });
+    ASSERT_TRUE(run(form, "acCredito"));
+    ASSERT_EQ(calls("THospital.ActualizarNovedadGlosa").size(), 1) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(int(picklists::openings("TfrmHealthInvoicesFact").size()), invoices);
+}
+
 TEST_F(NoveltyTest, AModifiedCreditNoteKeepsItsAmountButStillNeedsItsConceptResponsibleAndDischarges)
 {
     reply("THospital.getCausaEstado", causas("CE"));
