@@ -375,15 +375,6 @@ void TfrmClaimObjectionsEdit::bindChecks()
             throw AppError(QStringLiteral("El servicio / medicamento especificado no se encuentra en la factura de la glosa"));
     };
     bindCodeCheck(*dbCodigoProd, servicio, env);
-    // The invoice rows of the check before never answer this one: a reply that leaves
-    // out "Factura" finds the service on no invoice.
-    dbCodigoProd->OnValidate
-        = [this, check = dbCodigoProd->OnValidate](QVariant& AValue, QString& AErrorText, bool& AError) {
-              if (dmLocal->tbFactura->Active())
-                  dmLocal->tbFactura->Close();
-              if (check)
-                  check(AValue, AErrorText, AError);
-          };
 
     bindCodeCheck(*dbCodigoGls,
                   CodeCheck{.objectName = "dbCodigoGls",

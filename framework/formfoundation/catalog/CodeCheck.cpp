@@ -167,11 +167,12 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
         }
         // A reply without the table finds nothing: never the row an earlier check left.
         takeReplyTable(call.client(), reply, nullptr, QStringLiteral("result"), true);
+        // Nor does a side table the reply leaves out keep the rows of the check before.
         for (const auto& [name, target] : check.sides) {
             TClientDataSet* side = env.dataset(target);
             if (!side)
                 throw AppError(QStringLiteral("No existe el conjunto de datos %1.").arg(target));
-            call->getDataSet(side, nullptr, name, false);
+            takeReplyRows(call.client(), side, nullptr, name, false);
         }
     }
 

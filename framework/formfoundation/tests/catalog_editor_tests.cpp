@@ -385,6 +385,31 @@ QByteArray productReply(const QList<QStringList>& rows)
     return json + "]}}";
 }
 
+// A code check's side table is this reply's: one the reply leaves out has no rows, never
+// the invoice of the check before, and keeps its fields for what reads it.
+TEST_F(CatalogEditorTest, ACodeChecksSideTableTheReplyLeavesOutHasNoRowsOfTheCheckBefore)
+{
+    CodeCheck check;
+    check.objectName = QStringLiteral("dbCodigoSala");
+    check.method = QStringLiteral("getProductoXCodigo");
+    check.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")}};
+    check.sides = {{QStringLiteral("Factura"), QStringLiteral("tbFactura")}};
+    CatalogEditorSpec spec = roomSpec();
+    spec.checks = {check};
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* box = formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"));
+    const QByteArray product = productReply({{"5", "P-1", "GASA", "AC"}});
+    server.on(kProducto, product.left(product.size() - 1) + R"(,"Factura":{"table":[["FacturaId",3,0]],"data":[[81]]}})");
+    ASSERT_EQ(runCodeCheck(check, f.codeCheckEnv(), *box, QStringLiteral("P-1")), QString());
+    TClientDataSet* factura = f.dataset(QStringLiteral("tbFactura"));
+    ASSERT_EQ(factura->RecordCount(), 1);
+    server.on(kProducto, product);
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *box, QStringLiteral("P-1")), QString());
+    EXPECT_TRUE(factura->Active());
+    EXPECT_TRUE(factura->IsEmpty()) << "the invoice of the check before stood for this one's";
+    EXPECT_NE(factura->FindField(QStringLiteral("FacturaId")), nullptr);
+}
+
 TEST_F(CatalogEditorTest, CodeChecksRefuseInOrderOrCopyTheReply)
 {
     CodeCheck check;
