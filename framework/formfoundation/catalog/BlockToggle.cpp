@@ -1,5 +1,6 @@
 #include "framework/formfoundation/catalog/BlockToggle.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -51,7 +52,8 @@ void toggleBlocked(TTCPClient& AConn, const BlockToggleCall& ACall, TClientDataS
             call->AddParam(ACall.keyParam, int64_t(ACall.keyValue.toLongLong()));
         else
             call->AddParam(ACall.keyParam, ACall.keyValue.toString());
-        call->getDataSet(&ARecord);
+        // A reply without the record is "not found", never the record toggled before.
+        takeReplyTable(call.client(), &ARecord);
     }
     if (!ARecord.Active() || ARecord.IsEmpty())
         throw AppError(ACall.notFound);
@@ -63,7 +65,7 @@ void toggleBlocked(TTCPClient& AConn, const BlockToggleCall& ACall, TClientDataS
         TTCPClientCall call(AConn, ACall.saveMethod, ACall.serverClass);
         call->AddParam(QStringLiteral("Registro"), &ARecord);
         call->AddParam(QStringLiteral("Operacion"), int(rcMod));
-        call->getDataSet(&AWork);
+        takeReplyTable(call.client(), &AWork);
     }
     if (AWork.Active() && !AWork.IsEmpty())
         UpdateRecordCDS(&AWork, &AList, rcMod, ACall.keyField);

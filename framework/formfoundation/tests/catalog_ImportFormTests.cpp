@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/CatalogImportForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
