@@ -1,5 +1,6 @@
 #include "framework/formfoundation/documents/RowStateToggle.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -35,7 +36,8 @@ bool RowStateToggle::apply(TTCPClient& cn, TClientDataSet& list, TClientDataSet&
         TTCPClientCall call(cn, method, cls);
         call->AddParam(keyField, int64_t(key));
         call->AddParam(stateField, state);
-        call->getDataSet(&reply);
+        // Only the row this reply names is merged: never the one an earlier call left.
+        takeReplyTable(call.client(), &reply);
     }
     return mergeRowsByKey(&reply, &list, keyField) > 0;
 }

@@ -64,6 +64,14 @@ TEST(RowStateToggle, TheStoredRowReplacesTheRowOfItsKey)
         states << list.FieldByName(QStringLiteral("Estado"))->AsString();
     EXPECT_EQ(states, (QStringList{"AC", "SU", "SU"}));
 
+    // A reply that names no row stores nothing: the row the call before returned is not
+    // put back, nor the change reported as done.
+    list.SetRecNo(1);
+    server.on("TInventar.CambiarEstadoProducto", Reply().value("Mensaje", "sin cambios"));
+    EXPECT_FALSE(toggle.apply(cn, list, reply));
+    EXPECT_EQ(server.lastRequest().param("ProductoId"), QStringLiteral("56"));
+    EXPECT_EQ(list.FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
+
     // A blocked row asks to be active; an empty reply changes nothing.
     list.SetRecNo(3);
     server.on("TInventar.CambiarEstadoProducto", Reply().table("result", kCols, {}));
