@@ -1,5 +1,6 @@
 #include "framework/formfoundation/documents/DocumentListForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -522,7 +523,8 @@ void DocumentListForm::selectionCall(const QString& AClass, const QString& AMeth
     {
         TTCPClientCall call(connection(), AMethod, AClass);
         call->AddParam(QStringLiteral("Documentos"), &ASelection);
-        call->getDataSet(&AReply, nullptr, QStringLiteral("result"), true);
+        // Only the rows this reply names go back on the list, never those of an earlier call.
+        takeReplyTable(call.client(), &AReply, nullptr, QStringLiteral("result"), true);
         if (AReportError)
             error = call->getValueStr(QStringLiteral("Error"), false);
     }

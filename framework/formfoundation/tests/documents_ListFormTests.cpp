@@ -175,6 +175,20 @@ TEST_F(DocumentListFormTest, RepliesAndEditorsPutTheirRowsBackOnTheRowsTheyBelon
     EXPECT_EQ(formdriver::tableRows(calls(QStringLiteral("TContable.Cerrar")).first().param(QStringLiteral("Documentos"))).size(), 2);
     EXPECT_EQ(states(f), (QStringList{"CE", "CE", "CE"}));
     EXPECT_EQ(messages.lastText(), "NC-3 sin DIAN");
+    // NC-3 open again (the list reloaded since): a reply that names no rows changes none,
+    // never with the rows the close before returned.
+    ASSERT_TRUE(rows(f)->Locate(QStringLiteral("Documento"), QVariant(3)));
+    rows(f)->Edit();
+    rows(f)->FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("AC"));
+    rows(f)->Post();
+    select(f, {2});
+    reply(QStringLiteral("TContable.Cerrar"), formdriver::Reply().value("Error", "NC-3 rechazado"));
+    ASSERT_TRUE(run(f, QStringLiteral("acCerrar")));
+    EXPECT_EQ(states(f), (QStringList{"CE", "CE", "AC"}));
+    EXPECT_EQ(messages.lastText(), "NC-3 rechazado");
+    reply(QStringLiteral("TContable.Cerrar"), formdriver::Reply().table("result", kDocListCols, {{"NC", 3, "CE", 0, "", 0}}));
+    ASSERT_TRUE(run(f, QStringLiteral("acCerrar")));
+    EXPECT_EQ(states(f), (QStringList{"CE", "CE", "CE"}));
 
     // One call on the focused document: its key sent as typed, the reply over its row.
     select(f, {1});
