@@ -1,6 +1,7 @@
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
 
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -135,7 +136,8 @@ void AttachmentPanel::load()
     {
         TTCPClientCall call(connection(), FSpec.listMethod, FSpec.listClass);
         addParams(call.client(), FSpec.listParams);
-        call->getDataSet(tbArchivo);
+        // A reply without the list shows no files: never those of the record before.
+        takeReplyRows(call.client(), tbArchivo);
     }
     FSource->SetDataSet(tbArchivo);
     tvArchivo->setDataSource(FSource);
@@ -152,7 +154,8 @@ void AttachmentPanel::attachFiles(const QStringList& APaths)
             TTCPClientCall call(connection(), FSpec.addMethod, FSpec.addClass);
             addParams(call.client(), FSpec.addParams);
             auto file = ServerFiles::attachFile(call.client(), path, FSpec.addNames);
-            call->getDataSet(&added, nullptr, QStringLiteral("result"), true);
+            // A file stored without its row back adds none: never the row of the file before.
+            takeReplyTable(call.client(), &added, nullptr, QStringLiteral("result"), true);
         }
         if (added.Active() && !added.IsEmpty()) {
             if (!tbArchivo->Active())

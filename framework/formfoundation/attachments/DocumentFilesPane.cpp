@@ -1,5 +1,6 @@
 #include "framework/formfoundation/attachments/DocumentFilesPane.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/attachments/DeferredHide.h"
@@ -93,7 +94,8 @@ void DocumentFilesPane::show(TTCPClient& ACn, qint64 AAnexosId, TClientDataSet& 
     }
     TTCPClientCall call(ACn, QStringLiteral("getArchivosAdjuntos"), QStringLiteral("TConsole"));
     call->AddParam(QStringLiteral("ArchivoId"), int64_t(AAnexosId));
-    call->getDataSet(&AFiles, AFields, QStringLiteral("result"), true);
+    // A reply without the files shows none: never those of the document shown before.
+    takeReplyRows(call.client(), &AFiles, AFields, QStringLiteral("result"), true);
     dsArchivos->SetDataSet(&AFiles);
     tvArchivos->setDataSource(dsArchivos);
 }

@@ -4,13 +4,17 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
+#include "framework/formfoundation/attachments/DocumentFilesPane.h"
 #include "framework/formfoundation/attachments/DeferredHide.h"
+#include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/GridView.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/formdriver/ReplyTables.h"
@@ -20,6 +24,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +123,70 @@ TEST_F(AttachmentsTest, ListedAttachedOpenedAndRemoved)
     EXPECT_TRUE(panel->removeFocused());
     EXPECT_EQ(messages.texts().last(), QStringLiteral("Retirar de la historia clínica, el archivo seleccionado?"));
     EXPECT_EQ(panel->tbArchivo->RecordCount(), 2);
+}
+
+TEST_F(AttachmentsTest, ARecordOrAFileWhoseReplyBringsNoRowShowsNoneOfTheCallBefore)
+{
+    server.on(QStringLiteral("THospital.getArchivosIngreso"), archivos({{5, 1, "orden.pdf", "Orden"}}));
+    panel->load();
+    ASSERT_EQ(panel->tbArchivo->RecordCount(), 1);
+
+    // Two files, the second stored without its row coming back: only the first is added.
+    QStringList paths;
+    for (const char* name : {"a.pdf", "b.png"}) {
+        paths << folder.filePath(QString::fromLatin1(name));
+        QFile f(paths.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4, 'z'));
+    }
+    StandInReply added = StandInReply::object(archivos({{5, 2, "a.pdf", ""}}));
+    added.askUploads = QStringList{QStringLiteral("Archivo")};
+    StandInReply noRow = StandInReply::object(R"({"Mensaje":"ok"})");
+    noRow.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("THospital.AdjuntarArchivoNovedad"), added);
+    server.queue(QStringLiteral("THospital.AdjuntarArchivoNovedad"), noRow);
+    panel->attachFiles(paths);
+    ASSERT_EQ(server.requests(QStringLiteral("THospital.AdjuntarArchivoNovedad")).size(), 2);
+    EXPECT_EQ(panel->tbArchivo->RecordCount(), 2);
+
+    // Another record whose reply names no files: none shown, the grid's columns kept.
+    panel->setContext(QStringLiteral("IngresoId"), 42);
+    server.on(QStringLiteral("THospital.getArchivosIngreso"), QByteArray(R"({"Mensaje":"sin archivos"})"));
+    panel->load();
+    EXPECT_EQ(server.lastRequest().param(QStringLiteral("IngresoId")), QStringLiteral("42"));
+    ASSERT_TRUE(panel->tbArchivo->Active());
+    EXPECT_TRUE(panel->tbArchivo->IsEmpty());
+    EXPECT_NE(panel->tbArchivo->FindField(QStringLiteral("NombreArc")), nullptr);
+    EXPECT_TRUE(panel->openFocused().isEmpty());
+
+    // A failed call leaves the list as it was.
+    panel->setContext(QStringLiteral("IngresoId"), 41);
+    server.on(QStringLiteral("THospital.getArchivosIngreso"), archivos({{5, 1, "orden.pdf", "Orden"}}));
+    panel->load();
+    server.on(QStringLiteral("THospital.getArchivosIngreso"), StandInReply::exception(QStringLiteral("sin conexión")));
+    EXPECT_THROW(panel->load(), AppError);
+    EXPECT_EQ(panel->tbArchivo->RecordCount(), 1);
+}
+
+TEST_F(AttachmentsTest, TheFilesPaneOfADocumentWhoseReplyBringsNoFilesShowsNone)
+{
+    TfrmBase form;
+    QVBoxLayout layout(&form);
+    auto* list = new GridView(&form, QStringLiteral("tvDatos"));
+    auto* files = new GridView(&form, QStringLiteral("tvArchivos"));
+    DocumentFilesPane pane(form, layout, *list, *files, {});
+    TClientDataSet tbArchivo(QStringLiteral("tbArchivo"), &form);
+    TTCPClient& cn = *dm->getConexion(QStringLiteral("client"));
+
+    server.on(QStringLiteral("TConsole.getArchivosAdjuntos"), archivos({{7, 1, "factura.pdf", "Factura"}}));
+    pane.show(cn, 7, tbArchivo, nullptr);
+    ASSERT_EQ(tbArchivo.RecordCount(), 1);
+    server.on(QStringLiteral("TConsole.getArchivosAdjuntos"), QByteArray(R"({"Mensaje":"sin archivos"})"));
+    pane.show(cn, 8, tbArchivo, nullptr);
+    EXPECT_EQ(server.lastRequest().param(QStringLiteral("ArchivoId")), QStringLiteral("8"));
+    ASSERT_TRUE(tbArchivo.Active());
+    EXPECT_TRUE(tbArchivo.IsEmpty());
+    EXPECT_FALSE(GridHaveRecords(files));
 }
 
 TEST(AttachmentsHide, HiddenASecondAfterTheFirstMoveUnlessWantedAgain)
