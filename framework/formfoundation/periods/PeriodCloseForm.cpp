@@ -1,5 +1,6 @@
 #include "framework/formfoundation/periods/PeriodCloseForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -82,8 +83,9 @@ void PeriodCloseForm::load()
     TClientDataSet& abrir = dmLocal()->requireDataSet(QStringLiteral("tbPeriodoCE"));
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getPeriodoACerrarAbrir"), FDef.serverClass);
-        call->getDataSet(&cerrar, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(&abrir, nullptr, QStringLiteral("PerAbrir"), false);
+        // A list the reply leaves out offers no period: never one the load before offered.
+        takeReplyTable(call.client(), &cerrar, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), &abrir, nullptr, QStringLiteral("PerAbrir"), false);
     }
     PeriodCombo::fill(*periodos(*this, kCbCerrar), cerrar);
     PeriodCombo::fill(*periodos(*this, kCbAbrir), abrir);
