@@ -1,5 +1,6 @@
 #include "framework/scriptevents/EventsUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -250,7 +251,9 @@ void TQLScript::OpenQuery(const QString& cmdSQL, QObject* AMemTabla)
     // The designer's query runs on the server, which checks the user's rights.
     TTCPClientCall call(conexion(), QStringLiteral("OpenQueryRun"), QStringLiteral("TProceso"));
     call->AddParam(QStringLiteral("cmdSQL"), cmdSQL);
-    call->getDataSet(tabla);
+    // A reply without rows leaves the table empty (its fields kept for what is bound to
+    // it): never the rows of the query before.
+    takeReplyRows(call.client(), tabla);
 }
 
 void TQLScript::LoadReport(QObject* AReporte, const QString& AInforme, const QString& AProceso)

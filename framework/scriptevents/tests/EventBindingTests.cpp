@@ -43,6 +43,16 @@ TEST_F(ScriptEventsTest, ClickRunsTheQueryOnTheServerIntoTheDataset)
     formdriver::click(btGo);
     EXPECT_EQ(requestsFor(QStringLiteral("TProceso.OpenQueryRun")).size(), 2);
     EXPECT_EQ(server.connectionCount(), 1);
+
+    // A reply that brings no table leaves the dataset empty, its fields kept for what is
+    // bound to it: never the rows of the query before.
+    server.on(QStringLiteral("TProceso.OpenQueryRun"), QByteArray(R"({"Mensaje":"sin filas"})"));
+    formdriver::click(btGo);
+    EXPECT_EQ(requestsFor(QStringLiteral("TProceso.OpenQueryRun")).size(), 3);
+    ASSERT_TRUE(tbDatos->Active());
+    EXPECT_TRUE(tbDatos->IsEmpty());
+    EXPECT_NE(tbDatos->FindField(QStringLiteral("Nombre")), nullptr);
+    EXPECT_TRUE(shownMessages().isEmpty()) << shownMessages().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ScriptEventsTest, OnlyOnClickWrittenExactlyBindsAndMissingControlsAreSkipped)
