@@ -1,5 +1,6 @@
 #include "framework/formfoundation/catalog/OptionHubForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormDock.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -155,7 +156,8 @@ void OptionHubForm::doUpdateForm(StringList&)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getOpcionesProgXCod"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("CodigoProg"), FSpec.program);
-        call->getDataSet(options);
+        // A reply that lists no options leaves the bar empty: never the options of the load before.
+        takeReplyTable(call.client(), options);
     }
     CargarMenuOpciones();
 }

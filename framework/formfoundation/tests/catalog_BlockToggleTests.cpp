@@ -14,7 +14,7 @@ namespace {
 
 using formdriver::Reply;
 
-const QStringList kCols{"CuentaId:S20", "NombreCta:S60", "Estado:S2"};
+const QStringList kAccountCols{"CuentaId:S20", "NombreCta:S60", "Estado:S2"};
 
 struct BlockToggleFixture : ::testing::Test {
     StandInServer server;
@@ -58,8 +58,8 @@ struct BlockToggleFixture : ::testing::Test {
     // Blocks 1105 with replies that bring its record and its stored row.
     void blockFirst()
     {
-        server.on("TContable.getCuentaContable", Reply().table("result", kCols, {{"1105", "Caja", "AC"}}));
-        server.on("TContable.ActualizarCuenta", Reply().table("result", kCols, {{"1105", "Caja", "SU"}}));
+        server.on("TContable.getCuentaContable", Reply().table("result", kAccountCols, {{"1105", "Caja", "AC"}}));
+        server.on("TContable.ActualizarCuenta", Reply().table("result", kAccountCols, {{"1105", "Caja", "SU"}}));
         toggleBlocked(cn, callFor(QStringLiteral("1105")), record, work, list);
         ASSERT_EQ(stateOf(QStringLiteral("1105")), QStringLiteral("SU"));
     }
@@ -90,7 +90,7 @@ TEST_F(BlockToggleFixture, ASaveWithoutTheStoredRowLeavesTheListAsItWas)
     list.Edit();
     list.FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("AC"));
     list.Post();
-    server.on("TContable.getCuentaContable", Reply().table("result", kCols, {{"1110", "Bancos", "AC"}}));
+    server.on("TContable.getCuentaContable", Reply().table("result", kAccountCols, {{"1110", "Bancos", "AC"}}));
     server.on("TContable.ActualizarCuenta", Reply().value("Mensaje", "ok"));
     toggleBlocked(cn, callFor(QStringLiteral("1110")), record, work, list);
     EXPECT_EQ(stateOf(QStringLiteral("1105")), QStringLiteral("AC"));

@@ -17,7 +17,7 @@ namespace {
 
 using formdriver::Reply;
 
-const QStringList kCols{"PeriodoId:I", "NombrePer"};
+const QStringList kPeriodCols{"PeriodoId:I", "NombrePer"};
 
 const PeriodCloseDef kCloseTest{.formClass = "TfrmPeriodCloseTest",
                                 .caption = "Cierre de prueba",
@@ -59,15 +59,15 @@ TEST_F(PeriodCloseFormTest, AReloadWithoutOneListOffersNoPeriodThereInsteadOfThe
         QStringList cerrar, abrir;
     };
     const Case cases[] = {
-        {"without the periods to reopen", Reply().table("result", kCols, {{13, "Febrero 2024"}}), {"Febrero 2024"}, none},
-        {"without the periods to close", Reply().table("PerAbrir", kCols, {{12, "Enero 2024"}}), none, {"Enero 2024"}},
+        {"without the periods to reopen", Reply().table("result", kPeriodCols, {{13, "Febrero 2024"}}), {"Febrero 2024"}, none},
+        {"without the periods to close", Reply().table("PerAbrir", kPeriodCols, {{12, "Enero 2024"}}), none, {"Enero 2024"}},
         {"without either", Reply().value("Mensaje", "sin periodos"), none, none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reply("TNomina.getPeriodoACerrarAbrir", Reply()
-                                                    .table("result", kCols, {{12, "Enero 2024"}})
-                                                    .table("PerAbrir", kCols, {{11, "Diciembre 2023"}}));
+                                                    .table("result", kPeriodCols, {{12, "Enero 2024"}})
+                                                    .table("PerAbrir", kPeriodCols, {{11, "Diciembre 2023"}}));
         auto* p = dynamic_cast<ProcessPanel*>(open(QStringLiteral("TfrmPeriodCloseTest")));
         ASSERT_TRUE(p);
         ASSERT_EQ(texts(combo(p, "cbPeriodoAC")), QStringList{"Enero 2024"});
