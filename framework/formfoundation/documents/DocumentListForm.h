@@ -19,7 +19,7 @@
 //       void loadRows() override {
 //           TTCPClientCall call(connection(), "getTraslados", "TInventar");
 //           call->AddParam("Params", dataset("tbParams"));
-//           call->getDataSet(list(), nullptr, "result", true);
+//           takeReplyRows(call.client(), list(), nullptr, "result", true);   // none of the load before
 //       }
 //   private:
 //       DocumentListSpec table() {
