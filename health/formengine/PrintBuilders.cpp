@@ -1,5 +1,6 @@
 #include "health/formengine/PrintBuilders.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
@@ -572,7 +573,8 @@ void runRecord(Context& c, const RecordRun& ARun)
     TTCPClient& cn = *c.conn;
     {
         TTCPClientCall call(cn, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
-        call->getDataSet(ARun.empresa, nullptr, QStringLiteral("Empresa"), true, true);
+        // The designs keep the company's fields; a reply without it prints none.
+        takeReplyRows(call.client(), ARun.empresa, nullptr, QStringLiteral("Empresa"));
     }
     TClientDataSet& params = *ARun.params;
     if (params.State() != dsEdit)
@@ -595,7 +597,8 @@ void runRecord(Context& c, const RecordRun& ARun)
     {
         TTCPClientCall call(cn, QStringLiteral("getHistoriaClinica"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Params"), &params);
-        call->getDataSet(registros, nullptr, QStringLiteral("result"), true, true);
+        // A reply without the events prints none, never the events of the run before.
+        takeReplyTable(call.client(), registros);
     }
     // The events as received: a builder never writes the list being walked, but the list
     // is read into plain values first all the same.
