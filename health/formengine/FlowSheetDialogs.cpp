@@ -5,6 +5,7 @@
 // the dialog open with what was typed.
 #include "health/formengine/FlowSheetForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -214,7 +215,9 @@ public:
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
             call->AddParam(QStringLiteral("FechaLct"), edFechaLct->Date());
             call->AddParam(QStringLiteral("HoraLct"), hora);
-            call->getDataSet(leidas);
+            // An hour whose reply brings no readings has none: the values of the hour
+            // chosen before are neither shown nor sent again as this one's.
+            takeReplyTable(call.client(), leidas);
         }
         if (!rows->Active())
             return;

@@ -1,6 +1,7 @@
 // "Sabana": the nursing flow sheet of one admission and one day (FlowSheetForm.h).
 #include "health/formengine/FlowSheetForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
@@ -241,7 +242,8 @@ void FlowSheetForm::doUpdateForm(StringList& AParams)
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         // No day chosen yet: the server chooses it.
         call->AddParam(QStringLiteral("FechaLct"), FFechaLct.isValid() ? FFechaLct : naive::dateTime(naive::epochOfSerials()));
-        call->getDataSet(rows, fields);
+        // A day whose reply brings no readings shows none, never those of the day before.
+        takeReplyRows(call.client(), rows, fields);
         call->getDataSet(ingreso, local->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false);
         trabajo->Close();
         call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);

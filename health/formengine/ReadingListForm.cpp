@@ -1,5 +1,6 @@
 #include "health/formengine/ReadingListForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
@@ -290,14 +291,17 @@ void ReadingListForm::doUpdateForm(StringList& AParams)
         if (readings && FList.loadParams)
             FList.loadParams(*this, call.client());
         if (readings) {
-            call->getDataSet(detalle, FList.detailFields ? local->dataset(QStringLiteral("tbDetalleFld")) : nullptr);
+            // A reply without the rows shows none, never those of the load before (the grid
+            // keeps its columns).
+            takeReplyRows(call.client(), detalle,
+                          FList.detailFields ? local->dataset(QStringLiteral("tbDetalleFld")) : nullptr);
             call->getDataSet(ingreso, local->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"), false);
             if (FList.loaded)
                 FList.loaded(*this, call.client());
         } else {
             call->AddParam(QStringLiteral("FormId"), FFormId);
             call->getDataSet(ingreso, local->dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Ingreso"));
-            call->getDataSet(detalle, nullptr, QStringLiteral("Novedad"), false);
+            takeReplyRows(call.client(), detalle, nullptr, QStringLiteral("Novedad"), false);
         }
         trabajo->Close();
         call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false);
