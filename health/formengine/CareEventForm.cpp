@@ -2,6 +2,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "health/formengine/OrderLineText.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -1067,7 +1068,9 @@ void CareEventForm::acCopiarUltEvolExecute()
         TTCPClientCall call(*dmLocal->svrCont, FSpec.copyMethod, FSpec.serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("FormId"), FFormId);
-        call->getDataSet(datos);
+        // No last record copies nothing: the values loaded before are never put back over
+        // what was typed since.
+        takeReplyTable(call.client(), datos);
     }
     if (!datos->Active() || datos->IsEmpty() || !datos->FindField(QStringLiteral("NombreVar")))
         return;

@@ -1,0 +1,125 @@
+// The copy of the admission's last record into the record being written: a reply without
+// one copies nothing, and the values the record was loaded with never come back over what
+// the user typed since; a failed copy leaves the boxes as they were.
+#include "health/formengine/CareEventForm.h"
+#include "health/formengine/ClinicalDataModule.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/RecordLayout.h"
+
+#include "framework/formfoundation/FormRegistry.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+
+namespace {
+
+using formdriver::Reply;
+using formdriver::rowsJson;
+using naive::dateTime;
+
+const LayoutRow kLayout[] = {
+    {LayoutKind::Page, "tsAtencion1", "Atención"},
+    {LayoutKind::Memo, "MotivoConsulta", "Motivo :", nullptr, 2},
+    {LayoutKind::Text, "PlanManejo", "Plan :", nullptr, 1},
+};
+
+const CareEventSpec kSpec{
+    .className = QStringLiteral("TfrmPruebaCopia"),
+    .caption = QStringLiteral("Consulta de prueba"),
+    .library = QStringLiteral("PRUEBA.BPL"),
+    .defaultFormId = 10,
+    .openMethod = QStringLiteral("getParamsPrueba"),
+    .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                    careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                    careServerTime(QStringLiteral("FechaSys"))},
+    .loadMethod = QStringLiteral("getDatosPrueba"),
+    .saveMethod = QStringLiteral("guardarPrueba"),
+    .copyMethod = QStringLiteral("getUltPrueba"),
+    .copyQuestion = QStringLiteral("¿Copia la última consulta?"),
+    .forceViewWhenClosed = false,
+    .attentionTime = false,
+};
+
+class TfrmPruebaCopia : public CareEventForm {
+public:
+    explicit TfrmPruebaCopia(QObject* AOwner) : CareEventForm(kSpec, AOwner) { buildPages(RecordLayout(kLayout)); }
+
+protected:
+    ClinicalDataModule* createDataModule() override { return new ClinicalDataModule(this); }
+};
+
+const bool kRegistered = FormRegistry::registerClass(QStringLiteral("TfrmPruebaCopia"),
+                                                     [](QObject* o) -> TfrmBase* { return new TfrmPruebaCopia(o); });
+
+QByteArray datos(const char* motivo, const char* plan)
+{
+    return Reply().table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"},
+                         {{"motivoconsulta", motivo, 0}, {"planmanejo", plan, 0}});
+}
+
+class CareEventCopy : public moduletest::FormDrivingFixture {
+protected:
+    void SetUp() override
+    {
+        FormDrivingFixture::SetUp();
+        ASSERT_TRUE(kRegistered);
+        permisos(QStringLiteral("RUN=S,MED=S,DSG=S,ACT=S"));
+        Reply r;
+        r.member("Ingreso", rowsJson({"IngresoId:I", "NombreBen:S120", "SexoMF:S1", "FechaNac:D", "FechaEnt:D", "Estado:S2"},
+                                     {{{"IngresoId", 1520},
+                                       {"NombreBen", "MARIA LOPEZ DIAZ"},
+                                       {"SexoMF", "F"},
+                                       {"FechaNac", dateTime(1964, 3, 1)},
+                                       {"FechaEnt", dateTime(2024, 3, 1, 8, 0)},
+                                       {"Estado", "AC"}}}));
+        r.member("Novedad", rowsJson({"NovedadId:I", "FechaAtn:D", "ResponsId:I", "Estado:S2"},
+                                     {{{"NovedadId", 501}, {"FechaAtn", dateTime(2024, 3, 1, 8, 30)}, {"ResponsId", 15}, {"Estado", "AC"}}}));
+        reply("THospital.getParamsPrueba", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+        reply("THospital.getDatosPrueba", datos("DOLOR ABDOMINAL", "CONTROL"));
+    }
+    static QString value(TfrmBase* f, const char* name) { return FormControls::valueText(at(f, QString::fromLatin1(name))); }
+
+    ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
+    ScopedClock scopedClock{clock};
+};
+
+TEST_F(CareEventCopy, ACopyWithoutALastRecordNeverPutsTheLoadedValuesBackOverWhatWasTyped)
+{
+    TfrmBase* f = open(QStringLiteral("TfrmPruebaCopia"), {"IngresoId=1520", "NovedadId=501", "Operacion=1"});
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(value(f, "MotivoConsulta"), QStringLiteral("DOLOR ABDOMINAL"));
+    FormControls::setValue(at(f, QStringLiteral("MotivoConsulta")), QStringLiteral("DOLOR TORACICO"));
+    ASSERT_EQ(value(f, "MotivoConsulta"), QStringLiteral("DOLOR TORACICO"));
+
+    const struct {
+        const char* reply;     // nullptr: the call fails
+        const char* motivo;    // what the box holds after the copy
+        const char* plan;
+    } cases[] = {
+        {R"({"Mensaje":"OK"})", "DOLOR TORACICO", "CONTROL"},
+        {nullptr, "DOLOR TORACICO", "CONTROL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply ? c.reply : "failed");
+        if (c.reply)
+            reply("THospital.getUltPrueba", QByteArray(c.reply));
+        else
+            reply("THospital.getUltPrueba", Reply().value("exception", "sin conexion"));
+        messages.answerDialog(mrYes);
+        run(f, QStringLiteral("acCopiarUltEvol"));
+        EXPECT_EQ(value(f, "MotivoConsulta"), QString::fromLatin1(c.motivo)) << "the loaded value came back over the typed one";
+        EXPECT_EQ(value(f, "PlanManejo"), QString::fromLatin1(c.plan));
+    }
+    EXPECT_EQ(calls("THospital.getUltPrueba").size(), 2);
+
+    // A last record found is copied over the boxes, once per opening.
+    reply("THospital.getUltPrueba", datos("CEFALEA", "ANALGESICO"));
+    messages.answerDialog(mrYes);
+    run(f, QStringLiteral("acCopiarUltEvol"));
+    EXPECT_EQ(value(f, "MotivoConsulta"), QStringLiteral("CEFALEA"));
+    EXPECT_EQ(value(f, "PlanManejo"), QStringLiteral("ANALGESICO"));
+    EXPECT_FALSE(enabled(f, QStringLiteral("acCopiarUltEvol")));
+}
+
+} // namespace
