@@ -1000,7 +1000,9 @@ void CareEventForm::loadAdmissionNotes(int ATipoNovId)
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNotaclinicaIngreso"), FSpec.serverClass);
     call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
     call->AddParam(QStringLiteral("TipoNovId"), ATipoNovId);
-    call->getDataSet(dataset(QStringLiteral("tbNotas")));
+    // A reply without notes prints none, never those of the print before (the designs keep
+    // the notes' fields).
+    takeReplyRows(call.client(), dataset(QStringLiteral("tbNotas")));
 }
 
 void CareEventForm::printSoat(int ATag)

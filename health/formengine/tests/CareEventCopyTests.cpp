@@ -1,6 +1,7 @@
 // The copy of the admission's last record into the record being written: a reply without
 // one copies nothing, and the values the record was loaded with never come back over what
-// the user typed since; a failed copy leaves the boxes as they were.
+// the user typed since; a failed copy leaves the boxes as they were. The admission's notes
+// read for each print: a reply without them prints none of the print before.
 #include "health/formengine/CareEventForm.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
@@ -44,9 +45,15 @@ const CareEventSpec kSpec{
 class TfrmPruebaCopia : public CareEventForm {
 public:
     explicit TfrmPruebaCopia(QObject* AOwner) : CareEventForm(kSpec, AOwner) { buildPages(RecordLayout(kLayout)); }
+    void notesForPrint() { loadAdmissionNotes(); }
 
 protected:
-    ClinicalDataModule* createDataModule() override { return new ClinicalDataModule(this); }
+    ClinicalDataModule* createDataModule() override
+    {
+        auto* dm = new ClinicalDataModule(this);
+        dm->addDataSet({.name = QStringLiteral("tbNotas")});
+        return dm;
+    }
 };
 
 const bool kRegistered = FormRegistry::registerClass(QStringLiteral("TfrmPruebaCopia"),
@@ -120,6 +127,30 @@ TEST_F(CareEventCopy, ACopyWithoutALastRecordNeverPutsTheLoadedValuesBackOverWha
     EXPECT_EQ(value(f, "MotivoConsulta"), QStringLiteral("CEFALEA"));
     EXPECT_EQ(value(f, "PlanManejo"), QStringLiteral("ANALGESICO"));
     EXPECT_FALSE(enabled(f, QStringLiteral("acCopiarUltEvol")));
+}
+
+TEST_F(CareEventCopy, NotesReadForAPrintWithoutNotesInTheReplyPrintNoneOfThePrintBefore)
+{
+    auto* f = dynamic_cast<TfrmPruebaCopia*>(open(QStringLiteral("TfrmPruebaCopia"), {"IngresoId=1520", "NovedadId=501", "Operacion=6"}));
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    TClientDataSet* notas = dataset(f, "tbNotas");
+    reply("THospital.getNotaclinicaIngreso", Reply().table("result", {"NovedadId:I", "Nota:S200"}, {{601, "PACIENTE ESTABLE"}}));
+    f->notesForPrint();
+    EXPECT_EQ(lastParams("THospital.getNotaclinicaIngreso"), (QStringList{"IngresoId=1520", "TipoNovId=19"}));
+    ASSERT_EQ(notas->RecordCount(), 1);
+
+    reply("THospital.getNotaclinicaIngreso", Reply().value("Mensaje", "OK"));
+    f->notesForPrint();
+    ASSERT_TRUE(notas->Active()) << "the designs lost the notes' fields";
+    EXPECT_TRUE(notas->IsEmpty()) << "the notes of the print before were printed again";
+    EXPECT_TRUE(notas->FindField(QStringLiteral("Nota")));
+
+    // A failed read leaves them as they were.
+    reply("THospital.getNotaclinicaIngreso", Reply().table("result", {"NovedadId:I", "Nota:S200"}, {{602, "ALTA"}}));
+    f->notesForPrint();
+    reply("THospital.getNotaclinicaIngreso", Reply().value("exception", "sin conexion"));
+    EXPECT_ANY_THROW(f->notesForPrint());
+    EXPECT_EQ(notas->RecordCount(), 1);
 }
 
 } // namespace
