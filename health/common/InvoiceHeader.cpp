@@ -1,5 +1,6 @@
 #include "health/common/InvoiceHeader.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "health/common/AgeMath.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -81,13 +82,15 @@ void loadPrint(TTCPClient& AConn, const PrintTables& t, const QString& ATipoDocI
     TTCPClientCall call(AConn, QStringLiteral("getFacturaVentaImprQx"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
     call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
-    call->getDataSet(t.factura, t.beneficiaFld, QStringLiteral("result"), true);
-    call->getDataSet(t.empresa, nullptr, QStringLiteral("Empresa"), false);
-    call->getDataSet(t.detalle, nullptr, QStringLiteral("Detalle"), false);
+    // Each table is this invoice's or none: a part the reply leaves out prints empty, never
+    // with the rows of the invoice printed before (the designs keep their fields).
+    takeReplyRows(call.client(), t.factura, t.beneficiaFld, QStringLiteral("result"), true);
+    takeReplyRows(call.client(), t.empresa, nullptr, QStringLiteral("Empresa"), false);
+    takeReplyRows(call.client(), t.detalle, nullptr, QStringLiteral("Detalle"), false);
     if (t.facturasM)
-        call->getDataSet(t.facturasM, nullptr, QStringLiteral("FacturasM"), false);
-    call->getDataSet(t.detalleQx, nullptr, QStringLiteral("DetalleQx"), false);
-    call->getDataSet(t.liquida, nullptr, QStringLiteral("Liquida"), false);
+        takeReplyRows(call.client(), t.facturasM, nullptr, QStringLiteral("FacturasM"), false);
+    takeReplyRows(call.client(), t.detalleQx, nullptr, QStringLiteral("DetalleQx"), false);
+    takeReplyRows(call.client(), t.liquida, nullptr, QStringLiteral("Liquida"), false);
 }
 
 } // namespace InvoiceHeader

@@ -191,8 +191,9 @@ ServicePrice priceService(TTCPClient& ACn, const ServicePriceQuery& q)
     ServicePrice price;
     price.unit = call->getValueCurr(QStringLiteral("ValorUNT"), false);
     price.pct = call->getValueCurr(QStringLiteral("PorcenCGO"), false);
+    // The currency of this price or none: never the one of the service priced before.
     if (q.Moneda)
-        call->getDataSet(q.Moneda, nullptr, QStringLiteral("Moneda"), false, true);
+        takeReplyTable(call.client(), q.Moneda, nullptr, QStringLiteral("Moneda"), false, true);
     return price;
 }
 

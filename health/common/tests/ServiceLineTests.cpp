@@ -259,4 +259,37 @@ TEST(ServiceTariffs, OfferedByCodeAndDescribedByWhatFollowsTheCode)
     }
 }
 
+// The price's currency comes with each price: one answered without it has none, not the
+// currency of the service priced before.
+TEST(ServicePrice, TheCurrencyIsThePricesOwnOrNone)
+{
+    CodeCheckBench b;
+    TClientDataSet moneda(QStringLiteral("tbMoneda"), nullptr);
+    const serviceline::ServicePriceQuery query{.HistoriaId = 9, .ContratoId = 8, .ProductoId = 31, .Moneda = &moneda};
+    b.server.on(QStringLiteral("THospital.LiquidarServicioOrden"),
+                Reply()
+                    .value("ValorUNT", 35000)
+                    .value("PorcenCGO", 10)
+                    .table("Moneda", {"MonedaId:S4", "DecimalSub:C"}, {{"COP", 100}}));
+    EXPECT_EQ(serviceline::priceService(b.cn, query).unit, money(35000));
+    ASSERT_TRUE(moneda.Active());
+    EXPECT_EQ(moneda.FieldByName(QStringLiteral("DecimalSub"))->AsCurrency(), money(100));
+
+    b.server.clearReplies();
+    b.server.on(QStringLiteral("THospital.LiquidarServicioOrden"), Reply().value("ValorUNT", 1200).value("PorcenCGO", 0));
+    EXPECT_EQ(serviceline::priceService(b.cn, query).unit, money(1200));
+    EXPECT_FALSE(moneda.Active());
+
+    // A failed pricing leaves the currency as it was.
+    b.server.clearReplies();
+    b.server.on(QStringLiteral("THospital.LiquidarServicioOrden"),
+                Reply().value("ValorUNT", 1).table("Moneda", {"MonedaId:S4", "DecimalSub:C"}, {{"USD", 1}}));
+    serviceline::priceService(b.cn, query);
+    b.server.clearReplies();
+    b.server.on(QStringLiteral("THospital.LiquidarServicioOrden"), StandInReply::exception(QStringLiteral("Caído")));
+    EXPECT_ANY_THROW(serviceline::priceService(b.cn, query));
+    ASSERT_TRUE(moneda.Active());
+    EXPECT_EQ(moneda.FieldByName(QStringLiteral("MonedaId"))->AsString(), QStringLiteral("USD"));
+}
+
 } // namespace
