@@ -1,5 +1,6 @@
 #include "sales/common/CashBox.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -14,9 +15,11 @@ bool activeCashBox(TTCPClient& AConn, const QString& APcName, TClientDataSet& AR
         call->AddParam(QStringLiteral("PCName"), APcName);
         if (APrefijoId)
             call->AddParam(QStringLiteral("PrefijoId"), int64_t(*APrefijoId));
-        if (AUser)
-            call->getDataSet(AUser, nullptr, QStringLiteral("Usuario"), false);
         call->getDataSet(&AResult, nullptr, QStringLiteral("result"), true);
+        // The box's user comes with this reply, read once it arrived: never the user of
+        // the reply before, nor one this reply does not name.
+        if (AUser)
+            takeReplyTable(call.client(), AUser, nullptr, QStringLiteral("Usuario"), false);
     }
     return AResult.Active() && !AResult.IsEmpty();
 }
