@@ -1,6 +1,7 @@
 #include "accounting/vouchercommon/VoucherSteps.h"
 
 #include "accounting/vouchercommon/VoucherRules.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
@@ -148,8 +149,9 @@ void documentCall(TTCPClient& cn, const QString& AMethod, const QString& ATipoDo
     TTCPClientCall call(cn, AMethod, QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
     call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
+    // The document's row as this call left it, or none: never the row of a call before.
     if (AReply)
-        call->getDataSet(AReply, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), AReply, nullptr, QStringLiteral("result"), true);
     else
         call->ExecuteUpdate();
 }

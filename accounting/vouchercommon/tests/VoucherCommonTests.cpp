@@ -10,6 +10,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/GridView.h"
+#include "testing/formdriver/CodeCheckBench.h"
 
 #include <QItemSelectionModel>
 
@@ -134,6 +135,34 @@ TEST(DocumentSearch, AScopeGoesQuotedWithItsQuotesDoubled)
     EXPECT_EQ(DocumentSearchDialog::quotedScope(QStringLiteral("FC")), "'FC'");
     EXPECT_EQ(DocumentSearchDialog::quotedScope(QStringLiteral("O'X")), "'O''X'");
     EXPECT_EQ(DocumentSearchDialog::quotedScope(QString()), "");
+}
+
+// A call on one document (posting, unposting) gives back the document's row as it left
+// it: one answered without the row gives none, so the window's header keeps its own
+// values instead of taking those of the call before.
+TEST(VoucherSteps, ADocumentCallGivesBackItsOwnRowOrNone)
+{
+    formdriver::CodeCheckBench b;
+    TClientDataSet reply(QStringLiteral("tbDocumentos"), nullptr);
+    const QStringList cols{"TipoDocId:S4", "Documento:I", "Estado:S2"};
+    b.server.on(QStringLiteral("TContable.DesAsentarDocumento"),
+                formdriver::Reply().table("result", cols, {{"CE", 15, "AC"}}));
+    VoucherSteps::documentCall(b.cn, QStringLiteral("DesAsentarDocumento"), QStringLiteral("CE"), 15, &reply);
+    EXPECT_EQ(b.server.lastRequest().paramLines(), (QStringList{"TipoDocId=CE", "Documento=15"}));
+    ASSERT_TRUE(reply.Active());
+    EXPECT_EQ(reply.FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
+
+    b.server.on(QStringLiteral("TContable.AsentarDocumento"), QByteArray("{}"));
+    VoucherSteps::documentCall(b.cn, QStringLiteral("AsentarDocumento"), QStringLiteral("CE"), 15, &reply);
+    EXPECT_FALSE(reply.Active());
+
+    // A failed call leaves the row it had.
+    VoucherSteps::documentCall(b.cn, QStringLiteral("DesAsentarDocumento"), QStringLiteral("CE"), 15, &reply);
+    b.server.on(QStringLiteral("TContable.AsentarDocumento"), StandInReply::exception(QStringLiteral("Periodo cerrado")));
+    EXPECT_ANY_THROW(
+        VoucherSteps::documentCall(b.cn, QStringLiteral("AsentarDocumento"), QStringLiteral("CE"), 15, &reply));
+    ASSERT_TRUE(reply.Active());
+    EXPECT_EQ(reply.FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
 }
 
 } // namespace
