@@ -1,5 +1,6 @@
 #include "budget/common/BudgetExecutionInquiry.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -299,7 +300,8 @@ void BudgetExecutionInquiryForm::cbPerIniChange()
         cn.AddParam(QStringLiteral("PeriodoIni"), month);
         cn.AddParam(QStringLiteral("PeriodoFin"), month);
         balance.SetIndexFieldNames(QString());
-        cn.getDataSet(&balance);
+        // The figures of the period asked or none, never those of the period shown before.
+        takeReplyRows(cn, &balance);
     } catch (...) {
         VolverAlBalance();
         throw;
@@ -500,7 +502,7 @@ void BudgetExecutionMovementForm::doUpdateForm(StringList& AParams)
     TTCPClientCall call(*dmLocal->svrCont, FDef.method, QStringLiteral("TPresupto"));
     dmLocal->svrCont->AddParam(QStringLiteral("Params"), FParams);
     rows.SetIndexFieldNames(QString());
-    dmLocal->svrCont->getDataSet(&rows, FDef.fieldsTemplate.isEmpty() ? nullptr : dmLocal->dataset(FDef.fieldsTemplate));
+    takeReplyRows(*dmLocal->svrCont, &rows, FDef.fieldsTemplate.isEmpty() ? nullptr : dmLocal->dataset(FDef.fieldsTemplate));
     rows.SetIndexFieldNames(QStringLiteral("FechaDoc"));
     rows.First();
     dsAuxiliar->SetDataSet(&rows);
