@@ -2,6 +2,7 @@
 
 #include "budget/common/BudgetDocSpec.h"
 #include "budget/common/BudgetLineEditor.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -309,11 +310,13 @@ void BudgetDocForm::doUpdateForm(StringList&)
         TTCPClientCall call(*dmLocal->svrCont, FSpec.mDetail, FSpec.serverClass);
         call->AddParam(QStringLiteral("Vigencia"), FVigencia);
         call->AddParam(FSpec.keyField, FNumero);
-        call->getDataSet(table("tbDetalle"), table("tbDocsFld"), QStringLiteral("result"), true);
-        call->getDataSet(table("tbDocumento"), FSpec.document.headerLocalColumns ? table("tbDocsFld") : nullptr,
-                         QStringLiteral("Documento"), false);
+        // Each table this read's or empty: a part the reply leaves out never shows the
+        // lines, header or follow-up documents of the read before.
+        takeReplyRows(call.client(), table("tbDetalle"), table("tbDocsFld"), QStringLiteral("result"), true);
+        takeReplyRows(call.client(), table("tbDocumento"), FSpec.document.headerLocalColumns ? table("tbDocsFld") : nullptr,
+                      QStringLiteral("Documento"), false);
         if (!FSpec.document.followUp.side.isEmpty())
-            call->getDataSet(table("tbRegistro"), table("tbDocsFld"), FSpec.document.followUp.side, false);
+            takeReplyRows(call.client(), table("tbRegistro"), table("tbDocsFld"), FSpec.document.followUp.side, false);
     }
     MostrarAjuste();
     MostrarTipo();
@@ -415,7 +418,8 @@ void BudgetDocForm::stateCall(const QString& AMethod, bool ACloses)
         TTCPClientCall call(*dmLocal->svrCont, AMethod, FSpec.serverClass);
         call->AddParam(QStringLiteral("Vigencia"), FVigencia);
         call->AddParam(FSpec.keyField, FNumero);
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // The header as this call left it, or kept: never a row an earlier call left here.
+        takeReplyTable(call.client(), reply, nullptr, QStringLiteral("result"), true);
     }
     if (reply->Active() && !reply->IsEmpty()) {
         reply->First();

@@ -2,6 +2,7 @@
 
 #include "budget/common/BudgetDocSpec.h"
 #include "budget/common/BudgetRules.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -373,7 +374,8 @@ void BudgetDocListForm::doUpdateForm(StringList&)
             call->AddParam(FSpec.typeParam, FTipo);
         if (FSpec.listSearch)
             call->AddParam(QStringLiteral("Params"), criterios());
-        call->getDataSet(docs, dmLocal->dataset(QStringLiteral("tbDocsFld")), QStringLiteral("result"), true);
+        // A reply without the list shows none, never the rows of the search before.
+        takeReplyRows(call.client(), docs, dmLocal->dataset(QStringLiteral("tbDocsFld")), QStringLiteral("result"), true);
     }
     docs->SetIndexFieldNames(FSpec.listIndex.isEmpty() ? QStringLiteral("FechaDoc;") + FSpec.keyField : FSpec.listIndex);
     docs->First();
@@ -450,7 +452,8 @@ void BudgetDocListForm::acCopiarExecute()
         TTCPClientCall call(*dmLocal->svrCont, FSpec.mDuplicate, FSpec.serverClass);
         call->AddParam(QStringLiteral("Vigencia"), row(QStringLiteral("Vigencia")).toInt());
         call->AddParam(FSpec.keyField, row(FSpec.keyField).toInt());
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // Only the copy this call made joins the list: never a row an earlier call left.
+        takeReplyTable(call.client(), reply, nullptr, QStringLiteral("result"), true);
     }
     if (reply->Active() && !reply->IsEmpty()) {
         reply->First();
@@ -490,7 +493,8 @@ void BudgetDocListForm::stateCall(const QString& AMethod)
         TTCPClientCall call(*dmLocal->svrCont, AMethod, FSpec.serverClass);
         call->AddParam(QStringLiteral("Vigencia"), row(QStringLiteral("Vigencia")).toInt());
         call->AddParam(FSpec.keyField, row(FSpec.keyField).toInt());
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // The rows this call changed, or none: an earlier call's rows are never put back.
+        takeReplyTable(call.client(), reply, nullptr, QStringLiteral("result"), true);
     }
     mergeRowsByKey(reply, documentos(), keyFields());
     tvDatos->refresh();
@@ -534,7 +538,7 @@ void BudgetDocListForm::acAdjuntarExecute()
         call->AddParam(FSpec.keyField, key[1].toInt());
         // Read whole under the upload cap, then sent as "Archivo" with its "Nombre".
         const auto file = ServerFiles::attachFile(call.client(), path, ServerFiles::AttachNames{.fileName = QStringLiteral("Nombre")});
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), reply, nullptr, QStringLiteral("result"), true);
     }
     TClientDataSet* docs = documentos();
     if (FSpec.attachReplacesRow) {

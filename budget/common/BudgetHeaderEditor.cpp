@@ -2,6 +2,7 @@
 
 #include "budget/common/BudgetDocSpec.h"
 #include "budget/common/BudgetRules.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -353,7 +354,9 @@ void BudgetHeaderEditor::GuardarDocumento()
         call->AddParam(QStringLiteral("Registro"), doc);
         addSaveSides(call.client());
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
-        call->getDataSet(dmLocal->dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
+        // The saved document handed back is this reply's or none, never the row a code
+        // check left in the work table.
+        takeReplyTable(call.client(), dmLocal->dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->dataset(QStringLiteral("tbTrabajo"))), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
@@ -375,7 +378,7 @@ void BudgetHeaderEditor::GuardarAnulacion()
         call->AddParam(QStringLiteral("Vigencia"), FVigencia);
         call->AddParam(FSpec.keyField, FNumero);
         call->AddParam(QStringLiteral("CausaAnul"), edCausaAnul->Text());
-        call->getDataSet(dmLocal->dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->dataset(QStringLiteral("tbTrabajo"))), true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));

@@ -3,6 +3,7 @@
 #include "budget/common/BudgetDocSpec.h"
 #include "budget/common/BudgetRules.h"
 #include "framework/budgetlookup/FindPresUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -340,7 +341,13 @@ void BudgetLineEditor::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, FSpec.mLineSave, FSpec.serverClass);
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
-        call->getDataSet(table("tbTrabajo"), nullptr, QStringLiteral("result"), true);
+        // The saved line handed back is this reply's or none, never the source document's
+        // line or the CPC codes a code check left in the work table. A removal hands back
+        // only that its line went.
+        if (FMode.removing())
+            call->getDataSet(table("tbTrabajo"), nullptr, QStringLiteral("result"), true);
+        else
+            takeReplyTable(call.client(), table("tbTrabajo"), nullptr, QStringLiteral("result"), true);
         call->getDataSet(table("tbDocumento"), nullptr, QStringLiteral("Documento"), false);
     }
     FMode.accept(*table("tbTrabajo"), table("tbDocumento"));

@@ -8,6 +8,7 @@
 #include "budget/common/BudgetDocForm.h"
 #include "budget/common/BudgetDocListForm.h"
 #include "budget/common/BudgetDocSpec.h"
+#include "budget/common/BudgetHeaderEditor.h"
 #include "budget/common/BudgetLineEditor.h"
 #include "budget/common/BudgetPrintDialog.h"
 #include "budget/common/BudgetRules.h"
@@ -23,6 +24,7 @@
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QAction>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -128,11 +130,52 @@ public:
     }
 };
 
+// The same member with the list's duplicate, reversal of voiding and attachment, and a
+// header editor of one field.
+const BudgetDocSpec& fullListSpec()
+{
+    static const BudgetDocSpec spec = [] {
+        BudgetDocSpec s = testSpec();
+        s.formPrefix = QStringLiteral("TfrmBudgetTestFull");
+        s.mDuplicate = QStringLiteral("DuplicarReserva");
+        s.mRevive = QStringLiteral("DesAnularReserva");
+        s.mAttach = QStringLiteral("AdjuntarReserva");
+        s.mRead = QStringLiteral("getReserva");
+        s.mSave = QStringLiteral("ActualizarReserva");
+        s.mVoid = QStringLiteral("AnularReserva");
+        s.headerEditor = {.caption = QStringLiteral("Registro"),
+                          .fields = {{.caption = "Concepto :", .name = "dbConcepto", .field = "Concepto"}},
+                          .modifyFocus = QStringLiteral("dbConcepto")};
+        return s;
+    }();
+    return spec;
+}
+
+class TfrmBudgetTestFullView : public BudgetDocListForm {
+public:
+    explicit TfrmBudgetTestFullView(QObject* o = nullptr) : BudgetDocListForm(fullListSpec(), makeData, o)
+    {
+        setFormClassName(QStringLiteral("TfrmBudgetTestFullView"));
+    }
+};
+class TfrmBudgetTestFullEdit : public BudgetHeaderEditor {
+public:
+    explicit TfrmBudgetTestFullEdit(QObject* o = nullptr) : BudgetHeaderEditor(fullListSpec(), makeData, o)
+    {
+        setFormClassName(QStringLiteral("TfrmBudgetTestFullEdit"));
+    }
+
+protected:
+    void bindLookups() override {}
+    void activateLookups() override {}
+    void bindChecks() override {}
+};
+
 const QStringList kDocCols{"Vigencia:I", "ReservaId:I", "FechaDoc:D", "TipoRsvId:S1", "Estado:S2", "DisponId:I",
                            "NombreTerc", "Concepto", "ValorReg:C", "ValorPag:C"};
-QVariantList header(const char* estado, const char* tipo = "R")
+QVariantList header(const char* estado, const char* tipo = "R", int reserva = 30, const char* concepto = "CONTRATO 5")
 {
-    return {2024, 30, naive::dateTime(QDate(2024, 3, 2)), tipo, estado, 12, "PROVEEDOR SAS", "CONTRATO 5", 900, 100};
+    return {2024, reserva, naive::dateTime(QDate(2024, 3, 2)), tipo, estado, 12, "PROVEEDOR SAS", concepto, 900, 100};
 }
 const QStringList kLineCols{"Vigencia:I", "ReservaId:I", "RegistroId:I", "SucursalId:I", "CodigoSuc:S10", "NombreSuc",
                             "RubroId:S30", "NombreRubro", "ValorReg:C", "ValorPag:C", "SaldoDsp:C"};
@@ -268,9 +311,212 @@ TEST_F(SecondMemberTest, ThePrintReadsByTheMembersKeyAndShowsItsOwnLabels)
     f->close();
 }
 
+// A read of the document that leaves a part out shows that part empty, never the lines,
+// header or follow-up documents of the read before.
+TEST_F(SecondMemberTest, ADocumentReadAgainWithoutAPartShowsItEmpty)
+{
+    struct Case {
+        const char* member;
+        const char* table;
+    };
+    const Case cases[] = {{"result", "tbDetalle"}, {"Documento", "tbDocumento"}, {"DefsPago", "tbRegistro"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        detail("AC", {line(1, 900)});
+        TfrmBase* f = openDocument();
+        ASSERT_TRUE(f);
+        Reply without;
+        if (qstrcmp(c.member, "result") != 0)
+            without.table("result", kLineCols, {line(2, 400)});
+        if (qstrcmp(c.member, "Documento") != 0)
+            without.table("Documento", kDocCols, {header("AC", "R", 30, "OTRO")});
+        if (qstrcmp(c.member, "DefsPago") != 0)
+            without.table("DefsPago", {"DefPagoId:I"}, {{42}});
+        reply("TPresupto.getDetalleReserva", without);
+        StringList none;
+        f->doUpdateForm(none);
+        for (const char* name : {"tbDetalle", "tbDocumento", "tbRegistro"}) {
+            TClientDataSet* t = find<TClientDataSet>(f, QLatin1String(name));
+            ASSERT_TRUE(t->Active()) << name;
+            EXPECT_EQ(t->RecordCount(), qstrcmp(name, c.table) == 0 ? 0 : 1) << name;
+        }
+        EXPECT_EQ(find<GridView>(f, qstrcmp(c.table, "tbRegistro") == 0 ? "tvRegistro" : "tvDetalle")->recordCount(),
+                  qstrcmp(c.table, "tbDocumento") == 0 ? 1 : 0);
+        f->close();
+    }
+}
+
+// Reopening answered without the header keeps the header read, not the row an earlier
+// reopening gave back.
+TEST_F(SecondMemberTest, AStateChangeAnsweredWithoutTheHeaderKeepsTheHeaderShown)
+{
+    detail("CE", {line(1, 900)});
+    TfrmBase* f = openDocument();
+    ASSERT_TRUE(f);
+    reply("TPresupto.DesAsentarReserva", Reply().table("result", kDocCols, {header("AC")}));
+    ASSERT_TRUE(run(f, "acDesAsentar"));
+    TClientDataSet* doc = find<TClientDataSet>(f, "tbDocumento");
+    EXPECT_EQ(doc->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+    // Closed again meanwhile; reopened once more with a reply that names no header.
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(doc->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+    reply("TPresupto.DesAsentarReserva", QByteArray("{}"));
+    ASSERT_TRUE(run(f, "acDesAsentar"));
+    EXPECT_EQ(doc->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+    f->close();
+}
+
+// The list's calls on one document: the first one's reply changes document 30; the same
+// call on document 31 answered without a row leaves the list as read, never putting back
+// (or adding again) the row of the call before.
+TEST_F(SecondMemberTest, AListCallAnsweredWithoutARowPutsBackNoRowOfTheCallBefore)
+{
+    QTemporaryFile attachment;
+    ASSERT_TRUE(attachment.open());
+    attachment.write("acta");
+    attachment.flush();
+    struct Case {
+        const char* action;
+        const char* method;
+        const char* estado;
+        QVariantList first;   // the first call's reply row
+    };
+    const Case cases[] = {
+        {"acAsentar", "AsentarReserva", "AC", header("CE", "R", 30, "CAMBIADO")},
+        {"acDesAnular", "DesAnularReserva", "AN", header("AC", "R", 30, "CAMBIADO")},
+        {"acAdjuntar", "AdjuntarReserva", "AC", header("AC", "R", 30, "CAMBIADO")},
+        {"acCopiar", "DuplicarReserva", "AC", header("AC", "R", 32, "CAMBIADO")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const QList<QVariantList> rows{header(c.estado, "R", 30), header(c.estado, "R", 31)};
+        reply("TPresupto.getReservas", Reply().table("result", kDocCols, rows));
+        auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetTestFullView"));
+        ASSERT_TRUE(list);
+        TClientDataSet* docs = find<TClientDataSet>(list, "tbDocumentos");
+        const auto act = [&](int row) {
+            focusCell(list->tvDatos, row);
+            list->acManager->updateNow();
+            messages.answerDialog(mrYes);
+            messages.answerFile(attachment.fileName());
+            return run(list, QLatin1String(c.action));
+        };
+        // The attachment's file goes up before the reply.
+        const auto answer = [&](const QByteArray& json) {
+            StandInReply r = StandInReply::object(json);
+            if (qstrcmp(c.action, "acAdjuntar") == 0)
+                r.askUploads = QStringList{QStringLiteral("Archivo")};
+            server.on(QStringLiteral("TPresupto.") + QLatin1String(c.method), r);
+        };
+        answer(Reply().table("result", kDocCols, {c.first}));
+        ASSERT_TRUE(act(0));
+        ASSERT_TRUE(docs->Locate(QStringLiteral("Concepto"), QVariant(QStringLiteral("CAMBIADO"))));
+
+        StringList none;
+        list->doUpdateForm(none);
+        ASSERT_EQ(docs->RecordCount(), 2);
+        answer(QByteArray("{}"));
+        ASSERT_TRUE(act(1));
+        EXPECT_EQ(docs->RecordCount(), 2);
+        EXPECT_FALSE(docs->Locate(QStringLiteral("Concepto"), QVariant(QStringLiteral("CAMBIADO"))));
+        ASSERT_TRUE(docs->Locate(QStringLiteral("ReservaId"), QVariant(30)));
+        EXPECT_EQ(docs->FieldByName("Estado")->AsString(), QLatin1String(c.estado));
+        list->close();
+    }
+}
+
+// A search whose reply brings no list shows none, not the rows of the search before.
+TEST_F(SecondMemberTest, AListReadWithoutRowsShowsNone)
+{
+    reply("TPresupto.getReservas", Reply().table("result", kDocCols, {header("AC"), header("AC", "R", 31)}));
+    auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetTestDocsView"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->tvDatos->recordCount(), 2);
+    reply("TPresupto.getReservas", QByteArray("{}"));
+    StringList none;
+    list->doUpdateForm(none);
+    EXPECT_EQ(list->tvDatos->recordCount(), 0);
+    TClientDataSet* docs = find<TClientDataSet>(list, "tbDocumentos");
+    ASSERT_TRUE(docs->Active());
+    EXPECT_TRUE(docs->FindField(QStringLiteral("ReservaId")));
+    list->close();
+}
+
+// A new document saved, or one voided, with a reply that brings no row hands back none:
+// never the row a code check left in the editor's work table.
+TEST_F(SecondMemberTest, AHeaderSavedWithoutARowHandsBackNone)
+{
+    const QStringList tercero{"NitTercero:S20", "NombreTerc"};
+    struct Case {
+        const char* action;
+        const char* method;
+    };
+    const Case cases[] = {{"acNuevo", "ActualizarReserva"}, {"acAnular", "AnularReserva"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        reply("TPresupto.getReservas", Reply().table("result", kDocCols, {header("AC")}));
+        reply("TPresupto.getReserva", Reply().table("result", kDocCols, {header("AC")}));
+        reply(QStringLiteral("TPresupto.") + QLatin1String(c.method), QByteArray("{}"));
+        auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetTestFullView"));
+        ASSERT_TRUE(list);
+        TClientDataSet* docs = find<TClientDataSet>(list, "tbDocumentos");
+        bool saved = false;
+        onModal("TfrmBudgetTestFullEdit", [&](TfrmBase& e) {
+            // What a check of the beneficiary left behind.
+            TClientDataSet* work = find<TClientDataSet>(&e, "tbTrabajo");
+            work->Close();
+            work->FieldDefs().Clear();
+            work->FieldDefs().Add(QStringLiteral("NitTercero"), ftString, 20);
+            work->FieldDefs().Add(QStringLiteral("NombreTerc"), ftString, 60);
+            work->CreateDataSet();
+            work->AppendRecord({QStringLiteral("800100"), QStringLiteral("TERCERO DEL CHEQUEO")});
+            if (auto* causa = e.findChild<Memo*>(QStringLiteral("edCausaAnul")); causa && causa->isEnabled())
+                causa->setText(QStringLiteral("ERROR DE DIGITACION"));
+            dynamic_cast<BudgetHeaderEditor&>(e).btAceptarClick();
+            saved = true;
+        });
+        focusCell(list->tvDatos, 0);
+        list->acManager->updateNow();
+        const auto before = calls(QStringLiteral("TPresupto.") + QLatin1String(c.method)).size();
+        ASSERT_TRUE(run(list, QLatin1String(c.action)));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(calls(QStringLiteral("TPresupto.") + QLatin1String(c.method)).size(), before + 1);
+        EXPECT_EQ(docs->RecordCount(), 1);
+        EXPECT_FALSE(docs->Locate(QStringLiteral("NombreTerc"), QVariant(QStringLiteral("TERCERO DEL CHEQUEO"))));
+        list->close();
+    }
+}
+
+// A line saved with a reply that brings no line adds none to the document: never the
+// source document's line its item check left in the editor's work table.
+TEST_F(SecondMemberTest, ALineSavedWithoutARowAddsNone)
+{
+    detail("AC", {line(1, 900)});
+    reply("TPresupto.getRegistroReserva",
+          Reply().table("result", kLineCols, {line(1, 900)}).table("Documento", kDocCols, {header("AC")}));
+    server.on("TPresupto.getRubroEgresoDispon", {{"RubroId", "2101"}},
+              Reply()
+                  .table("result", kRubroCols, {{"2101", "SUELDOS", "D"}})
+                  .table("Disponibilidad", {"SaldoDSP:C", "ValorReg:C"}, {{650, 650}}));
+    reply("TPresupto.ActualizarRegistroReserva", Reply().table("Documento", kDocCols, {header("AC")}));
+    TfrmBase* f = openDocument();
+    ASSERT_TRUE(f);
+    onModal("TfrmBudgetTestDocsMovt", [&](TfrmBase& e) {
+        EXPECT_EQ(typeAndLeave(&e, "dbRubroId", "2101"), QString());
+        typeAndLeave(&e, "dbValorReg", "300");
+        fd::clickButton(&e, "btAceptar");
+    });
+    ASSERT_TRUE(run(f, "acNuevo"));
+    EXPECT_EQ(calls("TPresupto.ActualizarRegistroReserva").size(), 1);
+    EXPECT_EQ(find<TClientDataSet>(f, "tbDetalle")->RecordCount(), 1);
+}
+
 } // namespace
 
 QUORLA_REGISTER_FORM(TfrmBudgetTestDocsView);
 QUORLA_REGISTER_FORM(TfrmBudgetTestDocsDocm);
 QUORLA_REGISTER_FORM(TfrmBudgetTestDocsMovt);
 QUORLA_REGISTER_FORM(TfrmBudgetTestDocsIDoc);
+QUORLA_REGISTER_FORM(TfrmBudgetTestFullView);
+QUORLA_REGISTER_FORM(TfrmBudgetTestFullEdit);
