@@ -3,6 +3,7 @@
 #include "health/common/RegulatoryParams.h"
 #include "health/common/ReportLookups.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/ProgressWindow.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
@@ -105,7 +106,9 @@ void generate(ReportLauncherForm& AForm, const Kind& AKind)
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getDatosEmpresa"), QStringLiteral("THospital"));
         if (AKind.companyBySite)
             call->AddParam(QStringLiteral("SedeId"), params->FieldByName(QStringLiteral("SedeId"))->AsLargeInt());
-        call->getDataSet(company);
+        // This run's company or none: a file is never named by the company (another site's)
+        // of the run before.
+        takeReplyRows(call.client(), company);
     }
     TField* nitField
         = company->Active() && !company->IsEmpty() ? company->FindField(QStringLiteral("NumeroNit")) : nullptr;
