@@ -128,9 +128,12 @@ TRecOperation LineEditorOpener::open(TfrmBase& opener, TClientDataSet& lines, TR
 TRecOperation LineEditorOpener::apply(TClientDataSet& lines, const TBookmark& at, const StringList& results,
                                       const LineEditorSpec& spec, TClientDataSet* header)
 {
-    TRecOperation op = rcNone;
-    if (TClientDataSet* row = TfrmBase::getClientDataSet(results, spec.returnedRow()); row && row->Active()) {
-        op = TfrmBase::getRecOperation(results);
+    TRecOperation op = TfrmBase::getRecOperation(results);
+    TClientDataSet* row = TfrmBase::getClientDataSet(results, spec.returnedRow());
+    const bool hasRow = row && row->Active() && !row->IsEmpty();
+    // A line deleted on the server goes whatever row came back; an added or changed one
+    // needs its row (none came back: nothing is added or overwritten).
+    if (op == rcDel || hasRow) {
         switch (op) {
         case rcAdd:
             if (!lines.Active())
@@ -146,7 +149,7 @@ TRecOperation LineEditorOpener::apply(TClientDataSet& lines, const TBookmark& at
             CopyRecordCDS(row, &lines, false);
             break;
         case rcDel:
-            if (!lines.GotoBookmark(at))
+            if (!lines.Active() || !lines.GotoBookmark(at))
                 return rcNone;
             lines.Delete();
             break;
@@ -154,6 +157,8 @@ TRecOperation LineEditorOpener::apply(TClientDataSet& lines, const TBookmark& at
             op = rcNone;
             break;
         }
+    } else {
+        op = rcNone;
     }
     if (header && !spec.headerName.isEmpty())
         if (TClientDataSet* h = TfrmBase::getClientDataSet(results, spec.headerName); h && h->Active() && !h->IsEmpty()) {

@@ -197,6 +197,39 @@ TEST(LineEditorOpener, AReturnedRowAndHeaderAreAppliedByTheirOperation)
     results.add(QStringLiteral("Operacion=1"));
     EXPECT_EQ(LineEditorOpener::apply(lines, at, results, spec), rcNone);
     EXPECT_EQ(names(lines), (QStringList{"HIJO DE ANA", "HIJO DE LUZ"}));
+    // A deletion the server made goes whatever row came back (none, an empty or a closed
+    // one); an addition or change without its row adds or overwrites nothing.
+    {
+        TClientDataSet emptyRow;
+        newborns(emptyRow);
+        emptyRow.EmptyDataSet();
+        TClientDataSet closedRow;
+        const struct {
+            const char* what;
+            TRecOperation op;
+            TClientDataSet* returned;
+            QStringList after;
+            TRecOperation applied;
+        } rowless[] = {
+            {"delete, no row", rcDel, nullptr, {"HIJO DE ANA", "HIJO DE LUZ"}, rcDel},
+            {"delete, empty row", rcDel, &emptyRow, {"HIJO DE ANA", "HIJO DE LUZ"}, rcDel},
+            {"delete, closed row", rcDel, &closedRow, {"HIJO DE ANA", "HIJO DE LUZ"}, rcDel},
+            {"append, empty row", rcAdd, &emptyRow, {"HIJO DE ANA", "HIJA DE ANA", "HIJO DE LUZ"}, rcNone},
+            {"modify, empty row", rcMod, &emptyRow, {"HIJO DE ANA", "HIJA DE ANA", "HIJO DE LUZ"}, rcNone},
+        };
+        for (const auto& c : rowless) {
+            TClientDataSet some;
+            newborns(some);
+            some.SetRecNo(2);
+            const TBookmark opened = some.GetBookmark();
+            StringList back;
+            if (c.returned)
+                back.addObject(QStringLiteral("Registro"), c.returned);
+            back.add(QStringLiteral("Operacion=") + QString::number(int(c.op)));
+            EXPECT_EQ(LineEditorOpener::apply(some, opened, back, spec), c.applied) << c.what;
+            EXPECT_EQ(names(some), c.after) << c.what;
+        }
+    }
     // Nothing handed back (a cancelled editor): nothing changes.
     StringList none;
     EXPECT_EQ(LineEditorOpener::apply(lines, at, none, spec), rcNone);
