@@ -82,11 +82,17 @@ bool applyEditorRecord(TClientDataSet& AList, const StringList& AResults, const 
 {
     if (AResults.count() == 0)
         return false;
-    TClientDataSet* record = TfrmBase::getClientDataSet(AResults, AName);
-    if (!record || !record->Active())
-        return false;
     if (AOp == rcNone)
         AOp = TfrmBase::getRecOperation(AResults);
+    TClientDataSet* record = TfrmBase::getClientDataSet(AResults, AName);
+    if (!record || !record->Active()) {
+        // A document deleted on the server leaves the list whatever record came back; any
+        // other change needs its record.
+        if (AOp != rcDel || !AAnchor.relocate(AList))
+            return false;
+        AList.Delete();
+        return true;
+    }
     switch (AOp) {
     case rcAdd:
         UpdateRecordCDS(record, &AList, rcAdd);

@@ -96,6 +96,24 @@ TEST(DocumentList, AnEditorsRecordGoesBackToTheRowItWasOpenedFor)
     // A new record is appended wherever the list is.
     EXPECT_TRUE(DocumentList::applyEditorRecord(ds, results, QStringLiteral("Documento"), {}, rcAdd));
     EXPECT_EQ(ds.RecordCount(), 3);
+
+    // Without the record: a deletion still takes the row it was opened for, nothing else
+    // changes anything.
+    ds.SetRecNo(1);
+    const DocumentList::RowAnchor first(ds, QStringLiteral("TipoDocId;Documento"));
+    ds.SetRecNo(2);
+    for (const TRecOperation op : {rcAdd, rcMod, rcAnl}) {
+        StringList bare;
+        bare.add(QStringLiteral("Operacion=") + QString::number(int(op)));
+        EXPECT_FALSE(DocumentList::applyEditorRecord(ds, bare, QStringLiteral("Documento"), first)) << int(op);
+        EXPECT_EQ(ds.RecordCount(), 3) << int(op);
+    }
+    StringList deleted;
+    deleted.add(QStringLiteral("Operacion=") + QString::number(int(rcDel)));
+    EXPECT_TRUE(DocumentList::applyEditorRecord(ds, deleted, QStringLiteral("Documento"), first));
+    ASSERT_EQ(ds.RecordCount(), 2);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Documento"))->AsInteger(), 3) << "the row opened for went";
 }
 
 } // namespace
