@@ -70,7 +70,8 @@ void TdmAccidentClaimForm::getHistoricoFurips()
 {
     TTCPClientCall call(*svrCont, QStringLiteral("getHistoricoFurips"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Params"), tbParams);
-    call->getDataSet(tbDatos, nullptr, QStringLiteral("result"), true);
+    // A search the reply answers without rows shows none, never the previous search's.
+    takeReplyRows(call.client(), tbDatos, nullptr, QStringLiteral("result"), true);
 }
 
 void TdmAccidentClaimForm::ActualizarFuripsDet(qint64 AFuripsId)
@@ -128,7 +129,8 @@ void TdmAccidentClaimForm::getFurtrans()
 {
     TTCPClientCall call(*svrCont, QStringLiteral("getFurtrans"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Params"), tbParams);
-    call->getDataSet(tbDatos, nullptr, QStringLiteral("result"), true);
+    // A search the reply answers without rows shows none, never the previous search's.
+    takeReplyRows(call.client(), tbDatos, nullptr, QStringLiteral("result"), true);
 }
 
 QDateTime TdmAccidentClaimForm::getFurtran(qint64 AFurtranId)

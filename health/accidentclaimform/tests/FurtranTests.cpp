@@ -188,6 +188,20 @@ TEST_F(FurtranTest, TheSearchSendsItsCriteriaAndTheRecordLimitReachesNoField)
     EXPECT_EQ(rows[0].value("PlacaVeh").toString(), QStringLiteral("OSA123"));
 }
 
+// A search the server answers without rows shows none, never the previous search's.
+TEST_F(FurtranTest, ASearchAnsweredWithoutRowsEmptiesTheRegister)
+{
+    TfrmBase* list = openFurtrans({filaFurtran(5), filaFurtran(6)});
+    ASSERT_EQ(datos(list)->RecordCount(), 2);
+    reply("THospital.getFurtrans", Reply().value("Total", 0));
+    onModal(QStringLiteral("TfrmAccidentClaimFormFurF"), [&](TfrmBase& d) { fd::clickButton(&d, "btBuscar"); });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    EXPECT_EQ(calls("THospital.getFurtrans").size(), 2);
+    TClientDataSet* rows = datos(list);
+    EXPECT_TRUE(!rows || !rows->Active() || rows->IsEmpty());
+    EXPECT_FALSE(action(list, QStringLiteral("acEditar"))->isEnabled());
+}
+
 // ---------------------------------------------------------------- editor
 
 TEST_F(FurtranTest, ANewClaimReadsTheFocusedOneAndKeepsNothingOfIt)

@@ -99,6 +99,23 @@ TEST_F(RegisterTest, TheSearchSendsItsCriteriaAndAnEmptySearchAsksWithNoRow)
     EXPECT_TRUE(criterios(lastParams("THospital.getHistoricoFurips")).isEmpty());
 }
 
+// A search the server answers without rows shows none, never the previous search's claims.
+TEST_F(RegisterTest, ASearchAnsweredWithoutRowsEmptiesTheRegister)
+{
+    TfrmBase* list = openList({41, 42});
+    ASSERT_EQ(ids(list), (QList<int>{41, 42}));
+    reply("THospital.getHistoricoFurips", Reply().value("Total", 0));
+    onModal(QStringLiteral("TfrmAccidentClaimFormFind"), [&](TfrmBase& d) {
+        escribir(&d, "PolizaNro", QStringLiteral("AT-9999"));
+        fd::clickButton(&d, "btBuscar");
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    EXPECT_EQ(calls("THospital.getHistoricoFurips").size(), 2);
+    TClientDataSet* rows = datos(list);
+    EXPECT_TRUE(!rows || !rows->Active() || rows->IsEmpty());
+    EXPECT_FALSE(action(list, QStringLiteral("acEditar"))->isEnabled());
+}
+
 TEST_F(RegisterTest, APatientChosenFromTheListIsLookedUpWithItsDocumentType)
 {
     TfrmBase* list = openList({41});
