@@ -114,7 +114,9 @@ void TdmAccidentClaimForm::ActualizarFurips(int AOperacion)
     call->AddParam(QStringLiteral("Registro"), tbRegistro);
     call->AddParam(QStringLiteral("DatosForm"), tbDatosForm);
     call->AddParam(QStringLiteral("Operacion"), AOperacion);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // The saved claim goes back to the register as its row: a reply without it hands back
+    // nothing, never the row a box's look-up left here.
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
 }
 
 void TdmAccidentClaimForm::getBeneficiarioFurips(qint64 AHistoriaId)
@@ -149,7 +151,8 @@ void TdmAccidentClaimForm::ActualizarFurtran(int AOperacion)
     TTCPClientCall call(*svrCont, QStringLiteral("ActualizarFurtran"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Registro"), tbRegistro);
     call->AddParam(QStringLiteral("Operacion"), AOperacion);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // As for a claim: without the saved record the register gets no row.
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
 }
 
 void TdmAccidentClaimForm::getFurtranImpr(qint64 AFurtranId)
@@ -188,7 +191,8 @@ void TdmAccidentClaimForm::ActualizarFacturaFurips(TClientDataSet* ARegistros)
 {
     TTCPClientCall call(*svrCont, QStringLiteral("ActualizarFacturaFurips"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Registros"), ARegistros);
-    call->getDataSet(ARegistros, nullptr, QStringLiteral("result"), true);
+    // The invoices attached are the server's answer; without it none is, never the ones sent.
+    takeReplyTable(call.client(), ARegistros, nullptr, QStringLiteral("result"), true);
 }
 
 void TdmAccidentClaimForm::ActualizarFoliosFurips(qint64 AFuripsId, qint64 ARegistroId, const QString& AFolios)

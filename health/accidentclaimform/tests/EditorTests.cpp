@@ -243,6 +243,51 @@ TEST_F(EditorTest, TheSaveSendsTheRecordAndTheNameValueRowsThatReloadIntoTheSame
     }, rows);
 }
 
+// A save whose reply leaves out the saved claim hands the register no row: never the row
+// the insurer's or the city's look-up left behind, over the edited claim or as a new one.
+TEST_F(EditorTest, ASaveWhoseReplyLeavesOutTheClaimPutsNoLookUpRowOnTheRegister)
+{
+    const struct {
+        const char* action;
+        QList<QVariantMap> record;
+    } cases[] = {{"acEditar", {claimStored()}}, {"acNuevo", {}}};
+    for (const auto& c : cases) {
+        TfrmBase* list = openList({7});
+        focusRow(list, 0);
+        reply("THospital.getFuripsParams", claimReply(c.record));
+        reply("THospital.getBeneficiXNit",
+              Reply().table("result", {"HistoriaId:I", "TipoDoc:S4", "NombreBen"}, {{12, "CC", "ANA"}}));
+        reply("TContable.getCiudad", Reply().table("result", {"NombreCiudad", "Region"}, {{"BUCARAMANGA", "SANTANDER"}}));
+        reply("THospital.getEntidadXCodigo", Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"},
+                                                           {{45, "MUNDIAL DE SEGUROS", "AC"}}));
+        reply("THospital.ActualizarFurips", Reply().value("Total", 1));
+        const int guardados = calls("THospital.ActualizarFurips").size();
+        QString refused;
+        TClientDataSet* handed = nullptr;
+        withEditor(list, c.action, [&](TfrmBase& e) {
+            if (c.record.isEmpty()) {
+                refused += typeAndLeave(&e, QStringLiteral("dbHistoriaId"), QStringLiteral("1098765432"));
+                elegir(&e, "dbNaturaleza", 1);   // Sismo
+                escribir(&e, "dbDireccionEvt", QStringLiteral("VEREDA EL PORVENIR"));
+                elegir(&e, "dbZonaEvt", 1);
+                refused += typeAndLeave(&e, QStringLiteral("dbCiudadEvt"), QStringLiteral("68001"));
+                escribir(&e, "dbDescripcion", QStringLiteral("DERRUMBE DE VIVIENDA"));
+            } else {
+                refused += typeAndLeave(&e, QStringLiteral("dbEntidadId"), QStringLiteral("MS45"));
+            }
+            EXPECT_EQ(guardar(e), QString()) << c.action;
+            handed = TfrmBase::getClientDataSet(e.Results(), QStringLiteral("Furips"));
+            EXPECT_TRUE(!handed || !handed->Active() || handed->IsEmpty()) << c.action;
+        });
+        EXPECT_EQ(refused, QString()) << c.action;
+        ASSERT_EQ(calls("THospital.ActualizarFurips").size(), guardados + 1) << c.action;
+        EXPECT_EQ(ids(list), QList<int>{7}) << c.action;
+        TClientDataSet* rows = datos(list);
+        rows->First();
+        EXPECT_EQ(rows->FieldByName("NombreFdo")->AsString(), QStringLiteral("SEGUROS DEL ESTADO")) << c.action;
+    }
+}
+
 TEST_F(EditorTest, AnEventAfterTheServersDayOrAPolicyEndingBeforeItStartsIsRefused)
 {
     const struct {

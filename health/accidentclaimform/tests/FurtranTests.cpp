@@ -329,6 +329,28 @@ TEST_F(FurtranTest, ModifyAndDeleteSendTheirOperationAndAStoredClaimMissingABoxC
     EXPECT_EQ(datos(list)->RecordCount(), 1);
 }
 
+// A save whose reply leaves out the saved record changes no register row: never with the
+// driver's look-up row the editor kept.
+TEST_F(FurtranTest, ASaveWhoseReplyLeavesOutTheRecordLeavesTheRegisterRowAsItWas)
+{
+    TfrmBase* list = openFurtrans({filaFurtran(5)});
+    reply("THospital.getFurtran", furtranReply({furtranStored()}));
+    reply("TContable.getTerceroXNit", Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{89, "CONDUCTOR DOS"}}));
+    reply("THospital.ActualizarFurtran", Reply().value("Total", 1));
+    TClientDataSet* handed = nullptr;
+    withFurtranEditor(list, "acEditar", [&](TfrmBase& e) {
+        EXPECT_EQ(typeAndLeave(&e, QStringLiteral("dbConductorId"), QStringLiteral("80111222")), QString());
+        EXPECT_EQ(guardar(e), QString());
+        handed = TfrmBase::getClientDataSet(e.Results(), QStringLiteral("Furtran"));
+        EXPECT_TRUE(!handed || !handed->Active() || handed->IsEmpty());
+    });
+    ASSERT_EQ(calls("THospital.ActualizarFurtran").size(), 1);
+    ASSERT_EQ(datos(list)->RecordCount(), 1);
+    datos(list)->First();
+    EXPECT_EQ(datos(list)->FieldByName("FurtranId")->AsInteger(), 5);
+    EXPECT_EQ(datos(list)->FieldByName("NombreTerc")->AsString(), QStringLiteral("CONDUCTOR UNO"));
+}
+
 TEST_F(FurtranTest, ATransferDatedAfterTheServersDayIsRefusedButAStoredOneIsStillDeleted)
 {
     TfrmBase* list = openFurtrans({filaFurtran(5)});

@@ -169,6 +169,26 @@ TEST_F(HubTest, ThePickerSplitsTheTotalAndAttachesOnlyTheTickedInvoices)
     EXPECT_EQ(column(facturas(hub), "RegistroId"), (QList<int>{1, 3, 4}));
 }
 
+// Attaching invoices whose reply leaves out the stored items lists none of them: the
+// invoices ticked in the picker are not the server's answer.
+TEST_F(HubTest, AnAttachWhoseReplyLeavesOutTheItemsListsNoInvoiceAsAttached)
+{
+    TfrmBase* hub = openHub({item(1, 110)});
+    const QStringList cols{"TipoDocId:S4", "Documento:I", "FechaDoc:D", "ValorMed:C", "ValorTOT:C", "IngresoId:I", "FuripsId:I"};
+    reply("THospital.getFacturasFurips",
+          Reply().table("result", cols, {{"FV", 130, naive::dateTime(2026, 11, 5), QVariant(), 1000.0, 931, QVariant()}}));
+    reply("THospital.ActualizarFacturaFurips", Reply().value("Total", 1));
+    onModal(QStringLiteral("TfrmAccidentClaimFormFact"), [&](TfrmBase& p) {
+        GridView* g = fd::find<GridView>(&p, "tvDetalle");
+        ASSERT_TRUE(g->toggleCheck(0, g->columnByName("tvDetalleSelect")));
+        aceptar(&p);
+    });
+    ASSERT_TRUE(run(hub, QStringLiteral("acNuevo")));
+    ASSERT_EQ(calls("THospital.ActualizarFacturaFurips").size(), 1);
+    EXPECT_EQ(column(facturas(hub), "RegistroId"), QList<int>{1});
+    EXPECT_EQ(column(facturas(hub), "Documento"), QList<int>{110});
+}
+
 TEST_F(HubTest, ThePickerRefusesATransportValueBelowZeroOrAboveTheInvoiceTotal)
 {
     TfrmBase* hub = openHub({item(1, 110)});
