@@ -661,6 +661,10 @@ void TfrmAccidentClaimFormEdit::ValidarDatosEntrada()
 void TfrmAccidentClaimFormEdit::btAceptarClick()
 {
     VerificarOnExits();
+    // A code its box refused (an insurer not active, an unknown city) stays in the box
+    // when the user goes on: it is checked again, and refused, before anything is saved.
+    if (FOperacion != rcDel)
+        recheckCodeBoxes(this);
     ValidarDatosEntrada();
     TClientDataSet* reg = dmLocal->tbRegistro;
     if (reg->State() != dsBrowse)

@@ -288,6 +288,38 @@ TEST_F(EditorTest, ASaveWhoseReplyLeavesOutTheClaimPutsNoLookUpRowOnTheRegister)
     }
 }
 
+// A code refused when its box was left stays in the box and the record; the save checks
+// it again and stops with the same message instead of saving it.
+TEST_F(EditorTest, ACodeRefusedWhenItsBoxWasLeftIsRefusedAgainOnSaving)
+{
+    const struct {
+        const char* box;
+        const char* method;
+        QByteArray reply;
+        const char* code;
+        QString message;
+    } cases[] = {
+        {"dbEntidadId", "THospital.getEntidadXCodigo",
+         Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {{44, "ASEGURADORA SUSPENDIDA", "SU"}}), "AS44",
+         QStringLiteral("La entidad Aseguradora especificada no se encuentra Activa")},
+        {"dbCiudadEvt", "TContable.getCiudad", Reply().table("result", {"NombreCiudad", "Region"}, {}), "99999",
+         QStringLiteral("La Ciudad especificada no es válida")},
+        {"CiudadVeh", "TContable.getCiudad", Reply().table("result", {"NombreCiudad", "Region"}, {}), "99999",
+         QStringLiteral("La Ciudad especificada no es válida")},
+    };
+    for (const auto& c : cases) {
+        reply(QString::fromLatin1(c.method), c.reply);
+        editar(claimStored(), "acEditar", [&](TfrmBase& e) {
+            EXPECT_EQ(typeAndLeave(&e, QString::fromLatin1(c.box), QString::fromLatin1(c.code)), c.message) << c.box;
+            fd::focus(fd::find<QWidget>(&e, "dbDescripcion"));   // the user goes on to another box
+            EXPECT_EQ(guardar(e), c.message) << c.box;
+            EXPECT_TRUE(e.isVisible()) << c.box;
+            fd::clickButton(&e, "btCancelar");
+        });
+    }
+    EXPECT_TRUE(calls("THospital.ActualizarFurips").isEmpty());
+}
+
 TEST_F(EditorTest, AnEventAfterTheServersDayOrAPolicyEndingBeforeItStartsIsRefused)
 {
     const struct {
