@@ -436,6 +436,9 @@ void TfrmAccidentClaimFormData::lbLimpiarClick()
 void TfrmAccidentClaimFormData::btAceptarClick()
 {
     VerificarOnExits();
+    // A code its box refused (an unknown diagnosis) stays in the box when the user goes
+    // on: it is checked again, and refused, before anything is saved.
+    recheckCodeBoxes(this);
     TClientDataSet* reg = dmLocal->tbRegistro;
     if (reg->State() != dsBrowse)
         reg->Post();

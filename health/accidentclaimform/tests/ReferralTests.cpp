@@ -157,6 +157,42 @@ TEST_F(ReferralTest, LookUpsFillTheirNamesAndRefuseWhatTheServerDoesNotKnow)
     f->Close(mrCancel);
 }
 
+// A code refused when its box was left stays in the box when the user goes on; Accept
+// checks it again and stops with its message instead of saving it.
+TEST_F(ReferralTest, ACodeRefusedWhenItsBoxWasLeftIsRefusedAgainOnAccept)
+{
+    const struct {
+        const char* box;
+        const char* method;
+        QByteArray reply;
+        const char* code;
+        QString message;
+    } cases[] = {
+        {"dbCodigoFdo", "THospital.getEntidadXCodigo",
+         Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {{41, "HOSPITAL SUR", "IN"}}), "IPS9",
+         QStringLiteral("La entidad Aseguradora especificada no se encuentra Activa")},
+        {"dbMedicoDoc", "THospital.getPersonalXCodigo",
+         Reply().table("result", {"UsuarioId:I", "NombreUsr", "NombreCar", "NombreEsp"}, {}), "777",
+         QStringLiteral("El número de Identificación especificado no fue encontrado.")},
+        {"DiagnosticoRel1", "THospital.getDiagnostico", Reply().table("result", {"NombreDiag"}, {}), "Z99X",
+         QStringLiteral("El código de Diagnóstico especificado no fue encontrado")},
+    };
+    reply("THospital.ActualizarDataFurips", Reply().table("result", {"RegistroId:I"}, {{1}}));
+    for (const auto& c : cases) {
+        TfrmBase* f = openData(itemRow("O"));
+        ASSERT_TRUE(f);
+        reply(QString::fromLatin1(c.method), c.reply);
+        EXPECT_EQ(typeAndLeave(f, QString::fromLatin1(c.box), QString::fromLatin1(c.code)), c.message) << c.box;
+        fd::focus(fd::find<QWidget>(f, "FechaRemision"));   // the user goes on to another box
+        messages.clear();
+        aceptar(f);
+        EXPECT_TRUE(messages.texts().contains(c.message)) << c.box << messages.texts().join('\n').toStdString();
+        EXPECT_TRUE(f->isVisible()) << c.box;
+        f->Close(mrCancel);
+    }
+    EXPECT_TRUE(calls("THospital.ActualizarDataFurips").isEmpty());
+}
+
 TEST_F(ReferralTest, AcceptChecksInOrderThenSavesTheRowsAndTheItem)
 {
     TfrmBase* f = openData(itemRow("R"), {{"fechaingreso", "01/11/2026"}, {"fechasalida", "04/11/2026"}});
