@@ -1,5 +1,6 @@
 #include "health/servicerecordfiles/frmServiceRecordFilesViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -380,7 +381,9 @@ void TfrmServiceRecordFilesView::btAceptarClick()
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("SedeId"), int64_t(dbSede->Tag()));
-            call->getDataSet(dmLocal->tbEmpresa);
+            // The provider codes are this run's site's: a reply without them leaves none,
+            // never those of the site of an earlier run.
+            takeReplyTable(call.client(), dmLocal->tbEmpresa);
         }
         QStringList lines;
         try {

@@ -424,6 +424,28 @@ TEST_F(RipsTest, TypedValuesAreLookedUp)
 
 }
 
+// The provider code of the control file is the one the server gives for this run's site:
+// a company reply without its row leaves the code out, never the previous run's code.
+TEST_F(RipsTest, ACompanyReplyWithoutItsRowLeavesNoEarlierSitesCodeInTheControlFile)
+{
+    TfrmBase* f = abrir();
+    ASSERT_TRUE(f);
+    completo(f);
+    ASSERT_EQ(typeAndLeave(f, "dbSede", "S01"), QString());
+    EXPECT_EQ(generar(f), QStringList());
+    ASSERT_TRUE(QString::fromLatin1(readAll(carpeta() + "/CT000123.txt")).startsWith(QStringLiteral("760010099,")));
+
+    ASSERT_EQ(typeAndLeave(f, "dbSede", QString()), QString());
+    fd::focus(find<QWidget>(f, "edRemision"));
+    reply("THospital.getDatosEmpresa", Reply().value("Total", 0));
+    EXPECT_EQ(generar(f), QStringList());
+    EXPECT_EQ(lastParams("THospital.getDatosEmpresa"), QStringList{"SedeId=0"});
+    const QStringList ct = QString::fromLatin1(readAll(carpeta() + "/CT000123.txt")).split("\r\n");
+    ASSERT_EQ(ct.size(), kTipos.size());
+    for (const QString& line : ct)
+        EXPECT_TRUE(line.startsWith(QLatin1Char(','))) << line.toStdString();
+}
+
 TEST_F(RipsTest, AContractNumberIsOnePlainFolder)
 {
     TfrmBase* f = abrir();
