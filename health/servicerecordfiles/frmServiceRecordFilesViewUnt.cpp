@@ -372,6 +372,9 @@ void TfrmServiceRecordFilesView::btAceptarClick()
     if (!btAceptar->isEnabled())
         return;
     VerificarOnExits();
+    // A code its box refused (a site, insurer or contract the server does not know) stays
+    // in the box when the user goes on: it is checked again, and refused, before any run.
+    recheckCodeBoxes(this);
     ValidarDatosEntrada();
     llenarParametros();
     const QString folder = VerificaCarpetaRIPS();

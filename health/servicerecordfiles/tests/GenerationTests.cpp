@@ -446,6 +446,28 @@ TEST_F(RipsTest, ACompanyReplyWithoutItsRowLeavesNoEarlierSitesCodeInTheControlF
         EXPECT_TRUE(line.startsWith(QLatin1Char(','))) << line.toStdString();
 }
 
+// A code refused when its box was left is checked again on Generar: no file is asked
+// for a site, insurer or contract the user typed and the server refused.
+TEST_F(RipsTest, ACodeRefusedWhenItsBoxWasLeftIsRefusedAgainOnGenerating)
+{
+    const struct {
+        const char* box;
+        const char* code;
+        const char* message;
+    } cases[] = {{"dbSede", "S77", "La Sede especificada no es válida"},
+                 {"dbContratoII", "C999", "El contrato especificado no fue encontrado"}};
+    for (const auto& c : cases) {
+        TfrmBase* f = abrir();
+        ASSERT_TRUE(f);
+        completo(f);
+        EXPECT_EQ(typeAndLeave(f, c.box, c.code), QString::fromUtf8(c.message)) << c.box;
+        fd::focus(find<QWidget>(f, "edRemision"));   // the user goes on to another box
+        EXPECT_TRUE(generar(f).contains(QString::fromUtf8(c.message))) << c.box;
+        f->Close();
+    }
+    EXPECT_TRUE(calls("THospitalInf.GenerarRIPS").isEmpty());
+}
+
 TEST_F(RipsTest, AContractNumberIsOnePlainFolder)
 {
     TfrmBase* f = abrir();
