@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "health/common/RegulatoryParams.h"
 #include "health/debtreconciliationfile/DebtFiles.h"
@@ -61,6 +62,9 @@ void TfrmDebtReconciliationFileVCar::ValidarDatosEntrada()
 void TfrmDebtReconciliationFileVCar::btAceptarClick()
 {
     VerificarOnExits();
+    // An insurer its box refused stays in the box when the user goes on: it is checked
+    // again, and refused, before a file is asked without it.
+    recheckCodeBoxes(this);
     ValidarDatosEntrada();
     TClientDataSet* p = dmLocal->tbParams;
     if (!p->Active())

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "health/debtreconciliationfile/DebtFiles.h"
 #include "health/debtreconciliationfile/dmDebtReconciliationFileUnt.h"
@@ -122,6 +123,9 @@ QString TfrmDebtReconciliationFileView::checkedAccounts() const
 void TfrmDebtReconciliationFileView::btAceptarClick()
 {
     VerificarOnExits();
+    // An insurer its box refused stays in the box when the user goes on: it is checked
+    // again, and refused, before a file is asked without it.
+    recheckCodeBoxes(this);
     TClientDataSet* p = dmLocal->tbParams;
     if (!p->Active())
         p->CreateDataSet();

@@ -217,6 +217,27 @@ TEST_F(GeneratorTest, AnUnknownInsurerIsRefusedInBothForms)
     EXPECT_EQ(find<LookupComboBox>(b, "edEntidadId")->Tag(), 32);
 }
 
+// An insurer refused when its box was left stays in the box when the user goes on; the
+// run checks it again and stops, instead of asking for every insurer's file.
+TEST_F(GeneratorTest, AnInsurerRefusedWhenItsBoxWasLeftIsRefusedAgainOnGenerating)
+{
+    const struct {
+        const char* form;
+        const char* method;
+    } cases[] = {{"TfrmDebtReconciliationFileView", "THospitalInf.GenerarCircular030"},
+                 {"TfrmDebtReconciliationFileVCar", "THospitalInf.GenerarCarteraTNS"}};
+    for (const auto& c : cases) {
+        TfrmBase* f = open(QString::fromLatin1(c.form));
+        ASSERT_TRUE(f) << c.form;
+        find<DateEdit>(f, "edFechaIni")->setDate(QDateTime(QDate(2024, 1, 15), QTime()));
+        find<DateEdit>(f, "edFechaFin")->setDate(QDateTime(QDate(2024, 2, 10), QTime()));
+        EXPECT_EQ(typeAndLeave(f, QStringLiteral("edEntidadId"), QStringLiteral("XX9")), DebtFiles::kAseguradora) << c.form;
+        fd::focus(find<QWidget>(f, "edFechaIni"));   // the user goes on to another box
+        EXPECT_TRUE(generate(f).contains(DebtFiles::kAseguradora)) << c.form;
+        EXPECT_TRUE(calls(QString::fromLatin1(c.method)).isEmpty()) << c.form;
+    }
+}
+
 TEST_F(GeneratorTest, TheBillingInterfaceSavesItsFileAndLogAfterTheStartMonth)
 {
     TfrmBase* f = billing();
