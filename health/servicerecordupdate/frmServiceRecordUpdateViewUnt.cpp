@@ -281,6 +281,9 @@ void TfrmServiceRecordUpdateView::CargarParamsConsulta()
 void TfrmServiceRecordUpdateView::btAceptarClick()
 {
     VerificarOnExits();
+    // A code its box refused stays in the box when the user goes on: it is checked again,
+    // and refused, before the selection is listed without it.
+    recheckCodeBoxes(this);
     ValidarDatosEntrada();
     CargarParamsConsulta();
     const QString listClass = listClassOf(cbArchivoRIPS->editValue().toString());
@@ -295,6 +298,8 @@ void TfrmServiceRecordUpdateView::btAceptarClick()
 void TfrmServiceRecordUpdateView::btActualizaClick()
 {
     VerificarOnExits();
+    // As for the list: nothing is rebuilt for a selection that lost a refused code.
+    recheckCodeBoxes(this);
     ValidarDatosEntrada();
     const QString question = QStringLiteral("Confirma Actualizar los registros de RIPS para ") + cbArchivoRIPS->currentText()
                              + QStringLiteral(" desde la Historia Clínica?");

@@ -179,6 +179,42 @@ TEST_F(ReviewTest, TheSelectionOpensTheChosenListInTheTabOrRebuildsTheRecords)
     EXPECT_EQ(calls("THospitalInf.ActualizarRIPS").size(), 1);
 }
 
+// A code refused when its box was left stays in the box when the user goes on; listing
+// or rebuilding checks it again and stops, instead of working on a wider selection.
+TEST_F(ReviewTest, ACodeRefusedWhenItsBoxWasLeftIsRefusedAgainBeforeListingOrRebuilding)
+{
+    permisos(QStringLiteral("RUN=S,ACT=S"));
+    const struct {
+        const char* box;
+        const char* method;
+        QByteArray reply;
+        const char* code;
+        QString message;
+        const char* button;
+    } cases[] = {
+        {"edMedicoId", "THospital.getPersonalXCodigo", Reply().table("result", {"UsuarioId:I", "NombreUsr"}, {}), "999",
+         QStringLiteral("El número de Identificación especificado no fue encontrado."), "btAceptar"},
+        {"dbEntidadId", "THospital.getEntidadXCodigo", Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {}),
+         "XX9", QStringLiteral("El código de Aseguradora especificado no fue encontrado"), "btActualiza"},
+    };
+    reply("THospitalInf.getRegistrosRIPS", Reply().table("result", kConsRows, {}));
+    for (const auto& c : cases) {
+        TfrmBase* h = hub();
+        ASSERT_TRUE(h);
+        find<ImageComboBox>(h, "cbArchivoRIPS")->setEditValue(QStringLiteral("AP"));
+        reply(QString::fromLatin1(c.method), c.reply);
+        EXPECT_EQ(typeAndLeave(h, c.box, c.code), c.message) << c.box;
+        fd::focus(find<QWidget>(h, "edFechaIni"));   // the user goes on to another box
+        messages.clear();
+        messages.answerDialog(mrYes);
+        fd::clickButton(h, QString::fromLatin1(c.button));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().contains(c.message)) << c.box << messages.texts().join('\n').toStdString();
+    }
+    EXPECT_TRUE(calls("THospitalInf.getRegistrosRIPS").isEmpty());
+    EXPECT_TRUE(calls("THospitalInf.ActualizarRIPS").isEmpty());
+}
+
 TEST_F(ReviewTest, AnEditAppliesToEverySelectedRowKeepingEachKey)
 {
     reply("THospitalInf.getRegistrosRIPS",
