@@ -1,5 +1,6 @@
 #include "health/servicerecordupdate/ServiceRecordEditor.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -570,8 +571,10 @@ void TfrmServiceRecordEditor::Guardar()
         if (nacido)
             call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
         call->ExecuteUpdate();
+        // The newborn saved is the server's row: a reply without it hands the list nothing,
+        // never the record as it was sent.
         if (nacido)
-            call->getDataSet(dmLocal->tbRegistro, nullptr, QStringLiteral("Registro"), false);
+            takeReplyTable(call.client(), dmLocal->tbRegistro, nullptr, QStringLiteral("Registro"), false);
     }
     AddResultParam(QStringLiteral("Registros"), dmLocal->tbRegistros, true);
     AddResultParam(QStringLiteral("Registro"), dmLocal->tbRegistro);

@@ -409,6 +409,43 @@ TEST_F(ReviewTest, NewbornsAreAddedDeletedAndReloaded)
     EXPECT_FALSE(bool(d->BeforePost));
 }
 
+// A newborn's save whose reply leaves out the saved child adds no row, and changes no
+// row, with the record as it was sent.
+TEST_F(ReviewTest, ANewbornSaveWhoseReplyLeavesOutTheChildChangesNoRow)
+{
+    reply("THospitalInf.getRegistrosRIPS",
+          Reply().table("result", kNacRows,
+                        {{20, "FV", 2001, 1, 1, at(2024, 2, 5, 3, 10), "F", 3100.0, "P070", "AC"},
+                         {20, "FV", 2001, 1, 2, at(2024, 2, 5, 3, 14), "M", 2900.0, "P070", "AC"}}));
+    TfrmBase* list = openList(hub(), "AN");
+    ASSERT_TRUE(list) << messages.texts().join('\n').toStdString();
+    TClientDataSet* d = datos(list);
+    ASSERT_EQ(d->RecordCount(), 2);
+    reply("THospitalInf.getRIPSRNacParams",
+          Reply().table("result", kNacidoCols,
+                        {{"FV", 2001, 1, 1, "AC", at(2024, 2, 5), at(2024, 2, 5, 3, 10), "F", 38, 1, 3000.0, "P070",
+                          "NORMAL", "", "", QVariant()}}));
+    reply("THospitalInf.ActualizarRIPSRNac", Reply().value("Total", 1));
+    for (const char* action : {"acNuevo", "acEliminar"}) {
+        d->SetRecNo(1);
+        selectRows(list, {0});
+        const int saves = int(calls("THospitalInf.ActualizarRIPSRNac").size());
+        onModal(QStringLiteral("TfrmServiceRecordUpdateENac"), [](TfrmBase& editor) {
+            fd::clickButton(&editor, QStringLiteral("btAceptar"));
+            if (editor.isVisible())
+                editor.Close(mrCancel);
+        });
+        ASSERT_TRUE(run(list, action));
+        fd::processEvents();
+        ASSERT_EQ(int(calls("THospitalInf.ActualizarRIPSRNac").size()), saves + 1) << action;
+        EXPECT_EQ(d->RecordCount(), 2) << action;
+        d->First();
+        EXPECT_EQ(d->FieldByName("HijoId")->AsInteger(), 1) << action;
+        EXPECT_EQ(d->FieldByName("Peso")->AsFloat(), 3100.0) << action;
+        EXPECT_EQ(d->FieldByName("Sexo")->AsString(), QStringLiteral("F")) << action;
+    }
+}
+
 TEST_F(ReviewTest, AStayBilledForOtherThanItsDaysHasItsEntryCellHighlighted)
 {
     const struct {
