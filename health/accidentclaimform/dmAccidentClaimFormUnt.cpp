@@ -167,9 +167,11 @@ void TdmAccidentClaimForm::getRegistrosFurips(qint64 AFuripsId)
 {
     TTCPClientCall call(*svrCont, QStringLiteral("getRegistrosFurips"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
-    call->getDataSet(tbDetalle, nullptr, QStringLiteral("result"), true);
-    call->getDataSet(tbRegistro, nullptr, QStringLiteral("Furips"), false);
-    call->getDataSet(tbRadicado, nullptr, QStringLiteral("Radicado"), false);
+    // Each table is this load's answer: what the reply leaves out shows no rows, never
+    // those of the load before (the grids keep their columns).
+    takeReplyRows(call.client(), tbDetalle, nullptr, QStringLiteral("result"), true);
+    takeReplyTable(call.client(), tbRegistro, nullptr, QStringLiteral("Furips"), false);
+    takeReplyRows(call.client(), tbRadicado, nullptr, QStringLiteral("Radicado"), false);
 }
 
 void TdmAccidentClaimForm::RetirarFacturaFurips(qint64 AFuripsId, qint64 ARegistroId)

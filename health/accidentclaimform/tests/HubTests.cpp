@@ -85,6 +85,40 @@ TEST_F(HubTest, OneCallFillsTheHeaderTheInvoicesAndTheFilingsOfTheCurrentInvoice
     EXPECT_EQ(fd::find<QLabel>(hub, "lbDocumento")->text(), QStringLiteral("120"));
 }
 
+// A reload whose reply leaves out the invoices or the filings shows none of them, never
+// the rows of the load before.
+TEST_F(HubTest, AReloadWhoseReplyLeavesOutATableShowsNoneOfItsRows)
+{
+    const struct {
+        const char* left;   // the table the reload's reply leaves out
+        QByteArray reply;
+        QList<int> invoices, filings;
+    } cases[] = {
+        {"Radicado",
+         Reply().table("result", kDetalleCols, {item(1, 110), item(2, 120)})
+             .table("Furips", {"FuripsId:I", "NombreBen"}, {{7, "PEREZ GOMEZ ANA MARIA"}}),
+         {1, 2}, {}},
+        {"result",
+         Reply().table("Furips", {"FuripsId:I", "NombreBen"}, {{7, "PEREZ GOMEZ ANA MARIA"}})
+             .table("Radicado", kRadicadoCols, {}),
+         {}, {}},
+    };
+    for (const auto& c : cases) {
+        TfrmBase* hub = openHub({item(1, 110), item(2, 120)}, {filing(1, 30), filing(2, 40), filing(1, 31)});
+        ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+        focusInvoice(hub, 0);
+        ASSERT_EQ(column(radicados(hub), "RadicaId"), (QList<int>{30, 31}));
+        reply("THospital.getRegistrosFurips", c.reply);
+        StringList none;
+        hub->doUpdateForm(none);
+        TClientDataSet* facturasDs = facturas(hub)->DataSet();
+        EXPECT_EQ(facturasDs && facturasDs->Active() ? column(facturas(hub), "RegistroId") : QList<int>{}, c.invoices) << c.left;
+        TClientDataSet* radicadosDs = radicados(hub)->DataSet();
+        EXPECT_EQ(radicadosDs && radicadosDs->Active() ? column(radicados(hub), "RadicaId") : QList<int>{}, c.filings) << c.left;
+        hub->Close();
+    }
+}
+
 TEST_F(HubTest, AReloadTheServerRefusesLeavesTheFilingsFollowingTheCurrentInvoice)
 {
     TfrmBase* hub = openHub({item(1, 110), item(2, 120)}, {filing(1, 30), filing(2, 40), filing(1, 31)});
