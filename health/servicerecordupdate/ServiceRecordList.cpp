@@ -1,5 +1,6 @@
 #include "health/servicerecordupdate/ServiceRecordList.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -177,7 +178,9 @@ void ServiceRecordList::doUpdateForm(StringList&)
     datos->SetIndexFieldNames(QString());
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getRegistrosRIPS"), QStringLiteral("THospitalInf"));
     call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-    call->getDataSet(datos, FSpec.ages ? dmLocal->tbDatosFld : nullptr);
+    // The rows are this load's answer: a reply without them shows none, never the rows of
+    // the load before (the grid keeps its columns).
+    takeReplyRows(call.client(), datos, FSpec.ages ? dmLocal->tbDatosFld : nullptr);
     dsDatos->SetDataSet(datos);
     tvDatos->setDataSource(dsDatos);
 }

@@ -446,6 +446,36 @@ TEST_F(ReviewTest, ANewbornSaveWhoseReplyLeavesOutTheChildChangesNoRow)
     }
 }
 
+// The reload after a newborn is modified shows what the server answers: a reply without
+// rows shows none, never the rows loaded before.
+TEST_F(ReviewTest, ANewbornReloadAnsweredWithoutRowsShowsNone)
+{
+    reply("THospitalInf.getRegistrosRIPS",
+          Reply().table("result", kNacRows,
+                        {{20, "FV", 2001, 1, 1, at(2024, 2, 5, 3, 10), "F", 3100.0, "P070", "AC"},
+                         {20, "FV", 2001, 1, 2, at(2024, 2, 5, 3, 14), "M", 2900.0, "P070", "AC"}}));
+    TfrmBase* list = openList(hub(), "AN");
+    ASSERT_TRUE(list) << messages.texts().join('\n').toStdString();
+    TClientDataSet* d = datos(list);
+    ASSERT_EQ(d->RecordCount(), 2);
+    const QVariantList nacido{"FV", 2001, 1, 1, "AC", at(2024, 2, 5), at(2024, 2, 5, 3, 10), "F", 38, 1, 3100.0,
+                              "P070", "NORMAL", "", "", QVariant()};
+    reply("THospitalInf.getRIPSRNacParams", Reply().table("result", kNacidoCols, {nacido}));
+    reply("THospitalInf.ActualizarRIPSRNac", Reply().table("Registro", kNacidoCols, {nacido}));
+    reply("THospitalInf.getRegistrosRIPS", Reply().value("Total", 0));
+    d->SetRecNo(1);
+    selectRows(list, {0});
+    onModal(QStringLiteral("TfrmServiceRecordUpdateENac"), [](TfrmBase& editor) {
+        fd::clickButton(&editor, QStringLiteral("btAceptar"));
+        if (editor.isVisible())
+            editor.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(list, "acEditar"));
+    fd::processEvents();
+    ASSERT_EQ(calls("THospitalInf.getRegistrosRIPS").size(), 2) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(!d->Active() || d->IsEmpty());
+}
+
 TEST_F(ReviewTest, AStayBilledForOtherThanItsDaysHasItsEntryCellHighlighted)
 {
     const struct {
