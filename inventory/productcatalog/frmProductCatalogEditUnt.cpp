@@ -1,5 +1,6 @@
 #include "inventory/productcatalog/frmProductCatalogEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -603,7 +604,9 @@ void TfrmProductCatalogEdit::btAceptarClick()
         call->AddParam(QStringLiteral("Registro"), dmLocal->tbProducto);
         call->AddParam(QStringLiteral("Precios"), dmLocal->tbPrecio);
         call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The saved product only from this reply: the scratch table holds the last code
+        // checked or the health lists read at opening, never a product to hand back.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Producto"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));

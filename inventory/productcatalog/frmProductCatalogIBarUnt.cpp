@@ -4,6 +4,7 @@
 // number, for the batch chosen. The label data is asked again at every output with what
 // the dialog shows then; printing closes the dialog, the preview and the designer keep it
 // open; the designer needs "DSG".
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -188,8 +189,15 @@ private:
             call->AddParam(QStringLiteral("LoteNro"), FLoteNro);
             call->AddParam(QStringLiteral("PrecioId"), precioDe(cbPrecioId));
             call->AddParam(QStringLiteral("PrecioOt"), precioDe(cbPrecioOt));
-            call->getDataSet(dmLocal->tbTrabajo);
+            // Only the label row of this reply: never the price lists read at opening
+            // nor the row of an earlier print.
+            takeReplyTable(call.client(), dmLocal->tbTrabajo);
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        }
+        if (!dmLocal->tbTrabajo->Active()) {
+            if (etiquetas->Active())
+                etiquetas->EmptyDataSet();
+            return;
         }
         etiquetas->BeforePost = &tallaColorEtiqueta;
         CreateFromDataSet(dmLocal->tbTrabajo, etiquetas);

@@ -90,7 +90,7 @@ TEST_F(LabelPrintTest, TheBatchLineFollowsTheDetailKind)
 TEST_F(LabelPrintTest, EachOutputAsksForTheLabelAgainAndPrintsCantidadCopies)
 {
     etiqueta("T", "XL AZULMARINOCLARO");
-    QStringList menu, precios, tres, ninguna;
+    QStringList menu, precios, tres, ninguna, sinFila;
     bool openAfterPreview = false;
     QPointer<TfrmBase> shownDialog;
     dialog({"ProductoId=57", "BodegaId=3"}, [&](TfrmBase& f) {
@@ -110,22 +110,29 @@ TEST_F(LabelPrintTest, EachOutputAsksForTheLabelAgainAndPrintsCantidadCopies)
         find<SpinEdit>(&f, "edCantidad")->setValue(0);
         fd::trigger(&f, QStringLiteral("acImprimir"));
         ninguna = labels(f, {"Talla"});
+        // A reply without the label row prints none: neither the last print's label
+        // nor a price list read at opening.
+        reply("TInventar.getProductoImpr", Reply().table("Empresa", {"NombreEmp"}, {{"CLINICA"}}));
+        find<SpinEdit>(&f, "edCantidad")->setValue(2);
+        fd::trigger(&f, QStringLiteral("acPreliminar"));
+        sinFila = labels(f, {"CodigoProd"});
     });
     EXPECT_EQ(menu, (QStringList{"Imprimir Documento", "Presentación Preliminar", "-", "Modificar Diseño"}));
     EXPECT_EQ(precios, (QStringList{"PUBLICO", "", "2"}));
     // The size before the blank, at most ten characters of the colour after it.
     EXPECT_EQ(tres, (QStringList(3, QStringLiteral("XL|AZULMARINO|1000"))));
     EXPECT_TRUE(ninguna.isEmpty());
+    EXPECT_TRUE(sinFila.isEmpty());
     EXPECT_TRUE(openAfterPreview);
     EXPECT_TRUE(!shownDialog || !shownDialog->isVisible());
     const QList<StandInRequest> asked = calls(QStringLiteral("TInventar.getProductoImpr"));
-    ASSERT_EQ(asked.size(), 3);
+    ASSERT_EQ(asked.size(), 4);
     EXPECT_EQ(asked[1].param(QStringLiteral("LoteNro")), QStringLiteral("XL AZULMARINOCLARO"));
     EXPECT_EQ(asked[1].param(QStringLiteral("PrecioId")).toInt(), 4);
     EXPECT_EQ(asked[1].param(QStringLiteral("PrecioOt")).toInt(), 0);
     EXPECT_EQ(asked[2].param(QStringLiteral("PrecioOt")).toInt(), 6);
     using Kind = report::RecordingReportUi::Kind;
-    ASSERT_EQ(ui.entries.size(), 2u);
+    ASSERT_EQ(ui.entries.size(), 3u);
     EXPECT_EQ(ui.entries[0].kind, Kind::Preview);
     EXPECT_EQ(ui.entries[1].kind, Kind::Print);
     for (const auto& e : ui.entries) {

@@ -345,6 +345,35 @@ TEST_F(ProductList, TheEditorsRowComesBackByItsKey)
     EXPECT_EQ(column(*list, "CodigoProd"), (QStringList{"P55", "P57", "P58", "P90"}));
 }
 
+// A save whose reply names no product hands none back: the list stays as it was,
+// never taking the last code the editor checked (the tax rate) for the saved product.
+TEST_F(ProductList, ASaveWithoutTheSavedProductLeavesTheListAsItWas)
+{
+    for (const char* verb : {"acNuevo", "acEditar"}) {
+        CatalogListForm* list = openList();
+        ASSERT_TRUE(list);
+        focusProduct(*list, 57);
+        reply("TInventar.ActualizarProducto", Reply().value("result", QVariant()));
+        QStringList refused;
+        onModal("TfrmProductCatalogEdit", [&refused](TfrmBase& editor) {
+            for (const auto& [control, value] :
+                 {std::pair{"dbCodigoProd", "P90"}, std::pair{"dbNombreProd", "JABON NUEVO"}, std::pair{"dbCodigoFam", "F01"},
+                  std::pair{"dbCodigoGrp", "G01"}, std::pair{"dbCodigoTar", "IVA19"}})
+                if (const QString error = typeAndLeave(&editor, QLatin1String(control), QLatin1String(value)); !error.isEmpty())
+                    refused << error;
+            fd::clickButton(&editor, QStringLiteral("btAceptar"));
+        });
+        const int saves = int(calls("TInventar.ActualizarProducto").size());
+        ASSERT_TRUE(action(*list, verb)->execute());
+        fd::processEvents();
+        EXPECT_EQ(refused, QStringList()) << verb;
+        EXPECT_EQ(calls("TInventar.ActualizarProducto").size(), saves + 1) << verb;
+        EXPECT_EQ(column(*list, "ProductoId"), (QStringList{"55", "57", "58"})) << verb;
+        EXPECT_EQ(column(*list, "NombreProd"), (QStringList{"ACETAMINOFEN", "JABON", "GUANTES"})) << verb;
+        list->Free();
+    }
+}
+
 TEST_F(ProductList, TheFocusedProductsFormsOpenDockedFromATabAndModallyFromAPickList)
 {
     reply("TInventar.getProductosParam",
