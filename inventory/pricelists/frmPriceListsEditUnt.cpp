@@ -1,5 +1,6 @@
 #include "inventory/pricelists/frmPriceListsEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -194,7 +195,9 @@ void TfrmPriceListsEdit::VigenciaChanged(const QDateTime& AVigencia)
         TTCPClientCall call(svrCont(), QStringLiteral("getPreciosVigencia"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("PrecioId"), FPrecioId);
         call->AddParam(QStringLiteral("Vigencia"), AVigencia);
-        call->getDataSet(listas);
+        // Only the lists in force on the new date are offered as parents: a reply
+        // without them leaves the list independent, never under a list of the date before.
+        takeReplyTable(call.client(), listas);
     }
     TClientDataSet* rec = tbRegistro();
     if (rec->State() == dsBrowse)

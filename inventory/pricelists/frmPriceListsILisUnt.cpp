@@ -1,5 +1,6 @@
 #include "inventory/pricelists/frmPriceListsILisUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -142,7 +143,9 @@ void TfrmPriceListsILis::CargarDatosInforme()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getListaPreciosImpr"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("PrecioId"), FPrecioId);
         call->AddParam(QStringLiteral("Params"), params);
-        call->getDataSet(dmLocal->tbDetalle);
+        // Only this print's items: a reply without them prints none, never those of the
+        // print before with its groups or VAT choice.
+        takeReplyRows(call.client(), dmLocal->tbDetalle);
         call->getDataSet(dmLocal->tbRegistro, nullptr, QStringLiteral("Lista"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }

@@ -1,5 +1,6 @@
 #include "inventory/pricelists/frmPriceListsLstaUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -232,7 +233,9 @@ void TfrmPriceListsLsta::doUpdateForm(StringList&)
         const Currency descuento = padreId() > 0 ? FormHelpers::fieldMoney(precio, QStringLiteral("Descuento")) : Currency();
         detalle->BeforePost = [descuento](TClientDataSet& row) { PriceMath::applyListDiscount(row, descuento); };
         detalle->SetIndexFieldNames(QString());
-        call->getDataSet(detalle, nullptr, QStringLiteral("result"), false);
+        // The items of this load only: a reply without them shows none, never those of
+        // the load before.
+        takeReplyRows(call.client(), detalle, nullptr, QStringLiteral("result"), false);
     }
     detalle->BeforePost = nullptr;
     mostrarEncabezado();

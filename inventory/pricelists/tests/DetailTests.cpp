@@ -34,6 +34,21 @@ TEST_F(DetailTest, TheFirstLoadSendsTheListAndTheEmptyItemFilterAndShowsTheItems
         EXPECT_TRUE(enabled(*f, a)) << a;
 }
 
+// A reload whose reply names no items shows none, never those of the load before.
+TEST_F(DetailTest, AReloadWithoutTheItemsShowsNone)
+{
+    CatalogListForm* f = openDetail();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(column(*f, "ItemId"), (QStringList{"1", "2"}));
+    reply("TInventar.getDetallePrecio",
+          Reply().table("Lista", kHeaderCols, rowsOf(kHeaderCols, {cabecera(12, "L01", "GENERAL")})));
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(calls("TInventar.getDetallePrecio").size(), 2);
+    EXPECT_EQ(column(*f, "ItemId"), QStringList());
+    EXPECT_TRUE(f->tbDatos()->FindField(QStringLiteral("Precio")));
+}
+
 TEST_F(DetailTest, ADependentListShowsItsParentsItemsWithItsDiscountAndTakesNoItemChanges)
 {
     reply("TInventar.getDetallePrecio",

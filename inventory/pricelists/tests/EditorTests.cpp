@@ -107,6 +107,14 @@ TEST_F(EditorTest, ANewValidityDateOffersThatDatesListsAndMakesTheListIndependen
     EXPECT_EQ(catalog->items(*f, "dbPadreId"), (QStringList{"0=INDEPENDIENTE", "15=VIGENTE 2027"}));
     EXPECT_FALSE(visible(f, "dbDescuento"));
     EXPECT_FALSE(visible(f, "dbTipoDescId"));
+
+    // A date whose reply names no lists offers none: never those of the date before.
+    reply("TInventar.getPreciosVigencia", Reply().value("result", QVariant()));
+    vigencia->setDate(naive::dateTime(2028, 3, 1));
+    vigencia->setEditModified(true);
+    vigencia->postEditValue();
+    EXPECT_EQ(calls("TInventar.getPreciosVigencia").size(), 2);
+    EXPECT_EQ(catalog->items(*f, "dbPadreId"), QStringList{"0=INDEPENDIENTE"});
 }
 
 TEST_F(EditorTest, AValidityDateWhoseListsCannotBeReadIsAskedAgainBeforeTheSave)

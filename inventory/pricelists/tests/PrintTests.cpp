@@ -153,8 +153,14 @@ TEST_F(PrintTest, TheDesignGetsTheListItsItemsByGroupAndNameAndTheCompany)
             names << detalle->FieldByName("NombreProd")->AsString();
         EXPECT_EQ(names, (QStringList{"ACETAMINOFEN", "IBUPROFENO", "JABON"}));
         EXPECT_TRUE(f.isVisible());   // a preview keeps the dialog open
+        // A print whose reply names no items prints none, never those of the print before.
+        reply("TInventar.getListaPreciosImpr",
+              Reply().table("Lista", kHeaderCols, rowsOf(kHeaderCols, {cabecera(12, "L01", "GENERAL")})));
+        run(&f, QStringLiteral("acPreliminar"));
+        EXPECT_TRUE(detalle->Active());
+        EXPECT_EQ(detalle->RecordCount(), 0);
     });
-    ASSERT_EQ(ui.entries.size(), 1u);
+    ASSERT_EQ(ui.entries.size(), 2u);
     EXPECT_EQ(ui.entries[0].design, QStringLiteral("PRICELISTSLST"));
 
     QTemporaryDir out;
