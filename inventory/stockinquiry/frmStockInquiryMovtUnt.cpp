@@ -1,6 +1,7 @@
 // "Movimientos Inventario": the stock card of one product in one warehouse, one month at a
 // time: the months in which it moved, the newest chosen, and each movement with its
 // document, reason, entry or exit, new balance, costs and the other warehouse of a transfer.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -177,7 +178,9 @@ private:
         FormHelpers::ScopeExit resume([this] { tvDatos->EndUpdate(); });
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMovimientoKardexImpr"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("Params"), params);
-        call->getDataSet(dmLocal->tbInforme, dmLocal->tbMovtoFld, QStringLiteral("result"), true);
+        // The month chosen only: a reply without its movements shows none, never those
+        // of the month before.
+        takeReplyRows(call.client(), dmLocal->tbInforme, dmLocal->tbMovtoFld);
         if (dmLocal->tbInforme->Active())
             dmLocal->tbInforme->First();
     }

@@ -3,6 +3,7 @@
 // and colours, or serials. Labels print for a warehouse or a lot; a lot's expiry and
 // location are edited with "PRODUCTCATALOG.BPL"'s "LOT". The product list opens it modally
 // with the line "ProductoId"; it returns nothing.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -224,7 +225,9 @@ private:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetalleLotes"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("BodegaId"), FormHelpers::fieldInt(dmLocal->tbDatos, QStringLiteral("BodegaId")));
             call->AddParam(QStringLiteral("ProductoId"), FProductoId);
-            call->getDataSet(lots, nullptr, QStringLiteral("result"), true);
+            // The focused warehouse's lots only: never those of the warehouse before,
+            // whose lot the lot data would then open under this warehouse.
+            takeReplyRows(call.client(), lots);
         }
         if (lots->Active())
             lots->First();

@@ -240,6 +240,14 @@ TEST_F(StockInquiryTest, TheStockCardLoadsTheNewestMonthAndWorksOutEachMovement)
               naive::dateTime(2023, 12, 1).toSecsSinceEpoch());
     EXPECT_EQ(moduletest::sentField(calls("TInventar.getMovimientoKardexImpr").last(), "FechaFin").toLongLong(),
               naive::dateTime(2023, 12, 31).toSecsSinceEpoch());
+
+    // A month whose reply names no movements shows none, never those of the month before.
+    reply("TInventar.getMovimientoKardexImpr", Reply().value("result", QVariant()));
+    periodos->setCurrentIndex(2);
+    emit periodos->activated(2);
+    EXPECT_EQ(moduletest::sentField(calls("TInventar.getMovimientoKardexImpr").last(), "FechaIni").toLongLong(),
+              naive::dateTime(2023, 12, 1).toSecsSinceEpoch());
+    EXPECT_EQ(tv->recordCount(), 0);
 }
 
 class StockOfOneProduct : public StockInquiryTest {
@@ -317,6 +325,23 @@ TEST_F(StockOfOneProduct, TheDetailShowsBelowAndGoesASecondAfterAnotherWarehouse
     QTest::qWait(1300);
     EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(panel->isVisible());
+}
+
+// Another warehouse whose reply names no lots shows none: never the lots of the warehouse
+// before, which the lot data would open under this one.
+TEST_F(StockOfOneProduct, AWarehouseWithoutLotsInItsReplyShowsNoneOfTheOneBefore)
+{
+    balance("L");
+    TfrmBase* f = form();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(run(f, "acDetalle"));
+    EXPECT_EQ(grid(f, "tvDetalle")->recordCount(), 2);
+    focusCell(grid(f), 1);
+    reply("TInventar.getDetalleLotes", Reply().value("result", QVariant()));
+    ASSERT_TRUE(run(f, "acDetalle"));
+    EXPECT_EQ(lastParams("TInventar.getDetalleLotes"), (QStringList{"BodegaId=1", "ProductoId=70"}));
+    EXPECT_EQ(grid(f, "tvDetalle")->recordCount(), 0);
+    EXPECT_FALSE(action(f, "acDatosLote")->isEnabled());
 }
 
 TEST_F(StockOfOneProduct, TheLotsDataNeedsLotAndReloadsTheDetailAfterwards)
