@@ -1,5 +1,6 @@
 #include "inventory/inventorysettings/frmInventorySettingsFpagUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -195,7 +196,9 @@ void TfrmInventorySettingsFPgE::AlcanceChange()
         TTCPClientCall call(svrCont(), QStringLiteral("getTipoDocsPagoDet"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("FormaPagId"), int64_t(FFormaPagId()));
         call->AddParam(QStringLiteral("Alcance"), scope);
-        call->getDataSet(tbTipoFact(), nullptr, QStringLiteral("result"), true);
+        // The new scope's document types only: a reply without them offers (and saves)
+        // none, never those of the scope before.
+        takeReplyRows(call.client(), tbTipoFact());
     } catch (...) {
         // The document types shown (and sent with the save) are still those of the scope
         // before: the scope goes back to it, so the two are never saved apart.

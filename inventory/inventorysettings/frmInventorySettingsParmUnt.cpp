@@ -12,6 +12,7 @@
 #include "inventory/common/InventoryChecks.h"
 #include "inventory/inventorysettings/dmInventorySettingsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
@@ -344,7 +345,8 @@ private:
             TClientDataSet* row = tbTrabajo();
             TTCPClientCall call(svrCont(), QStringLiteral("getCuentaContable"), QStringLiteral("TContable"));
             call->AddParam(QStringLiteral("CuentaId"), code);
-            call->getDataSet(row);
+            // This account's name only: never the one looked up before it.
+            takeReplyTable(call.client(), row);
             if (row->Active() && !row->IsEmpty())
                 setPacked(nameField, row->FieldByName(QStringLiteral("NombreCuenta"))->AsString());
         }
@@ -358,7 +360,8 @@ private:
         {
             TTCPClientCall call(svrCont(), QStringLiteral("getBodega"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("BodegaId"), bodegaId);
-            call->getDataSet(row);
+            // The store's warehouse only: never an account read just before.
+            takeReplyTable(call.client(), row);
         }
         const bool found = row->Active() && !row->IsEmpty();
         setPacked(QStringLiteral("CodigoBod"), found ? row->FieldByName(QStringLiteral("CodigoBod"))->AsString() : QString());

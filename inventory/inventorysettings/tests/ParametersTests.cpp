@@ -117,6 +117,28 @@ TEST_F(Parameters, StoredTextsComeBackNormalisedAndTheDatesGiveGoBeside)
     EXPECT_EQ(sent.param("FecActExistencias"), DateTimeToStr(QDateTime(QDate(2024, 3, 1), QTime(12, 0))));
 }
 
+// Each account and the store's warehouse show what their own reply names: an account
+// without a row keeps its caption, never the name of the account read before it, and the
+// warehouse is never read off that account's row.
+TEST_F(Parameters, LookupsWhoseReplyNamesNoRowShowNothingOfTheOneBefore)
+{
+    const char* prod = "TipoDocIdCxp=CP\r\nCuentaAvance=2335.05\r\nCuentaCruce=7105.01\r\n";
+    const char* shop = "URLTienda=TIENDA.CO\r\nBodegaId=9\r\n";
+    company({parm("", prod, shop)});
+    reply("TContable.getCuentaContable", Reply().table("result", {"CuentaId:S20", "NombreCuenta"}, {{"2335.05", "AVANCES"}}));
+    server.queue(QStringLiteral("TContable.getCuentaContable"), StandInReply::object(Reply().value("result", QVariant())));
+    reply("TInventar.getBodega", Reply().value("result", QVariant()));
+    CatalogEditorForm* form = openParm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(calls("TContable.getCuentaContable").size(), 2);
+    EXPECT_EQ(calls("TInventar.getBodega").size(), 1);
+    EXPECT_EQ(fd::find<QLabel>(form, "dbNombreCuentaAvance")->text(), QStringLiteral("AVANCES"));
+    EXPECT_EQ(fd::find<QLabel>(form, "dbNombreCuentaCruce")->text(), QStringLiteral("Nombre Cuenta Cruce"));
+    EXPECT_TRUE(qobject_cast<LookupComboBox*>(form->control("dbCodigoBod"))->Text().isEmpty());
+    EXPECT_EQ(press(*form), QString());
+    EXPECT_TRUE(lines(savedRecord("TInventar.ActualizarParamsEmpresa"), "Shopify").contains("BodegaId=9"));
+}
+
 TEST_F(Parameters, PackedLookupsRefuseUnknownCodesAndTheWarehouseKeepsItsId)
 {
     company({parm("", "", "BodegaId=4\r\n")});

@@ -291,6 +291,23 @@ TEST_F(PaymentForms, AScopeWhoseDocumentTypesCannotBeReadGoesBackToTheScopeOfThe
     EXPECT_EQ(calls("TInventar.getTipoDocsPagoDet").size(), 1);
 }
 
+// A scope whose reply names no document types offers none and saves none: never the
+// ticks of the scope before under the new one.
+TEST_F(PaymentForms, AScopeWithoutDocumentTypesInItsReplyOffersAndSavesNone)
+{
+    CatalogEditorForm* ed = openEditor(1);
+    ASSERT_TRUE(ed);
+    ASSERT_EQ(checkList(*ed), (QStringList{"01 - FACTURA POS [x]", "02 - FACTURA ELECTRONICA"}));
+    reply("TInventar.getTipoDocsPagoDet", Reply().value("result", QVariant()));
+    catalog->choose(*ed, "dbAlcance", "RC");
+    EXPECT_EQ(lastParams("TInventar.getTipoDocsPagoDet"), (QStringList{"FormaPagId=2", "Alcance=RC"}));
+    EXPECT_EQ(checkList(*ed), QStringList());
+    reply("TInventar.ActualizarFormaPago", Reply().table("result", kPagoCols, {pago(2, "TC", "TARJETA", "RC", 2)}));
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    EXPECT_EQ(savedRecord("TInventar.ActualizarFormaPago").value("Alcance").toString(), QStringLiteral("RC"));
+    EXPECT_TRUE(fd::tableRows(calls("TInventar.ActualizarFormaPago").value(0).param(QStringLiteral("TipoFact"))).isEmpty());
+}
+
 TEST_F(PaymentForms, DeletingOnlyConfirmsTheFirstPageAndSendsOperationTwo)
 {
     CatalogListForm* list = catalog->openList(QStringLiteral("TfrmInventorySettingsFpag"));
