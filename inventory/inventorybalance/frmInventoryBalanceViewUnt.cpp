@@ -3,6 +3,7 @@
 // closing quantity and value, average cost). The form picks the period and the warehouse,
 // draws negative figures in the session's "Negative" style and copies the grid to a
 // spreadsheet. It checks no right of its own.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -243,7 +244,9 @@ private:
             if (!todas)
                 call->AddParam(QStringLiteral("BodegaId"), bodegaId());
             call->AddParam(QStringLiteral("PeriodoId"), periodo);
-            call->getDataSet(rows, dmLocal->tbDatosFld, QStringLiteral("result"), true);
+            // The balance chosen only: a reply without it shows (and exports) none, never
+            // that of the period or warehouse before.
+            takeReplyRows(call.client(), rows, dmLocal->tbDatosFld);
         }
         if (rows->Active()) {
             if (rows->FindField(QStringLiteral("CodigoProd")))

@@ -3,6 +3,7 @@
 // whose sides differ, unless asked for all); the client adds the difference and opens the
 // rows in the audit grid (TfrmMovementCostingData) in a tab of its own, which keeps a copy
 // of them, so this form may close while the grid stays open.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ProcessPanel.h"
@@ -54,7 +55,8 @@ const ProcessSpec kAudit{
                .execute =
                    [](ProcessPanel& p, TTCPClient& cn) {
                        TdmMovementCosting& dm = audit(p);
-                       cn.getDataSet(dm.tbTrabajo, dm.tbTrabajoFld, QStringLiteral("result"), true);
+                       // This run's differences only: never those of the run before.
+                       takeReplyRows(cn, dm.tbTrabajo, dm.tbTrabajoFld, QStringLiteral("result"), true);
                    },
                .done =
                    [](ProcessPanel& p, TClientDataSet&) {

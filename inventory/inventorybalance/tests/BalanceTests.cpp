@@ -107,6 +107,23 @@ TEST_F(InventoryBalance, AWarehouseAsksItsOwnBalanceAndAllOfThemTheWholeOneAgain
     EXPECT_EQ(calls("TInventar.getBalancePeriodoBod").size(), 2);
 }
 
+// A choice whose reply names no balance shows none: never the balance of the choice
+// before under the new period or warehouse, nor its product's stock card.
+TEST_F(InventoryBalance, AChoiceWithoutABalanceInItsReplyShowsNoneOfTheOneBefore)
+{
+    TfrmBase* f = form();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(moduletest::rowsOf(*grid(f)->DataSet(), {"CodigoProd"}), (QStringList{"P10", "P20"}));
+    reply("TInventar.getBalancePeriodoBod", Reply().value("result", QVariant()));
+    combo(f, "cbBodegaId")->setCurrentIndex(2);
+    EXPECT_EQ(lastParams("TInventar.getBalancePeriodoBod"), (QStringList{"BodegaId=9", "PeriodoId=202403"}));
+    TClientDataSet* rows = grid(f)->DataSet();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 0);
+    EXPECT_TRUE(rows->FindField(QStringLiteral("CostoTCalc")));
+    EXPECT_FALSE(action(f, "acMovimiento")->isEnabled());
+}
+
 TEST_F(InventoryBalance, NegativeFiguresTakeTheNegativeStyleAndZeroOnesShowBlank)
 {
     TfrmBase* f = form();

@@ -166,6 +166,16 @@ TEST_F(MovementCosting, TheAuditSendsTheBoxAndOpensItsRowsWithTheDifference)
     EXPECT_EQ(lastParams("TInventar.VerificarCostosInv"), (QStringList{"PeriodoId=202401", "MostrarDif=N"}));
     EXPECT_EQ(calls("TInventar.getPeriodosInv").size(), 1);
     EXPECT_EQ(combo(p)->currentIndex(), 2);
+
+    // A run whose reply names no rows shows none: never the differences of the run before.
+    reply("TInventar.VerificarCostosInv", Reply().value("result", QVariant()));
+    combo(p)->setCurrentIndex(1);
+    ASSERT_TRUE(p->run(0));
+    EXPECT_EQ(lastParams("TInventar.VerificarCostosInv"), (QStringList{"PeriodoId=202402", "MostrarDif=N"}));
+    auto* empty = dynamic_cast<ReportResultGridForm*>(request(QStringLiteral("TfrmMovementCostingData"))->form.data());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_NE(empty, data);
+    EXPECT_EQ(empty->tbInforme()->RecordCount(), 0);
 }
 
 TEST_F(MovementCosting, TheAuditGridOutlivesTheAuditFormAndOpensTheVoucherOfARow)
