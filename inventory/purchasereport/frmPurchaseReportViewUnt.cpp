@@ -1,6 +1,7 @@
 #include "inventory/purchasereport/frmPurchaseReportViewUnt.h"
 
 #include "accounting/common/CostCentreCheck.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "inventory/common/InventoryChecks.h"
 #include "inventory/common/InventoryReportPanel.h"
@@ -119,9 +120,11 @@ void TfrmPurchaseReportView::afterCreate()
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getBodegasTipoDocs"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("Tipo"), QStringLiteral("FC"));
-        call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("Bodegas"));
+        // Both lists share the scratch table: each box takes only its own list, never
+        // the warehouses as document types.
+        takeReplyTable(call.client(), tbTrabajo(), nullptr, QStringLiteral("Bodegas"));
         fillWarehouses(*this, *tbTrabajo());
-        call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("TiposDoc"), false);
+        takeReplyTable(call.client(), tbTrabajo(), nullptr, QStringLiteral("TiposDoc"), false);
         fillDocumentTypes(*this, *tbTrabajo());
     }
     const QStringList names = loadCompanyParams(*this);

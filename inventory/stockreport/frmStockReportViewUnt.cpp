@@ -1,5 +1,6 @@
 #include "inventory/stockreport/frmStockReportViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "inventory/common/InventoryChecks.h"
@@ -226,7 +227,8 @@ void TfrmStockReportView::afterCreate()
                .valueField = QStringLiteral("PrecioId")});
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getBodegasTipoDocs"), QStringLiteral("TInventar"));
-        call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("Bodegas"));
+        // The warehouses only: never the price lists read just before into the same table.
+        takeReplyTable(call.client(), tbTrabajo(), nullptr, QStringLiteral("Bodegas"));
     }
     // CargarBodegas: "code - name", the warehouse's id as the item's tag, its code in the box.
     fillItems(QStringLiteral("edBodega"), *tbTrabajo(),

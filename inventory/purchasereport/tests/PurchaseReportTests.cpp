@@ -159,6 +159,17 @@ TEST_F(PurchaseReportTest, OpeningLoadsTheListsAndTheCompanysClassifications)
     EXPECT_EQ(pages->ActivePage()->objectName(), QStringLiteral("tsDetalle"));
 }
 
+// A reply without the document types offers none: never the warehouses read just before.
+TEST_F(PurchaseReportTest, AReplyWithoutDocumentTypesOffersNone)
+{
+    reply("TInventar.getBodegasTipoDocs",
+          Reply().table("Bodegas", {"BodegaId:I", "CodigoBod", "NombreBod"}, {{3, "B03", "CENTRAL"}}).json());
+    ReportLauncherForm* form = launcher();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(fd::find<CheckComboBox>(form, "edBodega")->ItemCount(), 1);
+    EXPECT_EQ(fd::find<CheckComboBox>(form, "cbTipoDoc")->ItemCount(), 0);
+}
+
 TEST_F(PurchaseReportTest, EachGroupingLevelOffersWhatTheOneBeforeLeaves)
 {
     ReportLauncherForm* form = launcher();

@@ -228,6 +228,15 @@ TEST_F(StockReportTest, OpeningReadsTheCompanyPriceListsAndWarehousesAndAdaptsTh
     EXPECT_TRUE(fd::find<QWidget>(form, "dbPrecioId")->isEnabled());
 }
 
+// A reply without the warehouses offers none: never the price lists read just before.
+TEST_F(StockReportTest, AReplyWithoutWarehousesOffersNone)
+{
+    reply("TInventar.getBodegasTipoDocs", Reply().table("TiposDoc", {"TipoDocId"}, {}).json());
+    ReportLauncherForm* form = launcher();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(fd::find<CheckComboBox>(form, "edBodega")->ItemCount(), 0);
+}
+
 TEST_F(StockReportTest, ACompanyWithoutClassificationsGroupsByProductGroupOnly)
 {
     company({"", "", "", "", ""});
