@@ -2,6 +2,7 @@
 #include "purchasing/purchaseinvoices/frmPurchaseInvoicesEditUnt.h"
 
 #include "accounting/common/CostCentreCheck.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -524,7 +525,9 @@ void TfrmPurchaseInvoicesEdit::GuardarFactura()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarCompra"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("Registro"), doc);
         call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The saved header only from this reply: the scratch table holds the supplier,
+        // warehouse or type checked last, never a document to hand back.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
@@ -540,7 +543,7 @@ void TfrmPurchaseInvoicesEdit::GuardarAnulacion()
         call->AddParam(QStringLiteral("TipoDocId"), header(QStringLiteral("TipoDocId")));
         call->AddParam(QStringLiteral("Documento"), int64_t(header(QStringLiteral("Documento")).toLongLong()));
         call->AddParam(QStringLiteral("CausaAnul"), dbCausaAnul->Text());
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));

@@ -1,6 +1,7 @@
 // The withholding rates of a purchase.
 #include "purchasing/purchaseinvoices/frmPurchaseInvoicesRetnUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -154,7 +155,8 @@ void TfrmPurchaseInvoicesRetn::btAceptarClick()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRetencionCompra"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("Registro"), factura);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+        // The document only from this reply: the scratch table holds the rate checked last.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo));
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));

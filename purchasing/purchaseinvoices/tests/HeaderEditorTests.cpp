@@ -76,6 +76,29 @@ TEST_F(HeaderEditor, ANewInvoiceRefusesAnotherScopesTypeAndSavesWithOperacion0)
     EXPECT_EQ(returned.value(QStringLiteral("Factura")).value(QStringLiteral("Documento")).toInt(), 77);
 }
 
+// A save whose reply names no document hands none back: never the supplier checked last,
+// which the list would add as the new purchase.
+TEST_F(HeaderEditor, ASaveWithoutTheDocumentHandsBackNoOtherRow)
+{
+    replyParams({});
+    reply(QStringLiteral("TInventar.getTerceroXNitBod"),
+          Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc", "BodegaId:I", "CodigoBod:S10", "NombreBod"},
+                        {{9, "LABORATORIOS ANDINOS", 4, "B04", "BODEGA FARMACIA"}}));
+    reply(QStringLiteral("TInventar.ActualizarCompra"), Reply().value(QStringLiteral("result"), QVariant()));
+    const QStringList got = runModal(
+        QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=FC", "Operacion=0", "TipoDocId=FC1", "Documento=15"},
+        [&](TfrmBase& f) {
+            replyTipo(QStringLiteral("FC1"), QStringLiteral("FC"), {{"Numeracion", "M"}});
+            EXPECT_EQ(enter(editor(f, "dbTipoDocId"), "FC1"), "");
+            EXPECT_EQ(enter(editor(f, "dbDocumento"), 501), "");
+            EXPECT_EQ(enter(editor(f, "dbNumeroNit"), "900100200"), "");
+            EXPECT_EQ(accept(f), "");
+        });
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarCompra")).size(), 1);
+    EXPECT_TRUE(got.contains("Operacion=0"));
+    EXPECT_FALSE(returned.contains("Factura"));
+}
+
 TEST_F(HeaderEditor, ANewInvoiceTakesTheSessionsDefaultWarehouseFromTheWorkParameters)
 {
     // The session parameters name the work place's warehouse; the same names in the

@@ -65,6 +65,23 @@ TEST_F(SmallDialogs, ARateRefusedWhenTypedIsNotSavedAsNoWithholding)
     });
 }
 
+// A save whose reply names no document hands none back: never the rate checked last,
+// which the document would take for its header.
+TEST_F(SmallDialogs, ASaveWithoutTheDocumentHandsBackNoRate)
+{
+    replyRet();
+    reply(QStringLiteral("TInventar.getTarifaImptoXCod"),
+          Reply().table(QStringLiteral("result"), {"TarifaId:I", "NombreTarf"}, {{9, "ICA 9.66"}}));
+    reply(QStringLiteral("TInventar.ActualizarRetencionCompra"), Reply().value(QStringLiteral("result"), QVariant()));
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesRetn"), {"TipoDocId=FC1", "Documento=15"}, [&](TfrmBase& f) {
+        EXPECT_EQ(enter(editor(f, "dbCodTarIca"), "I966"), "");
+        EXPECT_EQ(accept(f), "");
+    });
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarRetencionCompra")).size(), 1);
+    EXPECT_TRUE(got.contains("Operacion=1"));
+    EXPECT_FALSE(returned.contains("Factura"));
+}
+
 TEST_F(SmallDialogs, WithoutModifyRightTheRatesAreOnlyShown)
 {
     permisos(QStringLiteral("RUN=S"));
