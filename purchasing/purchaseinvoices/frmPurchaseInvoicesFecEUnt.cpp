@@ -1,6 +1,7 @@
 // The received electronic invoices and their acknowledgement events.
 #include "purchasing/purchaseinvoices/frmPurchaseInvoicesFecEUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -150,7 +151,8 @@ void TfrmPurchaseInvoicesFecE::loadRows()
 {
     TTCPClientCall call(connection(), QStringLiteral("getFacturasCompraXML"), kInventar);
     call->AddParam(QStringLiteral("Params"), dm()->tbParams);
-    call->getDataSet(list(), dm()->tbDocsFld, QStringLiteral("result"), true);
+    // This search's invoices only: a reply without them lists none, never the last search's.
+    takeReplyRows(call.client(), list(), dm()->tbDocsFld);
 }
 
 // ---------------------------------------------------------------- actions

@@ -3,6 +3,7 @@
 
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -327,7 +328,8 @@ void TfrmPurchaseInvoicesView::loadRows()
     TTCPClientCall call(connection(), QStringLiteral("getFacturasCompra"), QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("Alcance"), FAlcance);
     call->AddParam(QStringLiteral("Params"), dm()->tbParams);
-    call->getDataSet(list(), dm()->tbDocsFld, QStringLiteral("result"), true);
+    // This search's documents only: a reply without them lists none, never the last search's.
+    takeReplyRows(call.client(), list(), dm()->tbDocsFld);
 }
 
 QString TfrmPurchaseInvoicesView::documentText() const

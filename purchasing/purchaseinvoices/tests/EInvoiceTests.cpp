@@ -354,6 +354,19 @@ TEST_F(ElectronicInvoices, AFileAttachedComesBackOnTheRowAndRemovingOneIsAskedFi
     EXPECT_EQ(QFileInfo(desktop.opened.last()).fileName(), QStringLiteral("FacturasElectronicas_1.xlsx"));
 }
 
+// A search whose reply names no invoices lists none, never those of the search before.
+TEST_F(ElectronicInvoices, ASearchWithoutInvoicesInItsReplyListsNone)
+{
+    replyRows({fec()});
+    TfrmBase* list = openFecE();
+    ASSERT_EQ(column(list, QStringLiteral("RegistroId")).size(), 1);
+    reply(QStringLiteral("TInventar.getFacturasCompraXML"), Reply().value(QStringLiteral("result"), QVariant()));
+    onModal(QStringLiteral("TfrmPurchaseInvoicesFecF"), [&](TfrmBase& f) { EXPECT_EQ(accept(f), QString()); });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.getFacturasCompraXML")).size(), 2);
+    EXPECT_EQ(column(list, QStringLiteral("RegistroId")), QStringList());
+}
+
 TEST_F(ElectronicInvoices, TheSearchSendsWhatIsGivenAndKeepsItsCriteria)
 {
     replyRows({fec()});

@@ -11,6 +11,19 @@ namespace {
 
 class PurchaseSearch : public PurchaseFixture {};
 
+// A search whose reply names no documents lists none, never those of the search before.
+TEST_F(PurchaseSearch, ASearchWithoutDocumentsInItsReplyListsNone)
+{
+    replyList({doc()});
+    TfrmBase* list = openList();
+    ASSERT_EQ(column(list, QStringLiteral("Documento")).size(), 1);
+    reply(QStringLiteral("TInventar.getFacturasCompra"), Reply().value(QStringLiteral("result"), QVariant()));
+    onModal(QStringLiteral("TfrmPurchaseInvoicesFind"), [&](TfrmBase& f) { EXPECT_EQ(accept(f), QString()); });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.getFacturasCompra")).size(), 2);
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), QStringList());
+}
+
 TEST_F(PurchaseSearch, TheRemissionsSearchSendsOnlyWhatIsGivenAndShowsItsLastCriteriaAgain)
 {
     replyList({doc({{"TipoDocId", "RE1"}, {"Alcance", "RE"}})});
