@@ -1,5 +1,6 @@
 #include "inventory/productcatalog/ProductKardexForm.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -361,9 +362,11 @@ void ProductKardexForm::cargarKardex(QObject* ASender)
     {
         TTCPClientCall call(*dmLocal->svrCont, QLatin1String(FVariant.method), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("Params"), tbParamsCns);
-        call->getDataSet(rows, dmLocal->dataset(QLatin1String(FVariant.fieldsTemplate)), QStringLiteral("result"), true);
+        // The months chosen only: a reply without the movements or the opening balance
+        // shows and prints none, never those of the months before.
+        takeReplyRows(call.client(), rows, dmLocal->dataset(QLatin1String(FVariant.fieldsTemplate)));
         if (FVariant.loadSaldo)
-            call->getDataSet(dmLocal->tbsaldo, nullptr, QStringLiteral("Saldo"), false);
+            takeReplyRows(call.client(), dmLocal->tbsaldo, nullptr, QStringLiteral("Saldo"), false);
     }
     if (rows->Active())
         rows->First();

@@ -152,6 +152,26 @@ TEST_F(Kardex, EachMovementShowsItsDocumentColumnUnitCostAndReference)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+// Months whose reply names no movements nor balance show and print none: never the
+// movements and opening balance of the months before.
+TEST_F(Kardex, MonthsWithoutMovementsInTheirReplyShowNoneOfTheMonthsBefore)
+{
+    periodos({202402, 202403});
+    reply("TInventar.getMovimientoKardexImpr",
+          Reply()
+              .table("result", kKarxCols, {{"FV", 1, 0, "S", 1, 10, QVariant(), "", 0, "", 0, naive::dateTime(2024, 3, 1), "B01", 1}})
+              .table("Saldo", {"SaldoInv:C"}, {{8}}));
+    TfrmBase* f = open("TfrmProductCatalogKarx", {"ProductoId=55", "CodigoProd=P55"});
+    ASSERT_TRUE(f);
+    ASSERT_EQ(moduletest::rowsOf(*grid(f)->DataSet(), {"NumeroDoc"}), QStringList{"FV-1"});
+    reply("TInventar.getMovimientoKardexImpr", Reply().value("result", QVariant()));
+    choose(find<QComboBox>(f, "cbPerIni"), 1);
+    EXPECT_EQ(sentRange(), QStringLiteral("2024-02-01 00:00..2024-02-29 00:00"));
+    EXPECT_EQ(grid(f)->DataSet()->RecordCount(), 0);
+    EXPECT_EQ(f->findChild<TClientDataSet*>(QStringLiteral("tbsaldo"))->RecordCount(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
 TEST_F(Kardex, TheSecondCostingMethodWorksTheUnitCostOutOfItsOwnEntriesAndExits)
 {
     reply("TInventar.getMovimientoKdxImpr",
