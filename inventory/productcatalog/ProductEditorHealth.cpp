@@ -3,6 +3,7 @@
 // and plan flags, and the medicine or laboratory sub-page) and " Medicamentos "
 // (inventory variant: kind of record and the medicine's regulatory codes). Both edit
 // fields of the product record; their lists come from one server call.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -307,10 +308,15 @@ void TfrmProductCatalogEdit::CargarConceptosSalud()
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoParamSalud"), QStringLiteral("TInventar"));
     bool first = true;
     for (const auto& l : lists) {
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QLatin1String(l.result), first);
+        // Each combo takes its own list only: one the reply leaves out offers nothing,
+        // never the items of the list read before it.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QLatin1String(l.result), first);
         first = false;
-        FillImageComboBox(findChild<ImageComboBox*>(QLatin1String(l.combo))->Items(), dmLocal->tbTrabajo,
-                          QLatin1String(l.description), QLatin1String(l.value));
+        ImageComboItems& items = findChild<ImageComboBox*>(QLatin1String(l.combo))->Items();
+        if (dmLocal->tbTrabajo->Active())
+            FillImageComboBox(items, dmLocal->tbTrabajo, QLatin1String(l.description), QLatin1String(l.value));
+        else
+            items.Clear();
     }
 }
 

@@ -65,6 +65,23 @@ protected:
     }
 };
 
+// A list the reply leaves out offers nothing: the editor opens, and no combo shows the
+// items of the list read before it (a form's id taken for a service group's).
+TEST_F(EditorHealth, AListTheReplyLeavesOutOffersNothingOfTheOneBefore)
+{
+    reply("TInventar.getProductoParamSalud",
+          Reply()
+              .table("Concepto", {"CodigoConc:S2", "NombreConc"}, {{"03", "CONSULTA"}})
+              .table("Formulario", {"FormId:I", "NombreFrm"}, {{4, "HISTORIA GENERAL"}})
+              .table("SeccionLab", {"SeccionId:I", "NombreSec"}, {{2, "QUIMICA"}}));
+    TfrmBase* f = openEditor({{"Concepto", "03"}});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(values(f, "dbFormId"), QStringList{"4=HISTORIA GENERAL"});
+    EXPECT_EQ(values(f, "dbGrupoSerId"), QStringList());
+    EXPECT_EQ(values(f, "dbFormaProd"), QStringList());
+    EXPECT_EQ(values(f, "dbSeccionLab"), QStringList{"2=QUIMICA"});
+}
+
 TEST_F(EditorHealth, TheHealthPagesListsComeFromOneCallAndTheConceptChoosesItsFields)
 {
     TfrmBase* f = openEditor({{"Concepto", "03"}, {"IndDosis", "S"}, {"GrupoSerId", 11}});
