@@ -1,5 +1,6 @@
 #include "inventory/productcatalog/frmProductCatalogEstrUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/SidePanel.h"
@@ -149,7 +150,9 @@ void TfrmProductCatalogEstr::doUpdateForm(StringList& AParams)
     folders->SetIndexFieldNames(QString());
     {
         TTCPClientCall call(*dm->svrCont, QStringLiteral("getCarpetasProductos"), QStringLiteral("TInventar"));
-        call->getDataSet(folders);
+        // This reload's folders only: a reply without them shows none, never a folder of
+        // the tree before that may be gone by now.
+        takeReplyTable(call.client(), folders);
     }
     folders->SetIndexFieldNames(QStringLiteral("PadreId;OrdenId"));
     TreeListNode* root = tvCarpetas->addNode(nullptr, QStringLiteral("Mi Empresa"), QStringLiteral("homes"), 0, 0);

@@ -111,6 +111,24 @@ TEST_F(StoreFolders, TheTreeShowsPlacedFoldersByCaptionAndTheActionsFollowTheSel
     }
 }
 
+// A reload whose reply names no folders shows none: never the folders of the tree
+// before, onto which a product could still be dropped.
+TEST_F(StoreFolders, AReloadWithoutFoldersInItsReplyShowsNoneOfTheTreeBefore)
+{
+    CatalogListForm* f = browser();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(captions(tree(f)->topNode(0)).size(), 3);
+    reply("TInventar.getCarpetasProductos", Reply().value("result", QVariant()));
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(calls("TInventar.getCarpetasProductos").size(), 2);
+    TreeListNode* root = tree(f)->topNode(0);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Caption(), QStringLiteral("Mi Empresa"));
+    EXPECT_EQ(captions(root), QStringList());
+    EXPECT_EQ(node(f, 2), nullptr);
+}
+
 TEST_F(StoreFolders, ANewSubFolderHangsUnderTheSelectedOneAtOnce)
 {
     CatalogListForm* f = browser();
