@@ -1,5 +1,6 @@
 #include "purchasing/purchaseinvoices/PurchaseLineEditorBase.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "platform/data/ClientDataSet.h"
@@ -68,15 +69,21 @@ void PurchaseLineEditorBase::EnviarRegistro()
     // or the last code checked.
     if (dmLocal->tbTrabajo->Active())
         dmLocal->tbTrabajo->EmptyDataSet();
+    // The header goes back only when this reply names it: the one read when the editor
+    // opened holds the totals before this line, and stays for the editor's next line.
+    bool header = false;
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarCompraItem"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("Registro"), r);
         call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
+        header = replyHasTable(call.client(), QStringLiteral("Factura"));
+        if (header)
+            call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
     }
     AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-    AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura));
+    if (header)
+        AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura));
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
 }
 

@@ -216,6 +216,20 @@ TEST_F(LineEditor, ASaveWithoutTheSavedLineHandsBackNoOtherLine)
     EXPECT_FALSE(returned.contains("Producto"));
 }
 
+// A save whose reply names no header hands none back: never the header read when the
+// dialog opened, whose totals are those before this line.
+TEST_F(LineEditor, ASaveWithoutTheHeaderHandsBackNoEarlierHeader)
+{
+    replyItem({item()});
+    reply(QStringLiteral("TInventar.ActualizarCompraItem"), Reply().table(QStringLiteral("result"), kItemCols, {item()}));
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("1", "4"),
+                                     [&](TfrmBase& f) { EXPECT_EQ(accept(f), ""); });
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarCompraItem")).size(), 1);
+    EXPECT_TRUE(got.contains("Operacion=1"));
+    EXPECT_TRUE(returned.contains("Producto"));
+    EXPECT_FALSE(got.contains("Factura"));
+}
+
 // A product, manufacturer, production order or cost centre refused when typed over the
 // line's own stays in its box while the line keeps the earlier ids: accepting checks it
 // again and stops, so the line is never saved for another product than the one shown.
