@@ -1,6 +1,7 @@
 // The purchase document form.
 #include "purchasing/purchaseinvoices/frmPurchaseInvoicesFactUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -459,7 +460,8 @@ void TfrmPurchaseInvoicesFact::doUpdateForm(StringList&)
         cn.PrepareMethod(QStringLiteral("getFacturaCompraDet"), QStringLiteral("TInventar"));
         cn.AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-        cn.getDataSet(lines, nullptr, QStringLiteral("result"), true);
+        // This reload's lines only: a reply without them shows none, never the lines read before.
+        takeReplyRows(cn, lines);
         cn.getDataSet(dmLocal->tbFactura, dmLocal->tbFacturafld, QStringLiteral("Factura"), false);
         cn.getDataSet(dmLocal->tbPago, nullptr, QStringLiteral("FormaPago"), false);
         cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);

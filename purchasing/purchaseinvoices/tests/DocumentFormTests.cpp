@@ -80,6 +80,28 @@ TEST_F(DocumentForm, AFailedReloadKeepsTheLinesAndTheHeaderShown)
     EXPECT_TRUE(action(f, QStringLiteral("acEditar"))->isEnabled());
 }
 
+// A reload whose reply names no lines shows none: never the lines read before, which
+// could then be edited or removed as the document's.
+TEST_F(DocumentForm, AReloadWithoutLinesInItsReplyShowsNone)
+{
+    replyDocument({}, {line(2, "P02"), line(1, "P01")});
+    TfrmBase* f = openDocument();
+    ASSERT_NE(f, nullptr);
+    GridView* grid = fd::find<GridView>(f, QStringLiteral("tvDatos"));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    reply(QStringLiteral("TInventar.getFacturaCompraDet"),
+          Reply()
+              .table(QStringLiteral("Factura"), kDocumentCols, {document({})})
+              .table(QStringLiteral("Empresa"), {"MonedaId:S3", "Decimales:F"}, {{"COP", 0.0}}));
+    StringList none;
+    f->doUpdateForm(none);
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturaCompraDet")).size(), 2);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_FALSE(action(f, QStringLiteral("acEditar"))->isEnabled());
+    EXPECT_EQ(fd::find<Label>(f, QStringLiteral("dbTipoDocId"))->text(), "FC1");
+}
+
 TEST_F(DocumentForm, TheScopeDecidesImportsWithholdingsAndTheLineEditor)
 {
     const struct {
