@@ -1,6 +1,7 @@
 // "Etapa de la Solicitud": moves a request to one of the server's stages and causes;
 // hands back the request row as the server left it.
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -72,7 +73,8 @@ public:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarEstadoSol"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("TicketId"), FTicketId);
             call->AddParam(QStringLiteral("CausaEst"), cbEstado->editValue().toString());
-            call->getDataSet(dmLocal->tbTrabajo);
+            // Without the request in the reply nothing goes back, never a stage of the list.
+            takeReplyTable(call.client(), dmLocal->tbTrabajo);
         }
         AddResultParam(QStringLiteral("Solicitud"), dmLocal->tbTrabajo, true);
         AddResultParam(QStringLiteral("Operacion"), 1);

@@ -2,6 +2,7 @@
 // work plan and starts the request's work log on it; hands back the request as the
 // server left it.
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -70,7 +71,8 @@ public:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("IniciarBitacoraSol"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("TicketId"), FTicketId);
             call->AddParam(QStringLiteral("PlanId"), cbPlanId->editValue().toInt());
-            call->getDataSet(dmLocal->tbTrabajo);
+            // Without the request in the reply nothing goes back, never a task of the list.
+            takeReplyTable(call.client(), dmLocal->tbTrabajo);
         }
         AddResultParam(QStringLiteral("Solicitud"), dmLocal->tbTrabajo, true);
         AddResultParam(QStringLiteral("Operacion"), 1);

@@ -5,6 +5,7 @@
 #include "admin/supportrequests/SupportBoardRules.h"
 #include "admin/supportrequests/SupportSessionUnt.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -211,7 +212,9 @@ public:
         {
             TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("TicketId"), ticketId());
-            call->getDataSet(data()->tbTrabajo);
+            // A reply without the row changes no request: the row of an earlier call
+            // would go over this one or take back that one's later changes.
+            takeReplyTable(call.client(), data()->tbTrabajo);
         }
         replaceRow();
     }
@@ -225,7 +228,7 @@ public:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarDestacado"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("TicketId"), ticketId());
             call->AddParam(QStringLiteral("Destacado"), mark);
-            call->getDataSet(data()->tbTrabajo);
+            takeReplyTable(call.client(), data()->tbTrabajo);
         }
         replaceRow();
     }

@@ -366,5 +366,40 @@ TEST_F(Board, AReplyWithoutARowLeavesTheRequestsRowAsItWas)
     }
 }
 
+// A work log or highlight whose reply names no row changes no request, even after an
+// earlier call's row: that row, of a request the list no longer shows, would go over the
+// focused request.
+TEST_F(Board, AReplyWithoutItsTableAfterAnotherRequestsRowChangesNoRequest)
+{
+    struct Case {
+        const char* method;
+        const char* action;   // "" = a double click on the highlight cell
+    };
+    for (const Case& c : {Case{"TConsole.IniciarBitacoraSol", "acAtender"}, Case{"TConsole.ActualizarDestacado", ""}}) {
+        SCOPED_TRACE(c.method);
+        reply(QStringLiteral("TConsole.getSolicitudes"), solicitudes(kTres));
+        CatalogListForm* f = board();
+        ASSERT_NE(f, nullptr);
+        auto* grid = find<GridView>(f, QStringLiteral("tvDatos"));
+        reply(QStringLiteral("TConsole.ActualizarDestacado"),
+              Reply().table("result", kSolCols, {{10, "ERROR", 3, "CE", "", 0, -1, kNow, QVariant(), "", "", ""}}));
+        dblClickCell(grid, 1, QStringLiteral("tvDatosDestacado"));
+        // The list read again without request 10.
+        reply(QStringLiteral("TConsole.getSolicitudes"), solicitudes({kTres[0], kTres[2]}));
+        StringList none;
+        f->doUpdateForm(none);
+        ASSERT_EQ(rows(f)->RecordCount(), 2);
+        reply(QString::fromLatin1(c.method), Reply().value("Total", 0));
+        focusCell(grid, 0);
+        f->acManager->updateNow();
+        if (*c.action)
+            ASSERT_TRUE(run(f, QString::fromLatin1(c.action)));
+        else
+            dblClickCell(grid, 0, QStringLiteral("tvDatosDestacado"));
+        EXPECT_EQ(moduletest::rowsOf(*rows(f), {"TicketId", "Asunto"}), (QStringList{"9|NO IMPRIME", "11|LENTO"}));
+        f->close();
+    }
+}
+
 } // namespace
 } // namespace srtest

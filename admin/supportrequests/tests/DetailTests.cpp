@@ -570,5 +570,46 @@ TEST_F(Detail, TheStageComesFromTheServersListAndNoChoiceSendsNothing)
     EXPECT_EQ(results(QStringLiteral("TfrmSupportRequestsEstd")), (QStringList{"Solicitud", "Operacion=1"}));
 }
 
+// The stage and the attending dialogs whose save reply leaves out the request hand back
+// no row: the stage or task their list was read into would go over the request's row.
+TEST_F(Detail, AStageOrAttendanceWhoseReplyLeavesOutTheRequestHandsBackNoRow)
+{
+    struct Case {
+        const char* form;
+        const char* list;
+        const char* save;
+        const char* combo;
+        QByteArray rows;
+    };
+    for (const Case& c :
+         {Case{"TfrmSupportRequestsEstd", "TConsole.getEstadosSol", "TConsole.ActualizarEstadoSol", "cbEstado",
+               Reply().table("result", {"CausaEst", "NombreEstd"}, {{"DS", "DESARROLLO"}, {"PR", "PRUEBAS"}})},
+          Case{"TfrmSupportRequestsTars", "TConsole.getMisTareasPlan", "TConsole.IniciarBitacoraSol", "cbPlanId",
+               Reply().table("result", {"PlanId:I", "Asunto"}, {{1, "ANALIZAR"}, {4, "PROGRAMAR"}})}}) {
+        SCOPED_TRACE(c.form);
+        server.on(QString::fromLatin1(c.list), StandInReply::object(c.rows));
+        reply(QString::fromLatin1(c.save), Reply().value("Total", 0));
+        onModal(QString::fromLatin1(c.form), [&](TfrmBase& d) {
+            find<ImageComboBox>(&d, QString::fromLatin1(c.combo))->setItemIndex(1);
+            fd::clickButton(&d, QStringLiteral("btAceptar"));
+        });
+        bool finished = false;
+        bool handedRow = true;
+        StringList p;
+        p.add(QStringLiteral("TicketId=9"));
+        TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QString::fromLatin1(c.form), &p,
+                                               [&](QObject*, StringList& r) {
+                                                   finished = true;
+                                                   const TClientDataSet* row = TfrmBase::getClientDataSet(r, QStringLiteral("Solicitud"));
+                                                   handedRow = row && row->Active() && !row->IsEmpty();
+                                               });
+        ASSERT_NE(form, nullptr);
+        form->showModal();
+        ASSERT_EQ(calls(QString::fromLatin1(c.save)).size(), 1);
+        EXPECT_TRUE(finished);
+        EXPECT_FALSE(handedRow);
+    }
+}
+
 } // namespace
 } // namespace srtest
