@@ -3,6 +3,7 @@
 // parameters and how it opens; new, modified or shown for deletion.
 #include "admin/programadmin/ProgramChecks.h"
 #include "admin/programadmin/dmProgramAdminUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -45,7 +46,8 @@ public:
         {
             TTCPClientCall call(*dm->svrCont, QStringLiteral("getModuloDet"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("ModuloId"), value.toInt());
-            call->getDataSet(dm->tbTrabajo);
+            // Without them in the reply no sub-module is offered, never the module's before.
+            takeReplyTable(call.client(), dm->tbTrabajo);
         }
         fillFromDataSet(detalle, *dm->tbTrabajo, kSubModulos);
     }
@@ -71,7 +73,7 @@ protected:
             {
                 TTCPClientCall call(*dm->svrCont, QStringLiteral("getModuloDet"), QStringLiteral("TConsole"));
                 call->AddParam(QStringLiteral("ModuloId"), FormHelpers::fieldInt(tbRegistro(), QStringLiteral("ModuloId")));
-                call->getDataSet(dm->tbTrabajo);
+                takeReplyTable(call.client(), dm->tbTrabajo);
             }
             fillFromDataSet(editor(QStringLiteral("dbModuloItm")), *dm->tbTrabajo, kSubModulos);
         }

@@ -312,6 +312,41 @@ TEST_F(FolderMenuTest, AnotherModuleLetsGoOfTheSubModuleOfTheOneBefore)
     EXPECT_EQ(saved.value(QStringLiteral("ModuloItm")).toString(), QString());
 }
 
+// Another module whose reply names no sub-modules offers none: those of the module
+// before would be chosen and saved under it.
+TEST_F(FolderMenuTest, AModuleWhoseReplyNamesNoSubModulesOffersNone)
+{
+    CatalogListForm* f = openMenu();
+    ASSERT_TRUE(f);
+    TreeList* tree = arbol(f);
+    tree->setFocusedNode(tree->topNode(0)->childNode(1));
+    fd::processEvents();
+    QVariantList stored = menuItem(30, 3, "CATALOGO", 1);
+    stored[10] = 41;
+    stored[11] = "FACTURAS";
+    reply("TConsole.getMenuItemModulo",
+          Reply()
+              .table("result", kMenuCols, {stored})
+              .table("Modulos", {"ModuloId:I", "NombreMod"}, {{4, "SALUD"}, {8, "CONTABILIDAD"}}));
+    server.on(QStringLiteral("TConsole.getModuloDet"), {{"ModuloId", "4"}},
+              StandInReply::object(Reply().table("result", {"ItemId:I", "NombreItem"}, {{41, "FACTURAS"}}).json()));
+    server.on(QStringLiteral("TConsole.getModuloDet"), {{"ModuloId", "8"}},
+              StandInReply::object(Reply().value("Total", 0).json()));
+    bool shown = false;
+    onModal("TfrmProgramAdminMenu", [&](TfrmBase& e) {
+        shown = true;
+        auto* items = find<ImageComboBox>(&e, QStringLiteral("dbModuloItm"));
+        EXPECT_EQ(items->count(), 1);
+        find<ImageComboBox>(&e, QStringLiteral("dbModuloId"))->setCurrentIndex(1);
+        fd::processEvents();
+        EXPECT_EQ(lastParams("TConsole.getModuloDet"), QStringList{"ModuloId=8"});
+        EXPECT_EQ(items->count(), 0);
+        fd::clickButton(&e, QStringLiteral("btCerrar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acEditar")));
+    EXPECT_TRUE(shown);
+}
+
 // ---------------------------------------------------------------- the diagram
 
 class FolderDiagramTest : public ProgramAdminFixture {
