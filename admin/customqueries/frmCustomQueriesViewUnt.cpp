@@ -3,6 +3,7 @@
 // a free condition and the number of rows; the run opens the result in the same tab.
 // Criteria are saved to and opened from a file the user chooses.
 #include "admin/customqueries/dmCustomQueriesUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -182,8 +183,9 @@ public:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDiccionario"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("ConsultaId"), FConsultaId);
-            call->getDataSet(dmLocal->tbCampos, nullptr, QString(), true, true);
-            call->getDataSet(dmLocal->tbFormato, nullptr, QStringLiteral("Formato"), false, true);
+            // What the reply leaves out is nothing: never the fields or formats of the query before.
+            takeReplyTable(call.client(), dmLocal->tbCampos, nullptr, QString(), true, true);
+            takeReplyTable(call.client(), dmLocal->tbFormato, nullptr, QStringLiteral("Formato"), false, true);
         }
         QStringList campos;
         TClientDataSet* dic = dmLocal->tbCampos;

@@ -167,6 +167,29 @@ TEST_F(BuilderTest, AQueryWhoseDictionaryFailsToLoadRunsAndSavesNoCriteriaOfTheO
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A query whose dictionary reply names no fields nor formats offers no criteria columns
+// and formats no result column with those of the query chosen before.
+TEST_F(BuilderTest, AQueryWhoseDictionaryNamesNothingKeepsNothingOfTheOneBefore)
+{
+    TfrmBase* f = openBuilder();
+    ASSERT_TRUE(f);
+    choose(f, 1);
+    auto* grid = find<GridView>(f, QStringLiteral("tvFiltro"));
+    ASSERT_TRUE(grid->columnByField(QStringLiteral("NOMBRE")));
+    reply("TConsole.getDiccionario", Reply().value("Total", 0));
+    choose(f, 2);
+    EXPECT_EQ(lastParams("TConsole.getDiccionario"), QStringList{"ConsultaId=15"});
+    EXPECT_FALSE(grid->columnByField(QStringLiteral("NOMBRE")));
+    EXPECT_FALSE(filtro(f) && filtro(f)->FindField(QStringLiteral("NOMBRE")));
+    reply("TConsole.EjecutarConsulta", Reply().table("result", {"VALOR:F"}, {{1500.0}}));
+    run(f, QStringLiteral("acEjecutar"));
+    const auto* req = request(QStringLiteral("TfrmCustomQueriesData"));
+    ASSERT_TRUE(req && req->form);
+    auto* result = find<GridView>(req->form.data(), QStringLiteral("tvDatos"));
+    ASSERT_TRUE(result->columnByField(QStringLiteral("VALOR")));
+    EXPECT_NE(result->columnByField(QStringLiteral("VALOR"))->DisplayFormat, QStringLiteral("#,##0.00"));
+}
+
 TEST_F(BuilderTest, SavedCriteriaOpenAgainOnTheirQuery)
 {
     TfrmBase* f = openBuilder();
