@@ -2,6 +2,7 @@
 // and exit from it, and invites another person; all three only while the minute is open.
 #include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -50,7 +51,8 @@ public:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("RegistrarAsistenteActa"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("ActaId"), ctx(QStringLiteral("ActaId")));
-            call->getDataSet(data()->tbTrabajo);
+            // A reply without the attendee adds none: never the attendee of an earlier call again.
+            takeReplyTable(call.client(), data()->tbTrabajo);
         }
         applyRow(rcAdd);
     }
@@ -64,7 +66,7 @@ public:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("FinalizarAsistenteActa"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("ActaId"), ctx(QStringLiteral("ActaId")));
-            call->getDataSet(data()->tbTrabajo);
+            takeReplyTable(call.client(), data()->tbTrabajo);
         }
         // The server ends the signed-in user's attendance, whichever row is focused: the
         // returned row goes on the attendee it belongs to.

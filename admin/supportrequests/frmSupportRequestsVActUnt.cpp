@@ -4,6 +4,7 @@
 // files, opened in its detail, attendees and commitments, printed and closed.
 #include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -105,7 +106,9 @@ public:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteActa"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("ActaId"), actaId());
             const auto file = ServerFiles::attachFile(call.client(), path);
-            call->getDataSet(data()->tbTrabajo);
+            // A reply without the minute changes no row: an earlier call's minute would
+            // go over this one.
+            takeReplyTable(call.client(), data()->tbTrabajo);
         }
         replaceRow(QStringLiteral("ActaId"));
     }
@@ -118,7 +121,7 @@ public:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AsentarActa"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("ActaId"), actaId());
-            call->getDataSet(data()->tbTrabajo);
+            takeReplyTable(call.client(), data()->tbTrabajo);
         }
         replaceRow(QStringLiteral("ActaId"));
     }

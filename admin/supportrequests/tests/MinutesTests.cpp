@@ -301,6 +301,45 @@ TEST_F(Minutes, ClosingAsksThenShowsTheStateTheServerReturns)
     EXPECT_FALSE(enabled(f, "acCerrarActa"));
 }
 
+// A file or closing whose reply names no minute changes none, even after an earlier
+// call's minute that the list read again no longer shows.
+TEST_F(Minutes, AReplyWithoutTheMinuteAfterAnotherMinutesRowChangesNone)
+{
+    CatalogListForm* f = list();
+    ASSERT_NE(f, nullptr);
+    auto* grid = find<GridView>(f, QStringLiteral("tvDatos"));
+    focusCell(grid, 0);
+    reply(QStringLiteral("TConsole.AsentarActa"), Reply().table("result", kActaCols, {acta(4, 0, "CE")}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(f, QStringLiteral("acCerrarActa")));
+    reply(QStringLiteral("TConsole.getActas"), Reply().table("result", kActaCols, {acta(6, 0, "AC"), acta(5, 31, "CE")}));
+    StringList none;
+    f->doUpdateForm(none);
+    ASSERT_EQ(fieldsOf(f->dataset(QStringLiteral("tbInforme")), QStringLiteral("ActaId")), (QStringList{"6", "5"}));
+    const QString path = folder.path() + QStringLiteral("/acta.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4");
+    file.close();
+    StandInReply upload = StandInReply::object(Reply().value("Total", 0));
+    upload.askUploads = {QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarSoporteActa"), upload);
+    reply(QStringLiteral("TConsole.AsentarActa"), Reply().value("Total", 0));
+    for (const char* act : {"acAdjuntar", "acCerrarActa"}) {
+        SCOPED_TRACE(act);
+        focusCell(grid, 0);
+        f->acManager->updateNow();
+        messages.answerFile(path);
+        messages.answerDialog(mrYes);
+        ASSERT_TRUE(run(f, QString::fromLatin1(act)));
+        TClientDataSet* actas = f->dataset(QStringLiteral("tbInforme"));
+        EXPECT_EQ(fieldsOf(actas, QStringLiteral("ActaId")), (QStringList{"6", "5"}));
+        EXPECT_EQ(fieldsOf(actas, QStringLiteral("Estado")), (QStringList{"AC", "CE"}));
+    }
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarSoporteActa")).size(), 1);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.AsentarActa")).size(), 2);
+}
+
 TEST_F(Minutes, ANewMinuteNeedsItsDateAndObjectiveAndJoinsTheList)
 {
     reply(QStringLiteral("TConsole.getActas"), Reply().table("result", kActaCols, {}));
@@ -442,6 +481,24 @@ TEST_F(Attendees, LeavingMarksTheRowOfTheAttendeeTheServerReturns)
     messages.answerDialog(mrYes);
     ASSERT_TRUE(run(f, QStringLiteral("acRetirarse")));
     EXPECT_EQ(s(salidas().join(", ")), "ANA@-, LUIS@08:30, EVA@08:45");
+}
+
+// Entering again, with a reply that names no attendee, adds none: the attendee the
+// entry before brought would join the list twice.
+TEST_F(Attendees, AnEntryWhoseReplyNamesNoAttendeeAddsNone)
+{
+    attendees("AC", {{8, 3, "ANA", "ana@x.co", "LIDER", kEntrada, QVariant(), ""}});
+    CatalogListForm* f = openList(QStringLiteral("TfrmSupportRequestsAPer"));
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    reply(QStringLiteral("TConsole.RegistrarAsistenteActa"),
+          Reply().table("result", kAsisCols, {{8, 7, "EVA", "eva@x.co", "QA", kEntrada, QVariant(), ""}}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(f, QStringLiteral("acIngresar")));
+    reply(QStringLiteral("TConsole.RegistrarAsistenteActa"), Reply().value("Total", 0));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(f, QStringLiteral("acIngresar")));
+    EXPECT_EQ(calls(QStringLiteral("TConsole.RegistrarAsistenteActa")).size(), 2);
+    EXPECT_EQ(fieldsOf(f->dataset(QStringLiteral("tbEtapa")), QStringLiteral("NombreUsr")), (QStringList{"ANA", "EVA"}));
 }
 
 TEST_F(Attendees, AnExternalAttendeeIsFilledFromAUserOrTypedAndJoinsTheMinute)
