@@ -4,6 +4,7 @@
 #include "admin/supportrequests/SupportSessionUnt.h"
 #include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -79,7 +80,8 @@ public:
             call->AddParam(QStringLiteral("TicketId"), ctx(QStringLiteral("TicketId")));
             call->AddParam(QStringLiteral("ComentarId"), FormHelpers::fieldInt(data()->tbPlanes, QStringLiteral("ComentarId")));
             const auto file = ServerFiles::attachFile(call.client(), path);
-            call->getDataSet(data()->tbTrabajo);
+            // A reply without the task changes none: an earlier call's task would go over it.
+            takeReplyTable(call.client(), data()->tbTrabajo);
         }
         replaceRow(QStringLiteral("PlanId"));
     }

@@ -4,6 +4,7 @@
 // closure asked, accepted or refused. Opened from the board docked in its tab.
 #include "admin/supportrequests/SupportSessionUnt.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -209,9 +210,10 @@ public:
             call->AddParam(QStringLiteral("TicketId"), ctx(QStringLiteral("TicketId")));
             call->AddParam(QStringLiteral("ComentarId"), focusedComentarId());
             const auto file = ServerFiles::attachFile(call.client(), fileName);
-            call->getDataSet(data()->tbTrabajo);
+            takeReplyTable(call.client(), data()->tbTrabajo);
         }
-        // A reply without a row leaves the annotation's row as it was, never blanked.
+        // A reply without a row leaves the annotation's row as it was, never blanked nor
+        // taken by the row of an earlier call.
         replaceRow(QStringLiteral("ComentarId"));
     }
 

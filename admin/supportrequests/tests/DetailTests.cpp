@@ -248,6 +248,42 @@ TEST_F(Detail, ASupportWhoseReplyBringsNoRowLeavesTheAnnotationAsItWas)
     EXPECT_EQ(avances->FieldByName(QStringLiteral("AnexosId"))->AsInteger(), 5);
 }
 
+// A support whose reply names no annotation changes none, even after an earlier
+// support's annotation that the detail read again no longer shows.
+TEST_F(Detail, ASupportWhoseReplyNamesNoAnnotationAfterAnotherOnesRowChangesNone)
+{
+    CatalogListForm* f = detail();
+    ASSERT_NE(f, nullptr);
+    auto* grid = find<GridView>(f, QStringLiteral("tvDatos"));
+    const QString path = folder.path() + QStringLiteral("/soporte.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("soporte");
+    file.close();
+    StandInReply upload =
+        StandInReply::object(Reply().table("result", kAvCols, {{9, 2, 0, "AVANCE INTERNO", "N", "N", "ANA", "", 8, 0, 0, 0}}));
+    upload.askUploads = {QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarSoporteAvance"), upload);
+    focusCell(grid, 1);
+    messages.answerFile(path);
+    ASSERT_TRUE(run(f, QStringLiteral("acAdjuntar")));
+    reply(QStringLiteral("TConsole.getAnotacionesSol"),
+          detalle({9, "NO IMPRIME", 5, "AC", 7, 3, 1, "S"},
+                  {kAnotaciones[0], {9, 6, 0, "OTRO AVANCE", "S", "S", "ANA", "", 0, 0, 0, 0}}));
+    StringList none;
+    f->doUpdateForm(none);
+    const QStringList before = moduletest::rowsOf(*f->dataset(QStringLiteral("tbAvances")), {"ComentarId", "Descripcion", "AnexosId"});
+    ASSERT_EQ(before.size(), 2);
+    StandInReply empty = StandInReply::object(Reply().value("Total", 0));
+    empty.askUploads = {QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarSoporteAvance"), empty);
+    focusCell(grid, 0);
+    messages.answerFile(path);
+    ASSERT_TRUE(run(f, QStringLiteral("acAdjuntar")));
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarSoporteAvance")).size(), 2);
+    EXPECT_EQ(moduletest::rowsOf(*f->dataset(QStringLiteral("tbAvances")), {"ComentarId", "Descripcion", "AnexosId"}), before);
+}
+
 // --- the annotation editor
 
 class Annotation : public Detail {

@@ -235,6 +235,38 @@ TEST_F(Plan, ATasksSupportGoesWithItsAnnotationAndTheTaskTakesTheServersRow)
               (QStringList{"1|0", "2|15"}));
 }
 
+// A support whose reply names no task changes none, even after an earlier support's
+// task that the plan read again no longer shows.
+TEST_F(Plan, ASupportWhoseReplyNamesNoTaskAfterAnotherTasksRowChangesNone)
+{
+    CatalogListForm* f = openPlan();
+    ASSERT_NE(f, nullptr);
+    auto* grid = find<GridView>(f, QStringLiteral("tvDatos"));
+    const QString path = folder.path() + QStringLiteral("/diseno.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("DISENO");
+    file.close();
+    StandInReply upload = StandInReply::object(Reply().table("result", kPlanTaskCols, {tarea(2, "PROGRAMAR", 15)}));
+    upload.askUploads = {QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarSoporteAvance"), upload);
+    focusCell(grid, 1);
+    messages.answerFile(path);
+    ASSERT_TRUE(run(f, QStringLiteral("acAdjuntar")));
+    plan("AC", {tarea(1, "ANALIZAR"), tarea(3, "PROBAR")});
+    StringList none;
+    f->doUpdateForm(none);
+    StandInReply empty = StandInReply::object(Reply().value("Total", 0));
+    empty.askUploads = {QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarSoporteAvance"), empty);
+    focusCell(grid, 0);
+    messages.answerFile(path);
+    ASSERT_TRUE(run(f, QStringLiteral("acAdjuntar")));
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarSoporteAvance")).size(), 2);
+    EXPECT_EQ(moduletest::rowsOf(*f->dataset(QStringLiteral("tbPlanes")), {"PlanId", "Asunto", "AnexosId"}),
+              (QStringList{"1|ANALIZAR|0", "3|PROBAR|0"}));
+}
+
 TEST_F(Plan, AttendingStartsTheWorkLogOnTheChosenTaskAndNeedsOne)
 {
     const auto attend = [&](std::function<void(TfrmBase&)> fn) {
