@@ -4,6 +4,7 @@
 #include "admin/programadmin/dmProgramAdminUnt.h"
 #include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
@@ -179,7 +180,8 @@ bool TfrmProgramAdminPrgs::canDownloadAny() const
 
 void TfrmProgramAdminPrgs::replaceFocused()
 {
-    // A reply without a row leaves the program's row as it was, never blanked.
+    // A reply without a row leaves the program's row as it was, never blanked nor taken
+    // by the row of an earlier call (the calls read their reply with takeReplyTable).
     replaceRow(QStringLiteral("ProgramaId"));
 }
 
@@ -208,7 +210,7 @@ void TfrmProgramAdminPrgs::acLiberarExecute()
     {
         TTCPClientCall call(*dm->svrCont, QStringLiteral("LiberarProgramaXSolicitud"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("ProgramaId"), fieldInt(dm->tbPrograma, "ProgramaId"));
-        call->getDataSet(dm->tbTrabajo);
+        takeReplyTable(call.client(), dm->tbTrabajo);
     }
     replaceFocused();
 }
@@ -283,7 +285,7 @@ void TfrmProgramAdminPrgs::sendSource(const QString& AFileName, const QByteArray
         call->AddParam(QStringLiteral("CodigoProg"), fieldText(dm->tbPrograma, "CodigoProg"));
         call->AddParam(QStringLiteral("NombreArch"), AFileName);
         call->AddParam(QStringLiteral("Archivo"), &stream);
-        call->getDataSet(dm->tbTrabajo);
+        takeReplyTable(call.client(), dm->tbTrabajo);
     }
     replaceFocused();
 }

@@ -379,6 +379,47 @@ TEST_F(SourceTest, AReplyWithoutARowLeavesTheProgramsRowAsItWas)
     }
 }
 
+// A release or an upload whose reply names no program changes none, even after an
+// earlier call's program that the list read again no longer shows.
+TEST_F(SourceTest, AReplyWithoutTheProgramAfterAnotherProgramsRowChangesNone)
+{
+    const QString library = write(QStringLiteral("bin/LIBX.DLL"), "LIBRERIA");
+    StandInReply vacio = StandInReply::object(Reply().value("Total", 0).json());
+    vacio.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.ActualizarProgramaDocumento"), vacio);
+    struct Case {
+        const char* action;
+        const char* method;
+    };
+    for (const Case& c : {Case{"acLiberar", "TConsole.LiberarProgramaXSolicitud"},
+                          Case{"acAdjuntar", "TConsole.ActualizarProgramaDocumento"}}) {
+        SCOPED_TRACE(c.action);
+        reply("TConsole.getProgramas", programas(catalogo()));
+        CatalogListForm* f = openList();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(selectRow(f, "CodigoProg", "HEALTHSETTINGS.BPL"));
+        Programa liberado = catalogo().at(2);
+        liberado.estado = QStringLiteral("AC");
+        reply("TConsole.LiberarProgramaXSolicitud", programas({liberado}));
+        ASSERT_TRUE(run(f, QStringLiteral("acLiberar")));
+        // The list read again without that program; the next call's reply names none.
+        Programa otra = catalogo().at(1);
+        otra.estado = QStringLiteral("SP");
+        otra.ticket = 80;
+        otra.ejecuta = 7;
+        reply("TConsole.getProgramas", programas({catalogo().at(0), otra}));
+        StringList none;
+        f->doUpdateForm(none);
+        reply("TConsole.LiberarProgramaXSolicitud", Reply().value("Total", 0));
+        ASSERT_TRUE(selectRow(f, "CodigoProg", "LIBX.DLL"));
+        messages.answerFile(library);
+        ASSERT_TRUE(run(f, QString::fromLatin1(c.action)));
+        EXPECT_EQ(moduletest::rowsOf(*f->tbDatos(), {"ProgramaId", "CodigoProg", "Estado"}),
+                  (QStringList{"1|LIBX.DLL|SP", "3|PROGRAMADMIN.BPL|AC"}));
+        f->Close();
+    }
+}
+
 TEST_F(SourceTest, AModulesFolderIsSentZippedWithItsOwnFilesOnly)
 {
     write(QStringLiteral("ProgramAdmin/a.pas"), "unit a;");
