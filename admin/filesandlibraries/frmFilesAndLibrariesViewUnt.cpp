@@ -5,6 +5,7 @@
 // the option "MOD", and publishing asks first.
 #include "admin/filesandlibraries/dmFilesAndLibrariesUnt.h"
 #include "framework/clientruntime/IndyUtilsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -122,7 +123,7 @@ private:
             // Read whole, and refused before anything is sent when the wire would not carry it.
             const auto content = ServerFiles::attachFile(call.client(), path, ServerFiles::AttachNames{.fileName = QString()},
                                                          QString(), FrameLimits::maxStreamBytes());
-            call->getDataSet(dm().tbTrabajo);
+            takeReplyTable(call.client(), dm().tbTrabajo);
         }
         aplicarFila();
     }
@@ -145,12 +146,13 @@ private:
             TTCPClientCall call(*d.svrCont, QStringLiteral("ActualizarActualizacion"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("Registro"), d.tbArchivo);
             call->AddParam(QStringLiteral("Operacion"), int(rcMod));
-            call->getDataSet(d.tbTrabajo);
+            takeReplyTable(call.client(), d.tbTrabajo);
         }
         aplicarFila();
     }
 
-    // The returned record over the list's row of the same id.
+    // The returned record over the list's row of the same id; a reply without it (the
+    // work table then closed) changes no row.
     void aplicarFila()
     {
         TClientDataSet* back = dm().tbTrabajo;

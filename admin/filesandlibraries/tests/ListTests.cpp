@@ -174,5 +174,36 @@ TEST_F(FilesUpload, TheChosenFileMustBeTheRecordsAndTravelsWhole)
     EXPECT_EQ(list->tbDatos()->FieldByName("FechaIng")->AsDateTime().date(), QDate(2024, 3, 18));
 }
 
+// An upload or a publication whose reply names no file changes none, even after an
+// earlier call's file that the list read again no longer shows.
+TEST_F(FilesUpload, AReplyWithoutTheFileAfterAnotherFilesRowChangesNone)
+{
+    const QString path = file(QStringLiteral("modulo.bpl"), "MZ-modulo");
+    for (const char* act : {"acCargar", "acPublicar"}) {
+        SCOPED_TRACE(act);
+        listar(catalogo());
+        CatalogListForm* list = openList();
+        ASSERT_NE(list, nullptr);
+        reply(QStringLiteral("TConsole.ActualizarActualizacion"), Reply().table("result", kCols, {fila(5, "LEEME.txt", "CE")}));
+        focus(list, 5);
+        messages.answerDialog(mrYes);
+        EXPECT_TRUE(catalog->run(*list, QStringLiteral("acPublicar")));
+        listar({fila(3, "Reportes.bpl", "CE", 1234567), fila(7, "modulo.bpl", "AC")});
+        StringList none;
+        list->doUpdateForm(none);
+        StandInReply empty = StandInReply::object(Reply().value("Total", 0));
+        empty.askUploads = QStringList{QStringLiteral("Archivo")};
+        server.on(QStringLiteral("TConsole.setArchivoActualizacion"), empty);
+        reply(QStringLiteral("TConsole.ActualizarActualizacion"), Reply().value("Total", 0));
+        focus(list, 7);
+        messages.answerFile(path);
+        messages.answerDialog(mrYes);
+        EXPECT_TRUE(catalog->run(*list, QString::fromLatin1(act)));
+        EXPECT_EQ(moduletest::rowsOf(*list->tbDatos(), {"UpdateId", "NombreUpd", "Estado"}),
+                  (QStringList{"3|Reportes.bpl|CE", "7|modulo.bpl|AC"}));
+        list->Close();
+    }
+}
+
 } // namespace
 } // namespace fltest
