@@ -1,6 +1,7 @@
 #include "admin/orgstructure/frmOrgStructureViewUnt.h"
 
 #include "admin/orgstructure/dmOrgStructureUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/SidePanel.h"
@@ -182,7 +183,8 @@ void TfrmOrgStructureView::doUpdateForm(StringList& AParams)
     dm->tbCarpeta->SetIndexFieldNames(QString());
     {
         TTCPClientCall call(*dm->svrCont, QStringLiteral("getCarpetasAreas"), QStringLiteral("TConsole"));
-        call->getDataSet(dm->tbCarpeta);
+        // A reply without the areas shows none, never the tree read before.
+        takeReplyTable(call.client(), dm->tbCarpeta);
     }
     dm->tbCarpeta->SetIndexFieldNames(QStringLiteral("PadreId;OrdenId"));
     TreeListNode* root = tvCarpetas->addNode(nullptr, QStringLiteral("Mi Empresa"), QStringLiteral("homes"), 0, 0);

@@ -46,6 +46,18 @@ TEST_F(ViewTest, TheTreeHangsTheAreasUnderTheCompanyByTheirTextAndAnAreaListsIts
     EXPECT_TRUE(f->tvDatos->columnByName(QStringLiteral("tvDatosNombreCarJefe"))->Visible());
 }
 
+// The tree read again, with a reply that names no areas, shows none of the tree before.
+TEST_F(ViewTest, TheTreeReadAgainWithoutAreasShowsNoneOfTheOnesBefore)
+{
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(tree(f).size(), 4);
+    reply("TConsole.getCarpetasAreas", Reply().value("Total", 0));
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(tree(f), QStringList{"Mi Empresa"});
+}
+
 TEST_F(ViewTest, TheAreasTakeAQuarterOfTheWidthWithinTheirLimits)
 {
     CatalogListForm* f = openView();
