@@ -2,6 +2,7 @@
 
 #include "admin/programadmin/MenuTree.h"
 #include "admin/programadmin/dmProgramAdminUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/SidePanel.h"
@@ -149,8 +150,9 @@ void TfrmProgramAdminMen2::doUpdateForm(StringList& AParams)
         TTCPClientCall call(*dm->svrCont, QStringLiteral("getCarpetasMenu2"), QStringLiteral("TConsole"));
         dm->tbCarpeta->SetIndexFieldNames(QString());
         dm->tbModulo->SetIndexFieldNames(QString());
-        call->getDataSet(dm->tbCarpeta);
-        call->getDataSet(dm->tbModulo, nullptr, QStringLiteral("Modulos"), false);
+        // What the reply leaves out shows as nothing, never as the tree read before.
+        takeReplyTable(call.client(), dm->tbCarpeta);
+        takeReplyTable(call.client(), dm->tbModulo, nullptr, QStringLiteral("Modulos"), false);
     }
     TreeListNode* root = MenuTree::build(*tvArbol, *dm->tbModulo, *dm->tbCarpeta);
     tvArbol->setFocusedNode(root);

@@ -4,6 +4,7 @@
 // list onto another folder move there.
 #include "admin/programadmin/MenuTree.h"
 #include "admin/programadmin/dmProgramAdminUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -76,7 +77,8 @@ public:
         {
             TTCPClientCall call(*dm->svrCont, QStringLiteral("getCarpetasMenu"), QStringLiteral("TConsole"));
             dm->tbCarpeta->SetIndexFieldNames(QString());
-            call->getDataSet(dm->tbCarpeta);
+            // A reply without the folders shows none, never the tree read before.
+            takeReplyTable(call.client(), dm->tbCarpeta);
         }
         TClientDataSet* carpetas = dm->tbCarpeta;
         TreeListNode* root = tvArbol->addNode(nullptr, QStringLiteral("Mi Menú"), QStringLiteral("home"), nkRaiz, 0);

@@ -97,6 +97,19 @@ TEST_F(FolderMenuTest, TheTreeStandsInTextOrderWithTheRootSelectedAndItsPanelFol
     EXPECT_FALSE(action(f, "acDiagrama")->isEnabled());
 }
 
+// The tree read again, with a reply that names no folders, shows none of the ones before.
+TEST_F(FolderMenuTest, TheTreeReadAgainWithoutFoldersShowsNoneOfTheOnesBefore)
+{
+    CatalogListForm* f = openMenu();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(captions(arbol(f)->topNode(0)).size(), 2);
+    reply("TConsole.getCarpetasMenu", Reply().value("Total", 0));
+    StringList none;
+    f->doUpdateForm(none);
+    ASSERT_EQ(arbol(f)->topLevelItemCount(), 1);
+    EXPECT_EQ(captions(arbol(f)->topNode(0)), QStringList());
+}
+
 TEST_F(FolderMenuTest, TheFolderEditorAddsRenamesAndRemovesNodes)
 {
     CatalogListForm* f = openMenu();

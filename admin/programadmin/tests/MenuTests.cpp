@@ -81,6 +81,35 @@ TEST_F(MenuTest, TheTreeFollowsTheServersOrderAndAGroupShowsItsItems)
     }
 }
 
+// The tree read again, with a reply that names no groups or no modules, shows none of
+// the ones read before.
+TEST_F(MenuTest, TheTreeReadAgainWithoutGroupsOrModulesShowsNoneOfTheOnesBefore)
+{
+    const QByteArray grupos = Reply().table("result", {"ModuloId:I", "ModuloGrp:I", "NombreGrp", "OrdenId:I"}, {{1, 3, "GENERAL", 1}});
+    const QByteArray modulos = Reply().table("Modulos", {"ModuloId:I", "NombreMod", "OrdenId:I"}, {{1, "INICIO", 1}});
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        QStringList tree;
+    };
+    for (const Case& c : {Case{"no groups", modulos, {"Mi Menú#0:home", "  INICIO#1:folder"}},
+                          Case{"no modules", grupos, {"Mi Menú#0:home"}}}) {
+        SCOPED_TRACE(c.name);
+        reply("TConsole.getCarpetasMenu2",
+              Reply()
+                  .table("result", {"ModuloId:I", "ModuloGrp:I", "NombreGrp", "OrdenId:I"}, {{1, 3, "GENERAL", 1}, {2, 5, "DOCUMENTOS", 1}})
+                  .table("Modulos", {"ModuloId:I", "NombreMod", "OrdenId:I"}, {{1, "INICIO", 1}, {2, "CONTABILIDAD", 2}}));
+        CatalogListForm* f = openMenu();
+        ASSERT_TRUE(f);
+        ASSERT_EQ(tree(f).size(), 5);
+        reply("TConsole.getCarpetasMenu2", c.reply);
+        StringList none;
+        f->doUpdateForm(none);
+        EXPECT_EQ(tree(f), c.tree);
+        f->Close();
+    }
+}
+
 TEST_F(MenuTest, AnItemDroppedOnAnotherGroupMovesThere)
 {
     CatalogListForm* f = openMenu();
