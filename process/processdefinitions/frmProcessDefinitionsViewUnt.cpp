@@ -1,6 +1,7 @@
 #include "process/processdefinitions/frmProcessDefinitionsViewUnt.h"
 
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -314,7 +315,8 @@ void TfrmProcessDefinitionsView::doUpdateForm(StringList& AParams)
     {
         TTCPClientCall call(*dm->svrCont, QStringLiteral("getCarpetasProcesos"), QString::fromLatin1(kProcesoClass));
         dm->tbCarpeta->SetIndexFieldNames(QString());
-        call->getDataSet(dm->tbCarpeta);
+        // A reply without the folders shows none, never the tree read before.
+        takeReplyTable(call.client(), dm->tbCarpeta);
     }
     dm->tbCarpeta->SetIndexFieldNames(QStringLiteral("PadreId;OrdenId"));
     TreeListNode* root = tvCarpetas->addNode(nullptr, QStringLiteral("Mi Empresa"), QStringLiteral("homes"), 0, 0);

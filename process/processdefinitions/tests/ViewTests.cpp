@@ -45,6 +45,18 @@ TEST_F(ViewTest, TheTreeShowsTheFoldersUnderTheRootSortedAndAFolderListsItsProce
     EXPECT_EQ(column(f, "CodigoProc"), (QStringList{"PRC01", "PRC02"}));   // by CodigoCarpeta
 }
 
+// The tree read again, with a reply that names no folders, shows none of the ones before.
+TEST_F(ViewTest, TheTreeReadAgainWithoutFoldersShowsNoneOfTheOnesBefore)
+{
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(tree(f).size(), 4);
+    reply("TProceso.getCarpetasProcesos", Reply().value("Total", 0));
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(tree(f), QStringList{"Mi Empresa"});
+}
+
 TEST_F(ViewTest, TheFoldersTakeAQuarterOfTheWidthWithinTheirLimits)
 {
     CatalogListForm* f = openView();
