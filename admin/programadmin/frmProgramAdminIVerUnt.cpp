@@ -3,6 +3,7 @@
 // texts typed are remembered for the user between openings.
 #include "admin/programadmin/dmProgramAdminUnt.h"
 #include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -143,8 +144,10 @@ public:
             call->AddParam(QStringLiteral("Version"), edVersion->text());
             call->AddParam(QStringLiteral("FechaIni"), edFechaIni->isNull() ? QDateTime() : edFechaIni->Date());
             call->AddParam(QStringLiteral("FechaFin"), edFechaFin->isNull() ? QDateTime() : edFechaFin->Date());
-            call->getDataSet(cambios);
-            call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+            // A preview leaves the dialog open for another: what this reply leaves out is
+            // printed empty, never with the changes or company of the print before.
+            takeReplyRows(call.client(), cambios);
+            takeReplyRows(call.client(), dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         }
         if (cambios->Active())
             cambios->SetIndexFieldNames(QStringLiteral("VersionId;Producto;FechaIng"));

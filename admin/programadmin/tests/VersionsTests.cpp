@@ -551,5 +551,24 @@ TEST_F(ChangesReportTest, ThePrintRemembersItsTextsAndBindsTheChangesInVersionOr
     EXPECT_EQ(ui.entries.size(), 2u);
 }
 
+// A second preview whose reply names no changes nor company prints none of the first's.
+TEST_F(ChangesReportTest, ASecondPreviewWhoseReplyNamesNothingPrintsNoneOfTheFirsts)
+{
+    QPointer<TfrmBase> f = open(QStringLiteral("TfrmProgramAdminIVer"));
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(run(f, QStringLiteral("acPreliminar")));
+    ModuleData* data = f->findChild<ModuleData*>();
+    ASSERT_EQ(data->dataset(QStringLiteral("tbTrabajo"))->RecordCount(), 4);
+    reply("TConsole.GenerarCambiosVersion", Reply().value("Total", 0));
+    find<TextEdit>(f, QStringLiteral("edVersion"))->setText(QStringLiteral("4.0.31"));
+    ASSERT_TRUE(run(f, QStringLiteral("acPreliminar")));
+    ASSERT_EQ(calls("TConsole.GenerarCambiosVersion").size(), 2);
+    EXPECT_EQ(lastParams("TConsole.GenerarCambiosVersion").first(), QStringLiteral("Version=4.0.31"));
+    for (const char* name : {"tbTrabajo", "tbEmpresa"}) {
+        TClientDataSet* ds = data->dataset(QString::fromLatin1(name));
+        EXPECT_EQ(ds->Active() ? ds->RecordCount() : 0, 0) << name;
+    }
+}
+
 } // namespace
 } // namespace programadmin
