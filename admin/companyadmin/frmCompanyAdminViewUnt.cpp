@@ -193,7 +193,8 @@ void TfrmCompanyAdminView::loadRows()
     TClientDataSet* empresas = list();
     empresas->SetIndexFieldNames(QString());
     TTCPClientCall call(connection(), QStringLiteral("getPlanEmpresasView"), QStringLiteral("TConsole"));
-    call->getDataSet(empresas, dm()->tbDatosFld);
+    // A reply without the list shows no company, never the rows read before.
+    takeReplyRows(call.client(), empresas, dm()->tbDatosFld);
     if (empresas->Active() && empresas->FindField(QStringLiteral("EmpresaId")))
         empresas->SetIndexFieldNames(QStringLiteral("EmpresaId"));
     if (empresas->Active())

@@ -263,6 +263,20 @@ TEST_F(CompanyConsoleTest, AFailedReloadKeepsTheRowsAndTheGrid)
     EXPECT_TRUE(grid(f)->columnByName(QStringLiteral("tvDatosContratoNro"))->Visible());
 }
 
+// A reload whose reply names no list shows no company, never the rows read before.
+TEST_F(CompanyConsoleTest, AReloadWithoutTheListShowsNoneOfTheRowsBefore)
+{
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(rows(f)->RecordCount(), 3);
+    reply(QStringLiteral("TConsole.getPlanEmpresasView"), Reply().value("Total", 0));
+    StringList none;
+    f->doUpdateForm(none);
+    ASSERT_NE(rows(f), nullptr);
+    EXPECT_EQ(rows(f)->Active() ? rows(f)->RecordCount() : 0, 0);
+    EXPECT_EQ(grid(f)->recordCount(), 0);
+}
+
 TEST_F(CompanyConsoleTest, RowsAreColouredByState)
 {
     const struct {
