@@ -6,6 +6,7 @@
 #include "admin/programadmin/dmProgramAdminUnt.h"
 #include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -60,7 +61,9 @@ public:
             const auto file = ServerFiles::attachFile(call.client(), fileName,
                                                       ServerFiles::AttachNames{.fileName = QString()},
                                                       QString(), FrameLimits::maxStreamBytes());
-            call->getDataSet(dm->tbTrabajo);
+            // A reply without the version changes none: an earlier call's version would go
+            // over it. The program's header stays as read (the next upload is checked with it).
+            takeReplyTable(call.client(), dm->tbTrabajo);
             call->getDataSet(dm->tbPrograma, nullptr, QStringLiteral("Programa"), false);
         }
         replaceRow(QStringLiteral("ItemId"));
@@ -92,7 +95,7 @@ public:
             const auto file = ServerFiles::attachFile(call.client(), fileName,
                                                       ServerFiles::AttachNames{.fileName = QString()},
                                                       QString(), FrameLimits::maxStreamBytes());
-            call->getDataSet(dm->tbTrabajo);
+            takeReplyTable(call.client(), dm->tbTrabajo);
         }
         replaceRow(QStringLiteral("ItemId"));
     }

@@ -246,6 +246,40 @@ TEST_F(VersionsTest, AnUploadWhoseReplyBringsNoRowLeavesTheVersionAndTheCatalogu
     EXPECT_EQ(calls("TConsole.ActualizarProgramaVerDocumento").size(), 1);
 }
 
+// An upload whose reply names no version changes none, even after an earlier upload's
+// version that the list read again no longer shows.
+TEST_F(VersionsTest, AnUploadWithoutTheVersionAfterAnotherVersionsRowChangesNone)
+{
+    const QString library = write(QStringLiteral("lib/programadmin.bpl"), marked("2.0.0.0"));
+    for (const char* accion : {"acAdjuntarPrg", "acAdjuntarFte"}) {
+        SCOPED_TRACE(accion);
+        reply("TConsole.getVersionesProg", versiones("1.9.0.0", 55));
+        uploadReply("TConsole.ActualizarProgramaVerDocumento", Reply().table("result", kVersionCols, {version(2, "AC", 55, 31)}));
+        CatalogListForm* f = openVersions();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(selectRow(f, "ItemId", 2));
+        messages.answerFile(library);
+        ASSERT_TRUE(run(f, QStringLiteral("acAdjuntarFte")));
+        reply("TConsole.getVersionesProg",
+              Reply()
+                  .table("result", kVersionCols, {version(3, "CE", 40), version(4, "AC", 55)})
+                  .table("Programa", kProgramCols,
+                         {{5, "PROGRAMADMIN.BPL", "ADMINISTRADOR DE PROGRAMAS", "1.9.0.0", 55, "LUIS GOMEZ"}}));
+        StringList none;
+        f->doUpdateForm(none);
+        uploadReply("TConsole.ActualizarProgramaLib", Reply().value("Total", 0));
+        uploadReply("TConsole.ActualizarProgramaVerDocumento", Reply().value("Total", 0));
+        ASSERT_TRUE(selectRow(f, "ItemId", 4));
+        messages.answerFile(library);
+        ASSERT_TRUE(run(f, QString::fromLatin1(accion)));
+        EXPECT_EQ(moduletest::rowsOf(*f->tbDatos(), {"ItemId", "VersionId", "AnexosId"}),
+                  (QStringList{"3|4.0.3|0", "4|4.0.4|0"}));
+        f->Close();
+    }
+    EXPECT_EQ(calls("TConsole.ActualizarProgramaLib").size(), 1);
+    EXPECT_EQ(calls("TConsole.ActualizarProgramaVerDocumento").size(), 3);
+}
+
 // ---------------------------------------------------------------- the version editor
 
 class VersionEditorTest : public VersionsTest {
