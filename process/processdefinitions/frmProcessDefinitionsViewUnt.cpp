@@ -1,7 +1,7 @@
 #include "process/processdefinitions/frmProcessDefinitionsViewUnt.h"
 
-#include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/ReplyTable.h"
+#include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "framework/formfoundation/FormHelpers.h"

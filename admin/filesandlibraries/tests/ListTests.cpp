@@ -184,7 +184,8 @@ TEST_F(FilesUpload, AReplyWithoutTheFileAfterAnotherFilesRowChangesNone)
         listar(catalogo());
         CatalogListForm* list = openList();
         ASSERT_NE(list, nullptr);
-        reply(QStringLiteral("TConsole.ActualizarActualizacion"), Reply().table("result", kCols, {fila(5, "LEEME.txt", "CE")}));
+        reply(QStringLiteral("TConsole.ActualizarActualizacion"),
+              Reply().table("result", kCols, {fila(5, "LEEME.txt", "CE")}));
         focus(list, 5);
         messages.answerDialog(mrYes);
         EXPECT_TRUE(catalog->run(*list, QStringLiteral("acPublicar")));

@@ -85,8 +85,10 @@ TEST_F(MenuTest, TheTreeFollowsTheServersOrderAndAGroupShowsItsItems)
 // the ones read before.
 TEST_F(MenuTest, TheTreeReadAgainWithoutGroupsOrModulesShowsNoneOfTheOnesBefore)
 {
-    const QByteArray grupos = Reply().table("result", {"ModuloId:I", "ModuloGrp:I", "NombreGrp", "OrdenId:I"}, {{1, 3, "GENERAL", 1}});
-    const QByteArray modulos = Reply().table("Modulos", {"ModuloId:I", "NombreMod", "OrdenId:I"}, {{1, "INICIO", 1}});
+    const QStringList kGrupoCols{"ModuloId:I", "ModuloGrp:I", "NombreGrp", "OrdenId:I"};
+    const QStringList kModuloCols{"ModuloId:I", "NombreMod", "OrdenId:I"};
+    const QByteArray grupos = Reply().table("result", kGrupoCols, {{1, 3, "GENERAL", 1}});
+    const QByteArray modulos = Reply().table("Modulos", kModuloCols, {{1, "INICIO", 1}});
     struct Case {
         const char* name;
         QByteArray reply;
@@ -97,8 +99,8 @@ TEST_F(MenuTest, TheTreeReadAgainWithoutGroupsOrModulesShowsNoneOfTheOnesBefore)
         SCOPED_TRACE(c.name);
         reply("TConsole.getCarpetasMenu2",
               Reply()
-                  .table("result", {"ModuloId:I", "ModuloGrp:I", "NombreGrp", "OrdenId:I"}, {{1, 3, "GENERAL", 1}, {2, 5, "DOCUMENTOS", 1}})
-                  .table("Modulos", {"ModuloId:I", "NombreMod", "OrdenId:I"}, {{1, "INICIO", 1}, {2, "CONTABILIDAD", 2}}));
+                  .table("result", kGrupoCols, {{1, 3, "GENERAL", 1}, {2, 5, "DOCUMENTOS", 1}})
+                  .table("Modulos", kModuloCols, {{1, "INICIO", 1}, {2, "CONTABILIDAD", 2}}));
         CatalogListForm* f = openMenu();
         ASSERT_TRUE(f);
         ASSERT_EQ(tree(f).size(), 5);

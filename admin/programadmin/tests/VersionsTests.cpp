@@ -254,7 +254,8 @@ TEST_F(VersionsTest, AnUploadWithoutTheVersionAfterAnotherVersionsRowChangesNone
     for (const char* accion : {"acAdjuntarPrg", "acAdjuntarFte"}) {
         SCOPED_TRACE(accion);
         reply("TConsole.getVersionesProg", versiones("1.9.0.0", 55));
-        uploadReply("TConsole.ActualizarProgramaVerDocumento", Reply().table("result", kVersionCols, {version(2, "AC", 55, 31)}));
+        uploadReply("TConsole.ActualizarProgramaVerDocumento",
+                    Reply().table("result", kVersionCols, {version(2, "AC", 55, 31)}));
         CatalogListForm* f = openVersions();
         ASSERT_TRUE(f);
         ASSERT_TRUE(selectRow(f, "ItemId", 2));

@@ -272,7 +272,8 @@ TEST_F(Detail, ASupportWhoseReplyNamesNoAnnotationAfterAnotherOnesRowChangesNone
                   {kAnotaciones[0], {9, 6, 0, "OTRO AVANCE", "S", "S", "ANA", "", 0, 0, 0, 0}}));
     StringList none;
     f->doUpdateForm(none);
-    const QStringList before = moduletest::rowsOf(*f->dataset(QStringLiteral("tbAvances")), {"ComentarId", "Descripcion", "AnexosId"});
+    const QStringList kShown{"ComentarId", "Descripcion", "AnexosId"};
+    const QStringList before = moduletest::rowsOf(*f->dataset(QStringLiteral("tbAvances")), kShown);
     ASSERT_EQ(before.size(), 2);
     StandInReply empty = StandInReply::object(Reply().value("Total", 0));
     empty.askUploads = {QStringLiteral("Archivo")};
@@ -281,7 +282,7 @@ TEST_F(Detail, ASupportWhoseReplyNamesNoAnnotationAfterAnotherOnesRowChangesNone
     messages.answerFile(path);
     ASSERT_TRUE(run(f, QStringLiteral("acAdjuntar")));
     EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarSoporteAvance")).size(), 2);
-    EXPECT_EQ(moduletest::rowsOf(*f->dataset(QStringLiteral("tbAvances")), {"ComentarId", "Descripcion", "AnexosId"}), before);
+    EXPECT_EQ(moduletest::rowsOf(*f->dataset(QStringLiteral("tbAvances")), kShown), before);
 }
 
 // --- the annotation editor
@@ -633,12 +634,12 @@ TEST_F(Detail, AStageOrAttendanceWhoseReplyLeavesOutTheRequestHandsBackNoRow)
         bool handedRow = true;
         StringList p;
         p.add(QStringLiteral("TicketId=9"));
-        TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QString::fromLatin1(c.form), &p,
-                                               [&](QObject*, StringList& r) {
-                                                   finished = true;
-                                                   const TClientDataSet* row = TfrmBase::getClientDataSet(r, QStringLiteral("Solicitud"));
-                                                   handedRow = row && row->Active() && !row->IsEmpty();
-                                               });
+        const auto finish = [&](QObject*, StringList& r) {
+            finished = true;
+            const TClientDataSet* row = TfrmBase::getClientDataSet(r, QStringLiteral("Solicitud"));
+            handedRow = row && row->Active() && !row->IsEmpty();
+        };
+        TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QString::fromLatin1(c.form), &p, finish);
         ASSERT_NE(form, nullptr);
         form->showModal();
         ASSERT_EQ(calls(QString::fromLatin1(c.save)).size(), 1);

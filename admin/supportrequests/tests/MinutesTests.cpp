@@ -312,7 +312,8 @@ TEST_F(Minutes, AReplyWithoutTheMinuteAfterAnotherMinutesRowChangesNone)
     reply(QStringLiteral("TConsole.AsentarActa"), Reply().table("result", kActaCols, {acta(4, 0, "CE")}));
     messages.answerDialog(mrYes);
     ASSERT_TRUE(run(f, QStringLiteral("acCerrarActa")));
-    reply(QStringLiteral("TConsole.getActas"), Reply().table("result", kActaCols, {acta(6, 0, "AC"), acta(5, 31, "CE")}));
+    reply(QStringLiteral("TConsole.getActas"),
+          Reply().table("result", kActaCols, {acta(6, 0, "AC"), acta(5, 31, "CE")}));
     StringList none;
     f->doUpdateForm(none);
     ASSERT_EQ(fieldsOf(f->dataset(QStringLiteral("tbInforme")), QStringLiteral("ActaId")), (QStringList{"6", "5"}));
