@@ -1,6 +1,7 @@
 // The sales documents list.
 #include "sales/salesinvoices/frmSalesInvoicesViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -491,7 +492,8 @@ void TfrmSalesInvoicesView::loadRows()
         call->AddParam(QStringLiteral("Params"), dm()->tbParams);
         call->AddParam(QStringLiteral("Alcance"), FAlcance);
         call->AddParam(QStringLiteral("OrigenId"), FOrigenId);
-        call->getDataSet(docs, dm()->tbFacturasfld, QStringLiteral("result"), true);
+        // A reply without the list shows no documents, never those of the search before.
+        takeReplyRows(call.client(), docs, dm()->tbFacturasfld);
     }
     if (focused.isSet() && !focused.relocate(*docs))
         docs->First();
@@ -633,7 +635,8 @@ void TfrmSalesInvoicesView::cerrarRapido()
         TTCPClientCall call(connection(), QStringLiteral("LiquidarYCerrarFacturasVenta"), QStringLiteral("TInventar"));
         addKeyParams(call.client());
         call->AddParam(QStringLiteral("Documentos"), docs.get());
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // Only the closed documents of this reply go into the list.
+        takeReplyTable(call.client(), reply);
         error = call->getValueStr(QStringLiteral("Error"), false);
     }
     tvDatos->setUpdatesEnabled(false);
@@ -689,7 +692,8 @@ void TfrmSalesInvoicesView::duplicar()
     {
         TTCPClientCall call(connection(), QStringLiteral("DuplicarFacturaVenta"), QStringLiteral("TInventar"));
         addKeyParams(call.client());
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // A reply without the copy appends nothing, never a row of an earlier call.
+        takeReplyTable(call.client(), reply);
     }
     appendRows(reply);
 }
@@ -723,7 +727,7 @@ void TfrmSalesInvoicesView::adjuntar()
         call->AddParam(QStringLiteral("TipoDocId"), key.tipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(key.documento));
         const auto attached = ServerFiles::attachFile(call.client(), file);
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), reply);
     }
     TField* anexos = reply->Active() && !reply->IsEmpty() ? reply->FindField(QStringLiteral("AnexosId")) : nullptr;
     TClientDataSet* rows = list();

@@ -13,9 +13,11 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QTemporaryFile>
 
 namespace sales {
 namespace {
@@ -388,6 +390,77 @@ TEST_F(SalesList, TheSearchSendsOnlyWhatWasFilledAndKeepsItsCriteria)
     const int loads = calls(QStringLiteral("TInventar.getFacturasVenta")).size();
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
     EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturasVenta")).size(), loads) << "Cancel reloads nothing";
+}
+
+TEST_F(SalesList, AReplyWithoutItsRowsPutsNoRowOfAnEarlierCallIntoTheList)
+{
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/soporteXXXXXX.pdf"));
+    ASSERT_TRUE(file.open());
+    file.write("%PDF");
+    file.flush();
+    const auto upload = [](const Reply& r) {
+        StandInReply answer = StandInReply::object(r);
+        answer.askUploads = QStringList{QStringLiteral("Archivo")};
+        return answer;
+    };
+    struct Case {
+        const char* action;
+        const char* method;
+        Reply first;
+        bool uploads;
+    };
+    const Case cases[] = {
+        {"acCerrarRapido", "TInventar.LiquidarYCerrarFacturasVenta", Reply().table(QStringLiteral("result"), kListCols, {doc(1, "CE")}),
+         false},
+        {"acDuplicar", "TInventar.DuplicarFacturaVenta", Reply().table(QStringLiteral("result"), kListCols, {doc(3, "AC")}), false},
+        {"acAdjuntar", "TContable.ActualizarSoporteDocumento", Reply().table(QStringLiteral("result"), {"AnexosId:L"}, {{40}}),
+         true},
+    };
+    const auto search = [this] {
+        onModal(QStringLiteral("TfrmSalesInvoicesFind"), [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+    };
+    const auto shown = [](TfrmBase* list) {
+        QStringList out;
+        TClientDataSet* d = rows(list);
+        for (d->First(); !d->Eof(); d->Next())
+            out << d->FieldByName(QStringLiteral("Documento"))->AsString() + d->FieldByName(QStringLiteral("Estado"))->AsString() +
+                       "/" + d->FieldByName(QStringLiteral("AnexosId"))->AsString();
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        replyList({doc(1, "AC"), doc(2, "AC")});
+        TfrmBase* list = openList();
+        const QString method = QString::fromLatin1(c.method);
+        const QString action = QString::fromLatin1(c.action);
+        // A first call whose reply brings its rows, then the list as the server has it again.
+        server.on(method, c.uploads ? upload(c.first) : StandInReply::object(c.first));
+        select(list, {0});
+        messages.answerFile(file.fileName());
+        ASSERT_TRUE(run(list, action));
+        ASSERT_NE(shown(list), (QStringList{"1AC/0", "2AC/0"})) << "the first reply changes the list";
+        search();
+        ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+        ASSERT_EQ(shown(list), (QStringList{"1AC/0", "2AC/0"}));
+        // The same call again, its reply without the rows: the list stays as the server sent it.
+        const Reply bare = Reply().value(QStringLiteral("result"), "OK");
+        server.on(method, c.uploads ? upload(bare) : StandInReply::object(bare));
+        select(list, {0});
+        messages.answerFile(file.fileName());
+        ASSERT_TRUE(run(list, action));
+        EXPECT_EQ(calls(method).size(), 2);
+        EXPECT_EQ(shown(list), (QStringList{"1AC/0", "2AC/0"}));
+        list->Close();
+    }
+
+    // A search whose reply names no list shows no documents, not those of the search before.
+    replyList({doc(1, "AC"), doc(2, "AC")});
+    TfrmBase* list = openList();
+    ASSERT_EQ(rows(list)->RecordCount(), 2);
+    reply(QStringLiteral("TInventar.getFacturasVenta"), QByteArray("{}"));
+    search();
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    EXPECT_TRUE(!rows(list)->Active() || rows(list)->IsEmpty());
 }
 
 } // namespace
