@@ -1,5 +1,6 @@
 #include "sales/salesinvoices/SalesDialogKit.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -78,8 +79,10 @@ void saveItem(TfrmBase& AForm, TdmSalesInvoices& ADm, TRecOperation AOperacion, 
         call->AddParam(QStringLiteral("Operacion"), int(AOperacion));
         if (ADetalle && ADetalle->Active() && !ADetalle->IsEmpty())
             call->AddParam(QStringLiteral("Detalle"), ADetalle);
-        call->getDataSet(AStored, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(AHeader, nullptr, QStringLiteral("Factura"), false);
+        // Only this reply's line and header go back: a reply without them hands back no row
+        // of an earlier line, look-up or balance left in the same datasets.
+        takeReplyTable(call.client(), AStored);
+        takeReplyTable(call.client(), AHeader, nullptr, QStringLiteral("Factura"), false);
     }
     AForm.AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(AStored), true);
     AForm.AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(AHeader));
@@ -97,7 +100,7 @@ void saveHeader(TfrmBase& AForm, TdmSalesInvoices& ADm, const QString& AMethod,
         for (const auto& [name, ds] : ADatasets)
             call->AddParam(QLatin1String(name), ds);
         call->AddParam(QStringLiteral("Operacion"), 1);
-        call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), ADm.tbTrabajo);
     }
     AForm.AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(ADm.tbTrabajo), true);
     AForm.AddResultParam(QStringLiteral("Operacion"), 1);

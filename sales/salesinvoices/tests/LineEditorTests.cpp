@@ -57,7 +57,11 @@ protected:
         StringList lines{QStringLiteral("Operacion=%1").arg(operacion), QStringLiteral("TipoDocId=FV"),
                          QStringLiteral("Documento=501"), QStringLiteral("ItemId=4")};
         TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesProd"), &lines,
-                                           [this](QObject*, StringList& r) { handed << r.toStringList(); }, nullptr);
+                                           [this](QObject*, StringList& r) {
+                                               handed << r.toStringList();
+                                               handedRows << QPair<int, int>(rowsOf(r, "Producto"), rowsOf(r, "Factura"));
+                                           },
+                                           nullptr);
         form->show();
         return form;
     }
@@ -65,7 +69,15 @@ protected:
     static TClientDataSet* line(TfrmBase* form) { return table(form, "tbRegistro"); }
     static double value(TfrmBase* form, const char* field) { return line(form)->FieldByName(QLatin1String(field))->AsFloat(); }
 
+    // The rows of a dataset handed back (0 when closed or missing).
+    static int rowsOf(const StringList& r, const char* name)
+    {
+        TClientDataSet* d = TfrmBase::getClientDataSet(r, QString::fromLatin1(name));
+        return d && d->Active() ? d->RecordCount() : 0;
+    }
+
     QList<QStringList> handed;
+    QList<QPair<int, int>> handedRows;   // the line's rows and the header's
 };
 
 TEST_F(LineEditor, NewLinesAreHandedBackOneByOneUntilCancelled)
@@ -95,6 +107,21 @@ TEST_F(LineEditor, NewLinesAreHandedBackOneByOneUntilCancelled)
     click(form, "btCancelar");
     EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
     EXPECT_EQ(handed.size(), 1);
+}
+
+TEST_F(LineEditor, ASaveWhoseReplyLacksTheLineOrHeaderHandsBackNoRowOfTheLineBefore)
+{
+    TfrmBase* form = openEditor(0);
+    for (const char* codigo : {"P1", "P2"}) {
+        SCOPED_TRACE(codigo);
+        EXPECT_EQ(enter(form, "dbCodigoProd", QString::fromLatin1(codigo)), QString());
+        EXPECT_EQ(enter(form, "dbCantidad", QStringLiteral("4")), QString());
+        click(form, "btAceptar");
+        // The second line's save is confirmed without the stored line or the header.
+        reply(QStringLiteral("TInventar.ActualizarFacturaItem"), Reply().value(QStringLiteral("result"), "OK"));
+    }
+    ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 2);
+    EXPECT_EQ(handedRows, (QList<QPair<int, int>>{{1, 1}, {0, 0}}));
 }
 
 TEST_F(LineEditor, AProductWithoutPriceRowsIsNotPricedByTheProductTypedBefore)
