@@ -1,5 +1,6 @@
 #include "sales/marginreport/frmMarginReportViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "inventory/common/InventoryChecks.h"
 #include "inventory/common/InventoryReportPanel.h"
@@ -98,16 +99,18 @@ void TfrmMarginReportView::afterCreate()
 {
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getBodegasTipoDocs"), QStringLiteral("TInventar"));
-        call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("Bodegas"));
+        // Each list from its own table of the reply: one the reply lacks stays empty, never
+        // filled from the rows of the list before.
+        takeReplyTable(call.client(), tbTrabajo(), nullptr, QStringLiteral("Bodegas"));
         fillWarehouses(*this, *tbTrabajo());
     }
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
-        call->getDataSet(tbTrabajo());
+        takeReplyTable(call.client(), tbTrabajo());
         fillItems(QStringLiteral("edPrefijos"), *tbTrabajo(),
                   {.descFields = {QStringLiteral("CodigoPre"), QStringLiteral("NombrePre")},
                    .valueField = QStringLiteral("CodigoPre"), .tagField = QStringLiteral("PrefijoId")});
-        call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("TiposDoc"), false);
+        takeReplyTable(call.client(), tbTrabajo(), nullptr, QStringLiteral("TiposDoc"), false);
         fillDocumentTypes(*this, *tbTrabajo());
     }
     const QStringList names = loadCompanyParams(*this);

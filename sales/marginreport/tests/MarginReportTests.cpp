@@ -130,6 +130,30 @@ TEST_F(MarginReportTest, OpeningLoadsTheListsPrefixesAndClassifications)
               (QStringList{"Sin Agrupar", "Vendedor", "Facturador", "Bodega", "Tipo de Factura"}));
 }
 
+TEST_F(MarginReportTest, AListTheOpeningReplyLacksStaysEmptyInsteadOfShowingTheListBefore)
+{
+    const QStringList kPrefijo{"PrefijoId:I", "CodigoPre", "NombrePre"};
+    const QList<QVariantList> prefijos{{5, "PV", "PUNTO DE VENTA"}, {6, "EL", "ELECTRONICA"}};
+    struct Case {
+        const char* lacking;
+        Reply reply;
+        int prefixes, types;
+    };
+    const Case cases[] = {
+        {"result", Reply().table("TiposDoc", {"TipoDocId", "NombreTDoc"}, {{"FV", "FACTURA"}}), 0, 1},
+        {"TiposDoc", Reply().table("result", kPrefijo, prefijos), 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        reply("TContable.getPrefijosTiposDocXUsu", c.reply.json());
+        ReportLauncherForm* form = launcher();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(fd::find<CheckComboBox>(form, "edPrefijos")->ItemCount(), c.prefixes);
+        EXPECT_EQ(fd::find<CheckComboBox>(form, "cbTipoDoc")->ItemCount(), c.types);
+        form->Close();
+    }
+}
+
 TEST_F(MarginReportTest, EachRowGetsItsProfitAndPercentageAsItLoads)
 {
     ReportLauncherForm* form = launcher();
