@@ -1,6 +1,7 @@
 #include "budget/expenseexecutionreport/frmExpenseExecutionReportIatVUnt.h"
 
 #include "budget/expenseexecutionreport/dmExpenseExecutionReportUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -107,7 +108,8 @@ void TfrmExpenseExecutionReportIatV::loadData()
     call->AddParam(QStringLiteral("CuentaId"), editor(kCuentaIni)->displayValue().toString());
     call->AddParam(QStringLiteral("FechaIni"), dayOf(edFechaIni));
     call->AddParam(QStringLiteral("FechaFin"), dayOf(edFechaFin));
-    call->getDataSet(rows);
+    // A reply without movements shows and prints none, never those of the run before.
+    takeReplyRows(call.client(), rows);
 }
 
 QUORLA_REGISTER_FORM(TfrmExpenseExecutionReportIatV);

@@ -249,6 +249,15 @@ TEST_F(ExpenseDocReportTest, TheTaxAuxiliaryNeedsAnAccountAndOrderedDatesAndShow
     ASSERT_TRUE(v);
     EXPECT_EQ(v->gvDatos()->recordCount(), 2);
     EXPECT_EQ(v->column("Credito")->Caption(), QStringLiteral("Valor Retenido"));
+
+    // The next run's reply names no movements: the view and the print show none of the run before.
+    reply(QStringLiteral("TPresupto.getMovimientoTributario"), Reply().value("result", "OK").json());
+    account->setEditValue(QStringLiteral("24360801"));
+    EXPECT_EQ(runAction(form, "acDatos"), QStringList());
+    EXPECT_EQ(calls(QStringLiteral("TPresupto.getMovimientoTributario")).last().param(QStringLiteral("CuentaId")),
+              QStringLiteral("24360801"));
+    TClientDataSet* rows = form->tbInforme();
+    EXPECT_TRUE(!rows->Active() || rows->IsEmpty());
 }
 
 } // namespace
