@@ -1,5 +1,6 @@
 #include "sales/salesinvoices/SalesDocumentPrint.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/reportprinting/dmPrintUnt.h"
@@ -47,7 +48,8 @@ void loadDocument(TTCPClient& AConn, TdmSalesInvoices& ADm, const QString& ATipo
     TTCPClientCall call(AConn, QStringLiteral("getFacturaVentaImpr"), QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
     call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
-    call->getDataSet(ADm.tbFactura, ADm.tbFacturafld, QStringLiteral("result"), true);
+    // The header too: a reply without it leaves none, never the document's before.
+    takeReplyRows(call.client(), ADm.tbFactura, ADm.tbFacturafld);
     call->getDataSet(ADm.tbDetalle, nullptr, QStringLiteral("Detalle"), false);
     call->getDataSet(ADm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("Liquida"), false);

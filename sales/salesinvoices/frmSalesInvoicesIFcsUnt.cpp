@@ -158,6 +158,10 @@ public:
             bool first = true;
             for (FDocumentos->First(); !FDocumentos->Eof(); FDocumentos->Next()) {
                 const QString key = prepareDocument(host, previous, first, false);
+                if (key.isEmpty()) {
+                    failed << selectedKey();
+                    continue;
+                }
                 report::Report& r = *dmPrint->frInforme;
                 if (ATag == 2) {
                     r.design();
@@ -236,14 +240,24 @@ private:
         return *dmLocal->svrCont;
     }
 
+    // The key of the current selection row's document.
+    QString selectedKey() const
+    {
+        return DocumentPackage::key(fieldText(FDocumentos, QStringLiteral("TipoDocId")),
+                                    fieldLargeInt(FDocumentos, QStringLiteral("Documento")));
+    }
+
     // Loads the current selection row's document, writes its QR text, loads the design
-    // when the type changes and binds the report. The document's key K.
+    // when the type changes and binds the report. The document's key K; "" when the
+    // reply brought no header (nothing is bound: never the document before).
     QString prepareDocument(const QString& AHost, QString& APrevious, bool& AFirst, bool AMail)
     {
         const QString tipo = fieldText(FDocumentos, QStringLiteral("TipoDocId"));
         const qint64 documento = fieldLargeInt(FDocumentos, QStringLiteral("Documento"));
         salesprint::loadDocument(conexion(), *dmLocal, tipo, documento, true);
         TClientDataSet* header = dmLocal->tbFactura;
+        if (!header->Active() || header->IsEmpty())
+            return QString();
         ElectronicInvoiceQr::write(*header, *dmLocal->tbEmpresa, AHost);
         const QString variant = AMail ? QString() : salesprint::variantOf(fieldText(header, QStringLiteral("IndMatrix")), true);
         if (AFirst || tipo != APrevious)
@@ -267,6 +281,8 @@ private:
     void enviarDocumento(const QString& AHost, QString& APrevious, bool& AFirst)
     {
         const QString key = prepareDocument(AHost, APrevious, AFirst, true);
+        if (key.isEmpty())
+            throw AppError(QStringLiteral("No fue posible leer el documento %1 para enviarlo.").arg(selectedKey()));
         report::Report& r = *dmPrint->frInforme;
         if (!r.prepare())
             throw AppError(r.errors().join(QLatin1Char('\n')));

@@ -151,6 +151,50 @@ TEST_F(PrintDialogs, ADocumentAnsweredWithoutLinesOrBalancesPrintsNoneOfTheDocum
     EXPECT_EQ(ui.jobs[1].cartera, 0);
 }
 
+TEST_F(PrintDialogs, ADocumentAnsweredWithoutItsHeaderIsNeitherPrintedNorSentAsTheDocumentBefore)
+{
+    document(impr("FV", 7));
+    // FV-8 comes back with its lines but no header.
+    server.on(QStringLiteral("TInventar.getFacturaVentaImpr"), {{QStringLiteral("Documento"), QStringLiteral("8")}},
+        StandInReply::object(
+            Reply()
+                .table(QStringLiteral("Detalle"), {"ItemId:I", "CodigoProd:S20", "NombreProd", "PrecioVta:C", "Descuento:F"},
+                    {{1, "C", "CAFE", 300, 0}})
+                .table(QStringLiteral("Empresa"), {"NumeroNit:S20", "NitFiscal:S20", "NombreTerc", "NombreComr"},
+                    {{"900123456", "900123456-1", "RESTAURANTE SAS", "EL FOGON"}})
+                .json()));
+    StandInReply attach = StandInReply::object(R"({"files":1})");
+    attach.files[QStringLiteral("result")] = QByteArray();
+    server.on(QStringLiteral("TInventar.getAttachDocumento"), attach);
+    StandInReply notified = StandInReply::object(
+        Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "Presentada:S1"}, {{"FV", 7, "S"}}).json());
+    notified.askUploads = QStringList{QStringLiteral("Archivo1")};
+    server.on(QStringLiteral("TConsole.NotificarXCorreo"), notified);
+    struct Case {
+        const char* formato;
+        const char* message;
+    };
+    for (const Case& c : {Case{"Formato=0", "No fue posible imprimir 1 documento(s): FV8"},
+                          Case{"Formato=1", "No fue posible leer el documento FV8 para enviarlo."}}) {
+        SCOPED_TRACE(c.formato);
+        ui.jobs.clear();
+        messages.clear();
+        const int mailsBefore = calls(QStringLiteral("TConsole.NotificarXCorreo")).size();
+        auto docs = documentos({{"FV", 7}, {"FV", 8}});
+        runDialog(QStringLiteral("TfrmSalesInvoicesIFcs"), lines({"Alcance=FV", QLatin1String(c.formato)}, docs.get()),
+            [](TfrmBase& f) { fd::trigger(&f, QStringLiteral("acImprimir")); });
+        EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message));
+        const QList<StandInRequest> mails = calls(QStringLiteral("TConsole.NotificarXCorreo")).mid(mailsBefore);
+        if (QLatin1String(c.formato) == QLatin1String("Formato=0")) {
+            ASSERT_EQ(ui.jobs.size(), 1u);
+            EXPECT_TRUE(ui.jobs[0].qr.startsWith(QStringLiteral("NumFac:FV7"))) << s(ui.jobs[0].qr);
+        } else {
+            ASSERT_EQ(mails.size(), 1);
+            EXPECT_TRUE(mails[0].paramLines().contains(QStringLiteral("DocumentoNro=7")));
+        }
+    }
+}
+
 TEST_F(PrintDialogs, TheDesignFollowsTheScopeAndTheVariantAndTheHeadersPrinter)
 {
     struct Case {
