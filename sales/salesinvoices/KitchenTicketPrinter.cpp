@@ -1,5 +1,6 @@
 #include "sales/salesinvoices/KitchenTicketPrinter.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -20,7 +21,7 @@ KitchenTicketPrinter::KitchenTicketPrinter(TdmPrint& APrint, TdmSalesInvoices& A
 
 void KitchenTicketPrinter::load(TTCPClient& AConn, const QString& ATipoDocId, qint64 ADocumento, bool ACancel)
 {
-    // A reply without lines or company leaves none: never those of the ticket before.
+    // A reply without header, lines or company leaves none: never those of the ticket before.
     for (TClientDataSet* ds : {FData.tbDetalle, FData.tbEmpresa})
         if (ds->Active())
             ds->EmptyDataSet();
@@ -28,7 +29,7 @@ void KitchenTicketPrinter::load(TTCPClient& AConn, const QString& ATipoDocId, qi
                         QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
     call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
-    call->getDataSet(FData.tbFactura, FData.tbFacturafld, QStringLiteral("result"), true);
+    takeReplyRows(call.client(), FData.tbFactura, FData.tbFacturafld);
     call->getDataSet(FData.tbDetalle, nullptr, QStringLiteral("Detalle"), false);
     call->getDataSet(FData.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
 }

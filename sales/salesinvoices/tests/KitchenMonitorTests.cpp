@@ -168,6 +168,25 @@ TEST_F(KitchenMonitor, AnInvoiceAnsweredWithoutLinesNeverPrintsTheLinesOfTheOneB
     EXPECT_TRUE(ui.jobs[2].lines.isEmpty()) << s(ui.jobs[2].lines.join(','));
 }
 
+TEST_F(KitchenMonitor, AnInvoiceAnsweredWithoutItsHeaderNeverPrintsUnderTheHeaderOfTheOneBefore)
+{
+    // FV-8 comes back with its dishes but without its header.
+    server.on(QStringLiteral("TInventar.getFacturaComanda"), {{QStringLiteral("Documento"), QStringLiteral("8")}},
+        StandInReply::object(Reply()
+                                 .table(QStringLiteral("Detalle"), kLineaCols, {{1, "P3", "AGUA", "BAR"}})
+                                 .table(QStringLiteral("Empresa"), {"NombreTerc"}, {{"RESTAURANTE"}})
+                                 .json()));
+    TfrmBase* form = start();
+    clock.advanceMs(3000);
+    ASSERT_TRUE(waitFor([&] { return calls(QStringLiteral("TInventar.ActualizarComandaImpr")).size() == 2; }))
+        << s(progreso(form));
+    ASSERT_TRUE(waitFor([&] { return timer(form)->isActive(); }));
+    ASSERT_EQ(ui.jobs.size(), 3u);
+    EXPECT_EQ(ui.jobs[0].documento, QStringLiteral("7"));
+    EXPECT_EQ(ui.jobs[2].lines, QStringList{"AGUA"});
+    EXPECT_EQ(ui.jobs[2].documento, QString()) << "FV-8's dishes under FV-7's header";
+}
+
 TEST_F(KitchenMonitor, AServerErrorIsShownAndThePassesGoOn)
 {
     server.on(QStringLiteral("TInventar.getFacturaComanda"), {{QStringLiteral("Documento"), QStringLiteral("8")}},

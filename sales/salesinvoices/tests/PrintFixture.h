@@ -32,6 +32,7 @@ public:
         bool textMode = false;
         QString qr; // the header's CUFEStr when it has one
         int cartera = -1; // the rows of "Cartera" the report reads (-1: none bound)
+        QString documento; // the number of the header bound as "Documento" ("" when it has no row)
     };
     bool print(report::Report& r, const QString& printerName, bool showDialog) override
     {
@@ -40,6 +41,10 @@ public:
             if (slot && slot->userName() == QLatin1String("Documento") && slot->dataSet()
                 && slot->dataSet()->FindField(QStringLiteral("CUFEStr")))
                 job.qr = slot->dataSet()->FieldByName(QStringLiteral("CUFEStr"))->AsString();
+        for (const auto& slot : r.dataSets())
+            if (slot && slot->userName() == QLatin1String("Documento") && slot->dataSet() && slot->dataSet()->Active()
+                && !slot->dataSet()->IsEmpty() && slot->dataSet()->FindField(QStringLiteral("Documento")))
+                job.documento = slot->dataSet()->FieldByName(QStringLiteral("Documento"))->AsString();
         for (const auto& slot : r.dataSets())
             if (slot && slot->userName() == QLatin1String("Cartera") && slot->dataSet())
                 job.cartera = slot->dataSet()->Active() ? slot->dataSet()->RecordCount() : 0;
