@@ -2,6 +2,7 @@
 
 #include "budget/common/BudgetDocSpec.h"
 #include "budget/paymentdefinitives/dmPaymentDefinitivesUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -136,8 +137,9 @@ void TfrmPaymentDefinitivesDocm::CargarContable()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetalleContable"), QStringLiteral("TPresupto"));
         call->AddParam(QStringLiteral("Vigencia"), vigencia());
         call->AddParam(QStringLiteral("DefPagoId"), numero());
-        call->getDataSet(contable, dmLocal->dataset(QStringLiteral("tbDocsFld")), QStringLiteral("result"), true);
-        call->getDataSet(pagos, dmLocal->dataset(QStringLiteral("tbDocsFld")), QStringLiteral("Pagos"), false);
+        // The lines and payments of this reply only: one it leaves out shows none of the read before.
+        takeReplyRows(call.client(), contable, dmLocal->dataset(QStringLiteral("tbDocsFld")));
+        takeReplyRows(call.client(), pagos, dmLocal->dataset(QStringLiteral("tbDocsFld")), QStringLiteral("Pagos"), false);
     }
     // The credit lines of accounts other than the payables.
     if (contable->Active()) {

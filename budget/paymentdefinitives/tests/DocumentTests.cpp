@@ -87,6 +87,15 @@ TEST_F(PaymentDocumentTest, TheAccountingPageIsReadEachTimeAndAPaymentOpensItsVo
     f->pcDetalle->setCurrentWidget(find<TabSheet>(f, "tsContable"));
     fd::processEvents();
     EXPECT_EQ(calls("TPresupto.getDetalleContable").size(), 2);
+
+    // A read whose reply names neither the lines nor the payments shows none of the read before.
+    reply("TPresupto.getDetalleContable", Reply().value("result", "OK"));
+    f->pcDetalle->setCurrentIndex(0);
+    f->pcDetalle->setCurrentWidget(find<TabSheet>(f, "tsContable"));
+    fd::processEvents();
+    EXPECT_EQ(calls("TPresupto.getDetalleContable").size(), 3);
+    EXPECT_EQ(contable->recordCount(), 0);
+    EXPECT_EQ(pagos->recordCount(), 0);
 }
 
 class PaymentLineTest : public PaymentFixture {
