@@ -2,6 +2,7 @@
 // the tables with an open point-of-sale invoice marked, the touch point of sale opened
 // for the table touched, and the sub-maps (other rooms or areas) walked in and back.
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -140,7 +141,8 @@ public:
     {
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturasVentaPOS"), QStringLiteral("TInventar"));
-            call->getDataSet(dmLocal->tbFacturas, dmLocal->tbFacturasfld, QStringLiteral("result"), true);
+            // Only this reply's open invoices mark and open tables: never those read before.
+            takeReplyRows(call.client(), dmLocal->tbFacturas, dmLocal->tbFacturasfld);
         }
         const QSet<QString> ocupadas = mesasOcupadas();
         for (diagram::Shape& s : FMapa.Shapes) {

@@ -98,6 +98,20 @@ TEST_F(FloorMap, OccupiedTablesAreMarkedAndATouchOpensTheirFirstInvoiceOrANewOne
     pos->Close();
     fd::processEvents();
     EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturasVentaPOS")).size(), reads + 1);
+
+    // Read again without the open invoices: no table stays marked, and a touch opens a new
+    // invoice instead of the one the table had before.
+    reply(QStringLiteral("TInventar.getFacturasVentaPOS"), Reply().value(QStringLiteral("result"), "OK"));
+    touch(form, QStringLiteral("MESA 2"));
+    auto* again = const_cast<TfrmBase*>(request(QStringLiteral("TfrmSalesInvoicesFcTl"))->form.data());
+    ASSERT_TRUE(again);
+    again->Close();
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturasVentaPOS")).size(), reads + 2);
+    EXPECT_EQ(shape(form, "MESA 1").LineWidth, 1);
+    touch(form, QStringLiteral("MESA 1"));
+    EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesFcTl")),
+              (QStringList{"OrigenId=POS", "PuestoPOS=CAJA1", "TipoDocId=", "Documento=0", "Soporte=MESA 1"}));
 }
 
 TEST_F(FloorMap, SubMapsAreEnteredByTheirNumberAndAtrasWalksBack)
