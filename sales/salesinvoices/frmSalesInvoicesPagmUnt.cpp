@@ -1,5 +1,6 @@
 #include "sales/salesinvoices/frmSalesInvoicesPagmUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -131,8 +132,11 @@ void TfrmSalesInvoicesPagm::btAceptarClick()
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("LiquidarFacturaVenta"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("TipoDocId"), tipo);
             call->AddParam(QStringLiteral("Documento"), int64_t(numero));
-            call->getDataSet(header, nullptr, QStringLiteral("result"), true);
+            // This document's totals only: never those of the document closed before.
+            takeReplyTable(call.client(), header);
         }
+        if (!header->Active() || header->IsEmpty())
+            throw AppError(QStringLiteral("No fue posible liquidar el documento %1-%2.").arg(tipo).arg(numero));
         // Each document is paid in full with the one method.
         pago->Edit();
         pago->FieldByName(QStringLiteral("ValorPagMon"))->SetAsCurrency(FormHelpers::fieldMoney(header, QStringLiteral("TotalPagMon")));
@@ -146,7 +150,7 @@ void TfrmSalesInvoicesPagm::btAceptarClick()
             call->AddParam(QStringLiteral("TipoDocId"), tipo);
             call->AddParam(QStringLiteral("Documento"), int64_t(numero));
             call->AddParam(QStringLiteral("Pagos"), pago);
-            call->getDataSet(header, nullptr, QStringLiteral("result"), true);
+            takeReplyTable(call.client(), header);
             alerta = call->getValueStr(QStringLiteral("AlertaResolucion"), false);
         }
         if (!alerta.isEmpty())

@@ -339,5 +339,21 @@ TEST_F(PagmForm, AServerErrorStopsTheRunAndTheDocumentsBeforeStayClosed)
     EXPECT_TRUE(results(QStringLiteral("TfrmSalesInvoicesPagm")).isEmpty());
 }
 
+TEST_F(PagmForm, ADocumentLiquidatedWithoutItsTotalsIsNotPaidWithTheTotalOfTheOneBefore)
+{
+    liquidates(501, 119);
+    server.on(QStringLiteral("TInventar.LiquidarFacturaVenta"), {{QStringLiteral("Documento"), QStringLiteral("502")}},
+              Reply().value(QStringLiteral("result"), "OK"));
+    reply(QStringLiteral("TInventar.CerrarFacturaVenta"), Reply().table(QStringLiteral("result"), kLiqCols, {liq(100, 19, 119, 0)}));
+    TfrmBase* form = openPagm(nullptr, QStringLiteral("Alcance="));
+    choose(form, "ANTICIPO");
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btAceptar")));
+    const QList<StandInRequest> closes = calls(QStringLiteral("TInventar.CerrarFacturaVenta"));
+    ASSERT_EQ(closes.size(), 1) << "FV-502 closed for FV-501's total";
+    EXPECT_EQ(closes[0].param(QStringLiteral("Documento")), QStringLiteral("501"));
+    EXPECT_EQ(messages.texts(), QStringList{"No fue posible liquidar el documento FV-502."});
+    EXPECT_TRUE(form->isVisible());
+}
+
 } // namespace
 } // namespace sales
