@@ -1,6 +1,7 @@
 #include "sales/salesinvoices/frmSalesInvoicesEditUnt.h"
 
 #include "accounting/common/CostCentreCheck.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -340,7 +341,8 @@ QString TfrmSalesInvoicesEdit::validateCliente(const QString& AText)
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getTerceroXNitBod"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("NumeroNit"), AText);
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // Only this number's customer: never the one an earlier number or invoice found.
+        takeReplyTable(call.client(), reply);
     }
     edit(rec);
     if (!reply->Active() || reply->IsEmpty()) {

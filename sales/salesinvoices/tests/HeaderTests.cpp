@@ -169,6 +169,21 @@ TEST_F(SalesHeader, CustomerSellerAndCostCentreChecks)
     });
 }
 
+TEST_F(SalesHeader, ACustomerNumberTheReplyNamesNoOneForIsNotTheCustomerFoundBefore)
+{
+    runModal(QStringLiteral("TfrmSalesInvoicesEdit"), {"Operacion=0"}, [&](TfrmBase& f) {
+        reply(QStringLiteral("TInventar.getTerceroXNitBod"),
+              Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {{5, "ANA"}}));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("900123")), "");
+        EXPECT_EQ(value(f, "TerceroId"), "5");
+        reply(QStringLiteral("TInventar.getTerceroXNitBod"), Reply().value(QStringLiteral("result"), "OK"));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("800999")),
+                  "El Número de Identificación especificado no es válido");
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getTerceroXNitBod")), QStringList{"NumeroNit=800999"});
+        f.Close(mrCancel);
+    });
+}
+
 TEST_F(SalesHeader, TheCorrectedInvoiceOfAReturnAndWhatTheSaveAsks)
 {
     const QStringList invoice{"TipoDocId:S4", "Documento:L", "Estado:S2", "TerceroId:I", "NumeroNit:S20", "NombreTerc"};
