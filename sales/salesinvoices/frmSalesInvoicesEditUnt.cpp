@@ -390,7 +390,8 @@ QString TfrmSalesInvoicesEdit::validateSoporte(const QString& AText)
         TTCPClientCall call(svrCont(), QStringLiteral("getFacturaVenta"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("TipoDocId"), ref.tipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(ref.documento));
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // Only this invoice: never the one an earlier support or customer number found.
+        takeReplyTable(call.client(), reply);
     }
     edit(rec);
     if (ref.documento > 0) {

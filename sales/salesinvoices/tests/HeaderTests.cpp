@@ -184,6 +184,31 @@ TEST_F(SalesHeader, ACustomerNumberTheReplyNamesNoOneForIsNotTheCustomerFoundBef
     });
 }
 
+TEST_F(SalesHeader, ACorrectedInvoiceTheReplyNamesNoneForIsNotTheInvoiceFoundBefore)
+{
+    const QStringList invoice{"TipoDocId:S4", "Documento:L", "Estado:S2", "TerceroId:I", "NumeroNit:S20", "NombreTerc"};
+    int cufes = 0;
+    runModal(QStringLiteral("TfrmSalesInvoicesEdit"), {"Operacion=0", "Alcance=DV"}, [&](TfrmBase& f) {
+        reply(QStringLiteral("TInventar.getFacturaVenta"),
+              Reply().table(QStringLiteral("result"), invoice, {{"FV", 1205, "CE", 5, "900123", "ANA"}}));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FV-1205")), "");
+        EXPECT_EQ(value(f, "NombreTerc"), "ANA");
+        // FV-1300 is not in the system: its CUFE is asked, and ANA's invoice is not copied again.
+        reply(QStringLiteral("TInventar.getFacturaVenta"), Reply().value(QStringLiteral("result"), "OK"));
+        table(&f, "tbFactura")->Edit();
+        table(&f, "tbFactura")->FieldByName(QStringLiteral("NombreTerc"))->SetAsString(QStringLiteral("LUIS"));
+        onModal(QStringLiteral("TfrmSalesInvoicesCufe"), [&cufes](TfrmBase& cufe) {
+            ++cufes;
+            cufe.Close(mrCancel);
+        });
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FV-1300")), "");
+        EXPECT_EQ(value(f, "DocumentoAn"), "1300");
+        EXPECT_EQ(value(f, "NombreTerc"), "LUIS");
+        f.Close(mrCancel);
+    });
+    EXPECT_EQ(cufes, 1);
+}
+
 TEST_F(SalesHeader, TheCorrectedInvoiceOfAReturnAndWhatTheSaveAsks)
 {
     const QStringList invoice{"TipoDocId:S4", "Documento:L", "Estado:S2", "TerceroId:I", "NumeroNit:S20", "NombreTerc"};
