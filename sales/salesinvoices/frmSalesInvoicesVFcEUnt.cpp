@@ -1,5 +1,6 @@
 // The electronic-invoice viewer: an invoice's XML file, read back by the server, printed,
 // previewed, designed or shown as data. It never replaces the electronic invoice itself.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -131,7 +132,8 @@ public:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturaFromXML"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("Factura"), &stream);
             call->AddParam(QStringLiteral("Consulta"), QStringLiteral("S"));
-            call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("result"), true);
+            // The header too: a file answered without it shows none, never the file's before.
+            takeReplyRows(call.client(), dmLocal->tbFactura);
             call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
             call->getDataSet(dmLocal->tbPago, nullptr, QStringLiteral("Pagos"), false);
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);

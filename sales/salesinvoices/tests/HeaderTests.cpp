@@ -356,6 +356,17 @@ TEST_F(SalesHeader, TheViewerSendsTheXmlAndShowsItsData)
     ASSERT_EQ(calls(QStringLiteral("TInventar.getFacturaFromXML")).size(), 2);
     EXPECT_EQ(table(viewer, "tbDetalle")->RecordCount(), 0);
     EXPECT_EQ(table(viewer, "tbPago")->RecordCount(), 0);
+
+    // A file read without its header shows none: never LUIS's invoice.
+    StandInReply headless = StandInReply::object(
+        Reply().table(QStringLiteral("Detalle"), {"ItemId:I", "CodigoProd:S20", "Cantidad:F", "SubTotal:C"}, {{1, "P7", 2, 500}}));
+    headless.askUploads = QStringList{QStringLiteral("Factura")};
+    server.on(QStringLiteral("TInventar.getFacturaFromXML"), headless);
+    ASSERT_TRUE(fd::trigger(viewer, QStringLiteral("acImprimir3")));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.getFacturaFromXML")).size(), 3);
+    TClientDataSet* header = table(viewer, "tbFactura");
+    EXPECT_TRUE(!header->Active() || header->IsEmpty());
+    EXPECT_EQ(table(viewer, "tbDetalle")->RecordCount(), 1);
 }
 
 } // namespace
