@@ -111,7 +111,8 @@ public:
             buffer.open(QIODevice::WriteOnly);
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDiagramaRestaurante"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("CarpetaId"), ACarpetaId);
-            call->getDataSet(dmLocal->tbRegistro, nullptr, QStringLiteral("Proceso"), true);
+            // This map's folder only: a reply without it is the map asked for, never the one before.
+            takeReplyTable(call.client(), dmLocal->tbRegistro, nullptr, QStringLiteral("Proceso"));
             call->getStream(buffer, QStringLiteral("Diagrama"), false);
         }
         diagram::Diagram map = bytes.isEmpty() ? diagram::Diagram{} : diagram::loadDiagram(bytes);

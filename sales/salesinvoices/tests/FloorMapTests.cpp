@@ -133,6 +133,23 @@ TEST_F(FloorMap, SubMapsAreEnteredByTheirNumberAndAtrasWalksBack)
     EXPECT_FALSE(action(form, QStringLiteral("acAtras"))->isEnabled());
 }
 
+TEST_F(FloorMap, AMapAnsweredWithoutItsFolderIsKeptInTheHistoryByItsOwnNumber)
+{
+    // Map 12 comes back with its drawing but without the folder row.
+    diagram::Diagram terraza;
+    terraza.Shapes = {block(1, 18, "T1", Qt::blue), block(2, 8, "14.Barra", Qt::black)};
+    StandInReply r = StandInReply::object(Reply().value(QStringLiteral("files"), 1));
+    r.files[QStringLiteral("Diagrama")] = diagram::saveDiagram(terraza);
+    server.on(QStringLiteral("TInventar.getDiagramaRestaurante"), {{QStringLiteral("CarpetaId"), QStringLiteral("12")}}, r);
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesTctl"));
+    touch(form, QStringLiteral("12.Terraza"));
+    touch(form, QStringLiteral("14.Barra"));
+    for (const char* expected : {"CarpetaId=12", "CarpetaId=3"}) {
+        ASSERT_TRUE(run(form, QStringLiteral("acAtras")));
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getDiagramaRestaurante")), QStringList{expected});
+    }
+}
+
 TEST_F(FloorMap, AWrongScaleSettingOnlyShowsTheScalesMessageAndLeavesTheListsWeightAlone)
 {
     struct Case {
