@@ -1,6 +1,7 @@
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -88,7 +89,9 @@ void saveHeader(TdmTreasuryDocuments& ADm, TRecOperation AOperacion, bool ACerra
     call->AddParam(QStringLiteral("Operacion"), int64_t(AOperacion));
     if (ACerrar)
         call->AddParam(QStringLiteral("Cerrar"), QStringLiteral("SI"));
-    call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // The saved header is this reply's alone: without it nothing goes back to the list,
+    // never the open document a box checked into the same table.
+    takeReplyTable(call.client(), ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
     call->getDataSet(ADm.tbPagos, nullptr, QStringLiteral("Pagos"), false);
 }
 
@@ -98,7 +101,7 @@ void voidDocument(TdmTreasuryDocuments& ADm, const QString& ATipoDocId, qint64 A
     call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
     call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
     call->AddParam(QStringLiteral("CausaAnul"), ACausa);
-    call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+    takeReplyTable(call.client(), ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
 }
 
 void acceptSave(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOperacion, bool APagos)
@@ -222,7 +225,8 @@ void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOpera
         TTCPClientCall call(*ADm.svrCont, QStringLiteral("ActualizarRegistroTes"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int64_t(AOperacion));
-        call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The saved line is this reply's alone, never the document a box checked before.
+        takeReplyTable(call.client(), ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
         call->getDataSet(ADm.tbDocumento, nullptr, QStringLiteral("Documento"), false);
     }
     AForm.AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(ADm.tbTrabajo), true);
@@ -249,7 +253,7 @@ std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataS
         call->AddParam(QStringLiteral("Documento"), int64_t(key.documento));
         if (ATerceroId)
             call->AddParam(QStringLiteral("TerceroId"), int64_t(*ATerceroId));
-        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), trabajo, nullptr, QStringLiteral("result"), true);
     }
     if (!trabajo->Active() || trabajo->IsEmpty())
         throw AppError(QStringLiteral("El Documento especificado no fue encontrado"));

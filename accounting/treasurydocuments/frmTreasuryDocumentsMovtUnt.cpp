@@ -8,6 +8,7 @@
 #include "accounting/vouchercommon/LineAmounts.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
 #include "accounting/vouchercommon/RateList.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -406,8 +407,8 @@ void TfrmTreasuryDocumentsMovt::CargarCuentaContable(const QString& ACuentaId)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCuentaContableImpt"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("CuentaId"), ACuentaId);
-        call->getDataSet(cuenta, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbImpuesto, nullptr, QStringLiteral("Impuesto"), false);
+        takeReplyTable(call.client(), cuenta, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbImpuesto, nullptr, QStringLiteral("Impuesto"), false);
     }
     if (!cuenta->Active() || cuenta->IsEmpty())
         throw AppError(AccountingTexts::CuentaNoValida);
@@ -514,7 +515,7 @@ void TfrmTreasuryDocumentsMovt::dbNumeroDocOPValidate(QVariant& AValue, QString&
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getOrdenXTipoDoc"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("TipoDocId"), DocKey::typePart(text));
             call->AddParam(QStringLiteral("Documento"), text.section(QLatin1Char('-'), 1));
-            call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+            takeReplyTable(call.client(), trabajo, nullptr, QStringLiteral("result"), true);
         }
         if (!trabajo->Active() || trabajo->IsEmpty())
             throw AppError(QStringLiteral("La Orden de producción especificada no es una orden válida"));

@@ -322,14 +322,16 @@ void TfrmTreasuryDocumentsSdCa::btAceptarClick()
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(saved), true);
     AddResultParam(QStringLiteral("Operacion"), CurrToStr(Currency::fromInt(int(FOperacion))));
     // The document is saved and closed: a print that fails is told, and the desk still
-    // gets the document (closing without it would invite a second receipt).
-    guarded([&] {
-        StringList params;
-        params.add(QStringLiteral("TipoDocId=") + FormHelpers::fieldText(saved, QStringLiteral("TipoDocId")));
-        params.add(QStringLiteral("Documento=") + QString::number(FormHelpers::fieldLargeInt(saved, QStringLiteral("Documento"))));
-        params.add(QStringLiteral("Alcance=") + FAlcance);
-        FormHelpers::showModalForm(*this, kTreasuryDocumentsBpl, QStringLiteral("TfrmTreasuryDocumentsIDoc"), params);
-    });
+    // gets the document (closing without it would invite a second receipt). A reply that
+    // names no document prints none.
+    if (saved->Active() && !saved->IsEmpty())
+        guarded([&] {
+            StringList params;
+            params.add(QStringLiteral("TipoDocId=") + FormHelpers::fieldText(saved, QStringLiteral("TipoDocId")));
+            params.add(QStringLiteral("Documento=") + QString::number(FormHelpers::fieldLargeInt(saved, QStringLiteral("Documento"))));
+            params.add(QStringLiteral("Alcance=") + FAlcance);
+            FormHelpers::showModalForm(*this, kTreasuryDocumentsBpl, QStringLiteral("TfrmTreasuryDocumentsIDoc"), params);
+        });
     setModalResult(mrOk);
 }
 

@@ -239,5 +239,23 @@ TEST_F(CashOutflow, APrintThatFailsAfterTheSaveStillHandsTheDocumentBack)
                 }).isEmpty());
 }
 
+// A save answered without the saved document prints none and hands none back: no print of
+// a receipt with no type or number.
+TEST_F(CashOutflow, ASaveAnsweredWithoutTheDocumentPrintsNone)
+{
+    fillEmpresa("RC", 4);
+    reply(QStringLiteral("TContable.ActualizarDocumentoTes"), "{}");
+    bool printed = false;
+    onModal(QStringLiteral("TfrmTreasuryDocumentsIDoc"), [&](TfrmBase& p) {
+        printed = true;
+        p.Close(mrCancel);
+    });
+    openOutflow(kDesk, true, [&](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getDocumentoTesImpr")).isEmpty());
+    EXPECT_FALSE(returned.contains(QStringLiteral("Documento")));
+}
+
 } // namespace
 } // namespace tdtest

@@ -3,6 +3,7 @@
 // the delete.
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -299,6 +300,44 @@ TEST_F(ConceptLine, AcceptTakesTheDocumentAndTheOrderStillBeingTyped)
         f.Close(mrCancel);
     });
     EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), before);
+}
+
+// An account or an order check answered without its row takes none of the check before:
+// an account the reply names no row for is refused rather than taken as the one checked
+// before, a tax account whose reply names no rates offers none of the other account's, and
+// an order the reply names no row for is refused.
+TEST_F(ConceptLine, ACheckAnsweredWithoutItsRowTakesNoneOfTheCheckBefore)
+{
+    server.on(QStringLiteral("TContable.getConceptoXCod"), {{QStringLiteral("CodigoConc"), QStringLiteral("RIC")}},
+              Reply().table(QStringLiteral("result"), kMovtConceptoCols, {{9, "RETE ICA", "CC", "T", "1355.18", 5, "N"}}));
+    server.on(QStringLiteral("TContable.getCuentaContableImpt"), {{QStringLiteral("CuentaId"), QStringLiteral("1355.18")}},
+              Reply().table(QStringLiteral("result"), kCuentaCols, {{5, "AC", "RETE ICA", "N", "N", "N", ""}}));
+    server.on(QStringLiteral("TContable.getConceptoXCod"), {{QStringLiteral("CodigoConc"), QStringLiteral("XYZ")}},
+              Reply().table(QStringLiteral("result"), kMovtConceptoCols, {{10, "OTRO", "CC", "T", "9999", 1, "N"}}));
+    server.on(QStringLiteral("TContable.getCuentaContableImpt"), {{QStringLiteral("CuentaId"), QStringLiteral("9999")}}, "{}");
+    replyMovt({});
+    openLine(0, 0, [&](TfrmBase& f) {
+        auto* rates = fd::find<QComboBox>(&f, QStringLiteral("edTasaImpto"));
+        EXPECT_EQ(enter(f, "dbConcepto", "RTF"), "");
+        EXPECT_EQ(rates->count(), 3);
+        EXPECT_EQ(enter(f, "dbConcepto", "RIC"), "");
+        for (int i = 0; i < rates->count(); ++i)
+            EXPECT_NE(rates->itemText(i), "19.0000 %") << i;
+        EXPECT_EQ(enter(f, "dbConcepto", "XYZ"), AccountingTexts::CuentaNoValida);
+        f.Close(mrCancel);
+    });
+
+    const QStringList orderCols{"OrdenProId:I", "TipoDocId:S4", "Documento:L"};
+    replyMovt({movtLine({{"CostoProd", "S"}})});
+    openLine(1, 1, [&](TfrmBase& f) {
+        ASSERT_TRUE(w(f, "dbNumeroDocOP")->isVisibleTo(&f));
+        reply(QStringLiteral("TInventar.getOrdenXTipoDoc"),
+              Reply().table(QStringLiteral("result"), orderCols, {{7, "OP", 3}}));
+        EXPECT_EQ(enter(f, "dbNumeroDocOP", "OP-3"), "");
+        reply(QStringLiteral("TInventar.getOrdenXTipoDoc"), "{}");
+        EXPECT_EQ(enter(f, "dbNumeroDocOP", "OP-98"), "La Orden de producción especificada no es una orden válida");
+        f.Close(mrCancel);
+    });
 }
 
 TEST_F(ConceptLine, WithoutTheRightToChangeTheLineAndTheHeaderAreOnlyShown)

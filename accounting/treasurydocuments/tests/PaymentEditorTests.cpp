@@ -283,6 +283,38 @@ TEST_F(PaymentEditors, SaveInOrderModifyAndVoid)
     EXPECT_EQ(results, (QStringList{"Documento", "Operacion=1"}));
 }
 
+// Each answer is its reply's alone: a document check the server answers without a row
+// finds nothing, and a save answered without the saved header hands back none, never the
+// open document the box checked into the same table.
+TEST_F(PaymentEditors, AReplyWithoutItsRowTakesNoneOfTheCheckBefore)
+{
+    const QStringList cartCols{
+        "MovtoDebMon:C", "MovtoCreMon:C", "TerceroId:I", "NumeroNit:S20", "NombreTerc:S120", "Descripcion:S250"};
+    const auto cartera = [&] {
+        reply(QStringLiteral("TContable.getDocumentoCartera"),
+            Reply().table(QStringLiteral("result"), cartCols,
+                {{500000.0, 800000.0, 9, "800111222", "BETA LTDA", "FACTURA 1200"}}));
+    };
+    cartera();
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"), {"Operacion=0", "Alcance=RC", "TipoDocId=", "Documento=0"},
+        [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-1200"), "");
+            reply(QStringLiteral("TContable.getDocumentoCartera"), "{}");
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-77"), "El Documento especificado no fue encontrado");
+            f.Close(mrCancel);
+        });
+
+    cartera();
+    reply(QStringLiteral("TContable.ActualizarDocumentoTes"), "{}");
+    const QStringList results = runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+        {"Operacion=0", "Alcance=RC", "TipoDocId=", "Documento=0"}, [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-1200"), "");
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(returned.contains(QStringLiteral("Documento")));
+}
+
 TEST_F(PaymentEditors, ClosedDocumentsAndUsersWithoutRightsOnlySee)
 {
     const struct {

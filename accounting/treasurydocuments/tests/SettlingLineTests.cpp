@@ -186,6 +186,32 @@ TEST_F(SettlingLine, ADocumentPickedIsCheckedBeforeTheAmountIsTyped)
     EXPECT_EQ(sent.value("ValorConMon").toDouble(), 450.0);
 }
 
+// A check or a save answered without its row takes none of the document checked before:
+// the document typed is not found, and the saved line hands back no row for the list.
+TEST_F(SettlingLine, AReplyWithoutItsRowTakesNoneOfTheDocumentCheckedBefore)
+{
+    replyLine();
+    openLine(1, "RC", [&](TfrmBase& f) {
+        replyCartera(2000.0, 750.0, "D");
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroDoc"), QStringLiteral("FV-1200")), "");
+        reply(QStringLiteral("TContable.getDocumentoCartera"), "{}");
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroDoc"), QStringLiteral("FV-1300")),
+                  "El Documento especificado no fue encontrado");
+        f.Close(mrCancel);
+    });
+
+    replyLine();
+    reply(QStringLiteral("TContable.ActualizarRegistroTes"),
+          Reply().table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, {}, {})}));
+    const QStringList got = openLine(1, "RC", [&](TfrmBase& f) {
+        replyCartera(500.0, 0.0, "D");
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroDoc"), QStringLiteral("FV-1200")), "");
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(returned.contains(QStringLiteral("Registro")));
+}
+
 TEST_F(SettlingLine, AcceptSendsTheLineAndDeleteAsksFirst)
 {
     reply(QStringLiteral("TContable.ActualizarRegistroTes"),
