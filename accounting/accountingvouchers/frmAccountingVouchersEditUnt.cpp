@@ -2,6 +2,7 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersEditUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -426,7 +427,8 @@ void TfrmAccountingVouchersEdit::BuscarCufeSoporte(const QString& ASoporte)
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoContable"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), ref.tipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(ref.documento));
-        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+        // Without the support document's row its code is unknown, never the one looked up before.
+        takeReplyTable(call.client(), trabajo, nullptr, QStringLiteral("result"), true);
     }
     pcCufe->setCurrentIndex(0);
     const QString cufe = FormHelpers::fieldText(trabajo, QStringLiteral("Cufe"));
@@ -463,7 +465,9 @@ void TfrmAccountingVouchersEdit::GuardarDocumento()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarDocumento"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Registro"), doc);
         call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The saved header is this reply's alone: without it the list keeps its row, never
+        // takes the support document looked up into the same table.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
@@ -480,7 +484,7 @@ void TfrmAccountingVouchersEdit::GuardarAnulacion()
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         call->AddParam(QStringLiteral("CausaAnul"), dbCausaAnul->Text());
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));

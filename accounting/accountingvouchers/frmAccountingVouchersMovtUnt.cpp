@@ -5,6 +5,7 @@
 #include "accounting/vouchercommon/CarteraPick.h"
 #include "accounting/vouchercommon/LineAmounts.h"
 #include "accounting/vouchercommon/RateList.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -1012,7 +1013,9 @@ void TfrmAccountingVouchersMovt::btAceptarClick()
                             QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Registro"), rec);
         call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The saved line is this reply's alone: the table holds the new line's template (the
+        // line before), which must never go back to the window as this one.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
         call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), false);
         AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
         AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbDocumento));
@@ -1027,7 +1030,9 @@ void TfrmAccountingVouchersMovt::btAceptarClick()
     // server returned it) is the next one's template.
     if (doCloseForm)
         doCloseForm(this, Results());
-    CopyClientDataSet(dmLocal->tbTrabajo, rec, true);
+    // Without the saved line the line as typed is the next one's template.
+    if (dmLocal->tbTrabajo->Active())
+        CopyClientDataSet(dmLocal->tbTrabajo, rec, true);
     CrearRegistroNuevo();
     CargarDatosForma();
     SetFocusControl(dbCuentaId);

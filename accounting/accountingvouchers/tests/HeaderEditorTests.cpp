@@ -168,6 +168,36 @@ TEST_F(HeaderEditor, SupportDocumentsAndTheirElectronicCode)
     EXPECT_EQ(sent.first().value(QStringLiteral("ConceptoDIAN")).toString(), "2");
 }
 
+// A look-up or a save answered without its row takes none of the look-up before: another
+// support document shows no electronic code of the one before, and the save hands back no
+// header (the list keeps its row) rather than the support document's.
+TEST_F(HeaderEditor, AReplyWithoutItsRowTakesNoneOfTheSupportDocumentBefore)
+{
+    replyParams({header({{"IndSoporte", "S"}, {"Alcance", "DC"}, {"TipoFactId", 4}, {"Soporte", "DS-77"}})});
+    reply(QStringLiteral("TContable.getDocumentoContable"),
+          Reply().table(QStringLiteral("result"), kHeaderCols + QStringList{"Cufe:S120"}, {header() + QVariantList{"CUFE-77"}}));
+    reply(QStringLiteral("TContable.ActualizarDocumento"), "{}");
+    runModal(QStringLiteral("TfrmAccountingVouchersEdit"), {"Operacion=1", "TipoDocId=NC", "Documento=4294967301"},
+             [&](TfrmBase& f) {
+                 auto* pages = fd::find<QStackedWidget>(&f, QStringLiteral("pcCufe"));
+                 EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("edCufe"))->text(), "CUFE-77");
+                 reply(QStringLiteral("TContable.getDocumentoContable"), "{}");
+                 EXPECT_EQ(enter(w(f, "dbSoporte"), "DS-78"), "");
+                 EXPECT_EQ(pages->currentIndex(), 2);
+                 EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("edCufe"))->text(), "");
+                 // Back to the support document with a code, then saved.
+                 reply(QStringLiteral("TContable.getDocumentoContable"),
+                       Reply().table(QStringLiteral("result"), kHeaderCols + QStringList{"Cufe:S120"},
+                                     {header() + QVariantList{"CUFE-77"}}));
+                 EXPECT_EQ(enter(w(f, "dbSoporte"), "DS-77"), "");
+                 EXPECT_EQ(pages->currentIndex(), 1);
+                 EXPECT_EQ(enter(w(f, "dbConceptoDIAN"), "2"), "");
+                 fd::clickButton(&f, QStringLiteral("btAceptar"));
+             });
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarDocumento")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(returned.contains(QStringLiteral("Documento")));
+}
+
 TEST_F(HeaderEditor, AnotherTypeWithoutSupportNoLongerAsksForTheElectronicCode)
 {
     server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("NA")}},

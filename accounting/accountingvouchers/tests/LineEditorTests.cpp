@@ -143,6 +143,33 @@ TEST_F(LineEditor, NewLinesOneAfterAnotherFromTheWindow)
     EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), 3);
 }
 
+// A new line whose save reply leaves out the saved line adds nothing to the window: never
+// the line it started from, held as its template.
+TEST_F(LineEditor, ANewLineSavedWithoutTheServersRowAddsNoneToTheWindow)
+{
+    replyVoucher({header()}, {line({{"RegistroId", 1}}), line({{"RegistroId", 2}}), line({{"RegistroId", 3}})});
+    TfrmBase* window = openVoucher();
+    ASSERT_NE(window, nullptr) << s(openError);
+    focusCell(fd::find<GridView>(window, QStringLiteral("tvDetalle")), 2);
+    replyRegistro({{"RegistroId", 3}});
+    bool shown = false;
+    onModal(QStringLiteral("TfrmAccountingVouchersMovt"), [&](TfrmBase& f) {
+        shown = true;
+        EXPECT_EQ(enter(w(f, "dbCuentaId"), "1105.05"), "");
+        reply(QStringLiteral("TContable.ActualizarRegistro"),
+              Reply().table(QStringLiteral("Documento"), kHeaderCols, {header()}));
+        accept(f);
+        ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), 1) << s(messages.texts().join('\n'));
+        EXPECT_EQ(dataset(window, QStringLiteral("tbDetalle"))->RecordCount(), 3);
+        if (f.isVisible())
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(window, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dataset(window, QStringLiteral("tbDetalle"))->RecordCount(), 3);
+}
+
 TEST_F(LineEditor, WhatTheAccountShowsDecidesWhatTheSaveSends)
 {
     struct Case {
