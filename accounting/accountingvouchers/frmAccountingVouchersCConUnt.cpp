@@ -2,6 +2,7 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersCConUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -111,7 +112,9 @@ void TfrmAccountingVouchersCCon::btAceptarClick()
             *dmLocal->svrCont, QStringLiteral("ActualizarConceptoDetalle"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int64_t(1));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The table also holds what the code box checked: without this reply's row
+        // nothing goes back, never that row.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
         call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), false);
     }
     AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

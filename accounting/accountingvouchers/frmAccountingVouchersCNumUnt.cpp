@@ -2,6 +2,7 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersCNumUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -87,7 +88,9 @@ void TfrmAccountingVouchersCNum::btAceptarClick()
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         call->AddParam(QStringLiteral("TipoDocAf"), dbTipoDocId->editValue().toString());
         call->AddParam(QStringLiteral("DocumentoAf"), int64_t(dbDocumento->Value()));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The table also holds what the code box checked: without this reply's row
+        // nothing goes back, never that row.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Operacion"), Currency::fromInt(1), true);
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo));

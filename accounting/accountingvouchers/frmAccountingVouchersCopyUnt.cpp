@@ -2,6 +2,7 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersCopyUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -181,7 +182,9 @@ void TfrmAccountingVouchersCopy::btAceptarClick()
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         call->AddParam(QStringLiteral("NuevoDoc"), tbCopia);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The table also holds what the code box checked: without this reply's row
+        // nothing goes back, never that row.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Operacion"), Currency::fromInt(0), true);
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo));

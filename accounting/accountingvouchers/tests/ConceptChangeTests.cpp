@@ -76,6 +76,20 @@ TEST_F(ConceptChange, ATypedConceptIsCheckedAndSentOnce)
         returned.value(QStringLiteral("Documento")).value(QStringLiteral("Descripcion")).toString(), "CON CONCEPTO");
 }
 
+// An update answered without the line hands back none: never the concept the box checked
+// into the same table, which the window would copy over the line.
+TEST_F(ConceptChange, AnUpdateAnsweredWithoutTheLineHandsBackNone)
+{
+    reply(QStringLiteral("TContable.ActualizarConceptoDetalle"),
+        Reply().table(QStringLiteral("Documento"), kHeaderCols, {header()}));
+    change([&](TfrmBase& f) {
+        EXPECT_EQ(enter(combo(f), "NOM"), "");
+        accept(f);
+    });
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarConceptoDetalle")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(returned.contains(QStringLiteral("Registro")));
+}
+
 TEST_F(ConceptChange, AClearedConceptIsSentWithoutAnId)
 {
     change([&](TfrmBase& f) {

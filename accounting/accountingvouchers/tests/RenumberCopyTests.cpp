@@ -86,6 +86,31 @@ TEST_F(RenumberCopy, RenumberingSendsTheNewTypeAndNumber)
     }
 }
 
+// A renumbering or a copy answered without the document hands back none: never the type
+// its box checked (the list would take it as the renumbered or the new document).
+TEST_F(RenumberCopy, AReplyWithoutTheDocumentHandsBackNone)
+{
+    const struct {
+        const char* cls;
+        const char* method;
+        QStringList lines;
+    } cases[] = {
+        {"TfrmAccountingVouchersCNum", "TContable.CambiarNumeroDocumento", {"TipoDocId=NC", "Documento=4294967301"}},
+        {"TfrmAccountingVouchersCopy", "TContable.DuplicarDocumento",
+         {"TipoDocId=NC", "Documento=4294967301", "Descripcion=AJUSTE DE MARZO"}},
+    };
+    for (const auto& c : cases) {
+        reply(QLatin1String(c.method), "{}");
+        const int before = int(calls(QLatin1String(c.method)).size());
+        runModal(QLatin1String(c.cls), c.lines, [&](TfrmBase& f) {
+            EXPECT_EQ(enter(w(f, "dbTipoDocId"), "CA"), "") << c.cls;
+            accept(f);
+        });
+        ASSERT_EQ(calls(QLatin1String(c.method)).size(), before + 1) << c.cls << s(messages.texts().join('\n'));
+        EXPECT_FALSE(returned.contains(QStringLiteral("Documento"))) << c.cls;
+    }
+}
+
 TEST_F(RenumberCopy, RenumberingRefusesAnUnknownTypeAndStaysOpenOnAServerError)
 {
     server.on(
