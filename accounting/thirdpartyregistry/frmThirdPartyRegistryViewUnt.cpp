@@ -1,6 +1,7 @@
 #include "accounting/thirdpartyregistry/frmThirdPartyRegistryViewUnt.h"
 
 #include "accounting/thirdpartyregistry/dmThirdPartyRegistryUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -509,7 +510,8 @@ void TfrmThirdPartyRegistryView::acAdjuntarExecute()
         call->AddParam(QStringLiteral("NombreArch"), QFileInfo(path).fileName());
         // Read whole, within the size limit, and sent unchanged.
         const auto file = ServerFiles::attachFile(call.client(), path, ServerFiles::AttachNames{.fileName = QString()});
-        call->getDataSet(d->tbTrabajo);
+        // The attachments card is this reply's alone: never the card of the party attached to before.
+        takeReplyTable(call.client(), d->tbTrabajo);
     }
     TClientDataSet* terceros = d->tbTerceros;
     TField* anexos = d->tbTrabajo->Active() && !d->tbTrabajo->IsEmpty() ? d->tbTrabajo->FindField(QStringLiteral("AnexosId"))

@@ -88,6 +88,40 @@ TEST_F(AttachmentTest, AnUploadSendsTheFileWholeAndTheRowTakesTheIcon)
     EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarSoporteTercero")).size(), 1);
 }
 
+// An upload answered without the party's row changes no row: the party keeps its own
+// attachments card, never the card of the party attached to before.
+TEST_F(AttachmentTest, AnUploadAnsweredWithoutTheRowKeepsThePartysOwnCard)
+{
+    const QString path = folder.path() + QStringLiteral("/acta.pdf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("acta");
+    }
+    StandInReply first = StandInReply::object(Reply().table("result", {"TerceroId:I", "AnexosId:L"}, {{12, 77}}));
+    first.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TContable.ActualizarSoporteTercero"), first);
+    CatalogListForm* list = openList();
+    focus(list, 12);
+    messages.answerFile(path);
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acAdjuntar")));
+    focus(list, 12);
+    ASSERT_EQ(list->tbDatos()->FieldByName(QStringLiteral("AnexosId"))->AsLargeInt(), 77);
+
+    StandInReply bare = StandInReply::object(QByteArray("{}"));
+    bare.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TContable.ActualizarSoporteTercero"), bare);
+    focus(list, 15);
+    const qint64 own = list->tbDatos()->FieldByName(QStringLiteral("AnexosId"))->AsLargeInt();
+    messages.answerFile(path);
+    fd::trigger(list, QStringLiteral("acAdjuntar"));
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarSoporteTercero")).size(), 2);
+    focus(list, 15);
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("AnexosId"))->AsLargeInt(), own);
+    focus(list, 12);
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("AnexosId"))->AsLargeInt(), 77);
+}
+
 TEST_F(AttachmentTest, RemovingAsksFirstAndOpeningKeepsTheNamePartAlone)
 {
     reply(QStringLiteral("TConsole.EliminarArchivo"), Reply().table("result", {"ArchivoId:L"}, {{44}}));
