@@ -3,6 +3,7 @@
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "platform/data/ClientDataSet.h"
@@ -127,7 +128,8 @@ void PaymentBoxes::loadChequebooks(bool AKeepStored)
     {
         TTCPClientCall call(*m_dm->svrCont, QStringLiteral("getChequerasCuenta"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("CuentaId"), FormHelpers::fieldText(m_record, QStringLiteral("CuentaId")));
-        call->getDataSet(books, nullptr, QStringLiteral("result"), true);
+        // This account's chequebooks alone: a reply without them offers none of another account.
+        takeReplyTable(call.client(), books, nullptr, QStringLiteral("result"), true);
     }
     QList<PaymentFormRules::Chequebook> list;
     FormHelpers::forEachRow(*books, [&] {

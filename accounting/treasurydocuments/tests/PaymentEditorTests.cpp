@@ -155,6 +155,28 @@ TEST_F(PaymentEditors, ThePaymentFormShowsTheModeTheChequeAndProposesTheNextCheq
     }
 }
 
+// Another bank's form whose chequebook reply names none offers none: never the chequebooks
+// of the bank chosen before, whose numbering a cheque would take.
+TEST_F(PaymentEditors, ABankWhoseReplyNamesNoChequebooksOffersNoneOfTheBankBefore)
+{
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"), {"Operacion=0", "Alcance=CE", "TipoDocId=", "Documento=0"},
+        [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbFormaPagId", "BAN1"), "");
+            choose(f, "dbTipoMov", QStringLiteral("C"));
+            ImageComboBox* chequera = combo(f, "dbChequera");
+            ASSERT_EQ(chequera->Items().Count(), 3);
+            server.on(QStringLiteral("TInventar.getFormaPagoXCod"), {{QStringLiteral("CodigoPago"), QStringLiteral("BAN2")}},
+                Reply().table(QStringLiteral("result"), kFormaCols, {{9, "1110.10", 2, "BANCO DOS"}}));
+            server.on(QStringLiteral("TContable.getChequerasCuenta"), {{QStringLiteral("CuentaId"), QStringLiteral("1110.10")}},
+                QByteArray("{}"));
+            EXPECT_EQ(enter(f, "dbFormaPagId", "BAN2"), "");
+            EXPECT_EQ(lastParams(QStringLiteral("TContable.getChequerasCuenta")), QStringList{"CuentaId=1110.10"});
+            for (int i = 0; i < chequera->Items().Count(); ++i)
+                EXPECT_EQ(chequera->Items()[i].Description, "") << i;
+            f.Close(mrCancel);
+        });
+}
+
 TEST_F(PaymentEditors, ANewReceiptStartsFromAnOpenDocument)
 {
     const QStringList cartCols{
