@@ -2,6 +2,7 @@
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/common/BooksChoice.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -57,8 +58,11 @@ void VoucherPrintDialog::cargarDocumento(const QString& ATipoDocId, qint64 ADocu
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoImpr"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
-        call->getDataSet(dmLocal->tbDocumento, dmLocal->dataset(QStringLiteral("tbDatosFld")), QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
+        // A batch loads voucher after voucher into the same tables: what a reply leaves out
+        // prints empty, never as the voucher before's header or lines.
+        takeReplyRows(call.client(), dmLocal->tbDocumento, dmLocal->dataset(QStringLiteral("tbDatosFld")),
+                      QStringLiteral("result"), true);
+        takeReplyRows(call.client(), dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     FLoaded.clear();
@@ -80,6 +84,12 @@ void VoucherPrintDialog::cargarInforme()
                      {.userName = "Detalle", .dataset = "tbDetalle", .slot = "dbDatos2"},
                      {.userName = "Empresa", .dataset = "tbEmpresa"}}};
     bindPrintBinding(*dmPrint, binding, [this](const QString& name) { return dmLocal->dataset(name); });
+}
+
+bool VoucherPrintDialog::documentoCargado() const
+{
+    const TClientDataSet* doc = dmLocal ? dmLocal->tbDocumento : nullptr;
+    return doc && doc->Active() && !doc->IsEmpty();
 }
 
 void VoucherPrintDialog::aplicarImpresora()

@@ -31,6 +31,8 @@ protected:
     void prepareSession();
     // TContable.getDocumentoImpr of one voucher into tbDocumento, tbDetalle and tbEmpresa.
     void cargarDocumento(const QString& ATipoDocId, qint64 ADocumento);
+    // Whether the last load brought the voucher's header.
+    bool documentoCargado() const;
     // Loads the voucher's design and binds the datasets to it.
     void cargarInforme();
     // The voucher's own printer, when it names one.

@@ -73,8 +73,9 @@ QString TfrmAccountingVouchersIDcs::cargarFila()
     const QString tipo = FormHelpers::fieldText(FDocumentos, QStringLiteral("TipoDocId"));
     const qint64 numero = FormHelpers::fieldLargeInt(FDocumentos, QStringLiteral("Documento"));
     cargarDocumento(tipo, numero);
-    // Rows of one document type share its design: loaded once, for the first of them.
-    if (tipo != FUltimoTipo) {
+    // Rows of one document type share its design: loaded once, for the first of them
+    // the server sent (a voucher without its header names no design).
+    if (tipo != FUltimoTipo && documentoCargado()) {
         cargarInforme();
         FUltimoTipo = tipo;
     }
@@ -114,7 +115,7 @@ void TfrmAccountingVouchersIDcs::imprimirTodos()
     walkRows(*FDocumentos, [&] {
         const QString key = cargarFila();
         report::Report& r = *dmPrint->frInforme;
-        if (!r.prepare()) {
+        if (!documentoCargado() || !r.prepare()) {
             FOmitidos << key;
             return true;
         }
@@ -135,7 +136,7 @@ void TfrmAccountingVouchersIDcs::previsualizarPrimero()
     walkRows(*FDocumentos, [&] {
         const QString key = cargarFila();
         report::Report& r = *dmPrint->frInforme;
-        if (!r.prepare()) {
+        if (!documentoCargado() || !r.prepare()) {
             FOmitidos << key;
             return true;
         }

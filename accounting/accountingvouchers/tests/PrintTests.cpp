@@ -260,6 +260,44 @@ TEST_F(SeveralVouchers, PrintLoadsEachTypesDesignOnceAndNamesWhatCouldNotBePrepa
     EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Preview);
 }
 
+// A voucher of the batch whose reply leaves out its header is named as not prepared and
+// printed under none of the voucher before's; one whose reply leaves out its lines prints
+// none of the voucher before's lines.
+TEST_F(SeveralVouchers, AVoucherWhoseReplyLeavesOutItsRowsPrintsNoneOfTheVoucherBefore)
+{
+    QStringList cols = kHeaderCols;
+    cols << QStringLiteral("Impresora:S60");
+    QVariantList head = header({{"TipoDocId", "NC"}, {"Documento", 2}, {"Alcance", "CG"}});
+    head << QString();
+    const struct {
+        const char* name;
+        QByteArray second;
+        size_t printed;
+        const char* message;
+    } cases[] = {
+        {"no header", QByteArray("{}"), 1u, "No fue posible preparar el informe de: NC-2"},
+        {"no lines", Reply().table(QStringLiteral("result"), cols, {head}), 2u, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.entries.clear();
+        messages.clear();
+        replyImpr(QStringLiteral("NC"), 1, QStringLiteral("CG"), true);
+        server.on(QStringLiteral("TContable.getDocumentoImpr"),
+                  {{QStringLiteral("TipoDocId"), QStringLiteral("NC")}, {QStringLiteral("Documento"), QStringLiteral("2")}},
+                  c.second);
+        designs = {QStringLiteral("AccountingVouchersNC")};
+        int lines = -1;
+        run(0, {{"NC", 1}, {"NC", 2}}, [&](TfrmBase& f) {
+            TClientDataSet* detalle = dataset(&f, QStringLiteral("tbDetalle"));
+            lines = detalle && detalle->Active() ? detalle->RecordCount() : 0;
+        });
+        EXPECT_EQ(ui.entries.size(), c.printed);
+        EXPECT_EQ(lines, 0);
+        EXPECT_EQ(messages.lastText(), c.message);
+    }
+}
+
 // The print dialog as a user answers it: another printer picked, or the one proposed kept.
 class PickingUi : public report::RecordingReportUi {
 public:
