@@ -4,6 +4,7 @@
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -13,6 +14,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -226,9 +228,13 @@ void TfrmTreasuryDocumentsView::acDispersionExecute()
         TTCPClientCall call(connection(), QStringLiteral("getDetallePagoPlano"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), key.tipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(key.documento));
-        call->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The payments are this document's alone: a reply without them sends nothing to the
+        // bank, never the rows an earlier call left in the table.
+        takeReplyTable(call.client(), dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
         cuenta = call->getValueStr(QStringLiteral("CuentaId"), false);
     }
+    if (!dm()->tbTrabajo->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió el detalle de pagos del documento."));
     QByteArray archivo;
     QString banco;
     {

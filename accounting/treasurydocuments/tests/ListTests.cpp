@@ -464,6 +464,23 @@ TEST_F(BankFile, TheServersFileIsSavedUnchangedInPlanosBancoAndTheFolderShown)
     EXPECT_EQ(contents(planosBanco() + QStringLiteral("Banco SA_CE125_2.txt")), bytes);
 }
 
+// A detail reply that leaves out the payments makes no file: the rows the table held from
+// the call before never go to the bank as this document's.
+TEST_F(BankFile, ADetailWithoutThePaymentsMakesNoFile)
+{
+    replyDetail();
+    replyFile(QStringLiteral("Banco S.A."));
+    TfrmBase* list = payments();
+    ASSERT_TRUE(run(list, QStringLiteral("acDispersion")));
+    ASSERT_EQ(calls(QStringLiteral("TContable.GenerarArchivoPlanoBanco")).size(), 1);
+    reply(QStringLiteral("TContable.getDetallePagoPlano"), Reply().value(QStringLiteral("CuentaId"), QStringLiteral("1110.05")));
+    messages.clear();
+    run(list, QStringLiteral("acDispersion"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getDetallePagoPlano")).size(), 2);
+    EXPECT_EQ(calls(QStringLiteral("TContable.GenerarArchivoPlanoBanco")).size(), 1);
+    EXPECT_EQ(messages.lastText(), "El servidor no devolvió el detalle de pagos del documento.");
+}
+
 TEST_F(BankFile, TheBanksNameNeverTakesTheFileOutOfItsFolder)
 {
     replyDetail();
