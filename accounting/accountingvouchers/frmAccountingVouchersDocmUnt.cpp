@@ -6,6 +6,7 @@
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -563,7 +564,8 @@ void TfrmAccountingVouchersDocm::acAuxiliarExecute()
     call->AddParam(QStringLiteral("TipoDocId"), tipo);
     call->AddParam(QStringLiteral("Documento"), int64_t(documento));
     call->AddParam(QStringLiteral("CuotaNro"), int64_t(cuota));
-    call->getDataSet(mov, nullptr, QStringLiteral("result"), true);
+    // This line's movements alone: a reply without them shows none of the line before.
+    takeReplyRows(call.client(), mov, nullptr, QStringLiteral("result"), true);
     if (mov->Active()) {
         if (mov->FindField(QStringLiteral("FechaDoc")))
             mov->SetIndexFieldNames(QStringLiteral("FechaDoc"));

@@ -344,6 +344,13 @@ TEST_F(VoucherWindow, CrossedDocumentsAndMovements)
     dblClickCell(grid, 1, QStringLiteral("tvDetalleCuentaId"));
     EXPECT_TRUE(panel->isVisibleTo(w));
     EXPECT_EQ(messages.lastText(), "Server Error: sin datos");
+
+    // A reply without the movements shows none of the ones shown before.
+    ASSERT_GT(dataset(w, QStringLiteral("tbMovito"))->RecordCount(), 0);
+    server.on(QStringLiteral("TContable.getMovimientoDocumento"), QByteArray("{}"));
+    dblClickCell(grid, 1, QStringLiteral("tvDetalleCuentaId"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getMovimientoDocumento")).size(), 3);
+    EXPECT_EQ(dataset(w, QStringLiteral("tbMovito"))->RecordCount(), 0);
 }
 
 TEST_F(VoucherWindow, EditorsResultsGoBackToTheRowTheyWereOpenedFor)
