@@ -9,6 +9,7 @@
 #include "accounting/common/ThirdPartyRows.h"
 #include "accounting/receivablescommon/ReceivablesFields.h"
 #include "accounting/statutorybooks/dmStatutoryBooksUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/periods/AccountingPeriod.h"
@@ -191,14 +192,15 @@ void loadBook(ReportLauncherForm& AForm)
         TTCPClientCall call(AForm.svrCont(), book == Journal ? QStringLiteral("getLibroDiarioImpr") : QStringLiteral("getBalancePeriodoImpr"),
                             QStringLiteral("TContableInf"));
         call->AddParam(QStringLiteral("Params"), dm.tbParams);
+        // The book's rows are this run's alone: a reply without them prints none of the run before.
         if (terceros) {
-            call->getDataSet(dm.tbTrabajo, dm.tbInformeFld);
+            takeReplyRows(call.client(), dm.tbTrabajo, dm.tbInformeFld);
             call->getDataSet(dm.tbBalanceTer, nullptr, QStringLiteral("BalanceTer"), false);
         } else {
             std::optional<ScopedBeforePost> rows;
             if (book == Ledger)
                 rows.emplace(*dm.tbInforme, splitBalances);
-            call->getDataSet(dm.tbInforme, dm.tbInformeFld);
+            takeReplyRows(call.client(), dm.tbInforme, dm.tbInformeFld);
         }
         call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }

@@ -15,6 +15,8 @@
 #include "testing/moduletest/ReportFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QMap>
+
 namespace {
 
 using formdriver::Reply;
@@ -36,17 +38,19 @@ protected:
               Reply().table("result", {"PeriodoId:I", "NombrePer:S20"},
                             {{202402, "FEBRERO 2024"}, {202412, "DICIEMBRE 2024"}, {202413, "CIERRE 2024"}}));
         const Reply empresa = Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}});
-        reply(QStringLiteral("TContableInf.getBalancePeriodoImpr"),
+        booksReplies[QStringLiteral("TContableInf.getBalancePeriodoImpr")] =
               Reply(empresa)
                   .table("result", kBookCols,
                          {{"1", "ACTIVO", "N", 100, 40, 10, 130}, {"1105", "CAJA", "N", -150, 40, 10, 200},
                           {"110505", "CAJA GENERAL", "N", 0, 0, 0, 1000}, {"110505.01", "CAJA PRINCIPAL", "S", 0, 0, 0, 1000},
                           {"2", "PASIVO", "N", 0, 5, 20, -15}, {"4", "INGRESOS", "N", 0, 0, 0, -30}, {"4135.01", "VENTAS", "N", 0, 0, 0, -30}})
                   .table("BalanceTer", {"CuentaId:S20", "NumeroNit:S15", "NombreTerc", "SaldoAnt:C", "Debitos:C", "Creditos:C", "NuevoSaldo:C"},
-                         {{"110505.01", "900", "ZETA SAS", 0, 0, 0, 400}, {"110505.01", "800", "ACME SAS", 0, 0, 0, 600}}));
-        reply(QStringLiteral("TContableInf.getLibroDiarioImpr"),
+                         {{"110505.01", "900", "ZETA SAS", 0, 0, 0, 400}, {"110505.01", "800", "ACME SAS", 0, 0, 0, 600}});
+        booksReplies[QStringLiteral("TContableInf.getLibroDiarioImpr")] =
               Reply(empresa).table("result", {"FechaDoc:D", "TipoDocId:S5", "NombreTDoc", "CuentaId:S20", "NombreCuenta", "Debitos:C", "Creditos:C"},
-                                   {{QDateTime(QDate(2024, 2, 3), QTime(0, 0)), "CC", "COMPROBANTE", "1105", "CAJA", 10, 0}}));
+                                   {{QDateTime(QDate(2024, 2, 3), QTime(0, 0)), "CC", "COMPROBANTE", "1105", "CAJA", 10, 0}});
+        for (auto it = booksReplies.cbegin(); it != booksReplies.cend(); ++it)
+            reply(it.key(), it.value());
         reply(QStringLiteral("TContable.getPrefijosTiposDocXUsu"),
               Reply()
                   .table("result", {"PrefijoId:I", "CodigoPre:S5", "NombrePre"}, {{1, "P1", "PRINCIPAL"}, {3, "P3", "SEDE NORTE"}})
@@ -61,6 +65,9 @@ protected:
         reply(QStringLiteral("TContableInf.getInformeListadoDocumentos"), listing);
         reply(QStringLiteral("TContableInf.getInformeListadoAsientos"), listing);
     }
+
+    // The books' replies by method, as SetUp scripts them.
+    QMap<QString, QByteArray> booksReplies;
 
     ReportLauncherForm* books() { return launcher("TfrmStatutoryBooksView"); }
     ReportLauncherForm* listing() { return launcher("TfrmStatutoryBooksLDoc"); }
@@ -117,6 +124,32 @@ TEST_F(StatutoryBooksTest, EachBookSendsItsParameterRecord)
         ASSERT_EQ(ui.entries.size(), 1u) << c.book;
         EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Informe", "Empresa", "Params", "Totales"}));
         ui.entries.clear();
+        f->close();
+    }
+}
+
+// A book run again whose reply leaves out its rows shows and prints none of the run before.
+TEST_F(StatutoryBooksTest, ABookWhoseReplyLeavesOutItsRowsShowsNoneOfTheRunBefore)
+{
+    const struct {
+        const char* book;
+        const char* method;
+    } cases[] = {
+        {"0", "TContableInf.getBalancePeriodoImpr"},
+        {"1", "TContableInf.getLibroDiarioImpr"},
+        {"2", "TContableInf.getBalancePeriodoImpr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.book);
+        ReportLauncherForm* f = books();
+        ASSERT_TRUE(f);
+        choose(f, "rgInforme", c.book);
+        ASSERT_EQ(runReport(f, "acDatos"), QStringList());
+        ASSERT_GT(f->tbInforme()->RecordCount(), 0);
+        reply(QLatin1String(c.method), Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}}));
+        runReport(f, "acDatos");
+        EXPECT_TRUE(!f->tbInforme()->Active() || f->tbInforme()->IsEmpty());
+        reply(QLatin1String(c.method), booksReplies.value(QLatin1String(c.method)));
         f->close();
     }
 }
