@@ -9,6 +9,7 @@
 #include "accounting/common/ThirdPartyRows.h"
 #include "accounting/financialreports/StatementLayout.h"
 #include "accounting/financialreports/dmFinancialReportsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/periods/AccountingPeriod.h"
@@ -223,14 +224,15 @@ void loadTrialBalance(ReportLauncherForm& AForm)
     const bool terceros = dm.tbParams->FieldByName(QStringLiteral("IndTercero"))->AsString() == QLatin1String("S");
     TTCPClientCall call(AForm.svrCont(), QStringLiteral("getBalancePeriodoProyect"), QStringLiteral("TContableInf"));
     call->AddParam(QStringLiteral("Params"), dm.tbParams);
+    // The balance is this run's alone: a reply without it prints none of the run before.
     if (!terceros) {
-        call->getDataSet(dm.tbInforme, dm.tbInformeFld);
+        takeReplyRows(call.client(), dm.tbInforme, dm.tbInformeFld);
         call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         call->getDataSet(dm.tbProyecto, nullptr, QStringLiteral("CentroCosto"), false);
         dm.generarTotalMovto(*dm.tbInforme);
         return;
     }
-    call->getDataSet(dm.tbTrabajo, dm.tbInformeFld);
+    takeReplyRows(call.client(), dm.tbTrabajo, dm.tbInformeFld);
     call->getDataSet(dm.tbBalanceTer, nullptr, QStringLiteral("BalanceTer"), false);
     call->getDataSet(dm.tbProyecto, nullptr, QStringLiteral("CentroCosto"), false);
     call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
@@ -298,7 +300,8 @@ void loadLaidOut(ReportLauncherForm& AForm, const QString& AMethod)
     {
         TTCPClientCall call(AForm.svrCont(), AMethod, QStringLiteral("TContableInf"));
         call->AddParam(QStringLiteral("Params"), dm.tbParams);
-        call->getDataSet(dm.tbTrabajo);
+        // The balances are this run's alone: a reply without them lays out none of the run before.
+        takeReplyTable(call.client(), dm.tbTrabajo);
         call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     const std::vector<statements::AccountBalance> rows = balancesOf(*dm.tbTrabajo);

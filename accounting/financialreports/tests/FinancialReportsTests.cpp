@@ -292,6 +292,46 @@ TEST_F(FinancialReportsTest, ARunWithoutCostCentresDropsThoseOfTheRunBefore)
     EXPECT_FALSE(view->tvDatos->Bands().at(1).Visible);
 }
 
+// A statement run again whose reply leaves out its balances shows and prints none of the
+// accounts of the run before.
+TEST_F(FinancialReportsTest, AStatementWhoseReplyLeavesOutItsBalancesShowsNoneOfTheRunBefore)
+{
+    const Reply balances = Reply()
+                               .table("result", {"CuentaId:S20", "NombreCuenta:S120", "Debitos:C", "Creditos:C", "NuevoSaldo:C"},
+                                      {{"1", "ACTIVO", 0, 0, 100}, {"1105", "CAJA", 0, 0, 100}, {"4", "INGRESOS", 0, 30, -20},
+                                       {"4135", "COMERCIO", 0, 30, -20}})
+                               .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}});
+    const Reply empresa = Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}});
+    const struct {
+        const char* informe;
+        const char* method;
+    } cases[] = {
+        {"0", "TContableInf.getBalancePeriodoProyect"},
+        {"1", "TContableInf.getBalanceGeneralImpr"},
+        {"2", "TContableInf.getEstadoResultadoImpr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.informe);
+        trialBalance({});
+        reply(QStringLiteral("TContableInf.getBalanceGeneralImpr"), balances);
+        reply(QStringLiteral("TContableInf.getEstadoResultadoImpr"), balances);
+        ReportLauncherForm* f = statements();
+        ASSERT_TRUE(f);
+        find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
+        ASSERT_EQ(runs(f, "acPreliminar"), QStringList());
+        const QString cuentaField = f->tbInforme()->FindField(QStringLiteral("CuentaId")) ? QStringLiteral("CuentaId") : QString();
+        ASSERT_FALSE(cuentaField.isEmpty());
+        ASSERT_TRUE(rowsOf(f->tbInforme(), {cuentaField}).contains(QStringLiteral("1105")) ||
+                    rowsOf(f->tbInforme(), {cuentaField}).contains(QStringLiteral("4135")));
+        reply(QLatin1String(c.method), empresa);
+        runs(f, "acPreliminar");
+        const QStringList after = f->tbInforme()->Active() ? rowsOf(f->tbInforme(), {cuentaField}) : QStringList();
+        EXPECT_FALSE(after.contains(QStringLiteral("1105")));
+        EXPECT_FALSE(after.contains(QStringLiteral("4135")));
+        f->close();
+    }
+}
+
 TEST_F(FinancialReportsTest, EachStatementShowsItsDataViewUnderItsCaption)
 {
     const Reply balances = Reply()
