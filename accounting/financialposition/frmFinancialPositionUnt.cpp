@@ -6,6 +6,7 @@
 #include "accounting/common/ReportControls.h"
 #include "accounting/financialposition/IfrsLayout.h"
 #include "accounting/financialposition/dmFinancialPositionUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -127,7 +128,8 @@ void loadPosition(ReportLauncherForm& AForm)
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getSituacionFinanciera"), QStringLiteral("TContableInf"));
         call->AddParam(QStringLiteral("Params"), dm.tbParams);
-        call->getDataSet(dm.tbTrabajo);
+        // The balances are this run's alone: a reply without them lays out none of the run before.
+        takeReplyTable(call.client(), dm.tbTrabajo);
         call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     const bool byAccount = dm.tbParams->FieldByName(QStringLiteral("NivelCta"))->AsInteger() == 1;

@@ -172,4 +172,23 @@ TEST_F(FinancialPositionTest, TheDataViewShowsTheYearsAndTheAccountsOnlyByAccoun
     }
 }
 
+// A statement run again whose reply leaves out its balances shows and prints none of the
+// accounts of the run before.
+TEST_F(FinancialPositionTest, AStatementWhoseReplyLeavesOutItsBalancesShowsNoneOfTheRunBefore)
+{
+    ReportLauncherForm* f = statement("BAL");
+    ASSERT_TRUE(f);
+    find<ImageComboBox>(f, QStringLiteral("cbPeriodoId"))->setItemIndex(1);
+    find<ImageComboBox>(f, QStringLiteral("cbNivelBal"))->setEditValue(QStringLiteral("1"));
+    ASSERT_EQ(runs(f, "acPreliminar"), QStringList());
+    ASSERT_TRUE(f->tbInforme()->Locate(QStringLiteral("CuentaId"), QStringLiteral("110505")));
+    reply(QStringLiteral("TContableInf.getSituacionFinanciera"),
+          Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}}));
+    runs(f, "acPreliminar");
+    EXPECT_EQ(calls(QStringLiteral("TContableInf.getSituacionFinanciera")).size(), 2);
+    TClientDataSet* rows = f->tbInforme();
+    EXPECT_FALSE(rows->Active() && rows->Locate(QStringLiteral("CuentaId"), QStringLiteral("110505")));
+    EXPECT_FALSE(rows->Active() && rows->Locate(QStringLiteral("CuentaId"), QStringLiteral("310505")));
+}
+
 } // namespace
