@@ -8,6 +8,7 @@
 #include "accounting/common/CostCentreCheck.h"
 #include "accounting/common/VoucherLink.h"
 #include "accounting/subsidiaryledgers/dmSubsidiaryLedgersUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
@@ -103,7 +104,9 @@ void loadLedger(ReportLauncherForm& AForm)
 
     {
         TTCPClientCall call(cn, QStringLiteral("getEstructuraMovAuxiliar"), QStringLiteral("TContableInf"));
-        call->getDataSet(dm.tbInforme, dm.tbInformeFld);
+        // The movements gathered are this run's alone: a reply without the structure leaves
+        // none of the run before under them.
+        takeReplyRows(call.client(), dm.tbInforme, dm.tbInformeFld);
         call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     CreateFromDataSet(dm.tbInforme, dm.tbTrabajo);

@@ -221,6 +221,21 @@ TEST_F(SubsidiaryLedgersTest, ARangeWithoutAccountsAsksAndPrintsNoMovements)
     EXPECT_EQ(f->tbInforme()->RecordCount(), 0);
 }
 
+// A run whose structure reply leaves out the rows' table prints this run's movements
+// alone, none of the run before's under them.
+TEST_F(SubsidiaryLedgersTest, ARunWithoutTheStructureKeepsNoneOfTheRunBefore)
+{
+    ReportLauncherForm* f = ledger();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(runs(f, "acImprimir"), QStringList());
+    ASSERT_EQ(f->tbInforme()->RecordCount(), 3);
+    reply(QStringLiteral("TContableInf.getEstructuraMovAuxiliar"),
+          Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}}));
+    runs(f, "acImprimir");
+    EXPECT_EQ(calls(QStringLiteral("TContableInf.getEstructuraMovAuxiliar")).size(), 2);
+    EXPECT_EQ(f->tbInforme()->RecordCount(), 3);
+}
+
 TEST_F(SubsidiaryLedgersTest, SplitByThirdPartyAsksEachPairAndGroupsByAccountThenThirdParty)
 {
     ReportLauncherForm* f = ledger();
