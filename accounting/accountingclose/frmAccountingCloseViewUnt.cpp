@@ -4,6 +4,7 @@
 // Closing needs "CON", reopening "DES" on "ACCOUNTINGCLOSE.BPL"; locking needs no right
 // of its own (the server checks who may lock).
 #include "accounting/accountingclose/dmAccountingCloseUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ProcessPanel.h"
@@ -140,9 +141,11 @@ protected:
         auto* dm = static_cast<TdmAccountingClose*>(dmLocal());
         {
             TTCPClientCall call(svrCont(), QStringLiteral("getPeriodoACerrarAbrir"), QStringLiteral("TContable"));
-            call->getDataSet(dm->tbPeriodoAC, nullptr, QStringLiteral("result"), true);
-            call->getDataSet(dm->tbPeriodoCE, nullptr, QStringLiteral("PerAbrir"), false);
-            call->getDataSet(dm->tbPeriodoBL, nullptr, QStringLiteral("PerBloqueo"), false);
+            // Read again after each step: a list the reply leaves out offers none of the
+            // periods it offered before the step.
+            takeReplyTable(call.client(), dm->tbPeriodoAC, nullptr, QStringLiteral("result"), true);
+            takeReplyTable(call.client(), dm->tbPeriodoCE, nullptr, QStringLiteral("PerAbrir"), false);
+            takeReplyTable(call.client(), dm->tbPeriodoBL, nullptr, QStringLiteral("PerBloqueo"), false);
             FPeriodoBL = int(call->getValueInt(QStringLiteral("PeriodoBL"), false));
         }
         PeriodCombo::fill(periodos(*this, kCbCerrar), *dm->tbPeriodoAC);

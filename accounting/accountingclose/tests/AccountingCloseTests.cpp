@@ -207,6 +207,24 @@ TEST_F(AccountingClose, AfterACloseTheListsAreReadAgain)
     EXPECT_EQ(texts(combo(p, "cbPeriodoBL")), (QStringList{"No bloquear periodo Contable", "MARZO 2024"}));
 }
 
+// After a close, lists the reply leaves out offer none of the periods they offered before:
+// the period just closed is not offered for closing again.
+TEST_F(AccountingClose, ListsTheReloadLeavesOutOfferNoneOfTheOnesBefore)
+{
+    ProcessPanel* p = form();
+    ASSERT_TRUE(p);
+    reply("TContable.CerrarPeriodoContable", Reply().value("result", true));
+    reply(kLoad, Reply().value("PeriodoBL", 0));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(p->run(0));
+    EXPECT_EQ(calls(kLoad).size(), 2);
+    for (const char* name : {"cbPeriodoAC", "cbPeriodoCE"}) {
+        EXPECT_EQ(texts(combo(p, name)), QStringList{"No hay un periodo disponible"}) << name;
+        EXPECT_EQ(PeriodCombo::periodoId(*combo(p, name)), 0) << name;
+    }
+    EXPECT_EQ(texts(combo(p, "cbPeriodoBL")), QStringList{"No bloquear periodo Contable"});
+}
+
 TEST_F(AccountingClose, TheBalanceCheckRunsOverTheLatestPeriodInTheBooksChosen)
 {
     // The server's order is not the periods' order: the lists go by the key, latest first.
