@@ -4,6 +4,7 @@
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -215,7 +216,8 @@ void TfrmAccountingVouchersView::loadRows()
     {
         TTCPClientCall call(connection(), QStringLiteral("getDocumentos"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Params"), dm()->tbParams);
-        call->getDataSet(docs, dm()->tbDocsFld, QStringLiteral("result"), true);
+        // This search's rows alone: a reply without them lists none of the search before.
+        takeReplyRows(call.client(), docs, dm()->tbDocsFld, QStringLiteral("result"), true);
     }
     if (focused.isSet() && !focused.relocate(*docs))
         docs->First();

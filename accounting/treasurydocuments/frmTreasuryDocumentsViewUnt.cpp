@@ -192,7 +192,8 @@ void TfrmTreasuryDocumentsView::loadRows()
     TTCPClientCall call(connection(), QStringLiteral("getDocumentosTes"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("Alcance"), FAlcance);
     call->AddParam(QStringLiteral("Params"), dm()->tbParams);
-    call->getDataSet(docs, dm()->tbDocsFld, QStringLiteral("result"), true);
+    // This search's rows alone: a reply without them lists none of the search before.
+    takeReplyRows(call.client(), docs, dm()->tbDocsFld, QStringLiteral("result"), true);
 }
 
 // ---------------------------------------------------------------- document actions

@@ -47,6 +47,20 @@ protected:
     StringListHolder modules;
 };
 
+// A search whose reply leaves out the rows lists none of the search before.
+TEST_F(VoucherList, ASearchAnsweredWithoutRowsListsNoneOfTheSearchBefore)
+{
+    replyList({doc({{"Documento", 1}}), doc({{"Documento", 2}})});
+    TfrmBase* list = openList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(docs(list)->RecordCount(), 2);
+    reply(QStringLiteral("TContable.getDocumentos"), Reply().value(QStringLiteral("Total"), 0));
+    StringList none;
+    list->doUpdateForm(none);
+    EXPECT_EQ(calls(QStringLiteral("TContable.getDocumentos")).size(), 2);
+    EXPECT_TRUE(!docs(list)->Active() || docs(list)->IsEmpty());
+}
+
 TEST_F(VoucherList, TheFirstLoadSendsAnEmptyFilterAndTheSearchOneRow)
 {
     replyList({doc({{"Documento", 1}}), doc({{"Documento", 2}})});

@@ -34,6 +34,20 @@ protected:
     bool enabled(TfrmBase* list, const char* name) { return action(list, QLatin1String(name))->isEnabled(); }
 };
 
+// A search whose reply leaves out the rows lists none of the search before.
+TEST_F(TreasuryList, ASearchAnsweredWithoutRowsListsNoneOfTheSearchBefore)
+{
+    replyList({doc({{"Documento", 15}}), doc({{"Documento", 16}})});
+    TfrmBase* list = openList(QStringLiteral("RC"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(docs(list)->RecordCount(), 2);
+    reply(QStringLiteral("TContable.getDocumentosTes"), Reply().value(QStringLiteral("Total"), 0));
+    StringList none;
+    list->doUpdateForm(none);
+    EXPECT_EQ(calls(QStringLiteral("TContable.getDocumentosTes")).size(), 2);
+    EXPECT_TRUE(!docs(list)->Active() || docs(list)->IsEmpty());
+}
+
 TEST_F(TreasuryList, EachScopeNamesTheListSetsItsColumnsAndAsksItsDocuments)
 {
     struct Case {
