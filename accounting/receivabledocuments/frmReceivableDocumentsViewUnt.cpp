@@ -2,6 +2,7 @@
 #include "accounting/receivabledocuments/frmReceivableDocumentsViewUnt.h"
 
 #include "accounting/receivabledocuments/dmReceivableDocumentsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -170,7 +171,8 @@ void TfrmReceivableDocumentsView::loadRows()
         docs->SetIndexFieldNames(QString());
     TTCPClientCall call(connection(), QStringLiteral("getDocumentosCart"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("Params"), dm()->tbParams);
-    call->getDataSet(docs, dm()->tbDocumentoFld, QStringLiteral("result"), true);
+    // This search's rows alone: a reply without them lists none of the search before.
+    takeReplyRows(call.client(), docs, dm()->tbDocumentoFld, QStringLiteral("result"), true);
 }
 
 void TfrmReceivableDocumentsView::cellDblClick(GridColumn* AColumn)

@@ -108,6 +108,19 @@ protected:
     ScopedDesktopService scopedDesktop{desktop};
 };
 
+// A search whose reply leaves out the rows lists none of the search before.
+TEST_F(ReceivableDocumentsTest, ASearchAnsweredWithoutRowsListsNoneOfTheSearchBefore)
+{
+    DocumentListForm* f = openList();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(docs(f)->RecordCount(), 4);
+    reply(QStringLiteral("TContable.getDocumentosCart"), Reply().value("Total", 0));
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(calls(QStringLiteral("TContable.getDocumentosCart")).size(), 2);
+    EXPECT_TRUE(!docs(f)->Active() || docs(f)->IsEmpty());
+}
+
 TEST_F(ReceivableDocumentsTest, TheFirstLoadSendsNoFilterAndTheRowsTakeTheirBalanceTermAndDaysToDueDate)
 {
     DocumentListForm* f = openList();
