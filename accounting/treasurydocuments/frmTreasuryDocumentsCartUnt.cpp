@@ -3,6 +3,7 @@
 
 #include "accounting/treasurydocuments/OpenItems.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -189,7 +190,8 @@ void TfrmTreasuryDocumentsCart::cargarDocumentos(const QString& ACuentasId, qint
     call->AddParam(QStringLiteral("TipoCtaId"), int64_t(FTipoCtaId));
     call->AddParam(QStringLiteral("TerceroId"), int64_t(ATerceroId));
     call->AddParam(QStringLiteral("SucursalId"), int64_t(FSucursalId));
-    call->getDataSet(dmLocal->tbDocumentos, dmLocal->tbDocsFld, QStringLiteral("result"), true);
+    // This account's open items alone: a reply without them offers none of another account.
+    takeReplyRows(call.client(), dmLocal->tbDocumentos, dmLocal->tbDocsFld, QStringLiteral("result"), true);
 }
 
 void TfrmTreasuryDocumentsCart::prepararDocumentos()
@@ -245,7 +247,9 @@ void TfrmTreasuryDocumentsCart::btAceptarClick()
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         call->AddParam(QStringLiteral("Documentos"), trabajo);
-        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+        // The lines added are this reply's alone: without them nothing goes back, never the
+        // items ticked, which the table held for the request.
+        takeReplyTable(call.client(), trabajo, nullptr, QStringLiteral("result"), true);
         call->getDataSet(documento, nullptr, QStringLiteral("Documento"), false);
     }
     AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(trabajo), true);

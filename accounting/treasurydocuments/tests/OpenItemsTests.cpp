@@ -214,5 +214,27 @@ TEST_F(OpenItemsApplication, AcceptSendsTheTickedItemsAndReturnsTheLines)
     EXPECT_EQ(calls(QStringLiteral("TContable.AgregarDocumentosPago")).size(), 2) << "one request per accept";
 }
 
+// Replies that leave out their rows take none of the rows before: another concept's account
+// whose items the reply leaves out offers none of the third party's, and an accept answered
+// without the lines hands back none (never the ticked items it sent).
+TEST_F(OpenItemsApplication, RepliesWithoutTheirRowsTakeNoneOfTheRowsBefore)
+{
+    openCart({"TipoCtaId=4", "SaldoDoc=250"}, [&](TfrmBase& f) {
+        ASSERT_EQ(items(f)->RecordCount(), 3);
+        reply(QStringLiteral("TContable.getDocumentosCartXTercero"), Reply().value(QStringLiteral("Total"), 0));
+        fd::find<ImageComboBox>(&f, QStringLiteral("cbCuenta"))->setItemIndex(1);
+        EXPECT_EQ(calls(QStringLiteral("TContable.getDocumentosCartXTercero")).size(), 2);
+        EXPECT_TRUE(!items(f)->Active() || items(f)->IsEmpty());
+        f.Close(mrCancel);
+    });
+
+    replyItems({item("FV", 1, 30, 500.0), item("FV", 2, 1, 600.0), item("FV", 3, 15, 300.0)});
+    reply(QStringLiteral("TContable.AgregarDocumentosPago"),
+          Reply().table(QStringLiteral("Documento"), kHeaderCols, {header({{"TotalDocMon", 1100.0}})}));
+    openCart({"TipoCtaId=3", "SaldoDoc=700"}, [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+    ASSERT_EQ(calls(QStringLiteral("TContable.AgregarDocumentosPago")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(returned.contains(QStringLiteral("Registros")));
+}
+
 } // namespace
 } // namespace tdtest
