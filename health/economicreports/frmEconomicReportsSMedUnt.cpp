@@ -3,6 +3,7 @@
 // under the program's "Descargas/Sismed" with the name the regulation requires, then
 // opens it with its program; "&Vista de Datos" shows the period's purchase rows
 // (TfrmEconomicReportsDSmd) and writes no file. Nothing is printed.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "health/economicreports/EconomicReportsData.h"
@@ -54,9 +55,11 @@ void btAceptarClick(ReportLauncherForm& AForm)
     AForm.ValidarDatosCaptura();
     writePeriod(AForm);
     const QString folder = SismedFile::folder();   // VerificaCarpetaSismed
+    // The company of this reply names the file: a reply without it leaves no row of an
+    // earlier one, and the missing number is told instead of reused.
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getDatosEmpresa"), QStringLiteral("THospital"));
-        call->getDataSet(AForm.tbEmpresa());
+        takeReplyTable(call.client(), AForm.tbEmpresa());
     }
     GenerarArchivo(AForm, folder);
 }

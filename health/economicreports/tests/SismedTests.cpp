@@ -203,6 +203,29 @@ TEST_F(SismedTest, ACompanyNumberThatIsNoFileNameOrAFolderThatCannotBeMadeDownlo
     QFile::remove(ProgramFolder::path() + QStringLiteral("Descargas"));
 }
 
+// The company is asked at each generation: a reply without it names no file with the
+// number an earlier reply brought.
+TEST_F(SismedTest, ACompanyReplyWithoutTheCompanyNamesNoFileWithTheEarlierNumber)
+{
+    ReportLauncherForm* f = launcher("TfrmEconomicReportsSMed");
+    ASSERT_TRUE(f);
+    period(f, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_EQ(runReport(f, "acGenerar"), QStringList());
+    ASSERT_EQ(contents(january()), QByteArray("1|900123456\r\n2|1|19943544-01\r\n"));
+    desktop.opened.clear();
+
+    reply("THospital.getDatosEmpresa", Reply().table("Otra", {"Dato"}, {{"x"}}).json());
+    period(f, QDate(2025, 2, 1), QDate(2025, 2, 28));
+    const int downloads = int(calls("THospitalInf.GenerarSisMed").size());
+    const QStringList shown = runReport(f, "acGenerar");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("número de identificación de la empresa")))
+        << shown.first().toStdString();
+    EXPECT_EQ(int(calls("THospitalInf.GenerarSisMed").size()), downloads);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"MEDCO20250131NI900123456.txt"});
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(SismedTest, RequiredDatesAreRefusedBeforeAnythingIsAskedOrMade)
 {
     ReportLauncherForm* f = launcher("TfrmEconomicReportsSMed");
