@@ -6,6 +6,7 @@
 // treatment plan with its executed lines, fills the O'Leary chart again and writes the
 // evolution; the visit is saved with its chart and procedure lines and printed with
 // pictures of both charts.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/LineEditorMode.h"
@@ -477,11 +478,12 @@ private:
             TTCPClientCall call(*dmLocal->svrCont, spec().openMethod, spec().serverClass);
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
             call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-            call->getDataSet(dmLocal->tbNovedad, nullptr, QStringLiteral("Novedad"), true, true);
-            call->getDataSet(dm()->tbDiente, nullptr, QStringLiteral("Odontograma"), false, true);
+            // A table the reply lacks shows empty, not as the record was before the edit.
+            takeReplyRows(call.client(), dmLocal->tbNovedad, nullptr, QStringLiteral("Novedad"), true);
+            takeReplyRows(call.client(), dm()->tbDiente, nullptr, QStringLiteral("Odontograma"), false);
             dm()->tbEvolucion->SetIndexFieldNames(QString());
-            call->getDataSet(dm()->tbEvolucion, nullptr, QStringLiteral("Evolucion"), false, true);
-            call->getDataSet(dm()->tbDetalleTrat, nullptr, QStringLiteral("TratamientoDet"), false, true);
+            takeReplyRows(call.client(), dm()->tbEvolucion, nullptr, QStringLiteral("Evolucion"), false);
+            takeReplyRows(call.client(), dm()->tbDetalleTrat, nullptr, QStringLiteral("TratamientoDet"), false);
         }
         afterOpeningCall();
         CargarDatosForm();

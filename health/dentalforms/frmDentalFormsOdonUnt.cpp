@@ -1,5 +1,6 @@
 #include "health/dentalforms/frmDentalFormsOdonUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -290,11 +291,12 @@ void TfrmDentalFormsOdon::RecargarRegistro()
         TTCPClientCall call(*dmLocal->svrCont, spec().openMethod, spec().serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        call->getDataSet(dmLocal->tbNovedad, nullptr, QStringLiteral("Novedad"), true, true);
-        call->getDataSet(dm()->tbDiente, nullptr, QStringLiteral("Odontograma"), false, true);
-        call->getDataSet(dm()->tbTratamiento, nullptr, QStringLiteral("Tratamiento"), false, true);
+        // A table the reply lacks shows empty, not as the record was before the edit.
+        takeReplyRows(call.client(), dmLocal->tbNovedad, nullptr, QStringLiteral("Novedad"), true);
+        takeReplyRows(call.client(), dm()->tbDiente, nullptr, QStringLiteral("Odontograma"), false);
+        takeReplyRows(call.client(), dm()->tbTratamiento, nullptr, QStringLiteral("Tratamiento"), false);
         dm()->tbDetalleTrat->SetIndexFieldNames(QString());
-        call->getDataSet(dm()->tbDetalleTrat, nullptr, QStringLiteral("TratamientoDet"), false, true);
+        takeReplyRows(call.client(), dm()->tbDetalleTrat, nullptr, QStringLiteral("TratamientoDet"), false);
     }
     afterOpeningCall();
     // The name/value rows, then both charts drawn again (MostrarDatosForm).

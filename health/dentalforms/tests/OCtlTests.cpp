@@ -391,5 +391,31 @@ TEST_F(Control, TheEditCopyReloadsTheChartAndTheLinesWithTheRecord)
     EXPECT_GT(pixels(picture(ctl, 26), QRect(10, 32, 16, 20), kAzul), 0);   // its "S"
 }
 
+// A reload whose reply brings neither the chart nor the lines shows them empty, not the chart
+// and the procedures the visit had before the edit.
+TEST_F(Control, AReloadWithoutTheChartOrTheLinesKeepsNoneOfTheEarlierOnes)
+{
+    replyParams({registro(81, 15, dateTime(2024, 3, 1, 8, 0))}, dientes({{16, {{"Caries", 1}}}}), {linea(1, 16, 3, 1)});
+    reply("THospital.getNovedadDataForm", datosForm({{"motivoconsulta", "CONTROL"}, {"diagnosticoppal", "K021"}, {"tipodiagnostico", "1"},
+                     {"ningunoblandoext", "SI"}, {"ningunooclusion", "SI"}, {"ningunodentales", "SI"},
+                     {"ningunoperiodontal", "SI"}, {"ningunoexamen", "SI"}, {"ningunohabito", "SI"}}));
+    TfrmBase* ctl = open(kOCtl, {"IngresoId=1520", "NovedadId=81", "Operacion=6"});
+    ASSERT_EQ(lineas(ctl), QStringList{"16,3,1"});
+    ASSERT_TRUE(run(ctl, "acEditar"));
+    const auto* copia = request(kOCtl);
+    ASSERT_NE(copia, nullptr);
+    ASSERT_TRUE(copia->form);
+    Reply r;
+    r.member("Ingreso", rowsJson(kIngresoColumns + QStringList{"ProgPyPId:I"}, {with(ingreso(), {{"ProgPyPId", 4}})}));
+    r.member("Novedad", rowsJson(kNovedadColumns, {registro(81, 15, dateTime(2024, 3, 1, 8, 0))}));
+    r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C", "Amalgama:S1"}, {{1, "CLINICA SAN RAFAEL", 0, "N"}});
+    reply("THospital.getParamsFormOdnControl", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+    EXPECT_EQ(accept(copia->form), QString());
+    fd::processEvents();
+    EXPECT_EQ(lineas(ctl), QStringList{});
+    EXPECT_EQ(fila(ctl, 16), QStringList{});
+    EXPECT_TRUE(dataset(ctl, "tbEvolucion")->Active());   // the grid keeps its columns
+}
+
 } // namespace
 } // namespace dentalcontrol

@@ -454,6 +454,34 @@ TEST_F(Odontologia, TheEditCopyReloadsTheChartAndThePlanWithTheRecord)
     EXPECT_EQ(at<Memo>(odon, "MotivoConsulta")->Text(), QStringLiteral("CONTROL"));
 }
 
+// A reload whose reply brings neither the chart nor the plan shows both empty, not the chart
+// and the lines the consultation had before the edit.
+TEST_F(Odontologia, AReloadWithoutTheChartOrThePlanKeepsNoneOfTheEarlierOnes)
+{
+    productos({{"232102", 700}});
+    reply("THospital.getNovedadDataForm", datosForm({{"motivoconsulta", "CONTROL"}, {"diagnosticoppal", "K021"}, {"tipodiagnostico", "1"},
+                     {"ningunoblandoext", "SI"}, {"ningunooclusion", "SI"}, {"ningunodentales", "SI"},
+                     {"ningunoperiodontal", "SI"}, {"ningunoexamen", "SI"}, {"ningunohabito", "SI"}}));
+    replyParams(ingreso(), {registro(81, 15, dateTime(2024, 3, 1, 8, 0))}, dientes({{16, {{"Caries", 1}}}}), 0,
+                dateTime(2024, 3, 1, 9, 0), {{1, 16, 2, "232102", 700, "OBTURACION", "OCLUSAL"}});
+    TfrmBase* odon = open(kOdon, {"IngresoId=1520", "NovedadId=81", "Operacion=6"});
+    ASSERT_EQ(plan(odon), QStringList{"16,2,232102,700,OCLUSAL"});
+    ASSERT_TRUE(run(odon, "acEditar"));
+    const auto* copia = request(kOdon);
+    ASSERT_NE(copia, nullptr);
+    ASSERT_TRUE(copia->form);
+    Reply r;
+    r.member("Ingreso", rowsJson(kIngresoColumns + QStringList{"ProgPyPId:I"}, {with(ingreso(), {{"ProgPyPId", 4}})}));
+    r.member("Novedad", rowsJson(kNovedadColumns, {registro(81, 15, dateTime(2024, 3, 1, 8, 0))}));
+    r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C", "Amalgama:S1"}, {{1, "CLINICA SAN RAFAEL", 0, "N"}});
+    reply("THospital.getParamsFormOdontologia", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+    EXPECT_EQ(accept(copia->form), QString());
+    fd::processEvents();
+    EXPECT_EQ(plan(odon), QStringList{});
+    EXPECT_EQ(fila(odon, 16), QStringList{});
+    EXPECT_TRUE(dataset(odon, "tbDetalleTrat")->Active());   // the grid keeps its columns
+}
+
 TEST_F(Odontologia, TheAgesAreCountedToTheEntryAndTheModuleRegistersTheConsultation)
 {
     replyParams(ingreso({{"FechaNac", dateTime(2000, 5, 20)}, {"FechaEnt", dateTime(2024, 2, 10)}, {"SexoMF", "X"}}), {}, {});
