@@ -1,5 +1,6 @@
 #include "health/clinicalrecordviewer/frmClinicalRecordViewerHPyPUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormDock.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -152,9 +153,11 @@ void TfrmClinicalRecordViewerHPyP::doUpdateForm(StringList&)
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistoriaPyP"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("HistoriaId"), FHistoriaId);
         call->AddParam(QStringLiteral("ProgPyPId"), FProgPyPId);
-        call->getDataSet(dmLocal->tbIngreso, dmLocal->tbIngresoFld, QStringLiteral("result"), true, true);
-        call->getDataSet(historia, nullptr, QStringLiteral("HistoriaPyP"), false, true);
-        call->getDataSet(dmLocal->tbControl, nullptr, QStringLiteral("HistoriaPyPCtl"), false, true);
+        // Each load is the whole answer: a table the reply lacks shows no rows of the load
+        // before (another patient's header, consultations or controls).
+        takeReplyRows(call.client(), dmLocal->tbIngreso, dmLocal->tbIngresoFld, QStringLiteral("result"), true, true);
+        takeReplyRows(call.client(), historia, nullptr, QStringLiteral("HistoriaPyP"), false, true);
+        takeReplyRows(call.client(), dmLocal->tbControl, nullptr, QStringLiteral("HistoriaPyPCtl"), false, true);
     }
     TClientDataSet* ingreso = dmLocal->tbIngreso;
     if (ingreso->Active())

@@ -5,6 +5,7 @@
 #include "health/clinicalrecordviewer/HistoryOutline.h"
 #include "health/clinicalrecordviewer/tests/ViewerFixture.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/TreeList.h"
 
@@ -130,6 +131,32 @@ TEST_F(HPyP, AProgrammeIsAskedForAsGivenAndAnEmptyHistoryGivesAnEmptyTree)
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getHistoriaPyP")),
               (QStringList{QStringLiteral("HistoriaId=12"), QStringLiteral("ProgPyPId=4")}));
     EXPECT_EQ(tree(form)->topLevelItemCount(), 0);
+}
+
+TEST_F(HPyP, AReloadWhoseReplyLacksATableShowsNoneOfTheLoadBefore)
+{
+    struct Case {
+        const char* name;
+        QByteArray second;
+        QString paciente;
+    };
+    const QList<Case> cases{
+        {"no tables at all", Reply().value("Ok", 1), QStringLiteral(" - ")},
+        {"a header and no history", Reply().table("result", {"NumeroNit:S20", "NombreBen"}, {{"9", "LUIS GOMEZ"}}),
+         QStringLiteral("9 - LUIS GOMEZ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmBase* form = abrir();
+        ASSERT_NE(form, nullptr);
+        ASSERT_GT(tree(form)->topLevelItemCount(), 0);
+        reply(QStringLiteral("THospital.getHistoriaPyP"), c.second);
+        StringList none;
+        form->doUpdateForm(none);
+        EXPECT_EQ(find<QLabel>(form, QStringLiteral("lbPaciente"))->text(), c.paciente);
+        EXPECT_EQ(tree(form)->topLevelItemCount(), 0);
+        form->close();
+    }
 }
 
 TEST_F(HPyP, AConsultationReopensItsRecordReadOnlyBesideTheTreeOnce)
