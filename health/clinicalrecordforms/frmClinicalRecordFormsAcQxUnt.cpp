@@ -1,5 +1,6 @@
 #include "health/clinicalrecordforms/frmClinicalRecordFormsAcQxUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -680,8 +681,15 @@ void TfrmClinicalRecordFormsAcQx::CargarDatosForm()
         call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
         datos->SetIndexFieldNames(QString());
         call->getDataSet(datos);
-        call->getDataSet(detalle, nullptr, QStringLiteral("Detalle"), false, true);
-        call->getDataSet(anestesia, nullptr, QStringLiteral("Anestesia"), false, true);
+        if (FOpening) {
+            call->getDataSet(detalle, nullptr, QStringLiteral("Detalle"), false, true);
+            call->getDataSet(anestesia, nullptr, QStringLiteral("Anestesia"), false, true);
+        } else {
+            // Read again after an edit: the lines and the anaesthesia rows are the reply's,
+            // never those the record had before it was edited.
+            takeReplyRows(call.client(), detalle, nullptr, QStringLiteral("Detalle"), false, true);
+            takeReplyRows(call.client(), anestesia, nullptr, QStringLiteral("Anestesia"), false, true);
+        }
     }
     surgicallines::ensureLineFields(*detalle);
     detalle->First();

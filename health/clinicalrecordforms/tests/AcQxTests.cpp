@@ -393,6 +393,34 @@ TEST_F(ActoQx, AStoredSheetReloadsIntoItsSlotsAndTheViewReopensInItsMode)
               (QStringList{"IngresoId=1520", "NovedadId=90", "NovedadIn=0", "Operacion=1", "Anestesia=S"}));
 }
 
+TEST_F(ActoQx, AReadAgainAfterAnEditKeepsNoLinesTheReplyLacks)
+{
+    reply("THospital.getParamsActoQx",
+          actoParams({registro(90, 15, dateTime(2024, 3, 5, 8, 0))}, {linea(1, 600, "QX300", "COLECISTECTOMIA", "T1")},
+                     dateTime(2024, 3, 5, 12, 0)));
+    reply("THospital.getNovedadDataQx",
+          datosForm({{"cirujanoqx1", "CIR01"}})
+              .member("Detalle", rowsJson(kDetalleQx, {linea(1, 600, "QX300", "COLECISTECTOMIA", "T1"),
+                                                       linea(2, 601, "QX301", "HERNIORRAFIA", "T2")}))
+              .member("Anestesia", rowsJson(kAnestesiaQx, {{{"Fecha", dateTime(2024, 3, 5, 8, 10)}, {"FRECCARD", 80}}})));
+    TfrmBase* view = open(kAcQx, {"IngresoId=1520", "NovedadId=90", "Operacion=6"});
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(dataset(view, "tbDetalle")->RecordCount(), 2);
+    ASSERT_EQ(dataset(view, "tbAnestesia")->RecordCount(), 1);
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acEditar")));
+    fd::processEvents();
+    QPointer<TfrmBase> edit = shell->requests().last().form;
+    ASSERT_FALSE(edit.isNull());
+    // The edited record is read again; its reply brings neither lines nor anaesthesia rows.
+    reply("THospital.getNovedadDataQx", datosForm({{"cirujanoqx1", "CIR01"}}));
+    const int loads = int(calls("THospital.getNovedadDataQx").size());
+    edit->Close(mrOk);
+    fd::processEvents();
+    ASSERT_EQ(int(calls("THospital.getNovedadDataQx").size()), loads + 1);
+    EXPECT_EQ(dataset(view, "tbDetalle")->RecordCount(), 0);
+    EXPECT_EQ(dataset(view, "tbAnestesia")->RecordCount(), 0);
+}
+
 TEST_F(ActoQx, TheRecordAndTheAnaesthesiaPrintWithTheirDatasets)
 {
     reply("THospital.getParamsActoQx",
