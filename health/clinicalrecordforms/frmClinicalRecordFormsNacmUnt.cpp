@@ -1,5 +1,6 @@
 #include "health/clinicalrecordforms/frmClinicalRecordFormsNacmUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/LineEditorMode.h"
@@ -326,7 +327,10 @@ void TfrmClinicalRecordFormsNacm::CargarDatosForm()
         call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
         datos->SetIndexFieldNames(QString());
         call->getDataSet(datos);
-        call->getDataSet(detalle, nullptr, QStringLiteral("Productos"), false, true);
+        if (loading)
+            call->getDataSet(detalle, nullptr, QStringLiteral("Productos"), false, true);
+        else   // read again after an edit: the newborns are the reply's, none of before the edit
+            takeReplyRows(call.client(), detalle, nullptr, QStringLiteral("Productos"), false, true);
     }
     afterOpeningCall();
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {

@@ -10,6 +10,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace crf {
 namespace {
@@ -462,6 +463,27 @@ TEST_F(Nacimiento, TheViewPrintsTheRecordWithItsNewborns)
     EXPECT_EQ(copy.library, QStringLiteral("CLINICALRECORDFORMS.BPL"));
     EXPECT_EQ(copy.className, kNacm);
     EXPECT_EQ(copy.params, (QStringList{"IngresoId=1520", "NovedadId=120", "Operacion=1"}));
+}
+
+TEST_F(Nacimiento, AReadAgainAfterAnEditShowsNoNewbornsTheReplyLacks)
+{
+    reply("THospital.getParamsFormRCNovedad", nacimientoParams({registro(120, 15, dateTime(2024, 3, 5, 11, 0))}, {}));
+    reply("THospital.getNovedadDataForm",
+          datosForm({{"semgestacion", "38"}})
+              .member("Productos", rowsJson(kProductoColumns, {recienNacido(1, "JUAN"), recienNacido(2, "ANA")})));
+    TfrmBase* view = open(kNacm, {"IngresoId=1520", "NovedadId=120", "Operacion=6"});
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(dataset(view, "tbDetalle")->RecordCount(), 2);
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acEditar")));
+    fd::processEvents();
+    QPointer<TfrmBase> edit = shell->requests().last().form;
+    ASSERT_FALSE(edit.isNull());
+    reply("THospital.getNovedadDataForm", datosForm({{"semgestacion", "38"}}));
+    const int loads = int(calls("THospital.getNovedadDataForm").size());
+    edit->Close(mrOk);
+    fd::processEvents();
+    ASSERT_EQ(int(calls("THospital.getNovedadDataForm").size()), loads + 1);
+    EXPECT_EQ(dataset(view, "tbDetalle")->RecordCount(), 0);
 }
 
 } // namespace
