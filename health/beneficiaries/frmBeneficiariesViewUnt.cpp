@@ -1,5 +1,6 @@
 #include "health/beneficiaries/frmBeneficiariesViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
@@ -226,7 +227,8 @@ void TfrmBeneficiariesView::acDesBloquearExecute()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("DesBloquearUsuarioXCita"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("HistoriaId"), rowValue(QStringLiteral("HistoriaId")).toInt());
-        call->getDataSet(trabajo);
+        // This patient's row alone: a reply without it leaves the list row as it was.
+        takeReplyTable(call.client(), trabajo);
     }
     if (trabajo->Active() && !trabajo->IsEmpty())
         UpdateRecordCDS(trabajo, tbDatos(), rcMod);
@@ -245,7 +247,8 @@ void TfrmBeneficiariesView::acSanitasExecute()
         call->AddParam(QStringLiteral("NumeroNit"), rowValue(QStringLiteral("NumeroNit")));
         call->AddParam(QStringLiteral("TipoDoc"), rowValue(QStringLiteral("TipoDoc")));
         call->AddParam(QStringLiteral("Operacion"), 1);
-        call->getDataSet(trabajo);
+        // This patient's row alone: a reply without it leaves the list row as it was.
+        takeReplyTable(call.client(), trabajo);
     }
     if (trabajo->Active() && !trabajo->IsEmpty())
         UpdateRecordCDS(trabajo, tbDatos(), rcMod);

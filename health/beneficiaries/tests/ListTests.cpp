@@ -274,5 +274,38 @@ TEST_F(ListTest, NewOnAnEmptyListPassesHistoryZeroAndTheSavedRowJoinsTheList)
     EXPECT_EQ(list->tbDatos()->FieldByName("NombreBen")->AsString(), QStringLiteral("ANA PEREZ"));
 }
 
+// Unblocking and checking with the insurer answer with the patient's row; a reply without
+// it leaves the focused row as it was, never the row the call before brought back.
+TEST_F(ListTest, AReplyWithoutThePatientsRowLeavesTheRowAsItWas)
+{
+    struct Case {
+        const char* method;
+        const char* action;
+    };
+    for (const Case& c : {Case{"THospital.DesBloquearUsuarioXCita", "acDesBloquear"},
+                          Case{"TIntegracion.verificarUsuarioSanitas", "acSanitas"}}) {
+        reply("THospital.getBeneficiarios", lista({filaLista(12, "52123456", "ANA PEREZ", "N", "N", 0, "S"),
+                                                   filaLista(13, "80111222", "LUIS ROJAS", "N", "N", 0, "S")}));
+        CatalogListForm* list = openList();
+        ASSERT_TRUE(list) << c.action;
+        TClientDataSet* rows = list->tbDatos();
+        messages.answerDialog(mrYes);
+        reply(c.method, lista({filaLista(12, "52123456", "ANA MARIA PEREZ", "N", "N", 0, "N")}));
+        fd::trigger(list, c.action);
+        ASSERT_EQ(rows->FieldByName("NombreBen")->AsString(), QStringLiteral("ANA MARIA PEREZ")) << c.action;
+
+        rows->Next();
+        ASSERT_EQ(rows->FieldByName("HistoriaId")->AsInteger(), 13) << c.action;
+        messages.answerDialog(mrYes);
+        reply(c.method, Reply().value("Total", 0));
+        fd::trigger(list, c.action);
+        EXPECT_EQ(rows->FieldByName("HistoriaId")->AsInteger(), 13) << c.action;
+        EXPECT_EQ(rows->FieldByName("NombreBen")->AsString(), QStringLiteral("LUIS ROJAS")) << c.action;
+        EXPECT_EQ(rows->FieldByName("BloqueoCta")->AsString(), QStringLiteral("S")) << c.action;
+        EXPECT_EQ(rows->RecordCount(), 2) << c.action;
+        list->close();
+    }
+}
+
 } // namespace
 } // namespace benef
