@@ -1,5 +1,6 @@
 #include "health/beneficiaries/ArchiveScans.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -78,7 +79,8 @@ bool findPatient(TTCPClient& ACon, TClientDataSet* ATarget, PatientQuery AQuery,
         call->AddParam(QStringLiteral("NumeroNit"), ANumber);
         if (AQuery == PatientQuery::NumberThenType)
             call->AddParam(QStringLiteral("TipoDoc"), ATipoDoc);
-        call->getDataSet(ATarget);
+        // This number's patient alone: a reply without one finds none, never the one before.
+        takeReplyTable(call.client(), ATarget);
     }
     return ATarget->Active() && !ATarget->IsEmpty();
 }

@@ -290,6 +290,35 @@ TEST_F(ArchiveTest, ModifyNeverUploadsAndDeleteSendsOperationTwo)
     EXPECT_FALSE(QDir(ProgramFolder::subFolder(QStringLiteral("Cargue")) + QStringLiteral("Cargado")).exists());
 }
 
+// A number the server answers without a patient is refused in the search and in the editor,
+// never taken as the patient found for the number typed before.
+TEST_F(ArchiveTest, ANumberAnsweredWithoutAPatientIsRefusedNotTakenAsThePatientBefore)
+{
+    CatalogListForm* list = openArch();
+    ASSERT_TRUE(list);
+    onModal("TfrmBeneficiariesFndA", [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, "dbHistoriaId", "52123456"), QString());
+        ASSERT_EQ(fd::find<LookupComboBox>(&f, "dbHistoriaId")->Tag(), 12);
+        reply("THospital.getBeneficiXNit", Reply().value("Total", 0));
+        EXPECT_EQ(typeAndLeave(&f, "dbHistoriaId", "999"),
+                  QStringLiteral("El número de Identificación especificado no fue encontrado"));
+        EXPECT_EQ(fd::find<LookupComboBox>(&f, "dbHistoriaId")->Tag(), 0);
+        EXPECT_TRUE(fd::find<QLabel>(&f, "lbNombreBen")->text().isEmpty());
+        fd::clickButton(&f, "btCancelar");
+    });
+    fd::trigger(list, "acBuscar");
+
+    reply("THospital.getBeneficiXNit",
+          Reply().table("result", {"HistoriaId:I", "NombreBen", "TipoDoc:S2"}, {{14, "LUIS DIAZ", "TI"}}));
+    TfrmBase* f = openEdtA(0);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(typeAndLeave(f, "dbHistoriaId", "1098"), QString());
+    ASSERT_EQ(campo(f, "HistoriaId"), QStringLiteral("14"));
+    reply("THospital.getBeneficiXNit", Reply().value("Total", 0));
+    EXPECT_EQ(typeAndLeave(f, "dbHistoriaId", "999"),
+              QStringLiteral("El número de Identificación especificado no fue encontrado."));
+}
+
 TEST_F(ArchiveTest, TheEditorAsksForThePatientAndTheSubject)
 {
     TfrmBase* f = openEdtA(0);
