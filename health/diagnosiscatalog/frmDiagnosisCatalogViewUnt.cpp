@@ -1,5 +1,6 @@
 #include "health/diagnosiscatalog/frmDiagnosisCatalogViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -107,7 +108,8 @@ void TfrmDiagnosisCatalogView::acBloquearExecute()
         // Both calls on one use of the connection.
         TTCPClientCall call(*d->svrCont, QStringLiteral("getDiagnosticoEdit"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Diagnostico"), codigo);
-        call->getDataSet(d->tbRegistro);
+        // This code's record alone: a reply without it never toggles the one read before.
+        takeReplyTable(call.client(), d->tbRegistro);
         if (!d->tbRegistro->Active() || d->tbRegistro->IsEmpty())
             throw AppError(QStringLiteral("No se encontró el diagnóstico ") + codigo + QStringLiteral(" en el servidor."));
         TField* estado = d->tbRegistro->FieldByName(QStringLiteral("Estado"));
@@ -117,7 +119,8 @@ void TfrmDiagnosisCatalogView::acBloquearExecute()
         call->PrepareMethod(QStringLiteral("ActualizarDiagnostico"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registro"), d->tbRegistro);
         call->AddParam(QStringLiteral("Operacion"), int(rcMod));
-        call->getDataSet(d->tbTrabajo);
+        // A reply without the saved row leaves the list row as it was.
+        takeReplyTable(call.client(), d->tbTrabajo);
     }
     if (d->tbTrabajo->Active() && !d->tbTrabajo->IsEmpty())
         UpdateRecordCDS(d->tbTrabajo, tbDatos(), rcMod, QStringLiteral("Diagnostico"));

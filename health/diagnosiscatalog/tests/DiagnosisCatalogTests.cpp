@@ -205,6 +205,42 @@ TEST_F(DiagnosisCatalogTest, BloquearSendsTheRecordWithTheOtherStateAndReplacesT
     }
 }
 
+// Suspending another diagnosis after one: a read answered without the record saves
+// nothing (never the record read before), and a save answered without the row leaves the
+// list as it was, the row focused with it.
+TEST_F(DiagnosisCatalogTest, BloquearAnsweredWithoutTheRecordTouchesNoOtherDiagnosis)
+{
+    reply("THospital.ActualizarDiagnostico", Reply().table("result", kCols, {fila("A000", "COLERA", "SU")}));
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(run(list, "acBloquear"));
+    ASSERT_EQ(list->str("tbDatos", "Estado"), QStringLiteral("SU"));
+    struct Case {
+        const char* name;
+        QByteArray edit;
+        qsizetype saves;   // saves sent by the run
+    };
+    const QList<Case> cases{{"read without the record", Reply().value("Total", 0), 0},
+                            {"save without the row", Reply().table("result", kCols, {fila("Z000", "EXAMEN GENERAL", "SU")}), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->tbDatos()->Locate("Diagnostico", QVariantList{QStringLiteral("Z000")});
+        ASSERT_EQ(list->str("tbDatos", "Diagnostico"), QStringLiteral("Z000"));
+        reply("THospital.getDiagnosticoEdit", c.edit);
+        reply("THospital.ActualizarDiagnostico", Reply().value("Total", 0));
+        const qsizetype before = calls("THospital.ActualizarDiagnostico").size();
+        run(list, "acBloquear");
+        EXPECT_EQ(calls("THospital.ActualizarDiagnostico").size(), before + c.saves);
+        if (c.saves)
+            EXPECT_EQ(savedRecord("THospital.ActualizarDiagnostico").value("Diagnostico").toString(), QStringLiteral("Z000"));
+        EXPECT_EQ(list->str("tbDatos", "Diagnostico"), QStringLiteral("Z000"));
+        EXPECT_EQ(list->str("tbDatos", "Estado"), QStringLiteral("SU"));
+        ASSERT_TRUE(list->tbDatos()->Locate("Diagnostico", QVariantList{QStringLiteral("A000")}));
+        EXPECT_EQ(list->str("tbDatos", "Estado"), QStringLiteral("SU"));
+        EXPECT_EQ(list->tbDatos()->RecordCount(), 2);
+    }
+}
+
 TEST_F(DiagnosisCatalogTest, WithoutTheRightOnlySearchAndExportStay)
 {
     permisos("RUN=S");
