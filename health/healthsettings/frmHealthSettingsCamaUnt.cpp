@@ -1,6 +1,7 @@
 // The bed inventory of each location and its editor.
 #include "health/healthsettings/frmHealthSettingsCamaUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "health/healthsettings/dmHealthSettingsUnt.h"
@@ -89,7 +90,8 @@ void TfrmHealthSettingsCamE::getUbicacionesXSede(int ASedeId)
     {
         TTCPClientCall call(svrCont(), "getUbicacionesXSede", "THospital");
         call->AddParam("SedeId", ASedeId);
-        call->getDataSet(dm->tbDetalle);
+        // This site's locations alone: a reply without them offers none of the site before.
+        takeReplyTable(call.client(), dm->tbDetalle);
     }
     fillFromDataSet(ubicacion, *dm->tbDetalle, kUbicaciones);
 }

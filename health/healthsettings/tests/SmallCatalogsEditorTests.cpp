@@ -121,6 +121,20 @@ TEST_F(BedEditor, LocationsFollowTheChosenSite)
     EXPECT_TRUE(calls("THospital.ActualizarCama").isEmpty());
 }
 
+// A site the server answers without locations offers none, never the site's chosen before.
+TEST_F(BedEditor, ASiteAnsweredWithoutLocationsOffersNoneOfTheSiteBefore)
+{
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsCamE", {"Operacion=1", "CamaId=7"});
+    ASSERT_TRUE(f);
+    ASSERT_EQ(catalog->items(*f, "dbUbicacionId"), (QStringList{"10=URGENCIAS", "11=HOSPITALIZACION"}));
+    reply("THospital.getUbicacionesXSede", Reply().value("Total", 0));
+    catalog->choose(*f, "dbSedeId", "2");
+    EXPECT_EQ(lastParams("THospital.getUbicacionesXSede"), QStringList{"SedeId=2"});
+    EXPECT_TRUE(catalog->items(*f, "dbUbicacionId").isEmpty());
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado una Ubicación para la Cama"));
+    EXPECT_TRUE(calls("THospital.ActualizarCama").isEmpty());
+}
+
 TEST_F(BedEditor, ANewBedWithoutSiteAsksForNoLocations)
 {
     reply("THospital.getCamaParam",
