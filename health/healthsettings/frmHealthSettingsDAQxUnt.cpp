@@ -2,6 +2,7 @@
 // module with "GrupoQxId=", "NombreQx=", "CodigoQx=") and the service editor.
 #include "health/healthsettings/frmHealthSettingsDAQxUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
@@ -114,7 +115,8 @@ void TfrmHealthSettingsDQxE::CargarListasTarifas(int APrecioId, int AProductoId)
         TTCPClientCall call(svrCont(), "getTarifasProducto", "THospital");
         call->AddParam("PrecioId", APrecioId);
         call->AddParam("ProductoId", AProductoId);
-        call->getDataSet(tbTarifa, nullptr, "result", true);
+        // This list's and product's tariffs alone: a reply without them offers none of the ones before.
+        takeReplyTable(call.client(), tbTarifa, nullptr, "result", true);
     }
     auto* combo = dynamic_cast<ImageComboBox*>(editor("dbCodigoTar"));
     if (!combo)

@@ -296,6 +296,22 @@ TEST_F(Surgery, ServicesOfAGroupAreReadOnlyWithoutTheExamRight)
         EXPECT_FALSE(catalog->enabled(*list, QString::fromLatin1(action))) << action;
 }
 
+// Another price list the server answers without tariffs offers none, never the tariffs of
+// the list chosen before.
+TEST_F(Surgery, APriceListAnsweredWithoutTariffsOffersNoneOfTheListBefore)
+{
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsDQxE"), {"Operacion=0", "GrupoQxId=3", "ItemId=2"});
+    ASSERT_TRUE(f);
+    auto* tarifas = qobject_cast<ImageComboBox*>(f->control(QStringLiteral("dbCodigoTar")));
+    ASSERT_TRUE(tarifas);
+    ASSERT_EQ(tarifas->Items().Count(), 2);
+    reply(QStringLiteral("THospital.getTarifasProducto"), Reply().value("Total", 0));
+    catalog->choose(*f, "dbPrecioId", "2");
+    ASSERT_EQ(calls(QStringLiteral("THospital.getTarifasProducto")).size(), 2);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getTarifasProducto")), (QStringList{"PrecioId=2", "ProductoId=0"}));
+    EXPECT_EQ(tarifas->Items().Count(), 0);
+}
+
 TEST_F(Surgery, NewServiceOfAGroupFillsPriceListsAndTariffsAndSavesWithTheGroup)
 {
     CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsDQxE"), {"Operacion=0", "GrupoQxId=3", "ItemId=2"});
