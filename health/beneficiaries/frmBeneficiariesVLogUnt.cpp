@@ -1,5 +1,6 @@
 #include "health/beneficiaries/frmBeneficiariesVLogUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
@@ -202,7 +203,8 @@ void TfrmBeneficiariesVLog::acVistaDatosExecute()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAutBeneficiario"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("HistoriaId"), int64_t(historia.toLongLong()));
         call->AddParam(QStringLiteral("RegistroId"), int64_t(registro.toLongLong()));
-        call->getDataSet(informe);
+        // This update's data alone: a reply without it shows and files none of the one before.
+        takeReplyRows(call.client(), informe);
     }
     StringList params;
     params.addObject(QStringLiteral("Informe"), informe);

@@ -187,6 +187,34 @@ TEST_F(LogTest, TheContactDataOfAnUpdateGoesToAFlatFileInTemp)
     EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
 }
 
+// Another update whose data the server does not send shows and files none of the data of
+// the update seen before.
+TEST_F(LogTest, AnUpdateAnsweredWithoutDataShowsNoneOfTheUpdateBefore)
+{
+    conLog([&](CatalogListForm& log) {
+        focusCell(log.tvDatos, 0);
+        onModal("TfrmBeneficiariesAutD", [&](TfrmBase& f) {
+            EXPECT_EQ(fd::find<GridView>(&f, "tvDatos")->recordCount(), 2);
+            fd::trigger(&f, "acCerrar");
+        });
+        ASSERT_TRUE(run(&log, "acVistaDatos"));
+        focusCell(log.tvDatos, 1);
+        reply("THospital.getAutBeneficiario", Reply().value("Total", 0));
+        onModal("TfrmBeneficiariesAutD", [&](TfrmBase& f) {
+            EXPECT_EQ(fd::find<GridView>(&f, "tvDatos")->recordCount(), 0);
+            ASSERT_TRUE(fd::trigger(&f, "acPlano"));
+            fd::trigger(&f, "acCerrar");
+        });
+        ASSERT_TRUE(run(&log, "acVistaDatos"));
+        EXPECT_EQ(lastParams("THospital.getAutBeneficiario"), (QStringList{"HistoriaId=12", "RegistroId=6"}));
+        fd::trigger(&log, "acCerrar");
+    });
+    ASSERT_EQ(desktop.revealed.size(), 1);
+    QFile file(desktop.revealed.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 1);   // the header alone
+}
+
 TEST_F(LogTest, AnEmptyLogAsksForUpdateZeroAndAStrangeDocumentStaysInTemp)
 {
     reply("THospital.getLogBeneficiario", Reply().table("result", kLogCols, {}));
