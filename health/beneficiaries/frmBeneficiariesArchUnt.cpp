@@ -1,5 +1,6 @@
 #include "health/beneficiaries/frmBeneficiariesArchUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -132,7 +133,8 @@ void TfrmBeneficiariesArch::acAdjuntarExecute()
         call->AddParam(QStringLiteral("ArchivoId"), int64_t(rowValue(QStringLiteral("ArchivoId")).toLongLong()));
         // Read whole before it is sent: the file may change or go while the call runs.
         auto archivo = ServerFiles::attachFile(call.client(), path);
-        call->getDataSet(trabajo);
+        // This entry's row alone: a reply without it leaves the list as it was.
+        takeReplyTable(call.client(), trabajo);
     }
     if (trabajo->Active() && !trabajo->IsEmpty())
         UpdateRecordCDS(trabajo, tbDatos(), rcMod, QStringLiteral("ArchivoId"));

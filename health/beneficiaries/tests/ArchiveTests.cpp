@@ -206,6 +206,35 @@ TEST_F(ArchiveTest, AFileAttachedFromTheListIsSentWholeAndReplacesTheRow)
     EXPECT_EQ(list->tbDatos()->FieldByName("AnexosId")->AsInteger(), 90);
 }
 
+// A file attached to another entry whose reply brings no row leaves the list as it was,
+// the entry focused with it, never the row of the entry attached to before.
+TEST_F(ArchiveTest, AFileAttachedWithoutARowInTheReplyLeavesTheListAsItWas)
+{
+    CatalogListForm* list = openArch();
+    ASSERT_TRUE(list);
+    const QString path = folder.filePath(QStringLiteral("informe.pdf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF");
+    f.close();
+    guardarResponde(entradas({entrada(8, 90)}));
+    focusCell(list->tvDatos, 1);
+    messages.answerFile(path);
+    ASSERT_TRUE(run(list, "acAdjuntar"));
+    ASSERT_EQ(list->tbDatos()->FieldByName("AnexosId")->AsInteger(), 90);
+
+    guardarResponde(Reply().value("Total", 0));
+    focusCell(list->tvDatos, 0);
+    ASSERT_EQ(list->tbDatos()->FieldByName("ArchivoId")->AsInteger(), 7);
+    messages.answerFile(path);
+    ASSERT_TRUE(run(list, "acAdjuntar"));
+    ASSERT_EQ(calls("THospital.GuardarArchivoHistoria").size(), 2);
+    EXPECT_EQ(calls("THospital.GuardarArchivoHistoria").last().param("ArchivoId"), QStringLiteral("7"));
+    EXPECT_EQ(list->tbDatos()->FieldByName("ArchivoId")->AsInteger(), 7);
+    EXPECT_EQ(list->tbDatos()->FieldByName("AnexosId")->AsInteger(), 5);
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 2);
+}
+
 TEST_F(ArchiveTest, ANewEntryTakesTheNextScanUploadsItOnceSavedAndFilesItAway)
 {
     const QByteArray bytes("%PDF-1.7\r\n\x81\x00\xC3\x91 fin", 19);
