@@ -1,5 +1,6 @@
 #include "health/preventionforms/frmPreventionFormsPreNUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -1041,8 +1042,10 @@ void TfrmPreventionFormsPreN::CargarDatosForm()
             call->getDataSet(trabajo, nullptr, QStringLiteral("Laboratorio"), false, true);
             if (trabajo->Active())
                 FLab->mergeSaved(trabajo, LabResultsGrid::Unmatched::Append);
+            // The products and each control's products are this reply's alone: a reload after an
+            // edit whose reply lists none shows and prints none, not the ones read before.
             tvHijos->DataSource()->SetDataSet(nullptr);
-            call->getDataSet(hijos, nullptr, QStringLiteral("Productos"), false, true);
+            takeReplyRows(call.client(), hijos, nullptr, QStringLiteral("Productos"), false, true);
             tvHijos->DataSource()->SetDataSet(hijos);
         }
         {
@@ -1054,7 +1057,7 @@ void TfrmPreventionFormsPreN::CargarDatosForm()
             call->getDataSet(control);
             if (control->Active() && control->FindField(QStringLiteral("controlnro")))
                 control->SetIndexFieldNames(QStringLiteral("controlnro"));
-            call->getDataSet(dataset(prn::kHijosCtl), nullptr, QStringLiteral("ControlH"), false, true);
+            takeReplyRows(call.client(), dataset(prn::kHijosCtl), nullptr, QStringLiteral("ControlH"), false, true);
         }
     }
     zung->First();

@@ -6,6 +6,7 @@
 // the products through the product editor, the charts and the print.
 #include "health/preventionforms/tests/PreventionFormsFixture.h"
 
+#include "health/formengine/CareEventForm.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -531,6 +532,40 @@ TEST_F(PreN, ASavedRecordLoadsAsSavedAndModifyingChecksTheAuthorThenTheEditTime)
         }
         fd::processEvents();
     }
+}
+
+TEST_F(PreN, AViewReadAgainAfterItsEditShowsOnlyTheProductsOfItsNewReply)
+{
+    reply("THospital.getParamsFormPyPrenatal", prenatalParams(gestante(), {registro(77, 15, dateTime(2024, 3, 1, 8, 0))}));
+    reply("THospital.getNovedadDataPyPrenatal",
+          datosForm({{"motivoconsulta", "CONTROL"}})
+              .member("Productos", rowsJson(kHijoColumns, {{{"ProductoId", 5}, {"Sexo", "M"}, {"FCF", 150.0}}})));
+    reply("THospitalInf.getControlesCpnXIng",
+          Reply()
+              .table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:I"}, {{1, dateTime(2024, 2, 1), 26}})
+              .table("ControlH", {"controlnro:I", "ProductoId:I", "Sexo:S2"}, {{1, 5, "M"}}));
+    auto* view = qobject_cast<CareEventForm*>(open(kPreN, {"IngresoId=1520", "NovedadId=77", "Operacion=6"}));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(dataset(view, "tbHijos")->RecordCount(), 1);
+    ASSERT_EQ(dataset(view, "tbHijosCtl")->RecordCount(), 1);
+
+    // The edit removed the products: the record's reply and its controls' come without them.
+    reply("THospital.getNovedadDataPyPrenatal", datosForm({{"motivoconsulta", "CONTROL"}}));
+    reply("THospitalInf.getControlesCpnXIng",
+          Reply().table("result", {"controlnro:I", "fechacontrol:D", "semanagestacion:I"}, {{1, dateTime(2024, 2, 1), 26}}));
+    const int loads = int(calls("THospital.getNovedadDataPyPrenatal").size());
+    StringList none;
+    view->AtencionEditFinish(nullptr, none);
+    fd::processEvents();
+    ASSERT_EQ(int(calls("THospital.getNovedadDataPyPrenatal").size()), loads + 1);
+    for (const char* name : {"tbHijos", "tbHijosCtl"}) {
+        SCOPED_TRACE(name);
+        TClientDataSet* rows = dataset(view, name);
+        EXPECT_TRUE(rows->Active());
+        EXPECT_EQ(rows->RecordCount(), 0);
+        EXPECT_NE(rows->FindField(QStringLiteral("ProductoId")), nullptr);
+    }
+    closeForm(view);
 }
 
 TEST_F(PreN, ProductsGoThroughTheProductEditorAndTheChartsAndThePrintOpen)
