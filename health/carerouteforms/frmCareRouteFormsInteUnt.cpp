@@ -446,13 +446,12 @@ void TfrmCareRouteFormsInte::nuevoRegistroMiembro()
 
 void TfrmCareRouteFormsInte::readLoadReply(TTCPClient& ACall)
 {
-    // The record's products as they were saved.
+    // The record's products as they were saved: a reply without them leaves none (a view read
+    // again after its edit does not keep the products read before).
     TClientDataSet* hijos = dataset(QStringLiteral("tbHijos"));
     TClientDataSet* tb = dmCareRoute()->tbTrabajo;
     tb->Close();
     ACall.getDataSet(tb, nullptr, QStringLiteral("Productos"), false, true);
-    if (!tb->Active())
-        return;
     hijos->AfterScroll = nullptr;
     cargarProductos(*tb);
     hijos->AfterScroll = [this](TClientDataSet&) { ActualizarProducto(); };

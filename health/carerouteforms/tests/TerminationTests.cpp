@@ -4,6 +4,7 @@
 // the saved record with its controls, the counselling templates and the print.
 #include "health/carerouteforms/tests/MaternalFixture.h"
 
+#include "health/formengine/CareEventForm.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ActionList.h"
 #include "testing/picklists/PickListDoubles.h"
@@ -290,6 +291,29 @@ TEST_F(Interrupcion, ASavedRecordLoadsItsProductsAndControlsAndKeepsItsCounselli
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("CAREROUTEFORMSINTE"));
     EXPECT_EQ(ui.entries.back().dataSets,
               (QStringList{"Ingreso", "Novedad", "Atencion", "Fisico", "Habitos", "Hijos", "Laboratorio", "Empresa"}));
+    closeForm(view);
+}
+
+TEST_F(Interrupcion, AViewReadAgainAfterItsEditShowsOnlyTheProductsOfItsNewReply)
+{
+    reply("THospital.getNovedadDataPyPrenatal",
+          datosForm({{"motivoconsulta", "IVE"}}).table("Productos", kHijoColumns, {{5, 10, 77, 0, "LC", "C", "OP", "N", "N"}}).json());
+    reply("THospital.getParamsFormPyPrenatal", prenatalParams(madre(), {registro(77, 15, dateTime(2024, 3, 1, 8, 0))}));
+    auto* view = qobject_cast<CareEventForm*>(open(kInte, {"IngresoId=10", "NovedadId=77", "Operacion=6"}));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(column(dataset(view, "tbHijos"), "ProductoId"), QStringLiteral("5"));
+
+    // The edit removed the product: the record's reply comes without products.
+    reply("THospital.getNovedadDataPyPrenatal", datosForm({{"motivoconsulta", "IVE"}}).json());
+    const int loads = int(calls("THospital.getNovedadDataPyPrenatal").size());
+    StringList none;
+    view->AtencionEditFinish(nullptr, none);
+    fd::processEvents();
+    ASSERT_EQ(int(calls("THospital.getNovedadDataPyPrenatal").size()), loads + 1);
+    TClientDataSet* hijos = dataset(view, "tbHijos");
+    EXPECT_TRUE(hijos->Active());
+    EXPECT_EQ(hijos->RecordCount(), 0);
+    EXPECT_NE(hijos->FindField(QStringLiteral("ProductoId")), nullptr);
     closeForm(view);
 }
 
