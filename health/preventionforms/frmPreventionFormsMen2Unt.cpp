@@ -1,5 +1,6 @@
 #include "health/preventionforms/frmPreventionFormsMen2Unt.h"
 
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
 #include "health/formengine/ClinicalDataModule.h"
@@ -516,13 +517,16 @@ void TfrmPreventionFormsMen2::bindHandlers()
                 applyGroups();
         });
     applyGroups();
-    if (auto* cedula = DataEditor::of(FormControls::control(this, QStringLiteral("CedulaMadre"))))
+    if (auto* cedula = DataEditor::of(FormControls::control(this, QStringLiteral("CedulaMadre")))) {
         cedula->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this))
                 return;
             error = CedulaMadrePropertiesValidate(value.toString());
             refused = !error.isEmpty();
         };
+        // A document whose look-up failed when it was left is looked up again by the save.
+        markCodeBox(*cedula);
+    }
 }
 
 void TfrmPreventionFormsMen2::applyGroups()

@@ -448,5 +448,21 @@ TEST_F(Men2, TheMothersNamesComeFromHerDataCall)
     EXPECT_TRUE(opened(f, "NombresMadre"));
 }
 
+TEST_F(Men2, AMothersDocumentWhoseLookUpFailedIsLookedUpAgainBySaving)
+{
+    TfrmBase* f = openNew();
+    complete(f);
+    server.on(QStringLiteral("THospital.getBeneficiXNit"), StandInReply::exception(QStringLiteral("sin conexion")));
+    EXPECT_EQ(typeInto(f, "CedulaMadre", "555"), QStringLiteral("Server Error: sin conexion"));
+    // Still failing: the save is refused and nothing goes.
+    EXPECT_EQ(accept(f), QStringLiteral("Server Error: sin conexion"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadPyPMenor").isEmpty());
+    // The server answers again: the document is looked up and the record saved.
+    reply("THospital.getBeneficiXNit", Reply().table("result", {"BeneficiarioId:I"}, {}));
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(lastParams("THospital.getBeneficiXNit"), QStringList{"NumeroNit=555"});
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPMenor").size(), 1);
+}
+
 } // namespace
 } // namespace pvf
