@@ -1,5 +1,6 @@
 #include "health/formengine/UnderFiveVisitForm.h"
 
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -295,13 +296,16 @@ void UnderFiveVisitForm::bindHandlers()
     for (const auto& c : clases)
         FormControls::onChange(FormControls::control(this, text(c.source)), this,
                                [this, c] { classify(c.source, c.target, c.indicator); });
-    if (auto* cedula = DataEditor::of(FormControls::control(this, QStringLiteral("CedulaMadre"))))
+    if (auto* cedula = DataEditor::of(FormControls::control(this, QStringLiteral("CedulaMadre")))) {
         cedula->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this))
                 return;
             error = CedulaMadrePropertiesValidate(value.toString());
             refused = !error.isEmpty();
         };
+        // A document whose look-up failed when it was left is looked up again by the save.
+        markCodeBox(*cedula);
+    }
 }
 
 void UnderFiveVisitForm::addVisitDataSets(ClinicalDataModule& ADm)

@@ -435,6 +435,14 @@ TEST_F(Men5, TheMothersDocumentFillsHerDataWhenSheIsAPatient)
     // A server error is the editor's refusal.
     server.on(QStringLiteral("THospital.getBeneficiXNit"), StandInReply::exception(QStringLiteral("sin conexion")));
     EXPECT_EQ(typeInto(f, "CedulaMadre", "555"), QStringLiteral("Server Error: sin conexion"));
+    // While the look-up still fails the save is refused; once it answers, the record goes.
+    complete(f);
+    EXPECT_EQ(accept(f), QStringLiteral("Server Error: sin conexion"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadPyPMenor").isEmpty());
+    reply("THospital.getBeneficiXNit", Reply().table("result", {"Nombre1:S30"}, {}));
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(lastParams("THospital.getBeneficiXNit"), QStringList{"NumeroNit=555"});
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPMenor").size(), 1);
 }
 
 TEST_F(Men5, TemplatesChartsAndThePrint)
