@@ -3,6 +3,7 @@
 // (closing the dialog), previewed or designed. Users holding "DSG" on the module's
 // program design the formats and add new ones.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/PrintOutputDialog.h"
@@ -106,7 +107,8 @@ public:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarFormato"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("Tabla"), QStringLiteral("EMPLOYMENTCONTRACTSCR"));
             call->AddParam(QStringLiteral("NombreInf"), nombre);
-            call->getDataSet(nuevo);
+            // Only the code this reply assigns: the formats read at opening share the table.
+            takeReplyTable(call.client(), nuevo);
         }
         const QString codigo = texto(nuevo, "Codigo");
         if (codigo.isEmpty())

@@ -132,5 +132,21 @@ TEST_F(CertificateTest, ANewFormatIsChosenAtOnceAndDesigningNeedsTheRight)
     EXPECT_TRUE(enabled(f, QStringLiteral("acPreliminar")));
 }
 
+// The formats read at opening share the table the new format's code comes back in: a reply
+// without the code binds the name to no format of the company's, old or new.
+TEST_F(CertificateTest, ANewFormatAnsweredWithoutItsCodeTakesNoneOfTheFormatsRead)
+{
+    permisos(QStringLiteral("RUN=S,DSG=S"));
+    reply(QStringLiteral("TConsole.ActualizarFormato"), Reply().value("Total", 0));
+    TfrmBase* f = openCert();
+    ASSERT_TRUE(f);
+    messages.answerInput(QStringLiteral("CARTA ARRIENDO"));
+    find<QToolButton>(f, QStringLiteral("btNuevoFormato"))->click();
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarFormato")).size(), 1);
+    EXPECT_EQ(items(f), (QStringList{"Certificación Laboral Básica=EMPLOYMENTCONTRACTSCERT",
+                                     "CARTA BANCO=EMPLOYMENTCONTRACTSCR1", "CARTA EMBAJADA=EMPLOYMENTCONTRACTSCR2"}));
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("no asignó un código"))) << messages.texts().join('\n').toStdString();
+}
+
 } // namespace
 } // namespace emptest
