@@ -1,5 +1,6 @@
 #include "payroll/employmentcontracts/ContractRecordList.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "platform/data/ClientDataSet.h"
@@ -97,7 +98,8 @@ void attachFile(CatalogListForm& AList, TTCPClient& AConn, const QString& AMetho
             call->AddParam(name, value);
         // Read whole before it is sent: no other program can change it while the call runs.
         auto archivo = ServerFiles::attachFile(call.client(), path);
-        call->getDataSet(AList.dataset(QStringLiteral("tbTrabajo")));
+        // The stored row of this record only: a reply without it changes no row of the list.
+        takeReplyTable(call.client(), AList.dataset(QStringLiteral("tbTrabajo")));
     }
     AList.replaceRow(ARowKey);
 }

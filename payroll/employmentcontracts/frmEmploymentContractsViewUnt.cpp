@@ -1,6 +1,7 @@
 #include "payroll/employmentcontracts/frmEmploymentContractsViewUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
 #include "framework/formfoundation/attachments/ListAttachments.h"
@@ -244,7 +245,7 @@ void TfrmEmploymentContractsView::acVincularExecute()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("VincularContrato"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")));
-        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+        takeReplyTable(call.client(), dataset(QStringLiteral("tbTrabajo")));
     }
     reemplazarFila();
     // The focused cell again.
@@ -263,7 +264,7 @@ void TfrmEmploymentContractsView::acActivarContExecute(int ATag)
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarEstadoContrato"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")).toInt());
         call->AddParam(QStringLiteral("Estado"), ATag == 1 ? QStringLiteral("CE") : QStringLiteral("AC"));
-        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+        takeReplyTable(call.client(), dataset(QStringLiteral("tbTrabajo")));
     }
     reemplazarFila();
 }

@@ -151,6 +151,30 @@ TEST_F(ListTest, FinishingTheHiringAsksNothingAndReplacesTheRow)
     EXPECT_FALSE(enabled(list, QStringLiteral("acVincular")));
 }
 
+// The row a change of state stores comes in the same table the hiring's did: a reply
+// without it leaves the list's row as the last load showed it.
+TEST_F(ListTest, AStateChangeAnsweredWithoutTheRowPutsBackNoneOfTheCallBefore)
+{
+    reply(QStringLiteral("TNomina.VincularContrato"), Reply().table("result", kListaCols, {filaContrato(16, "AC")}));
+    CatalogListForm* list = openList();
+    focus(list, 16);
+    EXPECT_TRUE(run(list, QStringLiteral("acVincular")));
+    ASSERT_EQ(estadoDe(list, 16), QStringLiteral("AC"));
+    reply(QStringLiteral("TNomina.getContratos"),
+          Reply().table("result", kListaCols, {filaContrato(15, "AC", 9), filaContrato(16, "CE"), filaContrato(17, "CE")}));
+    StringList none;
+    list->doUpdateForm(none);
+    ASSERT_EQ(estadoDe(list, 16), QStringLiteral("CE"));
+
+    reply(QStringLiteral("TNomina.ActualizarEstadoContrato"), Reply().value("Total", 0));
+    focus(list, 16);
+    messages.answerDialog(mrYes);
+    EXPECT_TRUE(run(list, QStringLiteral("acActivar")));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.ActualizarEstadoContrato")).size(), 1);
+    EXPECT_EQ(estadoDe(list, 16), QStringLiteral("CE"));
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
+}
+
 TEST_F(ListTest, ClosingAndReactivatingAskFirstAndNoSendsNothing)
 {
     const struct {
