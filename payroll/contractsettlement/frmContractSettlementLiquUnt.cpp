@@ -2,6 +2,7 @@
 // dates, the termination cause and a description; on accept the server liquidates the
 // contract (again, for a settlement already made) and its error list, when it has one,
 // is saved and opened as a text file. Opened with Operacion 3 it voids the settlement.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -180,7 +181,8 @@ void TfrmContractSettlementLiqu::Aceptar()
         TTCPClientCall call(svrCont(), QStringLiteral("LiquidarContrato"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("Registro"), rec);
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion()));
-        call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("result"), true);
+        // The stored settlement only: the table also holds the last code looked up.
+        takeReplyTable(call.client(), tbTrabajo());
         // The settlement is made even when some concepts failed: their list is shown. The
         // server has stored it by now, so a list that cannot be brought or saved does not
         // undo it (accepting again would liquidate the contract once more).
@@ -206,7 +208,7 @@ void TfrmContractSettlementLiqu::btAnularClick()
     {
         TTCPClientCall call(svrCont(), QStringLiteral("AnularLiqContrato"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("LiquidaId"), keyInt(QStringLiteral("LiquidaId")));
-        call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), tbTrabajo());
     }
     // The voided row replaces the list's.
     AddResultParam(QStringLiteral("Liquidacion"), tbTrabajo(), true);

@@ -125,6 +125,27 @@ TEST_F(SettlementEditorTest, ANewSettlementShowsNoContractOfTheSettlementFocused
     EXPECT_EQ(fd::find<ImageComboBox>(f, QStringLiteral("dbTipoNomId"))->currentText(), QStringLiteral("MENSUAL"));
 }
 
+// The cause of retirement is looked up into the table the stored settlement comes back in:
+// a reply without the settlement hands the list no row, rather than the cause's.
+TEST_F(SettlementEditorTest, ALiquidationAnsweredWithoutTheSettlementHandsBackNoRow)
+{
+    int rows = -1;
+    auto* f = dynamic_cast<CatalogEditorForm*>(
+        shell->open(QStringLiteral("TfrmContractSettlementLiqu"), {"Operacion=0", "LiquidaId=0"}, QString(),
+                    [&](QObject*, StringList& AResults) {
+                        TClientDataSet* handed = TfrmBase::getClientDataSet(AResults, QStringLiteral("Liquidacion"));
+                        rows = handed && handed->Active() ? handed->RecordCount() : 0;
+                    }));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbTerceroId"), QStringLiteral("1043")), QString());
+    typeAndLeave(f, QStringLiteral("dbFechaFinal"), QStringLiteral("29/02/2024"));
+    typeAndLeave(f, QStringLiteral("dbCausaRet"), QStringLiteral("R01"));
+    reply(QStringLiteral("TNomina.LiquidarContrato"), Reply().value("Total", 0));
+    EXPECT_EQ(aceptar(f), QStringList());
+    EXPECT_EQ(calls(QStringLiteral("TNomina.LiquidarContrato")).size(), 1);
+    EXPECT_EQ(rows, 0);
+}
+
 TEST_F(SettlementEditorTest, AReliquidationKeepsTheEmployeeAndAVoidAsksNothing)
 {
     reply(QStringLiteral("TNomina.getLiquidacionYContrato"), existente());
