@@ -1,6 +1,7 @@
 // "Estado de firmas": the clearance signatures of one contract, area by area, with the
 // settlement they follow; a pending signature can be marked as not applicable and
 // returned to pending, a signed one stays as it is.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -87,7 +88,7 @@ void TfrmContractSettlementFird::acNoaplicaExecute()
         call->AddParam(QStringLiteral("RegistroId"), rowValue(QStringLiteral("registroId")).toInt());
         call->AddParam(QStringLiteral("Estado"), noAplica ? QStringLiteral("AN") : QStringLiteral("AC"));
         call->AddParam(QStringLiteral("Descripcion"), rowValue(QStringLiteral("descripcion")));
-        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+        takeReplyTable(call.client(), dataset(QStringLiteral("tbTrabajo")));
     }
     replaceRow(QStringLiteral("registroId"));
 }

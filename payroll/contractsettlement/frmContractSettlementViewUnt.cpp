@@ -3,6 +3,7 @@
 // settlement; closing (posting) and reopening on one button; the accounting voucher of a
 // closed settlement; the employee's pay slip and the budget registration of the
 // settlement's sheet; and the supporting files of a settlement below the list.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
@@ -252,7 +253,7 @@ void TfrmContractSettlementView::CambiarEstado(bool ACerrar)
                             ACerrar ? QStringLiteral("CerrarLiquidacionCont") : QStringLiteral("AbrirLiquidacionCont"),
                             QStringLiteral("TNomina"));
         call->AddParam(kLiquidaId, rowValue(kLiquidaId).toInt());
-        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+        takeReplyTable(call.client(), dataset(QStringLiteral("tbTrabajo")));
     }
     replaceRow(kLiquidaId);
 }

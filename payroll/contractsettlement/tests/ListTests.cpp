@@ -129,6 +129,29 @@ TEST_F(ListTest, ClosingAndReopeningReplaceTheRowWithTheStoredOne)
     EXPECT_EQ(action(list, QStringLiteral("acContabilizar"))->text(), QStringLiteral("Cerrar Liquidación"));
 }
 
+// A close answered without the stored row leaves the row as the last load showed it, not
+// as the close before stored it.
+TEST_F(ListTest, AStateChangeAnsweredWithoutTheRowPutsBackNoneOfTheCallBefore)
+{
+    CatalogListForm* list = openList();
+    focus(list, QStringLiteral("LiquidaId"), 40);
+    reply(QStringLiteral("TNomina.CerrarLiquidacionCont"), unaLiquidacion(liquidacion(40, "CE", 9, "NL", 130)));
+    ASSERT_TRUE(run(list, QStringLiteral("acContabilizar")));
+    ASSERT_EQ(field(list->tbDatos(), "Estado"), QStringLiteral("CE"));
+    StringList none;
+    list->doUpdateForm(none);
+    focus(list, QStringLiteral("LiquidaId"), 40);
+    ASSERT_EQ(field(list->tbDatos(), "Estado"), QStringLiteral("AC"));
+    const QString documento = field(list->tbDatos(), "Documento");
+
+    reply(QStringLiteral("TNomina.CerrarLiquidacionCont"), Reply().value("Total", 0));
+    ASSERT_TRUE(run(list, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.CerrarLiquidacionCont")).size(), 2);
+    focus(list, QStringLiteral("LiquidaId"), 40);
+    EXPECT_EQ(field(list->tbDatos(), "Estado"), QStringLiteral("AC"));
+    EXPECT_EQ(field(list->tbDatos(), "Documento"), documento);
+}
+
 TEST_F(ListTest, AServerErrorLeavesTheRowAsItWas)
 {
     CatalogListForm* list = openList();
