@@ -1,5 +1,6 @@
 #include "payroll/healthfundadmins/frmHealthFundAdminsViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -122,7 +123,7 @@ void TfrmHealthFundAdminsView::acBloquearExecute()
         TTCPClientCall call(*d->svrCont, activo ? QStringLiteral("BloquearFondo") : QStringLiteral("DesBloquearFondo"),
                             QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("FondoId"), rowValue(QStringLiteral("FondoId")).toInt());
-        call->getDataSet(d->tbTrabajo);
+        takeReplyTable(call.client(), d->tbTrabajo);
     }
     if (d->tbTrabajo->Active() && !d->tbTrabajo->IsEmpty())
         UpdateRecordCDS(d->tbTrabajo, tbDatos(), rcMod, QStringLiteral("FondoId"));

@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -208,6 +209,30 @@ TEST_F(FundAdminsTest, LockingCallsTheMethodOfTheRowsStateAndTakesTheStoredRow)
     l = list();
     focus(l, QStringLiteral("EPS02"));
     EXPECT_FALSE(catalog->enabled(*l, QStringLiteral("acBloqueo")));
+}
+
+// A lock answered without the administrator's row leaves the row as the last load showed
+// it, not as the lock before stored it.
+TEST_F(FundAdminsTest, ALockAnsweredWithoutTheRowPutsBackNoneOfTheCallBefore)
+{
+    CatalogListForm* l = list();
+    reply(QStringLiteral("TNomina.BloquearFondo"),
+          Reply().table("result", kFondoCols, {{3, "EPS02", "900", "NUEVA EPS BLOQUEADA", "EPS", "", "CALLE 1", "601", "SU"}}));
+    focus(l, QStringLiteral("EPS02"));
+    ASSERT_TRUE(catalog->run(*l, QStringLiteral("acBloqueo")));
+    focus(l, QStringLiteral("EPS02"));
+    ASSERT_EQ(l->tbDatos()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("SU"));
+    StringList none;
+    l->doUpdateForm(none);
+    focus(l, QStringLiteral("EPS02"));
+    ASSERT_EQ(l->tbDatos()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
+
+    reply(QStringLiteral("TNomina.BloquearFondo"), Reply().value("Total", 0));
+    ASSERT_TRUE(catalog->run(*l, QStringLiteral("acBloqueo")));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.BloquearFondo")).size(), 2);
+    focus(l, QStringLiteral("EPS02"));
+    EXPECT_EQ(l->tbDatos()->FieldByName(QStringLiteral("NombreFdo"))->AsString(), QStringLiteral("NUEVA EPS"));
+    EXPECT_EQ(l->tbDatos()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
 }
 
 TEST_F(FundAdminsTest, PastedServicesGoUpAsWindowsLinesAndTheRefusedOnesAreKept)
