@@ -1,5 +1,6 @@
 #include "payroll/payrollperiods/frmPayrollPeriodsViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -118,7 +119,7 @@ void TfrmPayrollPeriodsView::cambiarEstado(const QString& AQuestion, const QStri
     {
         TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("PeriodoId"), tbDatos()->FieldByName(QStringLiteral("PeriodoId"))->AsInteger());
-        call->getDataSet(dm->tbTrabajo);
+        takeReplyTable(call.client(), dm->tbTrabajo);
     }
     // The period's row as the server left it: the state column and the button follow.
     if (dm->tbTrabajo->Active() && !dm->tbTrabajo->IsEmpty())

@@ -181,6 +181,33 @@ TEST_F(PayrollPeriods, ClosingAndReopeningReplaceTheRowAfterYesOnly)
     EXPECT_EQ(calls("TNomina.getPeriodos").size(), 1);
 }
 
+// A reopening answered without the period's row leaves the row as the last load showed it,
+// not as the reopening before stored it.
+TEST_F(PayrollPeriods, AStateChangeAnsweredWithoutTheRowPutsBackNoneOfTheCallBefore)
+{
+    CatalogListForm* l = list();
+    ASSERT_TRUE(l);
+    QVariantList abierto = kPeriodos.at(1);
+    abierto[7] = QStringLiteral("AC");
+    reply("TNomina.AbrirPeriodoNominaAnt", Reply().table("result", kCols, {abierto}));
+    focusId(l, 12);
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(catalog->run(*l, "acEstado"));
+    ASSERT_TRUE(l->tbDatos()->Locate("PeriodoId", 12));
+    ASSERT_EQ(l->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+    StringList none;
+    l->doUpdateForm(none);
+    focusId(l, 12);
+    ASSERT_EQ(l->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+
+    reply("TNomina.AbrirPeriodoNominaAnt", Reply().value("Total", 0));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(catalog->run(*l, "acEstado"));
+    EXPECT_EQ(calls("TNomina.AbrirPeriodoNominaAnt").size(), 2);
+    ASSERT_TRUE(l->tbDatos()->Locate("PeriodoId", 12));
+    EXPECT_EQ(l->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+}
+
 TEST_F(PayrollPeriods, WithoutModAPeriodCanOnlyBeViewed)
 {
     permisos("RUN=S,MOD=N");
