@@ -1,6 +1,7 @@
 // The concept catalogue.
 #include "payroll/payrollconcepts/frmPayrollConceptsViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -364,7 +365,8 @@ void TfrmPayrollConceptsView::tvTipoNomChange()
     call->getDataSet(conceptos, dmLocal->tbConceptoFld, QStringLiteral("result"), true);
     if (dmLocal->tbPlanXConc->Active())
         dmLocal->tbPlanXConc->SetIndexFieldNames(QString());
-    call->getDataSet(dmLocal->tbPlanXConc, nullptr, QStringLiteral("Planillas"), false);
+    // The sheets of this type only: a reply without them puts its concepts in none.
+    takeReplyTable(call.client(), dmLocal->tbPlanXConc, nullptr, QStringLiteral("Planillas"), false);
     dmLocal->tbPlanXConc->SetIndexFieldNames(QStringLiteral("ConceptoId;TipoLiqId"));
     dmLocal->CalcularPlanillasXConcepto();
     conceptos->SetFiltered(true);

@@ -122,6 +122,24 @@ TEST_F(ConceptsViewTest, ATypeWhoseConceptsCannotBeLoadedListsNone)
         EXPECT_FALSE(enabled(f, a)) << a;
 }
 
+// A type answered without its sheets shows its concepts in none, not in the sheets of the
+// type loaded before.
+TEST_F(ConceptsViewTest, ATypeAnsweredWithoutSheetsShowsNoneOfTheTypeBefore)
+{
+    TfrmBase* f = openView();
+    ASSERT_NE(f, nullptr);
+    TClientDataSet* lista = ds(f, "tbConceptos");
+    ASSERT_TRUE(lista->Locate(QStringLiteral("ConceptoId"), 55));
+    ASSERT_EQ(lista->FieldByName(QStringLiteral("NombrePlan"))->AsString(), QStringLiteral("QUI;MEN;"));
+    server.on(QStringLiteral("TNomina.getConceptosTipoNom"), {{QStringLiteral("TipoNomId"), QStringLiteral("5")}},
+              StandInReply::object(Reply().table("result", kConcCols, {concepto(55, 1), concepto(57, 1)})));
+    tree->setFocusedNode(tree->topNode(0)->childNode(1));
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.getConceptosTipoNom")), QStringList{"TipoNomId=5"});
+    ASSERT_EQ(lista->RecordCount(), 2);
+    ASSERT_TRUE(lista->Locate(QStringLiteral("ConceptoId"), 55));
+    EXPECT_EQ(lista->FieldByName(QStringLiteral("NombrePlan"))->AsString(), QString());
+}
+
 TEST_F(ConceptsViewTest, EachNatureFiltersTheListAndShowsItsColumns)
 {
     TfrmBase* f = openView();
