@@ -1,5 +1,6 @@
 #include "payroll/contributionsheet/frmContributionSheetNomDUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -227,7 +228,8 @@ void TfrmContributionSheetNomD::enviarDocumentos(const QString& AMethod, bool AC
             call->AddParam(QStringLiteral("PerMes"), ctx(QStringLiteral("PerMes")));
         }
         call->AddParam(QStringLiteral("Documentos"), &documentos);
-        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+        // The states of this send only: the table also holds the rows of the call before.
+        takeReplyTable(call.client(), trabajo);
         error = call->getValueStr(QStringLiteral("Error"), false);
     }
     ActualizarRegistros(*trabajo);
@@ -273,7 +275,8 @@ bool TfrmContributionSheetNomD::enviarRegistro(const QString& AQuestion, const Q
     CopyRecordCDS(tbDatos(), trabajo, true);
     TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TNomina"));
     call->AddParam(QStringLiteral("Registro"), trabajo);
-    call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+    // The stored row only: a reply without it must not leave the row sent as its answer.
+    takeReplyTable(call.client(), trabajo);
     if (!APeriodoReply.isEmpty())
         call->getDataSet(dataset(QStringLiteral("tbRegistro")), nullptr, APeriodoReply, false);
     return true;

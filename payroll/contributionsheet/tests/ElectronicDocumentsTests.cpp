@@ -369,6 +369,25 @@ TEST_F(ElectronicDocuments, AnAdjustmentIsAskedForAndJoinsTheList)
     EXPECT_TRUE(f->Results().toStringList().isEmpty());
 }
 
+// The document sent goes up in the table the adjustment comes back in: a reply without the
+// adjustment adds nothing, not a copy of the document sent.
+TEST_F(ElectronicDocuments, AnAdjustmentAnsweredWithoutItsRowAddsNone)
+{
+    CatalogListForm* f = form();
+    ASSERT_TRUE(f);
+    const int antes = rows(f)->RecordCount();
+    for (const char* c : {"GeneraAjusteEliminarNE", "GeneraAjusteReemplazarNE"}) {
+        SCOPED_TRACE(c);
+        const QString method = QStringLiteral("TNomina.") + QLatin1String(c);
+        reply(method, Reply().value("Total", 0));
+        focusDoc(f, 5);
+        messages.answerDialog(mrYes);
+        ASSERT_TRUE(run(f, QLatin1String(QByteArray(c).contains("Eliminar") ? "acAjusteEliminar" : "acAjusteReemplazar")));
+        ASSERT_EQ(calls(method).size(), 1);
+        EXPECT_EQ(rows(f)->RecordCount(), antes);
+    }
+}
+
 TEST_F(ElectronicDocuments, TheFilesOfADocumentShowFromItsMarkAndHideAfterMovingOn)
 {
     reply("TConsole.getArchivosAdjuntos",
