@@ -1,5 +1,6 @@
 #include "payroll/contributionsheet/frmContributionSheetDataUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -245,7 +246,8 @@ void TfrmContributionSheetData::doUpdateForm(StringList&)
                 FormHelpers::ScopeExit closeStream([this] { FPlanillaStream.close(); });
                 call->getStream(FPlanillaStream, QStringLiteral("Planilla"), true);
             }
-            call->getDataSet(personal, nullptr, QStringLiteral("Liquidacion"), false);
+            // This load's liquidation only: without it the sheet is compared with none.
+            takeReplyTable(call.client(), personal, nullptr, QStringLiteral("Liquidacion"), false);
         }
         if (personal->Active())
             personal->SetIndexFieldNames(QStringLiteral("NumeroNit;CodigoNE"));

@@ -60,6 +60,23 @@ TEST_F(SheetTest, TheFileComesFirstThenTheLiquidationOfTheSameReply)
     EXPECT_TRUE(action(f, QStringLiteral("acVerificar"))->isEnabled());
 }
 
+// A reload answered without the liquidation compares the sheet with none, not with the
+// liquidation the load before brought.
+TEST_F(SheetTest, AReloadWithoutTheLiquidationComparesWithNoneOfTheLoadBefore)
+{
+    const QByteArray file = fileOf({employee("1001", 1, 100, 200)});
+    planilla(file, QList<QVariantList>{{"1001", "NIE164", 150.0}});
+    TfrmBase* f = openSheet();
+    ASSERT_NE(f, nullptr) << s(messages.texts());
+    ASSERT_EQ(money(rows(f), 1, "Concepto164"), Currency::fromInt(150));
+    planilla(file, std::nullopt);
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(calls(QStringLiteral("TNomina.getPlanillaPILA")).size(), 2);
+    ASSERT_EQ(rows(f)->RecordCount(), 1);
+    EXPECT_TRUE(isNull(rows(f), 1, "Concepto164"));
+}
+
 TEST_F(SheetTest, MissingOrUnreadableOpeningValuesAreSentAsZero)
 {
     planilla(fileOf({}));
