@@ -312,7 +312,8 @@ void TfrmPayrollConceptsView::doUpdateForm(StringList&)
         tipos->SetIndexFieldNames(QString());
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTiposNomina"), QStringLiteral("TNomina"));
-        call->getDataSet(tipos, dmLocal->tbTiposNomFld, QStringLiteral("result"), true);
+        // The types of this reply only; the dataset keeps its fields for the editors' answers.
+        takeReplyRows(call.client(), tipos, dmLocal->tbTiposNomFld);
     }
     tvTipoNom->clear();
     TreeListNode* root = tvTipoNom->addNode(nullptr, kRaiz, QStringLiteral("homes"), 0, 0);

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -138,6 +139,22 @@ TEST_F(ConceptsViewTest, ATypeAnsweredWithoutSheetsShowsNoneOfTheTypeBefore)
     ASSERT_EQ(lista->RecordCount(), 2);
     ASSERT_TRUE(lista->Locate(QStringLiteral("ConceptoId"), 55));
     EXPECT_EQ(lista->FieldByName(QStringLiteral("NombrePlan"))->AsString(), QString());
+}
+
+// A refresh answered without the payroll types lists none, not the types of the load before.
+TEST_F(ConceptsViewTest, ARefreshAnsweredWithoutTypesListsNoneOfTheLoadBefore)
+{
+    TfrmBase* f = openView();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(tree->topNode(0)->childCount(), 2);
+    reply(QStringLiteral("TNomina.getTiposNomina"), Reply().value("Total", 0));
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(calls(QStringLiteral("TNomina.getTiposNomina")).size(), 2);
+    ASSERT_EQ(tree->topNodeCount(), 1);
+    EXPECT_EQ(tree->topNode(0)->childCount(), 0);
+    TClientDataSet* tipos = ds(f, "tbTiposNom");
+    EXPECT_TRUE(!tipos->Active() || tipos->IsEmpty());
 }
 
 TEST_F(ConceptsViewTest, EachNatureFiltersTheListAndShowsItsColumns)
