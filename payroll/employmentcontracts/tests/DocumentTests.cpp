@@ -103,6 +103,39 @@ TEST_F(DocumentTest, TheClipOpensTheFirstFileAndAnUploadMarksTheRow)
     EXPECT_EQ(moduletest::rowsOf(*list->tbDatos(), {"ContDocId", "IndAnexo"}), (QStringList{"1|1", "2|1"}));
 }
 
+// An upload answered without the document's row leaves the row as the last load showed it,
+// not as the upload before stored it.
+TEST_F(DocumentTest, AnUploadAnsweredWithoutTheRowPutsBackNoneOfTheUploadBefore)
+{
+    CatalogListForm* list = openDocu();
+    const QString path = folder.path() + QStringLiteral("/rut.pdf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-rut");
+    }
+    StandInReply upload = StandInReply::object(Reply().table("result", kDocCols, {{2, 16, "RUT", "S", "S", "", 45}}));
+    upload.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TNomina.ActualizarSoporteVinculacion"), upload);
+    focusCell(list->tvDatos, 1);
+    messages.answerFile(path);
+    EXPECT_TRUE(run(list, QStringLiteral("acAdjuntar")));
+    ASSERT_EQ(moduletest::rowsOf(*list->tbDatos(), {"ContDocId", "IndAnexo"}), (QStringList{"1|1", "2|1"}));
+    // The file was taken off elsewhere: the list loaded again shows the document without it.
+    StringList none;
+    list->doUpdateForm(none);
+    ASSERT_EQ(moduletest::rowsOf(*list->tbDatos(), {"ContDocId", "IndAnexo"}), (QStringList{"1|1", "2|0"}));
+
+    StandInReply sinFila = StandInReply::object(Reply().value("Total", 0));
+    sinFila.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TNomina.ActualizarSoporteVinculacion"), sinFila);
+    focusCell(list->tvDatos, 1);
+    messages.answerFile(path);
+    EXPECT_TRUE(run(list, QStringLiteral("acAdjuntar")));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.ActualizarSoporteVinculacion")).size(), 2);
+    EXPECT_EQ(moduletest::rowsOf(*list->tbDatos(), {"ContDocId", "IndAnexo"}), (QStringList{"1|1", "2|0"}));
+}
+
 class DocumentEditorTest : public EmploymentFixture {
 protected:
     CatalogEditorForm* openDocE(int op, int docId)
