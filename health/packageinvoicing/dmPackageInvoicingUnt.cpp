@@ -1,5 +1,6 @@
 #include "health/packageinvoicing/dmPackageInvoicingUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
@@ -136,7 +137,8 @@ TClientDataSet* TdmPackageInvoicing::asignarAuditor(TClientDataSet& AFacturas, i
     TTCPClientCall call(conexion(), QStringLiteral("AsignarAuditorFacturas"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Facturas"), &AFacturas);
     call->AddParam(QStringLiteral("AuditorId"), AAuditorId);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // Only this run's rows go back to the list: a reply without them hands back none.
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
     return tbTrabajo;
 }
 
@@ -146,7 +148,8 @@ TClientDataSet* TdmPackageInvoicing::revisar(TClientDataSet& AFacturas, bool AAp
                         QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Facturas"), &AFacturas);
     call->AddParam(QStringLiteral("Observacion"), AObservacion);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // Only this run's rows go back to the list: a reply without them hands back none.
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
     return tbTrabajo;
 }
 
@@ -154,7 +157,8 @@ TClientDataSet* TdmPackageInvoicing::desempaquetar(TClientDataSet& AFacturas)
 {
     TTCPClientCall call(conexion(), QStringLiteral("DesempaquetarFactura"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Facturas"), &AFacturas);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // Only this run's rows go back to the list: a reply without them hands back none.
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
     return tbTrabajo;
 }
 
@@ -166,7 +170,8 @@ QString TdmPackageInvoicing::aprobarFacturaFE(TClientDataSet& ADocumentos, const
         call->AddParam(QStringLiteral("Documentos"), &ADocumentos);
         if (AFecha.isValid())
             call->AddParam(QStringLiteral("FechaDoc"), AFecha);
-        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // Without this run's rows no earlier run's invoices take a new key in the list.
+        takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
         error = call->getValueStr(QStringLiteral("Error"), false);
     }
     if (tbTrabajo->Active() && !tbTrabajo->IsEmpty() && tbFacturas->Active())

@@ -259,6 +259,53 @@ TEST_F(DeskTest, UnpackingAsksWithTheCountAndAppliesTheReturnedRows)
     }
 }
 
+// A run whose reply leaves out the rows changes no row of the list with the rows of a run
+// before (the list reloaded since).
+TEST_F(DeskTest, ARunAnsweredWithoutRowsBringsBackNoneOfTheRunBefore)
+{
+    QStringList colsFe = kCols;
+    colsFe << "TipoDocAn:S4" << "DocumentoAn:I";
+    QVariantList nueva = fila(900, 5, "PAQ");
+    nueva[0] = "FE";
+    nueva << "FV" << 10;
+    const struct {
+        const char* action;
+        const char* method;
+        QByteArray first;
+        bool asks;
+    } cases[] = {
+        {"acDesempaquetar", "DesempaquetarFactura", lista({fila(10, 5, "ADT")}), true},
+        {"acFacturaE", "AprobarFacturaFE", Reply().table("result", colsFe, {nueva}), false},
+    };
+    for (const auto& c : cases) {
+        reply("THospital.getFacturasPaquete", lista({fila(10, 5, "PAQ"), fila(15, 5, "PAQ")}));
+        CatalogListForm* desk = openDesk();
+        ASSERT_TRUE(desk);
+        const QString method = QStringLiteral("THospital.") + QLatin1String(c.method);
+        reply(method, c.first);
+        elegir(desk, {10});
+        if (c.asks)
+            messages.answerDialog(mrYes);
+        EXPECT_EQ(refusal(desk, c.action), QString()) << c.action;
+        ASSERT_FALSE(desk->tbDatos()->Locate("TipoDocId;Documento;CausaEst", QVariantList{"FV", 10, "PAQ"})) << c.action;
+
+        // The list reloaded: FV-10 is packed again, and the run on FV-15 is answered without rows.
+        StringList none;
+        desk->doUpdateForm(none);
+        reply(method, Reply().value("Total", 0));
+        elegir(desk, {15});
+        if (c.asks)
+            messages.answerDialog(mrYes);
+        EXPECT_EQ(refusal(desk, c.action), QString()) << c.action;
+        EXPECT_EQ(calls(method).size(), 2) << c.action;
+        TClientDataSet* rows = desk->tbDatos();
+        EXPECT_EQ(rows->RecordCount(), 2) << c.action;
+        EXPECT_TRUE(rows->Locate("TipoDocId;Documento;CausaEst", QVariantList{"FV", 10, "PAQ"})) << c.action;
+        EXPECT_TRUE(rows->Locate("TipoDocId;Documento;CausaEst", QVariantList{"FV", 15, "PAQ"})) << c.action;
+        desk->Close(mrCancel);
+    }
+}
+
 struct RightsCase {
     const char* rights;
     QStringList off;
