@@ -1,5 +1,6 @@
 #include "health/invoicepackages/dmInvoicePackagesUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "platform/data/ClientDataSet.h"
@@ -72,7 +73,8 @@ TClientDataSet* TdmInvoicePackages::cambiarEstado(const QString& AMethod, int AP
 {
     TTCPClientCall call(conexion(), AMethod, QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("PaqueteId"), APaqueteId);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // Only this package's row goes back to the list: a reply without it hands back none.
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
     return tbTrabajo;
 }
 

@@ -167,6 +167,36 @@ TEST_F(PackagesTest, ClosingAsksAndTheReturnedRowReplacesItsPackage)
     EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
 }
 
+// A state change answered without the package's row leaves the list as it was, instead of
+// writing back the row of the change before (the list reloaded since).
+TEST_F(PackagesTest, AStateChangeAnsweredWithoutItsRowWritesBackNoneOfTheChangeBefore)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    reply("THospital.CerrarPaqueteFact", lista({fila(12, "CE", "AC")}));
+    focus(list, 0);
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, "acCerrarPaq"));
+    TClientDataSet* rows = list->tbDatos();
+    ASSERT_TRUE(rows->Locate("PaqueteId", 12));
+    ASSERT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+
+    // Package 12 was reopened elsewhere; closing 13 is answered without its row.
+    reply("THospital.getPaquetesAuditor", lista({fila(12, "AC", "AC"), fila(13, "AC", "AC")}));
+    StringList none;
+    list->doUpdateForm(none);
+    reply("THospital.CerrarPaqueteFact", Reply().value("Total", 0));
+    ASSERT_TRUE(rows->Locate("PaqueteId", 13));
+    focus(list, rows->displayRowForRecNo(rows->RecNo()));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, "acCerrarPaq"));
+    EXPECT_EQ(lastParams("THospital.CerrarPaqueteFact"), QStringList{"PaqueteId=13"});
+    for (int id : {12, 13}) {
+        ASSERT_TRUE(rows->Locate("PaqueteId", id));
+        EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("AC")) << id;
+    }
+}
+
 TEST_F(PackagesTest, WithoutRipsRightTheRipsClosingIsOfferedAndDoesNothing)
 {
     permisos(QStringLiteral("RUN=S,MOD=S,CON=S"));
