@@ -1,5 +1,6 @@
 #include "health/healthcontracts/frmHealthContractsLstaUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
@@ -164,7 +165,8 @@ void TfrmHealthContractsLsta::doUpdateForm(StringList&)
             applyContractPrice(row, descuento, terms, salario);
         };
         detalle->SetIndexFieldNames(QString());
-        call->getDataSet(detalle, nullptr, QStringLiteral("result"), false);
+        // This search's rows alone: a reply without them lists none of the search before.
+        takeReplyRows(call.client(), detalle, nullptr, QStringLiteral("result"), false);
     }
     detalle->BeforePost = nullptr;
 

@@ -1,5 +1,6 @@
 #include "health/healthcontracts/frmHealthContractsViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -175,7 +176,8 @@ void TfrmHealthContractsView::acAdjuntarExecute()
         call->AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")).toInt());
         // Read whole before it is sent: the file may change or go while the call runs.
         auto archivo = ServerFiles::attachFile(call.client(), path);
-        call->getDataSet(trabajo);
+        // Only this contract's row goes back to the list: a reply without it hands back none.
+        takeReplyTable(call.client(), trabajo);
     }
     if (trabajo->Active() && !trabajo->IsEmpty())
         UpdateRecordCDS(trabajo, tbDatos(), rcMod, QStringLiteral("ContratoId"));

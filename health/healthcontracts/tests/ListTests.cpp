@@ -196,6 +196,47 @@ TEST_F(ListTest, AnAttachedDocumentIsSentWholeAndReplacesTheRow)
     EXPECT_EQ(calls("THospital.ActualizarSoporteContrato").size(), 1);
 }
 
+// A document attached to another contract and answered without its row leaves the list as
+// it was, instead of writing back the row of the attachment before (the list reloaded since).
+TEST_F(ListTest, AnAttachmentAnsweredWithoutItsRowWritesBackNoneOfTheOneBefore)
+{
+    const QString path = folder.filePath("x.pdf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 contrato");
+    f.close();
+    StandInReply stored = StandInReply::object(lista({filaContrato(7, "C-2024-7", 91)}));
+    stored.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("THospital.ActualizarSoporteContrato"), stored);
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focusCell(list->tvDatos, 0);
+    messages.answerFile(path);
+    ASSERT_TRUE(run(list, "acAdjuntar"));
+    TClientDataSet* rows = list->tbDatos();
+    ASSERT_TRUE(rows->Locate("ContratoId", 7));
+    ASSERT_EQ(rows->FieldByName("AnexosId")->AsInteger(), 91);
+
+    // Contract 7's document was taken off elsewhere; contract 8's is answered without its row.
+    reply("THospital.getContratos", lista({filaContrato(7, "C-2024-7"), filaContrato(8, "C-2024-8", 55)}));
+    StringList none;
+    list->doUpdateForm(none);
+    StandInReply bare = StandInReply::object(Reply().value("Total", 0));
+    bare.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("THospital.ActualizarSoporteContrato"), bare);
+    ASSERT_TRUE(rows->Locate("ContratoId", 8));
+    focusCell(list->tvDatos, rows->displayRowForRecNo(rows->RecNo()));
+    messages.answerFile(path);
+    ASSERT_TRUE(run(list, "acAdjuntar"));
+    ASSERT_EQ(calls("THospital.ActualizarSoporteContrato").size(), 2);
+    EXPECT_EQ(calls("THospital.ActualizarSoporteContrato").last().paramLines().value(0), QStringLiteral("ContratoId=8"));
+    ASSERT_TRUE(rows->Locate("ContratoId", 7));
+    EXPECT_EQ(rows->FieldByName("AnexosId")->AsInteger(), 0);
+    ASSERT_TRUE(rows->Locate("ContratoId", 8));
+    EXPECT_EQ(rows->FieldByName("AnexosId")->AsInteger(), 55);
+    EXPECT_EQ(rows->RecordCount(), 2);
+}
+
 TEST_F(ListTest, DoubleClickingTheAttachmentOpensItInsteadOfTheEditor)
 {
     adjunto(QStringLiteral("..\\soportes\\contrato 8.pdf"), "%PDF");

@@ -121,5 +121,22 @@ TEST_F(ManualTest, TheSearchDialogsCriteriaReloadTheManual)
     EXPECT_EQ(calls("TInventar.getDetallePrecio").size(), 2);   // a cancelled search asks nothing
 }
 
+// A search whose reply leaves out the rows lists none of the search before.
+TEST_F(ManualTest, ASearchAnsweredWithoutRowsListsNoneOfTheSearchBefore)
+{
+    CatalogListForm* f = abrir();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->dataset("tbDetalle")->RecordCount(), 3);
+    reply("TInventar.getDetallePrecio",
+          Reply().table("Lista", {"CodigoLst:S10", "NombreLst", "PadreId:I", "CodigoPdr:S10", "Descuento:C",
+                                  "PreciosIVA:S1", "Vigencia:S20"},
+                        {{"L01", "LISTA", 4, "P01", 12.5, "S", "2024"}}));
+    picklists::script("TfrmPriceListsFndI", {"CODIGOTAR=99999", "REGISTROS=50"});
+    ASSERT_TRUE(run(f, "acBuscar"));
+    ASSERT_EQ(calls("TInventar.getDetallePrecio").size(), 2);
+    TClientDataSet* rows = f->dataset("tbDetalle");
+    EXPECT_TRUE(!rows->Active() || rows->IsEmpty());
+}
+
 } // namespace
 } // namespace contracts
