@@ -1,6 +1,7 @@
 #include "health/healthinvoices/frmHealthInvoicesFactUnt.h"
 
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -1187,7 +1188,8 @@ void TfrmHealthInvoicesFact::HistoriaPlanFinish(StringList& AResults)
         cn.AddParam(QStringLiteral("CodigoProd"), fieldText(ordenes, QStringLiteral("CodigoProd")));
         cn.AddParam(QStringLiteral("FormulaNro"), int64_t(fieldLargeInt(header, QStringLiteral("FormulaNro"))));
         cn.AddParam(QStringLiteral("HistoriaId"), int64_t(fieldLargeInt(header, QStringLiteral("HistoriaId"))));
-        cn.getDataSet(producto, nullptr, QStringLiteral("result"), true);
+        // This order's product alone: without it the order is refused, not priced as the one before.
+        takeReplyTable(cn, producto, nullptr, QStringLiteral("result"), true);
         if (!producto->Active() || producto->IsEmpty())
             throw AppError(QStringLiteral("El código de Servicio especificado no fue encontrado (")
                            + fieldText(ordenes, QStringLiteral("CodigoProd")) + QLatin1Char(')'));
@@ -1207,7 +1209,7 @@ void TfrmHealthInvoicesFact::HistoriaPlanFinish(StringList& AResults)
         cn.PrepareMethod(QStringLiteral("getTarifasParamsPyP"), QStringLiteral("THospital"));
         cn.AddParam(QStringLiteral("PrecioId"), int64_t(healthinvoicing::precioIdProducto(header, fieldText(producto, QStringLiteral("TipoRegId")))));
         cn.AddParam(QStringLiteral("ProductoId"), int64_t(productoId));
-        cn.getDataSet(tarifas, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(cn, tarifas, nullptr, QStringLiteral("result"), true);
         QString tarifa;
         if (tarifas->Active() && !tarifas->IsEmpty()) {
             tarifas->First();
@@ -1249,7 +1251,8 @@ void TfrmHealthInvoicesFact::HistoriaPlanFinish(StringList& AResults)
         cn.PrepareMethod(QStringLiteral("ActualizarFacturaItemHsp"), QStringLiteral("THospital"));
         cn.AddParam(QStringLiteral("Registro"), linea);
         cn.AddParam(QStringLiteral("Operacion"), int64_t(rcAdd));
-        cn.getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        // Only the line saved now joins the invoice: a reply without it adds none.
+        takeReplyTable(cn, reply, nullptr, QStringLiteral("result"), true);
         cn.getDataSet(header, nullptr, QStringLiteral("Factura"), false);
         if (reply->Active() && !reply->IsEmpty()) {
             if (!lines->Active())

@@ -64,6 +64,33 @@ protected:
                  line(3, 2, "S41101", "SALA DE CIRUGIA"), line(4, 2, "39145", "ANESTESIA"),
                  line(5, 0, "902210", "HEMOGRAMA"), line(6, 9, "S55555", "OTRO ACTO")});
     }
+    // The replies of a management plan of two orders, each found, priced, settled and saved.
+    void planDeDosOrdenes()
+    {
+        reply(QStringLiteral("THospital.getItemFacturaHsp"),
+              Reply()
+                  .table(QStringLiteral("result"), kDetalleCols + QStringList{"FechaDoc:D", "ValorCGO:C", "ValorEPS:C",
+                                                                              "PorcenCGO:C", "MedicoId:I", "LoteNro:S20"},
+                         {})
+                  .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+                  .table(QStringLiteral("Moneda"), {"DecimalSub:C"}, {{100}}));
+        reply(QStringLiteral("THospital.getProductoXCodigoCCos"),
+              Reply().table(QStringLiteral("result"), {"ProductoId:I", "NombreProd", "TipoRegId:S1", "Concepto:S2", "GrupoSerId:I",
+                                                       "UnidadInv:S10", "Estado:S2"},
+                            {{700, "TERAPIA FISICA", "", "03", 27, "SES", "AC"}}));
+        reply(QStringLiteral("THospital.getTarifasParamsPyP"),
+              Reply().table(QStringLiteral("result"), {"CodigoTar:S20", "Descripcion"}, {{"ISS01", "TARIFA ISS"}}));
+        reply(QStringLiteral("THospital.LiquidarServicioOrden"), Reply().value(QStringLiteral("ValorUNT"), 12345.67).value(QStringLiteral("PorcenCGO"), 10));
+        reply(QStringLiteral("THospital.ActualizarFacturaItemHsp"),
+              Reply().table(QStringLiteral("result"), kDetalleCols, {line(7, 0, "931000", "TERAPIA FISICA")})
+                  .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")}));
+        picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionOrdA"),
+                                 {ResultLine::table(QStringLiteral("Ordenes"), {"Repetir:S1", "CodigoProd:S20", "ProductoId:I",
+                                                                                "Descripcion", "Cantidad:F", "LoteNroCalc:S20"},
+                                                    {{"S", "931000", 700, "TERAPIA", 3, "L-1"}, {"S", "931001", 701, "TERAPIA 2", 1, ""}}),
+                                  ResultLine::table(QStringLiteral("Medico"), {"UsuarioId:I", "CodigoUsr:S20", "NombreUsr"},
+                                                    {{44, "MED44", "DRA. LINA"}})});
+    }
 };
 
 TEST_F(FactForm, TheLoadShowsLinesAndTheSubLinesOfEachActUnderIt)
@@ -537,29 +564,7 @@ TEST_F(FactForm, LinesTakenFromTheReferencedInvoiceListTheRefusedOnes)
 TEST_F(FactForm, PlanOrdersBecomeLinesOneAfterTheOther)
 {
     conActo();
-    reply(QStringLiteral("THospital.getItemFacturaHsp"),
-          Reply()
-              .table(QStringLiteral("result"), kDetalleCols + QStringList{"FechaDoc:D", "ValorCGO:C", "ValorEPS:C",
-                                                                          "PorcenCGO:C", "MedicoId:I", "LoteNro:S20"},
-                     {})
-              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
-              .table(QStringLiteral("Moneda"), {"DecimalSub:C"}, {{100}}));
-    reply(QStringLiteral("THospital.getProductoXCodigoCCos"),
-          Reply().table(QStringLiteral("result"), {"ProductoId:I", "NombreProd", "TipoRegId:S1", "Concepto:S2", "GrupoSerId:I",
-                                                   "UnidadInv:S10", "Estado:S2"},
-                        {{700, "TERAPIA FISICA", "", "03", 27, "SES", "AC"}}));
-    reply(QStringLiteral("THospital.getTarifasParamsPyP"),
-          Reply().table(QStringLiteral("result"), {"CodigoTar:S20", "Descripcion"}, {{"ISS01", "TARIFA ISS"}}));
-    reply(QStringLiteral("THospital.LiquidarServicioOrden"), Reply().value(QStringLiteral("ValorUNT"), 12345.67).value(QStringLiteral("PorcenCGO"), 10));
-    reply(QStringLiteral("THospital.ActualizarFacturaItemHsp"),
-          Reply().table(QStringLiteral("result"), kDetalleCols, {line(7, 0, "931000", "TERAPIA FISICA")})
-              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")}));
-    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionOrdA"),
-                             {ResultLine::table(QStringLiteral("Ordenes"), {"Repetir:S1", "CodigoProd:S20", "ProductoId:I",
-                                                                            "Descripcion", "Cantidad:F", "LoteNroCalc:S20"},
-                                                {{"S", "931000", 700, "TERAPIA", 3, "L-1"}, {"S", "931001", 701, "TERAPIA 2", 1, ""}}),
-                              ResultLine::table(QStringLiteral("Medico"), {"UsuarioId:I", "CodigoUsr:S20", "NombreUsr"},
-                                                {{44, "MED44", "DRA. LINA"}})});
+    planDeDosOrdenes();
     TfrmBase* form = openFactura();
     const int before = int(server.requests().size());
     ASSERT_TRUE(run(form, "acPlanManejo"));
@@ -601,6 +606,46 @@ TEST_F(FactForm, PlanOrdersBecomeLinesOneAfterTheOther)
     run(form, "acPlanManejo");
     EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 4);
     EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Producto inactivo")));
+}
+
+// The second order answered without the product, the tariffs or the saved line takes
+// nothing of the first order's: no product of another service, no tariff code of another
+// service, and no second copy of the line saved before.
+TEST_F(FactForm, APlanOrderAnsweredWithoutItsTableTakesNothingOfTheOrderBefore)
+{
+    const struct {
+        const char* method;
+        int lines;         // lines of the invoice afterwards (3 before the plan)
+        int saves;
+        const char* tarifa; // the tariff code of the second line sent ("-": none sent)
+        bool refused;
+    } cases[] = {
+        {"THospital.getProductoXCodigoCCos", 4, 1, "-", true},
+        {"THospital.getTarifasParamsPyP", 5, 2, "", false},
+        {"THospital.ActualizarFacturaItemHsp", 4, 2, "ISS01", false},
+    };
+    for (const auto& c : cases) {
+        conActo();
+        planDeDosOrdenes();
+        server.queue(QLatin1String(c.method), StandInReply::object(Reply().value(QStringLiteral("Total"), 0)));
+        TfrmBase* form = openFactura();
+        const int before = int(server.requests().size());
+        const int shown = int(messages.texts().size());
+        run(form, "acPlanManejo");
+        int saves = 0;
+        QString tarifa = QStringLiteral("-");
+        for (const StandInRequest& r : server.requests().mid(before))
+            if (r.classMethod() == QLatin1String("THospital.ActualizarFacturaItemHsp") && ++saves == 2)
+                tarifa = sentRows(r, "Registro").value(0).value(QStringLiteral("CodigoTar")).toString();
+        EXPECT_EQ(saves, c.saves) << c.method;
+        EXPECT_EQ(tarifa, QLatin1String(c.tarifa)) << c.method;
+        EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), c.lines) << c.method;
+        EXPECT_EQ(messages.texts().mid(shown).join('\n').contains(
+                      QStringLiteral("El código de Servicio especificado no fue encontrado (931001)")),
+                  c.refused)
+            << c.method;
+        form->Close();
+    }
 }
 
 TEST_F(FactForm, F9RunsTheDiagnosisWhenItCanElseTheWithholdings)
