@@ -1,5 +1,6 @@
 #include "health/healthinvoices/frmHealthInvoicesProdUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -462,7 +463,9 @@ QString TfrmHealthInvoicesProd::dbProcedimIdPropertiesValidate(const QString& AC
             call->AddParam(QStringLiteral("FormulaNro"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("FormulaNro"))));
             call->AddParam(QStringLiteral("HistoriaId"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("HistoriaId"))));
             call->AddParam(QStringLiteral("BodegaId"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("BodegaId"))));
-            call->getDataSet(producto, nullptr, QStringLiteral("result"), true);
+            // This code's service alone: a reply without it refuses the code instead of
+            // accepting the service of the code typed before.
+            takeReplyTable(call.client(), producto, nullptr, QStringLiteral("result"), true);
             call->getDataSet(formulas, nullptr, QStringLiteral("Formulas"), false);
         }
         if (const QString refused = serviceline::serviceRefusal(producto); !refused.isEmpty())
@@ -673,9 +676,11 @@ void TfrmHealthInvoicesProd::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarFacturaItemHsp"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registro"), r);
         call->AddParam(QStringLiteral("Operacion"), FOperacion);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbFacturaPl, nullptr, QStringLiteral("Factura"), false);
-        call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Registros"), false);
+        // Lines are saved one after another from here: only this save's line, header and
+        // recalculated lines go to the opener, none of the save before.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        takeReplyTable(call.client(), dmLocal->tbFacturaPl, nullptr, QStringLiteral("Factura"), false);
+        takeReplyTable(call.client(), dmLocal->tbDetalle, nullptr, QStringLiteral("Registros"), false);
     }
     AddResultParam(QStringLiteral("Factura"), dmLocal->tbFacturaPl, true);
     AddResultParam(QStringLiteral("Registro"), dmLocal->tbTrabajo);

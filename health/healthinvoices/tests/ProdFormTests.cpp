@@ -569,6 +569,50 @@ TEST_F(ProdForm, TheInvoiceWindowTakesEachNewLineAtOnce)
     EXPECT_EQ(fact->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
 }
 
+// A code answered without its service is refused, instead of taking the service of the
+// code typed before.
+TEST_F(ProdForm, ACodeAnsweredWithoutItsServiceIsRefused)
+{
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    ASSERT_EQ(enter(form, "dbProcedimId", "890201"), QString());
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), Reply().value(QStringLiteral("Total"), 0));
+    EXPECT_EQ(enter(form, "dbProcedimId", "999999"), QStringLiteral("El código de Servicio especificado no fue encontrado"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getProductoXCodigoCCos")).last().param(QStringLiteral("CodigoProd")),
+              QStringLiteral("999999"));
+}
+
+// Lines saved one after another: a save answered without its line adds none to the
+// invoice window, instead of the line saved before a second time.
+TEST_F(ProdForm, ALineSavedInARowAndAnsweredWithoutItAddsNoneOfTheOneBefore)
+{
+    factura(header(12, "AC"), {line(5, 0, "902210", "HEMOGRAMA", "", "02", "E")});
+    QVariantList saved = savedLine(7);
+    saved[kLineaCols.indexOf("PadreId:I")] = 0;
+    QVariantList h = header(12, "AC");
+    h[kFacturaCols.indexOf("ValorTOT:C")] = 60000;
+    reply(QStringLiteral("THospital.ActualizarFacturaItemHsp"),
+          Reply()
+              .table(QStringLiteral("result"), kLineaCols, {saved})
+              .table(QStringLiteral("Factura"), kFacturaCols, {h})
+              .table(QStringLiteral("Registros"), kLineaCols, {}));
+    server.queue(QStringLiteral("THospital.ActualizarFacturaItemHsp"),
+                 StandInReply::object(Reply().value(QStringLiteral("Total"), 0)));
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), producto("AC", "02"));
+    TfrmBase* fact = open(QStringLiteral("TfrmHealthInvoicesFact"), {"TipoDocId=FV", "Documento=12"});
+    QList<int> lines;
+    onModal(QStringLiteral("TfrmHealthInvoicesProd"), [&](TfrmBase& prod) {
+        for (int i = 0; i < 2; ++i) {
+            complete(&prod);
+            fd::clickButton(&prod, QStringLiteral("btAceptar"));
+            lines << table(fact, "tbDetalle")->RecordCount();
+        }
+    });
+    ASSERT_TRUE(fd::trigger(fact, QStringLiteral("acNuevo")));
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 2);
+    EXPECT_EQ(lines, (QList<int>{2, 2})) << s(messages.texts().join(QLatin1Char(10)));
+    EXPECT_EQ(table(fact, "tbFactura")->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(60000));
+}
+
 // A new sub-line of a surgical act joins the act, and the lines the server recalculated
 // replace theirs by number.
 TEST_F(ProdForm, ANewSubLineJoinsItsActAndRecalculatedLinesAreApplied)
