@@ -7,6 +7,7 @@
 #include "health/healthinvoices/HealthInvoicesRights.h"
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -355,7 +356,9 @@ private:
                 c->AddParam(QLatin1String(name), value.toString());
             else
                 c->AddParam(QLatin1String(name), int64_t(value.toLongLong()));
-        c->getDataSet(&AInto, nullptr, QStringLiteral("result"), true);
+        // This call's rows alone: a reply without them leaves none of another patient's,
+        // appointment's or site's.
+        takeReplyTable(c.client(), &AInto, nullptr, QStringLiteral("result"), true);
         return AInto;
     }
 

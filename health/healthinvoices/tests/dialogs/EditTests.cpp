@@ -207,6 +207,24 @@ TEST_F(EditDialog, APatientWithoutContractsKeepsNoContractOfAnotherPatientOrAtte
     EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaHSP")).isEmpty());
 }
 
+// Another patient whose contracts are answered without the table takes none of the
+// patient before's contracts.
+TEST_F(EditDialog, APatientWhoseContractsAreAnsweredWithoutTheTableTakesNoneOfThePatientBefore)
+{
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("123")), QString());
+        ASSERT_EQ(value(f, "ContratoId"), QStringLiteral("5"));
+        reply(QStringLiteral("THospital.getBeneficiXNit"),
+              Reply().table(QStringLiteral("result"), kBenCols,
+                            {{9002, "CC", "456", "LUIS GOMEZ", "M", naive::dateTime(1985, 1, 10), 8, "EPS01", "SALUD TOTAL", 77}}).json());
+        reply(QStringLiteral("THospital.getContratosBen"), Reply().value(QStringLiteral("Total"), 0).json());
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("456")), QString());
+        EXPECT_EQ(lastParams(QStringLiteral("THospital.getContratosBen")), QStringList{"HistoriaId=9002"});
+        EXPECT_EQ(value(f, "ContratoId"), QString());
+        EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbObjeto"))->text(), QString());
+    });
+}
+
 // The contract the attention takes brings its regime, its authorization rule and its
 // object, as one chosen from the list does: none of them stays from the contract before.
 TEST_F(EditDialog, TheContractTakenBringsItsRegimeAndAuthorizationRule)
