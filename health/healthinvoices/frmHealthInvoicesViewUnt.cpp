@@ -5,6 +5,7 @@
 // authority's steps on the selected rows, manages the attached files, prints, mails and
 // downloads documents and reaches the per-document tools. Every change comes back from
 // the server as rows, which the list puts over its own by key.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -91,7 +92,8 @@ protected:
             ->setVisible(FormHelpers::fieldText(dm()->tbParams, QStringLiteral("Estado")) == QLatin1String("AN"));
         TTCPClientCall call(connection(), QStringLiteral("getFacturasVentaHsp"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Params"), dm()->tbParams);
-        call->getDataSet(dm()->tbFacturas, dm()->tbFacturaFld, QStringLiteral("result"), true);
+        // This search's rows alone: a reply without them lists none of the search before.
+        takeReplyRows(call.client(), dm()->tbFacturas, dm()->tbFacturaFld, QStringLiteral("result"), true);
     }
 
     void cellDblClick(GridColumn* AColumn) override
@@ -479,7 +481,8 @@ private:
         {
             TTCPClientCall call(connection(), QStringLiteral("DuplicarFacturaVentaHSP"), QStringLiteral("THospital"));
             addKeyParams(call.client());
-            call->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
+            // Only the copy made now joins the list: a reply without it adds none.
+            takeReplyTable(call.client(), dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
         }
         appendRows(dm()->tbTrabajo);
     }
@@ -588,7 +591,8 @@ private:
             TTCPClientCall call(connection(), QStringLiteral("getActividad4505r"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("PeriodoId"), periodo);
             call->AddParam(QStringLiteral("HistoriaId"), int64_t(historia));
-            call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+            // This patient's activities alone: another patient's never open them for editing.
+            takeReplyTable(call.client(), reply, nullptr, QStringLiteral("result"), true);
         }
         const bool exists = reply->Active() && !reply->IsEmpty() && reply->FindField(QStringLiteral("HistoriaId")) &&
                             !reply->FieldByName(QStringLiteral("HistoriaId"))->IsNull();
@@ -615,7 +619,8 @@ private:
             call->AddParam(QStringLiteral("TipoDocId"), doc.tipoDocId);
             call->AddParam(QStringLiteral("Documento"), int64_t(doc.documento));
             const auto attached = ServerFiles::attachFile(call.client(), file);
-            call->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
+            // Only this document's row goes over its row: a reply without it changes none.
+            takeReplyTable(call.client(), dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
         }
         DocumentList::copyFirstRow(*dm()->tbTrabajo, *list(), from);
         changed();

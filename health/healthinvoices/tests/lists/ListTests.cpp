@@ -5,7 +5,9 @@
 
 #include "platform/widgets/ActionList.h"
 
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 
 namespace healthinv {
 namespace {
@@ -132,6 +134,71 @@ TEST_F(HealthList, DeleteAndNewDocument)
     EXPECT_EQ(lastParams(QStringLiteral("TContable.EliminarDocumento")), (QStringList{"TipoDocId=FV", "Documento=12"}));
     EXPECT_EQ(calls(QStringLiteral("TContable.EliminarDocumento"))[0].json.contains(R"("Documento":"12")"), true);
     EXPECT_EQ(rows(list)->RecordCount(), 1);
+}
+
+// A copy, an attachment or a search answered without its rows brings back none of the call
+// before: no second copy of the document duplicated before, no other document's row over
+// the one the file went to, no rows of the search before.
+TEST_F(HealthList, ACallAnsweredWithoutItsRowsBringsBackNoneOfTheCallBefore)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("x.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4");
+    file.close();
+    const QByteArray bare = Reply().value(QStringLiteral("Total"), 0);
+    replyList({listRow(12, "AC"), listRow(13, "AC")});
+    TfrmBase* list = openList();
+    TClientDataSet* docs = rows(list);
+
+    reply(QStringLiteral("THospital.DuplicarFacturaVentaHSP"), Reply().table(QStringLiteral("result"), kListCols, {listRow(20, "AC")}));
+    focusCell(grid(list), 0);
+    ASSERT_TRUE(run(list, QStringLiteral("acDuplicar")));
+    ASSERT_EQ(docs->RecordCount(), 3);
+    reply(QStringLiteral("THospital.DuplicarFacturaVentaHSP"), bare);
+    focusCell(grid(list), 1);
+    ASSERT_TRUE(run(list, QStringLiteral("acDuplicar")));
+    EXPECT_EQ(calls(QStringLiteral("THospital.DuplicarFacturaVentaHSP")).size(), 2);
+    EXPECT_EQ(docs->RecordCount(), 3);
+
+    StandInReply bareFile = StandInReply::object(bare);
+    bareFile.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TContable.ActualizarSoporteDocumento"), bareFile);
+    ASSERT_TRUE(docs->Locate(QStringLiteral("Documento"), 13));
+    focusCell(grid(list), docs->displayRowForRecNo(docs->RecNo()));
+    messages.answerFile(path);
+    ASSERT_TRUE(run(list, QStringLiteral("acAdjuntar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarSoporteDocumento")).mid(0, 2),
+              (QStringList{"TipoDocId=FV", "Documento=13"}));
+    EXPECT_EQ(docs->RecordCount(), 3);
+    for (int n : {12, 13, 20})
+        EXPECT_TRUE(docs->Locate(QStringLiteral("Documento"), n)) << n;
+
+    reply(QStringLiteral("THospital.getFacturasVentaHsp"), bare);
+    StringList none;
+    list->doUpdateForm(none);
+    EXPECT_TRUE(!docs->Active() || docs->IsEmpty());
+}
+
+// The patient's activities answered without rows open as new ones, instead of for editing
+// on the rows of the look-up before.
+TEST_F(HealthList, ActivitiesAnsweredWithoutRowsOpenAsNewOnes)
+{
+    replyList({listRow(12, "AC"), listRow(13, "AC")});
+    TfrmBase* list = openList();
+    reply(QStringLiteral("THospital.getActividad4505r"),
+          Reply().table(QStringLiteral("result"), {"HistoriaId:L", "PeriodoId:I"}, {{9001, 202403}}));
+    focusCell(grid(list), 0);
+    ASSERT_TRUE(run(list, QStringLiteral("acPEDT")));
+    ASSERT_TRUE(request(QStringLiteral("TfrmPreventionActivityFilesRias")));
+    EXPECT_TRUE(request(QStringLiteral("TfrmPreventionActivityFilesRias"))->params.contains(QStringLiteral("Operacion=1")));
+    reply(QStringLiteral("THospital.getActividad4505r"), Reply().value(QStringLiteral("Total"), 0));
+    focusCell(grid(list), 1);
+    ASSERT_TRUE(run(list, QStringLiteral("acPEDT")));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getActividad4505r")).size(), 2);
+    EXPECT_TRUE(request(QStringLiteral("TfrmPreventionActivityFilesRias"))->params.contains(QStringLiteral("Operacion=0")));
 }
 
 TEST_F(HealthList, NewCreditNoteOpensAtOnceInTheInvoiceWindow)
