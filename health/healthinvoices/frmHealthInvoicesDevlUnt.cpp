@@ -6,6 +6,7 @@
 #include "health/healthinvoices/HealthHeaders.h"
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
@@ -179,7 +180,9 @@ private:
             TTCPClientCall call(svrCont(), QStringLiteral("getFacturaVentaHsp"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDocId"), ref.tipoDocId);
             call->AddParam(QStringLiteral("Documento"), int64_t(ref.documento));
-            call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+            // This invoice alone: a reply without it is an invoice outside the system, not
+            // the invoice typed before.
+            takeReplyTable(call.client(), reply, nullptr, QStringLiteral("result"), true);
         }
         const bool found = reply->Active() && !reply->IsEmpty();
         insurerEditors(!found);

@@ -139,6 +139,24 @@ TEST_F(NoteDialog, TheCorrectedInvoiceMustBeClosedAndHandsOverItsPatientAndInsur
     }
 }
 
+// Another invoice answered without its row is one outside the system: it takes nothing of
+// the invoice typed before.
+TEST_F(NoteDialog, AnInvoiceAnsweredWithoutItsRowTakesNothingOfTheInvoiceBefore)
+{
+    invoice("CE");
+    runModal(QStringLiteral("TfrmHealthInvoicesDevl"), kNew, [this](TfrmBase& f) {
+        ASSERT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FV-1205")), QString());
+        ASSERT_EQ(value(f, "HistoriaId"), QStringLiteral("9001"));
+        reply(QStringLiteral("THospital.getFacturaVentaHsp"), Reply().value(QStringLiteral("Total"), 0).json());
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FV-1206")), QString());
+        EXPECT_EQ(lastParams(QStringLiteral("THospital.getFacturaVentaHsp")), (QStringList{"TipoDocId=FV", "Documento=1206"}));
+        EXPECT_EQ(value(f, "DocumentoAn"), QStringLiteral("1206"));
+        for (const char* field : {"HistoriaId", "NumeroNit", "NombreBen", "IngresoId", "CufeOt"})
+            EXPECT_EQ(value(f, field), QString()) << field;
+        EXPECT_TRUE(insurerEditors(f));
+    });
+}
+
 TEST_F(NoteDialog, AnInvoiceOutsideTheSystemAsksItsCufeUnlessOnlyANumberIsTyped)
 {
     picklists::script(QStringLiteral("TfrmSalesInvoicesCufe"),
