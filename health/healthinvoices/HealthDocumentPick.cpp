@@ -1,5 +1,6 @@
 #include "health/healthinvoices/HealthDocumentPick.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -115,7 +116,9 @@ void HealthDocumentPick::load(const Filter& AFilter)
         call->AddParam(QStringLiteral("NumeroNit"), AFilter.numeroNit);
         if (AFilter.withHistoria)
             call->AddParam(QStringLiteral("HistoriaId"), AFilter.historiaId);
-        call->getDataSet(docs, nullptr, QStringLiteral("result"), true);
+        // This load's documents alone: a reply without them offers none of the load before
+        // (balances already paid by the receipt just made).
+        takeReplyRows(call.client(), docs, nullptr, QStringLiteral("result"), true);
     }
     dsDocumentos->SetDataSet(docs);
     tvDocumentos->setDataSource(dsDocumentos);

@@ -145,6 +145,27 @@ TEST_F(DocumentPick, ANewReceiptReloadsTheListOnItAndAFailedReloadKeepsTheRows)
                            "HistoriaId=9001", "Descripcion=RECIBIDO DE: X", "Empresa"}));
 }
 
+// A reload answered without documents offers none of the load before to choose.
+TEST_F(DocumentPick, AReloadAnsweredWithoutDocumentsOffersNoneOfTheLoadBefore)
+{
+    documents({doc("RC", 901, -5000, "C")});
+    runModal(QStringLiteral("TfrmHealthInvoicesRecc"),
+             {"CuentaId=280505", "NumeroNit=800123", "NombreTerc=EPS SALUD", "TerceroId=77", "HistoriaId=9001", "Descripcion=RECIBIDO DE: X"},
+             [this](TfrmBase& f) {
+                 ASSERT_EQ(table(&f, "tbDocumentos")->RecordCount(), 1);
+                 reply(QStringLiteral("THospital.getDocumentosCartXTercero"), Reply().value(QStringLiteral("Total"), 0).json());
+                 picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsSdCa"),
+                                          {ResultLine::table(QStringLiteral("Documento"), {"TipoDocId:S4", "Documento:L"}, {{"RC", 930}})});
+                 EXPECT_TRUE(run(&f, QStringLiteral("acNuevo")));
+                 EXPECT_EQ(calls(QStringLiteral("THospital.getDocumentosCartXTercero")).size(), 2);
+                 TClientDataSet* docs = table(&f, "tbDocumentos");
+                 EXPECT_TRUE(!docs->Active() || docs->IsEmpty());
+                 Action* choose = action(&f, QStringLiteral("acSeleccionar"));
+                 choose->update();
+                 EXPECT_FALSE(choose->isEnabled());
+             });
+}
+
 class MiprDialog : public DialogFixture {
 protected:
     void SetUp() override
