@@ -1,5 +1,6 @@
 #include "health/patientadmission/frmPatientAdmissionViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -749,7 +750,8 @@ void TfrmPatientAdmissionView::llamarYAplicar(const QString& AMetodo, const QLis
         TTCPClientCall call(*dmLocal->svrCont, AMetodo, QStringLiteral("THospital"));
         for (const auto& [name, value] : AParams)
             call->AddParam(name, value);
-        call->getDataSet(reply);
+        // This action's row alone: a reply without it copies no row an earlier action left.
+        takeReplyTable(call.client(), reply);
     }
     aplicarRespuesta(*reply);
 }
@@ -905,7 +907,7 @@ void TfrmPatientAdmissionView::FacturarIngresos()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarFacturasIngresos"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registros"), dmLocal->tbIngresos);
-        call->getDataSet(reply);
+        takeReplyTable(call.client(), reply);
     }
     aplicarRespuesta(*reply);
 }

@@ -95,6 +95,38 @@ TEST_F(AdmissionActions, VoidingAsksThenShowsTheRowTheServerReturned)
     EXPECT_FALSE(enabled(list, "acAnular"));
 }
 
+// An action answered without a row changes no admission: the row an earlier action
+// returned is not copied again over its admission's newer state.
+TEST_F(AdmissionActions, AnActionAnsweredWithoutARowLeavesEveryAdmissionAsListed)
+{
+    TfrmBase* list = openList();
+    focus(list, 1520);
+    reply("THospital.AnularIngreso", filas({ingreso(1520, "ANA PEREZ", {{"Estado", "AN"}})}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acAnular")));
+    ASSERT_EQ(field(list, 1520, "Estado"), QStringLiteral("AN"));
+    // The list read again (its reply without the service types) shows the admission's newer state.
+    reply("THospital.getIngresos", filas({ingreso(1520, "ANA PEREZ", {{"Estado", "CE"}}), ingreso(1521, "BETO RUIZ"),
+                                          ingreso(1522, "CARLOS DIAZ")}));
+    StringList none;
+    list->doUpdateForm(none);
+    ASSERT_EQ(field(list, 1520, "Estado"), QStringLiteral("CE"));
+    struct Case {
+        const char* method;
+        const char* action;
+    } cases[] = {{"THospital.AnularIngreso", "acAnular"}, {"THospital.GenerarFacturasIngresos", "acFacturarIngresos"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        focus(list, 1521);
+        reply(QString::fromLatin1(c.method), Reply().value("Total", 0));
+        messages.answerDialog(mrYes);
+        ASSERT_TRUE(run(list, QString::fromLatin1(c.action)));
+        EXPECT_FALSE(calls(QString::fromLatin1(c.method)).isEmpty());
+        EXPECT_EQ(field(list, 1520, "Estado"), QStringLiteral("CE"));
+        EXPECT_EQ(field(list, 1521, "Estado"), QStringLiteral("AC"));
+    }
+}
+
 TEST_F(AdmissionActions, AReturnedRowGoesToItsOwnAdmissionOnly)
 {
     TfrmBase* list = openList();
