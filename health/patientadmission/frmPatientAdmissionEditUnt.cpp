@@ -1,5 +1,6 @@
 #include "health/patientadmission/frmPatientAdmissionEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -943,7 +944,9 @@ QString TfrmPatientAdmissionEdit::dbHistoriaIdPropertiesValidate(const QString& 
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNitUrg"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDoc"), tipoDoc);
             call->AddParam(QStringLiteral("NumeroNit"), AText);
-            call->getDataSet(dmLocal->tbBenefici);
+            // This number's patient alone: a reply without one finds none, never the patient
+            // chosen before.
+            takeReplyTable(call.client(), dmLocal->tbBenefici);
             dmLocal->tbTrabajo->Close();
             call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("Urgencias"), false, true);
         }
@@ -1145,7 +1148,9 @@ void TfrmPatientAdmissionEdit::btAceptarClick()
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
         if (!cbLaboratorio->isHidden() && cbLaboratorio->Checked())
             call->AddParam(QStringLiteral("Laboratorio"), QStringLiteral("S"));
-        call->getDataSet(dmLocal->tbTrabajo);
+        // The saved admission alone goes back to the list: a reply without it hands back
+        // nothing, never the patient check's emergency row left in the work table.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Ingreso"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));

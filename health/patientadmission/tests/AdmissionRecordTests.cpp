@@ -141,6 +141,45 @@ TEST_F(AdmissionRecord, ThePatientIsCheckedAsItIsChosen)
     EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmBeneficiariesEdit")).isEmpty());
 }
 
+// A number answered without a patient finds none: the patient chosen before is not taken
+// for it, and the admission keeps that patient's number unchanged by the refused one.
+TEST_F(AdmissionRecord, ANumberAnsweredWithoutAPatientIsNotTakenForTheEarlierPatient)
+{
+    TfrmBase* record = newRecord();
+    ASSERT_EQ(choosePatient(record), QString());
+    ASSERT_EQ(text(ingreso(record), "HistoriaId"), QStringLiteral("12"));
+    reply("THospital.getBeneficiXNitUrg", Reply().value("Total", 0));
+    EXPECT_EQ(s(typeInto(record, "dbHistoriaId", "555")),
+              "El número de Identificación especificado no fue encontrado");
+    EXPECT_EQ(lastParams("THospital.getBeneficiXNitUrg"), (QStringList{"TipoDoc=", "NumeroNit=555"}));
+    EXPECT_NE(text(ingreso(record), "NumeroNit"), QStringLiteral("555"));
+}
+
+// A save answered without the admission hands nothing back to the list: the programme row
+// the record read last is not listed as the saved admission.
+TEST_F(AdmissionRecord, ASaveAnsweredWithoutTheAdmissionListsNoOtherRow)
+{
+    reply("THospital.getIngresos", ingresos({{{"IngresoId", 1520}, {"Estado", "AC"}}}));
+    reply("THospital.getProgramasPyP",
+          table("result", kProgramaColumns,
+                {{{"ProgPyPId", 5}, {"CodigoPyP", "P01"}, {"NombrepyP", "CONTROL PRENATAL"}, {"Estado", "AC"}}}));
+    reply("THospital.ActualizarIngreso", Reply().value("Total", 0));
+    TfrmBase* list = open(QStringLiteral("TfrmPatientAdmissionView"));
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    const auto* req = request(QStringLiteral("TfrmPatientAdmissionEdit"));
+    ASSERT_TRUE(req && req->form);
+    TfrmBase* record = req->form;
+    ASSERT_EQ(choosePatient(record), QString());
+    at<TCheckGroup>(record, "cbRemitido")->setValue(QStringLiteral("NO"));
+    ASSERT_EQ(typeInto(record, "dbMotivo", "DOLOR FUERTE"), QString());
+    EXPECT_EQ(accept(record), QString());
+    EXPECT_EQ(calls("THospital.ActualizarIngreso").size(), 1);
+    fd::processEvents();
+    TClientDataSet* tb = dataset(list, "tbIngresos");
+    EXPECT_EQ(tb->RecordCount(), 1);
+}
+
 // A patient or an insurer refused when typed stays in its box while the admission row
 // keeps what it had: the save checks it again and stops, so the admission is never sent
 // for another patient or insurer than the one shown.
