@@ -3,6 +3,7 @@
 // the care programmes offered to the patient.
 #include "health/patientadmission/frmPatientAdmissionEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -65,7 +66,8 @@ void TfrmPatientAdmissionEdit::CargarContratosBen()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getContratosBen"), QStringLiteral("THospital"));
         TField* historia = dmLocal->tbIngreso->FindField(QStringLiteral("HistoriaId"));
         call->AddParam(QStringLiteral("HistoriaId"), historia && !historia->IsNull() ? historia->AsInteger() : 0);
-        call->getDataSet(contratos);
+        // This patient's contracts alone: a reply without them offers none of another patient's.
+        takeReplyTable(call.client(), contratos);
     }
     fillCombo(dbContratoId, contratos, QStringLiteral("ContratoNro"), QStringLiteral("ContratoId"));
     if (!contratos->Active() || contratos->IsEmpty())
@@ -81,7 +83,7 @@ void TfrmPatientAdmissionEdit::CargarContratoEvento()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getContratoXNumero"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("ContratoNro"), kContratoEvento);
-        call->getDataSet(contratos);
+        takeReplyTable(call.client(), contratos);
     }
     if (!contratos->Active() || contratos->IsEmpty())
         throw AppError(HealthTexts::SinContratoEvento);
@@ -98,7 +100,7 @@ void TfrmPatientAdmissionEdit::CargarContratoParticular()
     TClientDataSet* contratos = dmLocal->tbContrato;
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getContratoParticular"), QStringLiteral("THospital"));
-        call->getDataSet(contratos);
+        takeReplyTable(call.client(), contratos);
     }
     if (!contratos->Active() || contratos->IsEmpty())
         throw AppError(HealthTexts::SinContratoParticular);

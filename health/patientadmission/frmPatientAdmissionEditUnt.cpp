@@ -1149,7 +1149,7 @@ void TfrmPatientAdmissionEdit::btAceptarClick()
         if (!cbLaboratorio->isHidden() && cbLaboratorio->Checked())
             call->AddParam(QStringLiteral("Laboratorio"), QStringLiteral("S"));
         // The saved admission alone goes back to the list: a reply without it hands back
-        // nothing, never the patient check's emergency row left in the work table.
+        // nothing, never a row another look-up left in the work table.
         takeReplyTable(call.client(), dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Ingreso"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

@@ -1,6 +1,7 @@
 // The admission record: a new admission from the list saved and handed back, the
 // patient's checks, the contracts of each care type, the programmes offered and
 // required, and the modify, void and view modes.
+#include "health/common/HealthChecks.h"
 #include "health/patientadmission/tests/PatientAdmissionFixture.h"
 
 #include "platform/widgets/GridView.h"
@@ -247,6 +248,42 @@ TEST_F(AdmissionRecord, IncompletePatientDataOpenThePatientEditor)
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("El usuario especificado se encuentra reportado cómo Fallecido.")});
     EXPECT_TRUE(ingreso(record)->FieldByName(QStringLiteral("NumeroNit"))->IsNull());
+}
+
+// Contracts answered without rows offer none: another patient's contracts, or the patient's
+// own in place of the event or private contract, are never taken for the admission.
+TEST_F(AdmissionRecord, ContractsAnsweredWithoutRowsOfferNoneOfTheEarlierOnes)
+{
+    struct Case {
+        const char* what;
+        const char* method;
+        const char* atencion;
+        QString refusal;
+    } cases[] = {
+        {"another patient", "THospital.getContratosBen", nullptr, QString()},
+        {"the event contract", "THospital.getContratoXNumero", "E", HealthTexts::SinContratoEvento},
+        {"the private contract", "THospital.getContratoParticular", "P", HealthTexts::SinContratoParticular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+        reply("THospital.getContratosBen", table("result", kContratoColumns, {contrato(31, "C-2024-01", "M")}));
+        TfrmBase* record = newRecord();
+        ASSERT_EQ(choosePatient(record), QString());
+        ASSERT_EQ(items(record, "dbContratoId"), QStringList{"C-2024-01"});
+        reply(QString::fromLatin1(c.method), Reply().value("Total", 0));
+        if (c.atencion) {
+            EXPECT_EQ(s(choose(record, "dbTipoAtenId", c.atencion)), s(c.refusal));
+        } else {
+            reply("THospital.getBeneficiXNitUrg",
+                  pacienteReply({paciente("CC", dateTime(1985, 2, 2), {{"HistoriaId", 99}})}));
+            EXPECT_EQ(typeInto(record, "dbHistoriaId", "555"), QString());
+            EXPECT_EQ(lastParams("THospital.getContratosBen"), QStringList{"HistoriaId=99"});
+            EXPECT_TRUE(items(record, "dbContratoId").isEmpty());
+        }
+        record->Close(mrCancel);
+        fd::processEvents();
+    }
 }
 
 TEST_F(AdmissionRecord, EachCareTypeLoadsItsContracts)
