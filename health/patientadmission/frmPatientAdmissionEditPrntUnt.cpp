@@ -3,6 +3,7 @@
 // request and the patient's treatments.
 #include "health/patientadmission/frmPatientAdmissionEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
@@ -101,11 +102,13 @@ void TfrmPatientAdmissionEdit::imprimirAtencion(int APrint, int ATag)
     {
         TTCPClientCall call(cn, QString::fromLatin1(p.method), QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        // This print's rows alone: a reply without them prints none of another print's, nor
+        // the service lines or laboratory send left in the same work tables.
         if (APrint == kLaboratorio) {
-            call->getDataSet(dmLocal->tbDetalleTmp, nullptr, QStringLiteral("Variables"), true, true);
-            call->getDataSet(dmLocal->tbNovedad, nullptr, QStringLiteral("Resultado"), false, true);
+            takeReplyRows(cn, dmLocal->tbDetalleTmp, nullptr, QStringLiteral("Variables"), true, true);
+            takeReplyRows(cn, dmLocal->tbNovedad, nullptr, QStringLiteral("Resultado"), false, true);
         } else {
-            call->getDataSet(dmLocal->tbAtencion, nullptr, QStringLiteral("result"), true, true);
+            takeReplyRows(cn, dmLocal->tbAtencion, nullptr, QStringLiteral("result"), true, true);
         }
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
     }

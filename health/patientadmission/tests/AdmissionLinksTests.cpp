@@ -191,6 +191,38 @@ TEST_F(AdmissionLinks, TheMedicalOrdersPrintWithTheirDatasetsInOrder)
     EXPECT_TRUE(action(sinPermisos, QStringLiteral("acPrelimEvol"))->isEnabled());
 }
 
+// A print answered without its rows prints none of the print before: the evolutions read
+// for one print are not printed as the orders, nor a laboratory send as its results.
+TEST_F(AdmissionLinks, APrintAnsweredWithoutRowsPrintsNoneOfThePrintBefore)
+{
+    const Reply empresa = Reply().table("Empresa", {"EmpresaId:I", "NombreEmp:S80"}, {{1, "CLINICA SAN RAFAEL"}});
+    reply("THospitalInf.getEvolucionesIngrImpr",
+          Reply(empresa).table("result", {"NovedadId:I", "NombreProd:S80"}, {{40, "EVOLUCION DIA 1"}}));
+    reply("THospitalInf.getOrdenesIngrImpr", empresa);
+    reply("THospital.GuardarSolicitudLabIngreso", Reply().table("result", {"NovedadId:I"}, {{90}}));
+    reply("THospitalInf.getLaboratorioImpr", empresa);
+    TfrmBase* record = openView();
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(run(record, QStringLiteral("acPrelimEvol")));
+    ASSERT_EQ(dataset(record, "tbAtencion")->RecordCount(), 1);
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(record, QStringLiteral("acEnviarLab")));
+    ASSERT_TRUE(dataset(record, "tbNovedad")->Active());
+    struct Case {
+        const char* action;
+        const char* rows;
+        const char* method;
+    } cases[] = {{"acPrelimOrdn", "tbAtencion", "THospitalInf.getOrdenesIngrImpr"},
+                 {"acPrelimLab", "tbNovedad", "THospitalInf.getLaboratorioImpr"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        run(record, QString::fromLatin1(c.action));
+        EXPECT_EQ(lastParams(QString::fromLatin1(c.method)), QStringList{"IngresoId=1520"});
+        TClientDataSet* rows = dataset(record, c.rows);
+        EXPECT_TRUE(!rows->Active() || rows->IsEmpty());
+    }
+}
+
 TEST_F(AdmissionLinks, TheLaboratoryIsNotifiedOnlyWhenConfirmed)
 {
     reply("THospital.GuardarSolicitudLabIngreso", Reply().table("result", {"NovedadId:I"}, {{90}}));
