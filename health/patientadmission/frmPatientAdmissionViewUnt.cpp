@@ -477,7 +477,8 @@ void TfrmPatientAdmissionView::doUpdateForm(StringList&)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getIngresos"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-        call->getDataSet(tb, dmLocal->tbIngresoFld);
+        // This search's rows alone: a reply without them lists none of the search before.
+        takeReplyRows(call.client(), tb, dmLocal->tbIngresoFld);
         TClientDataSet* tipos = dmLocal->tbTrabajo;
         call->getDataSet(tipos, nullptr, QStringLiteral("TipoServicio"), false, true);
         GridColumn* servicio = tvIngreso->columnByName(QStringLiteral("colTipoSerOt"));

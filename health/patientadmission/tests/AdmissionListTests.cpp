@@ -59,6 +59,21 @@ protected:
     }
 };
 
+// A search whose reply leaves out the rows lists none of the search before.
+TEST_F(AdmissionList, ASearchAnsweredWithoutRowsListsNoneOfTheSearchBefore)
+{
+    reply("THospital.getIngresos", ingresos({{{"IngresoId", 1520}, {"Estado", "AC"}}}));
+    TfrmBase* list = openList();
+    ASSERT_EQ(listed(list), QStringList{"1520"});
+    reply("THospital.getIngresos", Reply().value("Total", 0));
+    StringList none;
+    list->doUpdateForm(none);
+    EXPECT_EQ(calls("THospital.getIngresos").size(), 2);
+    EXPECT_EQ(rowOf(list, 1520), -1);
+    TClientDataSet* tb = dataset(list, "tbIngresos");
+    EXPECT_TRUE(!tb->Active() || tb->IsEmpty());
+}
+
 TEST_F(AdmissionList, SendsTheWorkPlaceFilterExactly)
 {
     reply("THospital.getIngresos", ingresos({}));
