@@ -3,6 +3,7 @@
 // priced by the contract's tariff and split between the patient and the insurer.
 #include "health/patientadmission/frmPatientAdmissionEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -216,7 +217,8 @@ void TfrmPatientAdmissionEdit::HistoriaPlanFinish(QObject*, StringList& AParams)
             TTCPClientCall call(cn, QStringLiteral("getProgPyPXCodigoServ"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("CodigoPyP"), codigoPyP);
             call->AddParam(QStringLiteral("ProductoId"), fieldText(ordenes, QStringLiteral("ProductoId")));
-            call->getDataSet(servicios, nullptr, QStringLiteral("Servicios"), true, true);
+            // This product's stages alone: a reply without them leaves none of the product before.
+            takeReplyTable(call.client(), servicios, nullptr, QStringLiteral("Servicios"), true, true);
             // A product in more than one stage gets none: the save asks for it.
             if (servicios->Active() && servicios->RecordCount() == 1) {
                 etapa = fieldLargeInt(servicios, QStringLiteral("RegistroId"));

@@ -168,6 +168,43 @@ TEST_F(AutomaticLines, AProductInTwoStagesOfTheProgrammeGetsNoneAndTheSaveAsksFo
     EXPECT_TRUE(calls("THospital.ActualizarIngreso").isEmpty());
 }
 
+// A product whose stages are answered without rows gets none: not the stage of the product
+// read before it, saved on its line as if it were its own.
+TEST_F(AutomaticLines, AProductAnsweredWithoutStagesGetsNoneOfTheProductBefore)
+{
+    reply("THospital.getServiciosProgPyP", Reply().table("Programa", {"ProgPyPId:I", "CodigoPyP:S10"}, {{5, "P05"}}));
+    server.on("THospital.getProgPyPXCodigoServ", {{"ProductoId", "301"}},
+              Reply().table("Servicios", {"RegistroId:I", "Etapa:S60"}, {{9, "PRIMERA INFANCIA"}}));
+    server.on("THospital.getProgPyPXCodigoServ", {{"ProductoId", "302"}},
+              Reply().value("Total", 0));
+    reply("THospital.getExamenesClinicos",
+          Reply().table("result", {"TipoExamen:S4", "NombreTipoEx:S60", "ExamenId:I", "OrdenGrp:I", "ItemId:I", "RegimenCont:S1",
+                                   "RegimenSubs:S1", "ProductoId:I", "CodigoProd:S20", "NombreProd:S80", "GrupoSerId:I",
+                                   "Cantidad:C"},
+                        {{"PYP", "PROMOCION", 1, 1, 1, "S", "S", 301, "X01", "CONTROL", 2, 1},
+                         {"PYP", "PROMOCION", 2, 1, 2, "S", "S", 302, "X02", "VACUNA", 2, 1}}));
+    onModal(QStringLiteral("TfrmPatientAdmissionExam"), [this](TfrmBase& picker) { takeAll(picker); });
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    TClientDataSet* ing = dataset(record, "tbIngreso");
+    ing->Edit();
+    ing->FieldByName("ProgPyPId")->SetAsInteger(5);
+    ing->Post();
+    ASSERT_TRUE(run(record, QStringLiteral("acListaExam")));
+    fd::processEvents();
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientAdmissionExam")), (QStringList{"Regimen=C", "Medico=S"}));
+    EXPECT_EQ(lastParams("THospital.getServiciosProgPyP"), QStringList{"ProgPyPId=5"});
+    EXPECT_EQ(lastParams("THospital.getProgPyPXCodigoServ"), (QStringList{"CodigoPyP=P05", "ProductoId=302"}));
+    EXPECT_EQ(lastParams("THospital.LiquidarServicioOrden").last(), QStringLiteral("ProgPyPId=5"));
+    const QList<QVariantMap> lines = rowsOf(dataset(record, "tbDetalle"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].value("RegistroId").toInt(), 9);
+    EXPECT_TRUE(lines[1].value("RegistroId").isNull());
+    EXPECT_EQ(s(accept(record)), s(QStringLiteral("No se ha especificado la Etapa para el servicio / procedimiento X02 en el programa ")
+                                   + at<ImageComboBox>(record, "dbProgramaPyP")->currentText()));
+    EXPECT_TRUE(calls("THospital.ActualizarIngreso").isEmpty());
+}
+
 TEST_F(AutomaticLines, AChosenAppointmentMovesTheEntryAndBringsItsServices)
 {
     QStringList columns = kCitaColumns;
