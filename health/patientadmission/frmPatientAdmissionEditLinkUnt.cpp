@@ -2,6 +2,7 @@
 // the links the view mode shows and the change of the responsible professional.
 #include "health/patientadmission/frmPatientAdmissionEditUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -211,7 +212,9 @@ void TfrmPatientAdmissionEdit::tvCapturaCellClick()
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("NovedadId"), novedadIn);
         call->AddParam(QStringLiteral("ItemId"), item);
-        call->getDataSet(tb, nullptr, QStringLiteral("result"), true, true);
+        // This service's form alone: a reply without it opens none, never the form another
+        // look-up left in the work table.
+        takeReplyTable(cn, tb, nullptr, QStringLiteral("result"), true, true);
     }
     TdmBase& dm = *dmData();
     const int medico = FormHelpers::fieldInt(dmLocal->tbIngreso, QStringLiteral("MedicoId"));

@@ -135,6 +135,20 @@ TEST_F(AdmissionLinks, AServiceRowOpensTheEventFormTheServerNamesAfterItsChecks)
     clickLink(record, 0);
     const auto* refused = request(QStringLiteral("TfrmPatientAdmissionNoEv"));
     EXPECT_TRUE(refused == nullptr || refused->form == nullptr);
+
+    // Answered without the form: none opens, not the one the click before was answered with.
+    ASSERT_NE(opened, nullptr);
+    if (opened->form)
+        opened->form->Close(mrCancel);
+    fd::processEvents();
+    const int checks = int(calls("THospital.VerificarProfIngreso").size());
+    const int openings = int(shell->requests().size());
+    reply("THospital.getFormItemRegistroNov", Reply().value("Total", 0));
+    clickLink(record, 0);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("No es posible diligenciar el registro. No se encontró un formulario "
+                                                      "asociado al Servicio / procedimiento seleccionado"));
+    EXPECT_EQ(int(calls("THospital.VerificarProfIngreso").size()), checks);
+    EXPECT_EQ(int(shell->requests().size()), openings);
 }
 
 TEST_F(AdmissionLinks, TheSurgicalActOpensItsFormOrSaysWhatIsMissing)
