@@ -126,7 +126,9 @@ void TfrmPatientAdmissionEdit::lbActoQxClick()
     TClientDataSet* tb = dmLocal->tbTrabajo;
     {
         TTCPClientCall call(cn, QStringLiteral("getFormActoQx"), QStringLiteral("THospital"));
-        call->getDataSet(tb, nullptr, QStringLiteral("result"), true, true);
+        // The act's form and record alone: a reply without them takes none an earlier
+        // look-up left in the work tables.
+        takeReplyTable(cn, tb, nullptr, QStringLiteral("result"), true, true);
     }
     if (!tb->Active() || tb->IsEmpty())
         throw AppError(QStringLiteral("No es posible diligenciar el Acto Quirúrgico. No se ha definido un servicio para "
@@ -142,7 +144,7 @@ void TfrmPatientAdmissionEdit::lbActoQxClick()
         TTCPClientCall call(cn, QStringLiteral("getNovedadDetalleIn"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("NovedadId"), 2);
-        call->getDataSet(evento, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(cn, evento, nullptr, QStringLiteral("result"), true, true);
     }
     const bool existe = evento->Active() && !evento->IsEmpty();
     const int novedad = existe ? FormHelpers::fieldInt(evento, QStringLiteral("NovedadId")) : 0;

@@ -176,6 +176,27 @@ TEST_F(AdmissionLinks, TheSurgicalActOpensItsFormOrSaysWhatIsMissing)
     ASSERT_NE(opened, nullptr) << s(messages.texts().join('\n'));
     EXPECT_EQ(opened->params,
               (QStringList{"IngresoId=1520", "Operacion=1", "NovedadId=7", "NovedadIn=2", "ProductoId=88"}));
+    if (opened->form)
+        opened->form->Close(mrCancel);
+    fd::processEvents();
+
+    // Replies without the act's record, then without its form, take nothing from the click before.
+    reply("THospital.getNovedadDetalleIn", Reply().value("Total", 0));
+    acto->OnClick();
+    fd::processEvents();
+    ASSERT_FALSE(shell->requests().isEmpty());
+    EXPECT_EQ(shell->requests().last().params,
+              (QStringList{"IngresoId=1520", "Operacion=0", "NovedadId=0", "NovedadIn=2", "ProductoId=88"}));
+    if (shell->requests().last().form)
+        shell->requests().last().form->Close(mrCancel);
+    fd::processEvents();
+    const int openings = int(shell->requests().size());
+    reply("THospital.getFormActoQx", Reply().value("Total", 0));
+    acto->OnClick();
+    fd::processEvents();
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("No es posible diligenciar el Acto Quirúrgico. No se ha definido un "
+                                                      "servicio para registrar el Acto Quirúrgico"));
+    EXPECT_EQ(int(shell->requests().size()), openings);
 }
 
 TEST_F(AdmissionLinks, TheMedicalOrdersPrintWithTheirDatasetsInOrder)
