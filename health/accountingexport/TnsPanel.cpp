@@ -220,13 +220,6 @@ void writeLog(ReportLauncherForm& AForm, bool APlainLog)
         TnsFiles::saveLines(TnsFiles::loadLog(rows), QStringLiteral("Log_Cargue_") + startMonth(AForm));
 }
 
-void takeSideTable(TTCPClient& AConn, TClientDataSet* ATarget, const QString& AName)
-{
-    AConn.getDataSet(ATarget, nullptr, AName, false);
-    if (ATarget->Active() && !replyHasTable(AConn, AName))
-        ATarget->EmptyDataSet();
-}
-
 void directLoad(ReportLauncherForm& AForm, const QString& AMethod, const QString& AEmptyMessage, bool APlainLog)
 {
     TdmAccountingExport& d = dm(AForm);

@@ -66,10 +66,6 @@ bool flatFile(ReportLauncherForm& AForm);
 void directLoad(ReportLauncherForm& AForm, const QString& AMethod, const QString& AEmptyMessage,
                 bool APlainLog);
 
-// The reply's table AName into ATarget without executing again; a reply that leaves it out
-// leaves ATarget empty (its fields kept, so it can still be sent or printed), never with
-// the rows of an earlier run.
-void takeSideTable(TTCPClient& AConn, TClientDataSet* ATarget, const QString& AName);
 
 // A body the server sends, kept in memory until it is saved.
 struct Body {

@@ -50,8 +50,8 @@ void planoConContable(ReportLauncherForm& AForm, const QString& AMethod, const Q
         call->AddParam(QStringLiteral("Params"), d.tbParams);
         takeReplyTable(call.client(), d.tbTrabajo);
         call->getStream(plano.buffer, QStringLiteral("Plano"));
-        TnsPanel::takeSideTable(call.client(), d.tbContable, QStringLiteral("Contable"));
-        TnsPanel::takeSideTable(call.client(), d.tbEmpresa, QStringLiteral("Empresa"));
+        takeReplyRows(call.client(), d.tbContable, nullptr, QStringLiteral("Contable"), false);
+        takeReplyRows(call.client(), d.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     TnsFiles::saveBody(plano.bytes, AName + TnsPanel::startMonth(AForm), QStringLiteral("txt"));
     TnsPanel::writeLog(AForm, false);
@@ -71,7 +71,7 @@ void GenerarArchivoPlanoCapita(ReportLauncherForm& AForm)
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("generarPlanoCapitaTNS"), QStringLiteral("TTNS"));
         call->AddParam(QStringLiteral("Params"), d.tbParams);
         takeReplyTable(call.client(), d.tbTrabajo);
-        TnsPanel::takeSideTable(call.client(), d.tbTotales, QStringLiteral("Totales"));
+        takeReplyRows(call.client(), d.tbTotales, nullptr, QStringLiteral("Totales"), false);
         call->getStream(plano.buffer, QStringLiteral("Plano"));
         call->getStream(margen.buffer, QStringLiteral("Margen"));
     }

@@ -51,8 +51,8 @@ void GenerarArchivoPlanoEvento(ReportLauncherForm& AForm)
         call->AddParam(QStringLiteral("Params"), d.tbParams);
         takeReplyTable(call.client(), d.tbTrabajo);
         call->getStream(plano.buffer, QStringLiteral("Plano"));
-        TnsPanel::takeSideTable(call.client(), d.tbContable, QStringLiteral("Contable"));
-        TnsPanel::takeSideTable(call.client(), d.tbEmpresa, QStringLiteral("Empresa"));
+        takeReplyRows(call.client(), d.tbContable, nullptr, QStringLiteral("Contable"), false);
+        takeReplyRows(call.client(), d.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     TnsFiles::saveBody(plano.bytes, QStringLiteral("Plano_TNS"), QStringLiteral("txt"));
     TnsPanel::writeLog(AForm, true);
@@ -68,7 +68,7 @@ void GenerarArchivoPlanoCapita(ReportLauncherForm& AForm)
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("generarPlanoCapita"), QStringLiteral("TTNS"));
         call->AddParam(QStringLiteral("Params"), d.tbParams);
         takeReplyTable(call.client(), d.tbTrabajo);
-        TnsPanel::takeSideTable(call.client(), d.tbTotales, QStringLiteral("Totales"));
+        takeReplyRows(call.client(), d.tbTotales, nullptr, QStringLiteral("Totales"), false);
         call->getStream(plano.buffer, QStringLiteral("Plano"));
         call->getStream(margen.buffer, QStringLiteral("Margen"));
     }

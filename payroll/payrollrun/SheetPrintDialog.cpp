@@ -92,10 +92,8 @@ void SheetPrintDialog::printConcepts(const ConceptReport& AReport, const QString
         if (AMoreParams)
             AMoreParams(call.client());
         call->AddParam(QStringLiteral("Informe"), AInforme);
-        call->getDataSet(conceptos, nullptr, QStringLiteral("result"), true);
         // Nothing liquidated for the choice: no rows, not those of the print before.
-        if (!replyHasTable(call.client(), QStringLiteral("result")) && conceptos->Active())
-            conceptos->EmptyDataSet();
+        takeReplyRows(call.client(), conceptos, nullptr, QStringLiteral("result"), true);
         call->getDataSet(dmLocal->tbPeriodo, nullptr, QStringLiteral("Periodo"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }

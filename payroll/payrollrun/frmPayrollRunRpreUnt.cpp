@@ -85,10 +85,8 @@ private:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getRegpresupuestal"), QStringLiteral("TNomina"));
             addSheetParams(call.client());
             call->AddParam(QStringLiteral("Concepto"), documento());
-            call->getDataSet(registro, nullptr, QStringLiteral("result"), true);
             // A document with nothing registered has no rows, not those of the document read before.
-            if (!replyHasTable(call.client(), QStringLiteral("result")) && registro->Active())
-                registro->EmptyDataSet();
+            takeReplyRows(call.client(), registro, nullptr, QStringLiteral("result"), true);
             call->getDataSet(dmLocal->tbPeriodo, nullptr, QStringLiteral("Periodo"), false);
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         }

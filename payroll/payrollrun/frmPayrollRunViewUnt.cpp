@@ -176,10 +176,8 @@ void TfrmPayrollRunView::doUpdateForm(StringList&)
         TTCPClientCall call(connection(),
                             FModoLiq == QLatin1String("HST") ? QStringLiteral("getPeriodos") : QStringLiteral("getPeriodosLiquidar"),
                             QStringLiteral("TNomina"));
-        call->getDataSet(periodos, nullptr, QStringLiteral("result"), true);
         // No period offered now: none of the list before stays.
-        if (!replyHasTable(call.client(), QStringLiteral("result")) && periodos->Active())
-            periodos->EmptyDataSet();
+        takeReplyRows(call.client(), periodos, nullptr, QStringLiteral("result"), true);
     }
     periodos->SetIndexFieldNames(QStringLiteral("FechaIni"));
     bool quincenal = false;
@@ -272,10 +270,8 @@ void TfrmPayrollRunView::loadRows()
     try {
         TTCPClientCall call(connection(), QStringLiteral("getPlanillasPeriodo"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("PeriodoId"), periodo);
-        call->getDataSet(planillas, dm()->tbPlanillasFld, QStringLiteral("result"), true);
         // What the reply leaves out is empty: no sheet or payroll type of the period before.
-        if (!replyHasTable(call.client(), QStringLiteral("result")) && planillas->Active())
-            planillas->EmptyDataSet();
+        takeReplyRows(call.client(), planillas, dm()->tbPlanillasFld, QStringLiteral("result"), true);
         takeReplyTable(call.client(), tipos, nullptr, QStringLiteral("TiposNomina"), false);
     } catch (...) {
         // The sheets of the period chosen before must not stay under the one chosen now:
