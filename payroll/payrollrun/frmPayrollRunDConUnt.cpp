@@ -4,6 +4,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "payroll/payrollrun/dmPayrollRunUnt.h"
@@ -35,6 +36,7 @@ TfrmPayrollRunDCon::TfrmPayrollRunDCon(QObject* AOwner)
     row->addWidget(lbNombreConc, 1);
     addRow(QStringLiteral("Concepto :"), concepto);
     edConceptoId->OnValidate = [this](QVariant& v, QString& t, bool& e) { edConceptoIdPropertiesValidate(v, t, e); };
+    markCodeBox(*edConceptoId);
     cbOrden = addOrdenRow();
     addDataViewItem();
     // The dialog lives in a tab: its button closes the tab.

@@ -1,6 +1,7 @@
 #include "framework/formfoundation/reports/PrintOutputDialog.h"
 
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/ReportPdfFiles.h"
 #include "framework/reportprinting/PrintActions.h"
@@ -204,6 +205,10 @@ void PrintOutputDialog::checkDesignRight(const QString& AProgram)
 
 void PrintOutputDialog::runOutput(int ATag)
 {
+    // A code refused (or typed and not yet checked) in a box of the dialog is checked
+    // again first: a refusal keeps the dialog open on that box, instead of printing as
+    // if the box were empty.
+    recheckCodeBoxes(this);
     if (ATag != 0) {
         imprimir(ATag);
         // The files written or the mail handed over end the dialog's work; a failure

@@ -163,14 +163,25 @@ TEST_F(ConceptTest, TheConceptBoxSendsTheCheckedConceptOrNone)
     EXPECT_EQ(box->Tag(), 0);
     EXPECT_EQ(printed(), QStringLiteral("ConceptoId=0"));
 
-    // A code the server does not know: refused, and a print made anyway sends none.
+    // A code the server does not know: refused, and a print asked anyway is refused
+    // with it, not made for every concept.
+    const auto refusedPrint = [&](const QString& code) {
+        messages.clear();
+        const int prints = calls(QStringLiteral("TNomina.getEmpleadosxConceptosImpr")).size();
+        run(f, QStringLiteral("acPreliminar"));
+        EXPECT_EQ(calls(QStringLiteral("TNomina.getEmpleadosxConceptosImpr")).size(), prints) << code.toStdString();
+        EXPECT_TRUE(messages.texts().contains(
+            QStringLiteral("El Concepto especificado no es un concepto de liquidación válido")))
+            << s(messages.texts());
+        EXPECT_EQ(box->text(), code);
+    };
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edConceptoId"), QStringLiteral("061")), QString());
     reply(QStringLiteral("TNomina.getConceptoXCod"), Reply().table("result", {"ConceptoId:I", "NombreConc:S60"}, {}));
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edConceptoId"), QStringLiteral("999")),
               QStringLiteral("El Concepto especificado no es un concepto de liquidación válido"));
     EXPECT_EQ(box->Tag(), 0);
     EXPECT_EQ(nombre->text(), QString());
-    EXPECT_EQ(printed(), QStringLiteral("ConceptoId=0"));
+    refusedPrint(QStringLiteral("999"));
 
     // A reply that names no concept at all is no concept either, not the one checked before.
     reply(QStringLiteral("TNomina.getConceptoXCod"),
@@ -181,6 +192,10 @@ TEST_F(ConceptTest, TheConceptBoxSendsTheCheckedConceptOrNone)
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edConceptoId"), QStringLiteral("998")),
               QStringLiteral("El Concepto especificado no es un concepto de liquidación válido"));
     EXPECT_EQ(box->Tag(), 0);
+    refusedPrint(QStringLiteral("998"));
+
+    // Emptied after a refusal: every concept again.
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edConceptoId"), QString()), QString());
     EXPECT_EQ(printed(), QStringLiteral("ConceptoId=0"));
 }
 
