@@ -93,5 +93,68 @@ TEST_F(StaleRepliesRecordsEncounterPrint, AFailedPrintKeepsTheLinesAndPrintsNoth
     EXPECT_TRUE(f->isVisible());
 }
 
+// ---------------------------------------------------------------- the earlier admissions
+
+class StaleRepliesRecordsHistory : public ClinicalFixture {
+protected:
+    void SetUp() override
+    {
+        ClinicalFixture::SetUp();
+        installOnce("TfrmPatientAdmissionSign");
+        picklists::stayOpen(QString::fromLatin1(kEventProbe));
+        reply("THospital.getHistoriaAtencion",
+              Reply()
+                  .table("result", {"IngresoId:I", "FechaEnt:D", "NombreTSer:S60", "NombreEsp:S60"},
+                         {{1300, dateTime(2023, 11, 2, 10, 0), "CONSULTA EXTERNA", "PEDIATRIA"},
+                          {1400, dateTime(2024, 3, 5, 9, 30), "URGENCIAS", "MEDICINA GENERAL"},
+                          {1520, dateTime(2024, 3, 20, 8, 0), "URGENCIAS", "MEDICINA GENERAL"}})
+                  .table("Historia", {"HistoriaId:I", "NombreBen:S120"}, {{12, "ANA PEREZ"}}));
+        reply("THospital.getIngresoDetalle", ingresoDetalle(hubIngreso({{"IngresoId", 1400}}), {{1, "URGENCIAS"}},
+                                                            eventosDemo()));
+    }
+    static ImageComboBox* combo(QObject* form) { return at<ImageComboBox>(form, "cbAtencion"); }
+};
+
+// Another admission answered without its episodes or events (or without anything) shows
+// none of the admission chosen before: no episode or event of it in the tree, and no
+// record of it docked as this admission's.
+TEST_F(StaleRepliesRecordsHistory, AnAdmissionAnsweredWithoutItsEventsShowsNoneOfTheOneBefore)
+{
+    const struct {
+        const char* name;
+        QByteArray reply;
+        QString paciente;
+    } cases[] = {
+        {"only the admission",
+         Reply().member("result",
+                        rowsJson(kHubIngresoColumns, {hubIngreso({{"IngresoId", 1300}, {"TipoSerOt", "C"}})})),
+         QStringLiteral("ANA PEREZ (52123456)")},
+        {"nothing", Reply(), QStringLiteral(" ()")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply("THospital.getIngresoDetalle", ingresoDetalle(hubIngreso({{"IngresoId", 1400}}), {{1, "URGENCIAS"}},
+                                                            eventosDemo()));
+        TfrmBase* form = open(QStringLiteral("TfrmPatientAdmissionHist"), {"IngresoId=1520", "HistoriaId=12"});
+        ASSERT_NE(form, nullptr) << s(messages.texts().join('\n'));
+        ASSERT_TRUE(outline(form).contains(QStringLiteral("  Consulta Médica [0:101]")));
+        ASSERT_NE(docked(form), nullptr);
+
+        reply("THospital.getIngresoDetalle", c.reply);
+        combo(form)->setItemIndex(0);
+        fd::processEvents();
+        EXPECT_EQ(lastParams("THospital.getIngresoDetalle"), QStringList{"IngresoId=1300"});
+        QStringList earlier;   // episodes ([-1:id]) and events ([0:id]) left in the tree
+        for (const QString& line : outline(form))
+            if (line.contains(QStringLiteral("[0:")) || line.contains(QStringLiteral("[-1:")))
+                earlier << line;
+        EXPECT_TRUE(earlier.isEmpty()) << s(earlier.join('\n'));
+        EXPECT_EQ(docked(form), nullptr);
+        EXPECT_EQ(at<Label>(form, "lbPaciente")->text(), c.paciente);
+        form->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
 } // namespace stalerepliesrecords
 } // namespace padm
