@@ -2,6 +2,7 @@
 #include "purchasing/purchaseinvoices/frmPurchaseInvoicesPagoUnt.h"
 
 #include "accounting/vouchercommon/CarteraPick.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -292,7 +293,9 @@ void TfrmPurchaseInvoicesPago::liquidar(bool AWithRet, int AAplicarRet)
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         if (AWithRet)
             call->AddParam(QStringLiteral("AplicarRet"), int64_t(AAplicarRet));
-        call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("result"), true, true);
+        // The totals of this liquidation only: a reply without the document leaves none,
+        // never those liquidated before with other withholdings to be paid and closed on.
+        takeReplyRows(call.client(), dmLocal->tbFactura, nullptr, QStringLiteral("result"), true, true);
         call->getDataSet(liquida, nullptr, QStringLiteral("Liquida"), false, true);
     }
     GenerarResumenLiquida();

@@ -379,6 +379,31 @@ TEST_F(Payment, TheWithholdingOptionsLiquidateAgainWithTheirBits)
     });
 }
 
+// A liquidation again whose reply names no document has no totals to pay: nothing of the
+// liquidation before, with other withholdings, is shown, paid or closed on.
+TEST_F(Payment, ALiquidationAgainWithoutTheDocumentLeavesNoTotalsOfTheOneBefore)
+{
+    reply(QStringLiteral("TInventar.LiquidarFacturaCompra"), factura());
+    replyForms();
+    replyClosed();
+    open(pay(), [&](TfrmBase& f) {
+        EXPECT_EQ(label(f, "lbNeto"), "1,000.00");
+        reply(QStringLiteral("TInventar.LiquidarFacturaCompra"),
+              Reply().table(QStringLiteral("Liquida"), kLiquidaCols, {{1, "1435", "INVENTARIO", 0.0, 1000.0, "", "", 0.0, 0.0}}));
+        fd::find<CheckBox>(&f, QStringLiteral("cbRenta"))->setChecked(true);
+        EXPECT_EQ(calls(QStringLiteral("TInventar.LiquidarFacturaCompra")).size(), 2);
+        EXPECT_EQ(label(f, "lbNeto"), "0.00");
+        EXPECT_EQ(label(f, "lbSubTotal"), "0.00");
+        // A credit for the amount liquidated before closes nothing.
+        choose(f, 2);
+        enter(fd::find<QWidget>(&f, QStringLiteral("dbValorPago")), 1000.0);
+        addPago(f);
+        EXPECT_FALSE(action(&f, QStringLiteral("acAceptar"))->isEnabled());
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.CerrarFacturaCompra")).isEmpty());
+}
+
 TEST_F(Payment, WithoutTheModifyOperationTheStoredLinesAreOnlyShown)
 {
     reply(QStringLiteral("TInventar.getFacturaCompra"), factura({{"Estado", "CE"}}));
