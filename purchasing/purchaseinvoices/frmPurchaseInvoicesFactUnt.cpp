@@ -462,8 +462,10 @@ void TfrmPurchaseInvoicesFact::doUpdateForm(StringList&)
         cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         // This reload's lines only: a reply without them shows none, never the lines read before.
         takeReplyRows(cn, lines);
-        cn.getDataSet(dmLocal->tbFactura, dmLocal->tbFacturafld, QStringLiteral("Factura"), false);
-        cn.getDataSet(dmLocal->tbPago, nullptr, QStringLiteral("FormaPago"), false);
+        // Nor the header or payments read before: a document closed, paid or reopened
+        // since is never shown, nor added to, in the state an earlier reading found.
+        takeReplyRows(cn, dmLocal->tbFactura, dmLocal->tbFacturafld, QStringLiteral("Factura"), false);
+        takeReplyTable(cn, dmLocal->tbPago, nullptr, QStringLiteral("FormaPago"), false);
         cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     loaded = true;
@@ -508,6 +510,8 @@ void TfrmPurchaseInvoicesFact::MostrarDatosFactura()
         lbEstado->setText(QStringLiteral("CERRADA"));
     else if (estado == QLatin1String("AN"))
         lbEstado->setText(QStringLiteral("ANULADA"));
+    else
+        lbEstado->clear();
 
     MostrarFormaPago();
     QString proveedor = header(QStringLiteral("NumeroNit")) + QStringLiteral(" - ") + header(QStringLiteral("NombreTerc"));

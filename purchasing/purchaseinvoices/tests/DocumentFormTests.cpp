@@ -102,6 +102,54 @@ TEST_F(DocumentForm, AReloadWithoutLinesInItsReplyShowsNone)
     EXPECT_EQ(fd::find<Label>(f, QStringLiteral("dbTipoDocId"))->text(), "FC1");
 }
 
+// A reload whose reply leaves out the header or the payments shows none of those read
+// before: the document may have been closed, paid or reopened since, and would be shown
+// (and added to) in the state the earlier reading found.
+TEST_F(DocumentForm, AReloadWithoutTheHeaderOrThePaymentsShowsNoneOfThoseReadBefore)
+{
+    const struct {
+        const char* left;
+        std::function<void(TfrmBase*)> check;
+    } cases[] = {
+        {"Factura",
+         [](TfrmBase* f) {
+             EXPECT_EQ(label(f, "lbEstado"), "");
+             EXPECT_EQ(label(f, "lbProveedor"), " - ");
+             EXPECT_EQ(fd::find<Label>(f, QStringLiteral("dbTipoDocId"))->text(), "");
+             EXPECT_FALSE(action(f, QStringLiteral("acNuevo"))->isEnabled());
+             EXPECT_FALSE(action(f, QStringLiteral("acImportar"))->isEnabled());
+             EXPECT_EQ(label(f, "lbPago1"), "EFECTIVO :");
+         }},
+        {"FormaPago",
+         [](TfrmBase* f) {
+             EXPECT_FALSE(fd::find<QWidget>(f, QStringLiteral("pnFormaPago"))->isVisibleTo(f));
+             EXPECT_EQ(label(f, "lbPago1"), "");
+             EXPECT_EQ(label(f, "lbValorPago1"), "");
+             EXPECT_EQ(label(f, "lbEstado"), "ABIERTA");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        replyDocument({}, {line(1, "P01")}, {{"EFECTIVO", 100.0}});
+        TfrmBase* f = openDocument();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(label(f, "lbPago1"), "EFECTIVO :");
+        ASSERT_EQ(label(f, "lbEstado"), "ABIERTA");
+        Reply again;
+        again.table(QStringLiteral("result"), kLineCols, {line(1, "P01")});
+        if (QLatin1String(c.left) != QLatin1String("Factura"))
+            again.table(QStringLiteral("Factura"), kDocumentCols, {document({})});
+        if (QLatin1String(c.left) != QLatin1String("FormaPago"))
+            again.table(QStringLiteral("FormaPago"), {"NombrePago", "ValorPagMon:C"}, {{"EFECTIVO", 100.0}});
+        again.table(QStringLiteral("Empresa"), {"MonedaId:S3", "Decimales:F"}, {{"COP", 0.0}});
+        reply(QStringLiteral("TInventar.getFacturaCompraDet"), again);
+        StringList none;
+        f->doUpdateForm(none);
+        fd::processEvents();
+        c.check(f);
+    }
+}
+
 TEST_F(DocumentForm, TheScopeDecidesImportsWithholdingsAndTheLineEditor)
 {
     const struct {
