@@ -61,6 +61,8 @@ TfrmServiceOrdersFind::TfrmServiceOrdersFind(QObject* AOwner) : TfrmBase(AOwner)
     edTerceroId->OnValidate = [this](QVariant& value, QString& text, bool& error) {
         edTerceroIdValidate(value, text, error);
     };
+    // Checked again before the search when refused or not yet checked (recheckCodeBoxes).
+    markCodeBox(*edTerceroId);
     setFocusCtl(edFechaIni);
     resize(480, 240);
 }
@@ -108,6 +110,9 @@ void TfrmServiceOrdersFind::edTerceroIdValidate(QVariant& AValue, QString& AErro
 void TfrmServiceOrdersFind::btBuscarClick()
 {
     VerificarOnExits();
+    // A client refused when typed still shows in its box with no id behind it: checked
+    // again, so the search never goes out for every client instead.
+    recheckCodeBoxes(this);
     putSearchCriteria(*this, {{"FECHAINI", edFechaIni, SearchCriterion::Date},
                               {"FECHAFIN", edFechaFin, SearchCriterion::Date},
                               {"CONTRATONRO", edContratoNro, SearchCriterion::Text},

@@ -258,6 +258,32 @@ TEST_F(ListTest, TheSearchSendsTheFiltersSetAndAnEmptySearchKeepsTheList)
     EXPECT_EQ(column(*list, "ContratoNro"), QStringList{"C-003"});
 }
 
+// A client refused when typed is still in its box at the search, with no id behind it:
+// the search asks for it again instead of going out for every client.
+TEST_F(ListTest, ASearchWithAClientRefusedWhenTypedIsRefusedAndSendsNothing)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    const int loads = int(calls("TInventar.getContratos").size());
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("555")}},
+              StandInReply::object(Reply()));
+    bool stays = false;
+    QString shown;
+    onFind([&](TfrmBase& find) {
+        EXPECT_EQ(typeInto(&find, "edTerceroId", "555"), QString::fromUtf8("El Número de Identificación especificado no es válido"));
+        const int before = int(messages.texts().size());
+        fd::clickButton(&find, QStringLiteral("btAceptar"));
+        stays = find.isVisible();
+        shown = int(messages.texts().size()) > before ? messages.texts().last() : QString();
+        if (stays)
+            fd::clickButton(&find, QStringLiteral("btCancelar"));
+    });
+    run(list, "acBuscar");
+    EXPECT_TRUE(stays);
+    EXPECT_EQ(shown, QString::fromUtf8("El Número de Identificación especificado no es válido"));
+    EXPECT_EQ(int(calls("TInventar.getContratos").size()), loads);
+}
+
 TEST_F(ListTest, DuplicatePrintAndBillingOpenTheirFormsForTheFocusedContract)
 {
     CatalogListForm* list = openList();
