@@ -126,7 +126,19 @@ void TfrmServiceOrdersEdit::afterBuild()
         const int tipoCta = FormHelpers::fieldInt(&reply, QStringLiteral("TipoCtaId"));
         showDocumento(naturaleza == QLatin1String("C") && (tipoCta == 3 || tipoCta == 4));
     };
-    bindCodeCheck(*editor(QStringLiteral("dbFormaPagId")), pago, codeCheckEnv());
+    DataEditor* metodo = editor(QStringLiteral("dbFormaPagId"));
+    bindCodeCheck(*metodo, pago, codeCheckEnv());
+    // Only a method this check finds offers its account's documents: a code refused keeps
+    // none of the method before, and a box emptied takes no document, so saving drops the tie.
+    DataEditor::ValidateHandler check = metodo->OnValidate;
+    metodo->OnValidate = [this, check](QVariant& value, QString& text, bool& error) {
+        FFormaPago = false;
+        FCuentaId.clear();
+        if (check)
+            check(value, text, error);
+        if (value.toString().trimmed().isEmpty())
+            showDocumento(false);
+    };
 }
 
 void TfrmServiceOrdersEdit::showDocumento(bool AShown)

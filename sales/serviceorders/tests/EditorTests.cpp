@@ -141,6 +141,34 @@ TEST_F(EditorTest, ACreditMethodTiesADocumentOfTheClientAndACashMethodDropsItOnS
     EXPECT_EQ(results("TfrmServiceOrdersEdit").value(1), QStringLiteral("Operacion=1"));
 }
 
+// The document a method ties belongs to the method the box now holds: a code refused
+// offers none of the method found before, and a box emptied drops the tie on saving.
+TEST_F(EditorTest, ARefusedOrEmptiedMethodOffersNoDocumentAndSavingDropsTheTie)
+{
+    reply("TInventar.getContrato",
+          contratos({contrato(1, "C-001", "AC", 0, 1, {{"TipoDocAf", "CC"}, {"DocumentoAf", 345}, {"CodigoPago", "CRE"}})}));
+    CatalogEditorForm* editor = openEditor({"Operacion=1", "ContratoId=1"});
+    ASSERT_TRUE(editor);
+    auto* documento = at<TextEdit>(editor, "edDocumento");
+    EXPECT_EQ(typeInto(editor, "dbFormaPagId", "CRE"), QString());
+    EXPECT_FALSE(documento->isHidden());
+
+    noRow("TInventar.getFormaPagoXCod", {"FormaPagId:I", "NombrePago"});
+    EXPECT_EQ(typeInto(editor, "dbFormaPagId", "X"),
+              QStringLiteral("La forma de pago especificada no es una forma de pago válida"));
+    EXPECT_EQ(pressDocumento(editor), QString::fromUtf8("El código de Forma de pago especificado no es válido"));
+    EXPECT_TRUE(picklists::openings("TfrmAccountingVouchersCart").isEmpty());
+
+    EXPECT_EQ(typeAndLeave(editor, "dbFormaPagId", ""), QString());
+    EXPECT_TRUE(documento->isHidden());
+    reply("TInventar.ActualizarContrato", contratos({contrato(1, "C-001", "AC")}));
+    EXPECT_EQ(accept(editor), QString());
+    const QVariantMap saved = savedRecord("TInventar.ActualizarContrato");
+    EXPECT_EQ(saved.value("FormaPagId").toInt(), 0);
+    EXPECT_EQ(saved.value("DocumentoAf").toInt(), 0);
+    EXPECT_EQ(saved.value("TipoDocAf").toString(), QString());
+}
+
 TEST_F(EditorTest, TheDocumentButtonAsksForAPaymentMethodFirst)
 {
     CatalogEditorForm* editor = openNew();
