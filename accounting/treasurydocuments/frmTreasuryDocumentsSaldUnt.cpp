@@ -5,6 +5,7 @@
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -265,7 +266,9 @@ void TfrmTreasuryDocumentsSald::btAceptarClick()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarDocumentoTesPago"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The saved line is this reply's alone: without it nothing goes back to the window,
+        // never the open document the settled document's box checked into the same table.
+        takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
         call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), false);
     }
     AddResultParam(QStringLiteral("Pago"), static_cast<QObject*>(dmLocal->tbTrabajo), true);

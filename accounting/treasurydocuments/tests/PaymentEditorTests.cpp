@@ -530,6 +530,27 @@ TEST_F(PaymentEditors, AReceivableAccountSettlesAnOpenDocumentOfTheThirdParty)
         });
 }
 
+// A payment line saved without the saved row hands back none, never the open document its
+// settled document's box checked into the same table, which the window would copy over
+// the payment row.
+TEST_F(PaymentEditors, APaymentLineSavedWithoutItsRowHandsBackNoneOfTheDocumentChecked)
+{
+    replySald({saldLine({{"CodigoPago", "CXC"}, {"CuentaId", "1305.05"}, {"TipoCtaId", 3}})});
+    reply(QStringLiteral("TContable.getDocumentoCartera"),
+        Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "SaldoDoc:C"}, {{"FV", 1200, 250.0}}));
+    reply(QStringLiteral("TContable.ActualizarDocumentoTesPago"), "{}");
+    const QStringList results = runDialog(QStringLiteral("TfrmTreasuryDocumentsSald"),
+        {"Operacion=1", "TipoDocId=CE", "Documento=20", "RegistroId=1", "Alcance=CE"}, [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-1200"), "");
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarDocumentoTesPago")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarDocumentoTesPago")).value(QStringLiteral("DocumentoAf")).toInt(),
+        1200);
+    EXPECT_EQ(results.value(0), "Pago");
+    EXPECT_FALSE(returned.contains(QStringLiteral("Pago")));
+}
+
 TEST_F(PaymentEditors, AStoredChequebookStaysAndALineOfAClosedDocumentIsOnlyShown)
 {
     replySald({saldLine({{"CodigoPago", "BAN1"}, {"CuentaId", "1110.05"}, {"TipoCtaId", 2}, {"TipoPago", "C"},
