@@ -4,6 +4,7 @@
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -359,9 +360,11 @@ void TfrmTreasuryDocumentsDocm::loadDocument()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetalleDocmTes"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
-        call->getDataSet(dmLocal->tbPagos, nullptr, QStringLiteral("Pagos"), false);
+        // A reload shows this reply's document alone: a header, lines or payments it leaves
+        // out are none, not those the window showed before.
+        takeReplyRows(call.client(), dmLocal->tbDocumento, nullptr, QStringLiteral("result"), true);
+        takeReplyRows(call.client(), dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
+        takeReplyRows(call.client(), dmLocal->tbPagos, nullptr, QStringLiteral("Pagos"), false);
         MostrarDatosForma();
         // The scope is known now: it names the program the options are asked on.
         VerificarPermisos();

@@ -403,6 +403,33 @@ TEST_F(TreasuryWindow, ClosingHandsTheHeaderBackAndClosesTheWindowReopeningKeeps
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getDetalleDocmTes")), (QStringList{"TipoDocId=RC", "Documento=15"}));
 }
 
+// A reload shows what its reply brings: lines or payments it leaves out are none, and a
+// document it does not find shows no header, instead of what the window showed before.
+TEST_F(TreasuryWindow, AReloadWithoutLinesOrPaymentsShowsNoneOfTheLoadBefore)
+{
+    replyDocument(header(), {line({{"RegistroId", 1}}), line({{"RegistroId", 2}})}, QList<QVariantList>{pago()});
+    TfrmBase* w = openWindow();
+    ASSERT_NE(w, nullptr) << s(openError);
+    ASSERT_EQ(lines(w)->recordCount(), 2);
+    ASSERT_EQ(pagos(w)->recordCount(), 1);
+
+    reply(QStringLiteral("TContable.getDetalleDocmTes"),
+          Reply().table(QStringLiteral("result"), kHeaderCols, {header({{"Descripcion", "RECARGADO"}})}));
+    StringList none;
+    w->doUpdateForm(none);
+    EXPECT_EQ(label(w, "dbDescripcion"), "RECARGADO");
+    EXPECT_EQ(lines(w)->recordCount(), 0);
+    EXPECT_EQ(pagos(w)->recordCount(), 0);
+    EXPECT_FALSE(action(w, QStringLiteral("acEditar"))->isEnabled());
+    EXPECT_FALSE(action(w, QStringLiteral("acEditarPago"))->isEnabled());
+
+    reply(QStringLiteral("TContable.getDetalleDocmTes"), "{}");
+    w->doUpdateForm(none);
+    EXPECT_EQ(label(w, "dbDescripcion"), "");
+    EXPECT_EQ(label(w, "lbTercero"), " - ");
+    EXPECT_FALSE(action(w, QStringLiteral("acNuevo"))->isEnabled()) << "no open document to add lines to";
+}
+
 TEST_F(TreasuryWindow, PastedDocumentsReachTheServerAndTheDocumentIsReloaded)
 {
     replyDocument(header(), {line()}, QList<QVariantList>{pago()});
