@@ -336,8 +336,10 @@ void TfrmAccountingVouchersDocm::loadDocument()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetalleDocm"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-        call->getDataSet(dmLocal->tbDocumento, dmLocal->tbDocmFld, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
+        // The window may be turned to another voucher: a header or lines this reply leaves
+        // out are none, never those of the voucher shown before.
+        takeReplyRows(call.client(), dmLocal->tbDocumento, dmLocal->tbDocmFld, QStringLiteral("result"), true);
+        takeReplyRows(call.client(), dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
         MostrarDatosForma();
         dsDocumento->SetDataSet(dmLocal->tbDocumento);
         dsDetalle->SetDataSet(dmLocal->tbDetalle);

@@ -286,6 +286,34 @@ TEST_F(VoucherWindow, ReopeningKeepsTheWindowWithTheServersHeader)
     EXPECT_EQ(openerFinishes(), 0);
 }
 
+// The window turned to another voucher shows what that voucher's reply brings: lines it
+// leaves out are none, and a voucher it does not find shows no header, never the voucher
+// shown before.
+TEST_F(VoucherWindow, TurnedToAnotherVoucherItShowsNoneOfTheVoucherBefore)
+{
+    replyVoucher({header()}, {line(), line()});
+    TfrmBase* w = openVoucher();
+    ASSERT_NE(w, nullptr) << s(openError);
+    ASSERT_EQ(lines(w)->recordCount(), 2);
+
+    reply(QStringLiteral("TContable.getDetalleDocm"),
+          Reply().table(QStringLiteral("result"), kHeaderCols,
+                        {header({{"Documento", 9}, {"NumeroNit", "800111222"}, {"NombreTerc", "BETA LTDA"}})}));
+    StringList other{QStringLiteral("TipoDocId=NC"), QStringLiteral("Documento=9")};
+    w->doUpdateForm(other);
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getDetalleDocm")), (QStringList{"TipoDocId=NC", "Documento=9"}));
+    EXPECT_EQ(label(w, "lbTercero"), "800111222 - BETA LTDA");
+    EXPECT_EQ(lines(w)->recordCount(), 0);
+    EXPECT_FALSE(action(w, QStringLiteral("acEditar"))->isEnabled());
+
+    reply(QStringLiteral("TContable.getDetalleDocm"), "{}");
+    StringList missing{QStringLiteral("TipoDocId=NC"), QStringLiteral("Documento=10")};
+    w->doUpdateForm(missing);
+    EXPECT_EQ(label(w, "lbTercero"), "");
+    EXPECT_EQ(label(w, "lbEstado"), "");
+    EXPECT_FALSE(action(w, QStringLiteral("acNuevo"))->isEnabled()) << "no open voucher to add lines to";
+}
+
 TEST_F(VoucherWindow, CrossedDocumentsAndMovements)
 {
     replyVoucher({header({{"Estado", "CE"}})},
