@@ -2,6 +2,7 @@
 
 #include "accounting/subsidiaryledgers/dmSubsidiaryLedgersUnt.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ColumnSpec.h"
@@ -102,7 +103,8 @@ void TfrmSubsidiaryLedgersVCon::loadRows()
         rows->SetIndexFieldNames(QString());
     TTCPClientCall call(connection(), QStringLiteral("getConciliaciones"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("Params"), dm()->tbParams);
-    call->getDataSet(rows, dm()->tbConciliaFld, QStringLiteral("result"), true);
+    // This search's rows alone: a reply without them lists none of the search before.
+    takeReplyRows(call.client(), rows, dm()->tbConciliaFld, QStringLiteral("result"), true);
 }
 
 void TfrmSubsidiaryLedgersVCon::cellDblClick(GridColumn* AColumn)

@@ -259,6 +259,20 @@ TEST_F(ListTest, TheKeptSearchSendsOnlyTheCriteriaGiven)
     EXPECT_EQ(lastSent("PeriodoFin"), QStringLiteral("202402"));
 }
 
+// A search whose reply leaves out the rows lists none of the search before.
+TEST_F(ListTest, ASearchAnsweredWithoutRowsListsNoneOfTheSearchBefore)
+{
+    TfrmBase* list = openList({concilia(3), concilia(4)});
+    ASSERT_TRUE(list);
+    ASSERT_EQ(grid(list)->recordCount(), 2);
+    reply("TContable.getConciliaciones", "{}");
+    StringList none;
+    list->doUpdateForm(none);
+    EXPECT_EQ(calls("TContable.getConciliaciones").size(), 2);
+    EXPECT_EQ(grid(list)->recordCount(), 0);
+    EXPECT_FALSE(enabled(list, "acDetalle"));
+}
+
 TEST_F(ListTest, TheStatementGoesUnreadUnderItsOwnNameAndTheReplyUpdatesTheRow)
 {
     TfrmBase* list = openList({concilia(3), concilia(4)});
