@@ -1,6 +1,7 @@
 #include "accounting/trialbalance/frmTrialBalanceBalnUnt.h"
 
 #include "accounting/trialbalance/dmTrialBalanceUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -114,7 +115,8 @@ void TfrmTrialBalanceBaln::doUpdateForm(StringList&)
             call->AddParam(QStringLiteral("CuentaId"), FCuentaId);
             call->AddParam(QStringLiteral("PeriodoIni"), FPeriodoIni);
             call->AddParam(QStringLiteral("PeriodoFin"), FPeriodoFin);
-            call->getDataSet(balance);
+            // A refresh shows this reply's rows alone: without them none of the query before.
+            takeReplyRows(call.client(), balance);
         }
         if (balance->Active()) {
             balance->SetIndexFieldNames(QStringLiteral("Nombre"));

@@ -2,6 +2,7 @@
 
 #include "accounting/trialbalance/RunningBalance.h"
 #include "accounting/trialbalance/dmTrialBalanceUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
@@ -123,7 +124,8 @@ void TfrmTrialBalanceMovt::doUpdateForm(StringList&)
             call->AddParam(QStringLiteral("PeriodoFin"), FPeriodoFin);
             call->AddParam(QStringLiteral("ProyectoId"), FProyectoId);
             call->AddParam(QStringLiteral("TerceroId"), FTerceroId);
-            call->getDataSet(movimientos, dmLocal->tbDocsFld);
+            // A refresh shows this reply's movements alone: without them none of the query before.
+            takeReplyRows(call.client(), movimientos, dmLocal->tbDocsFld);
         }
         if (!movimientos->Active())
             return;

@@ -130,6 +130,36 @@ TEST_F(DrillDownTest, AHeaderReplyWithoutItsRowStillOpensTheForms)
     }
 }
 
+// A refresh (F5) whose reply leaves out the rows shows none, never the rows of the query
+// before.
+TEST_F(DrillDownTest, ARefreshWithoutRowsShowsNoneOfTheQueryBefore)
+{
+    const struct {
+        const char* form;
+        const char* method;
+        const char* table;
+    } cases[] = {
+        {"balance", "TContable.getBalancePeriodosDet", "tbBalance"},
+        {"movements", "TContable.getMovimientoCuentaPers", "tbAuxiliar"},
+    };
+    // Each case empties its own method's reply, the other's stays.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        TfrmBase* f = QLatin1String(c.form) == QLatin1String("balance") ? balance(QStringLiteral("T")) : movements();
+        ASSERT_NE(f, nullptr) << shownText(messages.texts());
+        ASSERT_EQ(grid(f)->recordCount(), 2);
+        const QString method = QLatin1String(c.method);
+        const auto before = calls(method).size();
+        reply(method, Reply());
+        StringList none;
+        f->doUpdateForm(none);
+        EXPECT_EQ(calls(method).size(), before + 1);
+        EXPECT_EQ(grid(f)->recordCount(), 0);
+        TClientDataSet* r = rows(f, c.table);
+        EXPECT_TRUE(!r->Active() || r->IsEmpty());
+    }
+}
+
 TEST_F(DrillDownTest, TheDetailedBalanceIsAskedForItsKindAndSortedByName)
 {
     TfrmBase* f = balance(QStringLiteral("T"));
