@@ -411,6 +411,9 @@ void TfrmAccountingVouchersMovt::bindChecks()
                   env);
     dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocPropertiesValidate(v, t, e); };
     dbNumeroDocOP->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocOPPropertiesValidate(v, t, e); };
+    // The order's check clears the line's order first: one refused when its box was left
+    // is still shown there, so the accept checks it again instead of saving the line without.
+    markCodeBox(*dbNumeroDocOP);
 }
 
 // ---------------------------------------------------------------- values

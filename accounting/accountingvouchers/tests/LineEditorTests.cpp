@@ -496,10 +496,13 @@ TEST_F(LineEditor, ACodeRefusedWhenTypedIsNotSaved)
 {
     server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("123")}},
         Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {}));
+    reply(QStringLiteral("TInventar.getOrdenXTipoDoc"),
+        Reply().table(QStringLiteral("result"), {"OrdenProId:I", "TipoDocId:S4", "Documento:L"}, {}));
     const struct {
         const char* box;
         const char* typed;
         const char* message;
+        bool costoProd = false;   // an account whose lines take a production order
     } cases[] = {
         {"dbCuentaId", "1105",
             "Solo se permite movimientos contables con cuentas Auxiliares.La cuenta especificada no es una cuenta "
@@ -509,10 +512,13 @@ TEST_F(LineEditor, ACodeRefusedWhenTypedIsNotSaved)
             "Solo se permite movimientos contables con proyectos Auxiliares. El proyecto especificado no permite "
             "movimientos "
             "contables"},
+        {"dbNumeroDocOP", "OP-99", "La Orden de producción especificada no es una orden válida", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
-        replyRegistro({{"CodigoProy", "01.02"}, {"ProyectoId", 21}}, {}, {{"Proyecto", "S"}});
+        const QString costo = c.costoProd ? QStringLiteral("S") : QStringLiteral("N");
+        replyRegistro({{"CodigoProy", "01.02"}, {"ProyectoId", 21}, {"CostoProd", costo}}, {},
+            {{"Proyecto", "S"}, {"CostoProd", costo}});
         replySave(QStringLiteral("ActualizarRegistro"), {line()});
         const int before = calls(QStringLiteral("TContable.ActualizarRegistro")).size();
         const QStringList results = edit(QStringLiteral("1"), [&](TfrmBase& f) {
