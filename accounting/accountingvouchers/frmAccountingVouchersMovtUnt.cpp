@@ -505,7 +505,7 @@ void TfrmAccountingVouchersMovt::MontosIniciales()
 {
     TClientDataSet* rec = dmLocal->tbRegistro;
     TClientDataSet* doc = dmLocal->tbDocumento;
-    if (!doc->Active() || doc->IsEmpty())
+    if (!doc->Active() || doc->IsEmpty() || !FTotalesAlDia)
         return;
     // The amount that balances the voucher, on the side that balances it.
     const auto balance = [&](const char* debits, const char* credits, const char* debit, const char* credit) {
@@ -712,6 +712,9 @@ bool TfrmAccountingVouchersMovt::dbDebitoMonKeyDown(QKeyEvent* AKey)
 {
     if (!CalcEdit::isKeypadMultiply(AKey))
         return false;
+    // Totals from before the last line saved are no difference of the voucher.
+    if (!FTotalesAlDia)
+        return true;
     TClientDataSet* rec = dmLocal->tbRegistro;
     const auto own = [rec](const char* name) {
         TField* f = rec->Active() && !rec->IsEmpty() ? rec->FindField(QLatin1String(name)) : nullptr;
@@ -732,6 +735,8 @@ bool TfrmAccountingVouchersMovt::dbDebitoNIFKeyDown(QKeyEvent* AKey)
 {
     if (!CalcEdit::isKeypadMultiply(AKey))
         return false;
+    if (!FTotalesAlDia)
+        return true;
     const LineAmounts::Sided value = LineAmounts::voucherDifference(headerMoney("DebitoNIF"), headerMoney("CreditoNIF"));
     cbNaturaleza->setCurrentIndex(value.credit ? 1 : 0);
     setAmount(dbDebitoNIF, value.amount);
@@ -1019,9 +1024,14 @@ void TfrmAccountingVouchersMovt::btAceptarClick()
         // The saved line is this reply's alone: the table holds the new line's template (the
         // line before), which must never go back to the window as this one.
         takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // The header keeps its currency, date and values for the next line; without this
+        // reply's header its totals are those from before this line: none goes back to the
+        // window, and none proposes the amount that balances the voucher.
+        FTotalesAlDia = replyHasTable(call.client(), QStringLiteral("Documento"));
         call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), false);
         AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-        AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbDocumento));
+        if (FTotalesAlDia)
+            AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbDocumento));
         AddResultParam(QStringLiteral("Operacion"), QString::number(FOperacion == rcCon ? int(rcMod) : int(FOperacion)));
         rec->First();
     }

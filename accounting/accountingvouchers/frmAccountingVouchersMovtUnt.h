@@ -173,5 +173,8 @@ private:
     bool FFillingRates = false;
     bool FValidarDoc = false;
     bool FPermitido = false;
+    // Whether the header's totals are the voucher's: a save answered without the header
+    // leaves those from before the line it saved.
+    bool FTotalesAlDia = true;
     TFindCont* FFindCont = nullptr;
 };

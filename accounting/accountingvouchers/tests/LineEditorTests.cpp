@@ -170,6 +170,52 @@ TEST_F(LineEditor, ANewLineSavedWithoutTheServersRowAddsNoneToTheWindow)
     EXPECT_EQ(dataset(window, QStringLiteral("tbDetalle"))->RecordCount(), 3);
 }
 
+// A line saved without the voucher's header leaves the header's totals from before that
+// line: the next line proposes no amount and the keypad star takes no difference from them,
+// until a save brings the header again.
+TEST_F(LineEditor, ALineSavedWithoutTheHeaderProposesNoBalanceFromTheTotalsBefore)
+{
+    replyVoucher({header()}, {line({{"RegistroId", 1}})});
+    TfrmBase* window = openVoucher();
+    ASSERT_NE(window, nullptr) << s(openError);
+    replyRegistro({{"RegistroId", 1}});
+    bool shown = false;
+    onModal(QStringLiteral("TfrmAccountingVouchersMovt"), [&](TfrmBase& f) {
+        shown = true;
+        CalcEdit* amount = calc(f, "dbDebitoMon");
+        auto* side = fd::find<QComboBox>(&f, QStringLiteral("cbNaturaleza"));
+        // Debits 100 and credits 70.
+        EXPECT_EQ(amount->Value(), 30.0);
+        EXPECT_EQ(enter(w(f, "dbCuentaId"), "1105.05"), "");
+        side->setCurrentIndex(1);
+        reply(QStringLiteral("TContable.ActualizarRegistro"),
+              Reply().table(QStringLiteral("result"), kLineCols, {line({{"RegistroId", 11}, {"CreditoMon", 30.0}})}));
+        accept(f);
+        ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), 1) << s(messages.texts().join('\n'));
+        EXPECT_EQ(dataset(window, QStringLiteral("tbDetalle"))->RecordCount(), 2);
+        ASSERT_TRUE(f.isVisible());
+        EXPECT_EQ(amount->Value(), 0.0) << "not the 30 the line just saved balanced";
+        fd::focus(amount);
+        amount->selectAll();
+        fd::typeText(amount, QStringLiteral("5"));
+        fd::pressKey(amount, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(amount->Value(), 5.0);
+
+        // A save that brings the header again: its totals propose the next line's amount.
+        EXPECT_EQ(enter(w(f, "dbCuentaId"), "1105.05"), "");
+        replySave(QStringLiteral("ActualizarRegistro"), {line({{"RegistroId", 12}})},
+                  {{"Debitos", 100.0}, {"Creditos", 90.0}, {"DebitoMon", 100.0}, {"CreditoMon", 90.0}});
+        accept(f);
+        ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), 2) << s(messages.texts().join('\n'));
+        EXPECT_EQ(side->currentText(), "Crédito");
+        EXPECT_EQ(amount->Value(), 10.0);
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(window, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(LineEditor, WhatTheAccountShowsDecidesWhatTheSaveSends)
 {
     struct Case {
