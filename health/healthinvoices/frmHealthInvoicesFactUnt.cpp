@@ -593,9 +593,10 @@ void TfrmHealthInvoicesFact::cargarFactura()
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturaVentaDetHsp"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
             call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-            call->getDataSet(lines, dmLocal->tbDetalleFld, QStringLiteral("result"), true);
+            // A reload shows the lines and included invoices it brings, none of the load before.
+            takeReplyRows(call.client(), lines, dmLocal->tbDetalleFld, QStringLiteral("result"), true);
             call->getDataSet(dmLocal->tbFactura, dmLocal->tbBeneficiaFld, QStringLiteral("Factura"), false);
-            call->getDataSet(dmLocal->tbFacturasM, nullptr, QStringLiteral("FacturasM"), false);
+            takeReplyRows(call.client(), dmLocal->tbFacturasM, nullptr, QStringLiteral("FacturasM"), false);
         }
         ConfigurarVistaDetalle();
         repartirDetalle();
@@ -1148,8 +1149,10 @@ void TfrmHealthInvoicesFact::HistoriaPlanFinish(StringList& AResults)
     cn.AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
     cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
     cn.AddParam(QStringLiteral("ItemId"), int64_t(fieldInt(lines, QStringLiteral("ItemId"))));
-    cn.getDataSet(linea, nullptr, QStringLiteral("result"), true);
-    cn.getDataSet(header, nullptr, QStringLiteral("Factura"), false);
+    // The invoice as it stands now: a reply without it prices nothing with the contract,
+    // rates and dates an earlier import left in these tables.
+    takeReplyTable(cn, linea, nullptr, QStringLiteral("result"), true);
+    takeReplyTable(cn, header, nullptr, QStringLiteral("Factura"), false);
     cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Moneda"), false);
     FDecimalSub = fieldMoney(dmLocal->tbEmpresa, QStringLiteral("DecimalSub"));
     if (FDecimalSub <= Currency())
@@ -1159,6 +1162,8 @@ void TfrmHealthInvoicesFact::HistoriaPlanFinish(StringList& AResults)
     const QString tipoAten = fieldText(header, QStringLiteral("TipoAtenId"));
     if (!linea->Active())
         throw AppError(QStringLiteral("El servidor no devolvió la línea de la Factura de Venta para cargar el Plan de Manejo."));
+    if (!header->Active() || header->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la Factura de Venta para cargar el Plan de Manejo."));
 
     for (ordenes->First(); !ordenes->Eof(); ordenes->Next()) {
         if (fieldText(ordenes, QStringLiteral("Repetir")) != QLatin1String("S"))

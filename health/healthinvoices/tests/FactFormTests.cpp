@@ -648,6 +648,64 @@ TEST_F(FactForm, APlanOrderAnsweredWithoutItsTableTakesNothingOfTheOrderBefore)
     }
 }
 
+// A second import whose line look-up comes back without the invoice prices nothing with
+// the contract of the invoice the first import was answered with.
+TEST_F(FactForm, ASecondPlanImportAnsweredWithoutTheInvoicePricesNoOrder)
+{
+    conActo();
+    planDeDosOrdenes();
+    QVariantList antes = header(12, "AC");
+    antes[kFacturaCols.indexOf("ContratoId:I")] = 77;
+    reply(QStringLiteral("THospital.getItemFacturaHsp"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols + QStringList{"FechaDoc:D", "ValorCGO:C", "ValorEPS:C", "PorcenCGO:C",
+                                                                          "MedicoId:I", "LoteNro:S20"},
+                     {})
+              .table(QStringLiteral("Factura"), kFacturaCols, {antes})
+              .table(QStringLiteral("Moneda"), {"DecimalSub:C"}, {{100}}));
+    server.queue(QStringLiteral("THospital.getItemFacturaHsp"),
+                 StandInReply::object(Reply()
+                                          .table(QStringLiteral("result"), kDetalleCols, {})
+                                          .table(QStringLiteral("Moneda"), {"DecimalSub:C"}, {{100}})));
+    TfrmBase* form = openFactura();
+    run(form, "acPlanManejo");
+    ASSERT_EQ(calls(QStringLiteral("THospital.LiquidarServicioOrden")).size(), 2);
+    EXPECT_EQ(calls(QStringLiteral("THospital.LiquidarServicioOrden"))[0].param(QStringLiteral("ContratoId")), QStringLiteral("77"));
+    const int lineas = table(form, "tbDetalle")->RecordCount();
+    const int shown = int(messages.texts().size());
+
+    run(form, "acPlanManejo");
+    EXPECT_EQ(calls(QStringLiteral("THospital.getItemFacturaHsp")).size(), 2);
+    EXPECT_EQ(calls(QStringLiteral("THospital.LiquidarServicioOrden")).size(), 2);
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 2);
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), lineas);
+    EXPECT_TRUE(messages.texts().mid(shown).join('\n').contains(
+        QStringLiteral("El servidor no devolvió la Factura de Venta para cargar el Plan de Manejo.")));
+}
+
+// The window shown again reads the invoice again: lines, sub-lines of the acts and
+// included invoices the reply does not bring are gone, the header stays.
+TEST_F(FactForm, AReloadAnsweredWithoutLinesOrInvoicesShowsNoneOfTheLoadBefore)
+{
+    factura(header(12, "AC", "M"),
+            {line(1, 0, "890201", "CONSULTA GENERAL"), line(2, 0, "470100", "APENDICECTOMIA", "Q"), line(3, 2, "S41101", "SALA")},
+            {{"FV", 501, naive::dateTime(2024, 2, 1), "111", "LUIS GOMEZ", 20000}});
+    TfrmBase* form = openFactura();
+    ASSERT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
+    ASSERT_EQ(table(form, "tbDetalleQx")->RecordCount(), 1);
+    ASSERT_EQ(table(form, "tbFacturasM")->RecordCount(), 1);
+
+    reply(QStringLiteral("THospital.getFacturaVentaDetHsp"),
+          Reply().table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC", "M")}).json());
+    StringList again;
+    form->doUpdateForm(again);
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("THospital.getFacturaVentaDetHsp")).size(), 2);
+    for (const char* name : {"tbDetalle", "tbDetalleQx", "tbFacturasM"})
+        EXPECT_EQ(table(form, name)->Active() ? table(form, name)->RecordCount() : 0, 0) << name;
+    EXPECT_EQ(form->Caption(), QStringLiteral("Factura # FV-12"));
+}
+
 TEST_F(FactForm, F9RunsTheDiagnosisWhenItCanElseTheWithholdings)
 {
     QVariantList h = header(12, "AC");
