@@ -1,5 +1,6 @@
 #include "health/patientstatement/frmPatientStatementCntaUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -487,9 +488,10 @@ void TfrmPatientStatementCnta::cargarEstadoCuenta()
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getEstadoCuentaIng"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->getDataSet(rows, dmLocal->tbDetalleFld, QStringLiteral("result"), true);
+            // A reload shows the charges and dispatches it brings, none of the load before.
+            takeReplyRows(call.client(), rows, dmLocal->tbDetalleFld, QStringLiteral("result"), true);
             call->getDataSet(dmLocal->tbIngreso, nullptr, QStringLiteral("Ingreso"), false);
-            call->getDataSet(dmLocal->tbDespacho, nullptr, QStringLiteral("Despachos"), false);
+            takeReplyRows(call.client(), dmLocal->tbDespacho, nullptr, QStringLiteral("Despachos"), false);
         }
         loaded = true;
         separarActos();
@@ -820,9 +822,11 @@ void TfrmPatientStatementCnta::facturar()
                                    if (results.count() == 0)
                                        return;
                                    pagada = true;
+                                   // A payment that hands back no invoice row prints the invoice generated here.
                                    TClientDataSet* f = getClientDataSet(results, QStringLiteral("Factura"));
-                                   pagadaTipo = f ? fieldText(f, QStringLiteral("TipoDocId")) : tipoDocId;
-                                   pagadaDoc = f ? fieldLargeInt(f, QStringLiteral("Documento")) : documento;
+                                   const bool row = f && f->Active() && !f->IsEmpty();
+                                   pagadaTipo = row ? fieldText(f, QStringLiteral("TipoDocId")) : tipoDocId;
+                                   pagadaDoc = row ? fieldLargeInt(f, QStringLiteral("Documento")) : documento;
                                });
     if (!pagada)
         return;

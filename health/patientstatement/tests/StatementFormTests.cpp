@@ -221,6 +221,26 @@ TEST_F(StatementForm, AFailedReloadLeavesTheStatementWorking)
     EXPECT_FALSE(fd::find<TabSheet>(form, QStringLiteral("tsActoQx"))->TabVisible());
 }
 
+// Read again, the statement shows only the charges, procedures and dispatches the reply
+// brings: a reply without them leaves none of the load before.
+TEST_F(StatementForm, AReloadAnsweredWithoutChargesShowsNoneOfTheLoadBefore)
+{
+    estado({row(5), row(1, 0, "Q"), row(2, 1)}, ingreso(), {{"A100", "ACETAMINOFEN", "L1", 2}});
+    TfrmBase* form = openStatement();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
+    ASSERT_EQ(table(form, "tbDetalleQx")->RecordCount(), 1);
+    ASSERT_EQ(table(form, "tbDespacho")->RecordCount(), 1);
+    reply(QStringLiteral("THospital.RecalcularPreciosEstCta"), Reply().value(QStringLiteral("result"), QStringLiteral("OK")));
+    reply(QStringLiteral("THospital.getEstadoCuentaIng"),
+          Reply().table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso()}).json());
+    run(form, QStringLiteral("acRecalcular"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getEstadoCuentaIng")).size(), 2);
+    for (const char* name : {"tbDetalle", "tbDetalleQx", "tbDespacho"})
+        EXPECT_EQ(table(form, name)->Active() ? table(form, name)->RecordCount() : 0, 0) << name;
+    EXPECT_FALSE(fd::find<TabSheet>(form, QStringLiteral("tsActoQx"))->TabVisible());
+}
+
 class Invoicing : public StatementForm {
 protected:
     void SetUp() override
@@ -324,6 +344,19 @@ TEST_F(Invoicing, APaidInvoiceIsReloadedBeforeItIsPrintedAndAnUnpaidOneIsNot)
     ASSERT_TRUE(run(form, QStringLiteral("acFacturar")));
     EXPECT_EQ(calls(QStringLiteral("THospital.getEstadoCuentaIng")).size(), 2);
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).size(), 1);
+}
+
+// A payment whose closing comes back without the invoice's row hands back an empty one:
+// the invoice generated here is printed, not one without type or number.
+TEST_F(Invoicing, APaymentHandingBackNoInvoiceRowPrintsTheInvoiceGenerated)
+{
+    TfrmBase* form = openWith("E");
+    ASSERT_NE(form, nullptr);
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesPago"),
+                             {ResultLine::table("Factura", {"TipoDocId:S4", "Documento:L"}, {}), ResultLine::value("Operacion=1")});
+    ASSERT_TRUE(run(form, QStringLiteral("acFacturar")));
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).size(), 1);
+    EXPECT_EQ(params(QStringLiteral("TfrmHealthInvoicesIFac")), (QStringList{"TipoDocId=FV", "Documento=123"}));
 }
 
 } // namespace
