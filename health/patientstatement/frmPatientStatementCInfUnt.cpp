@@ -1,5 +1,6 @@
 #include "health/patientstatement/frmPatientStatementCInfUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -265,7 +266,9 @@ QString TfrmPatientStatementCInf::edMedicoIdPropertiesValidate(const QString& AC
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getPersonalXCodigo"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("CodigoUsr"), ACodigo);
-            call->getDataSet(rows, nullptr, QStringLiteral("result"), true);
+            // Only this code's professional: a reply without one refuses the code instead
+            // of taking the professional (or the template) the table held before.
+            takeReplyTable(call.client(), rows, nullptr, QStringLiteral("result"), true);
         }
         if (!rows->Active() || rows->IsEmpty())
             return HealthTexts::IdentificacionNoEncontrada;

@@ -204,6 +204,30 @@ TEST_F(Consent, AProfessionalUndoneAfterAPreviewNoLongerPrints)
     }
 }
 
+// A code whose look-up comes back without a professional is refused, whether another
+// professional was taken before it or only the template was read: the admission's own
+// professional prints, under no name of another.
+TEST_F(Consent, AProfessionalAnsweredWithoutARowIsRefused)
+{
+    for (const char* before : {"DR1", ""}) {
+        SCOPED_TRACE(before);
+        server.on(QStringLiteral("THospital.getPersonalXCodigo"), {{QStringLiteral("CodigoUsr"), QStringLiteral("DR9")}},
+                  StandInReply::object(QByteArray("{}")));
+        TfrmBase* form = openConsent();
+        ASSERT_NE(form, nullptr);
+        if (*before)
+            ASSERT_EQ(typeAndLeave(form, QStringLiteral("edMedicoId"), QLatin1String(before)), QString());
+        EXPECT_NE(typeAndLeave(form, QStringLiteral("edMedicoId"), QStringLiteral("DR9")), QString());
+        EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbMedicoId"))->text(), QString());
+        fd::clickButton(form, QStringLiteral("btImprimir"));
+        TClientDataSet* ingreso = table(form, "tbIngreso");
+        EXPECT_EQ(ingreso->FieldByName(QStringLiteral("MedicoId"))->AsInteger(), 4);
+        EXPECT_EQ(ingreso->FieldByName(QStringLiteral("NombreUsr"))->AsString(), QStringLiteral("DRA ROJAS"));
+        form->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(Consent, AcceptingStoresThePdfUnderTheTemplatesName)
 {
     TfrmBase* form = openConsent();
