@@ -1,5 +1,6 @@
 #include "health/patientstatement/frmPatientStatementSolFUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -104,7 +105,8 @@ void TfrmPatientStatementSolF::doUpdateForm(StringList& AParams)
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistoriaPlanesManejo"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("TipoOrden"), QStringLiteral("M"));
-        call->getDataSet(tbOrden, nullptr, QStringLiteral("result"), true);
+        // This admission's plans alone: a reply without them offers none of the admission before.
+        takeReplyRows(call.client(), tbOrden, nullptr, QStringLiteral("result"), true);
     }
     tbOrden->SetIndexFieldNames(QStringLiteral("FechaAtn"));
     // Filled and chosen quietly: the chosen plan is loaded once, below.

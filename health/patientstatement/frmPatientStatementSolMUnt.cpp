@@ -1,5 +1,6 @@
 #include "health/patientstatement/frmPatientStatementSolMUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -142,7 +143,9 @@ QString TfrmPatientStatementSolM::dbCodigoProcPropertiesValidate(const QString& 
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBal"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("CodigoProd"), ACodigo);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->getDataSet(balance, nullptr, QStringLiteral("result"), true);
+        // This code's product alone: a reply without it refuses the code instead of
+        // requesting the product of the code typed before under it.
+        takeReplyTable(call.client(), balance, nullptr, QStringLiteral("result"), true);
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }

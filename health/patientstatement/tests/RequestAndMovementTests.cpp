@@ -136,6 +136,26 @@ TEST_F(Requests, ShownAgainForAnAdmissionWithoutPlansTheLinesOfTheOneBeforeAreGo
     EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarSolicitudInv")).isEmpty());
 }
 
+// Shown again for another admission whose plans come back without a table, the request
+// offers none of the plans (nor their lines) of the admission shown before.
+TEST_F(Requests, ShownAgainWithPlansAnsweredWithoutATableOffersNoneOfTheAdmissionBefore)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(items(form, "cbOrden").size(), 2);
+    reply(QStringLiteral("THospital.getHistoriaPlanesManejo"), QByteArray("{}"));
+    const int loads = int(calls(QStringLiteral("THospital.getAdminPlanManejoProc")).size());
+    StringList again;
+    again.add(QStringLiteral("IngresoId=60"));
+    form->doUpdateForm(again);
+    EXPECT_EQ(calls(QStringLiteral("THospital.getHistoriaPlanesManejo")).size(), 2);
+    EXPECT_TRUE(items(form, "cbOrden").isEmpty());
+    EXPECT_EQ(int(calls(QStringLiteral("THospital.getAdminPlanManejoProc")).size()), loads);
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 0);
+    EXPECT_EQ(aceptar(form), QString::fromUtf8("No se ha especificado ningún medicamento para solicitar a Farmacia"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarSolicitudInv")).isEmpty());
+}
+
 TEST_F(Requests, WithoutAWarehouseNothingIsRequested)
 {
     plan({});
@@ -229,6 +249,30 @@ TEST_F(Requests, MaterialsAreTypedByCodeWithTheirBalance)
     const QList<QVariantMap> sent = fd::tableRows(calls(QStringLiteral("THospital.GenerarSolicitudInv")).last().param(QStringLiteral("Detalle")));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].value(QStringLiteral("CodigoProd")).toString(), QStringLiteral("MT1"));
+}
+
+// A material code answered without its product is refused and adds nothing, instead of
+// being requested as the product of the code typed before.
+TEST_F(Requests, AMaterialCodeAnsweredWithoutItsProductIsRefused)
+{
+    reply(QStringLiteral("THospital.getAdminPlanManejoProc"),
+          Reply()
+              .table(QStringLiteral("result"), kPlanCols, {})
+              .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso()})
+              .table(QStringLiteral("Bodegas"), kOrigenCols, {{3, "B03", "BODEGA URGENCIAS"}}));
+    reply(QStringLiteral("THospital.getProductoXCodigoBal"),
+          Reply().table(QStringLiteral("result"), kBalanceCols, {{5, "GASA ESTERIL", "UND", "AC", "T", "B", 3}}));
+    server.on(QStringLiteral("THospital.getProductoXCodigoBal"), {{QStringLiteral("CodigoProd"), QStringLiteral("MT2")}},
+              StandInReply::object(QByteArray("{}")));
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolM"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(typeAndLeave(form, QStringLiteral("dbCodigoProc"), QStringLiteral("MT1")), QString());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbCodigoProc"), QStringLiteral("MT2")),
+              QString::fromUtf8("El código de Medicamento/Procedimiento especificado no fue encontrado"));
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbNombreProc"))->text(), QString());
+    fd::find<CalcEdit>(form, QStringLiteral("dbCantidad"))->setValue(2);
+    fd::clickButton(form, QStringLiteral("btAgregar"));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 0);
 }
 
 class Movements : public StatementFixture {
