@@ -492,7 +492,9 @@ QString TfrmPatientStatementProd::dbProcedimIdPropertiesValidate(const QString& 
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoCCos"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("CodigoProd"), ACodigo);
-            call->getDataSet(producto, nullptr, QStringLiteral("result"), true);
+            // This code's service alone: a reply without it refuses the code instead of
+            // taking the service of the code typed before.
+            takeReplyTable(call.client(), producto, nullptr, QStringLiteral("result"), true);
         }
         if (const QString refused = serviceline::serviceRefusal(producto); !refused.isEmpty())
             return refused;

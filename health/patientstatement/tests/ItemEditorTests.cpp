@@ -525,6 +525,21 @@ TEST_F(ItemEditor, AProductWithoutTariffsInTheReplyKeepsNoneOfTheOneBefore)
     EXPECT_EQ(aceptar(form), QStringLiteral("No se ha especificado la Tarifa para el servicio"));
 }
 
+// A service code answered without its service is refused, on leaving the box and again
+// on saving, instead of taking the service of the code typed before.
+TEST_F(ItemEditor, AServiceCodeAnsweredWithoutItsServiceIsRefused)
+{
+    server.on(QStringLiteral("THospital.getProductoXCodigoCCos"), {{QStringLiteral("CodigoProd"), QStringLiteral("890999")}},
+        StandInReply::object(QByteArray("{}")));
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+    ASSERT_EQ(registro(form)->FieldByName(QStringLiteral("ProductoId"))->AsInteger(), 202);
+    EXPECT_EQ(enter(form, "dbProcedimId", "890999"), QStringLiteral("El código de Servicio especificado no fue encontrado"));
+    EXPECT_EQ(aceptar(form), QStringLiteral("El código de Servicio especificado no fue encontrado"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).isEmpty());
+}
+
 TEST_F(ItemEditor, ItemsNotOpenAreViewOnly)
 {
     item(storedItem({{"Estado", "CE"}}));
