@@ -810,6 +810,14 @@ void TfrmPatientStatementCnta::facturar()
     MostrarDatosForma();
     const QString tipoDocId = fieldText(factura, QStringLiteral("TipoDocId"));
     const qint64 documento = fieldLargeInt(factura, QStringLiteral("Documento"));
+    if (tipoDocId.isEmpty() || documento == 0) {
+        // An invoice the reply does not name cannot be paid nor printed: the statement
+        // shows its charges as they now stand and the clerk is told.
+        cargarEstadoCuenta();
+        throw AppError(QStringLiteral("El servidor no devolvió la factura generada para el ingreso %1. "
+                                      "No es posible registrar su pago.")
+                           .arg(FIngresoId));
+    }
 
     StringList pago{QStringLiteral("TipoDocId=") + tipoDocId, QStringLiteral("Documento=%1").arg(documento),
                     QStringLiteral("Operacion=1")};

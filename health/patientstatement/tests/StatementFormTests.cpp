@@ -346,6 +346,23 @@ TEST_F(Invoicing, APaidInvoiceIsReloadedBeforeItIsPrintedAndAnUnpaidOneIsNot)
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).size(), 1);
 }
 
+// An invoice generated without its key in the reply is neither paid nor printed as an
+// invoice without type or number: the clerk is told and the statement is read again.
+TEST_F(Invoicing, AnInvoiceAnsweredWithoutItsKeyIsNotPaid)
+{
+    TfrmBase* form = openWith("E");
+    ASSERT_NE(form, nullptr);
+    reply(QStringLiteral("THospital.GenerarFacturaIngreso"),
+          Reply().table(QStringLiteral("result"), kIngresoCols, {ingreso({{"ValorUSR", 0}})}));
+    run(form, QStringLiteral("acFacturar"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.GenerarFacturaIngreso")).size(), 1);
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmHealthInvoicesPago")).isEmpty());
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).isEmpty());
+    EXPECT_EQ(calls(QStringLiteral("THospital.getEstadoCuentaIng")).size(), 2);
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("El servidor no devolvió la factura generada para el ingreso 55.")))
+        << messages.texts().join('\n').toStdString();
+}
+
 // A payment whose closing comes back without the invoice's row hands back an empty one:
 // the invoice generated here is printed, not one without type or number.
 TEST_F(Invoicing, APaymentHandingBackNoInvoiceRowPrintsTheInvoiceGenerated)
