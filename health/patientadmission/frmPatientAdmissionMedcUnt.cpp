@@ -1,5 +1,6 @@
 #include "health/patientadmission/frmPatientAdmissionMedcUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -730,7 +731,9 @@ void TfrmPatientAdmissionMedc::cargarDespacho()
     {
         TTCPClientCall call(cn, QStringLiteral("getInventarioIngreso"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->getDataSet(tbDespacho, nullptr, QStringLiteral("result"), true, true);
+        // Read on every visit of the tab and after every movement: a reply without the
+        // balance shows no products, not those of the reading before.
+        takeReplyRows(call.client(), tbDespacho, nullptr, QStringLiteral("result"), true, true);
     }
     if (tbDespacho->Active() && tbDespacho->FindField(QStringLiteral("TipoRegId"))
         && tbDespacho->FindField(QStringLiteral("NombreProd")))
