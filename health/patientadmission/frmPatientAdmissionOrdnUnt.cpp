@@ -1,5 +1,6 @@
 #include "health/patientadmission/frmPatientAdmissionOrdnUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -705,8 +706,11 @@ void TfrmPatientAdmissionOrdn::loadOrder()
         lineas->BeforePost = orderRowBeforePost;
         anteriores->BeforePost = orderRowBeforePost;
         call->getDataSet(datos);
-        call->getDataSet(lineas, dm()->tbPlanFld, QStringLiteral("Detalle"), false, true);
-        call->getDataSet(anteriores, dm()->tbPlanFld, QStringLiteral("ProdAnt"), false, true);
+        // The view reads the plan again once its edit copy has saved: a reply without the
+        // lines or the earlier treatments leaves none, never those read before (the grids
+        // and print designs keep the tables' fields).
+        takeReplyRows(call.client(), lineas, dm()->tbPlanFld, QStringLiteral("Detalle"), false, true);
+        takeReplyRows(call.client(), anteriores, dm()->tbPlanFld, QStringLiteral("ProdAnt"), false, true);
     }
     for (TClientDataSet* list : {lineas, anteriores}) {
         if (!list->Active()) {

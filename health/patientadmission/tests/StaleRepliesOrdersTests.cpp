@@ -1,6 +1,7 @@
-// Replies that come back without a table the form reads into a table it keeps: the
-// admission's pharmacy stock read again on its tab and after each movement. The rows the
-// form held from the reply before never stand for this reply's answer.
+// Replies that come back without a table the form reads into a table it keeps: the saved
+// management plan read again after its edit copy has saved, and the admission's pharmacy
+// stock read again on its tab and after each movement. The rows the form held from the
+// reply before never stand for this reply's answer.
 #include "health/patientadmission/tests/ClinicalFixture.h"
 
 #include "platform/report/Report.h"
@@ -8,6 +9,8 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QAbstractItemModel>
+
+#include <optional>
 
 namespace padm {
 namespace StaleRepliesOrdersTests {
@@ -22,6 +25,120 @@ std::string codigos(TClientDataSet* ds)
         out << ds->FieldByName(QStringLiteral("CodigoProd"))->AsString();
     ds->First();
     return out.join(QLatin1Char(',')).toStdString();
+}
+
+// ---------------------------------------------------------------- the saved plan
+
+// The columns of an order line as getNovedadDataOrden sends them.
+const QStringList kLineaColumns = {"ItemId:I", "IngresoId:I", "NovedadId:I", "CodigoProd:S20", "NombreProd:S120",
+    "TipoRegId:S2", "Concepto:S2", "GrupoSerId:I", "NivelComp:I", "EspecialId:I", "ProcedimPOS:S1", "Cantidad:C",
+    "UnidadInv:S10", "Descripcion:M"};
+
+QVariantMap linea(int item, const QString& codigo)
+{
+    return {{"ItemId", item}, {"IngresoId", 1520}, {"NovedadId", 90}, {"CodigoProd", codigo},
+        {"NombreProd", "PRODUCTO " + codigo}, {"TipoRegId", "C"}, {"GrupoSerId", 2}, {"ProcedimPOS", "S"},
+        {"Cantidad", 1}, {"UnidadInv", "UND"}};
+}
+
+// A saved plan (the event 90 of the admission 1520, of the signed-in user) opened to be
+// seen, with the replies its opening and its printing need.
+class StalePlanReload : public ::padm::ClinicalFixture {
+protected:
+    void SetUp() override
+    {
+        ClinicalFixture::SetUp();
+        permisos(QStringLiteral("RUN=S,MED=S,PRN=S,DSG=S"));
+        Reply r;
+        r.member("Ingreso", rowsJson(::padm::kHubIngresoColumns, {::padm::hubIngreso()}));
+        r.member("Novedad",
+            rowsJson(QStringList(::padm::kNovedadColumns) << "TipoOrden:S1",
+                {::padm::registro(90, 15, dateTime(2024, 3, 1, 8, 30), {{"TipoOrden", "P"}})}));
+        r.member("Contrato",
+            rowsJson({"ContratoId:I", "Regimen:S2", "NivelComp:I"},
+                {{{"ContratoId", 31}, {"Regimen", "1"}, {"NivelComp", 2}}}));
+        r.member("Consulta",
+            rowsJson({"DiagnostSal:S10", "NombreDiag:S200", "NombreEspRsp:S80", "PersonalNom:S80", "PersonalId:I",
+                         "FechaAtn:D"},
+                {{{"DiagnostSal", "K35"}, {"NombreDiag", "APENDICITIS AGUDA"}, {"NombreEspRsp", "MEDICINA GENERAL"},
+                    {"PersonalNom", "DR LUIS PEREZ"}, {"PersonalId", 15}, {"FechaAtn", dateTime(2024, 3, 1, 8, 10)}}}));
+        r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C", "Params:M"}, {{1, "CLINICA SAN RAFAEL", 0, ""}});
+        r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
+        reply("THospital.getPlanManejoParams", r);
+        reply("THospital.getEspecilidadesMed",
+            Reply().table(
+                "result", {"EspecialId:I", "CodigoEsp:S10", "NombreEsp:S80"}, {{1, "MG", "MEDICINA GENERAL"}}));
+        reply("THospital.getNovedadImpr",
+            Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    }
+
+    // The plan's data as getNovedadDataOrden sends it; a table left out is not in the reply.
+    void replyOrden(
+        const std::optional<QList<QVariantMap>>& lineas, const std::optional<QList<QVariantMap>>& anteriores)
+    {
+        Reply r;
+        if (lineas)
+            r.member("Detalle", rowsJson(kLineaColumns, *lineas));
+        if (anteriores)
+            r.member("ProdAnt", rowsJson(kLineaColumns, *anteriores));
+        reply("THospital.getNovedadDataOrden", ::padm::datosForm({}, r));
+    }
+};
+
+// The view of a saved plan reads the plan again once its edit copy has saved. A reply
+// without the order lines, or without the treatments tried before, shows and prints none
+// of them, not those the view was opened with; the table the reply does bring is shown.
+TEST_F(StalePlanReload, TheViewReadAgainAfterTheEditCopyShowsOnlyWhatTheReplyBrings)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    struct Case {
+        const char* name;
+        bool detalle; // the reply read again brings the order lines
+        bool prodAnt; // and the treatments tried before
+        const char* lineas; // the codes shown after, joined by ","
+        const char* anteriores;
+    } cases[] = {
+        {"sin lineas", false, true, "", "A02"},
+        {"sin tratamientos anteriores", true, false, "P03", ""},
+        {"sin ninguna", false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replyOrden(QList<QVariantMap>{linea(1, "P01"), linea(2, "P02")}, QList<QVariantMap>{linea(1, "A01")});
+        TfrmBase* plan
+            = open(QStringLiteral("TfrmPatientAdmissionOrdn"), {"IngresoId=1520", "NovedadId=90", "Operacion=6"});
+        ASSERT_NE(plan, nullptr);
+        ASSERT_EQ(codigos(dataset(plan, "tbDetalle")), "P01,P02");
+        ASSERT_EQ(codigos(dataset(plan, "tbProdant")), "A01");
+
+        ASSERT_TRUE(run(plan, QStringLiteral("acEditar")));
+        fd::processEvents();
+        const auto* copia = request(QStringLiteral("TfrmPatientAdmissionOrdn"));
+        ASSERT_NE(copia, nullptr);
+        ASSERT_NE(copia->form, nullptr) << s(messages.texts().join('\n'));
+        ASSERT_NE(copia->form.data(), plan);
+
+        replyOrden(c.detalle ? std::optional(QList<QVariantMap>{linea(3, "P03")}) : std::nullopt,
+            c.prodAnt ? std::optional(QList<QVariantMap>{linea(2, "A02")}) : std::nullopt);
+        const int loads = int(calls("THospital.getNovedadDataOrden").size());
+        copia->form->Close(mrOk);
+        fd::processEvents();
+        ASSERT_EQ(int(calls("THospital.getNovedadDataOrden").size()), loads + 1);
+
+        TClientDataSet* detalle = dataset(plan, "tbDetalle");
+        EXPECT_EQ(codigos(detalle), c.lineas);
+        EXPECT_EQ(codigos(dataset(plan, "tbProdant")), c.anteriores);
+        EXPECT_EQ(at<GridView>(plan, "tvOrden")->model()->rowCount(), *c.lineas ? 1 : 0);
+        // The order prints with the lines it has now.
+        const size_t printed = ui.entries.size();
+        ASSERT_TRUE(fd::trigger(plan, QStringLiteral("acPreliminar")));
+        EXPECT_EQ(ui.entries.size(), printed + 1) << s(messages.texts().join('\n'));
+        EXPECT_EQ(codigos(detalle), c.lineas);
+        plan->Close(mrCancel);
+        fd::processEvents();
+    }
+    report::ReportUi::setInstance(nullptr);
 }
 
 // ---------------------------------------------------------------- the pharmacy stock
