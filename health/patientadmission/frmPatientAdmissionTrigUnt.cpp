@@ -3,6 +3,8 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "health/common/HealthChecks.h"
 #include "health/common/AgeMath.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
@@ -307,6 +309,8 @@ TfrmPatientAdmissionTrig::TfrmPatientAdmissionTrig(QObject* AOwner) : CareEventF
         text = dbprofesionalIdValidate(value.toString());
         error = !text.isEmpty();
     };
+    // A code refused on leaving the box is looked up again when the triage is saved.
+    markCodeBox(*dbprofesionalId);
 }
 
 TfrmPatientAdmissionTrig::~TfrmPatientAdmissionTrig() = default;
@@ -441,26 +445,22 @@ QString TfrmPatientAdmissionTrig::dbprofesionalIdValidate(const QString& ACodigo
 {
     FProfesionalId = 0;
     lbProfesional->setText(QString());
-    if (ACodigo.trimmed().isEmpty() || !dmLocal)
+    if (!dmLocal)
         return QString();
-    try {
-        TClientDataSet* tb = dataset(QStringLiteral("tbTrabajo"));
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getPersonalXCodigo"), spec().serverClass);
-            call->AddParam(QStringLiteral("CodigoUsr"), ACodigo);
-            tb->Close();
-            call->getDataSet(tb);
-        }
-        dmLocal->svrCont->CloseConexion();
-        if (!tb->Active() || tb->IsEmpty())
-            return QStringLiteral("El Código de Usuario especificado no es un código de usuario válido");
-        lbProfesional->setText(FormHelpers::fieldText(tb, QStringLiteral("NombreUsr")));
-        FProfesionalId = FormHelpers::fieldInt(tb, QStringLiteral("UsuarioId"));
-    } catch (const AppError& e) {
-        dmLocal->svrCont->CloseConexion();
-        return e.message();
-    }
-    return QString();
+    CodeCheck check = professionalCheck(dbprofesionalId->objectName(),
+                                        QStringLiteral("El Código de Usuario especificado no es un código de usuario válido"));
+    check.cls = spec().serverClass;
+    check.labelObject = lbProfesional->objectName();
+    check.labelField = QStringLiteral("NombreUsr");
+    check.after = [this](TClientDataSet& reply, DataEditor&) {
+        FProfesionalId = FormHelpers::fieldInt(&reply, QStringLiteral("UsuarioId"));
+    };
+    CodeCheckEnv env;
+    env.conn = dmLocal->svrCont;
+    env.dataset = [this](const QString& AName) { return dataset(AName); };
+    env.form = this;
+    // An empty box (or one of spaces only) is no suggested professional: nothing to look up.
+    return runCodeCheck(check, env, *dbprofesionalId, ACodigo.trimmed().isEmpty() ? QString() : ACodigo);
 }
 
 // ---------------------------------------------------------------- saving

@@ -1,7 +1,8 @@
 // Replies that come back without a table the form reads into a table it keeps: the saved
 // management plan read again after its edit copy has saved, and the admission's pharmacy
 // stock read again on its tab and after each movement. The rows the form held from the
-// reply before never stand for this reply's answer.
+// reply before never stand for this reply's answer. And a triage's suggested professional
+// refused when typed, looked up again at the save.
 #include "health/patientadmission/tests/ClinicalFixture.h"
 
 #include "platform/report/Report.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QAbstractItemModel>
+#include <QPointer>
 
 #include <optional>
 
@@ -226,6 +228,75 @@ TEST_F(StaleStockReload, AStockReadWithoutItsTableShowsNoProducts)
         EXPECT_EQ(despacho->RecordCount(), 0);
         EXPECT_NE(despacho->FindField(QStringLiteral("NombreProd")), nullptr);
         EXPECT_EQ(at<GridView>(f, "tvDespacho")->model()->rowCount(), 0);
+    }
+}
+
+// ---------------------------------------------------------------- the triage's professional
+
+class RefusedTriageProfessional : public ::padm::ClinicalFixture {
+protected:
+    void SetUp() override
+    {
+        ClinicalFixture::SetUp();
+        Reply r;
+        r.member("Ingreso",
+            rowsJson(QStringList(::padm::kHubIngresoColumns) << "Motivo:M"
+                                                             << "Observacion:M",
+                {::padm::hubIngreso({{"Motivo", "DOLOR TORACICO"}})}));
+        r.member("Novedad", rowsJson(::padm::kNovedadColumns, {}));
+        r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C"}, {{1, "CLINICA SAN RAFAEL", 0}});
+        r.table("CamposForm", {"NombreVar:S60", "Obligatorio:S1", "msjError"}, {});
+        r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
+        reply("THospital.getParamsFormTriage", r);
+        reply("THospital.guardarNovedadTriage", ::padm::novedadGuardada(601, 9));
+    }
+
+    // A new triage of an adult with every answer its save needs.
+    TfrmBase* openTriage()
+    {
+        TfrmBase* trig = open(QStringLiteral("TfrmPatientAdmissionTrig"), {"IngresoId=1520", "Operacion=0"});
+        EXPECT_NE(trig, nullptr) << s(messages.texts().join('\n'));
+        if (!trig)
+            return nullptr;
+        const std::pair<const char*, QVariant> answers[] = {{"Peso", 70}, {"Talla", 170}, {"Temperatura", 36.5},
+            {"FrecuenciaCard", 80}, {"FrecuenciaResp", 18}, {"SaturacionOxi", 96}, {"PresionArtS", 120},
+            {"PresionArtD", 80}, {"SintoResp", "N"}, {"PulsoTriage", "R"}, {"PrioridadTriage", "3"}};
+        for (const auto& [name, value] : answers)
+            EXPECT_EQ(typeInto(trig, QString::fromLatin1(name), value), QString()) << name;
+        return trig;
+    }
+};
+
+// A suggested professional whose code was refused is looked up again when the triage is
+// saved: the save is refused with the check's message while the code stands, whether or
+// not a valid professional was accepted before it; once the box is emptied, the triage
+// saves without a suggested professional.
+TEST_F(RefusedTriageProfessional, ARefusedCodeStopsTheSaveUntilTheBoxIsEmptied)
+{
+    const QString kNoValido = QStringLiteral("El Código de Usuario especificado no es un código de usuario válido");
+    const QByteArray ninguno = Reply().table("result", {"UsuarioId:I", "NombreUsr"}, {});
+    const QByteArray ruiz = Reply().table("result", {"UsuarioId:I", "NombreUsr"}, {{77, "DRA MARTA RUIZ"}});
+    for (const bool antes : {false, true}) {
+        SCOPED_TRACE(antes ? "tras un profesional aceptado" : "sin profesional antes");
+        QPointer<TfrmBase> trig = openTriage();
+        ASSERT_NE(trig, nullptr);
+        if (antes) {
+            reply("THospital.getPersonalXCodigo", ruiz);
+            ASSERT_EQ(typeAndLeave(trig, "dbprofesionalId", "MRUIZ"), QString());
+        }
+        reply("THospital.getPersonalXCodigo", ninguno);
+        EXPECT_EQ(typeAndLeave(trig, "dbprofesionalId", "X1"), kNoValido);
+        const int saves = int(calls("THospital.guardarNovedadTriage").size());
+        EXPECT_EQ(accept(trig), kNoValido);
+        EXPECT_EQ(int(calls("THospital.guardarNovedadTriage").size()), saves);
+        EXPECT_EQ(lastParams("THospital.getPersonalXCodigo"), QStringList{"CodigoUsr=X1"});
+        ASSERT_FALSE(trig.isNull()) << "the triage was saved and closed";
+
+        EXPECT_EQ(typeAndLeave(trig, "dbprofesionalId", ""), QString());
+        EXPECT_EQ(accept(trig), QString());
+        ASSERT_EQ(int(calls("THospital.guardarNovedadTriage").size()), saves + 1);
+        EXPECT_EQ(lastParams("THospital.guardarNovedadTriage").last(), QStringLiteral("ProfesionalId=0"));
+        fd::processEvents();
     }
 }
 
