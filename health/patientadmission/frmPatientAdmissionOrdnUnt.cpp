@@ -714,11 +714,15 @@ void TfrmPatientAdmissionOrdn::loadOrder()
     }
     for (TClientDataSet* list : {lineas, anteriores}) {
         if (!list->Active()) {
+            // With the fields the order prints by, so an order without lines prints too.
             list->FieldDefs().Clear();
             list->FieldDefs().Add(QStringLiteral("ItemId"), ftInteger);
             list->FieldDefs().Add(QStringLiteral("CodigoProd"), ftString, 20);
             list->FieldDefs().Add(QStringLiteral("NombreProd"), ftString, 120);
             list->FieldDefs().Add(QStringLiteral("NombreCalc"), ftMemo);
+            list->FieldDefs().Add(QStringLiteral("GrupoSerId"), ftInteger);
+            list->FieldDefs().Add(QStringLiteral("EspecialId"), ftInteger);
+            list->FieldDefs().Add(QStringLiteral("NivelComp"), ftInteger);
             list->CreateDataSet();
         }
         list->SetIndexFieldNames(QStringLiteral("ItemId"));

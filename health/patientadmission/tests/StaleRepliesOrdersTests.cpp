@@ -143,6 +143,25 @@ TEST_F(StalePlanReload, TheViewReadAgainAfterTheEditCopyShowsOnlyWhatTheReplyBri
     report::ReportUi::setInstance(nullptr);
 }
 
+// A saved plan whose reply brings no order lines nor earlier treatments at all opens with
+// none, and its order prints with none (by the lines' groups, as ever).
+TEST_F(StalePlanReload, APlanOpenedWithoutItsLinesPrintsWithNone)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    replyOrden(std::nullopt, std::nullopt);
+    TfrmBase* plan
+        = open(QStringLiteral("TfrmPatientAdmissionOrdn"), {"IngresoId=1520", "NovedadId=90", "Operacion=6"});
+    ASSERT_NE(plan, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_EQ(codigos(dataset(plan, "tbDetalle")), "");
+    EXPECT_EQ(codigos(dataset(plan, "tbProdant")), "");
+    const int before = int(messages.texts().size());
+    ASSERT_TRUE(fd::trigger(plan, QStringLiteral("acPreliminar")));
+    ASSERT_EQ(ui.entries.size(), size_t(1)) << s(messages.texts().mid(before).join('\n'));
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONORDN"));
+    report::ReportUi::setInstance(nullptr);
+}
+
 // ---------------------------------------------------------------- the pharmacy stock
 
 class StaleStockReload : public PatientAdmissionFixture {
