@@ -70,8 +70,18 @@ void TfrmPatientAdmissionEdit::CargarContratosBen()
         takeReplyTable(call.client(), contratos);
     }
     fillCombo(dbContratoId, contratos, QStringLiteral("ContratoNro"), QStringLiteral("ContratoId"));
-    if (!contratos->Active() || contratos->IsEmpty())
+    if (!contratos->Active() || contratos->IsEmpty()) {
+        // A patient without contracts has neither contract nor insurer: the ones of the
+        // patient or care type chosen before never stay behind the empty box to be saved.
+        TClientDataSet* ing = dmLocal->tbIngreso;
+        if (ing->Active() && !ing->IsEmpty()) {
+            copyFields(contratos, ing, {"ContratoId", "EntidadId", "CodigoFdo", "NombreFdo", "RequiereAut", "IndVale",
+                                        "IndValidacion"});
+            lbObjeto->setText(QString());
+            VerificarAutorizacion();
+        }
         return;
+    }
     contratos->First();
     copyFields(contratos, dmLocal->tbIngreso, {"EntidadId", "CodigoFdo", "NombreFdo", "ContratoId"});
     dbContratoIdPropertiesChange();
