@@ -1,5 +1,6 @@
 #include "health/patientadmission/frmPatientAdmissionProcUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -373,7 +374,9 @@ void TfrmPatientAdmissionProc::CargarListaTarifas(qint64 AProductoId)
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTarifasArticulo"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("ProductoId"), int64_t(AProductoId));
             call->AddParam(QStringLiteral("ContratoId"), int64_t(FContratoId));
-            call->getDataSet(tbTarifas, nullptr, QStringLiteral("result"), true);
+            // This product's tariffs alone: a reply without them offers none, never those of
+            // the product checked before (its first one would price this line).
+            takeReplyTable(call.client(), tbTarifas, nullptr, QStringLiteral("result"), true);
         }
         if (tbTarifas->Active()) {
             for (tbTarifas->First(); !tbTarifas->Eof(); tbTarifas->Next())
@@ -405,7 +408,9 @@ QString TfrmPatientAdmissionProc::dbProcedimIdPropertiesValidate(const QString& 
                 call->AddParam(QStringLiteral("RegistroId"), int64_t(etapa.isValid() ? etapa.toLongLong() : 0));
             }
             call->AddParam(QStringLiteral("CodigoProd"), ACodigo);
-            call->getDataSet(p, nullptr, QStringLiteral("result"), true);
+            // This code's product alone: a reply without it finds none, never the product
+            // the code before was answered with.
+            takeReplyTable(call.client(), p, nullptr, QStringLiteral("result"), true);
         }
         if (!p->Active() || p->IsEmpty())
             return kNoEncontrado;

@@ -82,5 +82,111 @@ TEST_F(StaleStayContract, ANewPatientWithoutContractsKeepsNoneOfThePatientBefore
     }
 }
 
+// ---------------------------------------------------------------- the service line
+
+const QStringList kProductoColumns = {"ProductoId:I", "CodigoProd:S20", "NombreProd:S120", "Estado:S2", "Concepto:S2",
+                                      "NivelComp:I",  "TipoRegId:S2",   "GrupoSerId:I",    "ProyectoId:I", "CodigoProy:S20",
+                                      "NombreProy:S80"};
+
+QByteArray producto(int id, const char* codigo)
+{
+    return Reply().table("result", kProductoColumns,
+                         {{id, codigo, QStringLiteral("SERVICIO ") + codigo, "AC", "02", 1, "C", 2, 9, "11.05", "HOSPITAL"}});
+}
+
+QByteArray tarifas(const QList<QVariantList>& rows)
+{
+    return Reply().table("result", {"CodigoTar:S10", "Descripcion:S80"}, rows);
+}
+
+class StaleStayServiceLine : public ConsultationAdmissionFixture {
+protected:
+    void SetUp() override
+    {
+        ConsultationAdmissionFixture::SetUp();
+        reply("THospital.getContratoProy",
+              Reply()
+                  .table("result", {"ContratoId:I", "PrecioId:I", "NivelComp:I"}, {{31, 3, 2}})
+                  .table("Empresa", {"EmpresaId:I", "IndCita:S1", "IndOrdenado:S1"}, {{1, "N", "S"}}));
+        reply("THospital.getProductoXCodigoCCos", producto(202, "890202"));
+        reply("THospital.getTarifasArticulo", tarifas({{"ISS01", "CONSULTA ISS"}, {"SOAT1", "CONSULTA SOAT"}}));
+        reply("THospital.LiquidarServicioOrden", Reply().value("ValorUNT", 35000).value("PorcenCGO", 0));
+        reply("THospital.getPersonalXCodigo", Reply().table("result", {"UsuarioId:I", "NombreUsr"}, {{44, "DRA. LINA"}}));
+        reply("TContable.getProyectoXCodigo", Reply().table("result", {"ProyectoId:I", "NombreProy"}, {{9, "HOSPITAL"}}));
+    }
+
+    // Runs the record's new line with the editor handled by fn.
+    void newLine(TfrmBase* record, const std::function<void(TfrmBase&)>& fn)
+    {
+        bool ran = false;
+        onModal(QStringLiteral("TfrmPatientAdmissionProc"), [&](TfrmBase& editor) {
+            ran = true;
+            fn(editor);
+        });
+        ASSERT_TRUE(run(record, QStringLiteral("acNuevo")));
+        EXPECT_TRUE(ran) << s(messages.texts().join('\n'));
+    }
+    QString aceptar(TfrmBase& editor)
+    {
+        const int before = int(messages.texts().size());
+        fd::clickButton(&editor, QStringLiteral("btAceptar"));
+        const QStringList shown = messages.texts().mid(before);
+        return shown.isEmpty() ? QString() : shown.last();
+    }
+};
+
+// A code answered without its product is not found: the line never takes the product the
+// code before was answered with, nor is it accepted with it.
+TEST_F(StaleStayServiceLine, ACodeAnsweredWithoutItsProductIsNotTheProductBefore)
+{
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    TClientDataSet* detalle = dataset(record, "tbDetalle");
+    newLine(record, [&](TfrmBase& editor) {
+        TClientDataSet* l = dataset(&editor, "tbDetalle");
+        ASSERT_EQ(typeInto(&editor, "dbProcedimId", "890202"), QString());
+        ASSERT_EQ(text(l, "ProductoId"), QStringLiteral("202"));
+        reply("THospital.getProductoXCodigoCCos", bare());
+        EXPECT_EQ(typeInto(&editor, "dbProcedimId", "890999"),
+                  QStringLiteral("El código de Procedimiento especificado no fue encontrado o no esta disponible para "
+                                 "este tipo de Ingreso"));
+        EXPECT_EQ(lastParams("THospital.getProductoXCodigoCCos"), QStringList{"CodigoProd=890999"});
+        EXPECT_EQ(typeInto(&editor, "dbMedicoId", "MED44"), QString());
+        EXPECT_EQ(aceptar(editor),
+                  QStringLiteral("El código de Procedimiento especificado no fue encontrado o no esta disponible para "
+                                 "este tipo de Ingreso"));
+        fd::clickButton(&editor, QStringLiteral("btCancelar"));
+    });
+    fd::processEvents();
+    EXPECT_TRUE(detalle->IsEmpty());
+}
+
+// A product answered without tariffs is offered none: the first tariff of the product before
+// neither prices this line nor is saved with it.
+TEST_F(StaleStayServiceLine, AProductAnsweredWithoutTariffsOffersNoneOfTheProductBefore)
+{
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    TClientDataSet* detalle = dataset(record, "tbDetalle");
+    newLine(record, [&](TfrmBase& editor) {
+        TClientDataSet* l = dataset(&editor, "tbDetalle");
+        ASSERT_EQ(typeInto(&editor, "dbProcedimId", "890202"), QString());
+        ASSERT_EQ(items(&editor, "dbTarifaId"), (QStringList{"CONSULTA ISS - (ISS01)", "CONSULTA SOAT - (SOAT1)"}));
+        reply("THospital.getProductoXCodigoCCos", producto(303, "890303"));
+        reply("THospital.getTarifasArticulo", bare());
+        const int priced = int(calls("THospital.LiquidarServicioOrden").size());
+        EXPECT_EQ(typeInto(&editor, "dbProcedimId", "890303"), QString());
+        EXPECT_EQ(lastParams("THospital.getTarifasArticulo"), (QStringList{"ProductoId=303", "ContratoId=31"}));
+        EXPECT_TRUE(items(&editor, "dbTarifaId").isEmpty());
+        EXPECT_EQ(text(l, "CodigoTar"), QString());
+        EXPECT_EQ(int(calls("THospital.LiquidarServicioOrden").size()), priced);
+        EXPECT_EQ(typeInto(&editor, "dbMedicoId", "MED44"), QString());
+        EXPECT_EQ(aceptar(editor), QStringLiteral("No se ha especificado una Tarifa para el Procedimiento"));
+        fd::clickButton(&editor, QStringLiteral("btCancelar"));
+    });
+    fd::processEvents();
+    EXPECT_TRUE(detalle->IsEmpty());
+}
+
 } // namespace stalerepliesstays
 } // namespace padm
