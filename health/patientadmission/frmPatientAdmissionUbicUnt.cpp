@@ -1,5 +1,6 @@
 #include "health/patientadmission/frmPatientAdmissionUbicUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/frmClassesUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -130,9 +131,14 @@ void TfrmPatientAdmissionUbic::cbSedeIdPropertiesChange()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getUbicacionesXSede"), kHospital);
         call->AddParam(QStringLiteral("SedeId"), chosenId(cbSedeId));
-        call->getDataSet(ubicaciones);
+        // This site's locations alone: a reply without them offers none, never those of the
+        // site before (the patient would be moved to a location of another site).
+        takeReplyTable(call.client(), ubicaciones);
     }
-    FillImageComboBox(cbUbicacionId->Items(), ubicaciones, QStringLiteral("NombreUbc"), QStringLiteral("UbicacionId"));
+    if (ubicaciones->Active())
+        FillImageComboBox(cbUbicacionId->Items(), ubicaciones, QStringLiteral("NombreUbc"), QStringLiteral("UbicacionId"));
+    else
+        cbUbicacionId->Items().Clear();
 }
 
 void TfrmPatientAdmissionUbic::cbUbicacionIdPropertiesChange()

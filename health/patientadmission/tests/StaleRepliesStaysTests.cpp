@@ -188,5 +188,56 @@ TEST_F(StaleStayServiceLine, AProductAnsweredWithoutTariffsOffersNoneOfTheProduc
     EXPECT_TRUE(detalle->IsEmpty());
 }
 
+// ---------------------------------------------------------------- the transfer
+
+const QStringList kUbicacionColumns = {"UbicacionId:I", "NombreUbc:S80"};
+
+class StaleStayTransfer : public PatientAdmissionFixture {
+protected:
+    void SetUp() override
+    {
+        PatientAdmissionFixture::SetUp();
+        permisos(QStringLiteral("RUN=S,MOD=S,UBC=S,SDE=S"));
+        reply("THospital.getIngresos",
+              ingresos({{{"IngresoId", 1520}, {"NombreBen", "ANA PEREZ"}, {"Estado", "AC"}, {"TipoSerId", "U"},
+                         {"NombreUbc", "URGENCIAS"}, {"CamaId", 0}, {"HoraEnt", dateTime(2024, 3, 1, 7)}}}));
+        Reply r;
+        r.member("result", rowsJson(kUbicacionColumns, {{{"UbicacionId", 7}, {"NombreUbc", "URGENCIAS"}}}));
+        r.table("Sedes", {"SedeId:I", "NombreSede"}, {{3, "SEDE NORTE"}, {4, "SEDE SUR"}, {5, "SEDE CENTRO"}});
+        r.member("Ingreso", rowsJson({"IngresoId:I", "SedeId:I", "UbicacionId:I", "CamaId:I", "Estado:S2"},
+                                     {{{"IngresoId", 1520}, {"SedeId", 3}, {"UbicacionId", 7}, {"CamaId", 0},
+                                       {"Estado", "AC"}}}));
+        reply("THospital.getUbicacionesIngreso", r);
+        reply("THospital.getCamasXServicioUbic",
+              Reply().member("result", rowsJson({"CamaId:I", "CodigoCama:S10", "CodigoHab:S10"}, {})));
+        reply("THospital.TrasladarPaciente", ingresos({{{"IngresoId", 1520}, {"Estado", "AC"}}}));
+    }
+};
+
+// Another site answered without locations offers none: the patient is not moved to a
+// location of the site chosen before under this site.
+TEST_F(StaleStayTransfer, ASiteAnsweredWithoutLocationsOffersNoneOfTheSiteBefore)
+{
+    TfrmBase* list = open(QStringLiteral("TfrmPatientAdmissionView"));
+    ASSERT_NE(list, nullptr) << s(messages.texts().join('\n'));
+    bool shown = false;
+    onModal(QStringLiteral("TfrmPatientAdmissionUbic"), [&](TfrmBase& f) {
+        shown = true;
+        reply("THospital.getUbicacionesXSede",
+              Reply().member("result", rowsJson(kUbicacionColumns, {{{"UbicacionId", 21}, {"NombreUbc", "PEDIATRIA SUR"}}})));
+        ASSERT_EQ(choose(&f, "cbSedeId", QStringLiteral("4")), QString());
+        ASSERT_EQ(items(&f, "cbUbicacionId"), QStringList{"PEDIATRIA SUR"});
+        reply("THospital.getUbicacionesXSede", bare());
+        EXPECT_EQ(choose(&f, "cbSedeId", QStringLiteral("5")), QString());
+        EXPECT_EQ(lastParams("THospital.getUbicacionesXSede"), QStringList{"SedeId=5"});
+        EXPECT_TRUE(items(&f, "cbUbicacionId").isEmpty());
+        EXPECT_EQ(accept(&f), QStringLiteral("No se ha seleccionado la ubicación a la cual trasladar al paciente"));
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acTrasladar")));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(calls("THospital.TrasladarPaciente").isEmpty());
+}
+
 } // namespace stalerepliesstays
 } // namespace padm
