@@ -1,5 +1,6 @@
 #include "health/patientadmission/AdmissionCarePrints.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -40,7 +41,9 @@ void loadLines(TTCPClient& AConn, Print APrint, qint64 AIngresoId, TClientDataSe
 {
     TTCPClientCall call(AConn, QString::fromLatin1(method(APrint)), QStringLiteral("THospitalInf"));
     call->AddParam(QStringLiteral("IngresoId"), int64_t(AIngresoId));
-    call->getDataSet(&ALines, nullptr, QStringLiteral("result"), true, true);
+    // This print's lines alone: a reply without them prints none, never the lines another
+    // print or view left in the table (the design keeps its fields).
+    takeReplyRows(call.client(), &ALines, nullptr, QStringLiteral("result"), true, true);
     call->getDataSet(&AEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
 }
 
