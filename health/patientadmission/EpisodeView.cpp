@@ -1,5 +1,6 @@
 #include "health/patientadmission/EpisodeView.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormDock.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -20,9 +21,11 @@ void cargarDetalle(TdmPatientAdmission& ADm, int AIngresoId, const QString& AInd
     {
         TTCPClientCall call(*ADm.svrCont, QStringLiteral("getIngresoDetalle"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), AIngresoId);
-        call->getDataSet(ADm.tbIngreso, ADm.tbIngresoFld);
-        call->getDataSet(atencion, nullptr, QStringLiteral("Atencion"), false, true);
-        call->getDataSet(historia, nullptr, QStringLiteral("Detalle"), false, true);
+        // This admission's row, episodes and events alone: a reply without them shows none
+        // of the admission loaded before, nor opens its events under this one.
+        takeReplyRows(call.client(), ADm.tbIngreso, ADm.tbIngresoFld);
+        takeReplyTable(call.client(), atencion, nullptr, QStringLiteral("Atencion"), false, true);
+        takeReplyTable(call.client(), historia, nullptr, QStringLiteral("Detalle"), false, true);
     }
     if (atencion->Active() && atencion->FindField(QStringLiteral("AtencionId")))
         atencion->SetIndexFieldNames(QStringLiteral("AtencionId"));

@@ -315,5 +315,74 @@ TEST_F(StaleStayCarePrint, APrintAnsweredWithoutItsLinesPrintsNoneOfThePrintBefo
     }
 }
 
+// ---------------------------------------------------------------- the previous encounters
+
+QByteArray historiaAtencion()
+{
+    Reply r;
+    r.table("result", {"IngresoId:I", "FechaEnt:D", "NombreTSer:S60", "NombreEsp:S60"},
+            {{1300, dateTime(2023, 11, 2, 10, 0), "CONSULTA EXTERNA", "PEDIATRIA"},
+             {1400, dateTime(2024, 3, 5, 9, 30), "URGENCIAS", "MEDICINA GENERAL"},
+             {1520, dateTime(2024, 3, 20, 8, 0), "URGENCIAS", "MEDICINA GENERAL"}});
+    return r.table("Historia", {"HistoriaId:I", "NombreBen:S120"}, {{12, "ANA PEREZ"}});
+}
+
+class StaleStayEncounters : public ClinicalFixture {
+protected:
+    void SetUp() override
+    {
+        ClinicalFixture::SetUp();
+        installOnce("TfrmPatientAdmissionSign");
+        picklists::stayOpen(QString::fromLatin1(kEventProbe));
+        reply("THospital.getHistoriaAtencion", historiaAtencion());
+    }
+    static ImageComboBox* combo(QObject* form) { return at<ImageComboBox>(form, "cbAtencion"); }
+};
+
+// Another admission answered without its row, episodes or events shows and opens none of the
+// admission chosen before: its events never open under the admission now chosen.
+TEST_F(StaleStayEncounters, AnAdmissionAnsweredWithoutItsDetailShowsNoneOfTheOneBefore)
+{
+    const QByteArray full = ingresoDetalle(hubIngreso({{"IngresoId", 1400}}),
+                                           {{1, "URGENCIAS"}}, eventosDemo());
+    Reply sinFila;
+    sinFila.table("Atencion", {"AtencionId:I", "NombreTSer"}, {{4, "CONSULTA EXTERNA"}});
+    sinFila.member("Detalle", rowsJson(kEventColumns, {}));
+    Reply sinEventos;
+    sinEventos.member("result", rowsJson(kHubIngresoColumns, {hubIngreso({{"IngresoId", 1300}, {"TipoSerOt", "C"}})}));
+    const struct {
+        const char* what;
+        QByteArray reply;
+        bool row;
+    } cases[] = {
+        {"without row, episodes nor events", bare(), false},
+        {"without its row", QByteArray(sinFila), false},
+        {"without episodes nor events", QByteArray(sinEventos), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply("THospital.getIngresoDetalle", full);
+        TfrmBase* form = open(QStringLiteral("TfrmPatientAdmissionHist"), {"IngresoId=1520", "HistoriaId=12"});
+        ASSERT_NE(form, nullptr) << s(messages.texts().join('\n'));
+        ASSERT_EQ(lastParams("THospital.getIngresoDetalle"), QStringList{"IngresoId=1400"});
+        ASSERT_TRUE(outline(form).join('\n').contains(QStringLiteral("Consulta Médica")));
+        ASSERT_EQ(text(dataset(form, "tbIngreso"), "TipoSerOt"), QStringLiteral("U"));
+        const int openings = int(picklists::openings(QString::fromLatin1(kEventProbe)).size());
+
+        reply("THospital.getIngresoDetalle", c.reply);
+        combo(form)->setItemIndex(0);
+        fd::processEvents();
+        EXPECT_EQ(lastParams("THospital.getIngresoDetalle"), QStringList{"IngresoId=1300"});
+        const QString tree = outline(form).join('\n');
+        EXPECT_FALSE(tree.contains(QStringLiteral("Consulta Médica"))) << s(tree);
+        EXPECT_FALSE(tree.contains(QStringLiteral("[-1:1]"))) << s(tree);
+        EXPECT_EQ(docked(form), nullptr);
+        EXPECT_EQ(int(picklists::openings(QString::fromLatin1(kEventProbe)).size()), openings);
+        EXPECT_EQ(text(dataset(form, "tbIngreso"), "TipoSerOt"), c.row ? QStringLiteral("C") : QString());
+        form->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
 } // namespace stalerepliesstays
 } // namespace padm
