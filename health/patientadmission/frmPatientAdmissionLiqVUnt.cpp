@@ -1,5 +1,6 @@
 #include "health/patientadmission/frmPatientAdmissionLiqVUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -114,7 +115,9 @@ public:
             });
             TTCPClientCall call(*local->svrCont, QStringLiteral("getLiquidosIngreso"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->getDataSet(local->tbDetalle);
+            // A reply without the readings shows none, never those of the load before (the
+            // grid and the print keep their columns).
+            takeReplyRows(call.client(), local->tbDetalle);
             call->getDataSet(local->tbIngreso, local->tbIngresoFld, QStringLiteral("Ingreso"), false);
             readWeightAndHeight(*local, call.client());
             if (local->tbDetalle->Active()) {

@@ -384,5 +384,47 @@ TEST_F(StaleStayEncounters, AnAdmissionAnsweredWithoutItsDetailShowsNoneOfTheOne
     }
 }
 
+// ---------------------------------------------------------------- the fluid list
+
+const QStringList kLiquidoColumns = {"ItemId:I",      "IngresoId:I",    "TurnoId:S12",    "FechaLct:D",
+                                     "TipoRegId:S1",  "MetodoUsado:S60", "CantidadAdm:F", "ViaElimina:S60",
+                                     "CantidadElm:F", "Descripcion:M",  "NombreUsr:S80",  "ModificaId:I"};
+
+class StaleStayFluids : public PatientAdmissionFixture {
+protected:
+    void SetUp() override
+    {
+        PatientAdmissionFixture::SetUp();
+        permisos(QStringLiteral("RUN=S,AMD=S,DSG=S"));
+    }
+};
+
+// The list read again and answered without readings shows none: never those of the load
+// before, which a print would also take.
+TEST_F(StaleStayFluids, AReloadAnsweredWithoutReadingsShowsNoneOfTheLoadBefore)
+{
+    reply("THospital.getLiquidosIngreso",
+          Reply()
+              .member("result", rowsJson(kLiquidoColumns,
+                                         {{{"ItemId", 1}, {"IngresoId", 1520}, {"TurnoId", "202403011"},
+                                           {"FechaLct", dateTime(2024, 3, 1, 7, 30)}, {"TipoRegId", "A"},
+                                           {"MetodoUsado", "Oral"}, {"CantidadAdm", 200.0}}}))
+              .member("Ingreso", rowsJson(kIngresoColumns, {{{"IngresoId", 1520}, {"Estado", "AC"}}})));
+    TfrmBase* list = open(QStringLiteral("TfrmPatientAdmissionLiqV"), {"IngresoId=1520"});
+    ASSERT_NE(list, nullptr) << s(messages.texts().join('\n'));
+    TClientDataSet* rows = dataset(list, "tbDetalle");
+    ASSERT_EQ(rows->RecordCount(), 1);
+
+    reply("THospital.getLiquidosIngreso", Reply().member("Ingreso", rowsJson(kIngresoColumns, {{{"IngresoId", 1520},
+                                                                                              {"Estado", "AC"}}})));
+    StringList again;
+    list->doUpdateForm(again);
+    EXPECT_EQ(lastParams("THospital.getLiquidosIngreso"), QStringList{"IngresoId=1520"});
+    EXPECT_TRUE(rows->Active());
+    EXPECT_TRUE(rows->IsEmpty());
+    EXPECT_TRUE(rows->FindField(QStringLiteral("CantidadAdm")) != nullptr);
+    EXPECT_FALSE(enabled(list, "acEditar"));
+}
+
 } // namespace stalerepliesstays
 } // namespace padm
