@@ -283,6 +283,11 @@ void TfrmPatientAdmissionEdit::bindCodeChecks()
     env.dataset = [this](const QString& name) { return dmLocal->dataset(name); };
     env.form = this;
 
+    // A care type refused when chosen (its contract is not defined) is written in the row
+    // all the same: it is checked again before a save, so the admission is never saved
+    // under it with the contract of the care type before.
+    markCodeBox(*dbTipoAtenId);
+
     env.record = dmLocal->tbIngreso;
     CodeCheck insurer = insurerCheck(QStringLiteral("dbEntidadId"), {.refuseParticular = true});
     insurer.after = [this](TClientDataSet& reply, DataEditor&) {

@@ -3,6 +3,7 @@
 // locations of a site, the care prints' lines, the previous encounters' admission and the
 // fluid list reloaded. Each reply stands alone: nothing an earlier one left in the table
 // is shown, printed, priced or saved as its answer.
+#include "health/common/HealthChecks.h"
 #include "health/patientadmission/tests/ClinicalFixture.h"
 
 #include "platform/report/Report.h"
@@ -76,6 +77,37 @@ TEST_F(StaleStayContract, ANewPatientWithoutContractsKeepsNoneOfThePatientBefore
 
         at<TCheckGroup>(record, "cbRemitido")->setValue(QStringLiteral("NO"));
         EXPECT_EQ(accept(record), QStringLiteral("No se ha seleccionado un contrato para el registro del paciente"));
+        EXPECT_TRUE(calls("THospital.ActualizarIngreso").isEmpty());
+        record->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
+// A care type refused when chosen (its contract is not defined) is refused again at the
+// save: the admission is not saved under that care type with the contract it had before.
+TEST_F(StaleStayContract, ACareTypeRefusedWhenChosenIsNotSaved)
+{
+    const struct {
+        const char* atencion;
+        const char* method;
+        QString refusal;
+    } cases[] = {
+        {"E", "THospital.getContratoXNumero", HealthTexts::SinContratoEvento},
+        {"P", "THospital.getContratoParticular", HealthTexts::SinContratoParticular},
+    };
+    workPlace(3, 7, QStringLiteral("U"), QString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.atencion);
+        reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+        reply("THospital.getContratosBen", table("result", kContratoColumns, {contrato(31, "C-2024-01", "M")}));
+        TfrmBase* record = openRecord({"Operacion=0", "IngresoId=0"});
+        ASSERT_NE(record, nullptr) << s(messages.texts().join('\n'));
+        ASSERT_EQ(typeInto(record, "dbHistoriaId", "1098765"), QString());
+        at<TCheckGroup>(record, "cbRemitido")->setValue(QStringLiteral("NO"));
+        ASSERT_EQ(typeInto(record, "dbMotivo", "DOLOR ABDOMINAL"), QString());
+        reply(QString::fromLatin1(c.method), bare());
+        EXPECT_EQ(s(choose(record, "dbTipoAtenId", QString::fromLatin1(c.atencion))), s(c.refusal));
+        EXPECT_EQ(s(accept(record)), s(c.refusal));
         EXPECT_TRUE(calls("THospital.ActualizarIngreso").isEmpty());
         record->Close(mrCancel);
         fd::processEvents();
