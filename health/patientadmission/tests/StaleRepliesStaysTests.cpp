@@ -410,7 +410,12 @@ TEST_F(StaleStayEncounters, AnAdmissionAnsweredWithoutItsDetailShowsNoneOfTheOne
         EXPECT_FALSE(tree.contains(QStringLiteral("[-1:1]"))) << s(tree);
         EXPECT_EQ(docked(form), nullptr);
         EXPECT_EQ(int(picklists::openings(QString::fromLatin1(kEventProbe)).size()), openings);
-        EXPECT_EQ(text(dataset(form, "tbIngreso"), "TipoSerOt"), c.row ? QStringLiteral("C") : QString());
+        TClientDataSet* ingreso = dataset(form, "tbIngreso");
+        if (c.row) {
+            EXPECT_EQ(text(ingreso, "TipoSerOt"), QStringLiteral("C"));
+        } else {
+            EXPECT_TRUE(!ingreso->Active() || ingreso->IsEmpty());
+        }
         form->Close(mrCancel);
         fd::processEvents();
     }
