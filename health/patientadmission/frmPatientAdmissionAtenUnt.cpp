@@ -1,6 +1,5 @@
 #include "health/patientadmission/frmPatientAdmissionAtenUnt.h"
 
-#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -254,15 +253,8 @@ void TfrmPatientAdmissionAten::imprimir(Grupo AGrupo, int ATag)
     TdmBase* session = dmData();
     TdmPrint report(this);
     report.setServerConn(&cn, session ? session->getEmpresaId() : 0);
-    // The lines go into the form's detail table; the admission on screen stays. A reply
-    // without lines prints none, never the lines read for the print before (the evolutions
-    // printed as the orders); the designs keep the table's fields.
-    {
-        TTCPClientCall call(cn, QString::fromLatin1(admissioncare::method(print)), QStringLiteral("THospitalInf"));
-        call->AddParam(QStringLiteral("IngresoId"), int64_t(FIngresoId));
-        takeReplyRows(cn, dmLocal->tbDetalle, nullptr, QStringLiteral("result"), true, true);
-        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
-    }
+    // The lines go into the form's detail table; the admission on screen stays.
+    admissioncare::loadLines(cn, print, FIngresoId, *dmLocal->tbDetalle, *dmLocal->tbEmpresa);
     runPrintBinding(report, admissioncare::binding(print, QStringLiteral("tbDetalle")),
                     [this](const QString& name) { return dmLocal->dataset(name); }, ATag, designOptions(*designOf(AGrupo)));
 }

@@ -1,6 +1,5 @@
 #include "health/patientadmission/frmPatientAdmissionHistUnt.h"
 
-#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormDock.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -31,7 +30,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 using namespace PatientAdmissionRights;
 using FormHelpers::fieldText;
@@ -203,15 +201,9 @@ void TfrmPatientAdmissionHist::doUpdateForm(StringList&)
 
 void TfrmPatientAdmissionHist::cargarIngreso(const QString& AIndexHistoria)
 {
+    // The loader takes this admission's row, episodes and events alone: none of the
+    // admission chosen before stays to be shown or docked as this one's.
     EpisodeView::cargarDetalle(*dmLocal, FIngresoCn, AIndexHistoria);
-    // What the reply leaves out is none of this admission's: the row, episodes and events
-    // of the admission chosen before must not be shown, nor their records docked, as its own.
-    const std::pair<TClientDataSet*, QString> tablas[] = {{dmLocal->tbIngreso, QStringLiteral("result")},
-                                                          {dmLocal->tbAtencion, QStringLiteral("Atencion")},
-                                                          {dmLocal->tbHistoria, QStringLiteral("Detalle")}};
-    for (const auto& [tabla, nombre] : tablas)
-        if (!replyHasTable(*dmLocal->svrCont, nombre))
-            tabla->Close();
 }
 
 void TfrmPatientAdmissionHist::cbAtencionPropertiesChange()
