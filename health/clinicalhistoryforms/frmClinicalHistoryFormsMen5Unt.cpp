@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
 #include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
@@ -868,13 +869,16 @@ void TfrmClinicalHistoryFormsMen5::buildContent()
     // The assessment pages' follow-up answers.
     FRules = new AnswerRules(this, kReglasMen5);
     UnderFiveVisitForm::bindGroups(this, kGruposMen5, [this] { return FCargando; });
-    if (auto* cedula = DataEditor::of(ctl("CedulaMadre")))
+    if (auto* cedula = DataEditor::of(ctl("CedulaMadre"))) {
         cedula->OnValidate = [this](QVariant& v, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this) || !dmLocal)
                 return;
             error = CedulaMadrePropertiesValidate(v.toString());
             refused = !error.isEmpty();
         };
+        // A document whose look-up failed when it was left is looked up again by the save.
+        markCodeBox(*cedula);
+    }
 }
 
 ClinicalDataModule* TfrmClinicalHistoryFormsMen5::createDataModule()

@@ -62,6 +62,34 @@ QByteArray men5Params(const QVariantMap& ing, const QList<QVariantMap>& novedad,
     return r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}});
 }
 
+// The assessment pages' answers in the order the save asks them, with the refusal of each.
+struct Evaluacion {
+    const char* message;
+    const char* control;
+    const char* code;
+};
+const Evaluacion kEvaluaciones[] = {
+    {"No se ha especificado el resultado de Evaluar Enfermedad Grave", "EvalEnfermedad", "NG"},
+    {"No se ha especificado si presenta Tos o Dificultad para Respirar", "DifultadRespirar", "NO"},
+    {"No se ha especificado el resultado de Evaluar la Respiración", "EvalRespirar", "NO"},
+    {"No se ha especificado si presenta Diarrea", "TieneDiarrea", "NO"},
+    {"No se ha especificado el resultado de Evaluar la condición de Diarrea", "EvalDiarrea", "NO"},
+    {"No se ha especificado si presenta Fiebre", "TieneFiebre", "NO"},
+    {"No se ha especificado el resultado de Evaluar la Fiebre", "EvalFiebre", "NO"},
+    {"No se ha especificado si presenta Problemas de Oido", "Problemasdeoido", "NO"},
+    {"No se ha especificado el resultado de Evaluar problemas de Oido", "EvalOido", "NO"},
+    {"No se ha especificado si presenta Problemas de Garganta", "ProblemaGarganta", "NO"},
+    {"No se ha especificado el resultado de Evaluar problemas de Garganta", "EvalGarganta", "NO"},
+    {"No se ha especificado el resultado de Evaluar la Salud Bucal", "EvalBucal", "BR"},
+    {"No se ha especificado si el menor ha recibido Hierro en los últimos 6 meses", "HierroAnemia", "SI"},
+    {"No se ha especificado el resultado de Evaluar la Anemia", "ClasAnemia", "NA"},
+    {"No se ha especificado si el profesional detecta el maltrato", "DetectaMaltrato", "NO"},
+    {"No se ha especificado si el niño relata maltrato", "relataMaltrato", "NO"},
+    {"No se ha especificado si un Testigo relata maltrato", "TestigoMaltrato", "NO"},
+    {"No se ha especificado el resultado de Evaluar Maltrato", "ClasMaltrato", "NM"},
+    {"No se ha especificado el resultado de Evaluar el Desarrollo", "ClasDesarrollo", "DN"},
+};
+
 class CrecimientoDesarrollo : public ClinicalHistoryFormsFixture {
 protected:
     void SetUp() override
@@ -138,6 +166,11 @@ protected:
             EXPECT_EQ(typeInto(men5, QString::fromLatin1(name), v), QString()) << name;
         for (const auto& [name, code] : {std::pair{"SumSulfatoFerroso", "1"}, {"SumVitaminaA", "0"}})
             EXPECT_EQ(choose(men5, name, QString::fromLatin1(code)), QString()) << name;
+    }
+    void answerAssessments(TfrmBase* men5)
+    {
+        for (const Evaluacion& e : kEvaluaciones)
+            EXPECT_EQ(typeInto(men5, QString::fromLatin1(e.control), QString::fromLatin1(e.code)), QString()) << e.control;
     }
 };
 
@@ -221,6 +254,15 @@ TEST_F(CrecimientoDesarrollo, TheMothersDocumentFillsHerDataWhenSheIsAPatient)
     reply("THospital.getBeneficiXNit", Reply().value("exception", "Base de datos no disponible"));
     EXPECT_EQ(typeAndLeave(men5, QStringLiteral("CedulaMadre"), QStringLiteral("555")),
               QStringLiteral("Server Error: Base de datos no disponible"));
+    // While the look-up still fails the save is refused; once it answers, the record goes.
+    complete(men5);
+    answerAssessments(men5);
+    EXPECT_EQ(accept(men5), QStringLiteral("Server Error: Base de datos no disponible"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadPyPMenor").isEmpty());
+    reply("THospital.getBeneficiXNit", Reply().table("result", {"Nombre1"}, {}));
+    EXPECT_EQ(accept(men5), QString());
+    EXPECT_EQ(lastParams("THospital.getBeneficiXNit"), QStringList{"NumeroNit=555"});
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPMenor").size(), 1);
 }
 
 TEST_F(CrecimientoDesarrollo, TheSaveChecksInOrderAndSendsTheRecordWithItsRows)
@@ -244,32 +286,7 @@ TEST_F(CrecimientoDesarrollo, TheSaveChecksInOrderAndSendsTheRecordWithItsRows)
     EXPECT_EQ(choose(men5, "SumVitaminaA", QStringLiteral("0")), QString());
     // Then the assessment pages' answers in their order, each refused until given; the
     // throat's and the mouth's come with their page in front.
-    const struct {
-        const char* message;
-        const char* control;
-        const char* code;
-    } evaluaciones[] = {
-        {"No se ha especificado el resultado de Evaluar Enfermedad Grave", "EvalEnfermedad", "NG"},
-        {"No se ha especificado si presenta Tos o Dificultad para Respirar", "DifultadRespirar", "NO"},
-        {"No se ha especificado el resultado de Evaluar la Respiración", "EvalRespirar", "NO"},
-        {"No se ha especificado si presenta Diarrea", "TieneDiarrea", "NO"},
-        {"No se ha especificado el resultado de Evaluar la condición de Diarrea", "EvalDiarrea", "NO"},
-        {"No se ha especificado si presenta Fiebre", "TieneFiebre", "NO"},
-        {"No se ha especificado el resultado de Evaluar la Fiebre", "EvalFiebre", "NO"},
-        {"No se ha especificado si presenta Problemas de Oido", "Problemasdeoido", "NO"},
-        {"No se ha especificado el resultado de Evaluar problemas de Oido", "EvalOido", "NO"},
-        {"No se ha especificado si presenta Problemas de Garganta", "ProblemaGarganta", "NO"},
-        {"No se ha especificado el resultado de Evaluar problemas de Garganta", "EvalGarganta", "NO"},
-        {"No se ha especificado el resultado de Evaluar la Salud Bucal", "EvalBucal", "BR"},
-        {"No se ha especificado si el menor ha recibido Hierro en los últimos 6 meses", "HierroAnemia", "SI"},
-        {"No se ha especificado el resultado de Evaluar la Anemia", "ClasAnemia", "NA"},
-        {"No se ha especificado si el profesional detecta el maltrato", "DetectaMaltrato", "NO"},
-        {"No se ha especificado si el niño relata maltrato", "relataMaltrato", "NO"},
-        {"No se ha especificado si un Testigo relata maltrato", "TestigoMaltrato", "NO"},
-        {"No se ha especificado el resultado de Evaluar Maltrato", "ClasMaltrato", "NM"},
-        {"No se ha especificado el resultado de Evaluar el Desarrollo", "ClasDesarrollo", "DN"},
-    };
-    for (const auto& e : evaluaciones) {
+    for (const Evaluacion& e : kEvaluaciones) {
         EXPECT_EQ(accept(men5), QString::fromUtf8(e.message));
         if (qstrcmp(e.control, "ProblemaGarganta") == 0)
             EXPECT_EQ(at<PageControl>(men5, "pcAtencion")->currentWidget()->objectName(), QStringLiteral("tsEvaluacion3"));
@@ -290,7 +307,7 @@ TEST_F(CrecimientoDesarrollo, TheSaveChecksInOrderAndSendsTheRecordWithItsRows)
     QVariantMap datos;
     for (const QVariantMap& row : fd::tableRows(saved.param(QStringLiteral("DatosForm"))))
         datos.insert(row.value("NombreVar").toString().toLower(), row.value("ValorStr"));
-    for (const auto& e : evaluaciones)
+    for (const Evaluacion& e : kEvaluaciones)
         EXPECT_EQ(datos.value(QString::fromLatin1(e.control).toLower()).toString(), QString::fromLatin1(e.code)) << e.control;
     EXPECT_EQ(results(kMen5).value(0), "Operacion=0");
 }
