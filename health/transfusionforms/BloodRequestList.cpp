@@ -252,7 +252,9 @@ void TfrmTransfusionFormsBloodRequestList::acNuevoExecute(int ATag)
                                [this, at, fila](StringList& results) {
                                    TClientDataSet* lista = dmLocal->tbDetalle;
                                    if (!lista->Active()) {
-                                       if (TClientDataSet* nueva = getClientDataSet(results, QStringLiteral("Novedad"))) {
+                                       // A save answered without its request brings nothing to add.
+                                       TClientDataSet* nueva = getClientDataSet(results, QStringLiteral("Novedad"));
+                                       if (nueva && nueva->Active() && !nueva->IsEmpty()) {
                                            nueva->First();
                                            CopyClientDataSet(nueva, lista, true, &dmLocal->tbDatosInf->FieldDefs());
                                            lista->SetIndexFieldNames(QStringLiteral("SolicitaId"));

@@ -471,6 +471,41 @@ TEST_F(RequestLists, TheEditorsRowIsTakenBackWithoutAReloadAndARequestPrints)
     }
 }
 
+// A list whose reply brought no requests takes the first one saved; a save answered
+// without its request adds nothing and shows no error, the next one answered with it shows it.
+TEST_F(RequestLists, AListWithoutRequestsTakesOnlyASavedRequestItsReplyBrings)
+{
+    QStringList cols = kIngresoColumns;
+    cols << QStringLiteral("ConsultaId:I");
+    reply("TTransfusiones.getSolicitudXIng", Reply().member("Ingreso", rowsJson(cols, {ingreso({{"ConsultaId", 9}})})));
+    TfrmBase* f = open(kResrView, {"IngresoId=1520", "AtencionId=0", "TipoNovId=0"});
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    opening();
+    ingresoData({{"diagnosticoppal", "J189", 0.0}});
+    struct Case {
+        const char* what;
+        QByteArray saved;
+        QList<int> shown;
+    };
+    for (const Case& c : {Case{"answered without its request", Reply().value("ok", 1), {}},
+                          Case{"answered with it", Reply().table("result", kSolicitudCols, {solicitud(46, ".")}), {46}}}) {
+        SCOPED_TRACE(c.what);
+        reply("TTransfusiones.GuardarSolicitudBsxIng", c.saved);
+        onModal(kResrEdit, [&](TfrmBase& e) {
+            addLine(&e, "GR");
+            EXPECT_EQ(accept(&e), QString());
+        });
+        const QStringList shown = shownBy(f, QStringLiteral("acNuevo"));
+        EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+        TClientDataSet* lista = at<GridView>(f, "tvDatos")->DataSet();
+        QList<int> ids;
+        if (lista && lista->Active())
+            for (lista->First(); !lista->Eof(); lista->Next())
+                ids << lista->FieldByName(QStringLiteral("SolicitaId"))->AsInteger();
+        EXPECT_EQ(ids, c.shown);
+    }
+}
+
 // The print of a request whose reply lacks its form values or its components prints
 // them empty, never with those of the request printed before it.
 TEST_F(RequestLists, ARequestPrintsNothingOfTheRequestPrintedBefore)
