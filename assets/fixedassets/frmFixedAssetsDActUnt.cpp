@@ -54,6 +54,7 @@ struct PaginaSpec {
     const char* excel;         // the export's name
     const char* support;       // the upload of a support file ("" = none)
     QList<ColumnSpec> columns;
+    const char* fields = "";   // the client's own fields its rows carry beside the server's ("" = none)
 };
 
 const std::array<PaginaSpec, 3>& paginas()
@@ -76,7 +77,8 @@ const std::array<PaginaSpec, 3>& paginas()
           {.field = "Fecha", .caption = "Fecha", .format = "dd/mm/yyyy", .align = Qt::AlignCenter},
           {.field = "Soporte", .caption = "Soporte", .width = 120},
           {.field = "ValorMod", .caption = "Valor ", .format = kValores},
-          {.field = "Descripcion", .caption = "Descripción", .width = 300}}},
+          {.field = "Descripcion", .caption = "Descripción", .width = 300}},
+         "tbModifcaFld"},
         {"Mnt", " Mantenimientos ", "Mantenimientos", "tbMantnto", "MantntoId",
          "TfrmFixedAssetsManE", "FIXEDASSETS.BPL", "Mantnto", "Mantenimientos", "ActualizarSoporteMantenimiento",
          {{.field = "MantntoId", .caption = "MantntoId", .hidden = true},
@@ -86,7 +88,8 @@ const std::array<PaginaSpec, 3>& paginas()
           {.field = "NumeroNit", .caption = "Proveedor ", .width = 100},
           {.field = "NombreTerc", .caption = "Nombre", .width = 220},
           {.field = "FechaSig", .caption = "Siguiente Fecha", .format = "dd/mm/yyyy", .align = Qt::AlignCenter},
-          {.field = "Descripcion", .caption = "Descripción", .width = 260}}},
+          {.field = "Descripcion", .caption = "Descripción", .width = 260}},
+         "tbMantntoFld"},
     }};
     return table;
 }
@@ -253,7 +256,10 @@ public:
     void EditorFinish(Pagina& APagina, StringList& AResults)
     {
         TClientDataSet* rows = dmLocal->dataset(QLatin1String(APagina.spec->rows));
-        UpdateRecordEdit(rows, AResults, QLatin1String(APagina.spec->result), rcNone, QLatin1String(APagina.spec->key));
+        if (rows->Active())
+            UpdateRecordEdit(rows, AResults, QLatin1String(APagina.spec->result), rcNone, QLatin1String(APagina.spec->key));
+        else if (getRecOperation(AResults) == rcAdd)
+            PrimeraFila(APagina, getClientDataSet(AResults, QLatin1String(APagina.spec->result)));
         if (&APagina == &FPaginas[0]) {
             TClientDataSet* activo = getClientDataSet(AResults, QStringLiteral("Activo"));
             if (activo && activo->Active() && !activo->IsEmpty() && activo != dmLocal->tbActivo)
@@ -265,6 +271,29 @@ public:
         }
         APagina.grid->refresh();
         updateActions();
+    }
+
+    // A page whose load brought no table takes its first saved row as its list, with that
+    // row's fields and the page's own; a save answered without the row shows nothing.
+    void PrimeraFila(Pagina& APagina, TClientDataSet* AFila)
+    {
+        if (!AFila || !AFila->Active() || AFila->IsEmpty())
+            return;
+        TClientDataSet* rows = dmLocal->dataset(QLatin1String(APagina.spec->rows));
+        TFieldDefs propios;
+        if (*APagina.spec->fields) {
+            const TFieldDefs& defs = dmLocal->dataset(QLatin1String(APagina.spec->fields))->FieldDefs();
+            for (int i = 0; i < defs.Count(); ++i)
+                if (!AFila->FindField(defs[i].Name()))
+                    propios.Add(defs[i].Name(), defs[i].DataType(), defs[i].Size());
+        }
+        AFila->First();
+        CopyClientDataSet(AFila, rows, true, &propios);
+        // The policies go by their item, as loaded.
+        if (rows == dmLocal->tbDetalle && rows->FindField(QStringLiteral("ItemId")))
+            rows->SetIndexFieldNames(QStringLiteral("ItemId"));
+        APagina.source->SetDataSet(rows);
+        APagina.grid->setDataSource(APagina.source);
     }
 
     // Asks for a file and sends it as the support of the page's focused row; the row the

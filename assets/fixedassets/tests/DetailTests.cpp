@@ -381,5 +381,61 @@ TEST_F(DetailTest, TheImprovementsListShowsOneAssetsImprovements)
     EXPECT_EQ(params(QStringLiteral("TfrmFixedAssetsModE")), (QStringList{"Operacion=1", "ActivoId=5", "MejoraId=3"}));
 }
 
+// An asset whose detail came without improvements or maintenance jobs takes its first
+// one saved as its page's list (with the mark of its files); a save answered without
+// its row shows nothing and no error.
+TEST_F(DetailTest, APageLoadedWithoutRowsTakesItsFirstSavedRow)
+{
+    reply(QStringLiteral("TActivoFijo.getDetallesActivoPol"),
+          Reply().table("result", kPolizaCols, {poliza(1, "POL-1")}).member("Activo", activoCon(QStringLiteral("AC"))));
+    reply(QStringLiteral("TActivoFijo.getModificacion"), Reply().table("result", kMejoraCols, {}));
+    reply(QStringLiteral("TActivoFijo.getMantenimiento"), Reply().table("result", kMantntoCols, {}));
+    const struct {
+        const char* suffix;
+        int page;
+        const char* editor;
+        const char* rows;
+        const char* key;
+        const char* save;
+        QByteArray saved;
+        QList<std::pair<QString, QVariant>> fill;
+    } cases[] = {
+        {"Mod", 1, "TfrmFixedAssetsModE", "tbModifca", "MejoraId", "TActivoFijo.ActualizarModificacion",
+         Reply().table("result", kMejoraCols, {{5, 9, dia(2026, 3, 2), 50000.0, "FC-1", "MEMORIA", 31}}),
+         {{"ValorMod", 50000.0}, {"Soporte", "FC-1"}}},
+        {"Mnt", 2, "TfrmFixedAssetsManE", "tbMantnto", "MantntoId", "TActivoFijo.ActualizarMantenimiento",
+         Reply().table("result", kMantntoCols, {{5, 9, dia(2026, 3, 2), 90, "900", "TECNICOS SAS", dia(2026, 9, 1), "", 31}}),
+         {{"NumeroNit", "900"}, {"TerceroId", 90}, {"FechaSig", dia(2026, 9, 1)}}},
+    };
+    TfrmBase* f = abrir();
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        pagina(f, c.page);
+        const auto guardar = [&] {
+            onModal(QLatin1String(c.editor), [&](TfrmBase& e) {
+                TClientDataSet* rec = dynamic_cast<CatalogEditorForm&>(e).tbRegistro();
+                rec->Edit();
+                for (const auto& [campo, valor] : c.fill)
+                    rec->FieldByName(campo)->SetValue(valor);
+                rec->Post();
+                fd::clickButton(&e, QStringLiteral("btAceptar"));
+            });
+            return shownBy(f, QStringLiteral("acNuevo") + QLatin1String(c.suffix));
+        };
+        reply(QLatin1String(c.save), Reply().value("ok", 1));
+        EXPECT_EQ(guardar().join(QLatin1Char('\n')), QString());
+        EXPECT_FALSE(filas(f, c.rows)->Active());
+        reply(QLatin1String(c.save), c.saved);
+        EXPECT_EQ(guardar().join(QLatin1Char('\n')), QString());
+        TClientDataSet* rows = filas(f, c.rows);
+        ASSERT_TRUE(rows->Active());
+        ASSERT_EQ(rows->RecordCount(), 1);
+        EXPECT_EQ(rows->FieldByName(QLatin1String(c.key))->AsInteger(), 9);
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 1);
+        EXPECT_EQ(find<GridView>(f, QStringLiteral("tv") + QLatin1String(c.suffix))->recordCount(), 1);
+    }
+}
+
 } // namespace
 } // namespace fatest
