@@ -530,10 +530,28 @@ void TfrmTransfusionFormsTranView::MedicamentoEditFinish(StringList& AResults, i
 {
     TClientDataSet* signo = getClientDataSet(AResults, QStringLiteral("Registro"));
     TClientDataSet* detalle = dmLocal->tbDetalle;
-    if (!signo || !detalle->Active())
+    if (!signo)
         return;
     detalle->BeforePost = &TfrmTransfusionFormsTranView::tbSignosVitalBeforePost;
     auto detach = FormHelpers::ScopeExit([detalle] { detalle->BeforePost = nullptr; });
+    if (!detalle->Active()) {
+        // A monitor opened without vital signs takes the first one taken as its list, with
+        // the sign's fields and the pressure's text; a save answered without it shows none.
+        if (getRecOperation(AResults) != rcAdd || !signo->Active() || signo->IsEmpty())
+            return;
+        TFieldDefs propios;
+        for (int i = 0; i < tbDetalleFld->FieldDefs().Count(); ++i)
+            if (const TFieldDef& d = tbDetalleFld->FieldDefs()[i]; !signo->FindField(d.Name()))
+                propios.Add(d.Name(), d.DataType(), d.Size());
+        signo->First();
+        CopyClientDataSet(signo, detalle, true, &propios);
+        if (detalle->FindField(QStringLiteral("FechaToma")))
+            detalle->SetIndexFieldNames(QStringLiteral("SolicitaId;ComponentId;ItemId;FechaToma"));
+        dsDetalle->SetDataSet(detalle);
+        tvDetalle->setDataSource(dsDetalle);
+        tvOrdenFocusedRecordChanged();
+        return;
+    }
     switch (getRecOperation(AResults)) {
     case rcAdd:
         if (signo->Active() && !signo->IsEmpty())

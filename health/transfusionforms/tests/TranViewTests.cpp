@@ -253,6 +253,53 @@ TEST_F(TranView, AnAddedUnitJoinsItsRequestAndAVitalSignJoinsItsUnit)
     EXPECT_EQ(text(detalle, QStringLiteral("TensionArt")), QStringLiteral("135.5/85"));
 }
 
+// A monitor whose reply brought no vital signs shows the first one taken on a unit, with
+// its pressure text; a save answered without the sign shows none and no error.
+TEST_F(TranView, AMonitorWithoutVitalSignsShowsTheFirstOneTaken)
+{
+    reply("TTransfusiones.getAdmonPlanTransfDet", Reply()
+                                                      .member("result", rowsJson(kLineColumns, lineas()))
+                                                      .member("Ingreso", rowsJson(kIngresoColumns, {ingreso()}))
+                                                      .member("Reservas", rowsJson(kReservaColumns, {})));
+    TfrmBase* f = open(kTranView, {"IngresoId=1520"});
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    focusGroup(f, 1);
+    focusUnit(f, 1, 1);
+    ASSERT_EQ(lineText(f, 12, 3, 2, "NombreEstd"), QStringLiteral("En Transfusión"));
+    reply("TTransfusiones.getAdmonTransf",
+          Reply()
+              .member("result", rowsJson(kSignoColumns, {}))
+              .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}})
+              .table("Etapa", {"FechaIni:D", "FechaFin:D"}, {{dateTime(2024, 3, 5, 9, 0), QVariant()}}));
+    const struct {
+        const char* what;
+        QByteArray saved;
+        int shown;
+    } cases[] = {
+        {"answered without the sign", Reply().value("ok", 1), 0},
+        {"answered with it",
+         Reply().member("result", rowsJson(kSignoColumns, {signo(12, 3, 2, 50, {{"TensionArtS", 135.5}, {"TensionArtD", 85.0}})})),
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply("TTransfusiones.guardarTomaSigvTrf", c.saved);
+        onModal(kTranMont, [&](TfrmBase& d) {
+            for (const char* name : {"FrecuenciaCard", "Temperatura", "PresionArtS", "PresionArtD"})
+                EXPECT_EQ(typeInto(&d, QString::fromLatin1(name), 90.0), QString());
+            EXPECT_EQ(typeInto(&d, QStringLiteral("dbVelocidadInf"), QStringLiteral("50 ml/h")), QString());
+            EXPECT_EQ(accept(&d), QString());
+        });
+        EXPECT_EQ(shownBy(f, QStringLiteral("acMonitorear")).join('\n'), QString());
+        fd::processEvents();
+        EXPECT_EQ(at<GridView>(f, "tvDetalle")->recordCount(), c.shown);
+    }
+    TClientDataSet* detalle = dataset(f, QStringLiteral("tbDetalle"));
+    ASSERT_TRUE(detalle->Active());
+    ASSERT_TRUE(detalle->Locate(QStringLiteral("RegistroId"), 50));
+    EXPECT_EQ(text(detalle, QStringLiteral("TensionArt")), QStringLiteral("135.5/85"));
+}
+
 TEST_F(TranView, TheSheetPrintsItsFourDatasetsAndLeavesTheMonitorAsItWas)
 {
     TfrmBase* f = openMonitor();
