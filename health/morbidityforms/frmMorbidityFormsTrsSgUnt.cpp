@@ -369,12 +369,26 @@ void TfrmMorbidityFormsTrsSg::MedicamentoEditFinish(StringList& AResults)
 {
     TClientDataSet* detalle = dmLocal->tbDetalle;
     TClientDataSet* signo = getClientDataSet(AResults, QStringLiteral("Registro"));
-    if (signo && signo->Active() && !signo->IsEmpty() && detalle->Active()) {
+    if (signo && signo->Active() && !signo->IsEmpty()) {
         detalle->BeforePost = &TfrmMorbidityFormsTrsSg::tbSignosVitalBeforePost;
         auto detach = FormHelpers::ScopeExit([detalle] { detalle->BeforePost = nullptr; });
         signo->First();
         const TRecOperation op = getRecOperation(AResults);
-        if (op == rcAdd)
+        if (!detalle->Active()) {
+            // A monitor opened without vital signs takes the first one taken as its list,
+            // with the sign's fields and the pressure's text.
+            if (op == rcAdd) {
+                TFieldDefs propios;
+                for (int i = 0; i < tbDetalleFldI->FieldDefs().Count(); ++i)
+                    if (const TFieldDef& d = tbDetalleFldI->FieldDefs()[i]; !signo->FindField(d.Name()))
+                        propios.Add(d.Name(), d.DataType(), d.Size());
+                CopyClientDataSet(signo, detalle, true, &propios);
+                if (detalle->FindField(QStringLiteral("FechaToma")))
+                    detalle->SetIndexFieldNames(QStringLiteral("ComponenTrsId;ItemId;FechaToma"));
+                dsDetalle->SetDataSet(detalle);
+                tvDetalle->setDataSource(dsDetalle);
+            }
+        } else if (op == rcAdd)
             AppendRecordCDS(signo, detalle);
         else if (detalle->Locate(QStringLiteral("RegistroId"), signo->FieldByName(QStringLiteral("RegistroId"))->Value()))
             op == rcDel ? detalle->Delete() : CopyRecordCDS(signo, detalle, false);

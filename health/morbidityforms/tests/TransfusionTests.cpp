@@ -343,6 +343,54 @@ TEST_F(MorbidityTransfusion, ALinkOpensItsDialogAndTheReturnedLineLandsOnItsOwnR
     EXPECT_EQ(text(signos, QStringLiteral("TensionArt")), QStringLiteral("110/80"));
 }
 
+// A monitor whose reply brought no vital signs holds the first one taken on a unit under
+// it; a save answered without the sign leaves nothing under it and shows no error.
+TEST_F(MorbidityTransfusion, AMonitorWithoutVitalSignsHoldsTheFirstOneTaken)
+{
+    reply("THospital.getAdmonPlanTransfDet",
+          Reply()
+              .member("result", rowsJson(kLineCols, {linea(5, 3, 1, "AC", "PC")}))
+              .member("Ingreso", rowsJson(kIngresoColumns, {ingreso()})));
+    TfrmBase* f = open(kTrsSg, {"IngresoId=1520"});
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    reply("THospital.getAdmonTransf", Reply()
+                                          .member("result", rowsJson(kSignoCols, {}))
+                                          .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}})
+                                          .table("Etapa", {"Codigo:S3", "Nombre:S40", "ValorInt:I"},
+                                                 {{"PRE", "PRE TRANSFUSION", 1}}));
+    const struct {
+        const char* what;
+        QByteArray saved;
+        QStringList under;
+    } cases[] = {
+        {"answered without the sign", Reply().member("result", rowsJson(kLineCols, {linea(5, 3, 1, "AC", "PC")})), {}},
+        {"answered with it",
+         Reply()
+             .member("result", rowsJson(kLineCols, {linea(5, 3, 1, "AC", "PC")}))
+             .member("Detalle", rowsJson(kSignoCols, {signo(3, 1, 50, {{"TensionArtS", 110.0}})})),
+         {"50"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply("THospital.guardarTomaSigvTrf", c.saved);
+        onModal(kAdmTfs, [&](TfrmBase& d) {
+            EXPECT_EQ(choose(&d, QStringLiteral("dbMomentoMuestra"), QStringLiteral("PRE")), QString());
+            for (const char* name : {"FrecuenciaCard", "Temperatura", "PresionArtS", "PresionArtD", "dbVelocidadInf"})
+                EXPECT_EQ(typeInto(&d, QString::fromLatin1(name), 80.0), QString()) << name;
+            EXPECT_EQ(accept(&d), QString());
+        });
+        messages.clear();
+        clickLink(f, 0, 0, 0, "lkRegistrar");
+        fd::processEvents();
+        EXPECT_EQ(s(messages.texts().join('\n')), "");
+        EXPECT_EQ(signsUnder(f, 5, 3, 1), c.under);
+    }
+    TClientDataSet* signos = dataset(f, QStringLiteral("tbDetalle"));
+    ASSERT_TRUE(signos->Active());
+    ASSERT_TRUE(signos->Locate(QStringLiteral("RegistroId"), 50));
+    EXPECT_EQ(text(signos, QStringLiteral("TensionArt")), QStringLiteral("110/80"));
+}
+
 TEST_F(MorbidityTransfusion, AStoredVitalSignKeepsItsReactionAndSuspendingDatesItToday)
 {
     reply("THospital.getAdmonTransf",
