@@ -154,9 +154,11 @@ public:
         if (TField* f = dmLocal->tbTrabajo->Active() ? dmLocal->tbTrabajo->FindField(QStringLiteral("FechaSys")) : nullptr;
             f && !dmLocal->tbTrabajo->IsEmpty())
             dmLocal->FFechaSys = f->AsDateTime();
+        // A reply without templates opens an empty list, where the first one is added.
         if (lista->Active() && lista->FindField(QStringLiteral("RegistroId")))
             lista->SetIndexFieldNames(QStringLiteral("RegistroId"));
-        lista->First();
+        if (lista->Active())
+            lista->First();
         dsDatos->SetDataSet(lista);
         tvDatos->setDataSource(dsDatos);
         setFocusCtl(tvDatos);

@@ -86,6 +86,28 @@ TEST_F(Plantillas, AnEmptyListOffersNothingToChooseChangeOrDelete)
     EXPECT_EQ(results(kView), QStringList());
 }
 
+// A memo whose list reply brings no templates still opens its list, to add the first one,
+// which the list then shows.
+TEST_F(Plantillas, AListAnsweredWithoutTemplatesOpensAndTakesTheFirstOneSaved)
+{
+    reply("THospital.getPlantillas", Reply().table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+    TfrmBase* f = open(kView, {"PlantillaId=3", "FormId=33"});
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    for (const char* a : {"acSeleccionar", "acModificar", "acEliminar"})
+        EXPECT_FALSE(enabled(f, QString::fromLatin1(a))) << a;
+    ASSERT_TRUE(enabled(f, QStringLiteral("acNuevo")));
+    editorReads(QString());
+    serverSaves(31, "CONTROL EN 8 DIAS");
+    onModal(kEdit, [&](TfrmBase& e) {
+        typeInto(&e, QStringLiteral("dbDescripcion"), QStringLiteral("CONTROL EN 8 DIAS"));
+        EXPECT_EQ(accept(&e), QString());
+    });
+    EXPECT_TRUE(run(f, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    EXPECT_EQ(shown(f, 0), QStringList{"31"});
+    EXPECT_EQ(shown(f, 1), QStringList{"CONTROL EN 8 DIAS"});
+}
+
 TEST_F(Plantillas, TheEditorRefusesAShortOrEmptyTextInEveryOperation)
 {
     const struct {
