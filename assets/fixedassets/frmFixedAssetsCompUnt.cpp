@@ -100,7 +100,9 @@ public:
             call->AddParam(QStringLiteral("Documento"), documento);
             call->getDataSet(dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("result"), true, true);
         }
-        dmLocal->tbDetalle->First();
+        // A reply without lines offers none to choose.
+        if (dmLocal->tbDetalle->Active())
+            dmLocal->tbDetalle->First();
         dsDetalle->SetDataSet(dmLocal->tbDetalle);
         tvDetalle->setDataSource(dsDetalle);
     }

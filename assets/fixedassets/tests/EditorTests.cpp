@@ -7,6 +7,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/DataEditor.h"
+#include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
@@ -435,6 +436,27 @@ TEST_F(EditorTest, APurchaseDocumentFillsThePurchaseFromTheChosenLine)
     EXPECT_FALSE(otraVez);
     EXPECT_EQ(lastParams(QStringLiteral("TActivoFijo.getDatosCompra")), (QStringList{"TipoDocId=FC", "Documento=9"}));
     EXPECT_EQ(calls(QStringLiteral("TActivoFijo.getDetallesCompra")).size(), 1);
+}
+
+// A purchase whose lines the server answers without any opens an empty choice: the support
+// box is accepted and the purchase is left as it was.
+TEST_F(EditorTest, APurchaseAnsweredWithoutLinesOffersNoneAndLeavesThePurchase)
+{
+    reply(QStringLiteral("TActivoFijo.getDatosCompra"), Reply().table("result", {"Documento:I"}, {{123}}));
+    reply(QStringLiteral("TActivoFijo.getDetallesCompra"), Reply().value("ok", 1));
+    CatalogEditorForm* f = abrir(1);
+    ASSERT_NE(f, nullptr);
+    const QString valor = campo(f, "ValorCompra");
+    bool opened = false;
+    onModal(QStringLiteral("TfrmFixedAssetsComp"), [&](TfrmBase& comp) {
+        opened = true;
+        EXPECT_FALSE(GridHaveRecords(find<GridView>(&comp, QStringLiteral("tvDetalle"))));
+        fd::clickButton(&comp, QStringLiteral("btAceptar"));
+        fd::clickButton(&comp, QStringLiteral("btCancelar"));
+    });
+    EXPECT_EQ(dejar(f, "dbSoporteCompra", QStringLiteral("FC-123")), QString());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(campo(f, "ValorCompra"), valor);
 }
 
 TEST_F(EditorTest, ThePurchaseValueOfTheChosenLineIsTakenToTheLastCent)
