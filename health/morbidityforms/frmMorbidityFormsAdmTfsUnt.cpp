@@ -172,6 +172,9 @@ void TfrmMorbidityFormsAdmTfs::doCreateForm(StringList& AParams)
         FFechaIni = TransfusionLines::serverTime(call.client(), *trabajo);
         call->getDataSet(tbEtapa, nullptr, QStringLiteral("Etapa"), false, true);
     }
+    // Without the reading's row there is nothing to take the values typed.
+    if (!atencion->Active())
+        throw AppError(QStringLiteral("No fue posible leer el registro de los signos vitales."));
     if (tbEtapa->Active() && tbEtapa->FindField(QStringLiteral("ValorInt")))
         tbEtapa->SetIndexFieldNames(QStringLiteral("ValorInt"));
     FormHelpers::fillImageCombo(dbMomentoMuestra, tbEtapa, QStringLiteral("Nombre"), QStringLiteral("Codigo"));

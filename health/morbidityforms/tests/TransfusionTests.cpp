@@ -391,6 +391,25 @@ TEST_F(MorbidityTransfusion, AMonitorWithoutVitalSignsHoldsTheFirstOneTaken)
     EXPECT_EQ(text(signos, QStringLiteral("TensionArt")), QStringLiteral("110/80"));
 }
 
+// A reading whose reply brings no row does not open: there would be nothing to save the
+// values typed into.
+TEST_F(MorbidityTransfusion, AReadingAnsweredWithoutItsRowDoesNotOpen)
+{
+    reply("THospital.getAdmonTransf", Reply()
+                                          .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}})
+                                          .table("Etapa", {"Codigo:S3", "Nombre:S40", "ValorInt:I"},
+                                                 {{"PRE", "PRE TRANSFUSION", 1}}));
+    QString refused;
+    try {
+        TfrmBase* f = open(kAdmTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=1", "RegistroId=0", "Operacion=0"});
+        refused = f ? QStringLiteral("<opened>") : messages.texts().join('\n');
+    } catch (const AppError& e) {
+        refused = e.message();
+    }
+    EXPECT_EQ(s(refused), "No fue posible leer el registro de los signos vitales.");
+    EXPECT_TRUE(calls("THospital.guardarTomaSigvTrf").isEmpty());
+}
+
 TEST_F(MorbidityTransfusion, AStoredVitalSignKeepsItsReactionAndSuspendingDatesItToday)
 {
     reply("THospital.getAdmonTransf",
