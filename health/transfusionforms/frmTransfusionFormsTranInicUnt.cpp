@@ -101,6 +101,10 @@ void TfrmTransfusionFormsTranInic::doCreateForm(StringList& AParams)
     call->AddParam(QStringLiteral("ItemId"), FItemId);
     trabajo->Close();
     call->getDataSet(trabajo);
+    // Whether the unit starts or ends is read from its row: without it, a unit in
+    // transfusion would be started again.
+    if (!trabajo->Active() || trabajo->IsEmpty())
+        throw AppError(QStringLiteral("No fue posible leer la unidad de la transfusión."));
     const QDateTime inicio = transfusion::rowDate(trabajo, QStringLiteral("FechaIni"));
     const bool started = transfusion::isSet(inicio);
     FInicio = started ? inicio : QDateTime();

@@ -31,6 +31,23 @@ protected:
     }
 };
 
+// A unit whose row the server does not send is neither started nor ended: a unit already
+// in transfusion would otherwise be started again.
+TEST_F(TranInic, AUnitAnsweredWithoutItsRowDoesNotOpen)
+{
+    reply("TTransfusiones.GetResultComponent",
+          Reply().table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}}));
+    QString refused;
+    try {
+        TfrmBase* f = open(kTranInic, {"SolicitaId=12", "ComponentId=3", "ItemId=1", "RegistroId=9"});
+        refused = f ? QStringLiteral("<opened>") : messages.texts().join('\n');
+    } catch (const AppError& e) {
+        refused = e.message();
+    }
+    EXPECT_EQ(refused, QStringLiteral("No fue posible leer la unidad de la transfusión."));
+    EXPECT_TRUE(calls("TTransfusiones.IniciaTransfusion").isEmpty());
+}
+
 TEST_F(TranInic, ANotStartedUnitStartsAtTheServersTimeInTransfusion)
 {
     // A start sent as 0 seconds is no start either.
