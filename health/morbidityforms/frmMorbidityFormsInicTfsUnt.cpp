@@ -83,6 +83,10 @@ void TfrmMorbidityFormsInicTfs::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("ItemId"), FItemId);
         trabajo->Close();
         call->getDataSet(trabajo);
+        // Whether the unit starts or ends is read from its row: without it, a unit in
+        // transfusion would be started again.
+        if (!trabajo->Active() || trabajo->IsEmpty())
+            throw AppError(QStringLiteral("No fue posible leer la unidad de la transfusión."));
         FFechaI = morbiditytrf::rowDate(trabajo, QStringLiteral("FechaIni"));
         FEstado = FormHelpers::fieldText(trabajo, QStringLiteral("Estado"));
         FFechaIni = TransfusionLines::serverTime(call.client(), *trabajo);

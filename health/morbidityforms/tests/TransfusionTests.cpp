@@ -410,6 +410,23 @@ TEST_F(MorbidityTransfusion, AReadingAnsweredWithoutItsRowDoesNotOpen)
     EXPECT_TRUE(calls("THospital.guardarTomaSigvTrf").isEmpty());
 }
 
+// A unit whose row the server does not send is neither started nor ended: a unit already
+// in transfusion would otherwise be started again.
+TEST_F(MorbidityTransfusion, AUnitAnsweredWithoutItsRowIsNeitherStartedNorEnded)
+{
+    reply("THospital.GetResultComponent", Reply().table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}}));
+    reply("THospital.getCausaEstado", Reply().table("result", {"CausaEst:S2", "NombreEstd:S60"}, {}));
+    QString refused;
+    try {
+        TfrmBase* f = open(kInicTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=2", "RegistroId=41", "Operacion=1"});
+        refused = f ? QStringLiteral("<opened>") : messages.texts().join('\n');
+    } catch (const AppError& e) {
+        refused = e.message();
+    }
+    EXPECT_EQ(s(refused), "No fue posible leer la unidad de la transfusión.");
+    EXPECT_TRUE(calls("THospital.IniciaTransfusion").isEmpty());
+}
+
 TEST_F(MorbidityTransfusion, AStoredVitalSignKeepsItsReactionAndSuspendingDatesItToday)
 {
     reply("THospital.getAdmonTransf",
