@@ -181,18 +181,19 @@ void CopyClientDataSet(TClientDataSet* source, TClientDataSet* target, bool crea
 
 void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation operation, const QString& keyFields)
 {
+    // A reply that brought no row adds or changes nothing: neither a blank row appended
+    // nor the row shown blanked, its key with it. A deletion still takes its row: the
+    // current one, as there is no key to find another by.
+    const bool noRow = !record || !record->Active() || record->IsEmpty();
     // Moves the list to the returned record's key; false when no list record has it.
     auto locate = [&]() -> bool {
-        if (keyFields.trimmed().isEmpty())
+        if (noRow || keyFields.trimmed().isEmpty())
             return true;
         QVariantList values;
         for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             values << record->FieldByName(name.trimmed())->Value();
         return list->Locate(keyFields, values);
     };
-    // A reply that brought no row adds or changes nothing: neither a blank row appended
-    // nor the row shown blanked, its key with it. A deletion still takes its row.
-    const bool noRow = !record || !record->Active() || record->IsEmpty();
     if (noRow && operation != rcDel)
         return;
     switch (operation) {

@@ -234,13 +234,15 @@ TEST(UpdateRecordCDS, ARecordWithoutARowChangesNothingButADeletion)
         {rcAnl, {"1", "2", "3"}},
         {rcDel, {"1", "2"}},
     };
-    for (TClientDataSet* empty : {&rec, &closed})
+    // With or without key fields: there is no key to find another row by.
+    for (const QString keys : {QString(), QStringLiteral("Id")})
+    for (TClientDataSet* empty : {&rec, &closed, static_cast<TClientDataSet*>(nullptr)})
         for (const auto& c : cases) {
             list.EmptyDataSet();
             fill(list, 3);
             list.SetRecNo(3);
-            UpdateRecordCDS(empty, &list, c.op);
-            EXPECT_EQ(ids(list), c.ids) << int(c.op);
+            UpdateRecordCDS(empty, &list, c.op, keys);
+            EXPECT_EQ(ids(list), c.ids) << int(c.op) << " " << keys.toStdString();
             list.Last();
             if (c.op != rcDel)
                 EXPECT_EQ(list.FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("n3")) << int(c.op);
