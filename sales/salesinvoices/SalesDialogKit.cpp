@@ -433,7 +433,9 @@ void fillRemissions(TdmSalesInvoices& ADm, ImageComboBox& ABox, qint64 ATraslado
         call->AddParam(QStringLiteral("ProductoId"), int64_t(lineText("ProductoId").toLongLong()));
         call->AddParam(QStringLiteral("TerceroId"), int64_t(FormHelpers::fieldLargeInt(ADm.tbFactura, QStringLiteral("TerceroId"))));
         call->AddParam(QStringLiteral("BodegaId"), int64_t(lineText("BodegaId").toLongLong()));
-        call->getDataSet(rem, nullptr, QStringLiteral("result"), true);
+        // Only this product's remissions are offered: a reply without them offers none of
+        // the product looked up before, whose remission would be taken into this line.
+        takeReplyTable(call.client(), rem);
     }
     auto change = std::move(ABox.OnChange);
     ABox.OnChange = nullptr;

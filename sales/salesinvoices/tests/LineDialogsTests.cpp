@@ -568,6 +568,48 @@ TEST_F(LineDialogs, OnConsignmentTwoOpenRemissionsWaitAndTheFirstPricesTheLine)
               2200.0);
 }
 
+TEST_F(LineDialogs, OnConsignmentAProductWhoseRemissionsAreAnsweredWithoutRowsTakesNoneOfTheProductBefore)
+{
+    item(ItemReply{.cabecera = {{"IndConsigna", "S"}}});
+    const QStringList productCols{"ProductoId:I", "NombreProd", "UnidadBar:S10", "UnidadInv:S10", "TarifaIVA:F",
+                                  "CodigoTar:S5", "TarifaIvaId:I", "SaldoBod:F"};
+    for (const auto& [code, id] : {std::pair{"P1", 11}, std::pair{"P2", 12}})
+        server.on(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), {{QStringLiteral("CodigoProd"), QLatin1String(code)}},
+                  Reply()
+                      .table(QStringLiteral("result"), productCols, {{id, "CELULAR", "UND", "UND", 19, "19", 2, 3}})
+                      .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row({{"Precio", 1800}})}));
+    // P1 has one open remission; P2's remissions are answered without any row.
+    const QStringList remCols{"TrasladoId:I", "ItemId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "CantidadInv:F",
+                              "Despacho:F", "PrecioUnd:C", "Descuento:F"};
+    reply(QStringLiteral("TInventar.getRemSalidas"), Reply().table(QStringLiteral("result"), remCols, {}));
+    server.on(QStringLiteral("TInventar.getRemSalidas"), {{QStringLiteral("ProductoId"), QStringLiteral("11")}},
+              Reply().table(QStringLiteral("result"), remCols,
+                            {{70, 1, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), 5, 2, 2100, 5}}));
+    server.on(QStringLiteral("TInventar.getRemSalidas"), {{QStringLiteral("ProductoId"), QStringLiteral("12")}},
+              Reply().value(QStringLiteral("result"), "OK"));
+    saved();
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPrdS"), {"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+    for (const auto& [number, code] : {std::pair{"SN1", "P1"}, std::pair{"SN2", "P2"}}) {
+        reply(QStringLiteral("TInventar.getProdXLote"),
+              Reply().table(QStringLiteral("result"), {"CodigoProd:S20", "ProductoId:I"}, {{code, 0}}));
+        QWidget* lote = fd::find<QWidget>(form, QStringLiteral("edLoteNro"));
+        fd::focus(lote);
+        fd::typeText(lote, QLatin1String(number));
+        fd::pressKey(lote, Qt::Key_Return);
+    }
+    EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("cbRemision"))->Items().Count(), 0);
+    const QList<StandInRequest> saves = calls(QStringLiteral("TInventar.ActualizarFacturaItem"));
+    ASSERT_EQ(saves.size(), 2) << s(messages.texts().join('\n'));
+    const QVariantMap first = rowsSent(saves[0], "Registro").value(0);
+    EXPECT_EQ(first.value(QStringLiteral("TrasladoOt")).toInt(), 70);
+    EXPECT_EQ(first.value(QStringLiteral("PrecioVta")).toDouble(), 2100.0);
+    const QVariantMap second = rowsSent(saves[1], "Registro").value(0);
+    EXPECT_EQ(second.value(QStringLiteral("ProductoId")).toInt(), 12);
+    EXPECT_EQ(second.value(QStringLiteral("TrasladoOt")).toInt(), 0) << "P1's remission stored under P2";
+    EXPECT_EQ(second.value(QStringLiteral("ItemOt")).toInt(), 0);
+    EXPECT_EQ(second.value(QStringLiteral("PrecioVta")).toDouble(), 1800.0);
+}
+
 TEST_F(LineDialogs, TheInventoryDetailIsLabelledByItsKindAndTakesAKnownValueAtOnce)
 {
     struct Case { const char* kind; const char* caption; };
