@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -249,6 +250,8 @@ public:
     void btAceptarClick()
     {
         VerificarOnExits();
+        // A code refused when its box was left is still in the record: checked again.
+        recheckCodeBoxes(this);
         VerificarRequerido(dbNumeroNit, QStringLiteral("No se ha especificado Número de Identificación"));
         VerificarRequerido(cbTipoDoc, QStringLiteral("No se ha especificado el Tipo de Identificación"));
         const QString nombre = QStringLiteral("No se ha especificado el Nombre del Tercero");

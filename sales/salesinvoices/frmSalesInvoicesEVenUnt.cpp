@@ -4,6 +4,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -91,6 +92,8 @@ public:
     void btAceptarClick()
     {
         VerificarOnExits();
+        // A code refused when its box was left is still in the record: checked again.
+        recheckCodeBoxes(this);
         VerificarRequerido(dbNitAgente, QStringLiteral("No se ha especificado un vendedor"));
         salesdlg::saveHeader(*this, *dmLocal, QStringLiteral("ActualizarVendedorPOS"), {{"Registro", dmLocal->tbFactura}});
         Close(mrOk);

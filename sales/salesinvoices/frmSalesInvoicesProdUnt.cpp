@@ -921,6 +921,8 @@ void TfrmSalesInvoicesProd::tmBalanzaTimer()
 void TfrmSalesInvoicesProd::btAceptarClick()
 {
     VerificarOnExits();
+    // A code refused when its box was left is still in the line: checked again.
+    recheckCodeBoxes(this);
     VerificarRequerido(dbCodigoProd, QStringLiteral("No se ha especificado el producto a Facturar"));
     if (FKey.operacion != rcDel) {
         if (dbPrecioVta->Value() < 0)

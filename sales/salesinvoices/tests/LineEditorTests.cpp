@@ -163,6 +163,38 @@ TEST_F(LineEditor, TheProductLookUpRefusesUnknownAndBlockedProductsAndSetsTheLot
     EXPECT_EQ(fd::find<QStackedWidget>(form, QStringLiteral("pcDetalle"))->currentIndex(), 1);
 }
 
+// The button clicked takes the focus from a box whose code is refused, and the click goes
+// on before the box has the focus back: the code typed is checked again, never stored with
+// the product or warehouse the line had.
+TEST_F(LineEditor, ACodeRefusedWhenTypedIsNotStoredWithTheLine)
+{
+    reply(QStringLiteral("TInventar.getBodegaXCod"), Reply().table(QStringLiteral("result"), {"BodegaId:I", "NombreBod"}, {}));
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"dbCodigoProd", "ZZ", "El producto especificado no es un producto válido"},
+        {"dbCodigoBod", "B99", "La bodega especificada no es una bodega válida"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        TfrmBase* form = openEditor(1);
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+              Reply().table(QStringLiteral("result"), kProductoCols, {}).table(QStringLiteral("Precios"), kPrecio.names(), {}));
+        EXPECT_EQ(typeAndLeave(form, QLatin1String(c.box), QLatin1String(c.typed)), QString::fromUtf8(c.message));
+        auto* aceptar = fd::find<QPushButton>(form, QStringLiteral("btAceptar"));
+        aceptar->setFocus(Qt::MouseFocusReason);
+        messages.clear();
+        aceptar->click();
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty());
+        EXPECT_TRUE(handed.isEmpty());
+        form->Close(mrCancel);
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), productReply({}));
+    }
+}
+
 TEST_F(LineEditor, ThePriceOfAnInvoiceLineNeedsItsRightAndAReturnLineDoesNot)
 {
     permisos(QStringLiteral("RUN=S,MOD=S,IVA=S,DTO=S"));

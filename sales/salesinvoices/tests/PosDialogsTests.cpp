@@ -235,6 +235,57 @@ TEST_F(ClientDialog, AKnownClientIsTakenAsTheServerHasItAndAnUnknownCityIsRefuse
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getCiudad")), QStringList{"CiudadId=99"});
 }
 
+// A code refused when its box was left is checked again on accept: the button clicked
+// takes the focus, the refusal shows, and the click goes on before the box has the focus
+// back. The client's city and the seller are never stored as typed.
+TEST_F(ClientDialog, ACodeRefusedWhenTypedIsNotStored)
+{
+    reply(QStringLiteral("TContable.getTerceroXNit"),
+          Reply().table(QStringLiteral("result"), kTerceroCols,
+                        {{5, "900123", "7", "N", "J", "", "", "", "", "ALMACEN UNO", "", "CRA 1 2 3", 5001, "MEDELLIN", "", "",
+                          "ventas@uno.co", "S"}}));
+    reply(QStringLiteral("TContable.getCiudad"), Reply().table(QStringLiteral("result"), {"CiudadId:I", "NombreCiudad"}, {}));
+    reply(QStringLiteral("TInventar.ActualizarVendedorPOS"), Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row()}));
+    const struct {
+        const char* form;
+        const char* box;         // the code box refused
+        const char* before;      // a box filled and accepted first ("": none)
+        const char* beforeText;
+        const char* typed;
+        const char* save;
+        const char* message;
+    } cases[] = {
+        {"TfrmSalesInvoicesECli", "dbCiudadId", "dbNumeroNit", "900123", "99", "TInventar.ActualizarFacturaTercero",
+         "La Ciudad especificada no es una ciudad válida"},
+        {"TfrmSalesInvoicesEVen", "dbNitAgente", "", "", "7100", "TInventar.ActualizarVendedorPOS",
+         "Número de identificación de vendedor no encontrado"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        reply(QStringLiteral("TInventar.getFacturaTercero"),
+              Reply()
+                  .table(QStringLiteral("result"), kCabecera.names() << "AgenteId:I" << "NitAgente:S20" << "NombreAgen"
+                                                                      << "PuestoPC:S20" << "Descripcion",
+                         {kCabecera.row() << 44 << "71000" << "CARLOS RUIZ" << "" << ""})
+                  .table(QStringLiteral("Tercero"), kTerceroCols, {})
+                  .table(QStringLiteral("Empresa"), kEmpresa.names(), {kEmpresa.row()})
+                  .table(QStringLiteral("TipoDocs"), {"TipoDoc:S2", "NombreTipDoc"}, {{"C", "CEDULA"}, {"N", "NIT"}}));
+        TfrmBase* form = open(QString::fromLatin1(c.form), {"TipoDocId=FV", "Documento=501", "PuestoPOS=CAJA1"});
+        if (c.before[0])
+            EXPECT_EQ(enter(form, c.before, QLatin1String(c.beforeText)), QString());
+        reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {}));
+        EXPECT_EQ(typeAndLeave(form, QLatin1String(c.box), QLatin1String(c.typed)), QString::fromUtf8(c.message));
+        auto* aceptar = fd::find<QPushButton>(form, QStringLiteral("btAceptar"));
+        aceptar->setFocus(Qt::MouseFocusReason);
+        messages.clear();
+        aceptar->click();
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(calls(QLatin1String(c.save)).isEmpty());
+        EXPECT_TRUE(form->isVisible());
+        form->Close(mrCancel);
+    }
+}
+
 TEST_F(PosDialogs, TheSellerIsLookedUpAndStoredWithTheWorkstation)
 {
     reply(QStringLiteral("TInventar.getFacturaTercero"),
