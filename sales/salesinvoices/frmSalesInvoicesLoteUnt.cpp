@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -81,6 +82,7 @@ public:
             // Found: taken as if accepted, once the box has its value.
             postDeferred([this] { guarded([this] { btAceptarClick(); }); });
         };
+        markCodeBox(*edLoteNro);
         FFindCont->setActive(true);
         setFocusCtl(edLoteNro);
     }
@@ -100,6 +102,8 @@ public:
         if (ModalResult() == mrOk)
             return;
         VerificarOnExits();
+        // A number refused when its box was left is checked again, never handed back.
+        recheckCodeBoxes(this);
         if (ModalResult() == mrOk)
             return;
         if (edLoteNro->Text().trimmed().isEmpty())

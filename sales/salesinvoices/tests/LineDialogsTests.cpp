@@ -633,6 +633,22 @@ TEST_F(LineDialogs, TheInventoryDetailIsLabelledByItsKindAndTakesAKnownValueAtOn
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesLote")), QStringList{"LoteNro=SN-10"});
 }
 
+TEST_F(LineDialogs, AnInventoryDetailRefusedWhenTypedIsNotHandedBackOnAccept)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesLote"), {"DetalleInv=E", "ProductoId=11", "BodegaId=1"});
+    reply(QStringLiteral("TInventar.getLoteXCodigo"), Reply().table(QStringLiteral("result"), {"LoteNro:S30"}, {}));
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edLoteNro"), QStringLiteral("SN-9")), QStringLiteral("Serial Nro : no Encontrado"));
+    // The button clicked takes the focus; the click goes on before the box has it back.
+    auto* aceptar = fd::find<QPushButton>(form, QStringLiteral("btAceptar"));
+    aceptar->setFocus(Qt::MouseFocusReason);
+    messages.clear();
+    aceptar->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Serial Nro : no Encontrado"));
+    EXPECT_TRUE(results(QStringLiteral("TfrmSalesInvoicesLote")).isEmpty());
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(LineDialogs, TheSupervisorsRightIsCheckedAndOnlyASuccessIsRemembered)
 {
     struct Case {
