@@ -1,5 +1,6 @@
 #include "sales/salesinvoices/frmSalesInvoicesPagoUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -362,10 +363,17 @@ void TfrmSalesInvoicesPago::liquidar(int AAplicarRet, bool AWithRet)
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         if (AWithRet)
             call->AddParam(QStringLiteral("AplicarRet"), AAplicarRet);
-        call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("result"), true);
+        // This liquidation's totals only: a reply without the document leaves none to pay,
+        // never the totals liquidated before (another tip or withholdings).
+        takeReplyRows(call.client(), dmLocal->tbFactura);
         call->getDataSet(liquida, nullptr, QStringLiteral("Liquida"), false);
     }
     GenerarResumenLiquida();
+    TClientDataSet* header = dmLocal->tbFactura;
+    if (!header->Active() || header->IsEmpty()) {
+        MostrarTotales();
+        throw AppError(QStringLiteral("No fue posible liquidar el documento %1-%2.").arg(FTipoDocId).arg(FDocumento));
+    }
 }
 
 void TfrmSalesInvoicesPago::GenerarResumenLiquida()
@@ -717,8 +725,10 @@ void TfrmSalesInvoicesPago::retencionClick()
     for (const auto& r : kRetenciones)
         if ((this->*r.box)->Checked())
             aplicar += r.bit;
-    liquidar(aplicar, true);
-    MostrarTotales();
+    guarded([this, aplicar] {
+        liquidar(aplicar, true);
+        MostrarTotales();
+    });
 }
 
 void TfrmSalesInvoicesPago::PropinaFinish(StringList& AResults)
@@ -726,9 +736,11 @@ void TfrmSalesInvoicesPago::PropinaFinish(StringList& AResults)
     if (AResults.count() == 0)
         return;
     UpdateRecordEdit(dmLocal->tbFactura, AResults, QStringLiteral("Factura"));
-    liquidar(0, false);
-    MostrarTotales();
-    InicializarValores();
+    guarded([this] {
+        liquidar(0, false);
+        MostrarTotales();
+        InicializarValores();
+    });
 }
 
 // ---------------------------------------------------------------- payments

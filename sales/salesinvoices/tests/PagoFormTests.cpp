@@ -192,6 +192,24 @@ TEST_F(PagoForm, TickedWithholdingsLiquidateTheDocumentAgain)
     EXPECT_FALSE(fd::find<CheckBox>(form, QStringLiteral("cbCree"))->Checked());
 }
 
+TEST_F(PagoForm, AWithholdingLiquidatedWithoutTheTotalsIsNotPaidWithTheTotalsOfBefore)
+{
+    TfrmBase* form = openPago();
+    EXPECT_EQ(label(form, "lbTotal"), QStringLiteral("55,000.00"));
+    // The liquidation with the withholding ticked is answered without the document.
+    reply(QStringLiteral("TInventar.LiquidarFacturaVenta"), Reply().value(QStringLiteral("result"), "OK"));
+    messages.clear();
+    fd::find<CheckBox>(form, QStringLiteral("cbRenta"))->click();
+    EXPECT_EQ(messages.texts(), QStringList{"No fue posible liquidar el documento FV-501."});
+    EXPECT_NE(label(form, "lbTotal"), QStringLiteral("55,000.00"));
+    EXPECT_FALSE(enabled(form, "acAceptar"));
+    // Cash for the total before the withholding closes nothing.
+    type(form, "dbRecibido", QStringLiteral("55000"));
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btPago")));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).isEmpty());
+    EXPECT_TRUE(results(QStringLiteral("TfrmSalesInvoicesPago")).isEmpty());
+}
+
 TEST_F(PagoForm, WithoutTheRightTheWithholdingsStayHidden)
 {
     permisos(QStringLiteral("RUN=S,MOD=S,CON=S"));
