@@ -124,8 +124,8 @@ public:
         QByteArray bytes = file.readAll();
         QBuffer stream(&bytes);
         stream.open(QIODevice::ReadOnly);
-        // A file without lines or payments shows none: never those of the file before.
-        for (TClientDataSet* ds : {dmLocal->tbDetalle, dmLocal->tbPago})
+        // A file without lines, payments or issuer shows none: never those of the file before.
+        for (TClientDataSet* ds : {dmLocal->tbDetalle, dmLocal->tbPago, dmLocal->tbEmpresa})
             if (ds->Active())
                 ds->EmptyDataSet();
         {

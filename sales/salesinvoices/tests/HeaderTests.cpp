@@ -346,7 +346,7 @@ TEST_F(SalesHeader, TheViewerSendsTheXmlAndShowsItsData)
     EXPECT_EQ(fd::find<QLabel>(data->form, QStringLiteral("lbVendedor"))->text(), "No especificado");
     EXPECT_EQ(fd::find<QLabel>(data->form, QStringLiteral("lbFormaPago1"))->text(), "EFECTIVO :");
 
-    // Another file, read without lines or payments, shows none of the first one's.
+    // Another file, read without lines, payments or issuer, shows none of the first one's.
     StandInReply bare = StandInReply::object(Reply().table(QStringLiteral("result"),
         {"TipoDocId:S4", "Documento:L", "NumeroNit:S20", "NombreTerc", "NombreAgen", "MonedaId:S3", "TotalFac:C"},
         {{"FV", 10, "800456", "LUIS", "", "COP", 0}}));
@@ -356,6 +356,7 @@ TEST_F(SalesHeader, TheViewerSendsTheXmlAndShowsItsData)
     ASSERT_EQ(calls(QStringLiteral("TInventar.getFacturaFromXML")).size(), 2);
     EXPECT_EQ(table(viewer, "tbDetalle")->RecordCount(), 0);
     EXPECT_EQ(table(viewer, "tbPago")->RecordCount(), 0);
+    EXPECT_EQ(table(viewer, "tbEmpresa")->RecordCount(), 0) << "LUIS's invoice printed under EMPRESA";
 
     // A file read without its header shows none: never LUIS's invoice.
     StandInReply headless = StandInReply::object(
