@@ -5,6 +5,7 @@
 // followed at once by the next invoice of the same place. Every rule of the document
 // (numbering, taxes, totals, stock) is the server's.
 #include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -305,7 +306,8 @@ public:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCarpetasArbol"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("PadreId"), ACarpetaId);
-            call->getDataSet(cards, nullptr, QStringLiteral("result"), true);
+            // Only this folder's buttons: a reply without them shows none of the folder before.
+            takeReplyRows(call.client(), cards);
         }
         TFieldDefs own;
         own.Add(QStringLiteral("CarpetaId"), ftInteger);

@@ -454,6 +454,20 @@ TEST_F(TouchPos, FoldersOfButtonsLeadBackAndAProductButtonSellsOneUnit)
     EXPECT_EQ(moduletest::rowsOf(*buttons, {"Descripcion"}), QStringList{"BEBIDAS"});
 }
 
+TEST_F(TouchPos, AFolderAnsweredWithoutButtonsShowsNoneOfTheFolderBefore)
+{
+    reply(QStringLiteral("TInventar.getCarpetasArbol"),
+          Reply().table(QStringLiteral("result"), kCardCols, {{5, 0, "BEBIDAS", 0, 0, 0, ""}, {0, 31, "GASEOSA", 0, 3200, 2, "UND"}}));
+    server.on(QStringLiteral("TInventar.getCarpetasArbol"), {{QStringLiteral("PadreId"), QStringLiteral("5")}},
+              Reply().value(QStringLiteral("result"), "OK"));
+    TfrmBase* form = openTable();
+    auto* cards = fd::find<CardView>(form, QStringLiteral("tvTienda"));
+    TClientDataSet* buttons = table(form, "tbProducto");
+    emit cards->clicked(cards->model()->index(0, 0));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getCarpetasArbol")), QStringList{"PadreId=5"});
+    EXPECT_EQ(moduletest::rowsOf(*buttons, {"Descripcion", "CarpetaId", "AnexosId"}), QStringList{"Anterior|0|-1"});
+}
+
 TEST_F(TouchPos, KitchenLinesNeedASupervisorAndADeletionPrintsItsCancellation)
 {
     designed << QStringLiteral("SALESINVOICESCDFV");
