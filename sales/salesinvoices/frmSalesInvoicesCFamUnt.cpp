@@ -2,6 +2,7 @@
 // bonus), recorded as a cash receipt that the server stores closed, then printed. The
 // receivables picker of the accounting vouchers opens it with the payment method and the
 // client; the subsidies the client has come from the server.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -362,20 +363,24 @@ void TfrmSalesInvoicesCFam::btAceptarClick()
         call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
         call->AddParam(QStringLiteral("Cerrar"), QStringLiteral("SI"));
         call->AddParam(QStringLiteral("SubsidioId"), fieldText(doc, QStringLiteral("Soporte")));
-        call->getDataSet(saved, nullptr, QStringLiteral("result"), true);
+        // Only the stored receipt goes back and is printed: a reply without it hands back
+        // none, never the type or client the checks looked up in the same dataset.
+        takeReplyTable(call.client(), saved);
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(saved), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(FOperacion));
     // The receipt is stored closed: a print that fails is told, and the opener still gets
     // the receipt (closing without it would invite a second one).
-    guarded([&] {
-        StringList params;
-        params.add(QStringLiteral("TipoDocId=") + fieldText(saved, QStringLiteral("TipoDocId")));
-        params.add(QStringLiteral("Documento=") + QString::number(fieldLargeInt(saved, QStringLiteral("Documento"))));
-        params.add(QStringLiteral("Alcance=") + kAlcance);
-        FormHelpers::showModalForm(*this, QStringLiteral("TREASURYDOCUMENTS.BPL"), QStringLiteral("TfrmTreasuryDocumentsIDoc"),
-                                   params);
-    });
+    if (saved->Active() && !saved->IsEmpty()) {
+        guarded([&] {
+            StringList params;
+            params.add(QStringLiteral("TipoDocId=") + fieldText(saved, QStringLiteral("TipoDocId")));
+            params.add(QStringLiteral("Documento=") + QString::number(fieldLargeInt(saved, QStringLiteral("Documento"))));
+            params.add(QStringLiteral("Alcance=") + kAlcance);
+            FormHelpers::showModalForm(*this, QStringLiteral("TREASURYDOCUMENTS.BPL"),
+                                       QStringLiteral("TfrmTreasuryDocumentsIDoc"), params);
+        });
+    }
     Close(mrOk);
 }
 

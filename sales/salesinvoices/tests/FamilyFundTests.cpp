@@ -52,7 +52,12 @@ protected:
             lines.addObject(QStringLiteral("FormaPago"), &formaPago);
         lines.addObject(QStringLiteral("Tercero"), &tercero);
         TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesCFam"), &lines,
-                                           [this](QObject*, StringList& r) { got = r.toStringList(); }, nullptr);
+                                           [this](QObject*, StringList& r) {
+                                               got = r.toStringList();
+                                               TClientDataSet* d = TfrmBase::getClientDataSet(r, QStringLiteral("Documento"));
+                                               gotRows = d && d->Active() ? moduletest::rowsOf(*d, {"TipoDocId"}) : QStringList();
+                                           },
+                                           nullptr);
         if (form)
             form->show();
         return form;
@@ -61,6 +66,7 @@ protected:
     TClientDataSet tercero;
     TClientDataSet formaPago;
     QStringList got;
+    QStringList gotRows;   // the types of the receipts handed back
 };
 
 TEST_F(FamilyFund, TheChosenSubsidyPaysTheReceiptWhichIsStoredClosedAndPrinted)
@@ -135,6 +141,22 @@ TEST_F(FamilyFund, ATypedTypeOfTheReceiptsScopeNumbersAndPricesItsReceipt)
     EXPECT_EQ(recibo->FieldByName(QStringLiteral("Documento"))->AsLargeInt(), 0);
     EXPECT_EQ(recibo->FieldByName(QStringLiteral("MonedaId"))->AsString(), QStringLiteral("COP"));
     EXPECT_FALSE(shown(form, "dbTasaCambio"));
+}
+
+TEST_F(FamilyFund, AReceiptStoredWithoutItsRowInTheReplyIsNeitherPrintedNorHandedBackAsTheTypeCheckedBefore)
+{
+    TfrmBase* form = openReceipt(false);
+    ASSERT_NE(form, nullptr);
+    reply(QStringLiteral("TContable.getTipoDocumento"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "NombreTDoc", "Alcance:S2", "Numeracion:S1", "Consecutivo:L", "MonedaId:S3"},
+                        {{"RA", "RECIBO", "RC", "A", 0, ""}}));
+    EXPECT_EQ(enter(form, "dbTipoDocId", QStringLiteral("RA")), QString());
+    fd::find<ImageComboBox>(form, QStringLiteral("cbSubsidio"))->setItemIndex(0);
+    reply(QStringLiteral("TContable.ActualizarDocumentoTes"), Reply().value(QStringLiteral("result"), "OK"));
+    click(form, "btAceptar");
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).size(), 1);
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsIDoc")).isEmpty()) << "receipt RA-0 printed";
+    EXPECT_EQ(gotRows, QStringList()) << "the type RA handed back as the receipt";
 }
 
 } // namespace
