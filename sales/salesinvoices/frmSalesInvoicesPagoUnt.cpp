@@ -838,7 +838,8 @@ void TfrmSalesInvoicesPago::btPagarClick()
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         call->AddParam(QStringLiteral("Pagos"), dmLocal->tbPago);
-        call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("result"), true);
+        // The closed document goes back, or none: never the open liquidation read before.
+        takeReplyTable(call.client(), dmLocal->tbFactura);
         alerta = call->getValueStr(QStringLiteral("AlertaResolucion"), false);
     }
     if (!alerta.isEmpty())

@@ -111,6 +111,27 @@ TEST_F(PagoForm, CashThatCoversTheTotalClosesTheDocumentAtOnce)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesPago")), (QStringList{"Factura", "Pagos", "Operacion=1"}));
 }
 
+TEST_F(PagoForm, AClosingAnsweredWithoutTheDocumentHandsBackNoneOfTheLiquidationBefore)
+{
+    reply(QStringLiteral("TInventar.CerrarFacturaVenta"), Reply().value(QStringLiteral("AlertaResolucion"), ""));
+    StringList lines{QStringLiteral("Operacion=1"), QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=501"),
+                     QStringLiteral("OrigenId=POS")};
+    QStringList handed;
+    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesPago"), &lines,
+                                       [&handed](QObject*, StringList& r) {
+                                           TClientDataSet* d = TfrmBase::getClientDataSet(r, QStringLiteral("Factura"));
+                                           handed = d && d->Active() ? moduletest::rowsOf(*d, {"Documento", "Estado"})
+                                                                     : QStringList();
+                                       },
+                                       nullptr);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(type(form, "dbRecibido", QStringLiteral("55000")), QString());
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btPago")));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).size(), 1);
+    EXPECT_EQ(handed, QStringList()) << "the open liquidation handed back as the closed document";
+}
+
 TEST_F(PagoForm, PaymentsMustAddUpExactly)
 {
     struct Case { double recorded; bool canClose; };
