@@ -3,6 +3,7 @@
 // invoice's QR text into the print header first. Mailing sends one package per
 // document, built in memory, through the server, which mails it to the customer; each
 // mailed document goes back to the list at once.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -331,7 +332,9 @@ private:
             call->AddParam(QStringLiteral("DocumentoNro"), int64_t(fieldLargeInt(header, QStringLiteral("Documento"))));
             call->AddParam(QStringLiteral("Asunto"), asunto);
             call->AddParam(QStringLiteral("Documento"), header);
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+            // Only the document's new state goes to the list: a reply without it hands back
+            // none, never the settlement rows read for the print.
+            takeReplyTable(call.client(), dmLocal->tbTrabajo);
         }
         AddResultParam(QStringLiteral("Facturas"), dmLocal->tbTrabajo, true);
         // The list shows this document's state before the next one is sent.

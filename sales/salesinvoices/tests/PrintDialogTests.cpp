@@ -301,6 +301,28 @@ TEST_F(PrintDialogs, MailingSendsOnePackagePerDocumentWithThePdfFirst)
     }
 }
 
+TEST_F(PrintDialogs, AMailAnsweredWithoutTheDocumentsStateHandsBackNoRowForIt)
+{
+    document(impr("FV", 7));
+    document(impr("FV", 8));
+    server.on(QStringLiteral("TInventar.getAttachDocumento"), StandInReply::object(R"({"files":0})"));
+    StandInReply notified = StandInReply::object(
+        Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "Presentada:S1"}, {{"FV", 7, "S"}}).json());
+    notified.askUploads = QStringList{QStringLiteral("Archivo1")};
+    server.on(QStringLiteral("TConsole.NotificarXCorreo"), notified);
+    // The second mail is confirmed without the document's new state.
+    StandInReply bare = StandInReply::object(Reply().value(QStringLiteral("Mensaje"), "Enviado").json());
+    bare.askUploads = QStringList{QStringLiteral("Archivo1")};
+    server.on(QStringLiteral("TConsole.NotificarXCorreo"), {{QStringLiteral("DocumentoNro"), QStringLiteral("8")}}, bare);
+    auto docs = documentos({{"FV", 7}, {"FV", 8}});
+    QList<int> finishes;
+    runDialog(QStringLiteral("TfrmSalesInvoicesIFcs"), lines({"Formato=1"}, docs.get()),
+              [](TfrmBase& f) { fd::trigger(&f, QStringLiteral("acImprimir")); }, &finishes);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.NotificarXCorreo")).size(), 2);
+    // FV-8's settlement row is no state of FV-8 for the list.
+    EXPECT_EQ(finishes, (QList<int>{1, -1}));
+}
+
 TEST_F(PrintDialogs, AMailThatFailsEndsTheRunAndKeepsTheDialogOpen)
 {
     document(impr("FV", 7));
