@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -132,6 +133,8 @@ public:
     void btIniciarClick()
     {
         if (btIniciar->text() == QLatin1String("INICIAR")) {
+            // A type refused when its box was left is checked again: never watched as typed.
+            recheckCodeBoxes(this);
             FTerminated = false;
             tImprimir->start();
             edTipoDocId->setEnabled(false);

@@ -102,6 +102,23 @@ TEST_F(KitchenMonitor, OnlyInvoiceTypesAreWatched)
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getTipoDocumento")), QStringList{"TipoDocId=FV"});
 }
 
+TEST_F(KitchenMonitor, ATypeRefusedWhenTypedIsNotWatched)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesICom"));
+    reply(QStringLiteral("TContable.getTipoDocumento"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "NombreTDoc", "Alcance:S2"}, {{"DV", "DEVOLUCIONES", "DV"}}));
+    const QString refused = QStringLiteral("El tipo de documento especificado no corresponde a Imprimir Comandas");
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edTipoDocId"), QStringLiteral("DV")), refused);
+    // The button clicked takes the focus; the click goes on before the box has it back.
+    QPushButton* iniciar = button(form, "btIniciar");
+    iniciar->setFocus(Qt::MouseFocusReason);
+    messages.clear();
+    iniciar->click();
+    EXPECT_EQ(messages.texts(), QStringList{refused});
+    EXPECT_EQ(iniciar->text(), QStringLiteral("INICIAR"));
+    EXPECT_FALSE(timer(form)->isActive());
+}
+
 TEST_F(KitchenMonitor, APassPrintsEveryPendingTicketByPrinterAndTheNextStartsThreeSecondsAfterIt)
 {
     auto gate = std::make_shared<StandInGate>();
