@@ -6,6 +6,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
@@ -748,6 +749,9 @@ void TfrmSalesInvoicesPago::PropinaFinish(StringList& AResults)
 void TfrmSalesInvoicesPago::btPagoClick()
 {
     VerificarOnExits();
+    // A receivables document refused when its box was left is checked again: never applied as typed.
+    if (edDocumento->isVisibleTo(tsFormaPago))
+        recheckCodeBox(*edDocumento);
     if (!dbFormaPago->editValue().isValid() || !locateMethod())
         RaiseException(dbFormaPago, QStringLiteral("No se ha seleccionado una forma de pago"));
     const bool isCash = cash();

@@ -290,6 +290,23 @@ TEST_F(PagoForm, AReceivablesDocumentIsLookedUpAndApplied)
     EXPECT_EQ(type(form, "edDocumento", QStringLiteral("RC-9")), QStringLiteral("El Documento especificado no fue encontrado"));
 }
 
+TEST_F(PagoForm, AReceivablesDocumentRefusedWhenTypedIsNotApplied)
+{
+    reply(QStringLiteral("TContable.getDocumentoCartera"), Reply().table(QStringLiteral("result"), {"TerceroId:I"}, {}));
+    TfrmBase* form = openPago({"Operacion=1", "TipoDocId=FV", "Documento=501"});
+    choose(form, "ANTICIPO");
+    type(form, "dbValorPago", QStringLiteral("20000"));
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edDocumento"), QStringLiteral("RC-9")),
+              QStringLiteral("El Documento especificado no fue encontrado"));
+    // The button clicked takes the focus; the click goes on before the box has it back.
+    auto* pagar = fd::find<QPushButton>(form, QStringLiteral("btPago"));
+    pagar->setFocus(Qt::MouseFocusReason);
+    messages.clear();
+    pagar->click();
+    EXPECT_EQ(messages.texts(), QStringList{"El Documento especificado no fue encontrado"});
+    EXPECT_EQ(table(form, "tbPago")->RecordCount(), 0) << "a payment applied to RC-9";
+}
+
 TEST_F(PagoForm, ShownOnlyNothingCanBePaid)
 {
     TfrmBase* form = openPago({"TipoDocId=FV", "Documento=501"});
