@@ -3,6 +3,7 @@
 // its code; an emptied box withholds nothing of its kind (its rate id goes back to 0).
 // The invoice row goes to the server, which works the withholdings out, and comes back
 // as "Factura".
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -155,7 +156,8 @@ public:
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRetencionVenta"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("Registro"), factura);
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+            // The saved document goes back, or none: never the rate the boxes looked up last.
+            takeReplyTable(call.client(), dmLocal->tbTrabajo);
         }
         AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
         AddResultParam(QStringLiteral("Operacion"), 1);

@@ -368,6 +368,29 @@ TEST_F(PosDialogs, TheWithholdingRatesAreTakenByCodeAndAnEmptiedOneWithholdsNoth
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesRetn")), (QStringList{"Factura", "Operacion=1"}));
 }
 
+TEST_F(PosDialogs, WithholdingsSavedWithoutTheDocumentInTheReplyHandBackNoRateLookedUpBefore)
+{
+    const QStringList cols{"TipoDocId:S4", "Documento:L", "CodTarIva:S10", "NomTarIva", "TarifaRetIva:I"};
+    reply(QStringLiteral("TInventar.getFacturaVentaRet"), Reply().table(QStringLiteral("result"), cols, {{"FV", 501, "", "", 0}}));
+    reply(QStringLiteral("TInventar.ActualizarRetencionVenta"), Reply().value(QStringLiteral("result"), "OK"));
+    reply(QStringLiteral("TInventar.getTarifaImptoXCod"),
+          Reply().table(QStringLiteral("result"), {"TarifaId:I", "NombreTarf"}, {{12, "RETEIVA 15%"}}));
+    StringList lines{QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=501")};
+    int handed = -2;   // the rows of the document handed back; -1: none
+    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesRetn"), &lines,
+                                       [&handed](QObject*, StringList& r) {
+                                           TClientDataSet* d = TfrmBase::getClientDataSet(r, QStringLiteral("Factura"));
+                                           handed = d && d->Active() ? d->RecordCount() : -1;
+                                       },
+                                       nullptr);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(enter(form, "dbCodTarIva", QStringLiteral("RIV15")), QString());
+    click(form, "btAceptar");
+    ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarRetencionVenta")).size(), 1);
+    EXPECT_EQ(handed, -1) << "the rate looked up handed back as the document";
+}
+
 TEST_F(PosDialogs, WithoutTheRightToModifyTheWithholdingsAreOnlyShown)
 {
     permisos(QStringLiteral("RUN=S"));
