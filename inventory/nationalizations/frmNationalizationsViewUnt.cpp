@@ -3,6 +3,7 @@
 // of what is tied to an import, and its closing and reopening. One bar button shows the
 // step that fits the focused row: "Abrir Importación" (F3) on a closed import, "Cerrar
 // Importación" (F2) otherwise.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
@@ -129,7 +130,9 @@ private:
         {
             TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("NacionalId"), nacional);
-            call->getDataSet(dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
+            // Only this import's row: one the reply leaves out changes no row, never
+            // putting the import of an earlier change over the focused one.
+            takeReplyTable(call.client(), dataset(QStringLiteral("tbTrabajo")));
         }
         replaceRow(QStringLiteral("NacionalId"));
         toggle();

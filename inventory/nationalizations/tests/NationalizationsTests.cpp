@@ -237,6 +237,25 @@ TEST_F(NationalizationsTest, ClosingAndReopeningReplaceTheRowAndTurnTheButton)
     EXPECT_EQ(catalog->column(list->tbDatos(), "Estado"), (QStringList{"AC", "CE", "AN"}));
 }
 
+TEST_F(NationalizationsTest, AStateChangeAnsweredWithoutItsImportLeavesTheRowsAsTheyWere)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focus(list, 0);
+    reply("TInventar.CerrarNacionalizacion", Reply().table("result", kCols, {fila(1, "CE")}));
+    ASSERT_TRUE(run(list, "acCerrarImp"));
+    // Shown again without import 1: its closing must not come back over another import.
+    reply("TInventar.getNacionalizaciones", Reply().table("result", kCols, {fila(2, "CE"), fila(3, "AN")}));
+    StringList none;
+    list->doUpdateForm(none);
+    focus(list, 0);
+    reply("TInventar.AbrirNacionalizacion", Reply().value("Mensaje", "Reabierta"));
+    ASSERT_TRUE(run(list, "acAbrirImp"));
+    EXPECT_EQ(lastParams("TInventar.AbrirNacionalizacion"), QStringList{"NacionalId=2"});
+    EXPECT_EQ(catalog->column(list->tbDatos(), "NacionalId"), (QStringList{"2", "3"}));
+    EXPECT_EQ(catalog->column(list->tbDatos(), "Estado"), (QStringList{"CE", "AN"}));
+}
+
 TEST_F(NationalizationsTest, ANewImportIsOpenOfTodayNeedsItsSupplierAndJoinsTheList)
 {
     CatalogListForm* list = openList();
