@@ -1,5 +1,6 @@
 #include "inventory/pricelists/frmPriceListsItemUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "inventory/common/InventoryChecks.h"
@@ -235,7 +236,8 @@ void TfrmPriceListsItem::ValidarGrupoQx(const QString& ATipoRegId)
     TClientDataSet* grupos = tbTrabajo();
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getGruposQx"), QStringLiteral("TInventar"));
-        call->getDataSet(grupos);
+        // Only the groups of this reply: the table also takes the product just checked.
+        takeReplyTable(call.client(), grupos);
     }
     FormHelpers::fillImageCombo(combo, grupos, QStringLiteral("NombreQx"), QStringLiteral("GrupoQxId"));
     combo->Items().Insert(0, QStringLiteral("-- No Aplica --"), QStringLiteral("0"));

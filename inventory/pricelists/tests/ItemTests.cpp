@@ -171,6 +171,24 @@ TEST_F(ItemTest, AnISSManualOffersTheSurgicalGroupsOnceAndAGroupTakesTheUVRs)
     EXPECT_EQ(calls("TInventar.getGruposQx").size(), 1);
 }
 
+TEST_F(ItemTest, SurgicalGroupsAnsweredWithoutTheirTableOfferNoGroupAndTheProductStands)
+{
+    reply("TInventar.getItemPrecio",
+          itemPrecio(fd::withValues(cabecera(12, "ISS", "MANUAL ISS", 0, 0, "AC", "N", "S"), {{"BaseFactor", "U"}}), {}));
+    CatalogEditorForm* f = openItem({"Operacion=0", "PrecioId=12", "ItemId=2", "DESTINO=SALUD"});
+    ASSERT_TRUE(f);
+    reply("TInventar.getGruposQx", Reply().value("Mensaje", "Sin grupos"));
+    // The product's own check row is no list of groups.
+    reply("TInventar.getProductoXCodigo",
+          Reply().table("result", {"ProductoId:I", "NombreProd", "UnidadInv:S5", "UnidadAlt1:S5", "UnidadAlt2:S5", "TipoRegId:S1"},
+                        {{55, "CESAREA", "UN", "", "", "C"}}));
+    EXPECT_EQ(typeAndLeave(f, "dbCodigoProd", "Q55"), QString());
+    EXPECT_EQ(calls("TInventar.getGruposQx").size(), 1);
+    EXPECT_EQ(text(f, "NombreProd"), QStringLiteral("CESAREA"));
+    EXPECT_TRUE(shownOn(f, "dbGrupoQxId"));
+    EXPECT_EQ(catalog->items(*f, "dbGrupoQxId"), QStringList{"0=-- No Aplica --"});
+}
+
 TEST_F(ItemTest, AProductChosenGivesTheItemItsNameUnitsAndATariffOfADot)
 {
     reply("TInventar.getItemPrecio", itemPrecio(cabecera(12, "L01", "GENERAL"), {}));
