@@ -1,6 +1,7 @@
 // The cost-of-sales form (" Costeo de Inventario"): the server generates the accounting
 // voucher of the cost of sales of an inventory period, for one branch or for all of them,
 // and answers with the voucher's type and number. The form checks no right of its own.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ProcessPanel.h"
@@ -94,8 +95,10 @@ protected:
         auto* dm = static_cast<TdmCostOfSales*>(dmLocal());
         {
             TTCPClientCall call(svrCont(), QStringLiteral("getPeriodoACerrarAbrir"), QStringLiteral("TInventar"));
-            call->getDataSet(dm->tbPeriodo, nullptr, QStringLiteral("result"), true);
-            call->getDataSet(dm->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
+            // Only what this reply names: a form shown again never offers the periods or
+            // branches of the reading before.
+            takeReplyTable(call.client(), dm->tbPeriodo);
+            takeReplyTable(call.client(), dm->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
         }
         PeriodCombo::fill(combo(*this, kCbPeriodo), *dm->tbPeriodo);
         auto* sucursal = choice<ImageComboBox>(kCbSucursal);

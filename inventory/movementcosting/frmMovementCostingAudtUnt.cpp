@@ -98,7 +98,8 @@ protected:
         TdmMovementCosting& dm = audit(*this);
         {
             TTCPClientCall call(svrCont(), QStringLiteral("getPeriodosInv"), QStringLiteral("TInventar"));
-            call->getDataSet(dm.tbPeriodo, nullptr, QStringLiteral("result"), true);
+            // Only the periods of this reply: never those of the reading before.
+            takeReplyTable(call.client(), dm.tbPeriodo);
         }
         PeriodCombo::fill(combo(*this), *dm.tbPeriodo, {.order = PeriodCombo::Order::LatestFirst});
     }

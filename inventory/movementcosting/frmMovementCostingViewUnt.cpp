@@ -2,6 +2,7 @@
 // could not cost comes back as the file "Errores", saved in Temp as
 // "Costeo_Inventario_<n>.txt" and opened; without errors the form says the costing is done.
 // Either way the list of periods is asked again. No right of its own is checked.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ProcessPanel.h"
@@ -86,7 +87,8 @@ protected:
         auto* dm = static_cast<TdmMovementCosting*>(dmLocal());
         {
             TTCPClientCall call(svrCont(), QStringLiteral("getPeriodoACerrarAbrir"), QStringLiteral("TInventar"));
-            call->getDataSet(dm->tbPeriodo, nullptr, QStringLiteral("result"), true);
+            // Only the periods of this reply: never those of the reading before.
+            takeReplyTable(call.client(), dm->tbPeriodo);
         }
         PeriodCombo::fill(combo(*this), *dm->tbPeriodo);
     }

@@ -70,6 +70,18 @@ TEST_F(CostOfSales, ThePeriodsAndTheBranchesComeFromOneReplyWithEveryBranchFirst
     EXPECT_EQ(texts(combo(p, "cbSucursalId")).size(), 3);
 }
 
+TEST_F(CostOfSales, PeriodsAndBranchesReadAgainWithoutTheirTablesOfferNoneOfThoseShownBefore)
+{
+    ProcessPanel* p = form();
+    ASSERT_TRUE(p);
+    reply("TInventar.getPeriodoACerrarAbrir", Reply().table("PerAbrir", kCols, {}));
+    StringList none;
+    p->doUpdateForm(none);
+    EXPECT_EQ(texts(combo(p, "cbPeriodoId")), QStringList{QStringLiteral("No hay un periodo disponible")});
+    EXPECT_FALSE(action(p, "acGenerar")->isEnabled());
+    EXPECT_EQ(texts(combo(p, "cbSucursalId")), QStringList{QStringLiteral("-- Todas las Sucursales --")});
+}
+
 TEST_F(CostOfSales, ARunSendsThePeriodAndTheBranchAndNamesTheVoucher)
 {
     ProcessPanel* p = form();

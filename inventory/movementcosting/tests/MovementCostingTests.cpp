@@ -132,6 +132,28 @@ TEST_F(MovementCosting, WithNoPeriodToCostTheStepIsOff)
     EXPECT_FALSE(action(p, "acCostear")->isEnabled());
 }
 
+TEST_F(MovementCosting, PeriodsReadAgainWithoutTheirTableOfferNoneOfThoseShownBefore)
+{
+    struct Case {
+        const char* form;
+        const char* method;
+        const char* step;
+    };
+    for (const Case& c : {Case{"TfrmMovementCostingView", "TInventar.getPeriodoACerrarAbrir", "acCostear"},
+                          Case{"TfrmMovementCostingAudt", "TInventar.getPeriodosInv", "acVerificar"}}) {
+        SCOPED_TRACE(c.form);
+        ProcessPanel* p = form(c.form);
+        ASSERT_TRUE(p);
+        ASSERT_GT(combo(p)->count(), 1);
+        // Shown again: a reply without periods has none to cost or audit.
+        reply(QString::fromLatin1(c.method), Reply().table("PerAbrir", kCols, {}));
+        StringList none;
+        p->doUpdateForm(none);
+        EXPECT_EQ(texts(combo(p)), QStringList{QStringLiteral("No hay un periodo disponible")});
+        EXPECT_FALSE(PeriodCombo::hasPeriod(*combo(p)));
+    }
+}
+
 TEST_F(MovementCosting, TheAuditSendsTheBoxAndOpensItsRowsWithTheDifference)
 {
     ProcessPanel* p = form("TfrmMovementCostingAudt");
