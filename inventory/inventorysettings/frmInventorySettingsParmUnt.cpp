@@ -5,6 +5,7 @@
 // advances and the online store. The packed values are edited in a one-row dataset of
 // the form and packed again on every Accept; the synchronisation dates travel beside
 // the record.
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/CompanyRecordDialog.h"
@@ -253,6 +254,11 @@ private:
     // the settings hub the dialog stays.
     void acGuardarExecute()
     {
+        // A value still being typed is posted, and a code refused when its box was left
+        // (on any page) is checked again: refused, nothing is stored with it.
+        if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused))
+            VerificarOnExits(focused);
+        recheckCodeBoxes(this);
         TClientDataSet* rec = tbRegistro();
         if (rec->State() == dsEdit || rec->State() == dsInsert)
             rec->Post();

@@ -165,6 +165,9 @@ TEST_F(Parameters, PackedLookupsRefuseUnknownCodesAndTheWarehouseKeepsItsId)
         if (QLatin1String(c.text) == QLatin1String("2335"))
             EXPECT_EQ(calls("TContable.getCuentaContable").size(), before);
     }
+    // The refused codes put right (taken away) before the save.
+    for (const Case& c : cases)
+        EXPECT_EQ(typed(*form, QLatin1String(c.control), QString()), QString()) << c.control;
     reply("TInventar.getBodegaXCod", Reply().table("result", {"BodegaId:I", "CodigoBod:S10", "NombreBod"}, {{7, "B07", "ENSAMBLE"}}));
     EXPECT_EQ(typed(*form, "dbCodigoBod", "B07"), QString());
     EXPECT_EQ(fd::find<QLabel>(form, "dbNombreBod")->text(), QStringLiteral("ENSAMBLE"));
@@ -185,6 +188,41 @@ TEST_F(Parameters, PackedLookupsRefuseUnknownCodesAndTheWarehouseKeepsItsId)
     EXPECT_EQ(typed(*form, "dbTipoDocFV", ""), QString());
     EXPECT_EQ(fd::find<QLabel>(form, "dbNombreCuentaAvance")->text(), QString());
     EXPECT_EQ(fd::find<QLabel>(form, "dbNombreTDocFV")->text(), QString());
+}
+
+// A code refused on its page and left there is checked again at the save: refused again,
+// nothing is stored with it.
+TEST_F(Parameters, APackedCodeRefusedAndLeftOnItsPageStopsTheSave)
+{
+    company({parm("", "TipoDocIdCxp=CP\r\n", "BodegaId=4\r\n")});
+    struct Case {
+        const char* control;
+        const char* sheet;
+        const char* text;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"dbCuentaAvance", "tsProduccion", "2335", "Solo se permite especificar cuentas Auxiliares.La cuenta especificada no es una cuenta Auxiliar"},
+        {"dbCuentaCruce", "tsProduccion", "7105.99", "La cuenta especificada no es una cuenta válida"},
+        {"dbTipoDocIdCxp", "tsProduccion", "ZZ", "El tipo de documento especificado no es válido"},
+        {"dbTipoDocFV", "tsTienda", "ZZ", "El tipo de documento especificado no es válido"},
+        {"dbCodigoBod", "tsTienda", "B99", "La Bodega especificada no es válida"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        CatalogEditorForm* form = openParm();
+        ASSERT_TRUE(form);
+        reply("TContable.getCuentaContable", Reply().table("result", {"CuentaId:S20", "NombreCuenta"}, {}));
+        reply("TContable.getTipoDocumento", Reply().table("result", {"TipoDocId:S4", "NombreTDoc"}, {}));
+        reply("TInventar.getBodegaXCod", Reply().table("result", {"BodegaId:I", "CodigoBod:S10", "NombreBod"}, {}));
+        form->pcCaptura()->setActivePage(form->sheet(QLatin1String(c.sheet)));
+        EXPECT_EQ(typed(*form, QLatin1String(c.control), QLatin1String(c.text)), QString::fromUtf8(c.refusal));
+        form->pcCaptura()->setActivePage(form->tsCaptura());
+        EXPECT_EQ(press(*form), QString::fromUtf8(c.refusal));
+        EXPECT_TRUE(calls("TInventar.ActualizarParamsEmpresa").isEmpty());
+        EXPECT_EQ(form->pcCaptura()->ActivePage(), form->sheet(QLatin1String(c.sheet)));
+        form->Close(mrCancel);
+    }
 }
 
 } // namespace
