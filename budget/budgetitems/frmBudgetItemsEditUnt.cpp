@@ -316,6 +316,9 @@ void BudgetItemEditor::CrearRegistroNuevo()
         fields << std::pair{"TipoRubro", ftString} << std::pair{"Finalidad", ftString} << std::pair{"VigenciaC", ftString}
                << std::pair{"SectorC", ftString} << std::pair{"SeccionC", ftString} << std::pair{"FondoC", ftString};
     ensureFields(*rec, fields);
+    // The CPC codes read are the focused item's: the new one starts with none.
+    if (TClientDataSet* cpc = FEgreso ? dataset(QStringLiteral("tbRubroCPC")) : nullptr; cpc && cpc->Active())
+        cpc->EmptyDataSet();
     CatalogEditorForm::CrearRegistroNuevo();
     rec->Edit();
     rec->FieldByName(QStringLiteral("Vigencia"))->SetAsInteger(keyInt(QStringLiteral("Vigencia")));

@@ -152,5 +152,32 @@ TEST_F(Editors, TheSavedItemReplacesItsRowOrIsAppended)
     }
 }
 
+// A new item starts from the one focused in the list only for its code: it is sent with
+// the CPC codes added to it, none of the focused item's.
+TEST_F(Editors, ANewItemIsSentWithoutTheCpcCodesOfTheItemFocused)
+{
+    item("2101", "D", "21", {{5, "0111", "TRIGO", "KG"}, {6, "0112", "MAIZ", "KG"}});
+    reply("TPresupto.ActualizarRubroEgreso", Reply().table("result", kRubroCols, {rubro("2103", "VIATICOS", "D", "21", 4)}));
+    CatalogEditorForm* ed = openEdit(0);
+    ASSERT_TRUE(ed);
+    TClientDataSet* cpc = ed->dataset(QStringLiteral("tbRubroCPC"));
+    EXPECT_EQ(catalog->column(cpc, "CodigoCPC"), QStringList{});
+    EXPECT_FALSE(find<QAction>(ed, QStringLiteral("acEliminarCPC"))->isEnabled());
+    onModal("TfrmBudgetItemsCpcE", [&](TfrmBase& f) {
+        auto& cpcEd = static_cast<CatalogEditorForm&>(f);
+        reply("TPresupto.getCpcXCodigo", Reply().table("result", kCpcCols, {{7, "0113", "ARROZ", "KG"}}));
+        EXPECT_EQ(typeAndLeave(&cpcEd, "dbCodigoCPC", "0113"), QString());
+        EXPECT_EQ(catalog->accept(cpcEd), QString());
+    });
+    find<QAction>(ed, QStringLiteral("acAgregarCPC"))->trigger();
+    catalog->type(*ed, "dbRubroId", QStringLiteral("2103"));
+    catalog->type(*ed, "dbNombreRubro", QStringLiteral("VIATICOS"));
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    QStringList codes;
+    for (const QVariantMap& row : fd::tableRows(calls("TPresupto.ActualizarRubroEgreso").last().param(QStringLiteral("RubroCPC"))))
+        codes << row.value(QStringLiteral("CodigoCPC")).toString();
+    EXPECT_EQ(codes, QStringList{"0113"});
+}
+
 } // namespace
 } // namespace budgetitems
