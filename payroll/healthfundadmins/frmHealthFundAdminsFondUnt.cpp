@@ -346,7 +346,8 @@ void TfrmHealthFundAdminsFond::cargarCuentas(const QString& AMethod, const QStri
     TClientDataSet* cuentas = dataset(ADataSet);
     {
         TTCPClientCall call(svrCont(), AMethod, QStringLiteral("TNomina"));
-        call->AddParam(QStringLiteral("FondoId"), keyInt(QStringLiteral("FondoId")));
+        // A new administrator is opened over the one focused in the list: it has no accounts yet.
+        call->AddParam(QStringLiteral("FondoId"), FOperacion() == rcAdd ? 0 : keyInt(QStringLiteral("FondoId")));
         call->getDataSet(cuentas);
     }
     // A page of a new administrator starts with one row to type into.

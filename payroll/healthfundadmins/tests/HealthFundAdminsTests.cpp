@@ -341,6 +341,25 @@ TEST_F(FundAdminsTest, TheHealthEditorReadsItsAccountsOnceAndSendsOnlyWhatWasRea
     EXPECT_TRUE(request(QStringLiteral("TfrmHealthFundAdminsFond"))->results.contains(QStringLiteral("Operacion=1")));
 }
 
+// A new administrator is opened over the one focused in the list: its account pages ask
+// for no administrator's accounts, so none of the focused one's are saved with the new one.
+TEST_F(FundAdminsTest, ANewAdministratorReadsNoAccountsOfTheOneFocused)
+{
+    const struct {
+        const char* sheet;
+        const char* method;
+    } cases[] = {{"tsRips", "TNomina.getCuentasFondo"}, {"tsCobros", "TNomina.getCuentasCobro"}};
+    for (const auto& c : cases) {
+        reply(QLatin1String(c.method), Reply().table("result", {"FondoId:I", "CuentaRadAct:S20"}, {}));
+        CatalogEditorForm* f = editor(0, {QStringLiteral("MODULO=HSP")});
+        ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+        page(f, c.sheet);
+        ASSERT_FALSE(calls(QLatin1String(c.method)).isEmpty()) << c.sheet;
+        EXPECT_EQ(lastParams(QLatin1String(c.method)), QStringList{"FondoId=0"}) << c.sheet;
+        catalog->close(f);
+    }
+}
+
 TEST_F(FundAdminsTest, TheLookUpsRefuseWithTheirTexts)
 {
     reply(QStringLiteral("TNomina.getCuentasFondo"), Reply().table("result", {"FondoId:I", "CuentaRadAct:S20"}, {}));
