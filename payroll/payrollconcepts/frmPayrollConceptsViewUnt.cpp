@@ -479,16 +479,21 @@ void TfrmPayrollConceptsView::TipoNomEditFinish(StringList& AResults)
     if (AResults.count() == 0)
         return;
     TClientDataSet* tipos = dmLocal->tbTiposNom;
+    // Without the stored type in the answer the tree takes nothing: the list's current
+    // row is another type.
+    const TClientDataSet* guardado = getClientDataSet(AResults, QStringLiteral("TipoNomina"));
+    const bool conFila = guardado && guardado->Active() && !guardado->IsEmpty();
     UpdateRecordEdit(tipos, AResults, QStringLiteral("TipoNomina"), rcNone);
     const int operacion = AResults.values(QStringLiteral("Operacion")).toInt();
     TreeListNode* selected = tvTipoNom->focusedNode();
     switch (operacion) {
     case 0:
-        tvTipoNom->setFocusedNode(addTypeNode(FormHelpers::fieldText(tipos, QStringLiteral("NombreCalc")),
-                                              FormHelpers::fieldInt(tipos, QStringLiteral("TipoNomId"))));
+        if (conFila)
+            tvTipoNom->setFocusedNode(addTypeNode(FormHelpers::fieldText(tipos, QStringLiteral("NombreCalc")),
+                                                  FormHelpers::fieldInt(tipos, QStringLiteral("TipoNomId"))));
         break;
     case 1:
-        if (selected)
+        if (selected && conFila)
             selected->setCaption(FormHelpers::fieldText(tipos, QStringLiteral("NombreCalc")));
         break;
     case 2:

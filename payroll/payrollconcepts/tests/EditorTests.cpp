@@ -619,5 +619,27 @@ TEST_F(FromTheCatalogueTest, ANewPayrollTypeJoinsTheTreeAndIsSelected)
     EXPECT_EQ(lastParams(QStringLiteral("TNomina.getConceptosTipoNom")), QStringList{"TipoNomId=9"});
 }
 
+// A save answered without the stored type adds no node: the tree gets no second node of
+// the type focused before, with its id and concepts.
+TEST_F(FromTheCatalogueTest, ANewPayrollTypeAnsweredWithoutItsRowAddsNoNode)
+{
+    TfrmBase* view = open(QStringLiteral("TfrmPayrollConceptsView"));
+    ASSERT_NE(view, nullptr);
+    auto* tree = find<TreeList>(view, QStringLiteral("tvTipoNom"));
+    TreeListNode* root = tree->topNode(0);
+    ASSERT_EQ(root->childCount(), 1);
+    const QString before = root->childNode(0)->Caption();
+    reply(QStringLiteral("TNomina.ActualizarTipoNomina"), Reply());
+    catalog->onEditor(QStringLiteral("TfrmPayrollConceptsTNom"), [this](CatalogEditorForm& ed) {
+        catalog->type(ed, QStringLiteral("dbNombreTNom"), QStringLiteral("X"));
+        catalog->accept(ed);
+    });
+    run(view, QStringLiteral("acNuevoTNom"));
+    QStringList captions;
+    for (int i = 0; i < root->childCount(); ++i)
+        captions << root->childNode(i)->Caption();
+    EXPECT_EQ(captions, QStringList{before});
+}
+
 } // namespace
 } // namespace editortest
