@@ -122,10 +122,12 @@ public:
 protected:
     void createActions() override;
     void afterCreate(StringList&) override { FArchivos->connectList(); }
-    void afterEdit(TRecOperation AOp, StringList&) override
+    void afterEdit(TRecOperation AOp, StringList& AResults) override
     {
-        // A settlement just made: its concept lines at once.
-        if (AOp == rcAdd && hasRow())
+        // A settlement just made: its concept lines at once. Without its row in the answer
+        // the focused row is another settlement, whose lines are not shown for it.
+        const TClientDataSet* hecha = getClientDataSet(AResults, QStringLiteral("Liquidacion"));
+        if (AOp == rcAdd && hecha && hecha->Active() && !hecha->IsEmpty() && hasRow())
             if (Action* detalle = detailAction(QStringLiteral("acDetalle")))
                 detalle->execute();
     }

@@ -250,6 +250,31 @@ TEST_F(ListTest, AVoidComesBackAsAChangedRowAndANewOneOpensItsDetail)
     EXPECT_EQ(detalle->params, QStringList{"LiquidaId=43"});
 }
 
+// A settlement made whose reply brings no row opens no detail: the row focused is
+// another settlement, whose lines are not the new one's.
+TEST_F(ListTest, ANewSettlementAnsweredWithoutItsRowOpensNoDetail)
+{
+    CatalogListForm* list = openList();
+    focus(list, QStringLiteral("LiquidaId"), 40);
+    reply(QStringLiteral("TNomina.getLiquidacionYContrato"), registroYContrato({}, {}));
+    reply(QStringLiteral("TNomina.getContratoActivoXNit"), Reply().table("result", kContratoCols, {contrato(15)}));
+    reply(QStringLiteral("TNomina.getCausaRetXCodigo"),
+          Reply().table("result", {"CausalId:I", "NombreRet"}, {{3, "RENUNCIA VOLUNTARIA"}}));
+    reply(QStringLiteral("TNomina.LiquidarContrato"), Reply().value("Total", 0));
+    reply(QStringLiteral("TNomina.getDetalleLiquidacionCont"),
+          Reply().table("result", {"ItemId:I", "NombreConc"}, {}).table("Liquidacion", kLiquidaCols, {liquidacion(40, "AC")}));
+    onModal(QStringLiteral("TfrmContractSettlementLiqu"), [&](TfrmBase& f) {
+        typeAndLeave(&f, QStringLiteral("dbTerceroId"), QStringLiteral("1043"));
+        typeAndLeave(&f, QStringLiteral("dbFechaFinal"), QStringLiteral("29/02/2024"));
+        typeAndLeave(&f, QStringLiteral("dbCausaRet"), QStringLiteral("R01"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
+    ASSERT_FALSE(calls(QStringLiteral("TNomina.LiquidarContrato")).isEmpty());
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
+    EXPECT_EQ(request(QStringLiteral("TfrmContractSettlementLiqd")), nullptr);
+}
+
 TEST_F(ListTest, TheSearchDialogIsKeptAndItsCriteriaReachTheServer)
 {
     CatalogListForm* list = openList();
