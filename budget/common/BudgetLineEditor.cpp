@@ -333,6 +333,10 @@ void BudgetLineEditor::VerificarLinea()
 void BudgetLineEditor::btAceptarClick()
 {
     VerificarOnExits();
+    // An item or branch refused when typed is still in the record: checked again, and
+    // refused, before the line is saved with it.
+    if (!FMode.removing())
+        recheckCodeBoxes(this);
     TClientDataSet* reg = table("tbRegistro");
     if (reg->State() != dsBrowse)
         reg->Post();

@@ -132,6 +132,41 @@ TEST_F(LineEditorTest, ANewCertificateLineIsCheckedItemByItemAndSavedIntoTheDocu
     EXPECT_EQ(docm->Results().toStringList().value(1), QStringLiteral("Operacion=1"));
 }
 
+// An item or branch refused when typed, after one was accepted, stops the save: the
+// line is never stored with the refused code.
+TEST_F(LineEditorTest, ACodeRefusedAfterAnAcceptedOneIsNotSaved)
+{
+    reply("TContable.getSucursalXCod", Reply().table("result", {"SucursalId:I", "NombreSuc"}, {}));
+    const struct {
+        const char* box;
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"dbRubroId", "99", "El Rubro especificado no es un Rubro válido"},
+        {"dbCodigoSuc", "XX", "El código de sucursal especificado no fue encontrado"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        TfrmBase* docm = openDocument();
+        ASSERT_TRUE(docm);
+        reply("TPresupto.ActualizarRegistroDispn", Reply().table("result", kLineCols, {line(2, 700)}));
+        const auto saves = calls("TPresupto.ActualizarRegistroDispn").size();
+        onModal("TfrmBudgetAvailabilityMovt", [&](TfrmBase& f) {
+            EXPECT_EQ(typeAndLeave(&f, "dbRubroId", "2101"), QString());
+            typeAndLeave(&f, "dbValorDsp", "700");
+            EXPECT_EQ(typeAndLeave(&f, c.box, QString::fromLatin1(c.code)), QString::fromUtf8(c.error));
+            messages.clear();
+            fd::clickButton(&f, "btAceptar");
+            EXPECT_TRUE(messages.texts().contains(QString::fromUtf8(c.error))) << messages.texts().join(QLatin1Char(10)).toStdString();
+            EXPECT_EQ(calls("TPresupto.ActualizarRegistroDispn").size(), saves);
+            fd::clickButton(&f, "btCancelar");
+        });
+        ASSERT_TRUE(run(docm, "acNuevo"));
+        EXPECT_EQ(calls("TPresupto.ActualizarRegistroDispn").size(), saves);
+        docm->Close();
+    }
+}
+
 TEST_F(LineEditorTest, TheItemBalanceOfAWholeEntityShowsItsExactCents)
 {
     // Amounts of an entity's whole budget, beyond what a floating-point number holds exactly.
