@@ -3,6 +3,7 @@
 #include "admin/remoteserverupdate/PullSpec.h"
 #include "admin/remoteserverupdate/PushStep.h"
 #include "admin/remoteserverupdate/dmRemoteServerUpdateUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -381,7 +382,9 @@ void TfrmRemoteServerUpdateView::Conectar(bool AMensaje)
         call->AddParam(QStringLiteral("PCName"), GetPCName());
         call->AddParam(QStringLiteral("Origen"), v4 ? QStringLiteral("4") : QStringLiteral("3"));
         call->AddParam(QStringLiteral("EmpresaId"), settings.EmpresaId);
-        call->getDataSet(tbSesion, nullptr, QString(), true, true);
+        // A reply without the session leaves none: never the session of a sign-in before,
+        // made with other settings or as another user.
+        takeReplyTable(call.client(), tbSesion);
     }
     TField* sid = tbSesion->Active() && !tbSesion->IsEmpty() ? tbSesion->FindField(QStringLiteral("SessionId")) : nullptr;
     svrRemt->setSessionId(sid ? sid->AsString() : QString());

@@ -177,6 +177,21 @@ TEST_F(RemoteLinkForm, CheckingTheLinkSignsInThenStoresTheSettings)
     EXPECT_TRUE(lastParams("TRemote.setRemoteParams").first().endsWith(QLatin1String("Version=0")));
 }
 
+TEST_F(RemoteLinkForm, ASignInWhoseReplyBringsNoSessionKeepsNoneOfTheSignInBefore)
+{
+    TfrmBase* f = form();
+    ASSERT_TRUE(f);
+    press(w<QPushButton>(f, "btConexion"));
+    ASSERT_EQ(w<TTCPClient>(f, "svrRemt")->SessionId(), kCentralSid) << s(messages.texts().join('\n'));
+    // Signed in again as another user: the central server answers without its session.
+    centralOn(QStringLiteral("TConsole.login4"), Reply().value("Mensaje", "Bienvenido").json());
+    w<QLineEdit>(f, "edUsuario")->setText(QStringLiteral("LUIS"));
+    press(w<QPushButton>(f, "btConexion"));
+    ASSERT_EQ(centralCalls("TConsole.login4").size(), 2);
+    EXPECT_EQ(centralCalls("TConsole.login4").last().param("userId"), QStringLiteral("LUIS"));
+    EXPECT_TRUE(w<TTCPClient>(f, "svrRemt")->SessionId().isEmpty()) << s(w<TTCPClient>(f, "svrRemt")->SessionId());
+}
+
 TEST_F(RemoteLinkForm, ARefusedOrImpossibleSignInStoresNothing)
 {
     TfrmBase* f = form();
