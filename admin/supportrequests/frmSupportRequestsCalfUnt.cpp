@@ -3,6 +3,7 @@
 // then its first annotation is recorded again as the note that says so.
 #include "admin/supportrequests/SupportChecks.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -87,7 +88,8 @@ protected:
         {
             TTCPClientCall call(*dm->svrCont, QStringLiteral("getAnotacionesSol"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("TicketId"), keyInt(QStringLiteral("TicketId")));
-            call->getDataSet(dm->tbAvances, dm->tbAvancesFld);
+            // Only this reply's annotations: never those read on an earlier attempt.
+            takeReplyTable(call.client(), dm->tbAvances, dm->tbAvancesFld);
         }
         if (!dm->tbAvances->Active() || dm->tbAvances->IsEmpty())
             throw AppError(QStringLiteral("El PQRSF debe tener al menos un avance, para poder ser calificada"));
@@ -99,9 +101,14 @@ protected:
             TTCPClientCall call(*dm->svrCont, QStringLiteral("ActualizarAnotacionSol"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("Registro"), dm->tbAvances);
             call->AddParam(QStringLiteral("Operacion"), FOperacionAnot);
-            call->getDataSet(dm->tbTrabajo);
+            // The request just saved is still in the work table: a reply without the
+            // note hands back no note, never the request's row as one.
+            takeReplyTable(call.client(), dm->tbTrabajo);
         }
-        AddResultParam(QStringLiteral("Anotacion"), dm->tbTrabajo, true);
+        if (dm->tbTrabajo->Active() && !dm->tbTrabajo->IsEmpty())
+            AddResultParam(QStringLiteral("Anotacion"), dm->tbTrabajo, true);
+        else
+            Results().clear();
         AddResultParam(QStringLiteral("Operacion"), FOperacionAnot);
         Close(mrOk);
     }

@@ -583,6 +583,36 @@ TEST_F(Rating, TheRequestCheckRefusesWithItsTextsAndNoAnnotationStopsTheNote)
     EXPECT_TRUE(calls(QStringLiteral("TConsole.ActualizarAnotacionSol")).isEmpty());
 }
 
+// The saved request is still in the work table when the note is recorded: a note whose
+// reply leaves it out hands back no row, never the request's row as the note.
+TEST_F(Rating, ANoteWhoseReplyLeavesItOutHandsBackNoRowAsTheNote)
+{
+    reply(QStringLiteral("TConsole.ActualizarAnotacionSol"), Reply().value("Total", 0));
+    onModal(QStringLiteral("TfrmSupportRequestsCalf"), [](TfrmBase& form) {
+        auto& e = dynamic_cast<CatalogEditorForm&>(form);
+        fd::find<SpinEdit>(&e, QStringLiteral("dbCalificacion"))->setValue(8);
+        e.tbRegistro()->Edit();
+        e.tbRegistro()->FieldByName(QStringLiteral("Calificacion"))->SetAsInteger(8);
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+    });
+    bool finished = false;
+    bool handedRow = true;
+    StringList p;
+    p.add(QStringLiteral("Operacion=0"));
+    p.add(QStringLiteral("TicketId=9"));
+    const auto finish = [&](QObject*, StringList& r) {
+        finished = true;
+        const TClientDataSet* row = TfrmBase::getClientDataSet(r, QStringLiteral("Anotacion"));
+        handedRow = row && row->Active() && !row->IsEmpty();
+    };
+    TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsCalf"), &p, finish);
+    ASSERT_NE(form, nullptr);
+    form->showModal();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarAnotacionSol")).size(), 1) << s(messages.texts().join('|'));
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(handedRow);
+}
+
 TEST_F(Detail, TheStageComesFromTheServersListAndNoChoiceSendsNothing)
 {
     reply(QStringLiteral("TConsole.getEstadosSol"),
