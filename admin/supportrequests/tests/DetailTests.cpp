@@ -605,7 +605,8 @@ TEST_F(Rating, ANoteWhoseReplyLeavesItOutHandsBackNoRowAsTheNote)
         const TClientDataSet* row = TfrmBase::getClientDataSet(r, QStringLiteral("Anotacion"));
         handedRow = row && row->Active() && !row->IsEmpty();
     };
-    TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsCalf"), &p, finish);
+    TfrmBase* form
+        = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsCalf"), &p, finish);
     ASSERT_NE(form, nullptr);
     form->showModal();
     ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarAnotacionSol")).size(), 1) << s(messages.texts().join('|'));
