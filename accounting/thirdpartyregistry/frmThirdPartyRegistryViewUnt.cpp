@@ -447,7 +447,9 @@ void TfrmThirdPartyRegistryView::acBloquearExecute()
         TTCPClientCall call(*d->svrCont, QStringLiteral("CambiarEstadoTercero"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TerceroId"), rowValue(QStringLiteral("TerceroId")).toInt());
         call->AddParam(QStringLiteral("Estado"), estado);
-        call->getDataSet(d->tbTercero);
+        // The row is this reply's alone: a reply without it changes no row, never copying
+        // the party blocked before over its own row or the one focused.
+        takeReplyTable(call.client(), d->tbTercero);
     }
     if (d->tbTercero->Active() && !d->tbTercero->IsEmpty())
         UpdateRecordCDS(d->tbTercero, d->tbTerceros, rcMod, QStringLiteral("TerceroId"));

@@ -229,6 +229,25 @@ TEST_F(ListTest, BlockingTogglesTheFocusedStateWithoutAQuestion)
     EXPECT_EQ(action(list, QStringLiteral("acBloqueo"))->text(), QStringLiteral("Bloquear"));
 }
 
+// A toggle answered without the party's row changes no row: the party blocked before is
+// neither copied over its own row nor focused in place of the party toggled.
+TEST_F(ListTest, AToggleAnsweredWithoutTheRowChangesNoRow)
+{
+    reply(QStringLiteral("TContable.CambiarEstadoTercero"),
+          Reply().table("result", kTerceroCols, {tercero(12, "900", "ZAPATA Y CIA", "AC")}));
+    CatalogListForm* list = openList();
+    focus(list, 12);
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acBloqueo")));
+
+    reply(QStringLiteral("TContable.CambiarEstadoTercero"), QByteArray("{}"));
+    focus(list, 15);
+    fd::trigger(list, QStringLiteral("acBloqueo"));
+    ASSERT_EQ(lastParams(QStringLiteral("TContable.CambiarEstadoTercero")), (QStringList{"TerceroId=15", "Estado=SU"}));
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("TerceroId"))->AsInteger(), 15);
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
+    EXPECT_EQ(codes(list), (QStringList{"830500600", "800100200", "900"}));
+}
+
 TEST_F(ListTest, MissingRightsDisableTheirActions)
 {
     const struct {
