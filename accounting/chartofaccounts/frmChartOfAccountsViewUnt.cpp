@@ -3,6 +3,7 @@
 #include "accounting/chartofaccounts/dmChartOfAccountsUnt.h"
 #include "framework/formfoundation/catalog/BlockToggle.h"
 #include "accounting/common/BooksChoice.h"
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -267,7 +268,9 @@ void TfrmChartOfAccountsView::asignarGrupo(const QString& AMethod, const QString
         TTCPClientCall call(*d->svrCont, AMethod, QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("CuentaId"), cuenta);
         call->AddParam(AParam, AValue);
-        call->getDataSet(d->tbTrabajo);
+        // The account is this reply's alone: a reply without it changes no row, never
+        // copying the account changed before over its row or the one focused.
+        takeReplyTable(call.client(), d->tbTrabajo);
     }
     if (d->tbTrabajo->Active() && !d->tbTrabajo->IsEmpty())
         UpdateRecordCDS(d->tbTrabajo, tbDatos(), rcMod, QStringLiteral("CuentaId"));

@@ -102,6 +102,41 @@ TEST_F(ChartPasteTest, TheClipboardIsAConceptAGroupOrALoadByColumnAccountAndRigh
     }
 }
 
+// A concept or group pasted whose reply leaves out the account changes no row: the
+// account changed before is neither copied over its row nor focused in place of this one.
+TEST_F(ChartPasteTest, AConceptOrGroupAnsweredWithoutTheAccountChangesNoRow)
+{
+    const struct {
+        const char* method;
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"TContable.ActualizarGrupoDIAN", "ConcDIANId", "5001"},
+        {"TContable.ActualizarGrupoNIIF", "CodigoGrp", "12"},
+    };
+    permisos(QStringLiteral("RUN=S,MOD=S,CRG=S"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        reply(QLatin1String(c.method), Reply().table("result", kCuentaCols, {cuenta("110505.01", "CAJA GENERAL CAMBIADA")}));
+        CatalogListForm* list = openList();
+        ASSERT_NE(list, nullptr);
+        clipboard.setText(QLatin1String(c.text));
+        focus(list, QStringLiteral("110505.01"), QLatin1String(c.field));
+        ASSERT_TRUE(fd::trigger(list, QStringLiteral("acPegar")));
+        ASSERT_EQ(cell(list, "110505.01", "NombreCuenta"), QStringLiteral("CAJA GENERAL CAMBIADA"));
+
+        reply(QLatin1String(c.method), QByteArray("{}"));
+        clipboard.setText(QLatin1String(c.text));
+        focus(list, QStringLiteral("111005.01"), QLatin1String(c.field));
+        fd::trigger(list, QStringLiteral("acPegar"));
+        ASSERT_EQ(lastParams(QLatin1String(c.method)).first(), QStringLiteral("CuentaId=111005.01"));
+        EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("CuentaId"))->AsString(), QStringLiteral("111005.01"));
+        EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("NombreCuenta"))->AsString(), QStringLiteral("BANCO DE BOGOTA"));
+        EXPECT_EQ(codes(list).size(), 4);
+        catalog->close(list);
+    }
+}
+
 TEST_F(ChartPasteTest, PastedAccountsAreAppendedAndAFailedLoadKeepsTheClipboard)
 {
     server.on(QStringLiteral("TContable.cargarCuentas"),
