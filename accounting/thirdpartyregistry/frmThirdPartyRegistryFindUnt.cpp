@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -103,6 +104,7 @@ void TfrmThirdPartyRegistryFind::doCreateForm(StringList& AParams)
     FFindCont->setProperty("deleteBeforeControls", true);
     FFindCont->BuscarTercero(edTerceroId, QStringLiteral("V"));
     edTerceroId->OnValidate = [this](QVariant& v, QString& t, bool& e) { edTerceroIdPropertiesValidate(v, t, e); };
+    markCodeBox(*edTerceroId);
     FFindCont->setActive(true);
 }
 
@@ -140,6 +142,9 @@ void TfrmThirdPartyRegistryFind::edTerceroIdPropertiesValidate(QVariant& ADispla
 void TfrmThirdPartyRegistryFind::btBuscarClick()
 {
     VerificarOnExits();
+    // A seller refused when its box was left is refused again: the search never runs
+    // over every seller while the box still shows the code refused.
+    recheckCodeBoxes(this);
     const auto sn = [](CheckBox* box) { return box->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
     Results().clear();
     AddResultParam(QStringLiteral("NUMERONIT"), edNumeroNit->text());

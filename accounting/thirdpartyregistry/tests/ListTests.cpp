@@ -177,6 +177,33 @@ TEST_F(ListTest, TheSellersSearchKeepsItsRoleAndTellsSellerAndState)
     EXPECT_TRUE(conVendedor.contains(QStringLiteral("VENDEDORID=31"))) << s(conVendedor.join(','));
 }
 
+// A seller refused when its box was left is refused again by Buscar: the search never runs
+// over every seller, nor the seller found before, while the box shows the code refused.
+TEST_F(ListTest, ASellerRefusedWhenLeftIsRefusedAgainBySearching)
+{
+    const QStringList cols{"TerceroId:I", "NumeroNit:S15", "NombreTerc"};
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table("result", cols, {}));
+    server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("79111")}},
+              StandInReply::object(Reply().table("result", cols, {{31, "79111", "PEDRO VENDE"}}).json()));
+    CatalogListForm* list = openList({QStringLiteral("TIPOTER=V")});
+    const int loads = int(calls(QStringLiteral("TContable.getPlanTerceros")).size());
+    QString refused;
+    QStringList shown;
+    modal([&](TfrmBase& dlg) {
+        EXPECT_TRUE(typeAndLeave(&dlg, QStringLiteral("edTerceroId"), QStringLiteral("79111")).isEmpty());
+        refused = typeAndLeave(&dlg, QStringLiteral("edTerceroId"), QStringLiteral("777"));
+        messages.clear();
+        fd::clickButton(&dlg, QStringLiteral("btBuscar"));
+        shown = messages.texts();
+        if (dlg.isVisible())
+            fd::clickButton(&dlg, QStringLiteral("btCancelar"));
+    });
+    fd::trigger(list, QStringLiteral("acBuscar"));
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_TRUE(shown.contains(refused)) << s(shown.join(QLatin1Char('|')));
+    EXPECT_EQ(int(calls(QStringLiteral("TContable.getPlanTerceros")).size()), loads);
+}
+
 TEST_F(ListTest, ThePickListReturnsTheFocusedCodeAndEscRunsNoCallback)
 {
     bool finished = false;
