@@ -201,9 +201,11 @@ void TfrmChartOfAccountsView::acDisenoExecute()
         TTCPClientCall call(*d->svrCont, QStringLiteral("getDocumentoTesImpr"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), QStringLiteral("."));
         call->AddParam(QStringLiteral("Documento"), 0);
-        call->getDataSet(d->tbTrabajo);
-        call->getDataSet(d->tbDetalle, nullptr, QStringLiteral("Pagos"), false);
-        call->getDataSet(d->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        // Only this reply's tables stand under the design: never the account pasted on
+        // before, nor the sample cheque and payment of the design opened before.
+        takeReplyRows(call.client(), d->tbTrabajo);
+        takeReplyRows(call.client(), d->tbDetalle, nullptr, QStringLiteral("Pagos"), false);
+        takeReplyRows(call.client(), d->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     // A sample cheque to design on.
     const auto sample = [](TClientDataSet* ds, const QList<std::pair<QString, QVariant>>& values) {

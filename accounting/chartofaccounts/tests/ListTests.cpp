@@ -256,6 +256,18 @@ TEST_F(ChartListTest, ABankAccountOpensItsCheckbooksAndItsChequeDesign)
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(ui.entries.size(), 2u);
     EXPECT_EQ(list->findChildren<TdmPrint*>().size(), 1);
+
+    // A reply without the payments or the company designs on this run's sample alone:
+    // the sample cheque and payment of the design before are not left under it.
+    reply(QStringLiteral("TContable.getDocumentoTesImpr"),
+          Reply().table("result", {"FechaDoc:D", "NombreTerc"}, {}));
+    report::ReportUi::setInstance(&ui);
+    catalog->run(*list, QStringLiteral("acDiseno"));
+    report::ReportUi::setInstance(nullptr);
+    EXPECT_EQ(tbTrabajo->RecordCount(), 1);
+    EXPECT_EQ(tbDetalle->RecordCount(), 1);
+    auto* tbEmpresa = fd::find<TClientDataSet>(list, QStringLiteral("tbEmpresa"));
+    EXPECT_TRUE(!tbEmpresa->Active() || tbEmpresa->IsEmpty());
 }
 
 TEST_F(ChartListTest, RightsWithheldLeaveTheirActionsDisabled)
