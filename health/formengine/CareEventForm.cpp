@@ -733,10 +733,39 @@ void CareEventForm::MostrarDatosForm()
 
 void CareEventForm::loadRecord()
 {
-    CargarDatosForm();
+    const QList<QLabel*> marks = AssessedSections::marksOf(this);
+    if (!FOpeningValues) {
+        FOpeningValues = new TClientDataSet(QStringLiteral("tbValoresApertura"), this);
+        TFormUtil::generarDataForm(this, FOpeningValues);
+        CargarDatosForm();
+    } else {
+        // Read again: the values are loaded ones, not the user's, and start from the form
+        // as it opened; what is shown now comes back if the read fails.
+        TClientDataSet shown(QStringLiteral("tbValoresMostrados"));
+        TFormUtil::generarDataForm(this, &shown);
+        QList<QLabel*> marked;
+        for (QLabel* mark : marks)
+            if (AssessedSections::marked(mark))
+                marked.append(mark);
+        const bool ready = std::exchange(FReady, false);
+        auto restoreReady = FormHelpers::ScopeExit([&] { FReady = ready; });
+        FOpeningValues->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        TFormUtil::cargarDataForm(this, FOpeningValues);
+        for (QLabel* mark : marks)
+            AssessedSections::clearMark(mark);
+        try {
+            CargarDatosForm();
+        } catch (...) {
+            shown.SetIndexFieldNames(QStringLiteral("NombreVar"));
+            TFormUtil::cargarDataForm(this, &shown);
+            for (QLabel* mark : marked)
+                AssessedSections::setMarked(mark);
+            throw;
+        }
+    }
     // The sections declared assessed in a saved record stay so, and go again with it.
     if (TClientDataSet* datos = dataset(kDatosForm); FOperation != rcAdd && datos->Active())
-        AssessedSections::loadMarks(*datos, AssessedSections::marksOf(this));
+        AssessedSections::loadMarks(*datos, marks);
 }
 
 void CareEventForm::CargarDatosForm()
@@ -751,7 +780,9 @@ void CareEventForm::CargarDatosForm()
             addCallParams(call.client(), FSpec.loadParams);
         }
         datos->SetIndexFieldNames(QString());
-        call->getDataSet(datos);
+        // A reply without the record's values loads none: the rows read before are
+        // neither shown again nor printed as this record's.
+        takeReplyTable(call.client(), datos);
         TClientDataSet* tb = dataset(kTrabajo);
         for (const CareMerge& m : FSpec.loadMerges) {
             tb->Close();

@@ -268,7 +268,13 @@ protected:
 
 private:
     bool FReady = false;
-    // A saved record's values (CargarDatosForm), then its "Valorado" marks from them.
+    // The values of the form's data controls as it opened, before its record was loaded:
+    // a record read again starts from them (loadRecord).
+    TClientDataSet* FOpeningValues = nullptr;
+    // A saved record's values (CargarDatosForm), then its "Valorado" marks from them. Read
+    // again (after its edit has saved), the boxes and marks start from the form as it
+    // opened, so that what the reply does not bring is not left holding the values read
+    // before; a failed read leaves them as they were.
     void loadRecord();
     void buildFrame();
     void buildToolbar();

@@ -1,7 +1,8 @@
 // The copy of the admission's last record into the record being written: a reply without
 // one copies nothing, and the values the record was loaded with never come back over what
 // the user typed since; a failed copy leaves the boxes as they were. The admission's notes
-// read for each print: a reply without them prints none of the print before.
+// read for each print: a reply without them prints none of the print before. A record read
+// again after its edit has saved shows and prints only what that reply brings.
 #include "health/formengine/CareEventForm.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
@@ -11,6 +12,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
+#include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 
 namespace {
@@ -151,6 +154,53 @@ TEST_F(CareEventCopy, NotesReadForAPrintWithoutNotesInTheReplyPrintNoneOfThePrin
     reply("THospital.getNotaclinicaIngreso", Reply().value("exception", "sin conexion"));
     EXPECT_ANY_THROW(f->notesForPrint());
     EXPECT_EQ(notas->RecordCount(), 1);
+}
+
+TEST_F(CareEventCopy, ARecordReadAgainAfterItsEditShowsAndPrintsOnlyWhatThatReplyBrings)
+{
+    auto* f = dynamic_cast<CareEventForm*>(open(QStringLiteral("TfrmPruebaCopia"), {"IngresoId=1520", "NovedadId=501", "Operacion=6"}));
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    TClientDataSet* datosForm = dataset(f, "tbDatosForm");
+    const struct {
+        const char* name;
+        QByteArray reply;      // empty: the read fails
+        const char* motivo;    // what the boxes show after the read
+        const char* plan;
+        bool rows;             // whether the record's values are there to print
+    } cases[] = {
+        {"no values", QByteArray(R"({"Mensaje":"OK"})"), "", "", false},
+        {"one value", Reply().table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, {{"motivoconsulta", "CEFALEA", 0}}),
+         "CEFALEA", "", true},
+        {"both values", datos("CEFALEA", "ANALGESICO"), "CEFALEA", "ANALGESICO", true},
+        {"failed", QByteArray(), "DOLOR ABDOMINAL", "CONTROL", true},
+    };
+    StringList none;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The record as it was before its edit.
+        reply("THospital.getDatosPrueba", datos("DOLOR ABDOMINAL", "CONTROL"));
+        f->AtencionEditFinish(nullptr, none);
+        formdriver::processEvents();
+        ASSERT_EQ(value(f, "PlanManejo"), QStringLiteral("CONTROL"));
+
+        reply("THospital.getDatosPrueba", c.reply.isEmpty() ? Reply().value("exception", "sin conexion") : c.reply);
+        f->AtencionEditFinish(nullptr, none);
+        formdriver::processEvents();
+        EXPECT_EQ(value(f, "MotivoConsulta"), QString::fromLatin1(c.motivo)) << "a value of the read before is still shown";
+        EXPECT_EQ(value(f, "PlanManejo"), QString::fromLatin1(c.plan)) << "a value of the read before is still shown";
+        EXPECT_EQ(datosForm->Active(), c.rows);
+        if (!c.rows)
+            continue;
+        // What prints is what is shown.
+        datosForm->SetIndexFieldNames(QString());
+        QStringList printed;
+        for (datosForm->First(); !datosForm->Eof(); datosForm->Next())
+            printed << text(datosForm, QStringLiteral("NombreVar")) + QLatin1Char('=') + text(datosForm, QStringLiteral("ValorStr"));
+        QStringList expected{QStringLiteral("motivoconsulta=") + QString::fromLatin1(c.motivo)};
+        if (*c.plan)
+            expected << QStringLiteral("planmanejo=") + QString::fromLatin1(c.plan);
+        EXPECT_EQ(printed, expected);
+    }
 }
 
 } // namespace
