@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using FormHelpers::fieldInt;
@@ -1002,7 +1003,17 @@ void CareEventForm::printRecord(const QString& ACode, const SpecList<CareReportD
         addCallParams(call.client(), FSpec.printParams);
         bool first = true;
         for (const CareResult& r : FSpec.printResults) {
-            call->getDataSet(dataset(r.dataset), nullptr, r.result, first, true);
+            // A table the opening read too (the admission, the record's row) stays as read
+            // when the print's reply does not bring it; any other prints only what this
+            // reply brings, never the rows of another print (the orders' lines).
+            const bool opened = std::any_of(FSpec.openResults.begin(), FSpec.openResults.end(), [&](const CareResult& o) {
+                return (o.kind == CareResult::Table || o.kind == CareResult::Rows)
+                       && o.dataset.compare(r.dataset, Qt::CaseInsensitive) == 0;
+            });
+            if (opened)
+                call->getDataSet(dataset(r.dataset), nullptr, r.result, first, true);
+            else
+                takeReplyRows(call.client(), dataset(r.dataset), nullptr, r.result, first, true);
             first = false;
         }
         if (first)
@@ -1084,7 +1095,9 @@ void CareEventForm::loadOrderLines()
         auto keep = std::exchange(detalle->BeforePost, orderRowBeforePost);
         auto restore = FormHelpers::ScopeExit([&] { detalle->BeforePost = std::move(keep); });
         detalle->SetIndexFieldNames(QString());
-        call->getDataSet(detalle, dataset(QStringLiteral("tbPlanFld")), QString(), true, true);
+        // A reply without order lines prints none, never the lines of the record's own
+        // print (which reads the same table).
+        takeReplyRows(call.client(), detalle, dataset(QStringLiteral("tbPlanFld")), QString(), true, true);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
     }
     if (detalle->Active() && detalle->FindField(QStringLiteral("NovedadId")) && detalle->FindField(QStringLiteral("GrupoSerId")))

@@ -2,7 +2,8 @@
 // one copies nothing, and the values the record was loaded with never come back over what
 // the user typed since; a failed copy leaves the boxes as they were. The admission's notes
 // read for each print: a reply without them prints none of the print before. A record read
-// again after its edit has saved shows and prints only what that reply brings.
+// again after its edit has saved shows and prints only what that reply brings. The record's
+// print and the orders' print read the same detail table: each prints only its own lines.
 #include "health/formengine/CareEventForm.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
@@ -10,6 +11,7 @@
 
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
@@ -61,6 +63,36 @@ protected:
 
 const bool kRegistered = FormRegistry::registerClass(QStringLiteral("TfrmPruebaCopia"),
                                                      [](QObject* o) -> TfrmBase* { return new TfrmPruebaCopia(o); });
+
+CareEventSpec printSpec()
+{
+    CareEventSpec s = kSpec;
+    s.className = QStringLiteral("TfrmPruebaImpresion");
+    s.copyMethod.clear();
+    s.printMethod = QStringLiteral("getPruebaImpr");
+    s.printParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)};
+    s.printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
+                      careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                      careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle"))};
+    s.reportCode = QStringLiteral("PRUEBAIMPR");
+    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
+    s.ordersReportCode = QStringLiteral("PRUEBAORDN");
+    return s;
+}
+const CareEventSpec kPrintSpec = printSpec();
+
+class TfrmPruebaImpresion : public CareEventForm {
+public:
+    explicit TfrmPruebaImpresion(QObject* AOwner) : CareEventForm(kPrintSpec, AOwner) { buildPages(RecordLayout(kLayout)); }
+
+protected:
+    ClinicalDataModule* createDataModule() override { return new ClinicalDataModule(this); }
+};
+
+const bool kPrintRegistered = FormRegistry::registerClass(
+    QStringLiteral("TfrmPruebaImpresion"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaImpresion(o); });
 
 QByteArray datos(const char* motivo, const char* plan)
 {
@@ -201,6 +233,61 @@ TEST_F(CareEventCopy, ARecordReadAgainAfterItsEditShowsAndPrintsOnlyWhatThatRepl
             expected << QStringLiteral("planmanejo=") + QString::fromLatin1(c.plan);
         EXPECT_EQ(printed, expected);
     }
+}
+
+TEST_F(CareEventCopy, TheRecordsPrintAndItsOrdersPrintEachPrintOnlyTheLinesTheirReplyBrings)
+{
+    ASSERT_TRUE(kPrintRegistered);
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    struct Reset {
+        ~Reset() { report::ReportUi::setInstance(nullptr); }
+    } reset;
+    sessionUser(15);
+    TfrmBase* f = open(QStringLiteral("TfrmPruebaImpresion"), {"IngresoId=1520", "NovedadId=501", "Operacion=6"});
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    TClientDataSet* detalle = dataset(f, "tbDetalle");
+    TClientDataSet* novedad = dataset(f, "tbNovedad");
+    const QByteArray record = Reply()
+                                  .table("Empresa", {"EmpresaId:I", "NombreEmp:S60"}, {{1, "IPS SALUD TOTAL"}})
+                                  .table("Detalle", {"NovedadId:I", "GrupoSerId:I", "NombreProd:S60"}, {{501, 1, "CONSULTA"}});
+    const QByteArray orders = Reply()
+                                  .table("result", {"NovedadId:I", "GrupoSerId:I", "NombreProd:S60"}, {{501, 2, "ACETAMINOFEN"}})
+                                  .table("Empresa", {"EmpresaId:I", "NombreEmp:S60"}, {{1, "IPS SALUD TOTAL"}});
+    const QByteArray companyOnly = Reply().table("Empresa", {"EmpresaId:I", "NombreEmp:S60"}, {{1, "IPS SALUD TOTAL"}});
+    const struct {
+        const char* name;
+        const char* before;       // the print run first, with its lines
+        const char* after;        // the print whose reply brings no lines
+    } cases[] = {
+        {"the record after the orders", "acPreOrden", "acPreliminar"},
+        {"the orders after the record", "acPreliminar", "acPreOrden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply("THospital.getPruebaImpr", record);
+        reply("THospital.getPlanManejoDetImpr", orders);
+        const QStringList shown = shownBy(f, QString::fromLatin1(c.before));
+        ASSERT_TRUE(detalle->Active()) << shown.join(QLatin1Char(10)).toStdString();
+        ASSERT_TRUE(detalle->Active());
+        ASSERT_EQ(detalle->RecordCount(), 1);
+
+        reply("THospital.getPruebaImpr", companyOnly);
+        reply("THospital.getPlanManejoDetImpr", companyOnly);
+        shownBy(f, QString::fromLatin1(c.after));
+        ASSERT_TRUE(detalle->Active()) << "the designs lost the lines' fields";
+        EXPECT_TRUE(detalle->IsEmpty()) << "the lines of the other print were printed: "
+                                        << text(detalle, QStringLiteral("NombreProd")).toStdString();
+        // The record's own row, read when the form opened, still prints.
+        EXPECT_EQ(text(novedad, QStringLiteral("NovedadId")), QStringLiteral("501"));
+    }
+
+    // A failed print leaves the lines as they were.
+    reply("THospital.getPlanManejoDetImpr", orders);
+    shownBy(f, QStringLiteral("acPreOrden"));
+    reply("THospital.getPlanManejoDetImpr", Reply().value("exception", "sin conexion"));
+    shownBy(f, QStringLiteral("acPreOrden"));
+    EXPECT_EQ(text(detalle, QStringLiteral("NombreProd")), QStringLiteral("ACETAMINOFEN"));
 }
 
 } // namespace
