@@ -732,18 +732,45 @@ void CareEventForm::MostrarDatosForm()
     lbPaciente->setText(text);
 }
 
+void CareEventForm::copyMergedRows(QList<TClientDataSet*>& ACopies, QObject* AOwner) const
+{
+    for (const CareMerge& m : FSpec.loadMerges) {
+        auto* copy = new TClientDataSet(AOwner);
+        TClientDataSet* target = dataset(m.dataset);
+        if (target->Active()) {
+            const int keep = target->RecNo();
+            target->First();
+            CopyClientDataSet(target, copy, true);
+            if (keep > 0)
+                target->SetRecNo(keep);
+        }
+        ACopies.append(copy);
+    }
+}
+
+void CareEventForm::putMergedRowsBack(const QList<TClientDataSet*>& ACopies) const
+{
+    for (int i = 0; i < ACopies.size() && i < FSpec.loadMerges.size(); ++i)
+        if (ACopies[i]->Active())
+            mergeRows(*ACopies[i], *dataset(FSpec.loadMerges.at(i).dataset), FSpec.loadMerges.at(i).key);
+}
+
 void CareEventForm::loadRecord()
 {
     const QList<QLabel*> marks = AssessedSections::marksOf(this);
     if (!FOpeningValues) {
         FOpeningValues = new TClientDataSet(QStringLiteral("tbValoresApertura"), this);
         TFormUtil::generarDataForm(this, FOpeningValues);
+        copyMergedRows(FOpeningRows, this);
         CargarDatosForm();
     } else {
         // Read again: the values are loaded ones, not the user's, and start from the form
-        // as it opened; what is shown now comes back if the read fails.
-        TClientDataSet shown(QStringLiteral("tbValoresMostrados"));
-        TFormUtil::generarDataForm(this, &shown);
+        // (and its merged grids) as it opened; what is shown now comes back if the read fails.
+        QObject keep;
+        auto* shown = new TClientDataSet(QStringLiteral("tbValoresMostrados"), &keep);
+        TFormUtil::generarDataForm(this, shown);
+        QList<TClientDataSet*> shownRows;
+        copyMergedRows(shownRows, &keep);
         QList<QLabel*> marked;
         for (QLabel* mark : marks)
             if (AssessedSections::marked(mark))
@@ -752,13 +779,15 @@ void CareEventForm::loadRecord()
         auto restoreReady = FormHelpers::ScopeExit([&] { FReady = ready; });
         FOpeningValues->SetIndexFieldNames(QStringLiteral("NombreVar"));
         TFormUtil::cargarDataForm(this, FOpeningValues);
+        putMergedRowsBack(FOpeningRows);
         for (QLabel* mark : marks)
             AssessedSections::clearMark(mark);
         try {
             CargarDatosForm();
         } catch (...) {
-            shown.SetIndexFieldNames(QStringLiteral("NombreVar"));
-            TFormUtil::cargarDataForm(this, &shown);
+            shown->SetIndexFieldNames(QStringLiteral("NombreVar"));
+            TFormUtil::cargarDataForm(this, shown);
+            putMergedRowsBack(shownRows);
             for (QLabel* mark : marked)
                 AssessedSections::setMarked(mark);
             throw;

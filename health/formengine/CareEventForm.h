@@ -271,6 +271,9 @@ private:
     // The values of the form's data controls as it opened, before its record was loaded:
     // a record read again starts from them (loadRecord).
     TClientDataSet* FOpeningValues = nullptr;
+    // The rows, as the form opened, of each dataset the record's read merges into (in the
+    // order of the table's load merges).
+    QList<TClientDataSet*> FOpeningRows;
     // A saved record's values (CargarDatosForm), then its "Valorado" marks from them. Read
     // again (after its edit has saved), the boxes and marks start from the form as it
     // opened, so that what the reply does not bring is not left holding the values read
@@ -283,6 +286,10 @@ private:
     void readParams(const StringList& AParams);
     void addCallParams(TTCPClient& ACall, const SpecList<CareParam>& AParams) const;
     void mergeRows(TClientDataSet& ASource, TClientDataSet& ATarget, const QString& AKey) const;
+    // Copies of the rows of the datasets the record's read merges into (owned by AOwner),
+    // and those rows put back over them by key.
+    void copyMergedRows(QList<TClientDataSet*>& ACopies, QObject* AOwner) const;
+    void putMergedRowsBack(const QList<TClientDataSet*>& ACopies) const;
     QWidget* control(const QString& AName) const;
 
     const CareEventSpec& FSpec;

@@ -94,6 +94,37 @@ protected:
 const bool kPrintRegistered = FormRegistry::registerClass(
     QStringLiteral("TfrmPruebaImpresion"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaImpresion(o); });
 
+// A record whose read merges the examination's findings into the grid opened with its zones.
+CareEventSpec findingsSpec()
+{
+    CareEventSpec s = kSpec;
+    s.className = QStringLiteral("TfrmPruebaHallazgos");
+    s.copyMethod.clear();
+    s.openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                     careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                     careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico")), careServerTime(QStringLiteral("FechaSys"))};
+    s.loadMerges = {{QStringLiteral("Fisico"), QStringLiteral("tbFisico"), QStringLiteral("Codigo")}};
+    return s;
+}
+const CareEventSpec kFindingsSpec = findingsSpec();
+
+class TfrmPruebaHallazgos : public CareEventForm {
+public:
+    explicit TfrmPruebaHallazgos(QObject* AOwner) : CareEventForm(kFindingsSpec, AOwner) { buildPages(RecordLayout(kLayout)); }
+
+protected:
+    ClinicalDataModule* createDataModule() override
+    {
+        auto* dm = new ClinicalDataModule(this);
+        dm->addDataSet({.name = QStringLiteral("tbFisico"),
+                        .fields = {{QStringLiteral("Codigo"), ftString, 8}, {QStringLiteral("Hallazgo"), ftString, 60}}});
+        return dm;
+    }
+};
+
+const bool kFindingsRegistered = FormRegistry::registerClass(
+    QStringLiteral("TfrmPruebaHallazgos"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaHallazgos(o); });
+
 QByteArray datos(const char* motivo, const char* plan)
 {
     return Reply().table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"},
@@ -288,6 +319,59 @@ TEST_F(CareEventCopy, TheRecordsPrintAndItsOrdersPrintEachPrintOnlyTheLinesTheir
     reply("THospital.getPlanManejoDetImpr", Reply().value("exception", "sin conexion"));
     shownBy(f, QStringLiteral("acPreOrden"));
     EXPECT_EQ(text(detalle, QStringLiteral("NombreProd")), QStringLiteral("ACETAMINOFEN"));
+}
+
+TEST_F(CareEventCopy, AGridReadAgainAfterItsEditShowsOnlyTheFindingsThatReplyBrings)
+{
+    ASSERT_TRUE(kFindingsRegistered);
+    const QByteArray opening = Reply()
+                                   .member("Ingreso", rowsJson({"IngresoId:I", "Estado:S2"}, {{{"IngresoId", 1520}, {"Estado", "AC"}}}))
+                                   .member("Novedad", rowsJson({"NovedadId:I", "Estado:S2"}, {{{"NovedadId", 501}, {"Estado", "AC"}}}))
+                                   .table("Zonas", {"Codigo:S8", "Hallazgo:S60"}, {{"01", ""}, {"02", ""}})
+                                   .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
+    reply("THospital.getParamsPrueba", opening);
+    const auto findings = [](std::initializer_list<std::pair<const char*, const char*>> rows) {
+        Reply r;
+        r.table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, {{"motivoconsulta", "CONTROL", 0}});
+        QList<QVariantList> fisico;
+        for (const auto& [codigo, hallazgo] : rows)
+            fisico.append({QString::fromLatin1(codigo), QString::fromLatin1(hallazgo)});
+        return rows.size() ? r.table("Fisico", {"Codigo:S8", "Hallazgo:S60"}, fisico).json() : r.json();
+    };
+    reply("THospital.getDatosPrueba", findings({{"01", "NORMAL"}, {"02", "SOPLO"}}));
+    auto* f = dynamic_cast<CareEventForm*>(open(QStringLiteral("TfrmPruebaHallazgos"), {"IngresoId=1520", "NovedadId=501", "Operacion=6"}));
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    TClientDataSet* fisico = dataset(f, "tbFisico");
+    const auto shown = [&] {
+        QStringList out;
+        for (fisico->First(); !fisico->Eof(); fisico->Next())
+            out << text(fisico, QStringLiteral("Codigo")) + QLatin1Char('=') + text(fisico, QStringLiteral("Hallazgo"));
+        return out;
+    };
+    ASSERT_EQ(shown(), (QStringList{"01=NORMAL", "02=SOPLO"}));
+
+    const struct {
+        const char* name;
+        QByteArray reply;      // empty: the read fails
+        QStringList rows;      // the grid after the read
+    } cases[] = {
+        {"no findings", findings({}), {"01=", "02="}},
+        {"one finding", findings({{"01", "ALTERADO"}}), {"01=ALTERADO", "02="}},
+        {"failed", QByteArray(), {"01=NORMAL", "02=SOPLO"}},
+    };
+    StringList none;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply("THospital.getDatosPrueba", findings({{"01", "NORMAL"}, {"02", "SOPLO"}}));
+        f->AtencionEditFinish(nullptr, none);
+        formdriver::processEvents();
+        ASSERT_EQ(shown(), (QStringList{"01=NORMAL", "02=SOPLO"}));
+
+        reply("THospital.getDatosPrueba", c.reply.isEmpty() ? Reply().value("exception", "sin conexion") : c.reply);
+        f->AtencionEditFinish(nullptr, none);
+        formdriver::processEvents();
+        EXPECT_EQ(shown(), c.rows) << "a finding of the read before is still shown";
+    }
 }
 
 } // namespace
