@@ -732,12 +732,25 @@ void CareEventForm::MostrarDatosForm()
     lbPaciente->setText(text);
 }
 
+void CareEventForm::reloadsGrid(const QString& ADataSet, const QString& AKey)
+{
+    FReloadedGrids.append({QString(), ADataSet, AKey});
+}
+
+QList<CareMerge> CareEventForm::mergedGrids() const
+{
+    QList<CareMerge> out;
+    for (const CareMerge& m : FSpec.loadMerges)
+        out.append(m);
+    return out + FReloadedGrids;
+}
+
 void CareEventForm::copyMergedRows(QList<TClientDataSet*>& ACopies, QObject* AOwner) const
 {
-    for (const CareMerge& m : FSpec.loadMerges) {
+    for (const CareMerge& m : mergedGrids()) {
         auto* copy = new TClientDataSet(AOwner);
-        TClientDataSet* target = dataset(m.dataset);
-        if (target->Active()) {
+        TClientDataSet* target = dmLocal->dataset(m.dataset);
+        if (target && target->Active()) {
             const int keep = target->RecNo();
             target->First();
             CopyClientDataSet(target, copy, true);
@@ -750,9 +763,10 @@ void CareEventForm::copyMergedRows(QList<TClientDataSet*>& ACopies, QObject* AOw
 
 void CareEventForm::putMergedRowsBack(const QList<TClientDataSet*>& ACopies) const
 {
-    for (int i = 0; i < ACopies.size() && i < FSpec.loadMerges.size(); ++i)
-        if (ACopies[i]->Active())
-            mergeRows(*ACopies[i], *dataset(FSpec.loadMerges.at(i).dataset), FSpec.loadMerges.at(i).key);
+    const QList<CareMerge> grids = mergedGrids();
+    for (int i = 0; i < ACopies.size() && i < grids.size(); ++i)
+        if (TClientDataSet* target = dmLocal->dataset(grids.at(i).dataset); target && ACopies[i]->Active())
+            mergeRows(*ACopies[i], *target, grids.at(i).key);
 }
 
 void CareEventForm::loadRecord()

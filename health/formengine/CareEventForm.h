@@ -250,6 +250,9 @@ protected:
     // ones 1 to 3 from "diagnosticorel1".. and "nomdiagnosticorel1..", the type
     // "TipoDiagnosticoSal" from the code of "tipodiagnostico").
     void copyRecordDiagnoses(TClientDataSet* ARows);
+    // A grid the member's own read of a saved record merges its rows into by AKey, as the
+    // table's load merges: a record read again starts it from its rows as the form opened.
+    void reloadsGrid(const QString& ADataSet, const QString& AKey);
     // The patient header "name (doc-number)  sex DE age" with the admission's age text
     // of that field, without the differential-approach notes.
     void showPlainPatientHeader(const QString& AAgeField);
@@ -272,8 +275,11 @@ private:
     // a record read again starts from them (loadRecord).
     TClientDataSet* FOpeningValues = nullptr;
     // The rows, as the form opened, of each dataset the record's read merges into (in the
-    // order of the table's load merges).
+    // order of mergedGrids()).
     QList<TClientDataSet*> FOpeningRows;
+    // The grids the member's read merges into besides the table's load merges.
+    QList<CareMerge> FReloadedGrids;
+    QList<CareMerge> mergedGrids() const;
     // A saved record's values (CargarDatosForm), then its "Valorado" marks from them. Read
     // again (after its edit has saved), the boxes and marks start from the form as it
     // opened, so that what the reply does not bring is not left holding the values read

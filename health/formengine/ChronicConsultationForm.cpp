@@ -22,6 +22,9 @@ ChronicConsultationForm::ChronicConsultationForm(const CareEventSpec& ASpec, QOb
     dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
     dsEduSalud = new TDataSource(QStringLiteral("dsEduSalud"), this);
     dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);
+    // A record read again shows only the answers its reply brings.
+    for (const char* grid : {"tbHabito", "tbFisico", "tbEduSalud"})
+        reloadsGrid(QString::fromLatin1(grid), QStringLiteral("Codigo"));
 }
 
 ChronicConsultationForm::~ChronicConsultationForm() = default;

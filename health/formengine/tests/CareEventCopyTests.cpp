@@ -5,6 +5,8 @@
 // again after its edit has saved shows and prints only what that reply brings. The record's
 // print and the orders' print read the same detail table: each prints only its own lines.
 #include "health/formengine/CareEventForm.h"
+#include "health/formengine/ChronicConsultation.h"
+#include "health/formengine/ChronicConsultationForm.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
@@ -124,6 +126,39 @@ protected:
 
 const bool kFindingsRegistered = FormRegistry::registerClass(
     QStringLiteral("TfrmPruebaHallazgos"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaHallazgos(o); });
+
+// A chronic-disease consultation whose own read merges the habits answered into the grid.
+CareEventSpec chronicSpec()
+{
+    CareEventSpec s = kSpec;
+    s.className = QStringLiteral("TfrmPruebaCronica");
+    s.copyMethod.clear();
+    s.openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                     careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                     careRows(QStringLiteral("Zonas"), QStringLiteral("tbHabito")), careServerTime(QStringLiteral("FechaSys"))};
+    return s;
+}
+const CareEventSpec kChronicSpec = chronicSpec();
+
+class TfrmPruebaCronica : public ChronicConsultationForm {
+public:
+    explicit TfrmPruebaCronica(QObject* AOwner) : ChronicConsultationForm(kChronicSpec, AOwner)
+    {
+        buildPages(RecordLayout(kLayout));
+    }
+    void CargarDatosForm() override { readSavedRecord([](TTCPClient&, TClientDataSet&) {}); }
+
+protected:
+    ClinicalDataModule* createDataModule() override
+    {
+        auto* dm = new ClinicalDataModule(this);
+        ChronicConsultation::addAnswerTables(dm);
+        return dm;
+    }
+};
+
+const bool kChronicRegistered = FormRegistry::registerClass(
+    QStringLiteral("TfrmPruebaCronica"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaCronica(o); });
 
 QByteArray datos(const char* motivo, const char* plan)
 {
@@ -324,53 +359,71 @@ TEST_F(CareEventCopy, TheRecordsPrintAndItsOrdersPrintEachPrintOnlyTheLinesTheir
 TEST_F(CareEventCopy, AGridReadAgainAfterItsEditShowsOnlyTheFindingsThatReplyBrings)
 {
     ASSERT_TRUE(kFindingsRegistered);
-    const QByteArray opening = Reply()
-                                   .member("Ingreso", rowsJson({"IngresoId:I", "Estado:S2"}, {{{"IngresoId", 1520}, {"Estado", "AC"}}}))
-                                   .member("Novedad", rowsJson({"NovedadId:I", "Estado:S2"}, {{{"NovedadId", 501}, {"Estado", "AC"}}}))
-                                   .table("Zonas", {"Codigo:S8", "Hallazgo:S60"}, {{"01", ""}, {"02", ""}})
-                                   .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
-    reply("THospital.getParamsPrueba", opening);
-    const auto findings = [](std::initializer_list<std::pair<const char*, const char*>> rows) {
-        Reply r;
-        r.table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, {{"motivoconsulta", "CONTROL", 0}});
-        QList<QVariantList> fisico;
-        for (const auto& [codigo, hallazgo] : rows)
-            fisico.append({QString::fromLatin1(codigo), QString::fromLatin1(hallazgo)});
-        return rows.size() ? r.table("Fisico", {"Codigo:S8", "Hallazgo:S60"}, fisico).json() : r.json();
-    };
-    reply("THospital.getDatosPrueba", findings({{"01", "NORMAL"}, {"02", "SOPLO"}}));
-    auto* f = dynamic_cast<CareEventForm*>(open(QStringLiteral("TfrmPruebaHallazgos"), {"IngresoId=1520", "NovedadId=501", "Operacion=6"}));
-    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
-    TClientDataSet* fisico = dataset(f, "tbFisico");
-    const auto shown = [&] {
-        QStringList out;
-        for (fisico->First(); !fisico->Eof(); fisico->Next())
-            out << text(fisico, QStringLiteral("Codigo")) + QLatin1Char('=') + text(fisico, QStringLiteral("Hallazgo"));
-        return out;
-    };
-    ASSERT_EQ(shown(), (QStringList{"01=NORMAL", "02=SOPLO"}));
-
+    ASSERT_TRUE(kChronicRegistered);
+    // The table's own load merges, and a chronic consultation's read of its habits.
     const struct {
-        const char* name;
-        QByteArray reply;      // empty: the read fails
-        QStringList rows;      // the grid after the read
-    } cases[] = {
-        {"no findings", findings({}), {"01=", "02="}},
-        {"one finding", findings({{"01", "ALTERADO"}}), {"01=ALTERADO", "02="}},
-        {"failed", QByteArray(), {"01=NORMAL", "02=SOPLO"}},
+        const char* form;
+        const char* result;   // its grid's table
+        const char* grid;
+        const char* field;    // the grid's answer
+    } forms[] = {
+        {"TfrmPruebaHallazgos", "Fisico", "tbFisico", "Hallazgo"},
+        {"TfrmPruebaCronica", "Habitos", "tbHabito", "Resultado"},
     };
-    StringList none;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        reply("THospital.getDatosPrueba", findings({{"01", "NORMAL"}, {"02", "SOPLO"}}));
-        f->AtencionEditFinish(nullptr, none);
-        formdriver::processEvents();
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        const QString field = QString::fromLatin1(form.field);
+        const QByteArray opening =
+            Reply()
+                .member("Ingreso", rowsJson({"IngresoId:I", "Estado:S2"}, {{{"IngresoId", 1520}, {"Estado", "AC"}}}))
+                .member("Novedad", rowsJson({"NovedadId:I", "Estado:S2"}, {{{"NovedadId", 501}, {"Estado", "AC"}}}))
+                .table("Zonas", {"Codigo:S8", field + QStringLiteral(":S60")}, {{"01", ""}, {"02", ""}})
+                .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
+        reply("THospital.getParamsPrueba", opening);
+        const auto findings = [&](std::initializer_list<std::pair<const char*, const char*>> rows) {
+            Reply r;
+            r.table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, {{"motivoconsulta", "CONTROL", 0}});
+            QList<QVariantList> grid;
+            for (const auto& [codigo, hallazgo] : rows)
+                grid.append({QString::fromLatin1(codigo), QString::fromLatin1(hallazgo)});
+            return rows.size() ? r.table(QString::fromLatin1(form.result), {"Codigo:S8", field + QStringLiteral(":S60")}, grid).json()
+                               : r.json();
+        };
+        reply(QStringLiteral("THospital.getDatosPrueba"), findings({{"01", "NORMAL"}, {"02", "SOPLO"}}));
+        auto* f = dynamic_cast<CareEventForm*>(
+            open(QString::fromLatin1(form.form), {"IngresoId=1520", "NovedadId=501", "Operacion=6"}));
+        ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        TClientDataSet* rows = dataset(f, form.grid);
+        const auto shown = [&] {
+            QStringList out;
+            for (rows->First(); !rows->Eof(); rows->Next())
+                out << text(rows, QStringLiteral("Codigo")) + QLatin1Char('=') + text(rows, field);
+            return out;
+        };
         ASSERT_EQ(shown(), (QStringList{"01=NORMAL", "02=SOPLO"}));
 
-        reply("THospital.getDatosPrueba", c.reply.isEmpty() ? Reply().value("exception", "sin conexion") : c.reply);
-        f->AtencionEditFinish(nullptr, none);
-        formdriver::processEvents();
-        EXPECT_EQ(shown(), c.rows) << "a finding of the read before is still shown";
+        const struct {
+            const char* name;
+            QByteArray reply;      // empty: the read fails
+            QStringList rows;      // the grid after the read
+        } cases[] = {
+            {"no findings", findings({}), {"01=", "02="}},
+            {"one finding", findings({{"01", "ALTERADO"}}), {"01=ALTERADO", "02="}},
+            {"failed", QByteArray(), {"01=NORMAL", "02=SOPLO"}},
+        };
+        StringList none;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            reply(QStringLiteral("THospital.getDatosPrueba"), findings({{"01", "NORMAL"}, {"02", "SOPLO"}}));
+            f->AtencionEditFinish(nullptr, none);
+            formdriver::processEvents();
+            ASSERT_EQ(shown(), (QStringList{"01=NORMAL", "02=SOPLO"}));
+
+            reply(QStringLiteral("THospital.getDatosPrueba"), c.reply.isEmpty() ? Reply().value("exception", "sin conexion") : c.reply);
+            f->AtencionEditFinish(nullptr, none);
+            formdriver::processEvents();
+            EXPECT_EQ(shown(), c.rows) << "a finding of the read before is still shown";
+        }
     }
 }
 
