@@ -412,10 +412,16 @@ void BudgetDocListForm::openHeaderEditor(int AOperacion)
     bool added = false;
     const int result = FormHelpers::showModalForm(*this, FSpec.library, FSpec.form("Edit"), params,
                                                   [this, &added](StringList& r) {
-                                                      added = getRecOperation(r) == rcAdd && r.count() > 0;
+                                                      // Only a row handed back is appended: a save answered
+                                                      // without it leaves the focus where it was.
+                                                      const TClientDataSet* saved =
+                                                          getClientDataSet(r, QStringLiteral("Documento"));
+                                                      added = getRecOperation(r) == rcAdd && saved && saved->Active() &&
+                                                              !saved->IsEmpty();
                                                       DocumentoFinish(r);
                                                   });
-    // A saved new document opens at once, on the row just appended.
+    // A saved new document opens at once, on the row just appended; one the server saved
+    // without handing its row back is not in the list, and no other document opens for it.
     if (AOperacion == 0 && result == mrOk && added) {
         acManager->updateNow();
         if (acDetalle->isEnabled())

@@ -158,6 +158,13 @@ public:
         setFormClassName(QStringLiteral("TfrmBudgetTestFullView"));
     }
 };
+class TfrmBudgetTestFullDocm : public BudgetDocForm {
+public:
+    explicit TfrmBudgetTestFullDocm(QObject* o = nullptr) : BudgetDocForm(fullListSpec(), makeData, o)
+    {
+        setFormClassName(QStringLiteral("TfrmBudgetTestFullDocm"));
+    }
+};
 class TfrmBudgetTestFullEdit : public BudgetHeaderEditor {
 public:
     explicit TfrmBudgetTestFullEdit(QObject* o = nullptr) : BudgetHeaderEditor(fullListSpec(), makeData, o)
@@ -488,6 +495,46 @@ TEST_F(SecondMemberTest, AHeaderSavedWithoutARowHandsBackNone)
     }
 }
 
+// A new document saved opens at once on its own row; one saved with a reply that brings
+// no row is not in the list, and the document focused there does not open in its place.
+TEST_F(SecondMemberTest, ANewDocumentSavedWithoutARowOpensNoOtherDocument)
+{
+    struct Case {
+        const char* name;
+        QByteArray saveReply;
+        QStringList opened;   // the document form's opening lines; none when empty
+    };
+    const Case cases[] = {
+        {"sin fila", QByteArray("{}"), {}},
+        {"con fila", Reply().table("result", kDocCols, {header("AC", "R", 33, "NUEVO")}),
+         {"Vigencia=2024", "ReservaId=33"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply("TPresupto.getReservas", Reply().table("result", kDocCols, {header("AC")}));
+        reply("TPresupto.getReserva", Reply().table("result", kDocCols, {header("AC")}));
+        reply("TPresupto.ActualizarReserva", c.saveReply);
+        detail("AC", {});
+        auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetTestFullView"));
+        ASSERT_TRUE(list);
+        onModal("TfrmBudgetTestFullEdit", [&](TfrmBase& e) { dynamic_cast<BudgetHeaderEditor&>(e).btAceptarClick(); });
+        focusCell(list->tvDatos, 0);
+        list->acManager->updateNow();
+        ASSERT_TRUE(run(list, "acNuevo"));
+        const auto* docm = request("TfrmBudgetTestFullDocm");
+        if (c.opened.isEmpty()) {
+            EXPECT_EQ(docm, nullptr) << docm->params.join(QLatin1Char(' ')).toStdString();
+        } else {
+            ASSERT_TRUE(docm);
+            EXPECT_EQ(docm->params, c.opened);
+        }
+        EXPECT_EQ(find<TClientDataSet>(list, "tbDocumentos")->RecordCount(), c.opened.isEmpty() ? 1 : 2);
+        if (docm && docm->form)
+            docm->form->close();
+        list->close();
+    }
+}
+
 // A line saved with a reply that brings no line adds none to the document: never the
 // source document's line its item check left in the editor's work table.
 TEST_F(SecondMemberTest, ALineSavedWithoutARowAddsNone)
@@ -520,3 +567,4 @@ QUORLA_REGISTER_FORM(TfrmBudgetTestDocsMovt);
 QUORLA_REGISTER_FORM(TfrmBudgetTestDocsIDoc);
 QUORLA_REGISTER_FORM(TfrmBudgetTestFullView);
 QUORLA_REGISTER_FORM(TfrmBudgetTestFullEdit);
+QUORLA_REGISTER_FORM(TfrmBudgetTestFullDocm);
