@@ -188,9 +188,15 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
         break;
     }
     case rcDel:
+        // Nothing to remove without the line: never an empty editor whose Aceptar fails.
+        if (!reg->Active() || reg->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió la línea del documento."));
         FMode.applyMode(pnPagina, btAceptar);
         break;
     default:
+        // A line to change is the one read: an editor without it has nothing to save.
+        if (!FMode.viewing() && (!reg->Active() || reg->IsEmpty()))
+            throw AppError(QStringLiteral("El servidor no devolvió la línea del documento."));
         dbCodigoSuc->setEnabled(false);
         dbRubroId->setEnabled(false);
         if (dbValor)

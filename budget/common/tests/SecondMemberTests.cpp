@@ -535,6 +535,36 @@ TEST_F(SecondMemberTest, ANewDocumentSavedWithoutARowOpensNoOtherDocument)
     }
 }
 
+// A line to change or remove whose read brings no line opens no editor: an empty one
+// would only fail at Aceptar on a table that is not there.
+TEST_F(SecondMemberTest, ALineReadWithoutItsRowOpensNoEditorToChangeOrRemoveIt)
+{
+    struct Case {
+        const char* action;
+    };
+    const Case cases[] = {{"acEditar"}, {"acEliminar"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        detail("AC", {line(1, 900)});
+        reply("TPresupto.getRegistroReserva", Reply().table("Documento", kDocCols, {header("AC")}));
+        TfrmBase* f = openDocument();
+        ASSERT_TRUE(f);
+        bool shown = false;
+        onModal("TfrmBudgetTestDocsMovt", [&](TfrmBase& e) {
+            shown = true;
+            fd::clickButton(&e, "btAceptar");
+        });
+        focusCell(find<GridView>(f, "tvDetalle"), 0);
+        messages.clear();
+        run(f, QLatin1String(c.action));
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(messages.texts().value(0), QStringLiteral("El servidor no devolvió la línea del documento."));
+        EXPECT_TRUE(calls("TPresupto.ActualizarRegistroReserva").isEmpty());
+        EXPECT_EQ(find<TClientDataSet>(f, "tbDetalle")->RecordCount(), 1);
+        f->close();
+    }
+}
+
 // A line saved with a reply that brings no line adds none to the document: never the
 // source document's line its item check left in the editor's work table.
 TEST_F(SecondMemberTest, ALineSavedWithoutARowAddsNone)
