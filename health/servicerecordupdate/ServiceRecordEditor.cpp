@@ -523,6 +523,8 @@ void TfrmServiceRecordEditor::verificarRecienNacido()
 void TfrmServiceRecordEditor::btAceptarClick()
 {
     VerificarOnExits();
+    // A diagnosis refused when its box was left is still in the record: check it again.
+    recheckCodeBoxes(this);
     const auto requerir = [this](std::span<const RecordRequired> AChecks) {
         for (const RecordRequired& r : AChecks)
             VerificarRequerido(findChild<QWidget*>(latin(r.control)), latin(r.message));

@@ -604,4 +604,46 @@ TEST_F(EditorTest, ADiagnosisTypedOverAnotherKeepsItsOwnNameShownAndSaved)
     EXPECT_EQ(saved.value("NombreDiag").toString(), QStringLiteral("INFECCION RESPIRATORIA"));
 }
 
+// A diagnosis refused when its box was left is still in the record: the save checks it
+// again and sends nothing, whichever record and box it is.
+TEST_F(EditorTest, ADiagnosisRefusedWhenItsBoxWasLeftIsRefusedAgainAtTheSave)
+{
+    const struct {
+        QString cls;
+        const char* save;
+        const char* box;
+        const char* next;
+        std::function<void()> load;
+        std::function<void(TfrmBase&)> complete;
+    } cases[] = {
+        {kCns, "THospitalInf.ActualizarRIPSConsulta", "dbDiagnostSal1", "dbFechaAten", [this] { consulta(consultaBase()); },
+         [](TfrmBase& form) {
+             EXPECT_EQ(typeAndLeave(&form, "dbDiagnostSal", "J069"), QString());
+             hora(&form, "dbFechaAtenHora", 8, 30);
+         }},
+        {kUrg, "THospitalInf.ActualizarRIPSAU", "dbDiagnostSal2", "dbFechaIngreso", [this] { estancia("getRIPSAUParams", estanciaBase()); },
+         [](TfrmBase& form) { hora(&form, "FechaIngresoHora", 23, 0); }},
+        {kHos, "THospitalInf.ActualizarRIPSHosp", "dbDiagnostIng", "dbFechaIng", [this] { estancia("getRIPSHospParams", estanciaBase()); },
+         [](TfrmBase& form) { hora(&form, "dbFechaIngHora", 23, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        c.load();
+        TfrmBase* f = abrir(c.cls);
+        ASSERT_TRUE(f) << opening.toStdString();
+        QString refused;
+        const QStringList shown = aceptar(f, c.cls, [&](TfrmBase& form) {
+            refused = typeAndLeave(&form, c.box, "X000");
+            fd::focus(fd::find<QWidget>(&form, QString::fromLatin1(c.next)));   // the user goes on to another box
+            c.complete(form);
+        });
+        EXPECT_EQ(refused, QStringLiteral("El código de Diagnóstico especificado no fue encontrado"));
+        // The save's own refusal is the last word.
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.back(), refused);
+        EXPECT_FALSE(closedOk);
+        EXPECT_TRUE(calls(c.save).isEmpty());
+    }
+}
+
 } // namespace
