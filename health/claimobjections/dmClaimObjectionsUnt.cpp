@@ -127,7 +127,9 @@ int TdmClaimObjections::AbrirGlosas(TClientDataSet& ARegistros)
     {
         TTCPClientCall call(conexion(), QStringLiteral("AbrirGlosas"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("Registros"), &ARegistros);
-        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+        // Only this reply's rows go over the list: a reply without them changes none, never
+        // putting back the objections an earlier reopening handed back.
+        takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     return aplicarGlosas(tbTrabajo);
 }

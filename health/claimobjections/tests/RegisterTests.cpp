@@ -218,6 +218,37 @@ TEST_F(RegisterTest, ReopeningAsksWithTheCountAndAppliesTheReplyRowsByTheirId)
     }
 }
 
+// A reopening whose reply names no rows changes no row: the objections a reopening before
+// handed back are not put over what the list shows of them since.
+TEST_F(RegisterTest, AReopeningWhoseReplyNamesNoRowsLeavesEveryRowAsShown)
+{
+    TfrmBase* list = openList({{.glosaId = 4, .estado = "CE"}, {.glosaId = 5, .estado = "CE"}});
+    ASSERT_TRUE(list);
+    select(list, {0});
+    reply("THospital.AbrirGlosas", lista({{.glosaId = 4, .valor = 4.0}}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, "acAbrirGls"));
+    ASSERT_TRUE(at(list, 4));
+    ASSERT_EQ(datos(list)->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+
+    // Objection 4 closed again elsewhere: a new search shows it so.
+    reply("THospital.getGlosas", lista({{.glosaId = 4, .estado = "CE", .valor = 400.0}, {.glosaId = 5, .estado = "CE"}}));
+    onModal("TfrmClaimObjectionsFind", [&](TfrmBase& f) { fd::clickButton(&f, "btBuscar"); });
+    ASSERT_TRUE(run(list, "acBuscar"));
+
+    select(list, {1});
+    reply("THospital.AbrirGlosas", Reply().value("Total", 0));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, "acAbrirGls"));
+    ASSERT_EQ(calls("THospital.AbrirGlosas").size(), 2);
+    for (int id : {4, 5}) {
+        ASSERT_TRUE(at(list, id));
+        EXPECT_EQ(datos(list)->FieldByName("Estado")->AsString(), QStringLiteral("CE")) << id;
+    }
+    ASSERT_TRUE(at(list, 4));
+    EXPECT_EQ(datos(list)->FieldByName("ValorGlosa")->AsFloat(), 400.0);
+}
+
 TEST_F(RegisterTest, ASelectionInTheWrongStateIsRefusedBeforeAnyCall)
 {
     TfrmBase* list = openList({{.glosaId = 4, .estado = "CE"}, {.glosaId = 5}, {.glosaId = 6, .estado = "CE"}});
