@@ -1,5 +1,6 @@
 #include "health/insurerauthorizations/frmInsurerAuthorizationsSolcUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -140,8 +141,11 @@ void TfrmInsurerAuthorizationsSolc::doUpdateForm(StringList& AParams)
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getRegistrosAutorizacion"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("AutorizaId"), int64_t(FAutorizaId));
-            call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("result"), true, true);
-            call->getDataSet(dmLocal->tbAutoriza, nullptr, QStringLiteral("Autorizacion"), false, true);
+            // This request's annotations and header alone: what the reply leaves out shows
+            // nothing, never the request shown before (whose line a new annotation would name
+            // and whose type would decide the rights).
+            takeReplyRows(call.client(), dmLocal->tbDetalle, nullptr, QStringLiteral("result"), true, true);
+            takeReplyRows(call.client(), dmLocal->tbAutoriza, nullptr, QStringLiteral("Autorizacion"), false, true);
         }
         if (dmLocal->tbDetalle->Active()) {
             dmLocal->tbDetalle->SetIndexFieldNames(QStringLiteral("RegistroId"));

@@ -61,6 +61,24 @@ TEST_F(LogTest, ANoticesLogAsksTheRightOfNotices)
     EXPECT_FALSE(enabled(log, "acEditar"));
 }
 
+// The log shown again for another request whose reply brings neither its annotations nor
+// its header shows none: not the request before's, whose annotation would otherwise be
+// handed to a new annotation of this one.
+TEST_F(LogTest, ALogShownAgainWithoutItsTablesKeepsNothingOfTheRequestBefore)
+{
+    TfrmBase* log = openLog();
+    ASSERT_EQ(items(log), (QList<int>{1, 3}));
+    reply("THospital.getRegistrosAutorizacion", Reply().value("Mensaje", "OK"));
+    StringList otra;
+    otra.add(QStringLiteral("AutorizaId=13"));
+    log->doUpdateForm(otra);
+    EXPECT_EQ(lastParams("THospital.getRegistrosAutorizacion"), QStringList{"AutorizaId=13"});
+    EXPECT_EQ(items(log), QList<int>());
+    EXPECT_EQ(fd::find<QLabel>(log, "lbHistoria")->text(), QStringLiteral(" - "));
+    EXPECT_EQ(fd::find<QLabel>(log, "lbFecha")->text(), QString());
+    EXPECT_EQ(log->Caption(), QStringLiteral("Solicitud Aut. # "));
+}
+
 TEST_F(LogTest, ALogWithoutAWholeNumberIsRefused)
 {
     QString error;
