@@ -1,5 +1,6 @@
 #include "health/medicalagenda/frmMedicalAgendaGantUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -388,8 +389,10 @@ void TfrmMedicalAgendaGant::doUpdateForm(StringList&)
         TClientDataSet* tb = dmLocal->tbTrabajo;
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProcSedeAgenda"), kAgendaServer);
-            call->getDataSet(dmLocal->tbSede, nullptr, QStringLiteral("Sedes"));
-            call->getDataSet(tb, nullptr, QString(), false);
+            // Only what this reply names: the scratch set holds the last row action's reply,
+            // whose appointment's procedure would otherwise be offered and loaded.
+            takeReplyTable(call.client(), dmLocal->tbSede, nullptr, QStringLiteral("Sedes"));
+            takeReplyTable(call.client(), tb, nullptr, QString(), false);
         }
         FormHelpers::fillImageCombo(cbSede, dmLocal->tbSede, QStringLiteral("NombreSede"), QStringLiteral("SedeId"));
         FormHelpers::fillImageCombo(cbProducto, tb, QStringLiteral("NombreProd"), QStringLiteral("ProductoId"));

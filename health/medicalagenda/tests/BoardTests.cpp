@@ -285,6 +285,27 @@ TEST_F(BoardTest, PastingCopiesTheCopiedAppointmentIntoAFreeSlotAndKeepsItForThe
     EXPECT_EQ(grid(board)->recordCount(), 4);
 }
 
+// The board shown again with a reply that names no procedures offers none: not the
+// procedure of the appointment a row action answered with before.
+TEST_F(BoardTest, ShownAgainWithoutProceduresOffersNoneOfAnEarlierReply)
+{
+    TfrmBase* board = openBoard({reservada(10, 15), cita(11, {}, 1)});
+    select(board, {10});
+    ASSERT_TRUE(run(board, "acCopiar"));
+    reply("THospital.CopiarCita",
+          citas({reservada(11, 15, {{"ProductoId", 9}, {"NombreProd", "CIRUGIA AMBULATORIA"}})}));
+    select(board, {11});
+    ASSERT_TRUE(run(board, "acPegar"));
+
+    reply("THospital.getProcSedeAgenda",
+          Reply().table("Sedes", {"SedeId:I", "NombreSede"}, {{1, "SEDE NORTE"}, {2, "SEDE CENTRO"}}));
+    StringList none;
+    board->doUpdateForm(none);
+    EXPECT_EQ(calls("THospital.getProcSedeAgenda").size(), 2);
+    EXPECT_EQ(items(board, "cbProducto"), QStringList());
+    EXPECT_EQ(items(board, "cbSede"), (QStringList{"SEDE NORTE", "SEDE CENTRO"}));
+}
+
 TEST_F(BoardTest, RowsAndCellsTakeTheStylesOfTheirState)
 {
     TfrmBase* board = openBoard({cita(20, {{"Estado", "CE"}, {"IngresoId", 5}}), cita(21, {{"BloqueoCta", "S"}}, 1),
