@@ -6,6 +6,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -346,6 +347,11 @@ void TfrmInsurerAuthorizationsProc::ProductoEditFinish(StringList& Results)
 void TfrmInsurerAuthorizationsProc::btAceptarClick()
 {
     VerificarOnExits();
+    // A code its box refused (an insurer not active, an unknown professional or diagnosis)
+    // stays in the box when the user goes on: it is checked again, and refused, before the
+    // request is sent. An annulment sends the stored request as it stands.
+    if (FOperacion != rcDel)
+        recheckCodeBoxes(this);
     const std::pair<QWidget*, const char*> requeridos[] = {
         {dbNumeroNit, "No se ha especificado el documento de identificación del Paciente"},
         {dbFechaAut, "No se ha especificado la Fecha/Hora de la Autorización "},

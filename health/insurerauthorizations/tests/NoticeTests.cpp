@@ -127,6 +127,25 @@ TEST_F(NoticeTest, ATriageMustBeChosenBeforeTheNoticeIsSaved)
     EXPECT_EQ(fd::tableRows(calls("THospital.ActualizarAutorizacion").last().param("Detalle")).size(), 1);
 }
 
+// An insurer its box refused stays in the record when the user goes on; the save refuses
+// it again instead of sending the notice to it.
+TEST_F(NoticeTest, AnInsurerRefusedWhenItsBoxWasLeftIsRefusedAgainOnSaving)
+{
+    notice({}, kConsultaCols, {kConsulta});
+    reply("THospital.getEntidadXCodigo", Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {{9, "EPS SUSPENDIDA", "SU"}}));
+    reply("THospital.ActualizarAutorizacion", lista({fila(12, 1)}));
+    const QString refused = QStringLiteral("La entidad Aseguradora especificada no se encuentra Activa");
+    editar("acEditar", [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbCodigoFdo"), QStringLiteral("EPS09")), refused);
+        fd::focus(fd::find<QWidget>(&f, "dbJustifica"));   // the user goes on to another box
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        EXPECT_EQ(messages.texts().last(), refused);
+        EXPECT_TRUE(f.isVisible());
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_TRUE(calls("THospital.ActualizarAutorizacion").isEmpty());
+}
+
 TEST_F(NoticeTest, AnAnnulmentAsksInTheCaptionAndSendsTheAnnulment)
 {
     notice({}, kConsultaCols, {kConsulta});

@@ -170,6 +170,42 @@ TEST_F(RequestTest, TheLookUpsRefuseOrFillTheirOwnFields)
     });
 }
 
+// A code refused when its box was left stays in the box and the record; the save checks
+// it again and stops with the same message instead of sending it to the insurer.
+TEST_F(RequestTest, ACodeRefusedWhenItsBoxWasLeftIsRefusedAgainOnSaving)
+{
+    const struct {
+        const char* box;
+        const char* method;
+        QByteArray reply;
+        const char* code;
+        QString message;
+    } cases[] = {
+        {"dbCodigoFdo", "THospital.getEntidadXCodigo",
+         Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {{9, "EPS SUSPENDIDA", "SU"}}), "EPS09",
+         QStringLiteral("La entidad Aseguradora especificada no se encuentra Activa")},
+        {"dbCodigoUsr", "THospital.getPersonalXCodigo", Reply().table("result", {"UsuarioId:I", "NombreUsr", "NombreEsp"}, {}),
+         "NADIE", QStringLiteral("El número de Identificación especificado no fue encontrado.")},
+        {"dbDiagnostRel1", "THospital.getDiagnostico", Reply().table("result", {"Diagnostico:S10", "NombreDiag"}, {}), "Z999",
+         QStringLiteral("El código de Diagnostico especificado no fue encontrado")},
+    };
+    reply("THospital.getAutorizacionProcParam", procParam({autoriza({})}, {{"890201", "CONSULTA", 1.0, 501}}));
+    reply("THospital.ActualizarAutorizacion", lista({fila(12, 2)}));
+    for (const auto& c : cases) {
+        reply(QString::fromLatin1(c.method), c.reply);
+        editar("acEditar", [&](TfrmBase& f) {
+            if (QLatin1String(c.box) == QLatin1String("dbDiagnostRel1"))
+                fd::find<PageControl>(&f, "pcDetalle")->setCurrentIndex(1);
+            EXPECT_EQ(typeAndLeave(&f, QString::fromLatin1(c.box), QString::fromLatin1(c.code)), c.message) << c.box;
+            fd::focus(fd::find<QWidget>(&f, "dbJustifica"));   // the user goes on to another box
+            EXPECT_EQ(accept(f), c.message) << c.box;
+            EXPECT_TRUE(f.isVisible()) << c.box;
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+    }
+    EXPECT_TRUE(calls("THospital.ActualizarAutorizacion").isEmpty());
+}
+
 // A diagnosis name belongs to its code: a related diagnosis erased goes to the insurer
 // without the name it had.
 TEST_F(RequestTest, AnErasedDiagnosisTakesItsNameAway)
