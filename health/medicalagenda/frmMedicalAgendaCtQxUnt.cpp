@@ -206,6 +206,11 @@ void TfrmMedicalAgendaCtQx::doCreateForm(StringList& AParams)
 void TfrmMedicalAgendaCtQx::btAceptarClick()
 {
     VerificarOnExits(this);
+    // A code its box refused (an unknown professional or product, a blocked patient) stays
+    // in the box when the user goes on: it is checked again, and refused, before the surgery
+    // is booked. A withdrawal sends the stored booking as it stands.
+    if (FOperacion != rcDel)
+        recheckCodeBoxes(this);
     VerificarRequerido(dbCodigoUsr, QStringLiteral("No se ha especificado un profesional quien realizará el Procedimiento"));
     VerificarRequerido(dbBeneficiId, QStringLiteral("No se ha especificado un Beneficiario a quien realizar el Procedimiento"));
     VerificarRequerido(dbCodigoProd, QStringLiteral("No se ha especificado el Procedimiento a realizar"));

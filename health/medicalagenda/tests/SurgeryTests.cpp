@@ -227,6 +227,40 @@ TEST_F(SurgeryTest, ANewBookingStartsOnTheChosenDayAsksItsValuesInOrderAndIsSave
     EXPECT_EQ(results(QStringLiteral("TfrmMedicalAgendaCtQx")), (QStringList{"Agenda", "Operacion=0"}));
 }
 
+// A code refused when its box was left stays in the box; the save checks it again and
+// stops with the same message instead of booking the surgery with the ids of the codes
+// stored before.
+TEST_F(SurgeryTest, ACodeRefusedWhenItsBoxWasLeftIsRefusedAgainOnSaving)
+{
+    const struct {
+        const char* box;
+        const char* method;
+        QByteArray reply;
+        const char* code;
+        QString message;
+    } cases[] = {
+        {"dbCodigoUsr", "THospital.getPersonalXCodigo", Reply().table("result", {"UsuarioId:I", "NombreUsr"}, {}), "NADIE",
+         QStringLiteral("El número de Identificación especificado no fue encontrado.")},
+        {"dbBeneficiId", "THospital.getBeneficiXNit",
+         Reply().table("result", {"HistoriaId:I", "TipoDoc:S5", "NombreBen:S120", "BloqueoCta:S1"}, {{13, "CC", "PEDRO GOMEZ", "S"}}),
+         "2233445", QStringLiteral("El usuario especificado se encuentra bloqueado para Asignación de nuevas Citas")},
+        {"dbCodigoProd", "THospital.getProductoPrecioXCod", Reply().table("result", {"ProductoId:I", "NombreProd"}, {}), "999",
+         QStringLiteral("El producto especificado no es válido")},
+    };
+    for (const auto& c : cases) {
+        QPointer<TfrmBase> f = editor({"AgendaQxId=301", "Operacion=1", "SedeId=2", "SalaId=4", "Fechaini=20/03/2024"});
+        ASSERT_TRUE(f) << s(messages.texts().join('\n'));
+        reply(QString::fromLatin1(c.method), c.reply);
+        EXPECT_EQ(typeAndLeave(f, QString::fromLatin1(c.box), QString::fromLatin1(c.code)), c.message) << c.box;
+        fd::focus(fd::find<QWidget>(f, "dbDescripcion"));   // the user goes on to another box
+        EXPECT_EQ(accept(f), c.message) << c.box;
+        EXPECT_TRUE(f && f->isVisible()) << c.box;
+        if (f)
+            f->Close(mrCancel);
+    }
+    EXPECT_TRUE(calls("THospital.ActualizarProgAgendaQx").isEmpty());
+}
+
 TEST_F(SurgeryTest, AReleasedBookingLeavesTheGrid)
 {
     TfrmBase* f = agenda();
