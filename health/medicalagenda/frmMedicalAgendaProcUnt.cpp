@@ -139,6 +139,10 @@ void TfrmMedicalAgendaProc::doCreateForm(StringList& AParams)
 void TfrmMedicalAgendaProc::btAceptarClick()
 {
     VerificarOnExits(this);
+    // A procedure its box refused stays in the box when the user goes on: it is checked
+    // again, and refused, before the line is saved. A deletion sends the stored line.
+    if (FOperacion != rcDel)
+        recheckCodeBoxes(this);
     VerificarRequerido(dbProcedimId, QStringLiteral("No se ha especificado el código de un procedimiento"));
     TClientDataSet* linea = dmLocal->tbCitaProc;
     if (linea->State() != dsBrowse)

@@ -231,6 +231,25 @@ TEST_F(DialogTest, ANewProcedureLineStartsAtOneForTheAppointmentAndOnlyActivePro
     EXPECT_EQ(results(QStringLiteral("TfrmMedicalAgendaProc")), (QStringList{"Producto", "Operacion=0"}));
 }
 
+// A procedure refused when its box was left stays in the box; the save checks it again
+// and stops instead of saving the line with the procedure stored before under that code.
+TEST_F(DialogTest, AProcedureRefusedWhenItsBoxWasLeftIsRefusedAgainOnSaving)
+{
+    reply("THospital.getProductoCita", Reply().table("result", kProcLineaCols, {{10, 3, 61, "903841", "GLUCOSA", "", 1}}));
+    reply("THospital.ActualizarCitaProc", Reply().table("result", kProcLineaCols, {{10, 3, 61, "903841", "GLUCOSA", "", 1}}));
+    const QString refused = QStringLiteral("El servicio / producto especificado se encuentra bloqueado");
+    QPointer<TfrmBase> f = dialog("TfrmMedicalAgendaProc", {"Operacion=1", "CitaId=10", "ItemId=3"});
+    ASSERT_TRUE(f);
+    reply("THospital.getProductoXCodigoCCos", Reply().table("result", kProcProductoCols, {{62, "903842", "CREATININA", "C", "SU"}}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbProcedimId"), QStringLiteral("903842")), refused);
+    fd::focus(fd::find<QWidget>(f, "dbDescripcion"));   // the user goes on to another box
+    EXPECT_EQ(accept(f), refused);
+    EXPECT_TRUE(f && f->isVisible());
+    EXPECT_TRUE(calls("THospital.ActualizarCitaProc").isEmpty());
+    if (f)
+        f->Close(mrCancel);
+}
+
 TEST_F(DialogTest, DeletingAProcedureLineShowsItReadOnlyAndAcceptsWithoutEdits)
 {
     reply("THospital.getProductoCita", Reply().table("result", kProcLineaCols, {{10, 3, 61, "903841", "GLUCOSA", "", 1}}));
