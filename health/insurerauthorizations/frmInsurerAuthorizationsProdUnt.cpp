@@ -100,6 +100,11 @@ void TfrmInsurerAuthorizationsProd::doCreateForm(StringList& AParams)
 void TfrmInsurerAuthorizationsProd::btAceptarClick()
 {
     VerificarOnExits();
+    // A procedure its box refused stays in the box when the user goes on: it is checked
+    // again, and refused, before the line goes back to the request. A deletion hands back
+    // the stored line.
+    if (FOperacion != rcDel)
+        recheckCodeBoxes(this);
     VerificarRequerido(dbCodigoProd, QStringLiteral("No se ha especificado el código de un procedimiento"));
     TClientDataSet* registro = dmLocal->tbRegistro;
     if (registro->State() != dsBrowse)

@@ -387,6 +387,30 @@ TEST_F(RequestTest, LinesAreEditedOnTheClientAndTheWholeRequestIsSaved)
     EXPECT_EQ(datos(vista)->FieldByName("NombreUsr")->AsString(), QStringLiteral("LAURA GOMEZ"));
 }
 
+// A procedure refused when its box was left stays in the box; the line dialog checks it
+// again and hands back no line with it.
+TEST_F(RequestTest, ALineProcedureRefusedWhenItsBoxWasLeftIsRefusedAgainOnAccepting)
+{
+    reply("THospital.getAutorizacionProcParam", procParam({autoriza({})}, {{"890201", "CONSULTA", 1.0, 501}}));
+    reply("THospital.getProductoXCodigo", Reply().table("result", {"ProductoId:I", "NombreProd", "Estado:S2"},
+                                                       {{77, "ECOGRAFIA", "SU"}}));
+    const QString refused = QStringLiteral("El código de servicio especificado NO se encuentra disponible");
+    editar("acEditar", [&](TfrmBase& f) {
+        onModal(QStringLiteral("TfrmInsurerAuthorizationsProd"), [&](TfrmBase& d) {
+            EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbCodigoProd"), QStringLiteral("881201")), refused);
+            fd::focus(fd::find<QWidget>(&d, "dbCantidad"));   // the user goes on to the quantity
+            fd::clickButton(&d, QStringLiteral("btAceptar"));
+            EXPECT_EQ(messages.texts().last(), refused);
+            EXPECT_TRUE(d.isVisible());
+            fd::clickButton(&d, QStringLiteral("btCancelar"));
+        });
+        ASSERT_TRUE(run(&f, QStringLiteral("acNuevo")));
+        EXPECT_EQ(lines(f)->RecordCount(), 1);
+        EXPECT_FALSE(lines(f)->Locate("CodigoProd", "881201"));
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 TEST_F(RequestTest, AServerErrorKeepsTheFormAndTheList)
 {
     reply("THospital.getAutorizacionProcParam", procParam({autoriza({})}, {{"890201", "CONSULTA", 1.0, 501}}));
