@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -84,6 +85,9 @@ void TfrmMedicalAgendaLstF::showEvent(QShowEvent* AEvent)
 void TfrmMedicalAgendaLstF::btAceptarClick()
 {
     VerificarOnExits(this);
+    // A code its box refused stays in the box when the user goes on: it is checked again,
+    // and refused, instead of searching without it.
+    recheckCodeBoxes(this);
     putSearchCriteria(*this, {{"SEDEID", edSedeId, SearchCriterion::Code},
                               {"FECHAINI", edFechaIni, SearchCriterion::Date},
                               {"FECHAFIN", edFechaFin, SearchCriterion::Date},

@@ -405,5 +405,40 @@ TEST_F(WaitingListTest, TheSearchSendsItsLinesAndAlwaysTheState)
     EXPECT_EQ(typeInto(f, "edSedeId", "S99"), QStringLiteral("El código de sede especificado no fue encontrado"));
 }
 
+// A code refused when its box was left stays in the box; the search checks it again and
+// stops, instead of searching without it (every professional's, procedure's or
+// patient's rows under a code that names none).
+TEST_F(WaitingListTest, ASearchCodeRefusedWhenItsBoxWasLeftIsRefusedAgainOnSearching)
+{
+    const QString producto = QStringLiteral("El código de Medicamento/Procedimiento especificado no fue encontrado");
+    const struct {
+        const char* dialog;
+        const char* box;
+        const char* method;
+        QString message;
+    } cases[] = {
+        {"TfrmMedicalAgendaLstF", "edProductoId", "THospital.getProductoXCodigo", producto},
+        {"TfrmMedicalAgendaLstF", "edSedeId", "THospital.getSedeXCodigo",
+         QStringLiteral("El código de sede especificado no fue encontrado")},
+        {"TfrmMedicalAgendaFind", "edProductoId", "THospital.getProductoXCodigo", producto},
+        {"TfrmMedicalAgendaFind", "edPersonalId", "THospital.getPersonalXCodigo",
+         QStringLiteral("El número de Identificación especificado no fue encontrado.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.box);
+        QPointer<TfrmBase> f = open(QString::fromLatin1(c.dialog));
+        ASSERT_TRUE(f);
+        for (LookupBinder* b : f->findChildren<LookupBinder*>())
+            b->setActive(false);
+        reply(QString::fromLatin1(c.method), Reply().table("result", {"Id:I"}, {}));
+        EXPECT_EQ(typeAndLeave(f, QString::fromLatin1(c.box), QStringLiteral("ZZ9")), c.message);
+        fd::focus(fd::find<QWidget>(f, "edFechaFin"));   // the user goes on to another box
+        EXPECT_EQ(accept(f), c.message);
+        EXPECT_TRUE(f && f->isVisible());
+        if (f)
+            f->Close(mrCancel);
+    }
+}
+
 } // namespace
 } // namespace agenda
