@@ -7,6 +7,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -172,6 +173,10 @@ void AgendaPatientPanel::buildHeader(QWidget* p)
         text = dbProcedimientoPropertiesValidate(value.toString().trimmed());
         error = !text.isEmpty();
     };
+    // A patient or procedure refused when its box was left stays in the box: the booking
+    // checks both again before it is saved.
+    markCodeBox(*DataEditor::of(dbBeneficiId));
+    markCodeBox(*DataEditor::of(dbProcedimiento));
     connect(btNuevoBen, &QPushButton::clicked, this, [this] {
         FForm.postDeferred([this] { btNuevoBenClick(); });
     });

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/medicalagenda/AgendaPatientPanel.h"
@@ -206,6 +207,9 @@ void TfrmMedicalAgendaLstE::agregarServicio()
 void TfrmMedicalAgendaLstE::btAceptarClick()
 {
     VerificarOnExits(this);
+    // A patient or procedure its box refused stays in the box when the user goes on: it is
+    // checked again, and refused, before anything is saved.
+    recheckCodeBoxes(this);
     VerificarRequerido(pnPaciente->dbBeneficiId, QStringLiteral("No se ha especificado una Persona para asignar una cita"));
     VerificarRequerido(datos.dbCanal, QStringLiteral("No se ha especificado el Canal para la asignación de la cita"));
     VerificarRequerido(pnPaciente->dbProcedimiento, QStringLiteral("No se ha especificado el código de un procedimiento"));

@@ -431,6 +431,24 @@ TEST_F(BookingTest, ThePatientEditorFillsThePatientAndARefusalClearsTheIdentific
     EXPECT_TRUE(record(f)->FieldByName("NumeroNit")->IsNull());
 }
 
+// A patient refused when the box was left stays in the box; the booking checks it again
+// and stops, instead of booking the patient typed before under the refused number.
+TEST_F(BookingTest, APatientRefusedWhenTheBoxWasLeftIsRefusedAgainOnBooking)
+{
+    TfrmBase* f = openCita();
+    ASSERT_TRUE(f) << s(messages.texts().join('\n'));
+    EXPECT_EQ(typeInto(f, "dbBeneficiId", "123"), QString());
+    EXPECT_EQ(choose(f, "dbCanal", "3"), QString());
+    reply("THospital.getBeneficiXNit",
+          Reply().member("result", rowsJson(kPacienteCols, {paciente({{"HistoriaId", 13}, {"BloqueoCta", "S"}})})));
+    const QString refused = QStringLiteral("El usuario especificado se encuentra bloqueado para Asignación de nuevas Citas");
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbBeneficiId"), QStringLiteral("456")), refused);
+    fd::focus(fd::find<QWidget>(f, "dbTelefono"));   // the user goes on to another box
+    EXPECT_EQ(accept(f), refused);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(calls("THospital.ActualizarCitaAgenda").isEmpty());
+}
+
 TEST_F(BookingTest, AcceptanceRequiresPatientAndChannelThenSavesAndReturnsTheServersRow)
 {
     TfrmBase* f = openCita();
