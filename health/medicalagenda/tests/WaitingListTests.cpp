@@ -405,6 +405,22 @@ TEST_F(WaitingListTest, TheSearchSendsItsLinesAndAlwaysTheState)
     EXPECT_EQ(typeInto(f, "edSedeId", "S99"), QStringLiteral("El código de sede especificado no fue encontrado"));
 }
 
+// A patient refused when the box was left stays in the box; the entry checks it again and
+// stops, instead of saving the entry for the patient stored before.
+TEST_F(WaitingListTest, APatientRefusedWhenTheBoxWasLeftIsRefusedAgainOnSaving)
+{
+    TfrmBase* f = editor({"Operacion=1", "RegistroId=7"});
+    ASSERT_TRUE(f) << s(messages.texts().join('\n'));
+    EXPECT_EQ(choose(f, "dbCanal", "3"), QString());
+    reply("THospital.getBeneficiXNit", Reply().table("result", {"HistoriaId:I", "TipoDoc:S5", "NombreBen"}, {}));
+    const QString refused = QStringLiteral("El número de Identificación especificado no fue encontrado.");
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbBeneficiId"), QStringLiteral("999")), refused);
+    fd::focus(fd::find<QWidget>(f, "dbTelefono"));   // the user goes on to another box
+    EXPECT_EQ(accept(f), refused);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(calls("THospital.ActualizarListaEspera").isEmpty());
+}
+
 // A code refused when its box was left stays in the box; the search checks it again and
 // stops, instead of searching without it (every professional's, procedure's or
 // patient's rows under a code that names none).
