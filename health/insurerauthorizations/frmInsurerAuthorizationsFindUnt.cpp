@@ -92,13 +92,17 @@ void TfrmInsurerAuthorizationsFind::doCreateForm(StringList& AParams)
     FFindHosp->setActive(false);
     FFindHosp->BuscarBeneficiario(edHistoriaId);
     // A name stands only beside the code it belongs to: each check starts without it, so a
-    // refused or emptied code, which searches by nothing, shows no name of an earlier one.
-    for (const auto& [box, name] : {std::pair{edHistoriaId, lbNombreBen}, std::pair{edEntidadId, lbNombreFdo}})
+    // refused or emptied code shows no name of an earlier one.
+    // A refused code is checked again on Aceptar (recheckCodeBoxes), so it never searches by
+    // nothing while it still shows in its box.
+    for (const auto& [box, name] : {std::pair{edHistoriaId, lbNombreBen}, std::pair{edEntidadId, lbNombreFdo}}) {
         box->OnValidate = [check = box->OnValidate, name](QVariant& AValue, QString& AErrorText, bool& AError) {
             name->clear();
             if (check)
                 check(AValue, AErrorText, AError);
         };
+        markCodeBox(*box);
+    }
     FFindHosp->setActive(true);
 }
 
@@ -111,6 +115,9 @@ void TfrmInsurerAuthorizationsFind::showEvent(QShowEvent* e)
 void TfrmInsurerAuthorizationsFind::btAceptarClick()
 {
     VerificarOnExits();
+    // A code its box refused stays in the box when the user goes on: it is checked again,
+    // and refused, instead of searching without it.
+    recheckCodeBoxes(this);
     putSearchCriteria(*this, {{"TipoAutId", cbTipoAutId, SearchCriterion::Choice, SearchCriterion::Always},
                               {"AutorizaId", edAutorizaId, SearchCriterion::Number},
                               {"FechaIni", edFechaIni, SearchCriterion::Date},

@@ -111,6 +111,28 @@ TEST_F(ListTest, ASearchAnsweredWithoutAListShowsNoRowsOfTheOneBefore)
     EXPECT_FALSE(enabled(list, "acEditar"));
 }
 
+// An insurer refused when its box was left stays in the box; the search checks it again
+// and stops, instead of searching every insurer's requests under it.
+TEST_F(ListTest, AnInsurerRefusedWhenItsBoxWasLeftIsRefusedAgainOnSearching)
+{
+    const QString refused = QStringLiteral("El código de Aseguradora especificado no fue encontrado");
+    TfrmBase* list = openList({"TipoAutId=2"});
+    reply("THospital.getEntidadXCodigo", Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {}));
+    onModal(QStringLiteral("TfrmInsurerAuthorizationsFind"), [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("edEntidadId"), QStringLiteral("XX9")), refused);
+        fd::focus(fd::find<QWidget>(&f, "edAutorizaId"));   // the user goes on to another box
+        messages.clear();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        EXPECT_FALSE(messages.texts().isEmpty());
+        EXPECT_EQ(messages.lastText(), refused);
+        EXPECT_TRUE(f.isVisible());
+        if (f.isVisible())
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    run(list, QStringLiteral("acBuscar"));
+    EXPECT_EQ(calls("THospital.getAutorizacionesParam").size(), 1);
+}
+
 TEST_F(ListTest, TheSearchSendsItsCriteriaInOrderAndKeepsThemForTheNextOne)
 {
     const QDateTime hoy = naive::today();
