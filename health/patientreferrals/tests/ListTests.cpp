@@ -173,6 +173,48 @@ TEST_F(ListTest, TheSearchSendsWhatIsGivenAndIsKeptForTheNextOne)
     EXPECT_EQ(calls("THospital.getRemisionesSal").size(), 4);
 }
 
+// A code refused when its box was left stays in the box; the search checks it again and
+// stops, instead of searching every insurer's or patient's referrals under it.
+TEST_F(ListTest, ASearchCodeRefusedWhenItsBoxWasLeftIsRefusedAgainOnSearching)
+{
+    const struct {
+        const char* box;
+        const char* method;
+        QByteArray reply;
+        QString message;
+    } cases[] = {
+        {"edEntidadId", "THospital.getEntidadXCodigo", Reply().table("result", {"Estado:S2", "FondoId:I", "NombreFdo"}, {}),
+         QStringLiteral("El código de Aseguradora especificado no fue encontrado")},
+        {"edHistoriaId", "THospital.getBeneficiXNit", Reply().table("result", {"HistoriaId:I", "NombreBen"}, {}),
+         QStringLiteral("El número de Identificación especificado no fue encontrado.")},
+    };
+    TfrmBase* list = openList();
+    const int antes = int(calls("THospital.getRemisionesSal").size());
+    for (const auto& c : cases) {
+        reply(QString::fromLatin1(c.method), c.reply);
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_TRUE(modal);
+            auto* f = qobject_cast<TfrmBase*>(modal);
+            if (!f)
+                f = modal->findChild<TfrmBase*>();
+            ASSERT_TRUE(f);
+            EXPECT_EQ(typeAndLeave(f, QString::fromLatin1(c.box), QStringLiteral("ZZ9")), c.message) << c.box;
+            fd::focus(fd::find<QWidget>(f, "edFechaFin"));   // the user goes on to another box
+            messages.clear();
+            fd::clickButton(f, QStringLiteral("btAceptar"));
+            EXPECT_FALSE(messages.texts().isEmpty()) << c.box;
+            EXPECT_EQ(messages.lastText(), c.message) << c.box;
+            EXPECT_TRUE(f->isVisible()) << c.box;
+            if (f->isVisible()) {
+                fd::find<LookupComboBox>(f, QString::fromLatin1(c.box))->setText(QString());
+                f->Close(mrCancel);
+            }
+        });
+        run(list, QStringLiteral("acBuscar"));
+    }
+    EXPECT_EQ(int(calls("THospital.getRemisionesSal").size()), antes);
+}
+
 TEST_F(ListTest, TheSearchRefusesUnknownOrInactiveInsurersAndPatients)
 {
     TfrmBase* list = openList();
