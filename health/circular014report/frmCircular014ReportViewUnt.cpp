@@ -1,5 +1,6 @@
 #include "health/circular014report/frmCircular014ReportViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -273,9 +274,11 @@ void TfrmCircular014ReportView::btAceptarClick()
         RaiseException(edMes, QStringLiteral("No se ha especificado el mes del periodo a generar"));
     llenarParametros(fechaIni);
     const QString folder = sfs::downloadsFolder({QStringLiteral("Circular14")});
+    // The company of this reply names the file: one without it leaves no number of an
+    // earlier reply (of the company before a change of company) to name it with.
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospital"));
-        call->getDataSet(dmLocal->tbEmpresa);
+        takeReplyTable(call.client(), dmLocal->tbEmpresa);
     }
     const QString path = GenerarArchivo(folder, fechaIni);
     if (path.isEmpty())

@@ -277,6 +277,29 @@ TEST_F(Circular014Test, WhatIsRefusedBeforeTheFileIsAsked)
     }
 }
 
+// The company is asked at each generation (it may have been changed meanwhile): a reply
+// without it names no file with the number an earlier reply brought.
+TEST_F(Circular014Test, ACompanyReplyWithoutTheCompanyNamesNoFileWithTheEarlierNumber)
+{
+    TfrmBase* f = form();
+    ASSERT_TRUE(f);
+    period(f, 3, 2024);
+    ASSERT_EQ(generate(f), QStringList());
+    ASSERT_EQ(contents(march()), kBody);
+    desktop.opened.clear();
+
+    reply("THospital.getDatosEmpresa", Reply().table("Otra", {"Dato"}, {{"x"}}).json());
+    period(f, 4, 2024);
+    const int files = int(calls("THospitalInf.GenerarCircular14").size());
+    const QStringList shown = generate(f);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("número de identificación de la empresa")))
+        << shown.first().toStdString();
+    EXPECT_EQ(int(calls("THospitalInf.GenerarCircular14").size()), files);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(march()).fileName()});
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(Circular014Test, AFolderThatCannotBeMadeStopsTheRun)
 {
     TfrmBase* f = form();
