@@ -1,5 +1,6 @@
 #include "health/debtreconciliationfile/frmDebtReconciliationFileViewUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -139,9 +140,11 @@ void TfrmDebtReconciliationFileView::btAceptarClick()
         p->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(edFechaFin->Date());
     p->Post();
     const QString folder = sfs::downloadsFolder({QStringLiteral("Circular30")});
+    // The company of this reply names the file: one without it leaves no number of an
+    // earlier reply (of the company before a change of company) to name it with.
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospital"));
-        call->getDataSet(dmLocal->tbEmpresa);
+        takeReplyTable(call.client(), dmLocal->tbEmpresa);
     }
     GenerarArchivo(folder);
 }

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidgetItemIterator>
@@ -200,6 +201,33 @@ TEST_F(GeneratorTest, TheCircular030FileIsNamedAfterTheEndDateAndTheCompanyAndOp
     const QStringList shown = generate(f);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("sin cartera"))) << shown[0].toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// The company is asked at each generation (it may have been changed meanwhile): a reply
+// without it names no file with the number an earlier reply brought.
+TEST_F(GeneratorTest, ACompanyReplyWithoutTheCompanyNamesNoCircular030FileWithTheEarlierNumber)
+{
+    TfrmBase* f = circular();
+    ASSERT_TRUE(f);
+    find<DateEdit>(f, "edFechaIni")->setDate(QDateTime(QDate(2024, 3, 1), QTime()));
+    find<DateEdit>(f, "edFechaFin")->setDate(QDateTime(QDate(2024, 3, 31), QTime()));
+    const QString march = folder(QStringLiteral("Circular30/SAC165FIPS20240331NI000900123456.txt"));
+    ASSERT_EQ(generate(f), QStringList());
+    ASSERT_EQ(contents(march), QByteArray("A|1\r\nB|2\r\n"));
+    desktop.opened.clear();
+
+    reply("THospital.getDatosEmpresa", Reply().table("Otra", {"Dato"}, {{"x"}}).json());
+    find<DateEdit>(f, "edFechaIni")->setDate(QDateTime(QDate(2024, 4, 1), QTime()));
+    find<DateEdit>(f, "edFechaFin")->setDate(QDateTime(QDate(2024, 4, 30), QTime()));
+    const int files = int(calls("THospitalInf.GenerarCircular030").size());
+    const QStringList shown = generate(f);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("número de identificación de la empresa")))
+        << shown.first().toStdString();
+    EXPECT_EQ(int(calls("THospitalInf.GenerarCircular030").size()), files);
+    EXPECT_EQ(QDir(folder(QStringLiteral("Circular30"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(march).fileName()});
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
