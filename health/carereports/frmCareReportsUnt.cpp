@@ -4,6 +4,7 @@
 // administered (Med) and in-patients (Hos); the billing side: records without invoice
 // (View / Data, two formats) and care versus billing (APen / APnD).
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
@@ -174,6 +175,14 @@ void loadCompany(ReportLauncherForm& AForm)
     call->getDataSet(AForm.tbEmpresa());
 }
 
+// These reports take what was typed last as it stands, but a code its box refused stays
+// in the box with no id: it is checked again, and refused, before a run that would
+// otherwise cover every site, location or insurer under the code typed.
+void recheckRefusedCodes(ReportLauncherForm& AForm)
+{
+    recheckCodeBoxes(AForm.pnForma);
+}
+
 const ReportDates kNoDateChecks{.fromLabel = QStringLiteral("Fecha Inicial :"),
                                 .toLabel = QStringLiteral("Fecha Final :"),
                                 .preset = DatePreset::LastWeek,
@@ -197,6 +206,7 @@ const ReportSpec kMuertes{
     .print = {.code = "CAREREPORTSMUER"},
     .result = {.formClass = "TfrmCareReportsMueD"},
     .verifyOnExits = false,
+    .validate = recheckRefusedCodes,
     .computeRow = [](ReportLauncherForm&, TClientDataSet& row) { TdmCareReports::tbInformeFldBeforePost(row); },
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kMuertes);
@@ -251,6 +261,7 @@ const ReportSpec kCenso{
     .print = {.code = "CAREREPORTSCENC"},
     .result = {.formClass = "TfrmCareReportsCenD", .library = "CareReports.BPL"},
     .verifyOnExits = false,
+    .validate = recheckRefusedCodes,
     // The scratch table still holds the last run's counts (or a code check's row): a reply
     // without counts must leave the rows' counts empty.
     .fillParams = [](ReportLauncherForm& f, TClientDataSet&) { dmOf(f).tbTrabajo->Close(); },
@@ -294,6 +305,7 @@ const ReportSpec kAbortos{
     .print = {.code = "CAREREPORTSABOR"},
     .result = {.formClass = "TfrmCareReportsAbrD"},
     .verifyOnExits = false,
+    .validate = recheckRefusedCodes,
     .computeRow = [](ReportLauncherForm&, TClientDataSet& row) { TdmCareReports::putAge(row); },
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kAbortos);
@@ -515,6 +527,7 @@ const ReportSpec kSinFactura{
     .print = {.code = "CAREREPORTSNOFV"},
     .result = {.formClass = "TfrmCareReportsData"},
     .verifyOnExits = false,
+    .validate = recheckRefusedCodes,
     .queryMethod =
         [](ReportLauncherForm& f) {
             return formatOf(f) == 2 ? QStringLiteral("getIngresoPendFacturar") : QStringLiteral("getIngresoSinFactura");
@@ -585,6 +598,7 @@ const ReportSpec kAtencionesFacturacion{
     .result = {.formClass = "TfrmCareReportsAPnD"},
     .verifyOnExits = false,
     .afterCreate = [](ReportLauncherForm& f) { loadServices(f, false); },
+    .validate = recheckRefusedCodes,
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kAtencionesFacturacion);
 

@@ -223,6 +223,42 @@ TEST_F(CareReportsTest, AnUnknownSiteLeavesNoIdAndNoName)
     EXPECT_EQ(fd::find<LookupComboBox>(form, "dbSedeId")->Tag(), 0);
 }
 
+// The reports that do not check what was typed last before a run still check again a
+// code its box refused: a site or location refused and left as it is stops the run
+// instead of reporting on every site or location under the code typed.
+TEST_F(CareReportsTest, ACodeRefusedAndLeftAsItIsStopsTheRunOfEveryReport)
+{
+    const struct {
+        const char* form;
+        const char* box;
+        const char* code;
+        const char* method;
+        const char* refused;
+    } cases[] = {
+        {"TfrmCareReportsMueV", "dbSedeId", "ZZ", "THospitalInf.getSalidasSinVida",
+         "El código de sede especificado no fue encontrado"},
+        {"TfrmCareReportsCenV", "dbSedeId", "ZZ", "THospitalInf.getCensoDiarioImpr",
+         "El código de sede especificado no fue encontrado"},
+        {"TfrmCareReportsCenV", "edUbicacionId", "U9", "THospitalInf.getCensoDiarioImpr",
+         "El código de ubicación especificado no fue encontrado"},
+        {"TfrmCareReportsAbrV", "dbSedeId", "ZZ", "THospitalInf.getInformeAbortos",
+         "El código de sede especificado no fue encontrado"},
+        {"TfrmCareReportsView", "dbSedeId", "ZZ", "THospitalInf.getIngresoSinFactura",
+         "El código de sede especificado no fue encontrado"},
+        {"TfrmCareReportsAPen", "dbSedeId", "ZZ", "THospitalInf.getIngresoEstFactura",
+         "El código de sede especificado no fue encontrado"},
+    };
+    for (const auto& c : cases) {
+        ReportLauncherForm* form = launcher(QString::fromLatin1(c.form));
+        ASSERT_TRUE(form) << c.form;
+        ASSERT_EQ(typeAndLeave(form, c.box, c.code), QString::fromUtf8(c.refused)) << c.form << " " << c.box;
+        const int runs = int(calls(QString::fromLatin1(c.method)).size());
+        EXPECT_EQ(run(form, "acImprime").join(QLatin1Char('\n')).toStdString(), c.refused) << c.form << " " << c.box;
+        EXPECT_EQ(int(calls(QString::fromLatin1(c.method)).size()), runs) << c.form << " " << c.box;
+        form->Close();
+    }
+}
+
 // ---------------------------------------------------------------- rows computed while they load
 
 TEST_F(CareReportsTest, DeathRowsGetTheAgeTheStayAndTheDifferentialFocus)
