@@ -1,5 +1,6 @@
 #include "health/monthlybillingreport/MonthlyBillingFields.h"
 
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/ReportLookups.h"
@@ -7,6 +8,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/DataEditor.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 namespace MonthlyBillingFields {
@@ -49,8 +51,8 @@ SpecList<ReportField> lookups()
 {
     CodeCheck contrato = contractCheck(QStringLiteral("edContratoId"), QStringLiteral("dbEntidadId"));
     contrato.labelField = QStringLiteral("Objeto");
-    // A contract of another insurer is refused whole: no id is sent for it and no name is
-    // shown, since the run does not check the boxes again.
+    // A contract of another insurer is refused whole: no id is kept for it and no name is
+    // shown.
     contrato.after = [ofInsurer = contrato.after](TClientDataSet& AReply, DataEditor& AEditor) {
         try {
             ofInsurer(AReply, AEditor);
@@ -71,6 +73,11 @@ SpecList<ReportField> lookups()
                    .lookup = QStringLiteral("BuscarContrato"),
                    .check = contrato},
                   QStringLiteral("LbObjeto"))};
+}
+
+void recheckRefusedCodes(ReportLauncherForm& AForm)
+{
+    recheckCodeBoxes(AForm.pnForma);
 }
 
 } // namespace MonthlyBillingFields

@@ -18,5 +18,9 @@ ReportDates dates();
 // dbEntidadId (lbEntidad), dbSedeId on the session's site (lbNombreSede), edContratoId
 // of that insurer (LbObjeto), in panel order after the dates.
 SpecList<ReportField> lookups();
+// The panels take what was typed last as it stands, but a code its box refused stays in
+// the box with no id: it is checked again, and refused, before a run that would otherwise
+// cover every insurer, site or contract under the code typed.
+void recheckRefusedCodes(ReportLauncherForm& AForm);
 
 } // namespace MonthlyBillingFields

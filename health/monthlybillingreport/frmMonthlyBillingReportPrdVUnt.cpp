@@ -33,6 +33,7 @@ const ReportSpec kProduccion{
                            {QStringLiteral("Params"), QStringLiteral("tbParams")}}},
     .verifyOnExits = false,
     .focus = "edFechaIni",
+    .validate = MonthlyBillingFields::recheckRefusedCodes,
     .afterLoad = buildMatrix,
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kProduccion);

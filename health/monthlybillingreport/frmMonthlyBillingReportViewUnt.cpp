@@ -38,6 +38,7 @@ const ReportSpec kFacturacionMensual{
     .result = {.formClass = "TfrmMonthlyBillingReportData"},
     .verifyOnExits = false,
     .focus = "edFechaIni",
+    .validate = MonthlyBillingFields::recheckRefusedCodes,
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kFacturacionMensual);
 

@@ -186,6 +186,41 @@ TEST_F(MonthlyBillingReportTest, TheMonthlyPanelChecksItsLookupsAndSendsItsChoic
     EXPECT_EQ(form->tbParams()->RecordCount(), 1);
 }
 
+// Neither panel checks again what was typed last, but a code its box refused is checked
+// again on the run: the report would cover every insurer or contract under the code typed.
+TEST_F(MonthlyBillingReportTest, ACodeRefusedAndLeftAsItIsStopsTheRunOfBothPanels)
+{
+    const struct {
+        const char* form;
+        const char* insurer;   // typed first, accepted
+        const char* box;
+        const char* code;
+        const char* method;
+        const char* refused;
+    } cases[] = {
+        {"TfrmMonthlyBillingReportView", "", "dbEntidadId", "NADA", "THospitalInf.getInformeFacturacion",
+         "El código de Aseguradora especificado no fue encontrado"},
+        {"TfrmMonthlyBillingReportView", "EPS1", "edContratoId", "C-20", "THospitalInf.getInformeFacturacion",
+         "El Contrato no pertenece a la Entidad Seleccionada"},
+        {"TfrmMonthlyBillingReportPrdV", "", "dbEntidadId", "EPS2", "THospitalInf.GetInformeProduccion",
+         "La entidad Aseguradora especificada no se encuentra Activa"},
+        {"TfrmMonthlyBillingReportPrdV", "EPS1", "edContratoId", "X-1", "THospitalInf.GetInformeProduccion",
+         "El contrato especificado no fue encontrado"},
+    };
+    for (const auto& c : cases) {
+        ReportLauncherForm* form = launcher(c.form);
+        ASSERT_TRUE(form) << c.form;
+        if (*c.insurer)
+            ASSERT_EQ(typeAndLeave(form, "dbEntidadId", QLatin1String(c.insurer)), QString()) << c.form;
+        ASSERT_EQ(typeAndLeave(form, QLatin1String(c.box), QLatin1String(c.code)), QString::fromUtf8(c.refused))
+            << c.form << " " << c.code;
+        const int runs = int(calls(QLatin1String(c.method)).size());
+        EXPECT_EQ(runReport(form, "acDatos").join(QLatin1Char('\n')).toStdString(), c.refused) << c.form << " " << c.code;
+        EXPECT_EQ(int(calls(QLatin1String(c.method)).size()), runs) << c.form << " " << c.code;
+        form->Close();
+    }
+}
+
 TEST_F(MonthlyBillingReportTest, TheMonthlyViewShowsItsBandsInAccountOrderWithTheSums)
 {
     ReportLauncherForm* form = launcher("TfrmMonthlyBillingReportView");
