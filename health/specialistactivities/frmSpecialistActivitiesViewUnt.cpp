@@ -4,6 +4,7 @@
 // service type's name and the patient's age group worked out as the rows load, and two
 // layouts, by service and month or by insurer, contract and specialty, each with its order.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "health/common/RegulatoryParams.h"
 #include "health/common/ReportLookups.h"
@@ -87,9 +88,13 @@ const ReportSpec kEspecialistas{
             for (conceptos->First(); !conceptos->Eof(); conceptos->Next())
                 list->setItemShortText(i++, conceptos->FieldByName(QStringLiteral("CodigoConc"))->AsString());
         },
-    // The parameter keeps 200 characters: a longer list would reach the server cut mid-code.
+    // What was typed last is taken as it stands, but a code its box refused stays in the
+    // box with no id: it is checked again, and refused, before a run of every row under
+    // it. The parameter keeps 200 characters: a longer list would reach the server cut
+    // mid-code.
     .validate =
         [](ReportLauncherForm& f) {
+            recheckCodeBoxes(f.pnForma);
             auto* memo = qobject_cast<Memo*>(f.control(QStringLiteral("edFacturas")));
             if (memo && memo->Text().size() > kCupsSize)
                 f.refuse(memo, QStringLiteral("Los Servicios escritos pasan de %1 caracteres. Escriba menos códigos, "

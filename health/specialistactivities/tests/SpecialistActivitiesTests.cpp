@@ -197,6 +197,10 @@ TEST_F(SpecialistActivitiesTest, TypedCodesAreRefusedWithTheirOwnTexts)
         EXPECT_EQ(typeAndLeave(form, c.box, "ZZ"), QString::fromUtf8(c.message)) << c.box;
         EXPECT_EQ(fd::find<LookupComboBox>(form, c.box)->Tag(), 0) << c.box;
         EXPECT_TRUE(fd::find<QLabel>(form, c.label)->text().isEmpty()) << c.box;
+        // Left as it is, the code is refused again on the run: no report of every row
+        // under the code typed.
+        EXPECT_EQ(shownBy(form, "acImprime").join(QLatin1Char('\n')).toStdString(), c.message) << c.box;
+        EXPECT_TRUE(calls("THospitalInf.GetEspecialistaFac").isEmpty()) << c.box;
         // Emptied, the box covers every row and lets the focus go.
         EXPECT_EQ(typeAndLeave(form, c.box, ""), QString()) << c.box;
     }
