@@ -8,6 +8,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -183,11 +184,15 @@ public:
             }
             AError = !AText.isEmpty();
         };
+        markCodeBox(*edHistoriaId);
     }
 
     void btAceptarClick()
     {
         VerificarOnExits();
+        // A number refused and left in the box would search every patient's records: it
+        // is checked again, and refused, first.
+        recheckCodeBoxes(this);
         Results().clear();
         AddResultParam(QStringLiteral("HistoriaId"), QString::number(FHistoriaId));
         AddResultParam(QStringLiteral("PeriodoId"), edPeriodoId->text().trimmed());

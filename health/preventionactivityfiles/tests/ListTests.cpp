@@ -121,6 +121,26 @@ TEST_F(ListTest, TheSearchFiltersByPatientAndPeriod)
     EXPECT_EQ(filtro.value("PeriodoId").toInt(), 202401);
 }
 
+// A patient number the search refused and the user left as it is is refused again on
+// Aceptar: no search of every patient's records under the number typed.
+TEST_F(ListTest, ASearchWithARefusedPatientNumberSearchesNothing)
+{
+    TfrmBase* list = openList(kView, av::Resolution::R4505, {stored(202401, 55)});
+    ASSERT_TRUE(list);
+    const int searches = int(calls(QStringLiteral("THospital.getActividades4505")).size());
+    QStringList shown;
+    onModal(kFind, [&](TfrmBase& d) {
+        ASSERT_EQ(typeAndLeave(&d, "edHistoriaId", "9999"), QStringLiteral("El Número de Identificación especificado no es válido"));
+        messages.clear();
+        fd::clickButton(&d, "btAceptar");
+        shown = messages.texts();
+        d.Close(mrCancel);
+    });
+    run(list, QStringLiteral("acBuscar"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("El Número de Identificación especificado no es válido"))) << shown.join('\n').toStdString();
+    EXPECT_EQ(int(calls(QStringLiteral("THospital.getActividades4505")).size()), searches);
+}
+
 TEST_F(ListTest, WithoutTheRightsNewAndDeleteDoNothing)
 {
     permisos(QStringLiteral("RUN=S,MOD=N,DEL=N"));
