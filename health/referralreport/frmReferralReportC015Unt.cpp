@@ -30,7 +30,7 @@ const QString kInsurerNotPlain =
 
 QString companyText(TClientDataSet* ACompany, const char* AField)
 {
-    TField* f = ACompany && ACompany->Active() ? ACompany->FindField(QLatin1String(AField)) : nullptr;
+    TField* f = ACompany && ACompany->Active() && !ACompany->IsEmpty() ? ACompany->FindField(QLatin1String(AField)) : nullptr;
     return f ? f->AsString() : QString();
 }
 
@@ -44,10 +44,14 @@ void generarXml(ReportLauncherForm& AForm)
     const QString insurer = AForm.editor(QStringLiteral("edEntidadId"))->displayValue().toString().trimmed();
     if (!insurer.isEmpty() && SafePath::plainName(insurer) != insurer)
         AForm.refuse(AForm.control(QStringLiteral("edEntidadId")), kInsurerNotPlain);
+    // The company of this run names the file: a reply without it leaves no row of an
+    // earlier run (of the company before a change of company) to name it with.
+    TClientDataSet* company = AForm.tbEmpresa();
+    if (company->Active())
+        company->EmptyDataSet();
     // The checks, the parameter record and the first call (claims, company, errors).
     AForm.btAceptarClick(-1);
 
-    TClientDataSet* company = AForm.tbEmpresa();
     const QString nit = companyText(company, "NumeroNit");
     if (nit.isEmpty())
         throw AppError(QStringLiteral("El servidor no envió los datos de la empresa para nombrar el archivo"));

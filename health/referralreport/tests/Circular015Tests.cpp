@@ -175,6 +175,33 @@ TEST_F(Circular015Test, AFailedDownloadOrAnInsurerThatIsNoPlainNameKeepsTheEarli
     EXPECT_TRUE(desktop.folders.isEmpty());
 }
 
+// The company is read at each run (it may have been changed meanwhile): a reply without
+// it names no file with the number an earlier run brought.
+TEST_F(Circular015Test, AReplyWithoutTheCompanyNamesNoFileWithTheEarlierNumber)
+{
+    ReportLauncherForm* f = form();
+    ASSERT_TRUE(f);
+    f->edFechaFin->setDate(QDateTime(QDate(2023, 12, 31), QTime()));
+    ASSERT_EQ(run(f, "acPreliminar"), QStringList());
+    const QString path = folder(QStringLiteral("/123456802023ST006.xml"));
+    ASSERT_EQ(contents(path), QByteArray("<xml>uno</xml>"));
+    desktop.folders.clear();
+
+    Reply r;
+    r.table("result", {"FechaEvt:D", "FuripsId:I", "Fechadoc:D", "PolizaNro", "ValorFact:C"}, {});
+    r.value("files", 1);
+    StandInReply noCompany = StandInReply::object(r.json());
+    noCompany.files[QStringLiteral("Archivo")] = "<xml>dos</xml>";
+    server.on(QStringLiteral("THospitalInf.getResolucion015"), noCompany);
+    const int before = int(calls(QStringLiteral("THospitalInf.getResolucion015")).size());
+    EXPECT_EQ(run(f, "acPreliminar"), QStringList{"El servidor no envió los datos de la empresa para nombrar el archivo"});
+    // The claims were asked; the file was not.
+    EXPECT_EQ(int(calls(QStringLiteral("THospitalInf.getResolucion015")).size()), before + 1);
+    EXPECT_EQ(contents(path), QByteArray("<xml>uno</xml>"));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"123456802023ST006.xml"});
+    EXPECT_TRUE(desktop.folders.isEmpty());
+}
+
 TEST_F(Circular015Test, TheDataViewShowsTheClaimsAndTheErrorsAndExportsTheClaims)
 {
     ReportLauncherForm* f = form();
