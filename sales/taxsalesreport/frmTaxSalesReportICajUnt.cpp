@@ -80,7 +80,8 @@ void cashLoad(ReportLauncherForm& AForm)
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getEstructuraMovAuxiliar"), QStringLiteral("TContableInf"));
         // Without the structure there are no rows: never those of the run before.
         takeReplyRows(call.client(), dm->tbInforme, dm->tbInformeFld, QString(), true);
-        call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        // The company printed is this reply's: the session may have changed company.
+        takeReplyRows(call.client(), dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     if (dm->tbInforme->Active()) {
         dm->tbInforme->First();

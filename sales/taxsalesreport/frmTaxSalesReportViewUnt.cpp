@@ -163,7 +163,8 @@ void TfrmTaxSalesReportView::loadFiscal()
         takeReplyRows(reply, dm->tbPagos, nullptr, QStringLiteral("Pagos"), false);
         takeReplyRows(reply, dm->tbAnuladas, nullptr, QStringLiteral("Anuladas"), false);
         takeReplyRows(reply, dm->tbRetencion, nullptr, QStringLiteral("Retenciones"), false);
-        call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        // The company printed is this reply's: the session may have changed company.
+        takeReplyRows(reply, dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     // The consumption and other tax rows keep their marks: they are gathered once the
     // marking handlers are gone.
@@ -223,7 +224,7 @@ void TfrmTaxSalesReportView::CargarDatosCinta()
         call->AddParam(QStringLiteral("Prefijos"), prefijos());
         takeReplyRows(call.client(), dm->tbInforme, nullptr, QString(), true);
         takeReplyRows(call.client(), dm->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
-        call->getDataSet(dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        takeReplyRows(call.client(), dm->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     if (dm->tbInforme->Active())
         dm->tbInforme->SetIndexFieldNames(QStringLiteral("TipoDocId;Documento"));

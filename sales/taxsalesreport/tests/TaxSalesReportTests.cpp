@@ -284,6 +284,44 @@ TEST_F(TaxSalesReportTest, ATableTheDaysReplyLeavesOutPrintsNoneOfTheRowsOfTheRu
     EXPECT_EQ(rows("tbDetalle"), 0);
 }
 
+// The company printed is the one of each reply (the session may have changed company
+// meanwhile): a reply without it prints no company row of an earlier run.
+TEST_F(TaxSalesReportTest, AReplyWithoutTheCompanyPrintsNoneOfTheRunBefore)
+{
+    const QStringList tax{"PrefijoId:I", "TarifaIva:C", "CodigoGrp", "SubTotal:C", "TotalIva:C"};
+    const struct {
+        const char* form;
+        const char* action;
+        const char* method;
+        QByteArray withoutCompany;
+    } cases[] = {
+        {"TfrmTaxSalesReportView", "acImprimir", "TInventar.getInformeFiscalImpr",
+         Reply().table("result", tax, {{5, 19.0, "02", 500.0, 95.0}}).json()},
+        {"TfrmTaxSalesReportView", "acPreliminarCm", "TInventar.getFacturaVentaImprCM",
+         Reply().table("result", {"TipoDocId", "Documento:I", "NombreTerc", "TotalFac:C"}, {{"FV", 1523, "DON PEPE", 47600.0}}).json()},
+        {"TfrmTaxSalesReportICaj", "acImprimir", "TContableInf.getEstructuraMovAuxiliar",
+         Reply().table("result", kMovimiento, {}).json()},
+    };
+    for (const auto& c : cases) {
+        ReportLauncherForm* form = launcher(c.form);
+        ASSERT_TRUE(form) << c.action;
+        TClientDataSet* empresa = data(form, "tbEmpresa");
+        const auto runIt = [&] {
+            if (QLatin1String(c.action) == QLatin1String("acImprimir"))
+                return runReport(form, c.action);
+            messages.clear();
+            fd::trigger(form, QLatin1String(c.action));
+            return messages.texts();
+        };
+        ASSERT_EQ(runIt(), QStringList()) << c.method;
+        ASSERT_EQ(empresa->Active() ? empresa->RecordCount() : 0, 1) << c.method;
+        server.on(QLatin1String(c.method), StandInReply::object(c.withoutCompany));
+        ASSERT_EQ(runIt(), QStringList()) << c.method;
+        EXPECT_EQ(empresa->Active() ? empresa->RecordCount() : 0, 0) << c.method;
+        form->Close();
+    }
+}
+
 TEST_F(TaxSalesReportTest, TheTapeIsSavedAsTheDaysPdfSilentlyAndReplacesAnEarlierOne)
 {
     permisos(QStringLiteral("RUN=S,DSG=N"));
