@@ -63,7 +63,13 @@ protected:
         });
     }
 
-    void afterEdit(TRecOperation AOp, StringList&) override { FNueva = AOp == rcAdd; }
+    // Only a template the save handed back is the new one: without it the focused row is
+    // another template, whose lines must not open as the new one's.
+    void afterEdit(TRecOperation AOp, StringList& AResults) override
+    {
+        TClientDataSet* saved = getClientDataSet(AResults, QStringLiteral("Plantilla"));
+        FNueva = AOp == rcAdd && saved && saved->Active() && !saved->IsEmpty();
+    }
 
 private:
     bool FNueva = false;   // the editor of "Nuevo" returned a stored template

@@ -120,6 +120,26 @@ TEST_F(BillingTemplatesTest, ANewTemplateStartsEmptyIsAppendedAndOpensItsLines)
     EXPECT_TRUE(lineas->sameForm);
 }
 
+// A new template whose save is answered without it hands the list no row: the lines of
+// the template focused before are not opened as the new one's.
+TEST_F(BillingTemplatesTest, ANewTemplateSavedWithoutItsRowOpensNoLines)
+{
+    CatalogListForm* view = list("TfrmBillingTemplatesView");
+    ASSERT_TRUE(view);
+    focusRow(*view, "PlantillaId", 1);
+    reply("TInventar.getPlantillaFact", Reply().table("result", kPlantillaCols, {}));
+    reply("TInventar.ActualizarPlantillaFact", Reply().value("Total", 1));
+    onModal("TfrmBillingTemplatesEdit", [this](TfrmBase& ed) {
+        typeInto(&ed, "dbPlantilla", "asesoria");
+        typeInto(&ed, "dbNombrePlan", "asesoria contable");
+        EXPECT_EQ(accept(&ed), QString());
+    });
+    ASSERT_TRUE(run(view, "acNuevo"));
+    ASSERT_EQ(calls("TInventar.ActualizarPlantillaFact").size(), 1);
+    EXPECT_EQ(column(*view, "CodigoPlan"), (QStringList{"MANT", "SOPORTE"}));
+    EXPECT_FALSE(request("TfrmBillingTemplatesPlan"));
+}
+
 TEST_F(BillingTemplatesTest, DeletingATemplateShowsItWithEveryEditorOff)
 {
     CatalogListForm* view = list("TfrmBillingTemplatesView");
