@@ -2,6 +2,7 @@
 // created, edited and deleted through the line editor; each saved line brings the
 // template back with its new value to bill, which this form hands to the template list
 // when it closes.
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "sales/billingtemplates/dmBillingTemplatesUnt.h"
@@ -81,7 +82,13 @@ protected:
     void afterEdit(TRecOperation, StringList& AResults) override
     {
         TClientDataSet* plantilla = dataset(QStringLiteral("tbPlantilla"));
-        UpdateRecordEdit(plantilla, AResults, QStringLiteral("Plantilla"), rcMod);
+        // Lines opened from a reply without their template hold none to change: the one
+        // the save hands back becomes it.
+        TClientDataSet* saved = getClientDataSet(AResults, QStringLiteral("Plantilla"));
+        if (saved && saved->Active() && !saved->IsEmpty() && (!plantilla->Active() || plantilla->IsEmpty()))
+            CopyRecordCDS(saved, plantilla, true);
+        else
+            UpdateRecordEdit(plantilla, AResults, QStringLiteral("Plantilla"), rcMod);
         for (int i = 0; i < spec().header.size(); ++i)
             headerValue(i)->setText(spec().header.at(i).value(*this));
         // The template list takes the new value to bill when this form closes.

@@ -210,6 +210,33 @@ TEST_F(BillingTemplatesTest, ASavedLineRefreshesTheValueToBillInTheListWhenTheLi
     EXPECT_EQ(view->tbDatos()->RecordCount(), 2);
 }
 
+// Lines opened from a reply without their template still take the saved line, and the
+// template the save hands back if any, with no error after a save that did happen.
+TEST_F(BillingTemplatesTest, LinesOpenedWithoutTheirTemplateTakeTheSavedLineAndTemplate)
+{
+    for (const bool withTemplate : {true, false}) {
+        reply("TInventar.getDetallePlantillaFact",
+              Reply().table("result", kLineaCols, {linea(1, 2, "P02", 500000), linea(1, 1, "P01", 1000000)}));
+        CatalogListForm* lineas = list("TfrmBillingTemplatesPlan", {"PlantillaId=1"});
+        ASSERT_TRUE(lineas);
+        EXPECT_EQ(lineas->headerValue(0)->text(), QString());
+        focusRow(*lineas, "ItemId", 2);
+        Reply saved;
+        saved.table("result", kLineaCols, {linea(1, 2, "P02", 500000)});
+        if (withTemplate)
+            saved.table("Plantilla", kPlantillaCols, {plantilla(1, "MANT", 1000000)});
+        reply("TInventar.ActualizarPlantillaProd", saved);
+        onModal("TfrmBillingTemplatesProd", [this](TfrmBase& ed) { EXPECT_EQ(accept(&ed), QString()); });
+        messages.clear();
+        ASSERT_TRUE(run(lineas, "acEliminar"));
+        EXPECT_EQ(messages.texts().join(QLatin1Char('\n')).toStdString(), "") << withTemplate;
+        EXPECT_EQ(column(*lineas, "ItemId"), QStringList{"1"}) << withTemplate;
+        EXPECT_EQ(lineas->headerValue(0)->text(), withTemplate ? QStringLiteral("MANT") : QString()) << withTemplate;
+        lineas->Close(mrOk);
+        fd::processEvents();
+    }
+}
+
 TEST_F(BillingTemplatesTest, ANewLineStartsWithQuantityOneAndTakesTheProductsPriceAndUnit)
 {
     reply("TInventar.getProductoPlantillaFact", Reply().table("result", kLineaCols, {}));
