@@ -81,6 +81,9 @@ const ReportSpec kEspecialistas{
             if (!list)
                 return;
             list->setItemHeight(21);
+            // A reply without the concepts offers none.
+            if (!conceptos->Active())
+                return;
             f.fillItems(list->objectName(), *conceptos,
                         {.dataset = QStringLiteral("tbTrabajo"), .descFields = {QStringLiteral("NombreConc")},
                          .valueField = QStringLiteral("CodigoConc")});

@@ -97,6 +97,18 @@ TEST_F(SpecialistActivitiesTest, OpensOnTodayAndTheSessionSiteWithTheBillingConc
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
 }
 
+// A reply without the billing concepts opens the form with none to choose, instead of
+// failing on a closed table.
+TEST_F(SpecialistActivitiesTest, OpensWithNoConceptsWhenTheReplyLeavesThemOut)
+{
+    reply("THospital.getConceptosSalud", Reply().value("Total", 0).json());
+    ReportLauncherForm* form = launcher("TfrmSpecialistActivitiesView");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(fd::find<CheckComboBox>(form, "dbConcepto")->ItemCount(), 0);
+    EXPECT_EQ(shownBy(form, "acImprime"), QStringList());
+    EXPECT_EQ(sentField(calls("THospitalInf.GetEspecialistaFac").last(), "Concepto").toString(), QString());
+}
+
 TEST_F(SpecialistActivitiesTest, BothDatesAndAShortEnoughProcedureListAreRequired)
 {
     ReportLauncherForm* form = launcher("TfrmSpecialistActivitiesView");
