@@ -50,21 +50,24 @@ void fillLists(ReportLauncherForm& AForm)
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getRegimenes"), QStringLiteral("THospital"));
         call->getDataSet(dm.tbRegimen);
     }
+    // A reply without either list offers none of it.
     auto* especialidades = qobject_cast<CheckComboBox*>(AForm.control(QStringLiteral("cbEspecialId")));
-    for (dm.tbEspecialidad->First(); !dm.tbEspecialidad->Eof(); dm.tbEspecialidad->Next()) {
-        const QString code = dm.tbEspecialidad->FieldByName(QStringLiteral("CodigoEsp"))->AsString();
-        especialidades->addItem(code + QStringLiteral(" - ") + dm.tbEspecialidad->FieldByName(QStringLiteral("NombreEsp"))->AsString(),
-                                code);
-        const int i = especialidades->ItemCount() - 1;
-        especialidades->setItemShortText(i, code);
-        especialidades->setItemTag(i, dm.tbEspecialidad->FieldByName(QStringLiteral("EspecialId"))->AsLargeInt());
-    }
+    if (dm.tbEspecialidad->Active())
+        for (dm.tbEspecialidad->First(); !dm.tbEspecialidad->Eof(); dm.tbEspecialidad->Next()) {
+            const QString code = dm.tbEspecialidad->FieldByName(QStringLiteral("CodigoEsp"))->AsString();
+            especialidades->addItem(code + QStringLiteral(" - ") + dm.tbEspecialidad->FieldByName(QStringLiteral("NombreEsp"))->AsString(),
+                                    code);
+            const int i = especialidades->ItemCount() - 1;
+            especialidades->setItemShortText(i, code);
+            especialidades->setItemTag(i, dm.tbEspecialidad->FieldByName(QStringLiteral("EspecialId"))->AsLargeInt());
+        }
     auto* regimenes = qobject_cast<ImageComboBox*>(AForm.control(QStringLiteral("cbRegimen")));
     regimenes->Items().Clear();
     regimenes->Items().Add(kTodosRegimenes, QStringLiteral("0"));
-    for (dm.tbRegimen->First(); !dm.tbRegimen->Eof(); dm.tbRegimen->Next())
-        regimenes->Items().Add(dm.tbRegimen->FieldByName(QStringLiteral("NombreReg"))->AsString(),
-                               dm.tbRegimen->FieldByName(QStringLiteral("Regimen"))->AsString());
+    if (dm.tbRegimen->Active())
+        for (dm.tbRegimen->First(); !dm.tbRegimen->Eof(); dm.tbRegimen->Next())
+            regimenes->Items().Add(dm.tbRegimen->FieldByName(QStringLiteral("NombreReg"))->AsString(),
+                                   dm.tbRegimen->FieldByName(QStringLiteral("Regimen"))->AsString());
     regimenes->setItemIndex(0);
 }
 

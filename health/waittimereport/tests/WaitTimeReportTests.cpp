@@ -255,6 +255,32 @@ TEST_F(WaitTimeReportTest, The1552PanelSendsItsListsChoicesAndChecks)
     EXPECT_EQ(rows->FieldByName("FechaCta")->DisplayFormat(), QStringLiteral("dd/mm/yyyy"));
 }
 
+// A reply without the specialties or the regimes opens the panel with none of them to
+// choose (the regimes' "all" item still first), instead of failing on a closed table.
+TEST_F(WaitTimeReportTest, The1552PanelOpensWithEmptyListsWhenTheirRepliesLeaveThemOut)
+{
+    const QByteArray especialidades =
+        Reply().table("result", {"EspecialId:I", "CodigoEsp", "NombreEsp"}, {{5, "PED", "PEDIATRIA"}}).json();
+    const QByteArray regimenes = Reply().table("result", {"Regimen:I", "NombreReg"}, {{1, "CONTRIBUTIVO"}}).json();
+    const QByteArray none = Reply().value("Total", 0).json();
+    const struct {
+        bool specialties;   // the specialties' reply brings them
+        int specialtyItems;
+        int regimeItems;
+    } cases[] = {{false, 0, 2}, {true, 1, 1}};
+    for (const auto& c : cases) {
+        reply("THospital.getEspecilidadesMed", c.specialties ? especialidades : none);
+        reply("THospital.getRegimenes", c.specialties ? none : regimenes);
+        ReportLauncherForm* form = launcher(QStringLiteral("TfrmWaitTimeReportView"));
+        ASSERT_TRUE(form) << c.specialties;
+        EXPECT_EQ(fd::find<CheckComboBox>(form, "cbEspecialId")->ItemCount(), c.specialtyItems) << c.specialties;
+        auto* lista = fd::find<ImageComboBox>(form, "cbRegimen");
+        EXPECT_EQ(lista->count(), c.regimeItems) << c.specialties;
+        EXPECT_EQ(lista->itemText(0), QStringLiteral("Todos los Regímenes ")) << c.specialties;
+        form->Close();
+    }
+}
+
 TEST_F(WaitTimeReportTest, The1552ViewGroupsBySiteAndSwitchesToPlainRows)
 {
     ReportLauncherForm* form = launcher(QStringLiteral("TfrmWaitTimeReportView"));
