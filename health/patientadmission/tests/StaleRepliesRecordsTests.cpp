@@ -43,28 +43,36 @@ protected:
     report::RecordingReportUi ui;
 };
 
-// The evolutions read for one print are not printed as the orders or the materials of the
-// next one whose reply brings no lines; the print still runs on its design, without lines.
+// The lines read for one print are not printed as those of the next one whose reply
+// brings none (the evolutions as the orders, the orders as the materials, ...); the print
+// still runs on its design, without lines.
 TEST_F(StaleRepliesRecordsEncounterPrint, APrintAnsweredWithoutLinesPrintsNoneOfThePrintBefore)
 {
-    reply("THospitalInf.getEvolucionesIngrImpr",
-          table("result", kLineas, {{{"NovedadId", 2201}, {"NombreProd", "PACIENTE ESTABLE"}}}, empresa()));
-    reply("THospitalInf.getOrdenesIngrImpr", empresa());
-    reply("THospitalInf.getMaterialesIngrImpr", Reply());
+    const char* const kMethods[] = {"THospitalInf.getEvolucionesIngrImpr", "THospitalInf.getOrdenesIngrImpr",
+                                    "THospitalInf.getMaterialesIngrImpr"};
     TfrmBase* f = open(QStringLiteral("TfrmPatientAdmissionAten"), {"IngresoId=1521", "AtencionId=77"});
     ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
     const struct {
+        const char* before;
         const char* action;
         const char* method;
+        bool company;   // the reply without lines still names the company
     } cases[] = {
-        {"acPrelimOrdn", "THospitalInf.getOrdenesIngrImpr"},
-        {"acPrelimMat", "THospitalInf.getMaterialesIngrImpr"},
+        {"acPrelimEvol", "acPrelimOrdn", "THospitalInf.getOrdenesIngrImpr", true},
+        {"acPrelimEvol", "acPrelimMat", "THospitalInf.getMaterialesIngrImpr", false},
+        {"acPrelimOrdn", "acPrelimMat", "THospitalInf.getMaterialesIngrImpr", true},
+        {"acPrelimMat", "acPrelimOrdn", "THospitalInf.getOrdenesIngrImpr", true},
+        {"acPrelimOrdn", "acPrelimEvol", "THospitalInf.getEvolucionesIngrImpr", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.action);
-        ASSERT_TRUE(run(f, QStringLiteral("acPrelimEvol")));
+        SCOPED_TRACE(std::string(c.before) + " > " + c.action);
+        for (const char* method : kMethods)
+            reply(QString::fromLatin1(method),
+                  table("result", kLineas, {{{"NovedadId", 2201}, {"NombreProd", "PACIENTE ESTABLE"}}}, empresa()));
+        ASSERT_TRUE(run(f, QString::fromLatin1(c.before)));
         TClientDataSet* lineas = dataset(f, "tbDetalle");
         ASSERT_EQ(lineas->RecordCount(), 1);
+        reply(QString::fromLatin1(c.method), c.company ? empresa() : Reply());
         ui.entries.clear();
         ASSERT_TRUE(run(f, QString::fromLatin1(c.action)));
         EXPECT_EQ(lastParams(QString::fromLatin1(c.method)), QStringList{"IngresoId=1521"});

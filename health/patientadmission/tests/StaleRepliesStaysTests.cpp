@@ -1,12 +1,11 @@
 // Replies that lack a table the form reads into a table it keeps: the admission record's
 // contracts of a new patient, the service line's product and tariffs, the transfer's
-// locations of a site, the care prints' lines, the previous encounters' admission and the
-// fluid list reloaded. Each reply stands alone: nothing an earlier one left in the table
-// is shown, printed, priced or saved as its answer.
+// locations of a site, the previous encounters' admission and the fluid list reloaded.
+// Each reply stands alone: nothing an earlier one left in the table is shown, printed,
+// priced or saved as its answer.
 #include "health/common/HealthChecks.h"
 #include "health/patientadmission/tests/ClinicalFixture.h"
 
-#include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -269,82 +268,6 @@ TEST_F(StaleStayTransfer, ASiteAnsweredWithoutLocationsOffersNoneOfTheSiteBefore
     ASSERT_TRUE(run(list, QStringLiteral("acTrasladar")));
     EXPECT_TRUE(shown);
     EXPECT_TRUE(calls("THospital.TrasladarPaciente").isEmpty());
-}
-
-// ---------------------------------------------------------------- the care prints
-
-const QStringList kAtencionColumns = {
-    "IngresoId:I", "HistoriaId:I", "TipoDoc:S5", "NumeroNit:S20", "NombreBen:S120", "SexoMF:S1", "FechaNac:D",
-    "TipoSerId:S2", "NombreTSer:S80", "FechaEnt:D", "HoraEnt:D", "NombreUsr:S80", "Motivo:M", "NombreFdo:S120",
-};
-const QStringList kLineasColumns = {"NovedadId:I", "FechaNov:D", "CodigoProd:S20", "NombreProd:S120",
-                                    "Cantidad:C", "Indicacion:M", "NombreUsr:S80"};
-
-class StaleStayCarePrint : public PatientAdmissionFixture {
-protected:
-    void SetUp() override
-    {
-        PatientAdmissionFixture::SetUp();
-        sessionRow(QStringLiteral("EmpresaId"), 1);
-        report::ReportUi::setInstance(&ui);
-        for (const char* code : {"PATIENTADMISSIONEVLS", "PATIENTADMISSIONORDS", "PATIENTADMISSIONMATS"})
-            ASSERT_FALSE(shipDesign(QStringLiteral("PatientAdmission"), QString::fromLatin1(code)).isEmpty()) << code;
-        const QVariantMap row{{"IngresoId", 1521},
-                              {"HistoriaId", 21},
-                              {"TipoDoc", "CC"},
-                              {"NumeroNit", "1098765"},
-                              {"NombreBen", "BETO RUIZ"},
-                              {"SexoMF", "M"},
-                              {"FechaNac", dateTime(1980, 5, 2)},
-                              {"TipoSerId", "U"},
-                              {"NombreTSer", "URGENCIAS"},
-                              {"FechaEnt", dateTime(2024, 2, 28)},
-                              {"HoraEnt", dateTime(2024, 2, 28, 9, 15)},
-                              {"NombreUsr", "DRA. LINA GOMEZ"},
-                              {"Motivo", "DOLOR ABDOMINAL"},
-                              {"NombreFdo", "SANITAS EPS"}};
-        reply("THospital.getIngresoAtencion", table("result", kAtencionColumns, {row}));
-    }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        PatientAdmissionFixture::TearDown();
-    }
-    report::RecordingReportUi ui;
-};
-
-// Each print answered without its lines prints none: never the lines the print before read
-// into the same table.
-TEST_F(StaleStayCarePrint, APrintAnsweredWithoutItsLinesPrintsNoneOfThePrintBefore)
-{
-    const Reply empresa = Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}});
-    const QVariantMap linea{{"NovedadId", 40}, {"FechaNov", dateTime(2024, 2, 28, 11, 0)}, {"CodigoProd", "M0301"},
-                            {"NombreProd", "ACETAMINOFEN 500 MG"}, {"Cantidad", 2}, {"NombreUsr", "DRA. LINA GOMEZ"}};
-    const struct {
-        const char* before;
-        const char* action;
-        const char* method;
-    } cases[] = {
-        {"acPrelimOrdn", "acPrelimMat", "THospitalInf.getMaterialesIngrImpr"},
-        {"acPrelimMat", "acPrelimOrdn", "THospitalInf.getOrdenesIngrImpr"},
-        {"acPrelimOrdn", "acPrelimEvol", "THospitalInf.getEvolucionesIngrImpr"},
-    };
-    TfrmBase* f = open(QStringLiteral("TfrmPatientAdmissionAten"), {"IngresoId=1521", "AtencionId=77"});
-    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.action);
-        for (const char* method : {"THospitalInf.getOrdenesIngrImpr", "THospitalInf.getMaterialesIngrImpr",
-                                   "THospitalInf.getEvolucionesIngrImpr"})
-            reply(QString::fromLatin1(method), table("result", kLineasColumns, {linea}, empresa));
-        ASSERT_TRUE(run(f, QString::fromLatin1(c.before)));
-        ASSERT_EQ(dataset(f, "tbDetalle")->RecordCount(), 1);
-        reply(QString::fromLatin1(c.method), Reply(empresa));
-        ui.entries.clear();
-        ASSERT_TRUE(run(f, QString::fromLatin1(c.action)));
-        EXPECT_EQ(lastParams(QString::fromLatin1(c.method)), QStringList{"IngresoId=1521"});
-        TClientDataSet* printed = dataset(f, "tbDetalle");
-        EXPECT_TRUE(!printed->Active() || printed->IsEmpty());
-    }
 }
 
 // ---------------------------------------------------------------- the previous encounters
