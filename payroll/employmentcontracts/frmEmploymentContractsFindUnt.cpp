@@ -123,9 +123,11 @@ public:
         }
         cbTipoNomId->Items().Clear();
         cbTipoNomId->Items().Add(QStringLiteral("Todos los Tipos de Nómina"), QStringLiteral("0"));
-        for (tipos->First(); !tipos->Eof(); tipos->Next())
-            cbTipoNomId->Items().Add(tipos->FieldByName(QStringLiteral("NombreTNom"))->AsString(),
-                                     tipos->FieldByName(QStringLiteral("TipoNomId"))->AsString());
+        // A reply without the types leaves "all" as the only one.
+        if (tipos->Active())
+            for (tipos->First(); !tipos->Eof(); tipos->Next())
+                cbTipoNomId->Items().Add(tipos->FieldByName(QStringLiteral("NombreTNom"))->AsString(),
+                                         tipos->FieldByName(QStringLiteral("TipoNomId"))->AsString());
         cbTipoNomId->setItemIndex(0);
         bindChecks();
         FFindCont->setActive(true);

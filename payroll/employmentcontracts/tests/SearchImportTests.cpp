@@ -52,6 +52,19 @@ TEST_F(SearchTest, OpensOnCurrentContractsWithEveryPayrollType)
     EXPECT_EQ(accept(f), QStringList{"ESTADO=AC"});
 }
 
+// A reply without the payroll types opens the search with "all" as its only type,
+// instead of failing on a closed table.
+TEST_F(SearchTest, OpensWithOnlyAllTypesWhenTheReplyLeavesThemOut)
+{
+    reply(QStringLiteral("TNomina.getTiposNomina"), Reply().value("Total", 0));
+    TfrmBase* f = openFind();
+    ASSERT_TRUE(f);
+    auto* tipos = find<ImageComboBox>(f, QStringLiteral("cbTipoNomId"));
+    ASSERT_EQ(tipos->Items().Count(), 1);
+    EXPECT_EQ(tipos->Items()[0].Description, QStringLiteral("Todos los Tipos de Nómina"));
+    EXPECT_EQ(accept(f), QStringList{"ESTADO=AC"});
+}
+
 TEST_F(SearchTest, EveryCriterionSetGoesInItsOrder)
 {
     TfrmBase* f = openFind();
