@@ -61,12 +61,14 @@ void TfrmPayrollRunPlan::doCreateForm(StringList& AParams)
     FormHelpers::fillImageCombo(cbTipoLiqId, dmLocal->tbTipoPlan, QStringLiteral("NombreTLiq"), QStringLiteral("TipoLiqId"));
     if (cbTipoLiqId->Items().Count() > 0)
         cbTipoLiqId->setItemIndex(0);
+    // A reply without the types offers none to check: accepting is refused as with none checked.
     const bool single = tipos->RecordCount() == 1;
-    for (tipos->First(); !tipos->Eof(); tipos->Next()) {
-        const int i = clTiposNom->addItem(FormHelpers::fieldText(tipos, QStringLiteral("NombreTNom")),
-                                          FormHelpers::fieldText(tipos, QStringLiteral("TipoNomId")), single);
-        clTiposNom->setItemTag(i, FormHelpers::fieldInt(tipos, QStringLiteral("TipoNomId")));
-    }
+    if (tipos->Active())
+        for (tipos->First(); !tipos->Eof(); tipos->Next()) {
+            const int i = clTiposNom->addItem(FormHelpers::fieldText(tipos, QStringLiteral("NombreTNom")),
+                                              FormHelpers::fieldText(tipos, QStringLiteral("TipoNomId")), single);
+            clTiposNom->setItemTag(i, FormHelpers::fieldInt(tipos, QStringLiteral("TipoNomId")));
+        }
     tbTiposNom = new TClientDataSet(QStringLiteral("tbTiposNom"), this);
     tbTiposNom->FieldDefs().Add(QStringLiteral("TipoNomId"), ftInteger);
     tbTiposNom->CreateDataSet();

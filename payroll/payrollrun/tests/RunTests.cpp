@@ -378,6 +378,28 @@ TEST_F(PayrollRunTest, ANewSheetIsCreatedForTheCheckedPayrollTypes)
     EXPECT_EQ(sheets(f)->RecordCount(), 2);
 }
 
+// A reply without the payroll types opens the new sheet's dialog with none to check, and
+// accepting it is refused as with none checked, instead of a closed-table error.
+TEST_F(PayrollRunTest, TheNewSheetDialogOpensWithNoTypesWhenTheReplyLeavesThemOut)
+{
+    reply(QStringLiteral("TNomina.getTiposNominaFrecPlan"),
+          Reply().table("Planillas", {"TipoLiqId:I", "NombreTLiq:S60"}, {{2, "NOMINA QUINCENAL"}}));
+    TfrmBase* f = openRun();
+    ASSERT_NE(f, nullptr);
+    int tipos = -1;
+    QString refused;
+    onModal(QStringLiteral("TfrmPayrollRunPlan"), [&](TfrmBase& plan) {
+        tipos = find<CheckListBox>(&plan, QStringLiteral("clTiposNom"))->count();
+        find<QPushButton>(&plan, QStringLiteral("btAceptar"))->click();
+        refused = messages.lastText();
+        plan.Close();
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    EXPECT_EQ(tipos, 0);
+    EXPECT_EQ(refused, QStringLiteral("No se ha seleccionado ningún tipo de nómina para realizar la liquidación"));
+    EXPECT_TRUE(calls(QStringLiteral("TNomina.CrearPlanillaNomina")).isEmpty());
+}
+
 TEST_F(PayrollRunTest, ACreationReplyWithoutTheNewSheetAddsNoSheetToTheList)
 {
     reply(QStringLiteral("TNomina.getTiposNominaFrecPlan"),
