@@ -110,12 +110,17 @@ public:
             call->getDataSet(dmLocal->tbProducto);
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         }
+        // Labels of a product the server did not bring would print blank.
+        if (!dmLocal->tbProducto->Active() || dmLocal->tbProducto->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el producto %1 para imprimir sus etiquetas.").arg(FProductoId));
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getListasPreciosViventes"), QStringLiteral("TInventar"));
             call->getDataSet(dmLocal->tbTrabajo);
         }
-        for (ImageComboBox* combo : {cbPrecioId, cbPrecioOt})
-            FillImageComboBox(combo->Items(), dmLocal->tbTrabajo, QStringLiteral("NombreLst"), QStringLiteral("PrecioId"));
+        // A reply without the price lists offers none to choose.
+        if (dmLocal->tbTrabajo->Active())
+            for (ImageComboBox* combo : {cbPrecioId, cbPrecioOt})
+                FillImageComboBox(combo->Items(), dmLocal->tbTrabajo, QStringLiteral("NombreLst"), QStringLiteral("PrecioId"));
         if (cbPrecioId->count() > 0)
             cbPrecioId->setItemIndex(0);
         cbPrecioOt->setItemIndex(-1);

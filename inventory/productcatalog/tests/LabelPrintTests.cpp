@@ -161,5 +161,31 @@ TEST_F(LabelPrintTest, BatchesWithoutABlankKeepTheServersSizeAndColourAndNoLists
     }
 }
 
+// A reply without the price lists opens the labels with none to choose, instead of failing
+// on a missing field; one without the product refuses to open rather than print blank labels.
+TEST_F(LabelPrintTest, RepliesWithoutListsOrProductOpenWithoutListsOrNotAtAll)
+{
+    reply("TInventar.getListasPreciosViventes", Reply().value("Total", 0));
+    int listas = -1;
+    dialog({"ProductoId=57"}, [&](TfrmBase& f) {
+        listas = find<ImageComboBox>(&f, "cbPrecioId")->count() + find<ImageComboBox>(&f, "cbPrecioOt")->count();
+        EXPECT_EQ(find<QLabel>(&f, "lbCodigo")->text(), QStringLiteral("P57"));
+        f.Close();
+    });
+    EXPECT_EQ(listas, 0);
+
+    reply("TInventar.getProductoImpr", Reply().table("Empresa", {"NombreEmp"}, {{"CLINICA"}}));
+    sessionRow(QStringLiteral("EmpresaId"), 1);
+    StringList lines;
+    lines.add(QStringLiteral("ProductoId=57"));
+    QString refused;
+    try {
+        shell->createForm(library, QStringLiteral("TfrmProductCatalogIBar"), &lines, {}, nullptr);
+    } catch (const std::exception& e) {
+        refused = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el producto 57 para imprimir sus etiquetas."));
+}
+
 } // namespace
 } // namespace pc
