@@ -80,6 +80,9 @@ public:
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
             call->getDataSet(formatos, nullptr, QStringLiteral("Formatos"), false);
         }
+        // A certificate without the contract's row would name no employee.
+        if (!dmLocal->tbContrato->Active() || dmLocal->tbContrato->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el contrato %1 para su certificación.").arg(FContratoId));
         lbContratoId->setText(QString::number(FContratoId));
         lbEmpleado->setText(texto(dmLocal->tbContrato, "NumeroNit") + QStringLiteral(" - ") +
                             texto(dmLocal->tbContrato, "NombreTerc"));

@@ -79,6 +79,21 @@ TEST_F(CertificateTest, TheListOpensItAndTheBasicFormatLeadsTheCompanysOwn)
     EXPECT_EQ(items(f), QStringList{"Certificación Laboral Básica=EMPLOYMENTCONTRACTSCERT"});
 }
 
+// A reply without the contract's row refuses the certificate instead of opening it on
+// " - " and printing one with no employee.
+TEST_F(CertificateTest, AReplyWithoutTheContractRefusesToOpen)
+{
+    reply(QStringLiteral("TNomina.getContratoImpr"),
+          Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}}));
+    QString refused;
+    try {
+        openCert();
+    } catch (const std::exception& e) {
+        refused = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el contrato 15 para su certificación."));
+}
+
 TEST_F(CertificateTest, PreviewsKeepTheDialogWithEachAddresseeAndPrintingEndsIt)
 {
     TfrmBase* f = openCert();
