@@ -73,6 +73,9 @@ public:
             call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Compras"), false);
             call->getDataSet(dmLocal->tbGastos, nullptr, QStringLiteral("Gastos"), false);
         }
+        // The detail of a nationalization whose header did not come would show none of it.
+        if (!dmLocal->tbDatos->Active() || dmLocal->tbDatos->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió la nacionalización %1.").arg(FNacionalId));
         order(dmLocal->tbFactura, QStringLiteral("TipoDocId;Documento"));
         order(dmLocal->tbGastos, QStringLiteral("FechaDoc;TipoDocId;Documento"));
         dsFactura->SetDataSet(dmLocal->tbFactura);

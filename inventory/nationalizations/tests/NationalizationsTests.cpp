@@ -364,4 +364,19 @@ TEST_F(NationalizationsTest, TheDetailShowsTheHeaderTheInvoicesAndTheExpensesInO
     EXPECT_EQ(find<PageControl>(f, "pcDetalle")->tabText(1), QStringLiteral("Gastos de Importación"));
 }
 
+// A reply without the nationalization's header refuses the detail instead of opening it
+// with no supplier, state or totals.
+TEST_F(NationalizationsTest, TheDetailRefusesToOpenWhenTheReplyLeavesTheHeaderOut)
+{
+    reply("TInventar.getDetalleNacional",
+          Reply().table("Compras", {"TipoDocId:S4", "Documento:I", "Estado:S2"}, {{"FC", 20, "CE"}}));
+    QString refused;
+    try {
+        open("TfrmNationalizationsNaci", {"NacionalId=1"});
+    } catch (const std::exception& e) {
+        refused = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió la nacionalización 1."));
+}
+
 } // namespace
