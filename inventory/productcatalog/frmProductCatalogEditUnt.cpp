@@ -390,6 +390,9 @@ void TfrmProductCatalogEdit::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbCostos, nullptr, QStringLiteral("Costos"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
+    // Modifying, deleting or copying needs the product's row; a new one starts its own.
+    if (FOperacion != rcAdd && (!dmLocal->tbProducto->Active() || dmLocal->tbProducto->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió el producto %1.").arg(FProductoId));
     CargarDatosForma();
     if (FModuloId == QLatin1String("SALUD"))
         CargarConceptosSalud();

@@ -212,5 +212,31 @@ TEST_F(EditorLookups, EachComboPicksFromItsCatalogueAndTheCodeIsCheckedWhenLeft)
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmInventorySettingsFaml")).size(), openings);
 }
 
+// A reply without the product's row refuses to modify, delete or copy it, instead of an
+// editor bound to no product; a new product does not need one.
+TEST_F(EditorLookups, AnExistingProductWhoseRowDoesNotComeIsRefused)
+{
+    const struct {
+        const char* operacion;
+        const char* refused;   // "" = the editor opens
+    } cases[] = {{"Operacion=1", "El servidor no devolvió el producto 57."},
+                 {"Operacion=2", "El servidor no devolvió el producto 57."},
+                 {"Operacion=3", "El servidor no devolvió el producto 57."}};
+    for (const auto& c : cases) {
+        reply("TInventar.getProductoParam",
+              Reply().table("Precios", kPrecioCols, {precio(1, -1, 1000)}).table("Empresa", kEmpresaCols, {empresa()}));
+        QString refused;
+        TfrmBase* f = nullptr;
+        try {
+            f = open(QStringLiteral("TfrmProductCatalogEdit"), {QLatin1String(c.operacion), "MODULO=", "ProductoId=57"});
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(refused, QString::fromUtf8(c.refused)) << c.operacion;
+        if (f)
+            f->Close(mrCancel);
+    }
+}
+
 } // namespace
 } // namespace pc
