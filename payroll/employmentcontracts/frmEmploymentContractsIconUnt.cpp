@@ -59,6 +59,9 @@ public:
                              QStringLiteral("result"), true);
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         }
+        // A print without the contract's row would name no employee.
+        if (!dmLocal->tbContrato->Active() || dmLocal->tbContrato->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el contrato %1 para imprimirlo.").arg(FContratoId));
         lbContratoId->setText(QString::number(FContratoId));
         TClientDataSet* c = dmLocal->tbContrato;
         const auto texto = [c](const char* name) {

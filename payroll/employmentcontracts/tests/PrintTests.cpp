@@ -69,6 +69,20 @@ TEST_F(PrintTest, TheListOpensItForTheContractAndItShowsWhoIsPrinted)
     EXPECT_EQ(menu, (QStringList{"Imprimir", "Vista Preliminar", "-", "Modificar Diseño"}));
 }
 
+// A reply without the contract's row refuses the print instead of opening it on " - " and
+// printing a contract with no employee.
+TEST_F(PrintTest, AReplyWithoutTheContractRefusesToOpen)
+{
+    reply(QStringLiteral("TNomina.getContratoImpr"), Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA"}}));
+    QString refused;
+    try {
+        openPrint();
+    } catch (const std::exception& e) {
+        refused = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el contrato 15 para imprimirlo."));
+}
+
 TEST_F(PrintTest, ThePreviewStaysThePrintEndsTheDialogAndTheDesignerNeedsTheRight)
 {
     permisos(QStringLiteral("RUN=S,DSG=S"));
