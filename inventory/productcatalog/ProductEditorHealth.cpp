@@ -323,9 +323,13 @@ void TfrmProductCatalogEdit::CargarConceptosSalud()
 void TfrmProductCatalogEdit::CargarConceptosMed()
 {
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoParamSalud"), QStringLiteral("TInventar"));
-    call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("FormasMed"), true);
-    FillImageComboBox(findChild<ImageComboBox*>(QStringLiteral("dbMedFormaProd"))->Items(), dmLocal->tbTrabajo,
-                      QStringLiteral("NombreFrm"), QStringLiteral("CodigoFrm"));
+    // The forms of this reply only: one without them offers none.
+    takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("FormasMed"), true);
+    ImageComboItems& items = findChild<ImageComboBox*>(QStringLiteral("dbMedFormaProd"))->Items();
+    if (dmLocal->tbTrabajo->Active())
+        FillImageComboBox(items, dmLocal->tbTrabajo, QStringLiteral("NombreFrm"), QStringLiteral("CodigoFrm"));
+    else
+        items.Clear();
 }
 
 QString TfrmProductCatalogEdit::recordText(const char* AField) const

@@ -82,6 +82,16 @@ TEST_F(EditorHealth, AListTheReplyLeavesOutOffersNothingOfTheOneBefore)
     EXPECT_EQ(values(f, "dbSeccionLab"), QStringList{"2=QUIMICA"});
 }
 
+// Outside health the medicines page's forms come alone: a reply without them opens the
+// editor with none to choose, instead of failing on a missing field.
+TEST_F(EditorHealth, TheMedicinesFormsTheReplyLeavesOutOfferNothing)
+{
+    reply("TInventar.getProductoParamSalud", Reply().table("Concepto", {"CodigoConc:S2", "NombreConc"}, {{"03", "CONSULTA"}}));
+    TfrmBase* f = openEditor({}, "");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(values(f, "dbMedFormaProd"), QStringList());
+}
+
 TEST_F(EditorHealth, TheHealthPagesListsComeFromOneCallAndTheConceptChoosesItsFields)
 {
     TfrmBase* f = openEditor({{"Concepto", "03"}, {"IndDosis", "S"}, {"GrupoSerId", 11}});
