@@ -9,6 +9,7 @@
 #include "payroll/healthfundadmins/dmHealthFundAdminsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
@@ -349,6 +350,21 @@ void TfrmHealthFundAdminsFond::cargarCuentas(const QString& AMethod, const QStri
         // A new administrator is opened over the one focused in the list: it has no accounts yet.
         call->AddParam(QStringLiteral("FondoId"), FOperacion() == rcAdd ? 0 : keyInt(QStringLiteral("FondoId")));
         call->getDataSet(cuentas);
+    }
+    // Without the accounts the page can neither show nor save them (the save leaves them
+    // out): it stays locked, and a later visit reads them again.
+    QWidget* page = pcCaptura()->currentWidget();
+    if (!cuentas->Active()) {
+        if (page) {
+            page->setEnabled(false);
+            page->setProperty("cuentasSinLeer", true);
+        }
+        throw AppError(QStringLiteral("El servidor no devolvió las cuentas del administrador: no se pueden ver ni modificar "
+                                      "ahora."));
+    }
+    if (page && page->property("cuentasSinLeer").toBool()) {
+        page->setEnabled(true);
+        page->setProperty("cuentasSinLeer", false);
     }
     // A page of a new administrator starts with one row to type into.
     if (cuentas->Active() && cuentas->IsEmpty()) {

@@ -360,6 +360,35 @@ TEST_F(FundAdminsTest, ANewAdministratorReadsNoAccountsOfTheOneFocused)
     }
 }
 
+// A reply without the administrator's accounts locks their page with a message instead of
+// taking accounts typed there and saving none of them; a later visit reads them again.
+TEST_F(FundAdminsTest, AccountsTheReplyLeavesOutLockTheirPageUntilTheyAreRead)
+{
+    reply(QStringLiteral("TNomina.getFondoReg"),
+          registro({fd::rowOf(kRegCols, {{"FondoId", 3}, {"TipoFondo", "EPS"}, {"CodigoFdo", "EPS02"}, {"NumeroNit", "900"},
+                                         {"NombreFdo", "NUEVA EPS"}, {"Regimen", "2"}, {"Cobertura", "01"}})}));
+    reply(QStringLiteral("TNomina.getCuentasFondo"), Reply().value("Total", 0));
+    reply(QStringLiteral("TNomina.ActualizarFondo"), Reply().table("result", kFondoCols, {{3, "EPS02", "900", "NUEVA EPS", "EPS", "", "", "", "AC"}}));
+    CatalogEditorForm* f = editor(1, {QStringLiteral("MODULO=HSP")});
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    page(f, "tsRips");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("El servidor no devolvió las cuentas del administrador: no se pueden ver ni "
+                                                  "modificar ahora."));
+    EXPECT_FALSE(f->control(QStringLiteral("dbCuentaRadAct"))->isEnabled());
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(lastParamNames(QStringLiteral("TNomina.ActualizarFondo")), (QStringList{"Registro", "Reps", "Operacion"}));
+
+    f = editor(1, {QStringLiteral("MODULO=HSP")});
+    ASSERT_NE(f, nullptr);
+    page(f, "tsRips");
+    page(f, "tsSalud");
+    reply(QStringLiteral("TNomina.getCuentasFondo"),
+          Reply().table("result", {"FondoId:I", "CuentaRadAct:S20", "CuentaGastoAct:S20"}, {{3, "130505.01", ""}}));
+    page(f, "tsRips");
+    EXPECT_TRUE(f->control(QStringLiteral("dbCuentaRadAct"))->isEnabled());
+    EXPECT_EQ(DataEditor::of(f->control(QStringLiteral("dbCuentaRadAct")))->displayValue().toString(), QStringLiteral("130505.01"));
+}
+
 TEST_F(FundAdminsTest, TheLookUpsRefuseWithTheirTexts)
 {
     reply(QStringLiteral("TNomina.getCuentasFondo"), Reply().table("result", {"FondoId:I", "CuentaRadAct:S20"}, {}));
