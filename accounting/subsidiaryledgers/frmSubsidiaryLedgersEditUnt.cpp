@@ -78,6 +78,13 @@ void TfrmSubsidiaryLedgersEdit::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbCuentas, nullptr, QStringLiteral("Cuentas"), false);
         call->getDataSet(dmLocal->tbPeriodos, nullptr, QStringLiteral("Periodos"), false);
     }
+    // A new reconciliation is built on the reply's fields, and one to change or remove is the
+    // one read: never an empty editor whose Aceptar fails or saves a blank reconciliation.
+    if (!concilia->Active())
+        throw AppError(FOperacion == rcAdd ? QStringLiteral("El servidor no devolvió la estructura de la conciliación bancaria.")
+                                           : QStringLiteral("El servidor no devolvió la conciliación bancaria."));
+    if (FOperacion != rcAdd && concilia->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la conciliación bancaria."));
     switch (FOperacion) {
     case rcAdd:
         concilia->EmptyDataSet();

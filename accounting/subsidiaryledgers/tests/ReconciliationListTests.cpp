@@ -211,6 +211,49 @@ TEST_F(ListTest, EditingFixesTheDateAndDeletingAsksAndRemovesTheRow)
     EXPECT_EQ(moduletest::rowsOf(*rows(list), {"ConciliaId"}), QStringList{"3"});
 }
 
+// A reconciliation to change or remove whose read brings no row, or a new one whose read
+// brings no fields, opens no editor: an empty one would fail at Aceptar on a closed table
+// or save a blank reconciliation.
+TEST_F(ListTest, AHeaderReadWithoutItsRowOpensNoEditor)
+{
+    struct Case {
+        const char* action;
+        bool withTable; // the reply names the table, with no row
+        const char* message;
+    };
+    const Case cases[] = {
+        {"acEditar", false, "El servidor no devolvió la conciliación bancaria."},
+        {"acEditar", true, "El servidor no devolvió la conciliación bancaria."},
+        {"acEliminar", false, "El servidor no devolvió la conciliación bancaria."},
+        {"acEliminar", true, "El servidor no devolvió la conciliación bancaria."},
+        {"acNuevo", false, "El servidor no devolvió la estructura de la conciliación bancaria."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.withTable ? " empty" : " missing"));
+        TfrmBase* list = openList({concilia(3), concilia(4)});
+        ASSERT_TRUE(list);
+        Reply r;
+        if (c.withTable)
+            r.table("result", kConciliaCols, {});
+        r.table("Cuentas", {"CuentaId:S20", "NombreCuenta"}, {{"111005.01", "BANCO DE BOGOTA"}})
+            .table("Periodos", {"PeriodoId:I", "NombrePer"}, {{202401, "ENERO 2024"}});
+        reply("TContable.getConciliacion", r.json());
+        bool shown = false;
+        onModal(QStringLiteral("TfrmSubsidiaryLedgersEdit"), [&](TfrmBase& f) {
+            shown = true;
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        at(list, 1);
+        messages.clear();
+        run(list, QLatin1String(c.action));
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(messages.texts().value(0), QString::fromUtf8(c.message));
+        EXPECT_TRUE(calls("TContable.ActualizarConciliacion").isEmpty());
+        EXPECT_EQ(moduletest::rowsOf(*rows(list), {"ConciliaId"}), (QStringList{"3", "4"}));
+        list->close();
+    }
+}
+
 TEST_F(ListTest, TheKeptSearchSendsOnlyTheCriteriaGiven)
 {
     TfrmBase* list = openList({concilia(3)});
