@@ -58,6 +58,13 @@ OpeningDone::~OpeningDone()
         m_binder->setActive(true);
 }
 
+void requireHeader(const TdmTreasuryDocuments& ADm)
+{
+    const TClientDataSet* doc = ADm.tbDocumento;
+    if (!doc->Active() || doc->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el documento."));
+}
+
 void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const QString& ATipoDocId)
 {
     TClientDataSet* doc = ADm.tbDocumento;

@@ -66,6 +66,10 @@ private:
 // A new header in tbDocumento: emptied, one row of today's date (no time), the company's
 // currency, the first branch, the scope and state "AC" (and the type, when given), posted.
 void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const QString& ATipoDocId = QString());
+
+// A header to change, void or show is the one read: without its row the editor does not
+// open, never an empty one whose boxes save or void nothing.
+void requireHeader(const TdmTreasuryDocuments& ADm);
 // TContable.ActualizarDocumentoTes with the whole header and the operation: the reply into
 // tbTrabajo, its payment lines ("Pagos") into tbPagos.
 // With ACerrar the server is asked to close it as well ("Cerrar" = "SI").

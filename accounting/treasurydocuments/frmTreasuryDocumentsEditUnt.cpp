@@ -203,6 +203,8 @@ void TfrmTreasuryDocumentsEdit::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
         call->getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
     }
+    if (FOperacion != rcAdd)
+        TreasuryEditor::requireHeader(*dmLocal);
     switch (FOperacion) {
     case rcAdd:
         CrearDocumentoNuevo();

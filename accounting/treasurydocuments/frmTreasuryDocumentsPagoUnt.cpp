@@ -209,6 +209,8 @@ void TfrmTreasuryDocumentsPago::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), false);
     }
     TreasuryEditor::listOwnTypes(*dbTipoDocId, dsTiposDoc, dmLocal->tbTiposDoc);
+    if (FOperacion != rcAdd)
+        TreasuryEditor::requireHeader(*dmLocal);
 
     switch (FOperacion) {
     case rcAdd:

@@ -337,6 +337,60 @@ TEST_F(PaymentEditors, AReplyWithoutItsRowTakesNoneOfTheCheckBefore)
     EXPECT_FALSE(returned.contains(QStringLiteral("Documento")));
 }
 
+// A header to change or void whose read brings no row opens no editor: an empty one shows
+// a document that is not there and has nothing to save or void.
+TEST_F(PaymentEditors, AHeaderReadWithoutItsRowOpensNoEditor)
+{
+    struct Case {
+        const char* cls;
+        const char* operacion;
+        const char* alcance;
+        bool withTable; // the reply names the table, with no row
+    };
+    const Case cases[] = {
+        {"TfrmTreasuryDocumentsPago", "1", "RC", false},
+        {"TfrmTreasuryDocumentsPago", "1", "RC", true},
+        {"TfrmTreasuryDocumentsPago", "3", "RC", false},
+        {"TfrmTreasuryDocumentsPago", "3", "CE", true},
+        {"TfrmTreasuryDocumentsEdit", "1", "CC", false},
+        {"TfrmTreasuryDocumentsEdit", "1", "CP", true},
+        {"TfrmTreasuryDocumentsEdit", "3", "CC", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.operacion + (c.withTable ? " empty" : " missing"));
+        Reply r;
+        if (c.withTable)
+            r.table(QStringLiteral("result"), kPagoHeaderCols, {});
+        r.table(QStringLiteral("Empresa"), {"EmpresaId:I", "MonedaId:S3"}, {{1, "COP"}})
+            .table(QStringLiteral("Sucursal"), {"SucursalId:I", "NombreSuc"}, {{3, "NORTE"}})
+            .table(QStringLiteral("Monedas"), {"MonedaId:S3", "NombreMon"}, {{"COP", "PESOS"}})
+            .table(QStringLiteral("TipoDocs"), {"TipoDocId:S4", "NombreTDoc:S60"}, {{"RC", "RECIBO"}});
+        reply(QStringLiteral("TContable.getDocumentoTesParams"), r);
+        bool shown = false;
+        onModal(QLatin1String(c.cls), [&](TfrmBase& f) {
+            shown = true;
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        StringList params(QStringList{QStringLiteral("Operacion=") + QLatin1String(c.operacion),
+                                      QStringLiteral("Alcance=") + QLatin1String(c.alcance), "TipoDocId=RC",
+                                      "Documento=15"});
+        // The opener's action shows what the opening raised.
+        QString refused;
+        try {
+            if (TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QLatin1String(c.cls), &params,
+                                                       [](QObject*, StringList&) {}))
+                form->showModal();
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        fd::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el documento."));
+        EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).isEmpty());
+        EXPECT_TRUE(calls(QStringLiteral("TContable.AnularDocumento")).isEmpty());
+    }
+}
+
 TEST_F(PaymentEditors, ClosedDocumentsAndUsersWithoutRightsOnlySee)
 {
     const struct {
