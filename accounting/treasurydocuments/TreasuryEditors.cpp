@@ -65,6 +65,13 @@ void requireHeader(const TdmTreasuryDocuments& ADm)
         throw AppError(QStringLiteral("El servidor no devolvió el documento."));
 }
 
+void requireLine(const TdmTreasuryDocuments& ADm, TRecOperation AOperacion)
+{
+    const TClientDataSet* reg = ADm.tbRegistro;
+    if (AOperacion != rcAdd && (!reg->Active() || reg->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió el registro del documento."));
+}
+
 void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const QString& ATipoDocId)
 {
     TClientDataSet* doc = ADm.tbDocumento;

@@ -70,6 +70,9 @@ void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const Q
 // A header to change, void or show is the one read: without its row the editor does not
 // open, never an empty one whose boxes save or void nothing.
 void requireHeader(const TdmTreasuryDocuments& ADm);
+
+// The same for a line to change or remove (any operation but a new one): the line read.
+void requireLine(const TdmTreasuryDocuments& ADm, TRecOperation AOperacion);
 // TContable.ActualizarDocumentoTes with the whole header and the operation: the reply into
 // tbTrabajo, its payment lines ("Pagos") into tbPagos.
 // With ACerrar the server is asked to close it as well ("Cerrar" = "SI").

@@ -102,6 +102,7 @@ void TfrmTreasuryDocumentsMDoc::doCreateForm(StringList& AParams)
     FDocumento = key.documento;
     FRegistroId = key.registroId;
     TreasuryEditor::loadLine(*dmLocal, QStringLiteral("getRegistroDocmTes"), key);
+    TreasuryEditor::requireLine(*dmLocal, FOperacion);
     if (const QString alcance = header(QStringLiteral("Alcance")); !alcance.isEmpty())
         FAlcance = alcance;
     TClientDataSet* reg = dmLocal->tbRegistro;

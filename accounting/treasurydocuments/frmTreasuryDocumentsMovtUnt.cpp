@@ -213,6 +213,7 @@ void TfrmTreasuryDocumentsMovt::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbCuenta, nullptr, QStringLiteral("Cuenta"), false);
         call->getDataSet(dmLocal->tbImpuesto, nullptr, QStringLiteral("Impuesto"), false);
     }
+    TreasuryEditor::requireLine(*dmLocal, FOperacion);
     if (const QString alcance = header(QStringLiteral("Alcance")); !alcance.isEmpty())
         FAlcance = alcance;
     // Receipts take receivables' concepts, payments payables'.

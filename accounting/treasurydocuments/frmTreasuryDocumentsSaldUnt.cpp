@@ -116,6 +116,7 @@ void TfrmTreasuryDocumentsSald::doCreateForm(StringList& AParams)
     FDocumento = key.documento;
     FRegistroId = key.registroId;
     TreasuryEditor::loadLine(*dmLocal, QStringLiteral("getDocumentoTesPago"), key);
+    TreasuryEditor::requireLine(*dmLocal, FOperacion);
     if (FOperacion == rcAdd)
         CrearRegistroNuevo();
     else if (FOperacion == rcDel)

@@ -391,6 +391,54 @@ TEST_F(PaymentEditors, AHeaderReadWithoutItsRowOpensNoEditor)
     }
 }
 
+// A line to change or remove whose read brings no line opens no editor either: an empty one
+// would save or remove a line that is not there.
+TEST_F(PaymentEditors, ALineReadWithoutItsRowOpensNoEditor)
+{
+    struct Case {
+        const char* cls;
+        const char* method;
+        const char* operacion;
+        bool withTable; // the reply names the table, with no row
+    };
+    const Case cases[] = {
+        {"TfrmTreasuryDocumentsMovt", "getRegistroDocmTes", "1", false},
+        {"TfrmTreasuryDocumentsMovt", "getRegistroDocmTes", "2", true},
+        {"TfrmTreasuryDocumentsMDoc", "getRegistroDocmTes", "1", true},
+        {"TfrmTreasuryDocumentsMDoc", "getRegistroDocmTes", "2", false},
+        {"TfrmTreasuryDocumentsSald", "getDocumentoTesPago", "1", false},
+        {"TfrmTreasuryDocumentsSald", "getDocumentoTesPago", "2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.operacion + (c.withTable ? " empty" : " missing"));
+        Reply r;
+        if (c.withTable)
+            r.table(QStringLiteral("result"), kPagoCols, {});
+        r.table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, {{"Estado", "AC"}}, {})});
+        reply(QStringLiteral("TContable.") + QLatin1String(c.method), r);
+        bool shown = false;
+        onModal(QLatin1String(c.cls), [&](TfrmBase& f) {
+            shown = true;
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        StringList params(QStringList{QStringLiteral("Operacion=") + QLatin1String(c.operacion), "TipoDocId=CE",
+                                      "Documento=20", "RegistroId=1", "Alcance=CE"});
+        QString refused;
+        try {
+            if (TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QLatin1String(c.cls), &params,
+                                                       [](QObject*, StringList&) {}))
+                form->showModal();
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        fd::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el registro del documento."));
+        EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarRegistroTes")).isEmpty());
+        EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTesPago")).isEmpty());
+    }
+}
+
 TEST_F(PaymentEditors, ClosedDocumentsAndUsersWithoutRightsOnlySee)
 {
     const struct {
