@@ -226,6 +226,9 @@ void TfrmAccountingVouchersEdit::doCreateForm(StringList& AParams)
         cn.getDataSet(dmLocal->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
         cn.getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
     }
+    // A voucher to change, void or show is the one read: never an empty editor for it.
+    if (FOperacion != rcAdd && (!dmLocal->tbDocumento->Active() || dmLocal->tbDocumento->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió el documento contable."));
     switch (FOperacion) {
     case rcAdd:
         CrearDocumentoNuevo();

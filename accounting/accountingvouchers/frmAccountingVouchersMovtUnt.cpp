@@ -327,6 +327,9 @@ void TfrmAccountingVouchersMovt::doCreateForm(StringList& AParams)
         cn.getDataSet(dmLocal->tbCuenta, nullptr, QStringLiteral("Cuenta"), false);
         cn.getDataSet(dmLocal->tbImpuesto, nullptr, QStringLiteral("Impuesto"), false);
     }
+    // A line to change, remove or show is the one read: never an empty editor for it.
+    if (FOperacion != rcAdd && (!dmLocal->tbRegistro->Active() || dmLocal->tbRegistro->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió el registro contable."));
     if (FOperacion == rcAdd)
         CrearRegistroNuevo();
     else if (FOperacion == rcDel)

@@ -130,6 +130,60 @@ TEST_F(HeaderEditor, RequiredValuesInOrderThenTheSave)
     EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("Documento")).toLongLong(), 42);
 }
 
+// A voucher or a voucher line to change, void or remove whose read brings no row opens no
+// editor: an empty one shows what is not there and saves or voids nothing the user meant.
+TEST_F(HeaderEditor, AVoucherOrLineReadWithoutItsRowOpensNoEditor)
+{
+    struct Case {
+        const char* cls;
+        const char* method;
+        const char* operacion;
+        bool withTable; // the reply names the table, with no row
+        const char* message;
+    };
+    const Case cases[] = {
+        {"TfrmAccountingVouchersEdit", "getDocumentoParams", "1", false, "El servidor no devolvió el documento contable."},
+        {"TfrmAccountingVouchersEdit", "getDocumentoParams", "1", true, "El servidor no devolvió el documento contable."},
+        {"TfrmAccountingVouchersEdit", "getDocumentoParams", "3", true, "El servidor no devolvió el documento contable."},
+        {"TfrmAccountingVouchersMovt", "getRegistroDocm", "1", false, "El servidor no devolvió el registro contable."},
+        {"TfrmAccountingVouchersMovt", "getRegistroDocm", "2", true, "El servidor no devolvió el registro contable."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.operacion + (c.withTable ? " empty" : " missing"));
+        const bool line = QLatin1String(c.method) == QLatin1String("getRegistroDocm");
+        Reply r;
+        if (c.withTable)
+            r.table(QStringLiteral("result"), line ? kLineCols : kHeaderCols, {});
+        if (line)
+            r.table(QStringLiteral("Documento"), kHeaderCols, {header()});
+        r.table(QStringLiteral("Empresa"), {"EmpresaId:I", "MonedaId:S3"}, {{1, "COP"}})
+            .table(QStringLiteral("Sucursal"), {"SucursalId:I", "NombreSuc"}, {{3, "NORTE"}})
+            .table(QStringLiteral("Monedas"), {"MonedaId:S3", "NombreMon"}, {{"COP", "PESOS"}});
+        reply(QStringLiteral("TContable.") + QLatin1String(c.method), r);
+        bool shown = false;
+        onModal(QLatin1String(c.cls), [&](TfrmBase& f) {
+            shown = true;
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        StringList params(QStringList{QStringLiteral("Operacion=") + QLatin1String(c.operacion), "TipoDocId=NC",
+                                      "Documento=4294967301", "RegistroId=2"});
+        // The opener's action shows what the opening raised.
+        QString refused;
+        try {
+            if (TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QLatin1String(c.cls), &params,
+                                                       [](QObject*, StringList&) {}))
+                form->showModal();
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        fd::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(refused, QString::fromUtf8(c.message));
+        for (const char* save : {"TContable.ActualizarDocumento", "TContable.AnularDocumento", "TContable.ActualizarRegistro"})
+            EXPECT_TRUE(calls(QLatin1String(save)).isEmpty()) << save;
+    }
+}
+
 TEST_F(HeaderEditor, SupportDocumentsAndTheirElectronicCode)
 {
     replyParams({header({{"IndSoporte", "S"}, {"Alcance", "DC"}, {"TipoFactId", 4}, {"Soporte", "DS-77"}})});
