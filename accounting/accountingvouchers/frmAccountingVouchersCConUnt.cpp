@@ -77,6 +77,9 @@ void TfrmAccountingVouchersCCon::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("RegistroId"), FRegistroId);
         call->getDataSet(dmLocal->tbRegistro, nullptr, QStringLiteral("result"), true);
     }
+    // The concept is changed on the line read: without it there is no line to change.
+    if (!dmLocal->tbRegistro->Active() || dmLocal->tbRegistro->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el registro contable."));
     dbConcepto->setDataBinding(dsRegistro, QStringLiteral("CodigoConc"));
     dbNombreConc->setDataBinding(dsRegistro, QStringLiteral("NombreConc"));
     dsRegistro->SetDataSet(dmLocal->tbRegistro);

@@ -50,6 +50,36 @@ protected:
     QStringList lineCols;
 };
 
+// A line whose read brings no row opens no concept change: an empty one would send a line
+// that is not there.
+TEST_F(ConceptChange, ALineReadWithoutItsRowOpensNoChange)
+{
+    for (const bool withTable : {false, true}) {
+        SCOPED_TRACE(withTable ? "empty" : "missing");
+        reply(QStringLiteral("TContable.getRegistroDocm"),
+            withTable ? Reply().table(QStringLiteral("result"), lineCols, {}).json() : QByteArray("{}"));
+        bool shown = false;
+        onModal(QStringLiteral("TfrmAccountingVouchersCCon"), [&](TfrmBase& f) {
+            shown = true;
+            accept(f);
+        });
+        StringList params(QStringList{"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"});
+        // The opener's action shows what the opening raised.
+        QString refused;
+        try {
+            if (TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary),
+                    QStringLiteral("TfrmAccountingVouchersCCon"), &params, [](QObject*, StringList&) {}))
+                form->showModal();
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        fd::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el registro contable."));
+        EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarConceptoDetalle")).isEmpty());
+    }
+}
+
 TEST_F(ConceptChange, ATypedConceptIsCheckedAndSentOnce)
 {
     const QStringList got = change([&](TfrmBase& f) {
