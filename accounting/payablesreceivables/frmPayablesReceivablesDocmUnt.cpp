@@ -302,6 +302,9 @@ void TfrmPayablesReceivablesDocm::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("PlantillaId"), FormHelpers::fieldInt(dmLocal->tbDocumento, QStringLiteral("PlantillaId")));
         call->getDataSet(dmLocal->tbCuentas, nullptr, QStringLiteral("result"), true);
     }
+    // The template says which accounts are applied: without it there is nothing to apply.
+    if (!dmLocal->tbCuentas->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la plantilla de cartera del documento."));
     TClientDataSet& cuentas = *dmLocal->tbCuentas;
     for (cuentas.First(); !cuentas.Eof(); cuentas.Next()) {
         const QString tipo = cuentas.FieldByName(QStringLiteral("TipoRegId"))->AsString();
@@ -396,6 +399,10 @@ void TfrmPayablesReceivablesDocm::loadOpenItems(StringListHolder* ACuentas, TCli
         call->AddParam(QStringLiteral("TerceroId"), FormHelpers::fieldInt(dmLocal->tbDocumento, QStringLiteral("TerceroId")));
         call->getDataSet(ADataSet, AFld, QStringLiteral("result"), true);
     }
+    // The open items are what the window applies: a side the reply leaves out cannot be
+    // applied, nor left for the balance to take silently.
+    if (!ADataSet->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió los documentos pendientes del tercero."));
     ADataSet->SetIndexFieldNames(QStringLiteral("Vencimiento"));
     ADataSet->First();
     ADataSet->AfterPost = [this](TClientDataSet&) { VerificarSaldoDocumento(); };

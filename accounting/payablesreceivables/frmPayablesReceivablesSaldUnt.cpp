@@ -133,6 +133,9 @@ void TfrmPayablesReceivablesSald::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("PlantillaId"), FormHelpers::fieldInt(documento, QStringLiteral("PlantillaId")));
         call->getDataSet(dmLocal->tbBancos, nullptr, QStringLiteral("result"), true);
     }
+    // The balance accounts come from the template: without it none can be offered.
+    if (!dmLocal->tbBancos->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la plantilla de cartera del documento."));
     // The nature first: the account's rule reads it.
     if (FormHelpers::fieldText(documento, QStringLiteral("Alcance")) == QLatin1String("RC"))
         cbNaturaleza->setCurrentIndex(1);

@@ -69,6 +69,24 @@ TEST_F(PayablesSald, OffersTheBalanceAccountsAndAnswersInOrder)
     EXPECT_EQ(results, (QStringList{"CuentaId=2805", "ProyectoId=0", "Vencimiento=15/03/2024", "AgenteId=0"}));
 }
 
+// A template the reply leaves out offers no balance account: the form does not open.
+TEST_F(PayablesSald, ATemplateLeftOutOpensNoForm)
+{
+    reply(QStringLiteral("TContable.getPlantillaCartera"), "{}");
+    bool shownForm = false;
+    QString refused;
+    try {
+        runSald({}, [&](TfrmBase& f) {
+            shownForm = true;
+            f.Close(mrCancel);
+        });
+    } catch (const std::exception& e) {
+        refused = QString::fromUtf8(e.what());
+    }
+    EXPECT_FALSE(shownForm);
+    EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió la plantilla de cartera del documento."));
+}
+
 TEST_F(PayablesSald, TheAccountDecidesWhatIsAsked)
 {
     struct Case {

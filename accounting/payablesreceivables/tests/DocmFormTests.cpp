@@ -93,6 +93,37 @@ TEST_F(PayablesDocm, OpeningLoadsTheTemplateAndEachSidesOpenItems)
     EXPECT_TRUE(fd::find<TabSheet>(f, QStringLiteral("tsCxP"))->TabVisible());
 }
 
+// A template or a side's open items the reply leaves out open no window: it says so,
+// instead of failing on a closed table or letting the balance take the side unseen.
+TEST_F(PayablesDocm, ATemplateOrOpenItemsLeftOutOpenNoWindow)
+{
+    struct Case {
+        const char* name;
+        const char* method;
+        QString cuentas; // the open items' accounts answered without rows' table; empty for the template
+        const char* message;
+    };
+    const Case cases[] = {
+        {"template", "TContable.getPlantillaCartera", QString(),
+         "El servidor no devolvió la plantilla de cartera del documento."},
+        {"receivables", "TContable.getDocumentosCartXTercero", QStringLiteral("1305,1310"),
+         "El servidor no devolvió los documentos pendientes del tercero."},
+        {"payables", "TContable.getDocumentosCartXTercero", QStringLiteral("2205"),
+         "El servidor no devolvió los documentos pendientes del tercero."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replyStandard();
+        if (c.cuentas.isEmpty())
+            reply(QLatin1String(c.method), "{}");
+        else
+            server.on(QLatin1String(c.method), {{QStringLiteral("CuentasId"), c.cuentas}}, StandInReply::object(Reply()));
+        EXPECT_EQ(openDocm(), nullptr);
+        EXPECT_EQ(openError, QString::fromUtf8(c.message));
+        EXPECT_TRUE(calls(QStringLiteral("TContable.CrearDocumentoContable")).isEmpty());
+    }
+}
+
 TEST_F(PayablesDocm, ASideWithoutAccountsIsNeitherAskedNorShown)
 {
     QList<QVariantList> rows = standardTemplate();
