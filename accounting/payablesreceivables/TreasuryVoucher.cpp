@@ -49,6 +49,9 @@ void TreasuryVoucher::RecuperarEstructuraDocs()
     call->AddParam(QStringLiteral("Documento"), int64_t(FormHelpers::fieldLargeInt(dm.tbDocumento, QStringLiteral("Documento"))));
     call->getDataSet(dm.tbRegistro, nullptr, QStringLiteral("result"), true);
     call->getDataSet(dm.tbDetalle, nullptr, QStringLiteral("Registros"), false);
+    // The voucher is built on the reply's header and lines: without them nothing is sent.
+    if (!dm.tbRegistro->Active() || !dm.tbDetalle->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la estructura del documento contable."));
     // A document not stored yet has no voucher header: the header's values make its row.
     if (dm.tbRegistro->IsEmpty()) {
         dm.tbRegistro->Append();

@@ -282,6 +282,38 @@ TEST_F(PayablesVoucher, BadAmountsAndUnbalancedVouchersAreRefusedBeforeSending)
     }
 }
 
+// A structure reply that leaves out the voucher's header or its lines sends no voucher:
+// the user is told, instead of a closed-table error half-way through building it.
+TEST_F(PayablesVoucher, AStructureLeftOutSendsNoVoucher)
+{
+    struct Case {
+        const char* name;
+        bool header;
+        bool lines;
+    };
+    for (const Case c : {Case{"no header", false, true}, Case{"no lines", true, false}, Case{"neither", false, false}}) {
+        SCOPED_TRACE(c.name);
+        data = std::make_unique<TdmPayablesReceivables>();
+        data->setConexion(*dm);
+        Reply r;
+        if (c.header)
+            r.table(QStringLiteral("result"), kRegistroCols, {});
+        if (c.lines)
+            r.table(QStringLiteral("Registros"), kDetalleCols, {});
+        reply(QStringLiteral("TContable.getDetalleDocm"), r);
+        setHeader({{"MontoDoc", 900.0}});
+        setItems(data->tbDocsCxC, {{{"ValorApl", 900.0}, {"TotalApl", 900.0}}});
+        QString refused;
+        try {
+            assemble();
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió la estructura del documento contable."));
+        EXPECT_TRUE(calls(QStringLiteral("TContable.CrearDocumentoContable")).isEmpty());
+    }
+}
+
 TEST_F(PayablesVoucher, NothingTickedAndNoAmountSendsAVoucherWithoutLines)
 {
     setHeader({});
