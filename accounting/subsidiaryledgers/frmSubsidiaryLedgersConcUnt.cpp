@@ -164,6 +164,9 @@ void TfrmSubsidiaryLedgersConc::doCreateForm(StringList& AParams)
                      {{QStringLiteral("CON"), {QStringLiteral("acAsentar")}}, {QStringLiteral("DES"), {QStringLiteral("acDesAsentar")}}});
     FConciliaId = AParams.values(QStringLiteral("ConciliaId")).trimmed().toLongLong();
     Refrescar();
+    // The window is the reconciliation read: without it there is nothing to reconcile.
+    if (!dmLocal->tbConcilia->Active() || dmLocal->tbConcilia->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la conciliación bancaria."));
 }
 
 QString TfrmSubsidiaryLedgersConc::estado() const

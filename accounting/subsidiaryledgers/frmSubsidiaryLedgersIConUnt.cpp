@@ -55,6 +55,9 @@ void TfrmSubsidiaryLedgersICon::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbAuxiliar, nullptr, QStringLiteral("Auxiliar"), false, true);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
     }
+    // What prints is the reconciliation read: without it there is nothing to print.
+    if (!dmLocal->tbConcilia->Active() || dmLocal->tbConcilia->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la conciliación bancaria."));
     lbCuenta->setText(FormHelpers::fieldText(dmLocal->tbConcilia, QStringLiteral("NombreCuenta")));
     lbPeriodo->setText(FormHelpers::fieldText(dmLocal->tbConcilia, QStringLiteral("NombrePer")));
     lbDescripcion->setText(QStringLiteral("Conciliación Bancaria"));

@@ -197,6 +197,43 @@ TEST_F(DetailTest, ClosingFromTheDetailShowsTheReturnedRowAndHandsItBack)
     EXPECT_EQ(text(handed, "Estado"), QStringLiteral("CE"));
 }
 
+// The detail window or its print for a reconciliation whose read brings no row opens
+// nothing: it says so, instead of an empty reconciliation to reconcile, close or print.
+TEST_F(DetailTest, AReconciliationReadWithoutItsRowOpensNoDetailNorPrint)
+{
+    struct Case {
+        const char* cls;
+        const char* method;
+        bool withTable; // the reply names the table, with no row
+    };
+    const Case cases[] = {
+        {"TfrmSubsidiaryLedgersConc", "TContable.getConciliacionDetalle", false},
+        {"TfrmSubsidiaryLedgersConc", "TContable.getConciliacionDetalle", true},
+        {"TfrmSubsidiaryLedgersICon", "TContable.getConciliacionDetalleImpr", false},
+        {"TfrmSubsidiaryLedgersICon", "TContable.getConciliacionDetalleImpr", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + (c.withTable ? " empty" : " missing"));
+        Reply r;
+        if (c.withTable)
+            r.table("result", kConciliaCols, {});
+        r.table("Auxiliar", kAuxiliarCols, movements()).table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}});
+        reply(QLatin1String(c.method), r.json());
+        // The opener's action shows what the opening raised.
+        TfrmBase* f = nullptr;
+        QString refused;
+        try {
+            f = open(QLatin1String(c.cls), {QStringLiteral("ConciliaId=3")});
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        EXPECT_FALSE(f);
+        EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió la conciliación bancaria."));
+        if (f)
+            f->close();
+    }
+}
+
 TEST_F(DetailTest, ThePrintReadsTheReconciliationAgainAndPrintsOnlyThePendingMovements)
 {
     reply("TContable.getConciliacionDetalleImpr",
