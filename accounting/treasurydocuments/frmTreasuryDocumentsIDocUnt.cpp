@@ -109,6 +109,9 @@ void TfrmTreasuryDocumentsIDoc::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbMovito, nullptr, QStringLiteral("Contable"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
+    // What prints is the document read: without it there is nothing to print or mail.
+    if (!dmLocal->tbDocumento->Active() || dmLocal->tbDocumento->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el documento."));
     MostrarDatosFactura();
     // A scope without a mail template has nothing to mail with.
     if (mailTexts(FAlcance).plantilla.isEmpty())

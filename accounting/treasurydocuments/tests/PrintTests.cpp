@@ -131,6 +131,33 @@ TEST_F(TreasuryPrinting, APaymentShowsItsChequeAndEntriesChoices)
     }
 }
 
+// A document whose read brings no header opens no print: it says so, instead of a blank
+// document to print or mail.
+TEST_F(TreasuryPrinting, ADocumentReadWithoutItsRowOpensNoPrint)
+{
+    for (const bool withTable : {false, true}) {
+        SCOPED_TRACE(withTable ? "empty" : "missing");
+        Reply r;
+        if (withTable)
+            r.table(QStringLiteral("result"), kImprCols, {});
+        r.table(QStringLiteral("Empresa"), {"NombreEmp:S120"}, {{"EMPRESA DE PRUEBA"}});
+        reply(QStringLiteral("TContable.getDocumentoTesImpr"), r);
+        bool shown = false;
+        QString refused;
+        try {
+            openPrint("CE", 125, [&](TfrmBase& f) {
+                shown = true;
+                f.Close(mrCancel);
+            });
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el documento."));
+        EXPECT_TRUE(asked.isEmpty());
+    }
+}
+
 TEST_F(TreasuryPrinting, DesignsAreAskedByAccountTypeAndScope)
 {
     struct Case {
@@ -244,7 +271,7 @@ TEST_F(TreasuryPrinting, TheDocumentIsMailedToItsThirdPartyAsAPdf)
     EXPECT_EQ(calls(QStringLiteral("TConsole.NotificarXCorreo")).size(), 1);
 
     // A scope without a mail template offers no mail.
-    reply(QStringLiteral("TContable.getDocumentoTesImpr"), Reply().table(QStringLiteral("result"), kImprCols, {}));
+    replyImpr("XX", 1, "N", {}, false);
     openPrint("XX", 1, [&](TfrmBase& f) {
         EXPECT_FALSE(action(&f, QStringLiteral("acCorreo"))->isEnabled());
         f.Close(mrCancel);
