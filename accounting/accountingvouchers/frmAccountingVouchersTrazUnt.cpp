@@ -165,6 +165,9 @@ void TfrmAccountingVouchersTraz::CargarDocumento()
     call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
     call->getDataSet(dmLocal->tbDocumento, dmLocal->tbDocmFld, QStringLiteral("result"), true);
     call->getDataSet(dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
+    // The trace is of the voucher read: without its header there is no voucher to trace.
+    if (!dmLocal->tbDocumento->Active() || dmLocal->tbDocumento->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el documento contable."));
     CalcularSaldos();
     MostrarDatosForma();
     dsDocumento->SetDataSet(dmLocal->tbDocumento);

@@ -147,6 +147,31 @@ TEST_F(Trace, TheBooksChosenDecideTheColumnsAndAreRemembered)
     EXPECT_EQ(ReadFromRegister(QStringLiteral("cbContabilidad"), QStringLiteral("ItemIndex")), "1");
 }
 
+// A voucher whose read brings no header opens no trace: an empty one traces nothing and
+// names no voucher.
+TEST_F(Trace, AVoucherReadWithoutItsHeaderOpensNoTrace)
+{
+    for (const bool withTable : {false, true}) {
+        SCOPED_TRACE(withTable ? "empty" : "missing");
+        Reply r;
+        if (withTable)
+            r.table(QStringLiteral("result"), kHeaderCols, {});
+        r.table(QStringLiteral("Registros"), traceCols(), {trace({})});
+        reply(QStringLiteral("TContable.getDetalleDocmTraza"), r);
+        TfrmBase* f = nullptr;
+        QString refused;
+        try {
+            f = openTrace();
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(f, nullptr);
+        EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el documento contable."));
+        if (f)
+            f->close();
+    }
+}
+
 TEST_F(Trace, ARefusedLoadFailsTheOpening)
 {
     server.on(QStringLiteral("TContable.getDetalleDocmTraza"), StandInReply::exception(QStringLiteral("No existe")));
