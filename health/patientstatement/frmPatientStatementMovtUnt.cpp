@@ -1,5 +1,6 @@
 #include "health/patientstatement/frmPatientStatementMovtUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -120,11 +121,14 @@ void TfrmPatientStatementMovt::CargarDatos()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMovimientoIng"), QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->getDataSet(despacho, nullptr, QStringLiteral("result"), true);
+        // Only this admission's movements: a reply without them lists none.
+        takeReplyRows(call.client(), despacho, nullptr, QStringLiteral("result"), true);
         call->getDataSet(dmLocal->tbIngreso, nullptr, QStringLiteral("Ingreso"), false);
     }
-    despacho->SetIndexFieldNames(QStringLiteral("ProductoId;LoteNro"));
-    despacho->First();
+    if (despacho->Active()) {
+        despacho->SetIndexFieldNames(QStringLiteral("ProductoId;LoteNro"));
+        despacho->First();
+    }
     TClientDataSet* ingreso = dmLocal->tbIngreso;
     lbHistoria->setText(fieldText(ingreso, QStringLiteral("NumeroNit")) + QStringLiteral(" - ")
                         + fieldText(ingreso, QStringLiteral("NombreBen")));

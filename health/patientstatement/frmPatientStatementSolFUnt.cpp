@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "health/patientstatement/dmPatientStatementUnt.h"
@@ -150,6 +151,9 @@ void TfrmPatientStatementSolF::cbOrdenPropertiesChange()
         call->getDataSet(dmLocal->tbIngreso, nullptr, QStringLiteral("Ingreso"), false);
         call->getDataSet(dmLocal->tbBodegas, nullptr, QStringLiteral("Bodegas"), false);
     }
+    // A plan answered without its lines shows none, the request's own columns kept.
+    if (!lines->Active())
+        CreateFromDataSet(tbSolicitudFld, lines);
     CargarBodegas();
     GenerarResumenOrden();
     lines->First();

@@ -156,6 +156,24 @@ TEST_F(Requests, ShownAgainWithPlansAnsweredWithoutATableOffersNoneOfTheAdmissio
     EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarSolicitudInv")).isEmpty());
 }
 
+// A plan answered without its lines opens the request empty, with its columns, and asks
+// for nothing.
+TEST_F(Requests, APlanAnsweredWithoutItsLinesOpensTheRequestEmpty)
+{
+    reply(QStringLiteral("THospital.getAdminPlanManejoProc"),
+          Reply()
+              .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso()})
+              .table(QStringLiteral("Bodegas"), kOrigenCols, {{3, "B03", "BODEGA URGENCIAS"}}));
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    TClientDataSet* lines = table(form, "tbDetalle");
+    ASSERT_TRUE(lines->Active());
+    EXPECT_EQ(lines->RecordCount(), 0);
+    EXPECT_NE(lines->FindField(QStringLiteral("CantidadReq")), nullptr);
+    EXPECT_EQ(aceptar(form), QString::fromUtf8("No se ha especificado ningún medicamento para solicitar a Farmacia"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarSolicitudInv")).isEmpty());
+}
+
 TEST_F(Requests, WithoutAWarehouseNothingIsRequested)
 {
     plan({});
@@ -319,6 +337,18 @@ TEST_F(Movements, TheListShowsWhatWasDispensedByProductAndBatch)
 
     // A list needs its admission.
     EXPECT_ANY_THROW(open(QStringLiteral("TfrmPatientStatementMovt"), {"IngresoId=X"}));
+}
+
+// An admission answered without its movements opens the list empty, its admission shown.
+TEST_F(Movements, AReplyWithoutTheMovementsOpensTheListEmpty)
+{
+    reply(QStringLiteral("THospitalInf.getMovimientoIng"),
+          Reply().table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso()}));
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementMovt"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbFecha"))->text(), QStringLiteral("01/03/2024"));
+    TClientDataSet* rows = table(form, "tbDespacho");
+    EXPECT_TRUE(!rows->Active() || rows->IsEmpty());
 }
 
 TEST_F(Movements, ThePrintBindsTheMovementsAndAsksTheModulesDesignRight)
