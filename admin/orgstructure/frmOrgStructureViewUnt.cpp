@@ -285,12 +285,23 @@ void TfrmOrgStructureView::CarpetaEditFinish(QObject* ASender, StringList& AResu
     TdmOrgStructure* dm = dmOf(dmLocal);
     TClientDataSet* area = getClientDataSet(AResults, QStringLiteral("Carpeta"));
     TreeListNode* node = selectedNode();
-    if (!area || !area->Active() || area->IsEmpty() || !node)
+    if (!area || !node)
         return;
     const TRecOperation op = getRecOperation(AResults);
+    // A reply without the saved row adds or renames nothing; a deleted area is gone
+    // whatever the reply brought.
+    const bool noRow = !area->Active() || area->IsEmpty();
+    if (op != rcDel && noRow)
+        return;
     if (dm->tbCarpeta->Active()) {
-        UpdateRecordEdit(dm->tbCarpeta, AResults, QStringLiteral("Carpeta"), rcNone,
-                         op == rcAdd ? QString() : QStringLiteral("CarpetaId"));
+        if (noRow) {
+            if (dm->tbCarpeta->FindField(QStringLiteral("CarpetaId")) &&
+                dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt()))
+                dm->tbCarpeta->Delete();
+        } else {
+            UpdateRecordEdit(dm->tbCarpeta, AResults, QStringLiteral("Carpeta"), rcNone,
+                             op == rcAdd ? QString() : QStringLiteral("CarpetaId"));
+        }
         // The merge leaves tbCarpeta on the row it wrote: back to the selected area, or a
         // new position would go into the sub-area just created.
         if (op == rcAdd && isArea(node))

@@ -171,11 +171,23 @@ public:
         auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
         TClientDataSet* carpeta = getClientDataSet(AResults, QStringLiteral("Carpeta"));
         TreeListNode* node = selectedNode();
-        if (!carpeta || !carpeta->Active() || carpeta->IsEmpty() || !node)
+        if (!carpeta || !node)
             return;
         const TRecOperation op = getRecOperation(AResults);
-        if (dm->tbCarpeta->Active())
-            UpdateRecordEdit(dm->tbCarpeta, AResults, QStringLiteral("Carpeta"), rcNone, QStringLiteral("CarpetaId"));
+        // A reply without the saved row adds or renames nothing; a deleted folder is gone
+        // whatever the reply brought.
+        const bool noRow = !carpeta->Active() || carpeta->IsEmpty();
+        if (op != rcDel && noRow)
+            return;
+        if (dm->tbCarpeta->Active()) {
+            if (noRow) {
+                if (dm->tbCarpeta->FindField(QStringLiteral("CarpetaId")) &&
+                    dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt()))
+                    dm->tbCarpeta->Delete();
+            } else {
+                UpdateRecordEdit(dm->tbCarpeta, AResults, QStringLiteral("Carpeta"), rcNone, QStringLiteral("CarpetaId"));
+            }
+        }
         switch (op) {
         case rcAdd: {
             TreeListNode* added =

@@ -79,6 +79,30 @@ TEST_F(AreaEditorTest, EditingRenamesTheNodeKeepingTheCodeEditableAndDeletingRem
     EXPECT_TRUE(action(f, "acEliminarCar")->isEnabled());
 }
 
+// The server may answer a deletion with no row: the area is gone all the same, and its
+// node with it; an edit answered the same way renames nothing.
+TEST_F(AreaEditorTest, AnAreaDeletedWithAReplyWithoutItsRowLeavesTheTree)
+{
+    reply("TConsole.getCarpetaArea", Reply().table("result", kAreaCols, {{5, 3, 1, "NOM", "NOMINA", ""}}));
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f);
+    // An empty table, or no table at all.
+    for (const Reply& r : {Reply().table("result", kAreaCols, {}), Reply().value("result", "OK")}) {
+        reply("TConsole.ActualizarCarpetaArea", r);
+        select(f, "NOM - NOMINA");
+        onModal("TfrmOrgStructureCarp", [&](TfrmBase& e) { fd::clickButton(&e, QStringLiteral("btAceptar")); });
+        ASSERT_TRUE(run(f, QStringLiteral("acEliminarCar")));
+        EXPECT_TRUE(lastParams("TConsole.ActualizarCarpetaArea").contains("Operacion=2"));
+        EXPECT_EQ(tree(f), (QStringList{"Mi Empresa", "  ADM - ADMINISTRATIVA", "  TAL - TALENTO HUMANO"}));
+        StringList none;
+        f->doUpdateForm(none);
+    }
+    select(f, "TAL - TALENTO HUMANO");
+    onModal("TfrmOrgStructureCarp", [&](TfrmBase& e) { fd::clickButton(&e, QStringLiteral("btAceptar")); });
+    ASSERT_TRUE(run(f, QStringLiteral("acEditarCar")));
+    EXPECT_EQ(tree(f), (QStringList{"Mi Empresa", "  ADM - ADMINISTRATIVA", "  TAL - TALENTO HUMANO", "    NOM - NOMINA"}));
+}
+
 // A sub-area just created under the selected area leaves that area the one a new
 // position goes into.
 TEST_F(AreaEditorTest, ANewSubAreaLeavesNewPositionsInTheSelectedArea)

@@ -161,6 +161,35 @@ TEST_F(FolderMenuTest, TheFolderEditorAddsRenamesAndRemovesNodes)
     EXPECT_EQ(tree->focusedNode(), salud);
 }
 
+// The server may answer a deletion with no row: the folder is gone all the same, and its
+// node with it; an edit answered the same way renames nothing.
+TEST_F(FolderMenuTest, AFolderDeletedWithAReplyWithoutItsRowLeavesTheTree)
+{
+    CatalogListForm* f = openMenu();
+    ASSERT_TRUE(f);
+    TreeList* tree = arbol(f);
+    reply("TConsole.getCarpetaMenu", Reply().table("result", kCarpetaCols, {carpeta(6, 3, 1, "ZZZ", "Zonas")}));
+    // An empty table, or no table at all.
+    for (const Reply& r : {Reply().table("result", kCarpetaCols, {}), Reply().value("result", "OK")}) {
+        reply("TConsole.ActualizarCarpetaMenu", r);
+        TreeListNode* salud = tree->topNode(0)->childNode(1);
+        tree->setFocusedNode(salud->childNode(1));
+        fd::processEvents();
+        onModal("TfrmProgramAdminCarp", [&](TfrmBase& e) { fd::clickButton(&e, QStringLiteral("btAceptar")); });
+        ASSERT_TRUE(run(f, QStringLiteral("acCarEliminar")));
+        EXPECT_EQ(lastParams("TConsole.ActualizarCarpetaMenu").last(), QStringLiteral("Operacion=2"));
+        EXPECT_EQ(captions(salud), QStringList{"AAA - Atención"});
+        StringList none;
+        f->doUpdateForm(none);
+    }
+    TreeListNode* salud = tree->topNode(0)->childNode(1);
+    tree->setFocusedNode(salud->childNode(1));
+    fd::processEvents();
+    onModal("TfrmProgramAdminCarp", [&](TfrmBase& e) { fd::clickButton(&e, QStringLiteral("btAceptar")); });
+    ASSERT_TRUE(run(f, QStringLiteral("acCarEditar")));
+    EXPECT_EQ(captions(salud), (QStringList{"AAA - Atención", "ZZZ - Zonas"}));
+}
+
 TEST_F(FolderMenuTest, TheItemEditorChecksItsProgramAndItemsMoveByDragging)
 {
     CatalogListForm* f = openMenu();
