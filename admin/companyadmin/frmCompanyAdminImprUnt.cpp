@@ -77,6 +77,8 @@ public:
             call->AddParam(QStringLiteral("EmpresaId"), empresaId);
             call->getDataSet(dmLocal->tbEmpresa);
         }
+        if (!dmLocal->tbEmpresa->Active() || dmLocal->tbEmpresa->IsEmpty())
+            throw AppError(QString::fromUtf8("El servidor no devolvió los datos del contrato de la empresa %1").arg(empresaId));
         lbNumeroNit->setText(FormHelpers::fieldText(dmLocal->tbEmpresa, QStringLiteral("NumeroNit")));
         lbNombreEmpr->setText(FormHelpers::fieldText(dmLocal->tbEmpresa, QStringLiteral("NombreEmpr")));
         setFocusCtl(btImprimir);

@@ -194,6 +194,24 @@ TEST_F(ServiceContractTest, TheDesignerNeedsItsRightAndABadCompanyIdOpensNothing
     EXPECT_EQ(int(calls("TConsole.getEmpresaImpr").size()), before);
 }
 
+// A reply without the company's contract record opens no print: it would only refuse
+// each output with a missing field of a record that never came.
+TEST_F(ServiceContractTest, AReplyWithoutTheCompanyOpensNoPrint)
+{
+    for (const Reply& r : {Reply().table("result", kContractRecordCols, {}), Reply().value("result", "OK")}) {
+        reply("TConsole.getEmpresaImpr", r);
+        TfrmBase* opened = nullptr;
+        QString message;
+        try {
+            opened = open(QStringLiteral("TfrmCompanyAdminImpr"), {"EmpresaId=4"});
+        } catch (const AppError& e) {
+            message = e.message();
+        }
+        EXPECT_EQ(opened, nullptr);
+        EXPECT_EQ(message, QString::fromUtf8("El servidor no devolvió los datos del contrato de la empresa 4"));
+    }
+}
+
 // ---------------------------------------------------------------- yearly value update
 
 const QStringList kAumentoCols{"EmpresaId:I", "NombreEmpr", "Descripcion:S250"};
