@@ -65,6 +65,9 @@ void TfrmPatientStatementCont::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->getDataSet(ingreso, nullptr, QStringLiteral("Ingreso"), true);
     }
+    if (!ingreso->Active() || ingreso->IsEmpty())
+        throw AppError(QString::fromUtf8("El servidor no devolvió el ingreso %1 para cambiar el contrato de sus servicios")
+                           .arg(FIngresoId));
     FTipoAtenId = fieldText(ingreso, QStringLiteral("TipoAtenId"));
     bool filled = true;
     if (FTipoAtenId == QLatin1String("C")) {

@@ -90,6 +90,27 @@ TEST_F(ContractDialog, OffersTheContractsOfTheKindOfAttention)
     EXPECT_EQ(contratos->FieldByName(QStringLiteral("EntidadId"))->AsInteger(), 8);
 }
 
+// The contracts offered follow the admission: a reply without it opens nothing.
+TEST_F(ContractDialog, AnAdmissionTheServerDoesNotSendBackOpensNoDialog)
+{
+    for (const Reply& r : {Reply().table(QStringLiteral("result"), kDetalleCols, {}),
+                           Reply()
+                               .table(QStringLiteral("result"), kDetalleCols, {})
+                               .table(QStringLiteral("Ingreso"), kIngresoCols, {})}) {
+        reply(QStringLiteral("THospital.getItemEstadoCuenta"), r);
+        TfrmBase* form = nullptr;
+        QString refused;
+        try {
+            form = openDialog();
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(refused, QString::fromUtf8("El servidor no devolvió el ingreso 55 para cambiar el contrato de sus servicios"));
+    }
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarContratoItems")).isEmpty());
+}
+
 TEST_F(ContractDialog, AnEmptyChoiceIsRefusedAndTheChosenContractGoesByItsId)
 {
     admission("X");
