@@ -359,6 +359,9 @@ void TfrmHealthInvoicesPago::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("result"), true);
     }
+    // Without the invoice nothing is due: accepting would close it unpaid.
+    if (!dmLocal->tbFactura->Active() || dmLocal->tbFactura->IsEmpty())
+        throw AppError(QString::fromUtf8("El servidor no devolvió la Factura de Venta %1-%2").arg(FTipoDocId).arg(FDocumento));
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturaPagosFormas"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);

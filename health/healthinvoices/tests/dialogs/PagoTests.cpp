@@ -188,6 +188,34 @@ TEST_F(PagoDialog, ACrossedDocumentBringsItsPayerAndMustBeNamed)
     });
 }
 
+// An invoice the server does not send back opens no payment: with no amount due shown,
+// accepting would close the invoice unpaid.
+TEST_F(PagoDialog, AnInvoiceTheServerDoesNotSendBackOpensNoPayment)
+{
+    struct Case {
+        const char* method;
+        QStringList params;
+        QByteArray reply;
+    };
+    const QByteArray empty = Reply().table(QStringLiteral("result"), kLiqCols, {}).json();
+    for (const Case& c : {Case{"THospital.LiquidarFacturaVentaHsp", kPay, QByteArray("{}")},
+                          Case{"THospital.LiquidarFacturaVentaHsp", kPay, empty},
+                          Case{"THospital.getFacturaVentaHsp", {"TipoDocId=FV", "Documento=12", "Operacion=6"}, empty}}) {
+        SCOPED_TRACE(c.method);
+        reply(QLatin1String(c.method), c.reply);
+        TfrmBase* form = nullptr;
+        QString refused;
+        try {
+            form = open(QStringLiteral("TfrmHealthInvoicesPago"), c.params);
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(refused, QString::fromUtf8("El servidor no devolvió la Factura de Venta FV-12"));
+    }
+    EXPECT_TRUE(calls(QStringLiteral("THospital.CerrarFacturaVenta")).isEmpty());
+}
+
 TEST_F(PagoDialog, AReceiptIsRecordedForNoMoreThanTheBalance)
 {
     const auto documento = [](double saldo) {
