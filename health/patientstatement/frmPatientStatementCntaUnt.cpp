@@ -442,6 +442,9 @@ void TfrmPatientStatementCnta::doCreateForm(StringList& AParams)
     if (!ok)
         throw ConversionError(QStringLiteral("'%1' no es un valor entero válido").arg(AParams.values(QStringLiteral("IngresoId"))));
     cargarEstadoCuenta();
+    // Every action of the statement works on its admission: without it nothing opens.
+    if (!dmLocal->tbIngreso->Active() || dmLocal->tbIngreso->IsEmpty())
+        throw AppError(QString::fromUtf8("El servidor no devolvió el ingreso %1 de este Estado de Cuenta").arg(FIngresoId));
 }
 
 void TfrmPatientStatementCnta::doUpdateForm(StringList&)

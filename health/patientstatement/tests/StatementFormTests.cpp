@@ -460,6 +460,28 @@ TEST_F(ChildForms, TheSettlementGoesForTheProcedureWithTheActsStateAndItsRowsCom
 namespace pstat {
 namespace {
 
+// The statement is an admission's: a reply without the admission opens none.
+TEST_F(StatementForm, AnAdmissionTheServerDoesNotSendBackOpensNoStatement)
+{
+    // The admission's table empty, or left out.
+    for (const bool emptyTable : {true, false}) {
+        Reply r;
+        r.table(QStringLiteral("result"), kDetalleCols, {}).table(QStringLiteral("Despachos"), kDespachoCols, {});
+        if (emptyTable)
+            r.table(QStringLiteral("Ingreso"), kIngresoCols, {});
+        reply(QStringLiteral("THospital.getEstadoCuentaIng"), r.json());
+        TfrmBase* form = nullptr;
+        QString refused;
+        try {
+            form = open(QStringLiteral("TfrmPatientStatementCnta"), {"IngresoId=55"});
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(refused, QString::fromUtf8("El servidor no devolvió el ingreso 55 de este Estado de Cuenta"));
+    }
+}
+
 TEST_F(StatementForm, AnAdmissionWithoutChargesOffersOnlyWhatNeedsNoRow)
 {
     estado({});
