@@ -168,6 +168,9 @@ void TfrmPatientStatementCInf::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbUsuario, nullptr, QStringLiteral("Usuario"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
+    // The document prints the admission's record: without it there is nothing to sign.
+    if (!dmLocal->tbIngreso->Active() || dmLocal->tbIngreso->IsEmpty())
+        throw AppError(QString::fromUtf8("El servidor no devolvió el ingreso %1 para el Consentimiento Informado").arg(FIngresoId));
     lbFormato->setText(fieldText(dmLocal->tbTrabajo, QStringLiteral("NombreFrm")));
     const PrintBinding consentimiento{.code = QStringLiteral("CONSINF%1").arg(FFormatoId),
                                       .datasets = {{.userName = QStringLiteral("Ingreso"), .dataset = QStringLiteral("tbIngreso")},

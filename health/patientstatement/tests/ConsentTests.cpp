@@ -228,6 +228,33 @@ TEST_F(Consent, AProfessionalAnsweredWithoutARowIsRefused)
     }
 }
 
+// The document is the admission's: a reply without the admission's record opens none.
+TEST_F(Consent, AnAdmissionTheServerDoesNotSendBackOpensNoConsent)
+{
+    const auto without = [](bool emptyTable) {
+        Reply r;
+        r.table(QStringLiteral("Variables"), kVariableCols, {})
+            .table(QStringLiteral("Formato"), {"NombreFrm"}, {{"Consentimiento cirugía"}});
+        if (emptyTable)
+            r.table(QStringLiteral("result"), {"IngresoId:I", "NombreBen", "MedicoId:I", "NombreUsr", "CodigoUsr"}, {});
+        return r;
+    };
+    // The admission's table empty, or left out.
+    for (const bool emptyTable : {true, false}) {
+        reply(QStringLiteral("THospital.getIngresoFormatoCInf"), without(emptyTable));
+        TfrmBase* form = nullptr;
+        QString refused;
+        try {
+            form = open(kCInf, {"IngresoId=55", "FormatoId=7"});
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(refused, QString::fromUtf8("El servidor no devolvió el ingreso 55 para el Consentimiento Informado"));
+    }
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 TEST_F(Consent, AcceptingStoresThePdfUnderTheTemplatesName)
 {
     TfrmBase* form = openConsent();
