@@ -107,6 +107,9 @@ void TfrmPatientStatementICta::doCreateForm(StringList& AParams)
         call->getDataSet(ingreso, tbEdadFld, QStringLiteral("Ingreso"), false);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
+    // Both prints are of the admission: without its record nothing is printed.
+    if (!ingreso->Active() || ingreso->IsEmpty())
+        throw AppError(QString::fromUtf8("El servidor no devolvió el ingreso %1 para imprimir").arg(FIngresoId));
     if (detalle->Active()) {
         QStringList order;
         for (const QString& f : FSpec.order)

@@ -185,6 +185,38 @@ protected:
     report::RecordingReportUi ui;
 };
 
+// Both prints are an admission's: a reply without the admission opens neither.
+TEST_F(StatementPrint, AnAdmissionTheServerDoesNotSendBackOpensNoPrint)
+{
+    struct Case {
+        const char* form;
+        const char* method;
+    };
+    for (const Case& c : {Case{"TfrmPatientStatementICta", "THospitalInf.getEstadoCuentaIngImp"},
+                          Case{"TfrmPatientStatementIMov", "THospitalInf.getMovimientoIng"}}) {
+        // The admission's table empty, or left out.
+        for (const bool emptyTable : {true, false}) {
+            SCOPED_TRACE(std::string(c.form) + (emptyTable ? " empty" : " left out"));
+            Reply r;
+            r.table(QStringLiteral("result"), {"CodigoProd:S20", "NombreProd"}, {{"890601", "ESTANCIA"}})
+                .table(QStringLiteral("Empresa"), {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA LOS ANDES"}});
+            if (emptyTable)
+                r.table(QStringLiteral("Ingreso"), kIngresoCols, {});
+            reply(QLatin1String(c.method), r);
+            TfrmBase* form = nullptr;
+            QString refused;
+            try {
+                form = open(QLatin1String(c.form), {"IngresoId=55"});
+            } catch (const AppError& e) {
+                refused = e.message();
+            }
+            EXPECT_EQ(form, nullptr);
+            EXPECT_EQ(refused, QString::fromUtf8("El servidor no devolvió el ingreso 55 para imprimir"));
+        }
+    }
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 TEST_F(StatementPrint, PrintsTheStatementWithTheAgeAtAdmission)
 {
     TfrmBase* form = open(QStringLiteral("TfrmPatientStatementICta"), {"IngresoId=55"});
