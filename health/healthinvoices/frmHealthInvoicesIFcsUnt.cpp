@@ -210,6 +210,9 @@ public:
                 TTCPClientCall call(conexion(), QStringLiteral("getDatosEmpresa"), QStringLiteral("TInventar"));
                 call->getDataSet(tbDatosEmpresa, nullptr, QStringLiteral("result"), true);
             }
+            // Each mail's subject and package name carry the company's identification.
+            if (mail && (!tbDatosEmpresa->Active() || tbDatosEmpresa->IsEmpty()))
+                throw AppError(QString::fromUtf8("El servidor no devolvió los datos de la empresa para enviar los documentos"));
             QString previous;
             bool first = true;
             for (FDocumentos->First(); !FDocumentos->Eof(); FDocumentos->Next()) {

@@ -150,6 +150,29 @@ TEST_F(PrintDialogs, MailSendsOnePackagePerDocumentBuiltInMemory)
     EXPECT_TRUE(QDir(GetTempDirectory()).entryList({"*.zip"}, QDir::Files).isEmpty());
 }
 
+// The company's data names each package and makes the subject: without it nothing is
+// sent under an empty name.
+TEST_F(PrintDialogs, MailWithoutTheCompanysDataSendsNothing)
+{
+    companyAndAttachments();
+    printReply("FV", "1", imprRow("FV", 1));
+    StandInReply notified = StandInReply::object(Reply().table("result", kListCols, {listRow(1, "CE")}));
+    notified.askUploads = QStringList{QStringLiteral("Archivo1")};
+    server.on(QStringLiteral("TConsole.NotificarXCorreo"), notified);
+    // The company's table empty, or left out.
+    for (const QByteArray& company : {Reply().table("result", kEmpresaCols, {}).json(), QByteArray("{}")}) {
+        reply(QStringLiteral("TInventar.getDatosEmpresa"), company);
+        auto docs = documentos({{"FV", 1, 0}});
+        runDialog(QStringLiteral("TfrmHealthInvoicesIFcs"), withObjects({"Formato=1"}, docs.get()), [&](TfrmBase& f) {
+            run(&f, QStringLiteral("acImprimir"));
+            EXPECT_TRUE(f.isEnabled());
+        });
+        EXPECT_EQ(messages.lastText(), QString::fromUtf8("El servidor no devolvió los datos de la empresa para enviar los documentos"));
+        EXPECT_TRUE(calls(QStringLiteral("TConsole.NotificarXCorreo")).isEmpty());
+        EXPECT_TRUE(calls(QStringLiteral("TInventar.getAttachDocumento")).isEmpty());
+    }
+}
+
 TEST_F(PrintDialogs, MailStopsAtTheFirstFailureAndTheDialogStaysUsable)
 {
     companyAndAttachments();
