@@ -229,6 +229,51 @@ TEST_F(Attachments, AFailingFileStopsTheRestAndKeepsTheOnesSent)
     EXPECT_EQ(picklists::openings(QString::fromLatin1(kDescribe)).size(), 1);
 }
 
+TEST_F(Attachments, AListAnsweredWithoutItsRowsTakesTheFilesAttachedAfter)
+{
+    // The list comes without its table: it opens with no rows, and a file attached or a
+    // picture saved afterwards is listed, instead of a closed-table error after the save.
+    struct Case {
+        const char* via;
+        QString row;
+    } cases[] = {
+        {"acArchivo", QStringLiteral("4|informe.pdf|INFORME DE ALTA|pdf")},
+        {"acImagen", QStringLiteral("6|Imagen.jpeg|ECOGRAFIA|jpeg")},
+    };
+    reply("THospital.getArchivosIngreso",
+          Reply().member("Ingreso", rowsJson({"IngresoId:I", "HistoriaId:I"}, {{{"IngresoId", 1520}, {"HistoriaId", 12}}})).json());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.via);
+        TfrmBase* f = openArch({"IngresoId=1520", "NovedadId=77"});
+        ASSERT_NE(f, nullptr);
+        TClientDataSet* rows = dataset(f, "tbArchivos");
+        EXPECT_TRUE(!rows->Active() || rows->IsEmpty());
+        messages.clear();
+        if (QLatin1String(c.via) == QLatin1String("acArchivo")) {
+            messages.answerFile(writeFile(QStringLiteral("informe.pdf"), QByteArray("PDF-informe")));
+            queueUpload(nuevo(4, "informe.pdf"));
+            picklists::scriptResults(QString::fromLatin1(kDescribe),
+                                     {picklists::ResultLine::table("Archivo", {"ArchivoId:I", "ItemId:I", "Descripcion"},
+                                                                   {{40, 4, "INFORME DE ALTA"}}),
+                                      picklists::ResultLine::value(QStringLiteral("Operacion=1"))});
+        } else {
+            picklists::scriptResults(QString::fromLatin1(kImage),
+                                     {picklists::ResultLine::table("Archivo", kArchivoColumns.mid(0, 4),
+                                                                   {{40, 6, "Imagen.jpeg", "ECOGRAFIA"}}),
+                                      picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+            clipboard.setImage(QImage(8, 8, QImage::Format_RGB32));
+            refresh(f);
+        }
+        run(f, QString::fromLatin1(c.via));
+        fd::processEvents();
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.lastText().toStdString();
+        EXPECT_EQ(names(f), QStringList{c.row});
+        EXPECT_GE(icons(f).indexOfValue(c.row.section(QLatin1Char('|'), 3)), 0);
+        f->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
 TEST_F(Attachments, RemovingAsksFirstAndDropsTheRow)
 {
     TfrmBase* f = openArch();
