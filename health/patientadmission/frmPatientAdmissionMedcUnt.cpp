@@ -35,6 +35,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 
 using FormHelpers::fieldInt;
 using FormHelpers::fieldText;
@@ -681,7 +683,15 @@ void TfrmPatientAdmissionMedc::MedicamentoEditFinish(QObject* Sender, StringList
     const TRecOperation op = getRecOperation(AParams);
     // The record returned goes onto the row of its own key; a row that is not there
     // any more is left alone.
-    if (registro && registro->Active() && !registro->IsEmpty() && detalle->Active()) {
+    if (registro && registro->Active() && !registro->IsEmpty() && !detalle->Active() && op == rcAdd) {
+        // A sheet answered without doses takes the first one given, with its fields.
+        registro->First();
+        CopyClientDataSet(registro, detalle, true, nullptr, 1);
+        const QStringList orden{QStringLiteral("NovedadId"), QStringLiteral("ItemId"), QStringLiteral("FechaAdm"),
+                                QStringLiteral("NombreUsr")};
+        if (std::all_of(orden.begin(), orden.end(), [detalle](const QString& f) { return detalle->FindField(f); }))
+            detalle->SetIndexFieldNames(orden.join(QLatin1Char(';')));
+    } else if (registro && registro->Active() && !registro->IsEmpty() && detalle->Active()) {
         registro->First();
         detalle->CancelRange();
         if (op == rcAdd) {

@@ -530,6 +530,30 @@ TEST_F(Medication, ADoseGivenAndASuspensionComeBackOntoTheSheet)
     EXPECT_EQ(dataset(f, "tbDetalle")->RecordCount(), 4);
 }
 
+TEST_F(Medication, TheFirstDoseOfASheetAnsweredWithoutDosesComesOntoIt)
+{
+    // No dose given yet: the sheet's reply leaves the doses out. The first one given is
+    // saved and shown, instead of being dropped from the sheet (and given again).
+    Reply sinDosis;
+    sinDosis.member("result", rowsJson(kOrdenColumns, ordenes()));
+    sinDosis.member("Ingreso", rowsJson({"IngresoId:I", "Estado:S2", "TipoSerOt:S2", "CamaId:I", "FechaEnt:D", "HoraEnt:D",
+                                         "FechaSal:D"},
+                                        {ingresoRow({})}));
+    reply("THospital.getAdmonPlanManejoDet", sinDosis.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 12, 9, 0)}}));
+    TfrmBase* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    reply("THospital.getAdmonPlanManejo", planManejo(false));
+    reply("THospital.guardarAdmMedicamento",
+          guardado(orden(40, 1, "M0301", "ACETAMINOFEN 500 MG", {{"Despacho", 3}}), dosis(40, 1, 10, dateTime(2024, 3, 11, 2, 0), 1)));
+    onModal(kAdmM, [this](TfrmBase& dlg) { EXPECT_EQ(s(accept(&dlg)), ""); });
+    dblClickCell(at<GridView>(f, "tvSabana"), sheetRow(f, "ACETAMINOFEN 500 MG"), QStringLiteral("tvSabanaHora02"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    EXPECT_EQ(cell(f, "ACETAMINOFEN 500 MG", "02"), QStringLiteral("O"));
+    TClientDataSet* detalle = dataset(f, "tbDetalle");
+    ASSERT_TRUE(detalle->Active());
+    EXPECT_EQ(detalle->Lookup(QStringLiteral("RegistroId"), 10, QStringLiteral("NovedadId")).toInt(), 40);
+}
+
 TEST_F(Medication, OnlyOnesOwnDosesCanBeModifiedOrDeleted)
 {
     replySheet({dosis(40, 1, 1, dateTime(2024, 3, 10, 8, 0), 1), dosis(40, 1, 2, dateTime(2024, 3, 10, 9, 0), 1, 77)}, {});
