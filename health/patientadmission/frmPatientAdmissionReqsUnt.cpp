@@ -92,6 +92,8 @@ void TfrmPatientAdmissionReqs::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
         call->getDataSet(detalle, tbSolicitudFld, QStringLiteral("Detalle"), true, true);
     }
+    if (!detalle->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió las líneas de la orden para la solicitud a farmacia."));
     // Medicines and materials only, each starting at the quantity ordered.
     detalle->DisableControls();
     detalle->First();

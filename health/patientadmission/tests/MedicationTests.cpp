@@ -822,5 +822,15 @@ TEST_F(Medication, ThePharmacyRequestOfAPlanKeepsMedicinesAndMaterials)
     EXPECT_EQ(int(calls("THospital.GenerarSolicitudInv").size()), sent + 1);
 }
 
+TEST_F(Medication, APharmacyRequestAnsweredWithoutItsLinesIsNotOpened)
+{
+    // Without the plan's lines there is nothing to ask for: the dialog says so instead of
+    // failing on a closed table.
+    reply("THospital.getNovedadDataOrden", Reply().value("NovedadId", 40));
+    EXPECT_EQ(refusedOpening(QStringLiteral("TfrmPatientAdmissionReqs"), {"IngresoId=1520", "NovedadId=40"}),
+              QStringLiteral("El servidor no devolvió las líneas de la orden para la solicitud a farmacia."));
+    EXPECT_TRUE(calls("THospital.GenerarSolicitudInv").isEmpty());
+}
+
 } // namespace
 } // namespace padm
