@@ -59,3 +59,25 @@ TdmPatientAdmission::TdmPatientAdmission(QObject* AOwner) : ClinicalDataModule(A
 }
 
 TdmPatientAdmission::~TdmPatientAdmission() = default;
+
+void TdmPatientAdmission::openLike(TClientDataSet& AList, TClientDataSet* ARow, TClientDataSet* AOwnFields)
+{
+    if (AList.Active() || !ARow || !ARow->Active())
+        return;
+    TFieldDefs defs;
+    auto add = [&defs](const QString& name, TFieldType type, int size) {
+        if (defs.IndexOf(name) < 0)
+            defs.Add(name, type, size, false);
+    };
+    for (int i = 0; i < ARow->FieldCount(); ++i)
+        add(ARow->Fields(i)->FieldName(), ARow->Fields(i)->DataType(), ARow->Fields(i)->Size());
+    if (AOwnFields) {
+        for (int i = 0; i < AOwnFields->FieldDefs().Count(); ++i)
+            add(AOwnFields->FieldDefs()[i].Name(), AOwnFields->FieldDefs()[i].DataType(), AOwnFields->FieldDefs()[i].Size());
+        for (int i = 0; i < AOwnFields->FieldCount(); ++i)
+            add(AOwnFields->Fields(i)->FieldName(), AOwnFields->Fields(i)->DataType(), AOwnFields->Fields(i)->Size());
+    }
+    AList.FieldDefs() = defs;
+    AList.CreateDataSet();
+    AList.SetLogChanges(false);
+}

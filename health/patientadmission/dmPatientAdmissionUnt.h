@@ -59,4 +59,9 @@ public:
 
     // The admission list's filter record, sent whole as "Params"; created open and empty.
     TClientDataSet* tbParams = nullptr;
+
+    // A list the server answered without its rows is opened, empty, with the fields of a
+    // row saved into it afterwards and the client's own of AOwnFields, so that it takes
+    // that row. Nothing changes when the list is open or ARow is not.
+    static void openLike(TClientDataSet& AList, TClientDataSet* ARow, TClientDataSet* AOwnFields);
 };

@@ -197,30 +197,6 @@ void TfrmPatientAdmissionArch::addIcon(const QString& AExtension)
     tvArchivo->refresh();
 }
 
-// A list the server answered without its rows takes the fields of the first row saved
-// into it (and the client's own), so that files attached afterwards are listed.
-void TfrmPatientAdmissionArch::openListLike(TClientDataSet* ARow)
-{
-    TClientDataSet* rows = dmLocal->tbArchivos;
-    if (rows->Active() || !ARow || !ARow->Active())
-        return;
-    TFieldDefs defs;
-    auto add = [&defs](const QString& name, TFieldType type, int size) {
-        if (defs.IndexOf(name) < 0)
-            defs.Add(name, type, size, false);
-    };
-    for (int i = 0; i < ARow->FieldCount(); ++i)
-        add(ARow->Fields(i)->FieldName(), ARow->Fields(i)->DataType(), ARow->Fields(i)->Size());
-    TClientDataSet* own = dmLocal->tbArchivosFld;
-    for (int i = 0; i < own->FieldDefs().Count(); ++i)
-        add(own->FieldDefs()[i].Name(), own->FieldDefs()[i].DataType(), own->FieldDefs()[i].Size());
-    for (int i = 0; i < own->FieldCount(); ++i)
-        add(own->Fields(i)->FieldName(), own->Fields(i)->DataType(), own->Fields(i)->Size());
-    rows->FieldDefs() = defs;
-    rows->CreateDataSet();
-    rows->SetLogChanges(false);
-}
-
 void TfrmPatientAdmissionArch::procesarImgArchivos()
 {
     TClientDataSet* rows = dmLocal->tbArchivos;
@@ -261,7 +237,7 @@ void TfrmPatientAdmissionArch::acArchivoExecute()
         }
         if (!fila->Active() || fila->IsEmpty())
             continue;
-        openListLike(fila);
+        TdmPatientAdmission::openLike(*dmLocal->tbArchivos, fila, dmLocal->tbArchivosFld);
         UpdateRecordCDS(fila, dmLocal->tbArchivos, rcAdd);
         addIcon(fieldText(dmLocal->tbArchivos, QStringLiteral("Extension")));
         acManager->updateNow();
@@ -376,7 +352,8 @@ void TfrmPatientAdmissionArch::openImageDialog(const QImage* AScanned)
                                    if (!self || !getClientDataSet(results, QStringLiteral("Archivo")))
                                        return;
                                    TClientDataSet* rows = self->dmLocal->tbArchivos;
-                                   self->openListLike(getClientDataSet(results, QStringLiteral("Archivo")));
+                                   TdmPatientAdmission::openLike(*rows, getClientDataSet(results, QStringLiteral("Archivo")),
+                                                                  self->dmLocal->tbArchivosFld);
                                    UpdateRecordEdit(rows, results, QStringLiteral("Archivo"), getRecOperation(results));
                                    self->addIcon(fieldText(rows, QStringLiteral("Extension")));
                                    self->acManager->updateNow();

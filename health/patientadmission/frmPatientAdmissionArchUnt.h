@@ -63,7 +63,6 @@ private:
     bool hasRow() const;
     void procesarImgArchivos();
     void addIcon(const QString& AExtension);
-    void openListLike(TClientDataSet* ARow);
     // The description editor on the focused row; its row replaces it.
     void editDescription();
     // The image dialog (a scanned page, or the clipboard's picture without one); its row added.

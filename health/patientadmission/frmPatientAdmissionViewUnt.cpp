@@ -485,8 +485,11 @@ void TfrmPatientAdmissionView::doUpdateForm(StringList&)
         if (tipos->Active() && tipos->FindField(QStringLiteral("NombreTSer")) && tipos->FindField(QStringLiteral("TipoSerId")))
             FillImageComboBox(servicio->ImageItems, tipos, QStringLiteral("NombreTSer"), QStringLiteral("TipoSerId"));
     }
-    tb->SetIndexFieldNames(QStringLiteral("HoraEnt"));
-    tb->First();
+    // A search answered without its rows leaves the list closed: it shows none.
+    if (tb->Active()) {
+        tb->SetIndexFieldNames(QStringLiteral("HoraEnt"));
+        tb->First();
+    }
     dsIngresos->SetDataSet(tb);
     tvIngreso->refresh();
     acManager->updateNow();
@@ -509,9 +512,14 @@ void TfrmPatientAdmissionView::IngresoEditFinish(QObject*, StringList& AParams)
         return;
     TClientDataSet* tb = dmLocal->tbIngresos;
     TClientDataSet* row = getClientDataSet(AParams, QStringLiteral("Ingreso"));
-    if (!row || !row->Active() || row->IsEmpty() || !tb->Active())
+    if (!row || !row->Active() || row->IsEmpty())
         return;
     const TRecOperation op = getRecOperation(AParams);
+    // A list answered without its rows takes a new admission with the fields it came with.
+    if (op == rcAdd)
+        TdmPatientAdmission::openLike(*tb, row, dmLocal->tbIngresoFld);
+    if (!tb->Active())
+        return;
     // A modified, deleted or voided admission is found by its key, never taken to be
     // the focused row; when the list does not hold it nothing changes.
     if (op == rcMod || op == rcDel || op == rcAnl) {

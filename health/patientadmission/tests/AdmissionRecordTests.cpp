@@ -85,6 +85,38 @@ TEST_F(AdmissionRecord, ANewEmergencyAdmissionIsSavedAndListed)
     EXPECT_TRUE(tb->Locate(QStringLiteral("IngresoId"), 1600));
 }
 
+TEST_F(AdmissionRecord, AListAnsweredWithoutRowsOpensEmptyAndListsTheAdmissionSavedThere)
+{
+    // The desk's first search comes without its rows: the list opens with none instead of
+    // failing on a closed table, and the admission registered from it is listed.
+    reply("THospital.getIngresos", Reply().value("Total", 0));
+    reply("THospital.ActualizarIngreso",
+          table("result", kIngresosColumns,
+                {{{"IngresoId", 1600}, {"Estado", "AC"}, {"NombreBen", "LUISA FERNANDA ROJAS"},
+                  {"HoraEnt", dateTime(2024, 3, 1, 9, 0)}}}));
+    TfrmBase* list = open(QStringLiteral("TfrmPatientAdmissionView"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    EXPECT_EQ(at<GridView>(list, "tvIngreso")->model()->rowCount(), 0);
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    const auto* req = request(QStringLiteral("TfrmPatientAdmissionEdit"));
+    ASSERT_TRUE(req && req->form);
+    TfrmBase* record = req->form;
+    EXPECT_EQ(choosePatient(record), QString());
+    at<TCheckGroup>(record, "cbRemitido")->setValue(QStringLiteral("NO"));
+    EXPECT_EQ(typeInto(record, "dbMotivo", "DOLOR "), QString());
+    EXPECT_EQ(accept(record), QString());
+    fd::processEvents();
+    EXPECT_EQ(calls("THospital.ActualizarIngreso").size(), 1);
+    TClientDataSet* tb = dataset(list, "tbIngresos");
+    ASSERT_TRUE(tb->Active());
+    EXPECT_EQ(tb->RecordCount(), 1);
+    EXPECT_TRUE(tb->Locate(QStringLiteral("IngresoId"), 1600));
+    EXPECT_EQ(text(tb, "NombreBen"), QStringLiteral("LUISA FERNANDA ROJAS"));
+    EXPECT_EQ(at<GridView>(list, "tvIngreso")->model()->rowCount(), 1);
+}
+
 TEST_F(AdmissionRecord, CancelSendsAndReturnsNothing)
 {
     TfrmBase* record = newRecord();
