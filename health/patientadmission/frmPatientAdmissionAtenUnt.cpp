@@ -234,6 +234,8 @@ void TfrmPatientAdmissionAten::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("AtencionId"), int64_t(FAtencionId));
         call->getDataSet(ingreso, dmLocal->tbIngresoFld);
     }
+    if (!ingreso->Active() || ingreso->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el ingreso de la atención médica."));
     // The service types offered are the ones the admission's rows name.
     if (ingreso->FindField(QStringLiteral("NombreTSer")) && ingreso->FindField(QStringLiteral("TipoSerId"))) {
         FillImageComboBox(cbTipoSerId->Items(), ingreso, QStringLiteral("NombreTSer"), QStringLiteral("TipoSerId"));

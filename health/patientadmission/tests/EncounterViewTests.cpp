@@ -228,6 +228,18 @@ TEST_F(EncounterView, ARefusedOpeningShowsTheServersWords)
     EXPECT_EQ(lastParams("THospital.getIngresoAtencion"), (QStringList{"IngresoId=99", "AtencionId=1"}));
 }
 
+TEST_F(EncounterView, AnAdmissionAnsweredWithoutItsRowIsNotShown)
+{
+    // The care's admission comes without its table, or with no row: the view says so
+    // instead of opening blank for it.
+    for (const QByteArray& answer : {Reply().value("Total", 0).json(), table("result", kAtencionColumns, {})}) {
+        reply("THospital.getIngresoAtencion", answer);
+        messages.clear();
+        EXPECT_EQ(refusedOpening(kAten, {"IngresoId=1521", "AtencionId=77"}),
+                  QStringLiteral("El servidor no devolvió el ingreso de la atención médica."));
+    }
+}
+
 TEST_F(EncounterView, ARefusedPrintIsShownAndTheViewStaysReady)
 {
     TfrmBase* f = view();
