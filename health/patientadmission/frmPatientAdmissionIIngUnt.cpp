@@ -79,6 +79,8 @@ void TfrmPatientAdmissionIIng::doCreateForm(StringList& AParams)
     }
 
     TClientDataSet* ingreso = dmLocal->tbIngreso;
+    if (!ingreso->Active() || ingreso->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el ingreso a imprimir."));
     QString factura = QString::number(FIngreso);
     const TField* fecha = ingreso->FindField(QStringLiteral("FechaEnt"));
     if (fecha && !ingreso->IsEmpty() && !fecha->IsNull())

@@ -185,6 +185,17 @@ TEST_F(AdmissionSheetPrint, AServerRefusalIsShownAndNothingIsPrinted)
     EXPECT_TRUE(ui.entries.empty());
 }
 
+TEST_F(AdmissionSheetPrint, AnAdmissionAnsweredWithoutItsRowIsNotPrinted)
+{
+    // Without the admission's row there is no sheet to print: it says so instead of
+    // offering a blank sheet.
+    const Reply empresa = Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}});
+    reply("THospital.getIngresoImpr", Reply(empresa).member("Detalle", rowsJson(kDetalleColumns, {})));
+    EXPECT_EQ(refusedOpening(kIIng, {"IngresoId=1521", "Opcion=0"}),
+              QStringLiteral("El servidor no devolvió el ingreso a imprimir."));
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 // What a newcomer sees with scripts/run --standin: the desk's "Imprimir Ingreso" on the
 // first admission previews its sheet with the design the module ships.
 TEST(AdmissionSheetPrintDemo, TheDeskPreviewsTheSheetOfTheFirstAdmission)
