@@ -23,6 +23,7 @@
 #include "platform/devices/FontDialogService.h"
 #include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/RtfCodec.h"
@@ -429,6 +430,10 @@ public:
             nuevaNota();
             showDateTime(FFechaSys);
         } else {
+            // A correction needs the note itself: without it the save would fail or
+            // record a new note.
+            if (!nota->Active() || nota->IsEmpty())
+                throw AppError(QStringLiteral("El servidor no devolvió la anotación a modificar."));
             TField* anotacion = nota->Active() ? nota->FindField(QStringLiteral("Anotacion")) : nullptr;
             edAnotacion->setRtfText(anotacion ? anotacion->AsString() : QString());
             edAnotacion->setModified(false);

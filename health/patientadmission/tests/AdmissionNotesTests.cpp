@@ -330,6 +330,21 @@ TEST_F(AdmissionNotes, AStoredNoteOpensFormattedAndTheStyleButtonsFollowTheSelec
     EXPECT_EQ(row.value("FechaAnt").toLongLong(), dateTime(2024, 3, 1, 8, 10).toSecsSinceEpoch());
 }
 
+TEST_F(AdmissionNotes, ANoteToCorrectAnsweredWithoutItsRowIsNotOpened)
+{
+    // The note asked for comes without its table, or with no row: the dialog says so
+    // instead of opening blank and failing, or saving a new note, when accepted.
+    for (const QByteArray& answer : {Reply().table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}).json(),
+                                     notaIngreso({})}) {
+        reply("THospital.GetNotaIngreso", answer);
+        messages.clear();
+        EXPECT_EQ(refusedOpening(kNote, {"Operacion=1", "IngresoId=1520", "ComentarId=40", "TipoNovId=19",
+                                         "HoraEnt=01/03/2024 07:30", "NovedadId=0"}),
+                  QStringLiteral("El servidor no devolvió la anotación a modificar."));
+    }
+    EXPECT_TRUE(calls("THospital.GuardarNotaHistoria").isEmpty());
+}
+
 TEST_F(AdmissionNotes, ARefusedSaveKeepsTheDialogOpenWithTheNote)
 {
     server.on(QStringLiteral("THospital.GuardarNotaHistoria"), StandInReply::exception(QStringLiteral("sin conexion")));
