@@ -149,7 +149,9 @@ void TfrmPatientAdmissionAlta::doCreateForm(StringList& AParams)
             datos->Close();
             call->getDataSet(datos);
         }
-        if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        if (!datos->Active())
+            throw AppError(QStringLiteral("El servidor no devolvió los datos de la salida registrada."));
+        if (datos->FindField(QStringLiteral("NombreVar"))) {
             datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
             TFormUtil::cargarDataForm(this, datos);
         }

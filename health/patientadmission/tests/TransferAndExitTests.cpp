@@ -256,6 +256,21 @@ TEST_F(ExitWithoutAssessment, ViewModeIsReadOnlyAndShowsTheRecordedExit)
         EXPECT_TRUE(DataEditor::of(at(f, QString::fromLatin1(name)))->editorReadOnly()) << name;
 }
 
+TEST_F(ExitWithoutAssessment, ARecordedExitAnsweredWithoutItsDataIsNotOpened)
+{
+    // The recorded exit's data comes without its table: shown or corrected, the dialog
+    // says so instead of opening blank (and saving the blanks over the exit).
+    paramsSalida({registro(1901, 15, dateTime(2024, 3, 1, 8, 15))}, dateTime(2024, 3, 1, 9, 0));
+    reply("THospital.getNovedadDataForm", Reply().value("Total", 0));
+    for (const char* operacion : {"Operacion=6", "Operacion=1"}) {
+        SCOPED_TRACE(operacion);
+        messages.clear();
+        EXPECT_EQ(refusedOpening(kAlta, {QString::fromLatin1(operacion), "IngresoId=1520", "NovedadId=1901"}),
+                  QStringLiteral("El servidor no devolvió los datos de la salida registrada."));
+    }
+    EXPECT_TRUE(calls("THospital.GuardarSalidaSinValorar").isEmpty());
+}
+
 TEST_F(ExitWithoutAssessment, WhoMayReverseAnExit)
 {
     const QDateTime sys = dateTime(2024, 3, 2, 9, 0);
