@@ -224,6 +224,9 @@ void TfrmPatientAdmissionProc::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbContrato, nullptr, QStringLiteral("result"), true);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
     }
+    // A line typed or changed takes its price list and level from the contract.
+    if (FOperacion != rcDel && (!dmLocal->tbContrato->Active() || dmLocal->tbContrato->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió el contrato del ingreso."));
     switch (FOperacion) {
     case rcAdd: CrearRegistroNuevo(); break;
     case rcMod: ModificarRegistro(); break;

@@ -141,6 +141,23 @@ TEST_F(LineEditor, ATariffThatCannotBePricedLeavesTheLineAsItWas)
     EXPECT_EQ(text(detalle, "Descripcion"), QStringLiteral("CONSULTA ISS - (ISS01)"));
 }
 
+TEST_F(LineEditor, AnAdmissionWhoseContractTheServerDidNotSendTakesNoLine)
+{
+    // Without the admission's contract a line would be saved without its price list and
+    // every service refused for its level: the editor says so instead of opening.
+    reply("THospital.getContratoProy",
+          Reply().table("Empresa", {"EmpresaId:I", "IndCita:S1", "IndOrdenado:S1"}, {{1, "N", "S"}}));
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    bool ran = false;
+    onModal(QStringLiteral("TfrmPatientAdmissionProc"), [&](TfrmBase&) { ran = true; });
+    messages.clear();
+    run(record, QStringLiteral("acNuevo"));
+    fd::processEvents();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("El servidor no devolvió el contrato del ingreso."));
+}
+
 TEST_F(LineEditor, AProductOrCostCentreThatCannotBeChargedIsRefused)
 {
     const struct {
