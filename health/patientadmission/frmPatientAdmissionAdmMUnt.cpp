@@ -181,6 +181,9 @@ void TfrmPatientAdmissionAdmM::doCreateForm(StringList& AParams)
     }
     if (!dmLocal->tbNovedad->Active() || dmLocal->tbNovedad->IsEmpty())
         throw AppError(QStringLiteral("No se encontró la orden del medicamento a administrar."));
+    // A dose or a suspension is written on the record the server sends, with its fields.
+    if ((FOperacion == opNuevo || FOperacion == opSuspender) && !dmLocal->tbAtencion->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió el registro de administración del medicamento."));
 
     const bool lote = FOperacion != opSuspender
                       && fieldText(dmLocal->tbNovedad, QStringLiteral("DetalleInv")) == QLatin1String("L");

@@ -464,6 +464,26 @@ TEST_F(Medication, TheDoseDialogChecksQuantityAndBatchBeforeSaving)
     EXPECT_EQ(saved.value("FechaAdm").toLongLong(), naive::toUnixSeconds(dateTime(2024, 3, 10, 22, 0)));
 }
 
+TEST_F(Medication, ADoseOrSuspensionAnsweredWithoutItsRecordIsNotOpened)
+{
+    // The dialog's reply comes without the administration record: giving a dose or
+    // suspending says so instead of failing on a closed table.
+    Reply sinRegistro;
+    sinRegistro.member("Novedad", rowsJson({"ProductoId:I", "NombreProd:S120", "UnidadInv:S10", "UnidadAdm:S10",
+                                            "Descripcion:S200", "Cantidad:C", "Despacho:C", "IndDosis:S1", "DetalleInv:S1"},
+                                           {{{"ProductoId", 301}, {"NombreProd", "ACETAMINOFEN 500 MG"}, {"UnidadInv", "TAB"},
+                                             {"UnidadAdm", "MG"}, {"Cantidad", 3}, {"Despacho", 2}, {"IndDosis", "N"},
+                                             {"DetalleInv", "N"}}}));
+    reply("THospital.getAdmonPlanManejo", sinRegistro.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 10, 22, 0)}}));
+    for (const char* operacion : {"Operacion=0", "Operacion=4"}) {
+        SCOPED_TRACE(operacion);
+        messages.clear();
+        EXPECT_EQ(refusedOpening(kAdmM, {"IngresoId=1520", "NovedadId=40", "ItemId=1", "RegistroId=0",
+                                         "FechaAdm=11/03/2024 02:00", QString::fromLatin1(operacion)}),
+                  QStringLiteral("El servidor no devolvió el registro de administración del medicamento."));
+    }
+}
+
 TEST_F(Medication, GivingMoreThanOrderedWarnsAndStillSaves)
 {
     reply("THospital.getAdmonPlanManejo", planManejo(false));
