@@ -146,6 +146,11 @@ void PurchaseLineEditorBase::CargarRegistro()
     cn.AddParam(QStringLiteral("ItemId"), int64_t(FItemId));
     cn.getDataSet(dmLocal->tbRegistro, dmLocal->tbRegistroFld, QStringLiteral("result"), true);
     cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
+    // A line to change, remove or replicate comes only from this reply: without it the
+    // editor would open empty and save a line other than the one asked for.
+    const TClientDataSet* r = dmLocal->tbRegistro;
+    if (FOperacion != rcAdd && (!r->Active() || r->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió la línea de compra."));
 }
 
 QString PurchaseLineEditorBase::line(const QString& AField) const

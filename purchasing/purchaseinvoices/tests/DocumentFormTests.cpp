@@ -194,6 +194,46 @@ TEST_F(DocumentForm, TheScopeDecidesImportsWithholdingsAndTheLineEditor)
     }
 }
 
+// A line to change, remove or replicate whose read brings no line opens no editor: an
+// empty one would change nothing, or save a new line in place of the one asked for.
+TEST_F(DocumentForm, ALineReadWithoutItsRowOpensNoEditor)
+{
+    const struct {
+        const char* alcance;
+        const char* editor;
+    } scopes[] = {{"FC", "TfrmPurchaseInvoicesProd"}, {"DE", "TfrmPurchaseInvoicesProR"}};
+    for (const auto& c : scopes) {
+        replyDocument({{"Alcance", c.alcance}}, {line(4, "P01")});
+        reply(QStringLiteral("TInventar.getRemEntradas"), Reply().table(QStringLiteral("result"), {"TipoDocId:S4"}, {}));
+        TfrmBase* f = openDocument();
+        for (bool table : {true, false}) {
+            for (const char* a : {"acEditar", "acEliminar", "acReplicar"}) {
+                SCOPED_TRACE(std::string(c.alcance) + " " + a + (table ? " empty" : " no table"));
+                Reply r;
+                if (table)
+                    r.table(QStringLiteral("result"), kItemCols, {});
+                r.table(QStringLiteral("Factura"), {"Alcance:S2", "Estado:S2", "BodegaId:I", "TerceroId:I"},
+                        {{c.alcance, "AC", 3, 55}});
+                reply(QStringLiteral("TInventar.getItemCompra"), r);
+                bool shown = false;
+                onModal(QLatin1String(c.editor), [&](TfrmBase& d) {
+                    shown = true;
+                    fd::clickButton(&d, QStringLiteral("btCancelar"));
+                });
+                messages.clear();
+                run(f, QLatin1String(a));
+                fd::processEvents();
+                EXPECT_FALSE(shown);
+                EXPECT_EQ(s(messages.lastText()), "El servidor no devolvió la línea de compra.");
+                EXPECT_EQ(lines(f)->RecordCount(), 1);
+            }
+        }
+        EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompraItem")).isEmpty());
+        f->close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(DocumentForm, ALineSavedByTheEditorLandsInTheGridAndTheHeaderGoesBackToTheOpener)
 {
     replyDocument({}, {line(1, "P01")});
