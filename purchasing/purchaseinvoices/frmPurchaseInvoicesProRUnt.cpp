@@ -253,7 +253,10 @@ void TfrmPurchaseInvoicesProR::CargarRemisiones(qint64 AProductoId, qint64 ATerc
         cn.getDataSet(rem, nullptr, QStringLiteral("result"), true, true);
     }
     int chosen = -1;
-    for (rem->First(); rem->Active() && !rem->Eof(); rem->Next()) {
+    // A reply that names no lines offers none (the table stays closed).
+    if (rem->Active())
+        rem->First();
+    for (; rem->Active() && !rem->Eof(); rem->Next()) {
         const QString doc = fieldText(rem, QStringLiteral("TipoDocId")) + QLatin1Char('-') +
                             QString::number(fieldLargeInt(rem, QStringLiteral("Documento")));
         QString caption;

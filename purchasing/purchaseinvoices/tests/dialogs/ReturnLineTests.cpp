@@ -128,6 +128,32 @@ TEST_F(ReturnLine, AnotherProductListsOnlyItsOwnRemissionLines)
     EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompraItem")).isEmpty());
 }
 
+// A reply of the pending remission lines that names none opens the editor with none to
+// choose, whether the line is new, changed, or of a closed document.
+TEST_F(ReturnLine, RemissionLinesLeftOutOfTheirReplyOpenTheEditorWithNone)
+{
+    const struct {
+        int op, itemId;
+        const char* estado;
+        const char* method;
+    } cases[] = {{0, 0, "AC", "TInventar.getRemEntradas"},
+                 {1, 4, "AC", "TInventar.getRemEntradas"},
+                 {1, 4, "CE", "TInventar.getRemEntrada"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        SCOPED_TRACE(c.op);
+        replyLine({{"TipoDocAf", "RE1"}, {"DocumentoAf", 7}, {"ItemRe", 3}}, QLatin1String(c.estado));
+        reply(QLatin1String(c.method), Reply());
+        messages.clear();
+        runModal(QStringLiteral("TfrmPurchaseInvoicesProR"), lines(c.op, c.itemId), [&](TfrmBase& f) {
+            EXPECT_EQ(remisiones(f)->Items().Count(), 0);
+            EXPECT_EQ(remisiones(f)->ItemIndex(), -1);
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    }
+}
+
 TEST_F(ReturnLine, TheSaveChecksComeInOrder)
 {
     replyRemisiones();
