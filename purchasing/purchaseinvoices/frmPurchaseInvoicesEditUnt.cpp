@@ -261,6 +261,10 @@ void TfrmPurchaseInvoicesEdit::doCreateForm(StringList& AParams)
         cn.getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
         cn.getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), false);
     }
+    // A document to change or void comes only from this reply: an empty editor would save
+    // or void a document without its type or number.
+    if (FOperacion != rcAdd && (!dmLocal->tbFactura->Active() || dmLocal->tbFactura->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió el documento de compra."));
     // The type is chosen from the scope's types the server just sent, not typed ahead:
     // the combo leaves the binder and lists tbTiposDoc with the binder's columns.
     FFindCont->unbind(dbTipoDocId);

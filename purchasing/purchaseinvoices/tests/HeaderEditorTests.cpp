@@ -207,6 +207,38 @@ TEST_F(HeaderEditor, VoidSendsTheCauseAndHandsBackOperacion1)
     EXPECT_EQ(returned.value(QStringLiteral("Factura")).value(QStringLiteral("Estado")).toString(), "AN");
 }
 
+// A header to change or void whose read brings no header opens no editor: an empty one
+// would save or void a document with no type or number.
+TEST_F(HeaderEditor, AHeaderReadWithoutItsRowOpensNoEditorToChangeOrVoidIt)
+{
+    replyList({doc()});
+    TfrmBase* list = openList();
+    for (bool table : {true, false}) {
+        for (const char* a : {"acEditar", "acAnularDoc"}) {
+            SCOPED_TRACE(std::string(a) + (table ? " empty" : " no table"));
+            Reply r;
+            if (table)
+                r.table(QStringLiteral("result"), kHeaderCols, {});
+            r.table(QStringLiteral("TipoDocs"), {"TipoDocId:S4", "NombreTDoc"}, {{"FC1", "FACTURA DE COMPRA"}});
+            reply(QStringLiteral("TInventar.getFacturaCompraParams"), r);
+            bool shown = false;
+            onModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), [&](TfrmBase& f) {
+                shown = true;
+                fd::clickButton(&f, QStringLiteral("btCancelar"));
+            });
+            select(list, {0});
+            messages.clear();
+            run(list, QLatin1String(a));
+            fd::processEvents();
+            EXPECT_FALSE(shown);
+            EXPECT_EQ(s(messages.lastText()), "El servidor no devolvió el documento de compra.");
+        }
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompra")).isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.AnularCompra")).isEmpty());
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"15"}));
+}
+
 TEST_F(HeaderEditor, AClosedDocumentOrAUserWithoutModOpensReadOnly)
 {
     const struct {
