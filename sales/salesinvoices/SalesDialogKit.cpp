@@ -59,12 +59,16 @@ void loadItem(TdmSalesInvoices& ADm, const LineKey& AKey, bool AWithRates)
     call->getDataSet(ADm.tbFactura, nullptr, QStringLiteral("Factura"), false);
     call->getDataSet(ADm.tbPrecio, nullptr, QStringLiteral("Precios"), false);
     call->getDataSet(ADm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
-    if (!AWithRates)
-        return;
-    call->getDataSet(ADm.tbTarifas, nullptr, QStringLiteral("Tarifas"), false);
-    call->getDataSet(ADm.tbImpCons, nullptr, QStringLiteral("TarifasCon"), false);
-    call->getDataSet(ADm.tbImpBua, nullptr, QStringLiteral("TarifasBua"), false);
-    call->getDataSet(ADm.tbImpCui, nullptr, QStringLiteral("TarifasCui"), false);
+    if (AWithRates) {
+        call->getDataSet(ADm.tbTarifas, nullptr, QStringLiteral("Tarifas"), false);
+        call->getDataSet(ADm.tbImpCons, nullptr, QStringLiteral("TarifasCon"), false);
+        call->getDataSet(ADm.tbImpBua, nullptr, QStringLiteral("TarifasBua"), false);
+        call->getDataSet(ADm.tbImpCui, nullptr, QStringLiteral("TarifasCui"), false);
+    }
+    // A line to change or remove comes only from this reply: without it the dialog would
+    // open empty and save another line, or none, in place of the one asked for.
+    if (AKey.operacion != rcAdd && (!ADm.tbRegistro->Active() || ADm.tbRegistro->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió la línea del documento."));
 }
 
 void saveItem(TfrmBase& AForm, TdmSalesInvoices& ADm, TRecOperation AOperacion, TClientDataSet* AStored,

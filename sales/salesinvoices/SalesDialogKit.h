@@ -48,7 +48,8 @@ LineKey readLineKey(const StringList& AParams);
 
 // TInventar.getItemFactura of the line: "result" into tbRegistro, "Factura" into
 // tbFactura, "Precios" into tbPrecio, "Empresa" into tbEmpresa, and the rate lists
-// when asked ("Tarifas", "TarifasCon", "TarifasBua", "TarifasCui").
+// when asked ("Tarifas", "TarifasCon", "TarifasBua", "TarifasCui"). A line to change or
+// remove (any operation but rcAdd) that the reply leaves out raises an AppError.
 void loadItem(TdmSalesInvoices& ADm, const LineKey& AKey, bool AWithRates = false);
 
 // TInventar.ActualizarFacturaItem with tbRegistro and the operation (and ADetalle as

@@ -308,6 +308,42 @@ TEST_F(FactForm, ALineSentToTheKitchenChangesOnlyWithASupervisor)
     }
 }
 
+// A line to change whose read brings no line opens no dialog: an empty one would save
+// another line, or none, in place of the one asked for.
+TEST_F(FactForm, ALineReadWithoutItsRowOpensNoDialogToChangeIt)
+{
+    struct Case { const char* action; const char* dialog; };
+    const Case cases[] = {{"acEditar", "TfrmSalesInvoicesProd"},
+                          {"acCantidad", "TfrmSalesInvoicesCant"},
+                          {"acPrecio", "TfrmSalesInvoicesPUnd"}};
+    permisos(QStringLiteral("RUN=S,MOD=S,ETM=S"));
+    documento(header(7, "FV", "AC"), {{4, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7", "OrigenId=POS"});
+    for (bool table : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.action) + (table ? " empty" : " no table"));
+            Reply r;
+            if (table)
+                r.table(QStringLiteral("result"), kLinea.names(), {});
+            r.table(QStringLiteral("Factura"), kCabecera.names(), {kCabecera.row({})});
+            reply(QStringLiteral("TInventar.getItemFactura"), r);
+            bool shown = false;
+            onModal(QString::fromLatin1(c.dialog), [&shown](TfrmBase& d) {
+                shown = true;
+                d.Close(mrCancel);
+            });
+            messages.clear();
+            run(form, c.action);
+            fd::processEvents();
+            EXPECT_FALSE(shown);
+            EXPECT_EQ(messages.texts().value(0).toStdString(), "El servidor no devolvió la línea del documento.");
+        }
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty());
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 1);
+    form->Close();
+}
+
 TEST_F(FactForm, ADiscountWithoutTheRightAsksTheSupervisorForIt)
 {
     documento(header(7, "FV", "AC"), {{4, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
