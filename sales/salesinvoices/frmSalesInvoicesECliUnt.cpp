@@ -140,6 +140,12 @@ public:
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
             call->getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), false);
         }
+        // The document and its client (a table, empty for none yet) come only from this
+        // reply: without them the dialog would save a client to no document.
+        if (!dmLocal->tbFactura->Active() || dmLocal->tbFactura->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el documento."));
+        if (!tercero->Active())
+            throw AppError(QStringLiteral("El servidor no devolvió el cliente del documento."));
         FormHelpers::fillImageCombo(cbTipoDoc, dmLocal->tbTiposDoc, QStringLiteral("NombreTipDoc"), QStringLiteral("TipoDoc"));
         // A document without a client yet edits a new record.
         if (tercero->Active() && tercero->IsEmpty()) {

@@ -65,7 +65,10 @@ public:
             call->getDataSet(factura, nullptr, QStringLiteral("result"), true);
             call->getDataSet(dmLocal->tbTercero, nullptr, QStringLiteral("Tercero"), false);
         }
-        if (factura->Active() && !factura->IsEmpty() && factura->FindField(QStringLiteral("PuestoPC"))) {
+        // The seller is saved on this reply's document only.
+        if (!factura->Active() || factura->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el documento."));
+        if (factura->FindField(QStringLiteral("PuestoPC"))) {
             factura->Edit();
             factura->FieldByName(QStringLiteral("PuestoPC"))->SetAsString(AParams.values(QStringLiteral("PuestoPOS")));
             factura->Post();

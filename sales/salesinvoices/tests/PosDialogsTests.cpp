@@ -200,6 +200,45 @@ TEST_F(ClientDialog, ANewIdentificationOnAnInvoiceWithAClientStartsANewClientNot
     EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaTercero")).isEmpty());
 }
 
+// The client or seller of a document whose read leaves the document or its client out
+// opens no dialog: an empty one would save a client or seller to no document.
+TEST_F(ClientDialog, ADocumentReadWithoutItsRowOrItsClientOpensNoDialog)
+{
+    struct Case {
+        const char* dialog;
+        bool header, client;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"TfrmSalesInvoicesECli", false, true, "El servidor no devolvió el documento."},
+        {"TfrmSalesInvoicesECli", true, false, "El servidor no devolvió el cliente del documento."},
+        {"TfrmSalesInvoicesEVen", false, true, "El servidor no devolvió el documento."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + (c.header ? "" : " without the document") + (c.client ? "" : " without the client"));
+        Reply r;
+        if (c.header)
+            r.table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row()});
+        if (c.client)
+            r.table(QStringLiteral("Tercero"), kTerceroCols, {});
+        r.table(QStringLiteral("Empresa"), kEmpresa.names(), {kEmpresa.row()})
+            .table(QStringLiteral("TipoDocs"), {"TipoDoc:S2", "NombreTipDoc"}, {{"C", "CEDULA"}});
+        reply(QStringLiteral("TInventar.getFacturaTercero"), r);
+        TfrmBase* form = nullptr;
+        QString refused;
+        try {
+            form = open(QLatin1String(c.dialog), {"TipoDocId=FV", "Documento=501", "PuestoPOS=CAJA1"});
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(refused.toStdString(), c.message);
+        if (form)
+            form->Close(mrCancel);
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaTercero")).isEmpty());
+}
+
 TEST_F(ClientDialog, ANumberFoundAfterAnotherIsNotTakenForIt)
 {
     reply(QStringLiteral("TContable.getTerceroXNit"),
