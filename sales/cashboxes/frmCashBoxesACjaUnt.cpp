@@ -89,6 +89,9 @@ void TfrmCashBoxesACja::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("CajaId"), FCajaId);
         call->getDataSet(dmLocal->tbArqueo);
     }
+    // Without its denominations there is nothing to count: the box would close on nothing.
+    if (!dmLocal->tbArqueo->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió las formas de pago del arqueo de la caja."));
     dmLocal->tbArqueo->BeforePost = &TdmCashBoxes::CalcularSubTotal;
     dsArqueo->SetDataSet(dmLocal->tbArqueo);
     tvDatos->setDataSource(dsArqueo);

@@ -222,6 +222,29 @@ TEST_F(CashBoxesListTest, ClosingABoxFromTheListReplacesItsRow)
     EXPECT_EQ(list->tbDatos()->FieldByName("MontoArq")->AsCurrency(), Currency::fromInt(35000));
 }
 
+// A count whose reply leaves its denominations out opens no count: the box would be
+// closed on nothing counted.
+TEST_F(CashBoxesListTest, ACountReadWithoutItsDenominationsClosesNoBox)
+{
+    reply("TContable.getArqueoCajaDef", Reply());
+    reply("TContable.ActualizarArqueoCaja", Reply().table("result", kCajaCols, {caja(12, "CE", 0)}));
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focusBox(list, 12);
+    bool shown = false;
+    onModal("TfrmCashBoxesACja", [&shown](TfrmBase& f) {
+        shown = true;
+        fd::clickButton(&f, "btAceptar");
+    });
+    messages.clear();
+    run(list, "acCerrarCaja");
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(messages.texts().value(0).toStdString(), "El servidor no devolvió las formas de pago del arqueo de la caja.");
+    EXPECT_TRUE(calls("TContable.ActualizarArqueoCaja").isEmpty());
+    ASSERT_TRUE(list->tbDatos()->Locate("CajaId", 12));
+    EXPECT_NE(list->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+}
+
 TEST_F(CashBoxesListTest, TheHealthVariantsProgramCodeLoadsThisModule)
 {
     const std::optional<QString> file = ModuleLoader::findModule(folder.filePath("Modules"), "CASHBOXESHSP");
