@@ -6,6 +6,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
@@ -55,6 +56,9 @@ public:
             call->AddParam(QStringLiteral("Documento"), int64_t(key.documento));
             call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("result"), true);
         }
+        // The tip is stored on this reply's document only.
+        if (!dmLocal->tbFactura->Active() || dmLocal->tbFactura->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el documento."));
         if (dmLocal->tbFactura->FindField(QStringLiteral("PropinaMon")))
             dbPropinaMon->setDataBinding(dsFactura, QStringLiteral("PropinaMon"));
         dsFactura->SetDataSet(dmLocal->tbFactura);

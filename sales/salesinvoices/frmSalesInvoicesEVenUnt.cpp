@@ -10,6 +10,7 @@
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"

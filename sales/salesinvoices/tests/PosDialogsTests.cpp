@@ -41,6 +41,30 @@ TEST_F(PosDialogs, TheTipIsStoredOnTheInvoice)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesCPro")), (QStringList{"Factura", "Operacion=1"}));
 }
 
+// The tip of a document whose read brings no document opens no dialog: its Aceptar would
+// store nothing and say nothing.
+TEST_F(PosDialogs, TheTipOfADocumentReadWithoutItOpensNoDialog)
+{
+    for (bool table : {true, false}) {
+        SCOPED_TRACE(table ? "empty" : "no table");
+        Reply r;
+        if (table)
+            r.table(QStringLiteral("result"), kCabecera.names(), {});
+        reply(QStringLiteral("TInventar.getFacturaVentaSucMon"), r);
+        TfrmBase* form = nullptr;
+        QString refused;
+        try {
+            form = open(QStringLiteral("TfrmSalesInvoicesCPro"), {"TipoDocId=FV", "Documento=501"});
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(refused.toStdString(), "El servidor no devolvió el documento.");
+        if (form)
+            form->Close(mrCancel);
+    }
+}
+
 TEST_F(PosDialogs, ANewPrefixMovesANumberedDocumentOnTheServerAndOnlyTheCopyOfAnUnnumberedOne)
 {
     reply(QStringLiteral("TContable.getTiposDocsAlcance"),
