@@ -95,8 +95,10 @@ public:
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMapaPuntoVta"), QStringLiteral("TInventar"));
             call->getDataSet(dmLocal->tbArchivo, nullptr, QStringLiteral("result"), true);
         }
-        // The rows answered are the history already: the start map is not added again.
-        dmLocal->tbArchivo->First();
+        // The rows answered are the history already: the start map is not added again. A
+        // reply without them shows no map.
+        if (dmLocal->tbArchivo->Active())
+            dmLocal->tbArchivo->First();
         CargarDiagramaInt(fieldInt(dmLocal->tbArchivo, QStringLiteral("CarpetaId")), false);
     }
 

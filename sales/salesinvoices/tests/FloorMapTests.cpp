@@ -69,6 +69,25 @@ protected:
     }
 };
 
+// A start map the reply leaves out opens the floor with no map and nothing to go back
+// to, instead of failing.
+TEST_F(FloorMap, AStartMapLeftOutOfItsReplyOpensAnEmptyFloor)
+{
+    reply(QStringLiteral("TInventar.getMapaPuntoVta"), Reply());
+    TfrmBase* form = nullptr;
+    QString failed;
+    try {
+        form = open(QStringLiteral("TfrmSalesInvoicesTctl"));
+    } catch (const AppError& e) {
+        failed = e.message();
+    }
+    EXPECT_EQ(failed.toStdString(), "");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.getDiagramaRestaurante")).isEmpty());
+    EXPECT_TRUE(view(form)->Diagram().Shapes.empty());
+    EXPECT_FALSE(action(form, QStringLiteral("acAtras"))->isEnabled());
+}
+
 TEST_F(FloorMap, OccupiedTablesAreMarkedAndATouchOpensTheirFirstInvoiceOrANewOne)
 {
     TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesTctl"));
