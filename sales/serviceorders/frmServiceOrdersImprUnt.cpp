@@ -48,6 +48,9 @@ public:
             call->getDataSet(dmLocal->tbContrato);
             call->getDataSet(dmLocal->tbProducto, nullptr, QStringLiteral("Producto"), false);
         }
+        // Only the contract this reply brings is printed: never a blank one.
+        if (!dmLocal->tbContrato->Active() || dmLocal->tbContrato->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el contrato %1.").arg(FContratoId));
         lbContratoNro->setText(FormHelpers::fieldText(dmLocal->tbContrato, QStringLiteral("ContratoNro")));
         lbNombreTerc->setText(FormHelpers::fieldText(dmLocal->tbContrato, QStringLiteral("NombreTerc")));
     }

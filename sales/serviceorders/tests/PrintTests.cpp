@@ -52,6 +52,32 @@ TEST_F(PrintTest, AContractWithoutALayoutOfItsTemplatePrintsTheDefaultOne)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+// A contract whose read brings no contract opens no print: a blank contract would be
+// printed for the customer.
+TEST_F(PrintTest, AContractReadWithoutItsRowOpensNoPrint)
+{
+    for (bool table : {true, false}) {
+        SCOPED_TRACE(table ? "empty" : "no table");
+        Reply r;
+        if (table)
+            r.table("result", kContratoCols, {});
+        r.table("Producto", kLineaCols, rowsOf(kLineaCols, {linea(1, 1, "P01", 1000)}));
+        reply("TInventar.getContratoImpr", r);
+        TfrmBase* impr = nullptr;
+        QString refused;
+        try {
+            impr = openPrint({"ContratoId=1"});
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(impr, nullptr);
+        EXPECT_EQ(refused.toStdString(), "El servidor no devolvió el contrato 1.");
+        if (impr)
+            impr->close();
+    }
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 TEST_F(PrintTest, TheTemplatesOwnLayoutComesFirst)
 {
     // The default design the module ships, beside the test's program.
