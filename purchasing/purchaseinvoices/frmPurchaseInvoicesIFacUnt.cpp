@@ -71,6 +71,9 @@ public:
             call->getDataSet(dmLocal->tbLiquida, nullptr, QStringLiteral("Liquida"), false);
             call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         }
+        // Only the document this reply brings is printed: never a blank one.
+        if (!dmLocal->tbFactura->Active() || dmLocal->tbFactura->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el documento de compra %1-%2.").arg(FTipoDocId).arg(FDocumento));
         MostrarDatosFactura();
         if (recepcion()) {
             TClientDataSet* lines = dmLocal->tbDetalle;

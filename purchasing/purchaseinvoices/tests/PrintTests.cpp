@@ -142,6 +142,45 @@ TEST_F(PurchasePrinting, TheTechnicalReceptionPrintsTheMedicinesAndSuppliesWithT
     }
 }
 
+// A document whose print read brings no header opens no print: a blank document would
+// go out under no number or supplier.
+TEST_F(PurchasePrinting, ADocumentReadWithoutItsHeaderOpensNoPrint)
+{
+    for (bool table : {true, false}) {
+        for (const char* imp : {"AlcanceImp=", "AlcanceImp=RT"}) {
+            SCOPED_TRACE(std::string(imp) + (table ? " empty" : " no table"));
+            Reply r;
+            r.table(QStringLiteral("result"), kPrintLineCols, {{1, "7701", "ACETAMINOFEN", "M", 2.0, 100.0}});
+            if (table)
+                r.table(QStringLiteral("Factura"), kDocumentCols, {});
+            r.table(QStringLiteral("Empresa"), {"NombreEmp"}, {{"CLINICA CENTRAL"}});
+            reply(QStringLiteral("TInventar.getFacturaCompraImpr"), r);
+            bool shown = false;
+            onModal(QStringLiteral("TfrmPurchaseInvoicesIFac"), [&shown](TfrmBase& f) {
+                shown = true;
+                f.Close(mrCancel);
+            });
+            if (!opener) {
+                opener = new TfrmBase();
+                opener->setObjectName(QStringLiteral("frmOpener"));
+                shell->adopt(opener);
+            }
+            StringList params(QStringList{"TipoDocId=FC1", "Documento=15", "Alcance=FC", QLatin1String(imp)});
+            QString refused;
+            try {
+                if (TfrmBase* f = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmPurchaseInvoicesIFac"), &params, {}))
+                    f->showModal();
+            } catch (const AppError& e) {
+                refused = e.message();
+            }
+            fd::processEvents();
+            EXPECT_FALSE(shown);
+            EXPECT_EQ(s(refused), "El servidor no devolvió el documento de compra FC1-15.");
+        }
+    }
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 TEST_F(PurchasePrinting, APrintClosesTheDialogEvenWhenTheReportCouldNotBeMadeAndSaysWhy)
 {
     designs = {QStringLiteral("PURCHASEINVOICESFC1")};
