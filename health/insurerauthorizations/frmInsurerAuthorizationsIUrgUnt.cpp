@@ -1,5 +1,6 @@
 #include "health/insurerauthorizations/frmInsurerAuthorizationsIUrgUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -84,11 +85,14 @@ void TfrmInsurerAuthorizationsIUrg::doCreateForm(StringList& AParams)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAutorizacionIUrgParam"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("AutorizaId"), int64_t(FAutorizaId));
-        call->getDataSet(dmLocal->tbAutoriza, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(call.client(), dmLocal->tbAutoriza, nullptr, QStringLiteral("result"), true, true);
         call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false, true);
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("CausaExt"), false, true);
         llenarLista(cbCausaExt, dmLocal->tbTrabajo, QStringLiteral("CausaCod"), QStringLiteral("CausaNombre"));
     }
+    // A notice the server leaves out is not opened as an empty one a save would send over it.
+    if (!dmLocal->tbAutoriza->Active() || dmLocal->tbAutoriza->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la autorización %1.").arg(FAutorizaId));
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAutorizacionImpr"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("AutorizaId"), int64_t(FAutorizaId));

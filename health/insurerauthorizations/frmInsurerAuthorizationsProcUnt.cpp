@@ -183,7 +183,7 @@ void TfrmInsurerAuthorizationsProc::doCreateForm(StringList& AParams)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAutorizacionProcParam"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("AutorizaId"), int64_t(FAutorizaId));
-        call->getDataSet(dmLocal->tbAutoriza, nullptr, QStringLiteral("result"), true, true);
+        takeReplyTable(call.client(), dmLocal->tbAutoriza, nullptr, QStringLiteral("result"), true, true);
         call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false, true);
         // Each list is only what the reply holds under its name: one left out offers nothing,
         // not the rows of the list read before it.
@@ -194,6 +194,11 @@ void TfrmInsurerAuthorizationsProc::doCreateForm(StringList& AParams)
         takeReplyTable(call.client(), dmLocal->tbTrabajo, nullptr, QStringLiteral("CausaExt"), false, true);
         llenarLista(cbCausaExt, dmLocal->tbTrabajo, QStringLiteral("CausaCod"), QStringLiteral("CausaNombre"));
     }
+    // A request the server leaves out is not opened as an empty one a save would send over it.
+    if (!dmLocal->tbAutoriza->Active() || (FOperacion != rcAdd && dmLocal->tbAutoriza->IsEmpty()))
+        throw AppError(FOperacion == rcAdd
+                           ? QStringLiteral("El servidor no devolvió los datos para la nueva autorización.")
+                           : QStringLiteral("El servidor no devolvió la autorización %1.").arg(FAutorizaId));
     if (FOperacion == rcAdd)
         CrearRegistroNuevo();
     else if (FOperacion == rcMod)

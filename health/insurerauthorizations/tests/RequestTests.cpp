@@ -444,6 +444,48 @@ TEST_F(RequestTest, ASaveWithoutTheRecordLeavesTheListsRowAsItWas)
     EXPECT_EQ(datos(vista)->FieldByName("NombreEsp")->AsString(), QStringLiteral("PEDIATRIA"));
 }
 
+// An existing request or notice whose record the server leaves out is not opened: not as an
+// empty form that a save would send over the stored one.
+TEST_F(RequestTest, AnExistingRecordTheReplyLeavesOutIsNotOpened)
+{
+    struct Case {
+        const char* editor;
+        const char* method;
+        int tipoAut;
+        const char* action;
+        bool table;   // an empty record table, or none at all
+    };
+    const Case cases[] = {
+        {"TfrmInsurerAuthorizationsProc", "THospital.getAutorizacionProcParam", 2, "acEditar", false},
+        {"TfrmInsurerAuthorizationsProc", "THospital.getAutorizacionProcParam", 2, "acEditar", true},
+        {"TfrmInsurerAuthorizationsProc", "THospital.getAutorizacionProcParam", 2, "acAnular", false},
+        {"TfrmInsurerAuthorizationsIUrg", "THospital.getAutorizacionIUrgParam", 1, "acEditar", false},
+        {"TfrmInsurerAuthorizationsIUrg", "THospital.getAutorizacionIUrgParam", 1, "acAnular", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.editor) + " " + c.action + (c.table ? " empty" : " no table"));
+        Reply r;
+        if (c.table)
+            r.table("result", kAutorizaCols, {});
+        r.table("Detalle", kDetalleCols, {});
+        reply(QLatin1String(c.method), r);
+        reply("THospital.getAutorizacionImpr", Reply().value("Mensaje", "OK"));
+        TfrmBase* list = openList({QStringLiteral("TipoAutId=%1").arg(c.tipoAut), "IngresoId=5"}, {fila(12, c.tipoAut)});
+        bool shown = false;
+        onModal(QLatin1String(c.editor), [&](TfrmBase& f) {
+            shown = true;
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+        messages.clear();
+        run(list, QLatin1String(c.action));
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("El servidor no devolvió la autorización 12")))
+            << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(datos(list)->RecordCount(), 1);
+        list->Close();
+    }
+}
+
 // Rights are kept per program by the session, so each test sets each program once.
 struct RightsCase {
     const char* version;
