@@ -214,6 +214,9 @@ void TfrmClaimObjectionsEdit::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbGlosa, dmLocal->tbGlosaFld, QStringLiteral("result"), true);
         call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
     }
+    // An objection the server leaves out is not opened as an empty one a save would send over it.
+    if (FOperacion != rcAdd && (!dmLocal->tbGlosa->Active() || dmLocal->tbGlosa->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió la glosa %1.").arg(glosaId));
     // An objection closed or ratified is only looked at.
     const QString estado = texto(*dmLocal->tbGlosa, "Estado");
     if (estado == QLatin1String("CE") || estado == QLatin1String("SU"))

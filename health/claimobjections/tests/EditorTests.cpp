@@ -170,6 +170,34 @@ TEST_F(EditorTest, RepliesWithoutTheirTableBringNoRowsOfAnEarlierCall)
     EXPECT_TRUE(!saved || !saved->Active() || saved->IsEmpty());
 }
 
+// An objection whose record the server leaves out is not opened: not as an empty form in
+// the mode asked for, which a save would send over the stored one.
+TEST_F(EditorTest, AnObjectionTheReplyLeavesOutIsNotOpened)
+{
+    struct Case {
+        int operacion;
+        bool table;   // an empty record table, or none at all
+    };
+    for (const Case& c : {Case{1, false}, Case{1, true}, Case{2, false}, Case{2, true}}) {
+        SCOPED_TRACE(testing::Message() << c.operacion << (c.table ? " empty" : " no table"));
+        Reply r;
+        if (c.table)
+            r.table("result", kGlosaCols, {});
+        reply("THospital.getGlosa", r.table("Detalle", kLineasCols, {}));
+        QString error;
+        TfrmBase* form = nullptr;
+        try {
+            form = open(QStringLiteral("TfrmClaimObjectionsEdit"),
+                        {QStringLiteral("Operacion=%1").arg(c.operacion), "GlosaId=5", "RadicaId=9"});
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(error, QStringLiteral("El servidor no devolvió la glosa 5."));
+        if (form)
+            form->Free();
+    }
+}
+
 // A value its box refused is not saved: Accept checks the box again and stops there.
 TEST_F(EditorTest, AValueItsBoxRefusedIsNotSaved)
 {
