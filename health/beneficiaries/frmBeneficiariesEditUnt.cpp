@@ -919,7 +919,10 @@ void TfrmBeneficiariesEdit::btAceptarClick()
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
     AddResultParam(QStringLiteral("result"), editFieldText(trabajo, QStringLiteral("NumeroNit")));
     if (FOperacion != rcDel) {
-        const int historiaId = editFieldText(trabajo, QStringLiteral("HistoriaId")).toInt();
+        // A reply without the record leaves the pictures to the patient edited, never to none.
+        int historiaId = editFieldText(trabajo, QStringLiteral("HistoriaId")).toInt();
+        if (historiaId <= 0 && FOperacion != rcAdd)
+            historiaId = FHistoriaId;
         if (FModFoto)
             GuardarImagen(false, historiaId);
         if (FModFirma)
@@ -935,6 +938,11 @@ void TfrmBeneficiariesEdit::GuardarImagen(bool AFirma, int AHistoriaId)
 {
     const EditImageTexts& t = AFirma ? kEditFirma : kEditFoto;
     ImageBox* box = AFirma ? imFirma : imFotoBen;
+    if (AHistoriaId <= 0) {
+        ShowMessage(QString::fromUtf8(t.noStore) + QLatin1Char('\r') +
+                    QStringLiteral("El servidor no devolvió el beneficiario guardado."));
+        return;
+    }
     try {
         QByteArray bytes = ImageBox::uploadBytes(box->imageData());
         QBuffer stream(&bytes);

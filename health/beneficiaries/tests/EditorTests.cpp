@@ -483,6 +483,38 @@ TEST_F(EditorTest, ANewPhotographIsSentAsJpegAndAFailedUploadStillCloses)
     EXPECT_EQ(results("TfrmBeneficiariesEdit"), (QStringList{"Beneficiario", "Operacion=1", "result=52123456"}));
 }
 
+// A save whose reply leaves the beneficiary out still stores a changed photograph or
+// signature under the patient edited, never under no patient.
+TEST_F(EditorTest, PicturesSavedWithoutTheRecordInTheReplyGoToThePatientEdited)
+{
+    StandInReply upload = StandInReply::value("ok");
+    upload.askUploads = QStringList{"Foto"};
+    server.on("THospital.ActualizarFotoBen", upload);
+    reply("THospital.ActualizarBeneficiario", Reply().value("Mensaje", "OK"));
+    camera.picture = cuadro(Qt::red);
+    TfrmBase* f = openEditor(1, 12);
+    ASSERT_TRUE(f);
+    fd::trigger(f, "acFoto");
+    EXPECT_EQ(aceptar(f), QStringList{});
+    ASSERT_EQ(calls("THospital.ActualizarBeneficiario").size(), 1);
+    ASSERT_EQ(calls("THospital.ActualizarFotoBen").size(), 1);
+    EXPECT_EQ(calls("THospital.ActualizarFotoBen").first().param("HistoriaId"), QStringLiteral("12"));
+    EXPECT_TRUE(request("TfrmBeneficiariesEdit")->finished);
+
+    // A new one whose number did not come back keeps its photograph off every patient.
+    f = openEditor(0, 0);
+    ASSERT_TRUE(f);
+    const QVariantMap ana = terceroAna();
+    for (auto it = ana.begin(); it != ana.end(); ++it)
+        if (it.key() != QLatin1String("HistoriaId") && tercero(f)->FindField(it.key()))
+            set(f, it.key(), it.value());
+    fd::trigger(f, "acFoto");
+    EXPECT_EQ(aceptar(f), QStringList{"Los datos del Beneficiario fueron actualizados correctamente pero no fue posible "
+                                      "actualizar la Fotografia.\rEl servidor no devolvió el beneficiario guardado."});
+    EXPECT_EQ(calls("THospital.ActualizarBeneficiario").size(), 2);
+    EXPECT_EQ(calls("THospital.ActualizarFotoBen").size(), 1);
+}
+
 TEST_F(EditorTest, PicturesLoadWithTheirPageAndAnUnsavedOneIsKept)
 {
     QByteArray png;
