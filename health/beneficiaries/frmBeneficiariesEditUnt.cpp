@@ -667,7 +667,8 @@ void TfrmBeneficiariesEdit::cargarDatos()
     trabajo->SetIndexFieldNames(QStringLiteral("NivelVinc"));
     FillImageComboBox(dbNivelVinc->Items(), trabajo, QStringLiteral("NombreNiv"), QStringLiteral("NivelVinc"));
     trabajo->SetIndexFieldNames(QString());
-    if (!dmLocal->tbTercero->Active())
+    // A patient to modify or delete needs the row: an empty one would be saved over it.
+    if (!dmLocal->tbTercero->Active() || (FOperacion != rcAdd && dmLocal->tbTercero->IsEmpty()))
         throw AppError(QStringLiteral("El servidor no devolvió los datos del beneficiario."));
 }
 

@@ -112,6 +112,26 @@ TEST_F(EditorTest, ANewBeneficiaryStartsWithOnlyTheAffiliationType)
     EXPECT_TRUE(fd::find<QToolButton>(f, "btNuevoBen")->isVisible());
 }
 
+// A beneficiary the reply holds no row of is not opened to modify or delete: not as an
+// empty record a save would send over the stored one.
+TEST_F(EditorTest, ABeneficiaryTheReplyLeavesOutIsNotOpenedToChange)
+{
+    for (const int operacion : {1, 2}) {
+        SCOPED_TRACE(operacion);
+        reply("THospital.GetBeneficiarioTipoDoc", registro({}));
+        QString error;
+        TfrmBase* f = nullptr;
+        try {
+            f = openEditor(operacion, 12);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(s(error), "El servidor no devolvió los datos del beneficiario.");
+        if (f)
+            f->Free();
+    }
+}
+
 TEST_F(EditorTest, RequiredValuesAreAskedForInOrderAndNothingIsSent)
 {
     TfrmBase* f = openEditor(1, 12);
