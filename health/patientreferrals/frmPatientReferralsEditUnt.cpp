@@ -318,6 +318,9 @@ void TfrmPatientReferralsEdit::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("RemisionId"), int64_t(FRemisionId));
         call->getDataSet(remision, dmLocal->tbIngresoFld, QStringLiteral("result"), true, true);
     }
+    // A referral the server leaves out is not shown, edited or voided as an empty one.
+    if (FOperacion != rcAdd && (!remision->Active() || remision->IsEmpty()))
+        throw AppError(QStringLiteral("El servidor no devolvió la remisión %1.").arg(FRemisionId));
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getEspecilidadesMed"), QStringLiteral("THospital"));
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);

@@ -40,6 +40,34 @@ protected:
     static QDateTime at(int hh, int mm, int day = 30) { return naive::dateTime(2024, 3, day, hh, mm); }
 };
 
+// A referral whose record the server leaves out is not opened: not as an empty form shown,
+// edited or voided in its place.
+TEST_F(EditorTest, AReferralTheReplyLeavesOutIsNotOpened)
+{
+    struct Case {
+        const char* op;
+        bool table;   // an empty record table, or none at all
+    };
+    for (const Case& c : {Case{"1", false}, Case{"1", true}, Case{"3", false}}) {
+        SCOPED_TRACE(std::string(c.op) + (c.table ? " empty" : " no table"));
+        Reply r;
+        if (c.table)
+            r.table("result", kRemisionCols, {});
+        reply("THospital.getRemisionSal", r.value("Mensaje", "OK"));
+        QString error;
+        TfrmBase* f = nullptr;
+        try {
+            f = open(QStringLiteral("TfrmPatientReferralsEdit"),
+                     {QStringLiteral("Operacion=") + QLatin1String(c.op), QStringLiteral("RemisionId=9")});
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(error.toStdString(), "El servidor no devolvió la remisión 9.");
+        if (f)
+            f->Free();
+    }
+}
+
 TEST_F(EditorTest, OpeningLoadsTheRecordWithItsDerivedFieldsAndTheSpecialties)
 {
     const int from = int(sentMethods().size());
