@@ -146,6 +146,9 @@ void TfrmHealthContractsLsta::doUpdateForm(StringList&)
         call->AddParam(QStringLiteral("ContratoId"), ctx(QStringLiteral("ContratoId")));
         call->getDataSet(dm->tbContrato);
     }
+    // Without its contract the list would show as the contract's prices without its percentages.
+    if (!dm->tbContrato->Active() || dm->tbContrato->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el contrato %1.").arg(ctx(QStringLiteral("ContratoId"))));
     FPrecioId = FormHelpers::fieldInt(dm->tbContrato, QStringLiteral("PrecioId"));
     const ContractTerms terms{moneda(dm->tbContrato, "Porcentaje"), moneda(dm->tbContrato, "PorcenMed"),
                               moneda(dm->tbContrato, "PorcenMat")};

@@ -42,6 +42,27 @@ protected:
     }
 };
 
+// A contract the server leaves out is not opened: its price list would show without the
+// contract's percentages, as if they were its prices.
+TEST_F(ManualTest, AContractTheReplyLeavesOutIsNotOpened)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "empty" : "no table");
+        Reply r;
+        if (table)
+            r.table("result", {"ContratoId:I", "PrecioId:I", "ContratoNro:S20", "Porcentaje:C"}, {});
+        reply("THospital.getContrato", r.value("Mensaje", "OK"));
+        QString error;
+        try {
+            abrir();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(error.toStdString(), "El servidor no devolvió el contrato 7.");
+        EXPECT_TRUE(calls("TInventar.getDetallePrecio").isEmpty());
+    }
+}
+
 TEST_F(ManualTest, TheContractThenItsPriceListWithTheContractsPrices)
 {
     CatalogListForm* f = abrir();
