@@ -245,7 +245,8 @@ void TdmAccidentClaimForm::ActualizarDataFurips(qint64 AFuripsId, qint64 ARegist
     call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
     call->AddParam(QStringLiteral("DatosForm"), tbDatosForm);
     call->AddParam(QStringLiteral("Registro"), tbRegistro);
-    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // The saved item alone goes back to the claim: never the admission's rows read here before.
+    takeReplyTable(call.client(), tbTrabajo, nullptr, QStringLiteral("result"), true);
 }
 
 void TdmAccidentClaimForm::getFacturaFuripsImpr(qint64 AFuripsId, qint64 ARegistroId, qint64 AIngresoId)

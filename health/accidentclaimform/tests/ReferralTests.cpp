@@ -265,6 +265,32 @@ TEST_F(ReferralTest, AnEmptiedReceivingEntityOrResponsibleProfessionalIsSavedWit
     EXPECT_EQ(item[0].value("EntidadRemsId").toInt(), 5);
 }
 
+// A save whose reply leaves the item out hands the claim nothing to change: never the rows
+// of the admission read when the form opened, as if they were the saved item.
+TEST_F(ReferralTest, ASaveWithoutTheItemInTheReplyHandsBackNoRow)
+{
+    QVariantList row = itemRow("R", 5, "S05");
+    row[7] = 41;
+    row[8] = "IPS9";
+    row[9] = "HOSPITAL SUR";
+    row[10] = "777";
+    row[11] = 3;
+    row[12] = "DRA LOPEZ";
+    reply("THospital.getFuripsDetParams", detParams(row, {{"fecharemision", "02/11/2026"}, {"medicoremite", "555"},
+                                                             {"diagnosticoppal", "S720"}, {"diagnosticosal", "S720"}}));
+    reply("THospital.getIngresoDataFurips", ingreso({}, {{"fechaingreso", "03/11/2026", 0.0}}));
+    TfrmBase* f = open(QStringLiteral("TfrmAccidentClaimFormData"), {"FuripsId=7", "RegistroId=1"});
+    ASSERT_TRUE(f) << messages.texts().join('\n').toStdString();
+    reply("THospital.ActualizarDataFurips", Reply().value("Mensaje", "OK"));
+    messages.clear();
+    aceptar(f);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(calls("THospital.ActualizarDataFurips").size(), 1);
+    EXPECT_FALSE(f->isVisible());
+    TClientDataSet* saved = TfrmBase::getClientDataSet(f->Results(), QStringLiteral("Furips"));
+    EXPECT_TRUE(!saved || !saved->Active() || saved->IsEmpty());
+}
+
 TEST_F(ReferralTest, AnEmptiedReferringSiteOfAServiceOrderIsSavedWithoutItsIdAndName)
 {
     // A service order needs no referring site, so an emptied one is saved as none.
