@@ -121,6 +121,9 @@ void TfrmInsurerAuthorizationsImpr::doCreateForm(StringList& AParams)
         FAutorizaId = 0;
     dmPrint->setServerConn(dmLocal->svrCont, dm->getEmpresaId());
     CargarDatosInforme();
+    // Without its record the print would be a blank form that could be mailed as the patient's.
+    if (!dmLocal->tbAutoriza->Active() || dmLocal->tbAutoriza->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la autorización %1.").arg(FAutorizaId));
     MostrarDatosIngreso();
     PrepararInforme();
 }

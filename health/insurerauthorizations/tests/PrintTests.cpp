@@ -77,6 +77,32 @@ protected:
     }
 };
 
+// An authorization whose record the server leaves out is not printed: not as a blank form
+// with the company's header that could be mailed or handed in as the patient's.
+TEST_F(PrintTest, AnAuthorizationTheReplyLeavesOutIsNotPrinted)
+{
+    sessionRow(QStringLiteral("EmpresaId"), 1);
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "empty" : "no table");
+        Reply r;
+        if (table)
+            r.table("result", kAutorizaCols, {});
+        reply("THospital.getAutorizacionImpr", r.table("Empresa", {"NombreEmp", "NitEmp:S20"}, {{"CLINICA", "900"}}));
+        TfrmBase* list = openList({QStringLiteral("TipoAutId=2")}, {fila(12, 2)});
+        bool shown = false;
+        onModal(QStringLiteral("TfrmInsurerAuthorizationsImpr"), [&](TfrmBase& f) {
+            shown = true;
+            f.Close();
+        });
+        messages.clear();
+        run(list, QStringLiteral("acImprimir"));
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("El servidor no devolvió la autorización 12")))
+            << messages.texts().join('\n').toStdString();
+        list->Close();
+    }
+}
+
 TEST_F(PrintTest, EachTypePrintsWithItsDesignAndShowsItsOwnPlainData)
 {
     struct Case {
