@@ -55,6 +55,9 @@ void TfrmObjectionFilingsImpr::doCreateForm(StringList& AParams)
     const qint64 id = AParams.values(QStringLiteral("RadicaId")).trimmed().toLongLong(&ok);
     dmLocal->getRadicadoImpr(ok ? id : 0);
     const TClientDataSet* reg = dmLocal->tbRegistro;
+    // Without its record the print would be a blank cover sheet under the company's header.
+    if (!reg->Active() || reg->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el radicado %1.").arg(ok ? id : 0));
     lbRadicaId->setText(texto(reg, "RadicaId"));
     lbNombreFdo->setText(texto(reg, "NombreFdo"));
     lbRadicado->setText(texto(reg, "Radicado"));

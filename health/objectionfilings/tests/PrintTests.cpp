@@ -132,6 +132,35 @@ TEST_F(FilingPrintTest, EachItemOutputsTheFilingOnItsDesignAndOnlyPrintingEndsTh
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+// A filing whose record the server leaves out is not offered for print: not as a blank
+// cover sheet with only the company's header.
+TEST_F(FilingPrintTest, AFilingTheReplyLeavesOutIsNotOffered)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "empty" : "no table");
+        Reply r;
+        if (table)
+            r.table("result", kRegistroCols, {});
+        reply("THospital.getRadicadoImpr", r.table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA CENTRAL"}}));
+        TfrmBase* list = openList({filaLista(7, "AC"), filaLista(8, "CE")});
+        ASSERT_TRUE(list);
+        focus(list, 1);
+        bool shown = false;
+        onModal(QStringLiteral("TfrmObjectionFilingsImpr"), [&](TfrmBase& f) {
+            shown = true;
+            f.Close();
+        });
+        messages.clear();
+        run(list, "acImprimir");
+        fd::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("El servidor no devolvió el radicado 8.")))
+            << messages.texts().join('\n').toStdString();
+        EXPECT_TRUE(ui.entries.empty());
+        list->Close();
+    }
+}
+
 TEST_F(FilingPrintTest, TheDesignerNeedsTheDesignRight)
 {
     const struct {
