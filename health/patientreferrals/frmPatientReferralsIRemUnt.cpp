@@ -58,6 +58,9 @@ void TfrmPatientReferralsIRem::doCreateForm(StringList& AParams)
         call->getDataSet(informe, nullptr, QStringLiteral("result"), true, true);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
     }
+    // Without its record the print would be a blank referral sheet under the company's header.
+    if (!informe->Active() || informe->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la remisión %1.").arg(RemisionId));
     const auto text = [informe](const char* field) { return FormHelpers::fieldText(informe, QLatin1String(field)); };
     const TField* fecha = informe->Active() && !informe->IsEmpty() ? informe->FindField(QStringLiteral("FechaRem")) : nullptr;
     lbRemisionId->setText(QString::number(RemisionId) + QStringLiteral(" del ") +

@@ -31,6 +31,32 @@ protected:
     static QString text(TfrmBase& f, const char* label) { return fd::find<Label>(&f, QLatin1String(label))->text(); }
 };
 
+// A referral whose record the server leaves out is not offered for print: not as a blank
+// referral sheet under the company's header.
+TEST_F(PrintTest, AReferralTheReplyLeavesOutIsNotOffered)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "empty" : "no table");
+        Reply r;
+        if (table)
+            r.table("result", {"RemisionId:I", "FechaRem:D", "TipoDoc:S5", "NumeroNit:S20", "NombreBen"}, {});
+        reply("THospital.GetRemisionSalImpr", r.table("Empresa", {"NombreEmp", "NitEmp:S20"}, {{"CLINICA CENTRAL", "900123"}}));
+        TfrmBase* list = openList({fila(17, "CE", "S")});
+        bool shown = false;
+        onModal(QStringLiteral("TfrmPatientReferralsIRem"), [&](TfrmBase& f) {
+            shown = true;
+            f.Close();
+        });
+        messages.clear();
+        run(list, QStringLiteral("acImprimir"));
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("El servidor no devolvió la remisión 17.")))
+            << messages.texts().join('\n').toStdString();
+        EXPECT_TRUE(printed.entries.empty());
+        list->Close();
+    }
+}
+
 TEST_F(PrintTest, TheDialogNamesTheReferralAndPreviewsItWithItsDesign)
 {
     imprimir([&](TfrmBase& f) {
