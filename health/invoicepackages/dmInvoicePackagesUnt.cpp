@@ -65,7 +65,8 @@ void TdmInvoicePackages::getFacturasPaqueteImpr(int APaqueteId)
     TTCPClientCall call(conexion(), QStringLiteral("getFacturasPaqueteImpr"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("PaqueteId"), APaqueteId);
     call->getDataSet(tbDetalle, nullptr, QStringLiteral("result"), true);
-    call->getDataSet(tbPaquete, nullptr, QStringLiteral("Paquete"), false);
+    // The package printed is this reply's alone, never the one of a print before.
+    takeReplyTable(call.client(), tbPaquete, nullptr, QStringLiteral("Paquete"), false);
     call->getDataSet(tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
 }
 

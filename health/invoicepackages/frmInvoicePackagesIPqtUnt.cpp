@@ -86,6 +86,9 @@ void TfrmInvoicePackagesIPqt::imprimir(int ATag)
             detalle->SetIndexFieldNames(QString());
     });
     dmLocal->getFacturasPaqueteImpr(FPaqueteId);
+    // Without its package the invoices would print under a blank package header.
+    if (!dmLocal->tbPaquete->Active() || dmLocal->tbPaquete->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió el paquete %1.").arg(FPaqueteId));
     if (detalle->Active())
         detalle->SetIndexFieldNames(ordenDetalle(orden));
     if (!dmLocal->tbParams->Active())

@@ -390,6 +390,27 @@ TEST_F(PackagePrint, TheOrderChosenIsStoredAndOfferedAgain)
     EXPECT_EQ(fd::find<ImageComboBox>(again, "cbOrdenarIpqt")->ItemIndex(), 1);
 }
 
+// A package whose record the server leaves out is not printed: not as a list of invoices
+// under a blank package header.
+TEST_F(PackagePrint, APackageTheReplyLeavesOutIsNotPrinted)
+{
+    TfrmBase* form = open("TfrmInvoicePackagesIPqt", {"PaqueteId=12", "Entidad=EPS001", "NombreEntidad=SALUD TOTAL"});
+    ASSERT_TRUE(form) << messages.texts().join('\n').toStdString();
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "empty" : "no table");
+        Reply r;
+        r.table("result", {"ItemPaqId:I", "FechaDoc:D", "TipoDocId:S4", "Documento:I"},
+                {{1, naive::dateTime(2024, 3, 2), "FV", 10}});
+        if (table)
+            r.table("Paquete", kCols, {});
+        reply("THospital.getFacturasPaqueteImpr", r.table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA"}}));
+        messages.clear();
+        run(form, "acPreliminar");
+        EXPECT_EQ(messages.texts().join('\n').toStdString(), "El servidor no devolvió el paquete 12.");
+        EXPECT_TRUE(ui.entries.empty());
+    }
+}
+
 TEST_F(PackagePrint, APackageNumberThatIsNoNumberFailsTheOpening)
 {
     try {
