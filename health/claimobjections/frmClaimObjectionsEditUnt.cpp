@@ -215,6 +215,8 @@ void TfrmClaimObjectionsEdit::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
     }
     // An objection the server leaves out is not opened as an empty one a save would send over it.
+    if (FOperacion == rcAdd && !dmLocal->tbGlosa->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió los datos para la nueva glosa."));
     if (FOperacion != rcAdd && (!dmLocal->tbGlosa->Active() || dmLocal->tbGlosa->IsEmpty()))
         throw AppError(QStringLiteral("El servidor no devolvió la glosa %1.").arg(glosaId));
     // An objection closed or ratified is only looked at.

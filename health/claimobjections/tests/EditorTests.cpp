@@ -171,14 +171,15 @@ TEST_F(EditorTest, RepliesWithoutTheirTableBringNoRowsOfAnEarlierCall)
 }
 
 // An objection whose record the server leaves out is not opened: not as an empty form in
-// the mode asked for, which a save would send over the stored one.
+// the mode asked for, which a save would send over the stored one; nor a new one without
+// the record's fields, which failed on a closed table.
 TEST_F(EditorTest, AnObjectionTheReplyLeavesOutIsNotOpened)
 {
     struct Case {
         int operacion;
         bool table;   // an empty record table, or none at all
     };
-    for (const Case& c : {Case{1, false}, Case{1, true}, Case{2, false}, Case{2, true}}) {
+    for (const Case& c : {Case{1, false}, Case{1, true}, Case{2, false}, Case{2, true}, Case{0, false}}) {
         SCOPED_TRACE(testing::Message() << c.operacion << (c.table ? " empty" : " no table"));
         Reply r;
         if (c.table)
@@ -192,7 +193,8 @@ TEST_F(EditorTest, AnObjectionTheReplyLeavesOutIsNotOpened)
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
-        EXPECT_EQ(error, QStringLiteral("El servidor no devolvió la glosa 5."));
+        EXPECT_EQ(error.toStdString(), c.operacion == 0 ? "El servidor no devolvió los datos para la nueva glosa."
+                                                        : "El servidor no devolvió la glosa 5.");
         if (form)
             form->Free();
     }
