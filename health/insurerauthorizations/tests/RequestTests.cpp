@@ -454,6 +454,7 @@ TEST_F(RequestTest, AnExistingRecordTheReplyLeavesOutIsNotOpened)
         int tipoAut;
         const char* action;
         bool table;   // an empty record table, or none at all
+        const char* message = "El servidor no devolvió la autorización 12";
     };
     const Case cases[] = {
         {"TfrmInsurerAuthorizationsProc", "THospital.getAutorizacionProcParam", 2, "acEditar", false},
@@ -461,6 +462,9 @@ TEST_F(RequestTest, AnExistingRecordTheReplyLeavesOutIsNotOpened)
         {"TfrmInsurerAuthorizationsProc", "THospital.getAutorizacionProcParam", 2, "acAnular", false},
         {"TfrmInsurerAuthorizationsIUrg", "THospital.getAutorizacionIUrgParam", 1, "acEditar", false},
         {"TfrmInsurerAuthorizationsIUrg", "THospital.getAutorizacionIUrgParam", 1, "acAnular", true},
+        // A new request without the record's fields failed on a closed table.
+        {"TfrmInsurerAuthorizationsProc", "THospital.getAutorizacionProcParam", 2, "acNuevo", false,
+         "El servidor no devolvió los datos para la nueva autorización."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.editor) + " " + c.action + (c.table ? " empty" : " no table"));
@@ -479,7 +483,7 @@ TEST_F(RequestTest, AnExistingRecordTheReplyLeavesOutIsNotOpened)
         messages.clear();
         run(list, QLatin1String(c.action));
         EXPECT_FALSE(shown);
-        EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("El servidor no devolvió la autorización 12")))
+        EXPECT_TRUE(messages.texts().join('\n').contains(QString::fromUtf8(c.message)))
             << messages.texts().join('\n').toStdString();
         EXPECT_EQ(datos(list)->RecordCount(), 1);
         list->Close();
