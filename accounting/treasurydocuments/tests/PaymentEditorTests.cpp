@@ -38,6 +38,27 @@ protected:
         ImageComboBox* c = combo(f, name);
         c->setItemIndex(c->Items().indexOfValue(value));
     }
+    // Opens the editor as its opener's action does: what the opening raised ("" when it
+    // opened), and whether a window was shown (its Aceptar then clicked).
+    QString openingRefusal(const char* cls, const QStringList& params, bool& shown)
+    {
+        shown = false;
+        onModal(QLatin1String(cls), [&shown](TfrmBase& f) {
+            shown = true;
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        StringList p(params);
+        QString refused;
+        try {
+            if (TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QLatin1String(cls), &p,
+                                                       [](QObject*, StringList&) {}))
+                form->showModal();
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        fd::processEvents();
+        return refused;
+    }
 };
 
 // ---------------------------------------------------------------- the header editor
@@ -367,23 +388,12 @@ TEST_F(PaymentEditors, AHeaderReadWithoutItsRowOpensNoEditor)
             .table(QStringLiteral("TipoDocs"), {"TipoDocId:S4", "NombreTDoc:S60"}, {{"RC", "RECIBO"}});
         reply(QStringLiteral("TContable.getDocumentoTesParams"), r);
         bool shown = false;
-        onModal(QLatin1String(c.cls), [&](TfrmBase& f) {
-            shown = true;
-            fd::clickButton(&f, QStringLiteral("btAceptar"));
-        });
-        StringList params(QStringList{QStringLiteral("Operacion=") + QLatin1String(c.operacion),
-                                      QStringLiteral("Alcance=") + QLatin1String(c.alcance), "TipoDocId=RC",
-                                      "Documento=15"});
         // The opener's action shows what the opening raised.
-        QString refused;
-        try {
-            if (TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QLatin1String(c.cls), &params,
-                                                       [](QObject*, StringList&) {}))
-                form->showModal();
-        } catch (const std::exception& e) {
-            refused = QString::fromUtf8(e.what());
-        }
-        fd::processEvents();
+        const QString refused = openingRefusal(
+            c.cls,
+            {QStringLiteral("Operacion=") + QLatin1String(c.operacion), QStringLiteral("Alcance=") + QLatin1String(c.alcance),
+             "TipoDocId=RC", "Documento=15"},
+            shown);
         EXPECT_FALSE(shown);
         EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el documento."));
         EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).isEmpty());
@@ -417,21 +427,11 @@ TEST_F(PaymentEditors, ALineReadWithoutItsRowOpensNoEditor)
         r.table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, {{"Estado", "AC"}}, {})});
         reply(QStringLiteral("TContable.") + QLatin1String(c.method), r);
         bool shown = false;
-        onModal(QLatin1String(c.cls), [&](TfrmBase& f) {
-            shown = true;
-            fd::clickButton(&f, QStringLiteral("btAceptar"));
-        });
-        StringList params(QStringList{QStringLiteral("Operacion=") + QLatin1String(c.operacion), "TipoDocId=CE",
-                                      "Documento=20", "RegistroId=1", "Alcance=CE"});
-        QString refused;
-        try {
-            if (TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QLatin1String(c.cls), &params,
-                                                       [](QObject*, StringList&) {}))
-                form->showModal();
-        } catch (const std::exception& e) {
-            refused = QString::fromUtf8(e.what());
-        }
-        fd::processEvents();
+        const QString refused = openingRefusal(
+            c.cls,
+            {QStringLiteral("Operacion=") + QLatin1String(c.operacion), "TipoDocId=CE", "Documento=20", "RegistroId=1",
+             "Alcance=CE"},
+            shown);
         EXPECT_FALSE(shown);
         EXPECT_EQ(refused, QStringLiteral("El servidor no devolvió el registro del documento."));
         EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarRegistroTes")).isEmpty());
