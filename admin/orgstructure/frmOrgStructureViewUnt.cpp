@@ -1,6 +1,7 @@
 #include "admin/orgstructure/frmOrgStructureViewUnt.h"
 
 #include "admin/orgstructure/dmOrgStructureUnt.h"
+#include "framework/clientruntime/FolderRows.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -288,25 +289,13 @@ void TfrmOrgStructureView::CarpetaEditFinish(QObject* ASender, StringList& AResu
     if (!area || !node)
         return;
     const TRecOperation op = getRecOperation(AResults);
-    // A reply without the saved row adds or renames nothing; a deleted area is gone
-    // whatever the reply brought.
-    const bool noRow = !area->Active() || area->IsEmpty();
-    if (op != rcDel && noRow)
+    // A reply without the saved row adds or renames nothing; a deletion still takes the node.
+    if (!applyFolderEdit(*dm->tbCarpeta, *area, op, QStringLiteral("CarpetaId"), node->Data.toInt()))
         return;
-    if (dm->tbCarpeta->Active()) {
-        if (noRow) {
-            if (dm->tbCarpeta->FindField(QStringLiteral("CarpetaId")) &&
-                dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt()))
-                dm->tbCarpeta->Delete();
-        } else {
-            UpdateRecordEdit(dm->tbCarpeta, AResults, QStringLiteral("Carpeta"), rcNone,
-                             op == rcAdd ? QString() : QStringLiteral("CarpetaId"));
-        }
-        // The merge leaves tbCarpeta on the row it wrote: back to the selected area, or a
-        // new position would go into the sub-area just created.
-        if (op == rcAdd && isArea(node))
-            dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt());
-    }
+    // The merge leaves tbCarpeta on the row it wrote: back to the selected area, or a new
+    // position would go into the sub-area just created.
+    if (op == rcAdd && isArea(node) && dm->tbCarpeta->Active())
+        dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt());
     switch (op) {
     case rcAdd: {
         TreeListNode* child = tvCarpetas->addNode(node, areaCaption(area), QStringLiteral("folder"), 0,

@@ -4,6 +4,7 @@
 // list onto another folder move there.
 #include "admin/programadmin/MenuTree.h"
 #include "admin/programadmin/dmProgramAdminUnt.h"
+#include "framework/clientruntime/FolderRows.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -174,20 +175,9 @@ public:
         if (!carpeta || !node)
             return;
         const TRecOperation op = getRecOperation(AResults);
-        // A reply without the saved row adds or renames nothing; a deleted folder is gone
-        // whatever the reply brought.
-        const bool noRow = !carpeta->Active() || carpeta->IsEmpty();
-        if (op != rcDel && noRow)
+        // A reply without the saved row adds or renames nothing; a deletion still takes the node.
+        if (!applyFolderEdit(*dm->tbCarpeta, *carpeta, op, QStringLiteral("CarpetaId"), node->Data.toInt()))
             return;
-        if (dm->tbCarpeta->Active()) {
-            if (noRow) {
-                if (dm->tbCarpeta->FindField(QStringLiteral("CarpetaId")) &&
-                    dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt()))
-                    dm->tbCarpeta->Delete();
-            } else {
-                UpdateRecordEdit(dm->tbCarpeta, AResults, QStringLiteral("Carpeta"), rcNone, QStringLiteral("CarpetaId"));
-            }
-        }
         switch (op) {
         case rcAdd: {
             TreeListNode* added =

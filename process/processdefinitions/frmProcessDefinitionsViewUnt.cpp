@@ -1,5 +1,6 @@
 #include "process/processdefinitions/frmProcessDefinitionsViewUnt.h"
 
+#include "framework/clientruntime/FolderRows.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -416,21 +417,9 @@ void TfrmProcessDefinitionsView::CarpetaEditFinish(QObject* ASender, StringList&
     if (!carpeta || !node)
         return;
     const TRecOperation op = getRecOperation(AResults);
-    // A reply without the saved row adds or renames nothing; a deleted folder is gone
-    // whatever the reply brought.
-    const bool noRow = !carpeta->Active() || carpeta->IsEmpty();
-    if (op != rcDel && noRow)
+    // A reply without the saved row adds or renames nothing; a deletion still takes the node.
+    if (!applyFolderEdit(*dm->tbCarpeta, *carpeta, op, QStringLiteral("CarpetaId"), node->Data.toInt()))
         return;
-    if (dm->tbCarpeta->Active()) {
-        if (noRow) {
-            if (dm->tbCarpeta->FindField(QStringLiteral("CarpetaId")) &&
-                dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt()))
-                dm->tbCarpeta->Delete();
-        } else {
-            UpdateRecordEdit(dm->tbCarpeta, AResults, QStringLiteral("Carpeta"), rcNone,
-                             op == rcAdd ? QString() : QStringLiteral("CarpetaId"));
-        }
-    }
     switch (op) {
     case rcAdd: {
         TreeListNode* child = tvCarpetas->addNode(node, folderCaption(carpeta), QStringLiteral("folder"), 0,
