@@ -56,12 +56,18 @@ QString DocumentPackage::downloadBase(const QString& AKind, const QString& AFirs
 
 DocumentPackage::Download::Download(const QString& AFileName) : FFileName(AFileName), FFile(AFileName)
 {
-    if (!PrivateFile::open(FFile, QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!FFile.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("No se puede crear el archivo comprimido \"%1\": %2").arg(AFileName, FFile.errorString()));
     FZip = std::make_unique<ZipWriter>(&FFile, AFileName);
 }
 
-DocumentPackage::Download::~Download() = default;
+// Not finished (a run stopped half-way): the archive goes with its temporary file, never
+// left under its name looking whole with part of the documents.
+DocumentPackage::Download::~Download()
+{
+    if (FZip)
+        FZip->discard();
+}
 
 void DocumentPackage::Download::addXml(const QString& AKey, const QString& AName, const QByteArray& AXml)
 {
@@ -88,5 +94,6 @@ void DocumentPackage::Download::close()
     if (!FFailures.isEmpty())
         zip->addData(QStringLiteral("Informe.txt"), AnsiText::linesToAnsiText(FFailures));
     zip->close();
-    FFile.close();
+    if (!FFile.commit())
+        throw FileError(QStringLiteral("No se puede crear el archivo comprimido \"%1\": %2").arg(FFileName, FFile.errorString()));
 }

@@ -14,9 +14,9 @@
 // made plain names, so no entry or file can land outside where it belongs ("../x"
 // gives ".._x"). Every entry is deflated.
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/PrivateFile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -45,10 +45,12 @@ public:
     static QString downloadBase(const QString& AKind, const QString& AFirstType, qint64 AFirstNumber,
                                 const QString& ALastType, qint64 ALastNumber);
 
-    // The download ZIP, written into a private file (0600) as the documents come.
+    // The download ZIP, written into a private file (0600) as the documents come; the
+    // file takes its name only once close() finished it, and one left unfinished is
+    // removed (an older download of that name stays as it was).
     class Download {
     public:
-        // Creates the file anew; FileError when it cannot be.
+        // Creates the file's temporary file; FileError when it cannot be.
         explicit Download(const QString& AFileName);
         ~Download();
         Download(const Download&) = delete;
@@ -65,7 +67,7 @@ public:
 
     private:
         QString FFileName;
-        QFile FFile;
+        PrivateFile::SaveFile FFile;
         std::unique_ptr<ZipWriter> FZip;
         QStringList FFailures;
     };

@@ -8,6 +8,7 @@
 #include "platform/rtl/SafePath.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -204,4 +205,33 @@ TEST(DocumentPackage, DownloadFoldersPerDocumentAndTheReportOfFailures)
     }
     QuaZip cleanZip(clean);
     EXPECT_EQ(names(entriesOf(cleanZip)), (QStringList{"FV9/FV9-1.pdf"}));
+}
+
+// A run stopped half-way (a server call that failed outside the documents, the
+// connection lost) leaves no archive that looks finished with part of the documents and
+// no report of the rest: the file appears only when close() finished it, and an older
+// download of that name stays as it was.
+TEST(DocumentPackage, ADownloadLeftUnfinishedLeavesNoArchive)
+{
+    QTemporaryDir tmp;
+    const QString file = tmp.filePath("docs_C_FV_1_FV_3_1.zip");
+    {
+        DocumentPackage::Download zip(file);
+        zip.addXml("FV1", "FV1", "<a/>");
+        zip.addPdf("FV1", "800000", "%PDF-1");
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    {
+        DocumentPackage::Download older(file);
+        older.addPdf("FV9", "1", "%PDF");
+        older.close();
+    }
+    {
+        DocumentPackage::Download zip(file);
+        zip.addPdf("FV1", "800000", "%PDF-1");
+    }
+    QuaZip kept(file);
+    EXPECT_EQ(names(entriesOf(kept)), (QStringList{"FV9/FV9-1.pdf"}));
 }
