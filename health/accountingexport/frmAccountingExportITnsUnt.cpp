@@ -15,10 +15,12 @@
 #include "health/accountingexport/TnsPanel.h"
 #include "health/accountingexport/dmAccountingExportUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 
+#include <QDir>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -80,11 +82,21 @@ void GenerarArchivoPlanoCapita(ReportLauncherForm& AForm)
     TnsFiles::writeSummaries(*d.tbTotales);
     TnsPanel::writeLog(AForm, false);
     TnsPanel::Body resumen;
-    {
+    // The flat files are saved by now: a spreadsheet that does not come says so, so the
+    // run is not taken for undone and made again.
+    try {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("generarExcelCapitaTNS"), QStringLiteral("TTNS"));
         call->AddParam(QStringLiteral("Params"), d.tbParams);
         call->AddParam(QStringLiteral("Totales"), d.tbTotales);
         call->getStream(resumen.buffer, QStringLiteral("Archivo"), true);
+    } catch (const AbortError&) {
+        throw;
+    } catch (const std::exception& e) {
+        ServerFileSave::openFolder(TnsFiles::folder());
+        throw AppError(QStringLiteral("Los archivos planos de las Facturas Capitadas quedaron guardados en ") +
+                       QDir::toNativeSeparators(TnsFiles::folder()) +
+                       QStringLiteral(", pero no fue posible generar la hoja de cálculo del resumen: ") +
+                       QString::fromUtf8(e.what()));
     }
     TnsFiles::saveBody(resumen.bytes, QStringLiteral("Resumen_Capita_") + month, QStringLiteral("xls"));
     ServerFileSave::openFolder(TnsFiles::folder());

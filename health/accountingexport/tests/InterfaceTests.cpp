@@ -228,6 +228,35 @@ TEST_F(InterfaceTest, TheCapitatedFlatFilesSpreadTheBilledValuesAndSendThemForTh
     EXPECT_TRUE(find<QAbstractButton>(f, QStringLiteral("btImprimir"))->isVisibleTo(f));
 }
 
+// The flat files are saved before the spreadsheet is asked for: a spreadsheet the server
+// refuses says which files were saved, and where, instead of a bare error after which the
+// run looks undone (run again, it saves every file a second time).
+TEST_F(InterfaceTest, ASpreadsheetTheServerRefusesSaysTheCapitatedFlatFilesWereSaved)
+{
+    server.on(QStringLiteral("TTNS.generarPlanoCapitaTNS"),
+              withFiles(Reply()
+                            .table("result", kResultFields, {{"FC", 7, "100", "", "EPS S.A."}})
+                            .table("Totales", kTotalesFields, {{"EPS S.A.", "FC", 7, "P1", "CENTRO", "1", "100", "0", "0"}})
+                            .value("files", 2)
+                            .json(),
+                        {{QStringLiteral("Plano"), QByteArray("PLANO")}, {QStringLiteral("Margen"), QByteArray("MARGEN")}}));
+    server.on(QStringLiteral("TTNS.generarExcelCapitaTNS"), StandInReply::exception(QStringLiteral("Sin plantilla")));
+    auto* f = form();
+    ASSERT_TRUE(f);
+    flat(f);
+    const QStringList shown = runs(f, "acPlano");
+    ASSERT_EQ(shown.size(), 1) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Los archivos planos de las Facturas Capitadas quedaron guardados en ")))
+        << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().contains(QDir::toNativeSeparators(folder()))) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("Sin plantilla"))) << shown.first().toStdString();
+    EXPECT_EQ(contents(file(QStringLiteral("Plano_Capita_202102_1.txt"))), QByteArray("PLANO"));
+    EXPECT_EQ(contents(file(QStringLiteral("Margen_Capita_202102_1.txt"))), QByteArray("MARGEN"));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Log_Cargue_202102_1.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Resumen_Capita_202102_1.xls"))));
+    EXPECT_EQ(desktop.folders, QStringList{folder()});
+}
+
 // Replies that leave out a table mean it has no rows: never those an earlier call of the
 // form left in the dataset (the document types of the opening, the totals or the
 // accounting lines of the run before).
