@@ -11,9 +11,12 @@
 #include "health/debtreconciliationfile/dmDebtReconciliationFileUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
+
+#include <QDir>
 
 
 namespace sfs = ServerFileSave;
@@ -91,14 +94,28 @@ void TfrmDebtReconciliationFileVCar::GenerarArchivo(const QString& AFolder)
     sfs::deleteOld(base + QStringLiteral("_Log"), {QStringLiteral("txt")});
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarCarteraTNS"), QStringLiteral("THospitalInf"));
     call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
+    bool saved = false;
     {
         sfs::StreamingFile data(base + QStringLiteral(".txt"));
         call->getStream(data, QStringLiteral("Archivo"), true);
-        if (data.commit())
+        saved = data.commit();
+        if (saved)
             sfs::openFolder(AFolder);
     }
     sfs::StreamingFile log(base + QStringLiteral("_Log.txt"));
-    call->getStream(log, QStringLiteral("ArchivoLog"), true);
+    // The data file is kept by now: a log that does not come says so, so the run is not
+    // taken for undone.
+    try {
+        call->getStream(log, QStringLiteral("ArchivoLog"), true);
+    } catch (const AbortError&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (!saved)
+            throw;
+        throw AppError(QString::fromUtf8("El archivo de la interface de facturación quedó guardado en ") +
+                       QDir::toNativeSeparators(base + QStringLiteral(".txt")) +
+                       QString::fromUtf8(", pero no fue posible obtener el registro del cargue: ") + QString::fromUtf8(e.what()));
+    }
     log.commit();
 }
 

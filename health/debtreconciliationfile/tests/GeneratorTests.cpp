@@ -315,6 +315,38 @@ TEST_F(GeneratorTest, TheBillingInterfaceSavesItsFileAndLogAfterTheStartMonth)
     EXPECT_EQ(calls(QStringLiteral("THospitalInf.GenerarCarteraTNS")).size(), before);
 }
 
+// The data file is saved and its folder opened before the load log is asked for: a log the
+// server then refuses says the file was saved, and where, instead of a bare error after
+// which the run looks undone.
+TEST_F(GeneratorTest, ALoadLogTheServerRefusesSaysTheBillingFileWasSaved)
+{
+    server.on(QStringLiteral("THospitalInf.GenerarCarteraTNS"), withFiles({{QStringLiteral("Archivo"), "FV;1\r\n"}}));
+    server.queue(QStringLiteral("THospitalInf.GenerarCarteraTNS"), StandInReply::exception(QStringLiteral("Sin log")));
+    TfrmBase* f = billing();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(typeAndLeave(f, QStringLiteral("edEntidadId"), QStringLiteral("EPS01")), QString());
+    find<DateEdit>(f, "edFechaIni")->setDate(QDateTime(QDate(2024, 1, 15), QTime()));
+    find<DateEdit>(f, "edFechaFin")->setDate(QDateTime(QDate(2024, 2, 10), QTime()));
+    const QString base = folder(QStringLiteral("Cartera_TNS/Facturacion_202401"));
+    const QStringList shown = generate(f);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(QString::fromUtf8("El archivo de la interface de facturación quedó guardado en ") +
+                                         QDir::toNativeSeparators(base + ".txt")))
+        << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("Sin log"))) << shown.first().toStdString();
+    EXPECT_EQ(calls(QStringLiteral("THospitalInf.GenerarCarteraTNS")).size(), 2);
+    EXPECT_EQ(contents(base + ".txt"), QByteArray("FV;1\r\n"));
+    EXPECT_FALSE(QFile::exists(base + "_Log.txt"));
+    EXPECT_EQ(desktop.folders, QStringList{folder(QStringLiteral("Cartera_TNS"))});
+
+    // Nothing saved (the data file refused): the error as it came.
+    server.on(QStringLiteral("THospitalInf.GenerarCarteraTNS"), StandInReply::exception(QStringLiteral("Sin datos")));
+    const QStringList refused = generate(f);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_FALSE(refused.first().contains(QStringLiteral("guardado"))) << refused.first().toStdString();
+    EXPECT_TRUE(refused.first().contains(QStringLiteral("Sin datos"))) << refused.first().toStdString();
+}
+
 TEST(DebtFileNames, TheCircular030NameKeepsTwelveDigitsAndRefusesUnsafeIds)
 {
     const QDate end(2024, 3, 31);
