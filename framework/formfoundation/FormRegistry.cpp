@@ -63,6 +63,13 @@ bool FormRegistry::registerClass(const QString& className, FormFactory factory, 
     return true;
 }
 
+bool FormRegistry::unregisterClass(const QString& className)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.byUpperName.remove(className.toUpper()) > 0;
+}
+
 QList<FormRegistry::Conflict> FormRegistry::takeConflicts()
 {
     Registry& r = registry();

@@ -37,6 +37,9 @@ public:
     // name is taken. origin names the module file registering it.
     static bool registerClass(const QString& className, FormFactory factory, const QString& origin = QString(),
                               unsigned marks = NoMark);
+    // Takes a class back, so that its name can be registered again (a test's double
+    // that must not outlive its test); false when the name is not registered.
+    static bool unregisterClass(const QString& className);
     // Whether the class was registered with the event-form mark.
     static bool isEventForm(const QString& className);
 

@@ -72,6 +72,23 @@ TEST(FormRegistry, LooksUpByNameIgnoringCaseAndKeepsTheFirstClass)
     EXPECT_TRUE(FormRegistry::classNames().contains(QStringLiteral("TfrmProbe")));
 }
 
+// A class taken back is gone for lookups and creation, and its name takes a new class.
+TEST(FormRegistry, AClassTakenBackCanBeRegisteredAgain)
+{
+    const QString name = QStringLiteral("TfrmProbeTakenBack");
+    FormRegistry::takeConflicts();
+    ASSERT_TRUE(FormRegistry::registerClass(name, [](QObject* o) -> TfrmBase* { return new TfrmProbe(o); }));
+    EXPECT_TRUE(FormRegistry::unregisterClass(name.toLower()));
+    EXPECT_FALSE(FormRegistry::isRegistered(name));
+    EXPECT_EQ(FormRegistry::create(name, nullptr), nullptr);
+    EXPECT_FALSE(FormRegistry::unregisterClass(name));
+    ASSERT_TRUE(FormRegistry::registerClass(name, [](QObject* o) -> TfrmBase* { return new TfrmProbeOther(o); }));
+    std::unique_ptr<TfrmBase> form(FormRegistry::create(name, nullptr));
+    EXPECT_NE(dynamic_cast<TfrmProbeOther*>(form.get()), nullptr);
+    EXPECT_TRUE(FormRegistry::takeConflicts().isEmpty());
+    FormRegistry::unregisterClass(name);
+}
+
 TEST(FormBase, ResultParamsAndOperation)
 {
     TfrmProbe form;
