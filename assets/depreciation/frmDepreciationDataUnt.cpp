@@ -2,6 +2,7 @@
 
 #include "assets/depreciation/dmDepreciationUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/data/ClientDataSet.h"
@@ -131,13 +132,37 @@ void TfrmDepreciationData::cambiarEstado(const QString& AMethod)
     TClientDataSet* periodo = data()->tbPeriodo;
     if (!periodo->Active() || periodo->IsEmpty())
         return;
+    // The period as this reply brings it: a reply without it leaves no earlier one to copy.
+    TClientDataSet* trabajo = data()->tbTrabajo;
+    trabajo->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TActivoFijo"));
         call->AddParam(QStringLiteral("PeriodoId"), periodo->FieldByName(QStringLiteral("PeriodoId"))->AsInteger());
-        call->getDataSet(data()->tbTrabajo);
+        call->getDataSet(trabajo);
     }
-    StringList none;
-    doUpdateForm(none);
+    // Closed or reopened by now: the period takes the server's state before the liquidation
+    // is read again, so a read that fails is told while the header, the toggle and the
+    // list's row show the period as it is, never offering the same step a second time.
+    if (trabajo->Active() && !trabajo->IsEmpty())
+        UpdateRecordCDS(trabajo, periodo, rcMod, QStringLiteral("PeriodoId"));
+    QString motivo;
+    try {
+        StringList none;
+        doUpdateForm(none);
+        return;
+    } catch (const std::exception& e) {
+        motivo = QString::fromUtf8(e.what());
+    }
+    lbDocumento->setText(documento(*this));
+    lbEstado->setText(estadoPeriodo() == kCerrado ? QStringLiteral("CERRADO") : QStringLiteral("ABIERTO"));
+    AddResultParam(QStringLiteral("Periodo"), periodo, true);
+    AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
+    updateActions();
+    MessageService::instance().messageDlg(
+        (AMethod == QLatin1String("CerrarPeriodoLiq") ? QStringLiteral("El documento quedó cerrado")
+                                                      : QStringLiteral("El documento quedó abierto"))
+            + QStringLiteral(", pero no fue posible leer de nuevo la liquidación del periodo: ") + motivo,
+        mtWarning, mbOK, mbOK);
 }
 
 QUORLA_REGISTER_FORM(TfrmDepreciationData);

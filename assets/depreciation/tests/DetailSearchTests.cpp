@@ -84,6 +84,43 @@ TEST_F(DetailTest, CloseAndOpenAskNothingAndReloadThePeriod)
     EXPECT_EQ(etiqueta(f, "lbEstado"), QStringLiteral("ABIERTO"));
 }
 
+// The server has closed or reopened the period by the time the detail is read again: a
+// read that fails says so, and the header, the toggle and the list's row show the period
+// as the server now keeps it, so the same step is not offered (and run) a second time.
+TEST_F(DetailTest, AFailedReloadAfterCloseOrOpenStillShowsThePeriodAsTheServerLeftIt)
+{
+    const struct {
+        const char* method;
+        const char* antes;
+        const char* despues;
+        const char* etiqueta;
+        const char* boton;
+        const char* dicho;
+    } casos[] = {{"TActivoFijo.CerrarPeriodoLiq", "AC", "CE", "CERRADO", "Abrir Documento", "quedó cerrado"},
+                 {"TActivoFijo.AbrirPeriodoLiq", "CE", "AC", "ABIERTO", "Cerrar Documento", "quedó abierto"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.method);
+        liquidacion(202403, QLatin1String(c.antes), QLatin1String(c.antes));
+        CatalogListForm* f = detalle();
+        ASSERT_NE(f, nullptr);
+        reply(QLatin1String(c.method), periodoReply(202403, "CC1", 42, QLatin1String(c.despues)));
+        server.on(QStringLiteral("TActivoFijo.getLiquidasAct"), StandInReply::exception(QStringLiteral("Sin conexión")));
+        const qsizetype antes = messages.texts().size();
+        ASSERT_TRUE(run(f, QStringLiteral("acContabilizar")));
+        const QString dicho = messages.texts().mid(antes).join('\n');
+        EXPECT_TRUE(dicho.contains(QString::fromUtf8(c.dicho))) << s(dicho);
+        EXPECT_TRUE(dicho.contains(QStringLiteral("Sin conexión"))) << s(dicho);
+        EXPECT_EQ(etiqueta(f, "lbEstado"), QLatin1String(c.etiqueta));
+        EXPECT_EQ(action(f, QStringLiteral("acContabilizar"))->text(), QLatin1String(c.boton));
+        auto* periodo = qobject_cast<TClientDataSet*>(
+            f->Results().objects(f->Results().indexOf(QStringLiteral("Periodo"))));
+        ASSERT_NE(periodo, nullptr);
+        EXPECT_EQ(periodo->FieldByName(QStringLiteral("Estado"))->AsString(), QLatin1String(c.despues));
+        f->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(DetailTest, AClosedPeriodWithoutRowsShowsItsOwnStateAndCannotBeToggled)
 {
     liquidacion(202403, QString(), QStringLiteral("CE"), false);
