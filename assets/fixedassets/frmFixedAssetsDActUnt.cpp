@@ -323,8 +323,18 @@ public:
         if (trabajo->Active() && !trabajo->IsEmpty())
             UpdateRecordCDS(trabajo, rows, rcMod, key);
         APagina.grid->refresh();
-        if (pnArchivos->isVisible())
-            MostrarArchivos(APagina);
+        // The file is attached by now: files that cannot be read again say so, so that it
+        // is not attached a second time.
+        if (pnArchivos->isVisible()) {
+            try {
+                MostrarArchivos(APagina);
+            } catch (const std::exception& e) {
+                MessageService::instance().messageDlg(
+                    QStringLiteral("El archivo quedó adjunto, pero no fue posible leer de nuevo los archivos adjuntos: ")
+                        + QString::fromUtf8(e.what()),
+                    mtWarning, mbOK, mbOK);
+            }
+        }
         updateActions();
     }
 

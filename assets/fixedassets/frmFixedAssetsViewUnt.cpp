@@ -268,9 +268,18 @@ void TfrmFixedAssetsView::acNuevoArcExecute()
     if (trabajo->Active() && !trabajo->IsEmpty())
         UpdateRecordCDS(trabajo, tbDatos(), rcMod, QStringLiteral("ActivoId"));
     tvDatos->refresh();
-    // The panel open on this asset shows the file just added.
-    if (pnArchivos->isVisible())
-        MostrarArchivos();
+    // The panel open on this asset shows the file just added. The file is attached by now:
+    // files that cannot be read again say so, so that it is not attached a second time.
+    if (pnArchivos->isVisible()) {
+        try {
+            MostrarArchivos();
+        } catch (const std::exception& e) {
+            MessageService::instance().messageDlg(
+                QStringLiteral("El archivo quedó adjunto, pero no fue posible leer de nuevo los archivos adjuntos: ")
+                    + QString::fromUtf8(e.what()),
+                mtWarning, mbOK, mbOK);
+        }
+    }
     updateActions();
 }
 

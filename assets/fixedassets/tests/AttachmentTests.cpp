@@ -155,6 +155,32 @@ TEST_F(AttachmentTest, AnUploadSendsTheFileWholeAndTheReplyReplacesTheRow)
     EXPECT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarSoporteDocumento")).size(), 1);
 }
 
+// The file is attached once the upload is answered: a files panel that cannot be read
+// again says the file was attached, so it is not attached a second time.
+TEST_F(AttachmentTest, AnUploadWhoseFilesCannotBeReadAgainSaysTheFileWasAttached)
+{
+    const QString path = folder.path() + QStringLiteral("/acta.pdf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("acta");
+    }
+    StandInReply upload = StandInReply::object(Reply().table("result", kListaCols, {filaActivo(10, "AF-003", "AC", 15)}));
+    upload.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TActivoFijo.ActualizarSoporteDocumento"), upload);
+    CatalogListForm* list = conArchivos();
+    ASSERT_FALSE(panel(list)->isHidden());
+    server.on(QStringLiteral("TConsole.getArchivosAdjuntos"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    messages.answerFile(path);
+    const qsizetype antes = messages.texts().size();
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevoArc")));
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarSoporteDocumento")).size(), 1);
+    const QString dicho = messages.texts().mid(antes).join('\n');
+    EXPECT_TRUE(dicho.contains(QStringLiteral("El archivo quedó adjunto"))) << s(dicho);
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Sin conexión"))) << s(dicho);
+    EXPECT_EQ(value(list, 10, QStringLiteral("AnexosId")), QStringLiteral("15"));
+}
+
 // An upload whose reply brings no asset row leaves the focused row as it is, even after a
 // paste left its refused rows in the work table.
 TEST_F(AttachmentTest, AnUploadAnsweredWithoutARowLeavesTheRowAsItIs)

@@ -317,6 +317,38 @@ TEST_F(DetailTest, ASupportFileGoesWithItsRowAndItsFilesShowBelowThePages)
     EXPECT_TRUE(calls(QStringLiteral("TConsole.EliminarArchivo")).isEmpty());
 }
 
+// A support file is attached once the upload is answered: files that cannot be read again
+// below the pages say the file was attached, so it is not attached a second time.
+TEST_F(DetailTest, ASupportWhoseFilesCannotBeReadAgainSaysTheFileWasAttached)
+{
+    const QString path = folder.path() + QStringLiteral("/orden.pdf");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF orden");
+    }
+    StandInReply upload = StandInReply::object(
+        Reply().table("result", kMejoraCols, {{5, 4, dia(2025, 7, 1), 200000.0, "FC-12", "DISCO", 45}}));
+    upload.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TActivoFijo.ActualizarSoporteModificaciones"), upload);
+    TfrmBase* f = abrir();
+    ASSERT_NE(f, nullptr);
+    pagina(f, 1);
+    dblClickCell(find<GridView>(f, QStringLiteral("tvMod")), 1, QStringLiteral("tvModAnexo"));
+    ASSERT_FALSE(find<AttachmentPanel>(f, QStringLiteral("pnArchivos"))->isHidden());
+    server.on(QStringLiteral("TConsole.getArchivosAdjuntos"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    messages.answerFile(path);
+    const qsizetype antes = messages.texts().size();
+    ASSERT_TRUE(run(f, QStringLiteral("acSoporteMod")));
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarSoporteModificaciones")).size(), 1);
+    const QString dicho = messages.texts().mid(antes).join('\n');
+    EXPECT_TRUE(dicho.contains(QStringLiteral("El archivo quedó adjunto"))) << s(dicho);
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Sin conexión"))) << s(dicho);
+    TClientDataSet* mejoras = filas(f, "tbModifca");
+    ASSERT_TRUE(mejoras->Locate(QStringLiteral("MejoraId"), 4));
+    EXPECT_EQ(mejoras->FieldByName(QStringLiteral("AnexosId"))->AsInteger(), 45);
+}
+
 TEST_F(DetailTest, WithoutModEditStillOpensAndNothingIsAddedOrRemoved)
 {
     permisos(QStringLiteral("RUN=S"));
