@@ -2,7 +2,9 @@
 
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
@@ -45,15 +47,26 @@ QString rowsText(TClientDataSet& ARows, const ClipboardLayout& ALayout)
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-Action* addPasteAction(CatalogListForm& AList, const QString& APasteCaption, std::function<void()> APaste,
+Action* addPasteAction(CatalogListForm& AList, const QString& APasteCaption, std::function<ImportResult()> APaste,
                        const QString& AImage)
 {
     CatalogListForm* list = &AList;
     Action* paste = FormHelpers::addAction(*AList.acManager, &AList, QStringLiteral("acPegar"), APasteCaption, AImage);
     paste->setExecuteHandler([list, run = std::move(APaste)](Action&) {
-        run();
+        const ImportResult cargue = run();
         StringList none;
-        list->doUpdateForm(none);
+        // The rows are stored by now: a list that cannot be read again says so, so the
+        // same rows are not copied and pasted a second time.
+        try {
+            list->doUpdateForm(none);
+        } catch (const std::exception& e) {
+            if (cargue.stored == 0)
+                throw;
+            const QString texto = QStringLiteral("%1 registro(s) pegado(s) quedaron cargados, ").arg(cargue.stored)
+                                  + QStringLiteral("pero no fue posible leer de nuevo la lista: ")
+                                  + QString::fromUtf8(e.what());
+            MessageService::instance().messageDlg(texto, mtWarning, mbOK, mbOK);
+        }
     });
     // A clipboard that cannot be asked leaves the action as it was.
     paste->setUpdateHandler([list](Action& a) {
@@ -67,7 +80,7 @@ Action* addPasteAction(CatalogListForm& AList, const QString& APasteCaption, std
 }
 
 void addActions(CatalogListForm& AList, const ClipboardLayout& ALayout, const QString& APasteCaption,
-                std::function<void()> APaste)
+                std::function<ImportResult()> APaste)
 {
     CatalogListForm* list = &AList;
     Action* copy = FormHelpers::addAction(*AList.acManager, &AList, QStringLiteral("acPegarP"),

@@ -11,6 +11,7 @@
 class Action;
 class CatalogListForm;
 class TClientDataSet;
+struct ImportResult;
 
 struct ClipboardLayout {
     QString header;               // the first line, its column names separated by tabs
@@ -27,13 +28,14 @@ QString rowsText(TClientDataSet& ARows, const ClipboardLayout& ALayout);
 // Adds "Copiar al Portapapel" (acPegarP, always enabled) and the paste action (acPegar,
 // captioned APasteCaption: enabled while it has its handler, the filter row is not
 // focused and the clipboard holds text) at the end of the list's "Herramientas". APaste
-// runs the load; the list then reloads whole.
+// runs the load; the list then reloads whole (a reload that fails after rows were stored
+// says they were).
 void addActions(CatalogListForm& AList, const ClipboardLayout& ALayout, const QString& APasteCaption,
-                std::function<void()> APaste);
+                std::function<ImportResult()> APaste);
 
 // The paste action alone (acPegar, with the enable rule above and the list reloaded after
 // APaste), for the caller to place; AImage is its picture ("" none).
-Action* addPasteAction(CatalogListForm& AList, const QString& APasteCaption, std::function<void()> APaste,
+Action* addPasteAction(CatalogListForm& AList, const QString& APasteCaption, std::function<ImportResult()> APaste,
                        const QString& AImage = QString());
 
 } // namespace ProductRowsClipboard

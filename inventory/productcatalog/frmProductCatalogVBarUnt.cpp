@@ -60,10 +60,11 @@ public:
     Action* acPegar = nullptr;
 
     // The clipboard's codes through the server's load.
-    void acPegarExecute()
+    ImportResult acPegarExecute()
     {
         if (auto* dm = qobject_cast<TdmProductCatalog*>(dmLocal))
-            dm->PegarCodBarrasClipBoard(ctx(QStringLiteral("ProductoId")));
+            return dm->PegarCodBarrasClipBoard(ctx(QStringLiteral("ProductoId")));
+        return {};
     }
 
 protected:
@@ -71,7 +72,7 @@ protected:
     {
         // The list is read again from the server after the load.
         acPegar = ProductRowsClipboard::addPasteAction(*this, QStringLiteral("Pegar Códigos de Barras"),
-                                                       [this] { acPegarExecute(); }, QStringLiteral("paste"));
+                                                       [this] { return acPegarExecute(); }, QStringLiteral("paste"));
         acPegar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
         if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {
             tools->addSeparator();

@@ -74,7 +74,8 @@ protected:
         });
         addBarButton(acImprimir, QStringLiteral("btImprimir"));
         ProductRowsClipboard::addActions(*this, kCopiaComponentes, QStringLiteral("Pegar Componente"), [this] {
-            static_cast<TdmProductCatalog*>(dmLocal)->PegarComponentesClipBoard(ctx(QStringLiteral("ProductoId")));
+            auto* dm = static_cast<TdmProductCatalog*>(dmLocal);
+            return dm->PegarComponentesClipBoard(ctx(QStringLiteral("ProductoId")));
         });
     }
 

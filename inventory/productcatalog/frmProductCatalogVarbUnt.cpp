@@ -57,7 +57,7 @@ protected:
     void createActions() override
     {
         ProductRowsClipboard::addActions(*this, kCopiaVariables, QStringLiteral("Pegar Variables"), [this] {
-            static_cast<TdmProductCatalog*>(dmLocal)->PegarvariablesClipBoard(ctx(QStringLiteral("ProductoId")));
+            return static_cast<TdmProductCatalog*>(dmLocal)->PegarvariablesClipBoard(ctx(QStringLiteral("ProductoId")));
         });
     }
 };

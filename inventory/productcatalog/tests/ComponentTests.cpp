@@ -168,6 +168,28 @@ TEST_F(Components, EveryComponentIsCopiedInThePastesLayoutAndAPasteIsReadBack)
     EXPECT_FALSE(enabled(*list, "acPegar"));
 }
 
+// The pasted rows are stored once the load is answered: a list that cannot be read again
+// says they were, so the same rows are not copied and pasted a second time.
+TEST_F(Components, APasteWhoseListCannotBeReadAgainSaysTheRowsWereStored)
+{
+    CatalogListForm* list = openComponents();
+    ASSERT_TRUE(list);
+    clipboard.setText(QStringLiteral("ACTIVIDAD\tPRODUCTO\tCANTIDAD\tTALLA\tCOLOR\r\nACA\tLIJA\t1\t\t\r\n"));
+    StandInReply loaded = StandInReply::object(Reply()
+                                                   .table("result", kComponenteCols, {filaComponente(4, "LIJA", "ACA", 1, 0, 0)})
+                                                   .table("Errados", {"CodigoProd:S15", "NombreProd", "msgError"}, {}));
+    loaded.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on("TInventar.cargarComponentes", loaded);
+    server.on("TInventar.getProductosComponentes", StandInReply::exception(QStringLiteral("Sin conexión")));
+    const qsizetype antes = messages.texts().size();
+    ASSERT_TRUE(run(list, QStringLiteral("acPegar")));
+    ASSERT_EQ(calls("TInventar.cargarComponentes").size(), 1);
+    const QString dicho = messages.texts().mid(antes).join('\n');
+    EXPECT_TRUE(dicho.contains(QStringLiteral("1 registro(s) pegado(s) quedaron cargados"))) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Sin conexión"))) << dicho.toStdString();
+    EXPECT_FALSE(enabled(*list, "acPegar"));
+}
+
 TEST_F(Components, NewComponentsFollowOneAnotherAndTheListIsReadAgainAfterEach)
 {
     CatalogListForm* list = openComponents();
