@@ -192,6 +192,24 @@ TEST_F(PeriodListTest, CloseAsksAndTheReturnedPeriodTurnsTheButtonToOpenWhichAsk
     EXPECT_EQ(valor(list, 202402, "Estado"), QStringLiteral("CE"));
 }
 
+// The liquidation is generated once Liquidar is answered: a detail that cannot be read
+// says it was, so the period is not liquidated a second time.
+TEST_F(PeriodListTest, ALiquidationWhoseDetailCannotBeReadSaysItWasGenerated)
+{
+    CatalogListForm* list = openList();
+    reply(QStringLiteral("TActivoFijo.LiquidarPeriodoAct"),
+          Reply().table("result", kLiquidaCols, {{"AF-001", "COMPUTADOR", 900.0, 50.0, 800.0, 45.0, "AC", 202403}}));
+    server.on(QStringLiteral("TActivoFijo.getLiquidasAct"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    messages.answerDialog(mrYes);
+    focus(list, 202403);
+    const qsizetype antes = messages.texts().size();
+    ASSERT_TRUE(run(list, QStringLiteral("acLiquidar")));
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.LiquidarPeriodoAct")).size(), 1);
+    const QString dicho = messages.texts().mid(antes).join('\n');
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Activos Fijos para MARZO DE 2024 quedó generada"))) << s(dicho);
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Sin conexión"))) << s(dicho);
+}
+
 // Liquidar and Close read their own reply only: a reply that brings no rows neither opens
 // the detail on the rows of an earlier call nor copies them over the period.
 TEST_F(PeriodListTest, LiquidarAndCloseReadOnlyTheirOwnReply)
