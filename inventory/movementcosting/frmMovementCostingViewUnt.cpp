@@ -10,6 +10,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/periods/PeriodCombo.h"
 #include "inventory/movementcosting/dmMovementCostingUnt.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
 #include <QFormLayout>
@@ -19,6 +20,8 @@ namespace movementcosting_view {
 const QString kCbPeriodo = QStringLiteral("cbPeriodoId");
 // The file the latest run wrote ("" when the server found no error).
 const char* const kErrores = "erroresFile";
+// Why the latest run's errors could not be saved ("" when they were, or there were none).
+const char* const kErroresFalla = "erroresFalla";
 
 QComboBox& combo(ProcessPanel& p)
 {
@@ -55,11 +58,26 @@ const ProcessSpec kCosting{
                .execute =
                    [](ProcessPanel& p, TTCPClient& cn) {
                        p.setProperty(kErrores, QString());
-                       p.setProperty(kErrores, ServerFiles::saveStreamIfAny(cn, QStringLiteral("Errores"),
-                                                                            QStringLiteral("Costeo_Inventario"), QStringLiteral("txt"), true));
+                       p.setProperty(kErroresFalla, QString());
+                       // The period is costed once the server answered: errors that cannot be
+                       // saved are told with the costing done, not as a costing to run again.
+                       try {
+                           const QString file = ServerFiles::saveStreamIfAny(cn, QStringLiteral("Errores"),
+                                                                             QStringLiteral("Costeo_Inventario"),
+                                                                             QStringLiteral("txt"), true);
+                           p.setProperty(kErrores, file);
+                       } catch (const FileError& e) {
+                           p.setProperty(kErroresFalla, e.message());
+                       }
                    },
                .done =
                    [](ProcessPanel& p, TClientDataSet&) {
+                       const QString falla = p.property(kErroresFalla).toString();
+                       if (!falla.isEmpty())
+                           return QStringLiteral("Se ha terminado de generar el costeo de Inventario para ")
+                                  + periodo(p)
+                                  + QStringLiteral(", pero no fue posible guardar la lista de errores del costeo: ")
+                                  + falla;
                        if (!p.property(kErrores).toString().isEmpty())
                            return QString();
                        return QStringLiteral("Se ha terminado de generar el costeo de Inventario para ") + periodo(p)

@@ -15,6 +15,7 @@
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,31 @@ TEST_F(MovementCosting, TheServersErrorsAreSavedAndOpenedInsteadOfTheMessage)
     messages.answerDialog(mrYes);
     EXPECT_ANY_THROW(p->run(0));
     EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(calls("TInventar.getPeriodoACerrarAbrir").size(), 2);
+}
+
+// The period is costed once the server answered: errors that cannot be saved are told
+// with the costing done, never as a costing that failed and is to be run again.
+TEST_F(MovementCosting, ErrorsThatCannotBeSavedAreToldWithTheCostingDone)
+{
+    ProcessPanel* p = form("TfrmMovementCostingView");
+    ASSERT_TRUE(p);
+    costeo(QByteArray("NI-45 SIN COSTO DE ENTRADA\r\n"));
+    // A file where the temporary folder should be: nothing can be written there.
+    QString temp = GetTempDirectory();
+    temp.chop(1);
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    {
+        QFile blocker(temp);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(p->run(0));
+    const QString dicho = QStringLiteral("Se ha terminado de generar el costeo de Inventario para Marzo 2024, pero no "
+                                         "fue posible guardar la lista de errores del costeo: ");
+    EXPECT_TRUE(p->lastMessage().startsWith(dicho))
+        << p->lastMessage().toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_EQ(calls("TInventar.getPeriodoACerrarAbrir").size(), 2);
 }
 
