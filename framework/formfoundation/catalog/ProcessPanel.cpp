@@ -194,15 +194,24 @@ bool ProcessPanel::run(int step)
         else
             call->getDataSet(FResultado, nullptr, s.resultMember, true);
     }
+    // The step has run on the server by now: a rows file that cannot be written or
+    // opened is told with the step's own message, never as a step that failed (which
+    // would be run again).
+    QString rowsError;
     if (s.rowLine && FResultado->Active() && !FResultado->IsEmpty()) {
-        FLastRowsFile = ServerImport::writeRefusedRows(*FResultado, s.rowsFile, s.rowLine);
-        DesktopService::instance().openDocument(FLastRowsFile);
+        try {
+            FLastRowsFile = ServerImport::writeRefusedRows(*FResultado, s.rowsFile, s.rowLine);
+            DesktopService::instance().openDocument(FLastRowsFile);
+        } catch (const AppError& e) {
+            rowsError = e.message();
+        }
     }
-    if (s.done) {
+    if (s.done)
         FLastMessage = s.done(*this, *FResultado);
-        if (!FLastMessage.isEmpty())
-            MessageService::instance().showMessage(FLastMessage);
-    }
+    if (!rowsError.isEmpty())
+        FLastMessage += (FLastMessage.isEmpty() ? QString() : QStringLiteral("\r")) + rowsError;
+    if (!FLastMessage.isEmpty())
+        MessageService::instance().showMessage(FLastMessage);
     if (s.reload)
         load();
     acManager->updateNow();

@@ -18,6 +18,7 @@
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -196,6 +197,32 @@ TEST_F(ProcessPanelTest, TheReplysRowsAreListedInAFileThatIsOpened)
     ASSERT_TRUE(run(p, QStringLiteral("acCostear")));
     EXPECT_TRUE(p->lastRowsFile().isEmpty());
     EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+// The step has run once the server answered: a rows file that cannot be written is told
+// after the step's message, and the lists are read again as after any run.
+TEST_F(ProcessPanelTest, ARowsFileThatCannotBeWrittenIsToldWithTheStepDone)
+{
+    ProcessPanel* p = openPanel();
+    ASSERT_NE(p, nullptr);
+    reply(QStringLiteral("TInventar.VerificarCostosInv"),
+          Reply().table(QStringLiteral("result"), {"Documento:S20", "Diferencia:S20"}, {{"RM-12", "150.00"}}));
+    // A file where the temporary folder should be: nothing can be written there.
+    QString temp = GetTempDirectory();
+    temp.chop(1);
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    {
+        QFile blocker(temp);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(run(p, QStringLiteral("acCostear")));
+    const QString dicho = QStringLiteral("1 documentos con diferencias\r");
+    EXPECT_TRUE(p->lastMessage().startsWith(dicho) && p->lastMessage().size() > dicho.size())
+        << p->lastMessage().toStdString();
+    EXPECT_EQ(messages.texts().last(), p->lastMessage());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    QFile::remove(temp);
+    ASSERT_TRUE(QDir().mkpath(temp));
 }
 
 TEST_F(ProcessPanelTest, WithoutTheRightOrWithAServerErrorNothingMoreHappens)
