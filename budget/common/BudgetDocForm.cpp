@@ -468,9 +468,12 @@ void BudgetDocForm::acPegarExecute()
         appendLines(table("tbCargue"));
         return;
     }
-    StringList none;
-    doUpdateForm(none);
-    setDocumentResults();
+    // A document that cannot be read again hands no header back to the list.
+    if (ServerImport::reloadAfterPaste(r, [this] {
+            StringList none;
+            doUpdateForm(none);
+        }))
+        setDocumentResults();
 }
 
 void BudgetDocForm::acImportarExecute()

@@ -524,10 +524,13 @@ void BudgetDocListForm::acPegarExecute()
     spec.cls = FSpec.serverClass;
     spec.method = FSpec.mListImport;
     spec.quiet = true;
-    ServerImport::paste(*dmLocal->svrCont, spec, ClipboardService::instance(), {{QStringLiteral("Vigencia"), FVigencia}},
-                        *dmLocal->dataset(QStringLiteral("tbCargue")), *dmLocal->dataset(QStringLiteral("tbTrabajo")));
-    StringList none;
-    doUpdateForm(none);
+    const ImportResult r =
+        ServerImport::paste(*dmLocal->svrCont, spec, ClipboardService::instance(), {{QStringLiteral("Vigencia"), FVigencia}},
+                            *dmLocal->dataset(QStringLiteral("tbCargue")), *dmLocal->dataset(QStringLiteral("tbTrabajo")));
+    ServerImport::reloadAfterPaste(r, [this] {
+        StringList none;
+        doUpdateForm(none);
+    });
 }
 
 void BudgetDocListForm::acAdjuntarExecute()

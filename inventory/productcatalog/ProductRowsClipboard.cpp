@@ -54,19 +54,10 @@ Action* addPasteAction(CatalogListForm& AList, const QString& APasteCaption, std
     Action* paste = FormHelpers::addAction(*AList.acManager, &AList, QStringLiteral("acPegar"), APasteCaption, AImage);
     paste->setExecuteHandler([list, run = std::move(APaste)](Action&) {
         const ImportResult cargue = run();
-        StringList none;
-        // The rows are stored by now: a list that cannot be read again says so, so the
-        // same rows are not copied and pasted a second time.
-        try {
+        ServerImport::reloadAfterPaste(cargue, [list] {
+            StringList none;
             list->doUpdateForm(none);
-        } catch (const std::exception& e) {
-            if (cargue.stored == 0)
-                throw;
-            const QString texto = QStringLiteral("%1 registro(s) pegado(s) quedaron cargados, ").arg(cargue.stored)
-                                  + QStringLiteral("pero no fue posible leer de nuevo la lista: ")
-                                  + QString::fromUtf8(e.what());
-            MessageService::instance().messageDlg(texto, mtWarning, mbOK, mbOK);
-        }
+        });
     });
     // A clipboard that cannot be asked leaves the action as it was.
     paste->setUpdateHandler([list](Action& a) {

@@ -164,6 +164,19 @@ TEST_F(DocumentFormTest, APasteUploadsTheLinesAndOffersTheLogOfTheRefusedRows)
     run(f, "acPegar");
     EXPECT_EQ(clipboard.text(), QStringLiteral("C"));
     EXPECT_EQ(calls("TPresupto.getDetalleDisponibilidad").size(), loads + 1);
+
+    // Stored, then the document cannot be read again: told as stored, and no header goes
+    // back to the list.
+    server.on(QStringLiteral("TPresupto.cargarRegistrosDispon"), load);
+    server.on(QStringLiteral("TPresupto.getDetalleDisponibilidad"), StandInReply::exception("sin conexión"));
+    messages.clear();
+    messages.answerDialog(mrNo);
+    f->Results().clear();
+    ASSERT_TRUE(run(f, "acPegar"));
+    EXPECT_TRUE(clipboard.text().isEmpty());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("3 registro(s) pegado(s) quedaron cargados, pero no fue posible leer de "
+                                                  "nuevo la lista: Server Error: sin conexión"));
+    EXPECT_EQ(f->Results().count(), 0);
 }
 
 TEST_F(DocumentFormTest, ARegistrationCellIsALinkToItsDocumentInThisTab)

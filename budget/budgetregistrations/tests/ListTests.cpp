@@ -141,6 +141,16 @@ TEST_F(RegistrationListTest, PastedRegistrationsGoToTheServerWithoutAMessageAndT
     run(list, "acPegar");
     EXPECT_EQ(clipboard.text(), QStringLiteral("7\t900125"));
     EXPECT_EQ(calls("TPresupto.getReservas").size(), 2);
+
+    // Stored, then the list cannot be read again: told as stored, never as a failed paste
+    // to be made again.
+    server.on(QStringLiteral("TPresupto.CargarReservas"), load);
+    server.on(QStringLiteral("TPresupto.getReservas"), StandInReply::exception("sin conexión"));
+    messages.clear();
+    ASSERT_TRUE(run(list, "acPegar"));
+    EXPECT_TRUE(clipboard.text().isEmpty());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("1 registro(s) pegado(s) quedaron cargados, pero no fue posible leer de "
+                                                  "nuevo la lista: Server Error: sin conexión"));
 }
 
 TEST_F(RegistrationListTest, WithoutModNeitherNewNorPasteIsOffered)

@@ -144,6 +144,21 @@ ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& cli
     return r;
 }
 
+bool reloadAfterPaste(const ImportResult& APaste, const std::function<void()>& AReload)
+{
+    try {
+        AReload();
+        return true;
+    } catch (const std::exception& e) {
+        if (APaste.stored == 0)
+            throw;
+        const QString texto = QStringLiteral("%1 registro(s) pegado(s) quedaron cargados, ").arg(APaste.stored)
+                              + QStringLiteral("pero no fue posible leer de nuevo la lista: ") + QString::fromUtf8(e.what());
+        MessageService::instance().messageDlg(texto, mtWarning, mbOK, mbOK);
+        return false;
+    }
+}
+
 QString writeRefusedRows(TClientDataSet& rows, const QString& base,
                          const std::function<QString(const TClientDataSet&)>& line)
 {

@@ -81,6 +81,12 @@ ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& cli
                    const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
                    TClientDataSet& refused, const ImportSides& sides = {});
 
+// Reads a list or document again after a paste. The rows are stored by then: when they
+// cannot be read again and the paste stored any, a warning says how many were stored
+// and why the list was not read (false), so the same rows are not pasted a second
+// time; a paste that stored none lets the error go on. True when read again.
+bool reloadAfterPaste(const ImportResult& APaste, const std::function<void()>& AReload);
+
 // Writes one line per row of `rows` (from the first) to a fresh "<base>_<n>.txt" in
 // Temp (Windows-1252, CR LF) and returns its name.
 QString writeRefusedRows(TClientDataSet& rows, const QString& base,
