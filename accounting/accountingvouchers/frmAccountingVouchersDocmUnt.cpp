@@ -313,6 +313,10 @@ QString TfrmAccountingVouchersDocm::param(StringList& AParams, const QString& AN
 
 void TfrmAccountingVouchersDocm::doUpdateForm(StringList& AParams)
 {
+    // A voucher the server does not give keeps the window on the one it shows: its
+    // actions never act on a voucher the user has not seen.
+    const QString tipoDocId = FTipoDocId;
+    const qint64 documento = FDocumento;
     if (AParams.count() > 0) {
         FTipoDocId = param(AParams, QStringLiteral("TipoDocId"));
         bool ok = false;
@@ -320,7 +324,13 @@ void TfrmAccountingVouchersDocm::doUpdateForm(StringList& AParams)
         if (!ok)
             FDocumento = 0;
     }
-    loadDocument();
+    try {
+        loadDocument();
+    } catch (...) {
+        FTipoDocId = tipoDocId;
+        FDocumento = documento;
+        throw;
+    }
 }
 
 void TfrmAccountingVouchersDocm::loadDocument()
@@ -330,9 +340,14 @@ void TfrmAccountingVouchersDocm::loadDocument()
         GridView* grid;
         ~Resume() { grid->setUpdatesEnabled(true); }
     } resume{tvDetalle};
+    const auto bind = [this] {
+        dsDocumento->SetDataSet(dmLocal->tbDocumento);
+        dsDetalle->SetDataSet(dmLocal->tbDetalle);
+        tvDetalle->setDataSource(dsDetalle);
+    };
     dsDocumento->SetDataSet(nullptr);
     dsDetalle->SetDataSet(nullptr);
-    {
+    try {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetalleDocm"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
@@ -341,9 +356,11 @@ void TfrmAccountingVouchersDocm::loadDocument()
         takeReplyRows(call.client(), dmLocal->tbDocumento, dmLocal->tbDocmFld, QStringLiteral("result"), true);
         takeReplyRows(call.client(), dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
         MostrarDatosForma();
-        dsDocumento->SetDataSet(dmLocal->tbDocumento);
-        dsDetalle->SetDataSet(dmLocal->tbDetalle);
-        tvDetalle->setDataSource(dsDetalle);
+        bind();
+    } catch (...) {
+        // A failed read leaves the rows as they were: the window shows them again.
+        bind();
+        throw;
     }
     FormShow();
     acManager->updateNow();

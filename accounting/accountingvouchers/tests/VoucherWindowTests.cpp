@@ -314,6 +314,31 @@ TEST_F(VoucherWindow, TurnedToAnotherVoucherItShowsNoneOfTheVoucherBefore)
     EXPECT_FALSE(action(w, QStringLiteral("acNuevo"))->isEnabled()) << "no open voucher to add lines to";
 }
 
+// A turn to another voucher that the server refuses keeps the window on the voucher it
+// shows: its header and lines stay, and its actions go on acting on that voucher, never
+// on the one that could not be read.
+TEST_F(VoucherWindow, ATurnTheServerRefusesKeepsTheVoucherShown)
+{
+    replyVoucher({header()}, {line({{"RegistroId", 1}}), line({{"RegistroId", 2}})});
+    TfrmBase* w = openVoucher();
+    ASSERT_NE(w, nullptr) << s(openError);
+    ASSERT_EQ(lines(w)->recordCount(), 2);
+
+    server.on(QStringLiteral("TContable.getDetalleDocm"), StandInReply::exception(QStringLiteral("No existe")));
+    StringList other{QStringLiteral("TipoDocId=NC"), QStringLiteral("Documento=9")};
+    EXPECT_THROW(w->doUpdateForm(other), AppError);
+    EXPECT_EQ(w->Caption(), "Documento: NC-4294967301");
+    EXPECT_EQ(label(w, "lbTercero"), "900123456 - ACME S.A.");
+    EXPECT_EQ(lines(w)->recordCount(), 2);
+    EXPECT_TRUE(action(w, QStringLiteral("acEditar"))->isEnabled());
+
+    reply(QStringLiteral("TContable.AsentarDocumento"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", kNumero}, {"Estado", "CE"}})}));
+    ASSERT_TRUE(fd::trigger(w, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.AsentarDocumento")),
+              (QStringList{"TipoDocId=NC", "Documento=4294967301"}));
+}
+
 TEST_F(VoucherWindow, CrossedDocumentsAndMovements)
 {
     replyVoucher({header({{"Estado", "CE"}})},
