@@ -353,10 +353,17 @@ void TfrmTreasuryDocumentsDocm::doUpdateForm(StringList&)
 void TfrmTreasuryDocumentsDocm::loadDocument()
 {
     const PaintingHeld held({tvDetalle, tvPagos});
+    const auto bind = [this] {
+        dsDocumento->SetDataSet(dmLocal->tbDocumento);
+        dsDetalle->SetDataSet(dmLocal->tbDetalle);
+        dsPagos->SetDataSet(dmLocal->tbPagos);
+        tvDetalle->setDataSource(dsDetalle);
+        tvPagos->setDataSource(dsPagos);
+    };
     dsDocumento->SetDataSet(nullptr);
     dsDetalle->SetDataSet(nullptr);
     dsPagos->SetDataSet(nullptr);
-    {
+    try {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetalleDocmTes"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
@@ -368,11 +375,11 @@ void TfrmTreasuryDocumentsDocm::loadDocument()
         MostrarDatosForma();
         // The scope is known now: it names the program the options are asked on.
         VerificarPermisos();
-        dsDocumento->SetDataSet(dmLocal->tbDocumento);
-        dsDetalle->SetDataSet(dmLocal->tbDetalle);
-        dsPagos->SetDataSet(dmLocal->tbPagos);
-        tvDetalle->setDataSource(dsDetalle);
-        tvPagos->setDataSource(dsPagos);
+        bind();
+    } catch (...) {
+        // A failed read leaves the rows as they were: the window shows them again.
+        bind();
+        throw;
     }
     acManager->updateNow();
 }

@@ -430,6 +430,26 @@ TEST_F(TreasuryWindow, AReloadWithoutLinesOrPaymentsShowsNoneOfTheLoadBefore)
     EXPECT_FALSE(action(w, QStringLiteral("acNuevo"))->isEnabled()) << "no open document to add lines to";
 }
 
+// A reload the server refuses keeps the document the window shows: its header, lines and
+// payments stay, and so do the actions on them.
+TEST_F(TreasuryWindow, AReloadTheServerRefusesKeepsTheDocumentShown)
+{
+    replyDocument(header(), {line({{"RegistroId", 1}}), line({{"RegistroId", 2}})}, QList<QVariantList>{pago()});
+    TfrmBase* w = openWindow();
+    ASSERT_NE(w, nullptr) << s(openError);
+    const QString descripcion = label(w, "dbDescripcion");
+    ASSERT_FALSE(descripcion.isEmpty());
+
+    server.on(QStringLiteral("TContable.getDetalleDocmTes"), StandInReply::exception(QStringLiteral("Sin conexion")));
+    StringList none;
+    EXPECT_THROW(w->doUpdateForm(none), AppError);
+    EXPECT_EQ(label(w, "dbDescripcion"), descripcion);
+    EXPECT_EQ(lines(w)->recordCount(), 2);
+    EXPECT_EQ(pagos(w)->recordCount(), 1);
+    EXPECT_TRUE(action(w, QStringLiteral("acEditar"))->isEnabled());
+    EXPECT_TRUE(action(w, QStringLiteral("acEditarPago"))->isEnabled());
+}
+
 TEST_F(TreasuryWindow, PastedDocumentsReachTheServerAndTheDocumentIsReloaded)
 {
     replyDocument(header(), {line()}, QList<QVariantList>{pago()});
