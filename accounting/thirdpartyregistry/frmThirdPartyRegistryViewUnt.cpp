@@ -526,9 +526,19 @@ void TfrmThirdPartyRegistryView::acAdjuntarExecute()
         UpdateRecordCDS(d->tbTrabajo, terceros, rcMod, QStringLiteral("TerceroId"));
     }
     tvDatos->refresh();
-    // The file just attached shows among the others.
-    if (!pnArchivos->isHidden())
-        MostrarAdjuntos();
+    // The file just attached shows among the others. It is stored already: a list that
+    // cannot be read now says so, so the user does not attach it a second time.
+    if (!pnArchivos->isHidden()) {
+        try {
+            MostrarAdjuntos();
+        } catch (const AppError& e) {
+            updateActions();
+            MessageService::instance().showMessage(QStringLiteral("El archivo fue adjuntado correctamente pero\r"
+                                                                  "no fue posible mostrar los archivos adjuntos del Tercero.\r")
+                                                   + e.message());
+            return;
+        }
+    }
     updateActions();
 }
 

@@ -122,6 +122,31 @@ TEST_F(AttachmentTest, AnUploadAnsweredWithoutTheRowKeepsThePartysOwnCard)
     EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("AnexosId"))->AsLargeInt(), 77);
 }
 
+// A stored file whose list cannot be read again is told as attached: the error alone
+// would read as a failed upload, and a second one would attach the file twice.
+TEST_F(AttachmentTest, AFileAttachedWhoseListCannotBeReadIsToldAsAttached)
+{
+    const QString path = folder.path() + QStringLiteral("/acta.pdf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("acta");
+    }
+    StandInReply upload = StandInReply::object(Reply().table("result", {"TerceroId:I", "AnexosId:L"}, {{15, 44}}));
+    upload.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TContable.ActualizarSoporteTercero"), upload);
+    CatalogListForm* list = conAdjuntos();
+    server.on(QStringLiteral("TConsole.getArchivosAdjuntos"), StandInReply::exception(QStringLiteral("Sin conexion")));
+    messages.answerFile(path);
+    fd::trigger(list, QStringLiteral("acAdjuntar"));
+    ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarSoporteTercero")).size(), 1);
+    EXPECT_EQ(messages.lastText(), "El archivo fue adjuntado correctamente pero\r"
+                                   "no fue posible mostrar los archivos adjuntos del Tercero.\r"
+                                   "Server Error: Sin conexion");
+    focus(list, 15);
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 1);
+}
+
 TEST_F(AttachmentTest, RemovingAsksFirstAndOpeningKeepsTheNamePartAlone)
 {
     reply(QStringLiteral("TConsole.EliminarArchivo"), Reply().table("result", {"ArchivoId:L"}, {{44}}));
