@@ -20,6 +20,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -609,7 +610,15 @@ void TfrmTreasuryDocumentsDocm::acPegarDocExecute()
 {
     dmLocal->PegarMovimientoClipBoard(FTipoDocId, FDocumento);
     AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(dmLocal->tbCargue), true);
-    loadDocument();
+    // The documents are stored and the clipboard emptied: a document that cannot be read
+    // again says so, so the user does not paste them a second time.
+    try {
+        loadDocument();
+    } catch (const AppError& e) {
+        MessageService::instance().showMessage(QStringLiteral("Los documentos fueron cargados correctamente pero\r"
+                                                              "no fue posible volver a leer el documento.\r")
+                                               + e.message());
+    }
 }
 
 void TfrmTreasuryDocumentsDocm::acImportarDocExecute()

@@ -450,6 +450,29 @@ TEST_F(TreasuryWindow, AReloadTheServerRefusesKeepsTheDocumentShown)
     EXPECT_TRUE(action(w, QStringLiteral("acEditarPago"))->isEnabled());
 }
 
+// A paste the server stored, on a document that cannot be read again, is told as stored:
+// the clipboard is empty and the error alone would read as a failed paste, inviting the
+// same documents to be copied and pasted twice.
+TEST_F(TreasuryWindow, APasteStoredOnADocumentThatCannotBeReadAgainIsToldAsStored)
+{
+    replyDocument(header(), {line()}, QList<QVariantList>{pago()});
+    TfrmBase* w = openWindow();
+    ASSERT_NE(w, nullptr) << s(openError);
+    clipboard.setText(QStringLiteral("FV\t1520\t300"));
+    StandInReply load = StandInReply::object(Reply().table(QStringLiteral("result"), kLineCols, {line({{"RegistroId", 2}})}));
+    load.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TContable.cargarMovimientoDocumento"), load);
+    server.on(QStringLiteral("TContable.getDetalleDocmTes"), StandInReply::exception(QStringLiteral("Sin conexion")));
+    run(w, QStringLiteral("acPegarDoc"));
+    ASSERT_EQ(calls(QStringLiteral("TContable.cargarMovimientoDocumento")).size(), 1);
+    EXPECT_EQ(messages.lastText(), "Los documentos fueron cargados correctamente pero\r"
+                                   "no fue posible volver a leer el documento.\r"
+                                   "Server Error: Sin conexion");
+    ASSERT_EQ(w->Results().count(), 1);
+    EXPECT_EQ(w->Results()[0], "Registros");
+    EXPECT_EQ(lines(w)->recordCount(), 1);
+}
+
 TEST_F(TreasuryWindow, PastedDocumentsReachTheServerAndTheDocumentIsReloaded)
 {
     replyDocument(header(), {line()}, QList<QVariantList>{pago()});
