@@ -6,6 +6,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -141,10 +142,14 @@ void TfrmTaxTypesView::afterCreate(StringList&)
     if (dm && dm->ilImages)
         tbTarifas->setImages(dm->ilImages);
     AddMenu(tbTarifas);
-    dataset(QStringLiteral("tbImpuesto"))->AfterScroll = [this](TClientDataSet&) {
+    dataset(QStringLiteral("tbImpuesto"))->AfterScroll = [this](TClientDataSet& ds) {
         // The grid puts the cursor back on the same row as it takes the focus: that is no scroll.
-        if (!FCargando && rowValue(QStringLiteral("ImpuestoId")) != FImpuesto) {
-            CargarTarifas();
+        // A row being appended (a saved type joining the list) has no rates yet: afterEdit
+        // asks them once it holds its code.
+        if (!FCargando && ds.State() != dsInsert && rowValue(QStringLiteral("ImpuestoId")) != FImpuesto) {
+            // Rates that cannot be read are told here: the move may be a saved type joining
+            // the list, whose editor must still close.
+            guarded([this] { CargarTarifas(); });
             updateActions();
         }
     };
@@ -198,10 +203,15 @@ void TfrmTaxTypesView::CargarTarifas()
     }
 }
 
-void TfrmTaxTypesView::afterEdit(TRecOperation, StringList&)
+void TfrmTaxTypesView::afterEdit(TRecOperation AOp, StringList&)
 {
-    // The type saved (or its neighbour, once one is deleted) shows its rates.
-    CargarTarifas();
+    // The type saved (or its neighbour, once one is deleted) shows its rates; a type the
+    // list moved to has just asked them. The save is done: rates that cannot be read are
+    // told, and the editor still closes, so the type is never saved a second time.
+    const bool focused =
+        GridHaveRecords(tvDatos) ? rowValue(QStringLiteral("ImpuestoId")) == FImpuesto : FImpuesto.isEmpty();
+    if (AOp == rcMod || !focused)
+        guarded([this] { CargarTarifas(); });
     updateActions();
 }
 

@@ -156,6 +156,33 @@ TEST_F(TaxTypesTest, ANewTaxTypeNeedsItsCodeAndName)
     EXPECT_EQ(catalog->column(v->tbDatos(), QStringLiteral("ImpuestoId")).size(), 3);
 }
 
+// A type the server saved is saved even when its rates cannot be read afterwards: the
+// editor closes and the list holds it once, so a second Accept cannot add it twice.
+TEST_F(TaxTypesTest, ATypeSavedWhoseRatesCannotBeReadIsSavedOnce)
+{
+    reply(QStringLiteral("TContable.getTipoImpuesto"), tipos({}));
+    reply(QStringLiteral("TContable.ActualizarImpuesto"), tipos({{"ICA", "INDUSTRIA Y COMERCIO", "", "AC"}}));
+    CatalogListForm* v = view();
+    ASSERT_NE(v, nullptr) << s(messages.texts().join('\n'));
+    server.on(QStringLiteral("TContable.getTarifasImpto"), StandInReply::exception(QStringLiteral("Sin conexion")));
+    QString refused;
+    bool open = false;
+    catalog->onEditor(QStringLiteral("TfrmTaxTypesEdit"), [&](CatalogEditorForm& ed) {
+        catalog->type(ed, QStringLiteral("dbImpuestoId"), QStringLiteral("ica"));
+        catalog->type(ed, QStringLiteral("dbNombreTImp"), QStringLiteral("INDUSTRIA Y COMERCIO"));
+        refused = catalog->accept(ed);
+        open = ed.isVisible();
+        if (open)
+            ed.Close(mrCancel);
+    });
+    catalog->run(*v, QStringLiteral("acNuevo"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarImpuesto")).size(), 1);
+    EXPECT_FALSE(open) << s(refused);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Server Error: Sin conexion")});
+    EXPECT_EQ(catalog->column(v->tbDatos(), QStringLiteral("ImpuestoId")).size(), 3);
+    EXPECT_EQ(tbTarifa(v)->RecordCount(), 0);
+}
+
 TEST_F(TaxTypesTest, ARateIsCheckedAndItsMinimumsExcludeEachOther)
 {
     reply(QStringLiteral("TContable.getTarifaImpto"),
