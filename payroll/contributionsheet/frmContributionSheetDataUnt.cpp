@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -230,8 +231,17 @@ void TfrmContributionSheetData::doUpdateForm(StringList&)
     const QString error = cargar([&] {
         if (personal->Active())
             personal->SetIndexFieldNames(QString());
+        // A reload refused or cut off keeps the file of the sheet still shown: the one
+        // downloaded after it is never empty or half read.
+        const QByteArray antes = FPlanilla;
         FPlanillaStream.close();
         FPlanilla.clear();
+        auto restore = qScopeGuard([&] {
+            FPlanillaStream.close();
+            FPlanilla = antes;
+            if (personal->Active())
+                personal->SetIndexFieldNames(QStringLiteral("NumeroNit;CodigoNE"));
+        });
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getPlanillaPILA"), QStringLiteral("TNomina"));
             call->AddParam(QStringLiteral("PerAno"), FPerAno);
@@ -249,6 +259,7 @@ void TfrmContributionSheetData::doUpdateForm(StringList&)
             // This load's liquidation only: without it the sheet is compared with none.
             takeReplyTable(call.client(), personal, nullptr, QStringLiteral("Liquidacion"), false);
         }
+        restore.dismiss();
         if (personal->Active())
             personal->SetIndexFieldNames(QStringLiteral("NumeroNit;CodigoNE"));
         return CargarDatosPlanilla();

@@ -270,6 +270,30 @@ TEST_F(SheetTest, TheDownloadedFileIsSavedByteForByte)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral(".txt"))));
 }
 
+// A reload that fails, refused or cut off, leaves the sheet shown and the file saved from
+// it as they were: the download is never an empty or half-read file.
+TEST_F(SheetTest, AFailedReloadKeepsTheFileOfTheSheetShown)
+{
+    const QByteArray bytes = fileOf({employee("1001", 1, 100, 200)});
+    StandInReply cut = StandInReply::value(QString());
+    cut.fault = StandInReply::Fault::CloseBeforeReply;
+    for (const StandInReply& failure : {StandInReply::exception(QStringLiteral("periodo sin liquidar")), cut}) {
+        SCOPED_TRACE(failure.fault == StandInReply::Fault::None ? "refused" : "cut off");
+        planilla(bytes);
+        TfrmBase* f = openSheet();
+        ASSERT_NE(f, nullptr) << s(messages.texts());
+        server.on(QStringLiteral("TNomina.getPlanillaPILA"), failure);
+        StringList none;
+        EXPECT_ANY_THROW(f->doUpdateForm(none));
+        EXPECT_EQ(rows(f)->RecordCount(), 1);
+        const QString path = folder.filePath(QStringLiteral("despues.txt"));
+        QFile::remove(path);
+        messages.answerFile(path);
+        ASSERT_TRUE(run(f, QStringLiteral("acArchivo")));
+        EXPECT_EQ(contents(path), bytes);
+    }
+}
+
 TEST_F(SheetTest, AnImportedFileReplacesTheRowsAndIsWhatIsSavedAfter)
 {
     planilla(fileOf({employee("1001", 1, 100, 200), employee("1002", 2, 1, 1)}),
