@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,6 +119,24 @@ void saveLog(const QStringList& ALog)
 {
     verArchivo(ServerFiles::saveAsNew(
         AnsiText::linesToAnsiText(ALog), QString(), QStringLiteral("Exportar_datos"), QStringLiteral("txt")));
+}
+
+// Runs the kinds; one that stops the run (its list refused, the link lost, its file
+// missing) still leaves the log of the kinds done before it, with where it stopped, and
+// then its error is shown: the records already loaded are never left untold.
+template <typename F>
+void runKinds(QStringList& ALog, F ARun)
+{
+    try {
+        ARun();
+    } catch (const std::exception& e) {
+        if (!ALog.isEmpty()) {
+            ALog.append(QStringLiteral("Proceso interrumpido: ") + errorText(e));
+            saveLog(ALog);
+        }
+        throw;
+    }
+    saveLog(ALog);
 }
 
 // The working datasets of one kind's run, freed when it ends.
@@ -316,10 +335,11 @@ public:
             call->AddParam(QStringLiteral("passWd"), edPassWd->text());
             call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
         }
-        for (const cx::Kind& k : cx::kKinds)
-            if (box(k.exportBox)->isChecked())
-                transferKind(k, target, log);
-        cx::saveLog(log);
+        cx::runKinds(log, [&] {
+            for (const cx::Kind& k : cx::kKinds)
+                if (box(k.exportBox)->isChecked())
+                    transferKind(k, target, log);
+        });
         SetFocusControl(edFechaIni);
     }
 
@@ -341,10 +361,11 @@ public:
     void ImportarACarpeta()
     {
         QStringList log;
-        for (const cx::Kind& k : cx::kKinds)
-            if (box(k.importBox)->isChecked())
-                importKind(k, log);
-        cx::saveLog(log);
+        cx::runKinds(log, [&] {
+            for (const cx::Kind& k : cx::kKinds)
+                if (box(k.importBox)->isChecked())
+                    importKind(k, log);
+        });
         SetFocusControl(edArchivoImp);
     }
 
@@ -566,6 +587,8 @@ private:
         const int start = int(ALog.size());
         int loaded = 0, failed = 0;
         TClientDataSet& rows = *d.tbFacturas;
+        // A kind stopped half-way still counts what it loaded.
+        auto close = qScopeGuard([&] { cx::closeBlock(ALog, start, cx::s(k.label), loaded, failed); });
         for (rows.First(); rows.Active() && !rows.Eof(); rows.Next()) {
             const RowKey key = rowKey(k, rows, false);
             try {
@@ -577,7 +600,6 @@ private:
                 ++failed;
             }
         }
-        cx::closeBlock(ALog, start, cx::s(k.label), loaded, failed);
     }
 
     void exportKind(const cx::Kind& k, const QString& AFolder)
@@ -678,6 +700,8 @@ private:
         if (k.payments())
             CreateFromDataSet(d.tbPagos, work.payments.get());
         TClientDataSet& rows = *d.tbFacturas;
+        // A kind stopped half-way still counts what it loaded.
+        auto close = qScopeGuard([&] { cx::closeBlock(ALog, start, cx::s(k.labelArc), loaded, failed); });
         for (rows.First(); !rows.Eof(); rows.Next()) {
             const RowKey key = rowKey(k, rows, true);
             cx::emptySet(*work.header);
@@ -696,7 +720,6 @@ private:
                 ++failed;
             }
         }
-        cx::closeBlock(ALog, start, cx::s(k.labelArc), loaded, failed);
     }
 };
 

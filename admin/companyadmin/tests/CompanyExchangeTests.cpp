@@ -274,6 +274,54 @@ TEST_F(CompanyExchangeTest, ARecordReadWithoutItsLinesNeverTakesThoseOfTheRecord
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("FacturaDet.xml"))));
 }
 
+// A run that stops at a later kind (its list refused or the link lost, its file missing)
+// still writes the log of the kinds done before it, and says where it stopped: the
+// records already loaded are not left untold, to be sent again.
+TEST_F(CompanyExchangeTest, ARunStoppedAtALaterKindStillLogsTheKindsDoneBefore)
+{
+    StandInReply cut = StandInReply::value(QString());
+    cut.fault = StandInReply::Fault::CloseBeforeReply;
+    for (const StandInReply& failure : {StandInReply::exception(QStringLiteral("caída de la base de datos")), cut}) {
+        SCOPED_TRACE(failure.fault == StandInReply::Fault::None ? "refused" : "cut off");
+        QFile::remove(logFile());
+        desktop.opened.clear();
+        server.on(QStringLiteral("TContable.getTercerosImportar"), failure);
+        TfrmBase* f = openForm();
+        ASSERT_NE(f, nullptr);
+        target(f);
+        for (const char* box : {"ckFacturas", "ckTerceros"})
+            check(f, box);
+        const QString shown = accept(f);
+        EXPECT_FALSE(shown.isEmpty());
+        const QStringList lines = logLines();
+        ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.mid(0, 2), (QStringList{"Facturas de Venta: Cargada(s): 2  Errados: 0", ""}));
+        EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Proceso interrumpido: "))) << lines[2].toStdString();
+        EXPECT_EQ(desktop.opened, QStringList{logFile()});
+        f->close();
+    }
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TClientDataSet rows;
+    rows.FieldDefs().Add(QStringLiteral("CuentaId"), ftString, 20);
+    rows.CreateDataSet();
+    rows.AppendRecord({QStringLiteral("1105")});
+    DataPacketXml::saveToFile(rows, QDir(dir.path()).filePath(QStringLiteral("Cuenta.xml")));
+    QFile::remove(logFile());
+    TfrmBase* f = openForm();
+    ASSERT_NE(f, nullptr);
+    importFrom(f, dir.path());
+    for (const char* box : {"ckCuentasImp", "ckProductosImp"})
+        check(f, box);
+    const QString shown = accept(f);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Producto.xml"))) << shown.toStdString();
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{"Cuentas: Cargado(s): 1  Errados: 0", ""}));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Proceso interrumpido: "))) << lines[2].toStdString();
+}
+
 TEST_F(CompanyExchangeTest, ARefusedUserTransfersNothingAndWritesNoLog)
 {
     server.on(
