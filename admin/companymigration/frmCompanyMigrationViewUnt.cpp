@@ -111,9 +111,23 @@ void TfrmCompanyMigrationView::btAceptarClick()
     // Always in this order, whatever the order in which the boxes were checked.
     const std::pair<QCheckBox*, const char*> kinds[] = {
         {chkProductos, "IN_Articulo"}, {chkUsuarios, "HC_Beneficiario"}, {chkManuales, "CT_Precio"}, {chkContratos, "HC_Contrato"}};
-    for (const auto& [box, tabla] : kinds)
-        if (box->isChecked())
-            ImportarDatos(QString::fromLatin1(tabla));
+    // A kind that fails ends the run there; its error names the kinds imported before it,
+    // so that they are not imported a second time.
+    QStringList importados;
+    try {
+        for (const auto& [box, tabla] : kinds)
+            if (box->isChecked()) {
+                ImportarDatos(QString::fromLatin1(tabla));
+                importados << box->text();
+            }
+    } catch (const std::exception& e) {
+        if (importados.isEmpty())
+            throw;
+        const auto* app = dynamic_cast<const AppError*>(&e);
+        const QString error = app ? app->message() : QString::fromUtf8(e.what());
+        throw AppError(error + QStringLiteral("\nAntes del error se importaron: ")
+                       + importados.join(QStringLiteral(", ")));
+    }
     ShowMessage(QStringLiteral("Se ha finalizado la Importación de los datos"));
 }
 

@@ -137,14 +137,34 @@ TEST_F(CompanyMigration, ASourceCompanyRefusedWhenTypedIsNotImportedFrom)
     EXPECT_EQ(tablesSent(), QStringList{"2:IN_Articulo"});
 }
 
-TEST_F(CompanyMigration, AServerErrorEndsTheRunAtItsKind)
+// A failed kind ends the run there; the error names the kinds imported before it, so
+// that they are not imported again.
+TEST_F(CompanyMigration, AServerErrorEndsTheRunAtItsKindNamingTheKindsImportedBefore)
 {
     find<LookupComboBox>(form, "edEmpresa")->setText("2");
     check({"chkProductos", "chkUsuarios", "chkContratos"});
     // The first import takes the standing reply, the second the error behind it.
     server.queue("TConsole.ImportarDatosEmpresa", StandInReply::exception(s("Beneficiarios duplicados")));
-    EXPECT_EQ(importRun(), QStringList{s("Server Error: Beneficiarios duplicados")});
+    EXPECT_EQ(importRun(), QStringList{s("Server Error: Beneficiarios duplicados\n"
+                                         "Antes del error se importaron: Productos y Servicios")});
     EXPECT_EQ(tablesSent(), (QStringList{"2:IN_Articulo", "2:HC_Beneficiario"}));
+    EXPECT_TRUE(idle());
+
+    // The link lost at the third kind names both before it; lost at the first, none.
+    StandInReply cut = StandInReply::value(QString());
+    cut.fault = StandInReply::Fault::CloseBeforeReply;
+    reply("TConsole.ImportarDatosEmpresa", Reply().value("result", "OK"));
+    server.queue("TConsole.ImportarDatosEmpresa", Reply().value("result", "OK"));
+    server.queue("TConsole.ImportarDatosEmpresa", cut);
+    QStringList shown = importRun();
+    ASSERT_EQ(shown.size(), 1);
+    const QString before = s("\nAntes del error se importaron: Productos y Servicios, Usuario Sistema de Salud");
+    EXPECT_TRUE(shown[0].endsWith(before)) << shown[0].toStdString();
+    EXPECT_TRUE(idle());
+    server.on("TConsole.ImportarDatosEmpresa", cut);
+    shown = importRun();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0].contains(s("Antes del error"))) << shown[0].toStdString();
     EXPECT_TRUE(idle());
 }
 
