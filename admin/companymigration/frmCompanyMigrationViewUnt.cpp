@@ -120,6 +120,8 @@ void TfrmCompanyMigrationView::btAceptarClick()
                 ImportarDatos(QString::fromLatin1(tabla));
                 importados << box->text();
             }
+    } catch (const AbortError&) {
+        throw;
     } catch (const std::exception& e) {
         if (importados.isEmpty())
             throw;

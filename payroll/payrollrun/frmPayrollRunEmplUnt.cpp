@@ -216,13 +216,22 @@ void TfrmPayrollRunEmpl::acLiquidarExecute()
         ServerFiles::saveStreamIfAny(cn, QStringLiteral("Errores"), QStringLiteral("Liquidación_Nómina"),
                                      QStringLiteral("txt"));
     }
-    {
+    // The liquidation is stored by now: a refresh that fails says so, and the row keeps
+    // what it showed until the sheet is read again.
+    try {
         TTCPClientCall call(cn, QStringLiteral("getDetallePlanillaLiq"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
         call->AddParam(QStringLiteral("PlanillaId"), FPlanillaId);
         call->AddParam(QStringLiteral("ContratoId"), int64_t(contrato));
         // Without the employee's row in the reply nothing is copied, not the liquidation's reply.
         takeReplyTable(call.client(), trabajo, nullptr, QStringLiteral("result"), true);
+    } catch (const AbortError&) {
+        throw;
+    } catch (const std::exception& e) {
+        const auto* app = dynamic_cast<const AppError*>(&e);
+        throw AppError(QStringLiteral("La liquidación del empleado quedó registrada, pero no fue posible "
+                                      "consultarla de nuevo: ")
+                       + (app ? app->message() : QString::fromUtf8(e.what())));
     }
     // Only the employee's own row takes the reply, wherever the cursor went meanwhile.
     if (trabajo->Active() && !trabajo->IsEmpty())

@@ -188,6 +188,37 @@ TEST_F(EmplTest, ReliquidatingOneEmployeeReplacesOnlyItsRow)
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts());
 }
 
+// The employee liquidated but not read back (refused or cut off) is said to be
+// liquidated: the row keeps what it showed and the error never reads as if nothing was done.
+TEST_F(EmplTest, AReliquidationWhoseRefreshFailsSaysTheLiquidationWasDone)
+{
+    StandInReply cut = StandInReply::value(QString());
+    cut.fault = StandInReply::Fault::CloseBeforeReply;
+    for (const StandInReply& failure : {StandInReply::exception(QStringLiteral("tiempo agotado")), cut}) {
+        SCOPED_TRACE(failure.fault == StandInReply::Fault::None ? "refused" : "cut off");
+        threeEmployees();
+        TfrmBase* f = openSheet();
+        ASSERT_NE(f, nullptr) << s(messages.texts());
+        server.on(QStringLiteral("TNomina.LiquidarNomina"),
+                  StandInReply::object(Reply().table("result", {"PlanillaId:I"}, {{7}}).value("files", 0)));
+        server.on(QStringLiteral("TNomina.getDetallePlanillaLiq"), failure);
+        focusCell(grid, 1);
+        messages.clear();
+        const qsizetype liquidadas = calls(QStringLiteral("TNomina.LiquidarNomina")).size();
+        run(f, QStringLiteral("acLiquidar"));
+        EXPECT_EQ(calls(QStringLiteral("TNomina.LiquidarNomina")).size(), liquidadas + 1);
+        ASSERT_EQ(messages.texts().size(), 1) << s(messages.texts());
+        EXPECT_TRUE(messages.lastText().startsWith(
+            QStringLiteral("La liquidación del empleado quedó registrada, pero no fue posible consultarla de nuevo: ")))
+            << messages.lastText().toStdString();
+        TClientDataSet* rows = employees(f);
+        EXPECT_EQ(rows->RecordCount(), 3);
+        ASSERT_TRUE(rows->Locate(QStringLiteral("ContratoId"), 8));
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("Concepto_21"))->AsCurrency(), Currency::fromInt(50000));
+        f->Free();
+    }
+}
+
 TEST_F(EmplTest, ReliquidationNeedsTheRightAndAnOpenSheet)
 {
     ManualClock clock(naive::dateTime(2024, 1, 15, 8, 0));
