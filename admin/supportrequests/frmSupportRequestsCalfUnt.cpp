@@ -1,6 +1,7 @@
 // "Calificación": the rating of the attention a request received (0 to 10), with the
-// cause of the failure for the requests of type 2. The rating is saved on the request,
-// then its first annotation is recorded again as the note that says so.
+// cause of the failure for the requests of type 2. The request's annotations are read,
+// the rating is saved on the request, then its first annotation is recorded again as the
+// note that says so.
 #include "admin/supportrequests/SupportChecks.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/clientruntime/ReplyTable.h"
@@ -81,8 +82,9 @@ protected:
             RaiseException(control(QStringLiteral("dbCalificacion")), QStringLiteral("El valor especificado no es un valor válido"));
     }
 
-    // The rating is saved: the first annotation is recorded as its note.
-    void afterSave() override
+    // The annotation the note is made from is read before the rating is stored: a request
+    // without one, or annotations that cannot be read, stop the rating with nothing stored.
+    void beforeSave() override
     {
         TdmSupportRequests* dm = data();
         {
@@ -97,13 +99,27 @@ protected:
         dm->tbAvances->Edit();
         dm->tbAvances->FieldByName(QStringLiteral("Descripcion"))->SetAsString(QStringLiteral("Se realiza Calificacion del PQRSF"));
         dm->tbAvances->Post();
-        {
+    }
+
+    // The rating is saved: the first annotation is recorded as its note. A note that
+    // fails says the rating is stored; the editor stays open to record it again.
+    void afterSave() override
+    {
+        TdmSupportRequests* dm = data();
+        try {
             TTCPClientCall call(*dm->svrCont, QStringLiteral("ActualizarAnotacionSol"), QStringLiteral("TConsole"));
             call->AddParam(QStringLiteral("Registro"), dm->tbAvances);
             call->AddParam(QStringLiteral("Operacion"), FOperacionAnot);
             // The request just saved is still in the work table: a reply without the
             // note hands back no note, never the request's row as one.
             takeReplyTable(call.client(), dm->tbTrabajo);
+        } catch (const AbortError&) {
+            throw;
+        } catch (const std::exception& e) {
+            const auto* app = dynamic_cast<const AppError*>(&e);
+            throw AppError(QStringLiteral("La calificación quedó registrada, pero no fue posible registrar su "
+                                          "anotación: ")
+                           + (app ? app->message() : QString::fromUtf8(e.what())));
         }
         if (dm->tbTrabajo->Active() && !dm->tbTrabajo->IsEmpty())
             AddResultParam(QStringLiteral("Anotacion"), dm->tbTrabajo, true);

@@ -555,7 +555,7 @@ TEST_F(Rating, TheRatingIsCheckedThenSavedWithItsNoteOnEveryAnnotation)
     EXPECT_EQ(results(QStringLiteral("TfrmSupportRequestsCalf")), (QStringList{"Anotacion", "Operacion=0"}));
 }
 
-TEST_F(Rating, TheRequestCheckRefusesWithItsTextsAndNoAnnotationStopsTheNote)
+TEST_F(Rating, TheRequestCheckRefusesWithItsTextsAndNoAnnotationStopsTheRatingAndItsNote)
 {
     const std::vector<std::pair<QByteArray, QString>> cases{
         {Reply().table("result", {"Estado:S2", "EjecutaId:I", "NombreEje"}, {}), "El ticket PQRSF especificado no es un número de PQRSF válido"},
@@ -579,8 +579,49 @@ TEST_F(Rating, TheRequestCheckRefusesWithItsTextsAndNoAnnotationStopsTheNote)
         EXPECT_EQ(messages.texts(), QStringList{"El PQRSF debe tener al menos un avance, para poder ser calificada"});
         fd::clickButton(&e, QStringLiteral("btCerrar"));
     });
-    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarSolicitud")).size(), 1);
+    // Refused before anything is stored: the request is not rated either.
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.ActualizarSolicitud")).isEmpty());
     EXPECT_TRUE(calls(QStringLiteral("TConsole.ActualizarAnotacionSol")).isEmpty());
+}
+
+// A failed call never passes for a rating done nor loses it: annotations that cannot be
+// read stop the rating before it is stored; a note refused after the rating was stored
+// says the rating is stored, the editor staying open with the rating for another try.
+TEST_F(Rating, AFailedReadStopsTheRatingAndAFailedNoteSaysTheRatingIsStored)
+{
+    StandInReply cut = StandInReply::value(QString());
+    cut.fault = StandInReply::Fault::CloseBeforeReply;
+    for (const StandInReply& failure : {StandInReply::exception(QStringLiteral("bloqueo")), cut}) {
+        SCOPED_TRACE(failure.fault == StandInReply::Fault::None ? "refused" : "cut off");
+        const qsizetype saves = calls(QStringLiteral("TConsole.ActualizarSolicitud")).size();
+        server.on(QStringLiteral("TConsole.getAnotacionesSol"), failure);
+        rate([&](CatalogEditorForm& e) {
+            fd::find<SpinEdit>(&e, QStringLiteral("dbCalificacion"))->setValue(8);
+            e.tbRegistro()->Edit();
+            e.tbRegistro()->FieldByName(QStringLiteral("Calificacion"))->SetAsInteger(8);
+            messages.clear();
+            fd::clickButton(&e, QStringLiteral("btAceptar"));
+            EXPECT_EQ(messages.texts().size(), 1);
+            EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarSolicitud")).size(), saves);
+            EXPECT_TRUE(e.isVisible());
+
+            reply(QStringLiteral("TConsole.getAnotacionesSol"),
+                  detalle({9, "X", 2, "AC", 12, 3, 1, "S"}, kAnotaciones));
+            server.on(QStringLiteral("TConsole.ActualizarAnotacionSol"), failure);
+            messages.clear();
+            fd::clickButton(&e, QStringLiteral("btAceptar"));
+            EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarSolicitud")).size(), saves + 1);
+            ASSERT_EQ(messages.texts().size(), 1);
+            EXPECT_TRUE(messages.lastText().startsWith(
+                QStringLiteral("La calificación quedó registrada, pero no fue posible registrar su anotación: ")))
+                << s(messages.lastText());
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_EQ(e.tbRegistro()->FieldByName(QStringLiteral("Calificacion"))->AsInteger(), 8);
+            fd::clickButton(&e, QStringLiteral("btCerrar"));
+        });
+        const QVariantList nota{9, 6, 3, "SE SOLICITA EL CIERRE DEL PQRSF", "S", "S", "ANA", "", 0, 0, 0, 4};
+        reply(QStringLiteral("TConsole.ActualizarAnotacionSol"), Reply().table("result", kAvCols, {nota}));
+    }
 }
 
 // The saved request is still in the work table when the note is recorded: a note whose
