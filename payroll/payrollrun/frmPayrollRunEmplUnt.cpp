@@ -16,6 +16,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -206,6 +207,7 @@ void TfrmPayrollRunEmpl::acLiquidarExecute()
     TClientDataSet* liquida = dmLocal->tbLiquida;
     TClientDataSet* trabajo = dmLocal->tbTrabajo;
     TTCPClient& cn = *dmLocal->svrCont;
+    QString sinLista;
     {
         TTCPClientCall call(cn, QStringLiteral("LiquidarNomina"), QStringLiteral("TNomina"));
         call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
@@ -213,8 +215,16 @@ void TfrmPayrollRunEmpl::acLiquidarExecute()
         call->AddParam(QStringLiteral("ContratoId"), int64_t(contrato));
         call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
         // Errors of the employee come as a list, saved and opened; none: nothing is said.
-        ServerFiles::saveStreamIfAny(cn, QStringLiteral("Errores"), QStringLiteral("Liquidación_Nómina"),
-                                     QStringLiteral("txt"));
+        // The liquidation is stored by now: a list that cannot be brought is told, and the
+        // employee is still read back.
+        try {
+            ServerFiles::saveStreamIfAny(cn, QStringLiteral("Errores"), QStringLiteral("Liquidación_Nómina"),
+                                         QStringLiteral("txt"));
+        } catch (const AbortError&) {
+            throw;
+        } catch (const std::exception& e) {
+            sinLista = QString::fromUtf8(e.what());
+        }
     }
     // The liquidation is stored by now: a refresh that fails says so, and the row keeps
     // what it showed until the sheet is read again.
@@ -237,6 +247,12 @@ void TfrmPayrollRunEmpl::acLiquidarExecute()
     if (trabajo->Active() && !trabajo->IsEmpty())
         UpdateRecordCDS(trabajo, liquida, rcMod, QStringLiteral("ContratoId"));
     acManager->updateNow();
+    if (!sinLista.isEmpty())
+        MessageService::instance().messageDlg(
+            QStringLiteral("La liquidación del empleado quedó registrada, pero no fue posible obtener la lista de "
+                           "errores de la liquidación: ")
+                + sinLista,
+            mtWarning, mbOK, mbOK);
 }
 
 void TfrmPayrollRunEmpl::acImprimirExecute()

@@ -349,7 +349,7 @@ void TfrmPayrollRunView::acLiquidarExecute()
                  QStringLiteral(". Confirma Liquidar la ") + nombre + QLatin1Char('?')))
         return;
     const DocumentList::RowAnchor sheet = anchor();
-    QString errores;
+    QString errores, sinLista;
     {
         TTCPClientCall call(connection(), QStringLiteral("LiquidarNomina"), QStringLiteral("TNomina"));
         addSheetParams(call.client());
@@ -358,8 +358,25 @@ void TfrmPayrollRunView::acLiquidarExecute()
         // The liquidation has run even when some employees failed: the row follows the server first.
         DocumentList::copyFirstRow(*dm()->tbTrabajo, *list(), sheet);
         changed();
-        errores = ServerFiles::saveStreamIfAny(connection(), QStringLiteral("Errores"), QStringLiteral("Liquidación_Nómina"),
-                                               QStringLiteral("txt"));
+        // The server has stored it by now, so a list that cannot be brought or saved does
+        // not pass for a liquidation that failed (liquidating again would run it once more).
+        try {
+            errores = ServerFiles::saveStreamIfAny(connection(), QStringLiteral("Errores"),
+                                                   QStringLiteral("Liquidación_Nómina"), QStringLiteral("txt"));
+        } catch (const AbortError&) {
+            throw;
+        } catch (const std::exception& e) {
+            sinLista = QString::fromUtf8(e.what());
+        }
+    }
+    if (!sinLista.isEmpty()) {
+        MessageService::instance().messageDlg(
+            QStringLiteral("La liquidación de la ") + nombre
+                + QStringLiteral(" quedó registrada, pero no fue posible obtener la lista de errores de la "
+                                 "liquidación: ")
+                + sinLista,
+            mtWarning, mbOK, mbOK);
+        return;
     }
     if (errores.isEmpty())
         ShowMessage(QStringLiteral("La liquidación de la ") + nombre + QStringLiteral(" ha finalizado con éxito."));

@@ -219,6 +219,30 @@ TEST_F(EmplTest, AReliquidationWhoseRefreshFailsSaysTheLiquidationWasDone)
     }
 }
 
+// An employee's error list lost with the link after the server answered: the employee
+// is still read back, and the loss is told as such.
+TEST_F(EmplTest, AReliquidationWhoseErrorListIsLostStillRefreshesTheEmployee)
+{
+    threeEmployees();
+    TfrmBase* f = openSheet();
+    ASSERT_NE(f, nullptr) << s(messages.texts());
+    StandInReply r = StandInReply::object(Reply().table("result", {"PlanillaId:I"}, {{7}}).value("files", 1));
+    r.files[QStringLiteral("Errores")] = QByteArray("CONTRATO 8 SIN CUENTA BANCARIA\r\n");
+    r.fault = StandInReply::Fault::CloseAfterReply;
+    server.on(QStringLiteral("TNomina.LiquidarNomina"), r);
+    focusCell(grid, 1);
+    sheet({empleado(8, "LUIS PEREZ", 1000000, 0, 90000, 80000)});
+    messages.clear();
+    run(f, QStringLiteral("acLiquidar"));
+    ASSERT_EQ(messages.texts().size(), 1) << s(messages.texts());
+    const QString told = QStringLiteral("La liquidación del empleado quedó registrada, pero no fue posible obtener "
+                                        "la lista de errores de la liquidación: ");
+    EXPECT_TRUE(messages.lastText().startsWith(told)) << messages.lastText().toStdString();
+    TClientDataSet* rows = employees(f);
+    ASSERT_TRUE(rows->Locate(QStringLiteral("ContratoId"), 8));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Concepto_21"))->AsCurrency(), Currency::fromInt(90000));
+}
+
 TEST_F(EmplTest, ReliquidationNeedsTheRightAndAnOpenSheet)
 {
     ManualClock clock(naive::dateTime(2024, 1, 15, 8, 0));

@@ -483,6 +483,30 @@ TEST_F(PayrollRunTest, LiquidatingSavesTheServersErrorsAndFollowsTheReturnedRow)
     EXPECT_EQ(calls(QStringLiteral("TNomina.getPlanillasPeriodo")).size(), 1);
 }
 
+// The liquidation is stored once the server answers: an error list that cannot then be
+// brought (the link lost) is told as such, never as a liquidation that failed.
+TEST_F(PayrollRunTest, ALiquidationWhoseErrorListIsLostSaysTheLiquidationIsStored)
+{
+    TfrmBase* f = openRun();
+    ASSERT_NE(f, nullptr);
+    StandInReply r =
+        StandInReply::object(Reply().table("result", kPlanCols, {planilla("AC", "LIQ", 12)}).value("files", 1));
+    r.files[QStringLiteral("Errores")] = QByteArray("EMPLEADO 1020 SIN CONTRATO\r\n");
+    r.fault = StandInReply::Fault::CloseAfterReply;
+    server.on(QStringLiteral("TNomina.LiquidarNomina"), r);
+    messages.answerDialog(mrYes);
+    const int shown = messages.texts().size();
+    ASSERT_TRUE(run(f, QStringLiteral("acLiquidar")));
+    EXPECT_EQ(value(f, "CausaEst"), QStringLiteral("LIQ"));
+    EXPECT_EQ(value(f, "Empleados"), QStringLiteral("12"));
+    ASSERT_EQ(messages.texts().size(), shown + 2) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(
+        "La liquidación de la NOMINA QUINCENAL quedó registrada, pero no fue posible obtener la lista de errores de la "
+        "liquidación: ")))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(PayrollRunTest, ALiquidationReplyWithoutTheSheetLeavesTheRowAsItWas)
 {
     // Two sheets and the payroll types of each, read with the period.
