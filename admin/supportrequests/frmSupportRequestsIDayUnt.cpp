@@ -101,6 +101,7 @@ public:
             dmPrint->frInforme->setPicture(imagen, picture);
             return !picture.isNull();
         } catch (const std::exception& e) {
+            FFirmaFallida = true;
             const auto* app = dynamic_cast<const AppError*>(&e);
             MessageService::instance().showMessage(app ? app->message() : QString::fromUtf8(e.what()));
             return false;
@@ -136,8 +137,18 @@ private:
     {
         bindPrintBinding(*dmPrint, kActa, ADatasetOf);
         report::Report& informe = *dmPrint->frInforme;
+        FFirmaFallida = false;
         if (!informe.prepare())
             throw AppError(informe.errors().join(QLatin1Char('\n')));
+        // A signature that could not be fetched (told as it failed) leaves the minute
+        // incomplete: it is mailed so only when the user says so; otherwise nothing is sent
+        // and the dialog stays open.
+        if (FFirmaFallida
+            && MessageService::instance().messageDlg(QStringLiteral("No fue posible cargar todas las firmas del acta. "
+                                                                    "¿Desea enviar el acta por correo sin ellas?"),
+                                                     mtConfirmation, mbYes | mbNo, mbNo)
+                   != mrYes)
+            Abort();
         QBuffer pdf;
         pdf.open(QIODevice::ReadWrite);
         informe.exportPdf(pdf);
@@ -150,6 +161,7 @@ private:
 
     std::function<QVariant(const QString&, const QVariantList&)> FAnterior;
     int FActaId = 0;
+    bool FFirmaFallida = false;   // a signature of the minute being prepared could not be fetched
 };
 
 } // namespace minutePrint

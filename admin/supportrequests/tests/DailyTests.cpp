@@ -14,6 +14,8 @@
 #include "platform/widgets/GridView.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -214,6 +216,47 @@ TEST_F(MinutePrint, MailingSendsTheMinuteAsAPdfAndCloses)
     // The mail ends the dialog's work.
     EXPECT_TRUE(guard.isNull() || !guard->isVisible());
     delete guard.data();
+}
+
+// A minute whose signatures could not all be fetched is not mailed as if complete: the
+// user is asked first, and nothing is sent unless he says so.
+TEST_F(MinutePrint, AMinuteMissingASignatureIsMailedOnlyWhenTheUserAgrees)
+{
+    QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
+    QFile design(folder.filePath(QStringLiteral("Reportes/SUPPORTREQUESTSADAY.qrep")));
+    ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+    design.write(R"(<report name="SUPPORTREQUESTSADAY" mode="text" width="40">
+  <band type="ReportTitle" height="1"><memo x="0" y="0" w="40" h="1">[CargarFirmaActa('imFirma', 1)]</memo></band>
+</report>)");
+    design.close();
+    StandInReply mail = StandInReply::object(Reply().value("result", "OK"));
+    mail.askUploads = {QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TConsole.NotificarActaCorreo"), mail);
+    StandInReply cut = StandInReply::value(QString());
+    cut.fault = StandInReply::Fault::CloseBeforeReply;
+    for (const StandInReply& failure : {StandInReply::exception(QStringLiteral("SIN FIRMA")), cut}) {
+        SCOPED_TRACE(failure.fault == StandInReply::Fault::None ? "refused" : "cut off");
+        server.on(QStringLiteral("TConsole.getFirmaActa"), failure);
+        for (const int answer : {int(mrNo), int(mrYes)}) {
+            TfrmBase* f = dialog(QStringLiteral("RUN=S"));
+            ASSERT_NE(f, nullptr);
+            QPointer<TfrmBase> guard(f);
+            const qsizetype sent = calls(QStringLiteral("TConsole.NotificarActaCorreo")).size();
+            messages.clear();
+            messages.answerDialog(answer);
+            run(f, QStringLiteral("acCorreo"));
+            EXPECT_TRUE(messages.texts().contains(QStringLiteral(
+                "No fue posible cargar todas las firmas del acta. ¿Desea enviar el acta por correo sin ellas?")))
+                << messages.texts().join('\n').toStdString();
+            EXPECT_EQ(calls(QStringLiteral("TConsole.NotificarActaCorreo")).size(), sent + (answer == mrYes ? 1 : 0));
+            // Not mailed: the dialog stays open for another try.
+            if (answer == mrNo) {
+                ASSERT_TRUE(guard);
+                EXPECT_NE(guard->ModalResult(), mrOk);
+            }
+            delete guard.data();
+        }
+    }
 }
 
 TEST_F(MinutePrint, ASignatureFillsItsPictureAndAFailureIsToldWithoutStopping)
