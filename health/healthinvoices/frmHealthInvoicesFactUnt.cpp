@@ -839,6 +839,11 @@ void TfrmHealthInvoicesFact::cerrarFactura()
                                            self->FacturaPagoFinish(results);
                                        }))
         form->showModal();
+    // Closed now, the invoice is printed once the payment dialog is gone: a print that
+    // fails is shown, and the payment of an invoice the server closed is never offered
+    // again.
+    if (self && paid)
+        guarded([this] { acImprimir->execute(); });
     // Paid or not, the window's work ends with the payment dialog; what was changed here
     // before a payment given up still goes back to the opener.
     if (self)
@@ -853,8 +858,6 @@ void TfrmHealthInvoicesFact::FacturaPagoFinish(StringList& AResults)
     AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
     AddResultParam(QStringLiteral("Operacion"), 1);
     MostrarDatosFactura();
-    // Closed now, the invoice is printed before the window goes.
-    acImprimir->execute();
 }
 
 // A step on the invoice's key whose reply is the header as it now stands.

@@ -282,5 +282,32 @@ TEST_F(PagoDialog, AnInvoiceOfZeroClosesWithNoPayment)
     EXPECT_EQ(got, (QStringList{"Factura", "Operacion=1"}));
 }
 
+// Closed from the invoice window: the invoice is the server's as closed once the call
+// went through, so a print that cannot be read is shown and the payment is not offered
+// again (a second Aceptar would close the invoice twice); the window still goes.
+TEST_F(PagoDialog, AnInvoiceClosedWhosePrintFailsEndsItsPaymentAndTheWindow)
+{
+    sessionUser(1);
+    factura(header(12, "AC"), {line(1, 0, "890201", "CONSULTA GENERAL", "", "01")});
+    server.on(QStringLiteral("THospital.getFacturaVentaImprQx"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    bool stillOpen = false;
+    onModal(QStringLiteral("TfrmHealthInvoicesPago"), [&stillOpen](TfrmBase& f) {
+        EXPECT_EQ(type(f, "dbRecibido", QStringLiteral("32500")), QString());
+        addPayment(f);
+        stillOpen = f.isVisible();
+    });
+    TfrmBase* fact = open(QStringLiteral("TfrmHealthInvoicesFact"), {"TipoDocId=FV", "Documento=12"});
+    ASSERT_NE(fact, nullptr) << s(messages.texts().join('\n'));
+    ASSERT_TRUE(run(fact, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(calls(QStringLiteral("THospital.CerrarFacturaVenta")).size(), 1);
+    EXPECT_FALSE(stillOpen) << "the payment of an invoice closed already stayed open";
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("Sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    fd::processEvents();
+    const auto* asked = request(QStringLiteral("TfrmHealthInvoicesFact"));
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->form.isNull() || !asked->form->isVisible());
+    EXPECT_EQ(asked->results, (QStringList{"Factura", "Operacion=1"}));
+}
+
 } // namespace
 } // namespace healthinv
