@@ -767,7 +767,9 @@ void TfrmPatientAdmissionMedc::SolicitudEditFinish(QObject* Sender, StringList& 
 {
     (void)Sender;
     (void)AParams;
-    cargarDespacho();
+    // The stock is read again once the movement's dialog is gone: a reading that fails is
+    // shown, and never keeps open the dialog of a movement the server made already.
+    postDeferred([this] { cargarDespacho(); });
 }
 
 void TfrmPatientAdmissionMedc::abrirSolicitud(const QString& AClass)
@@ -787,10 +789,15 @@ void TfrmPatientAdmissionMedc::SolicitaMedFinish(QObject* Sender, StringList& AP
     TClientDataSet* solicitud = getClientDataSet(AParams, QStringLiteral("Solicitud"));
     if (!solicitud || !solicitud->Active() || solicitud->IsEmpty() || !solicitud->FindField(QStringLiteral("SolicitaId")))
         return;
-    StringList params{QStringLiteral("SolicitaId=") + fieldText(solicitud, QStringLiteral("SolicitaId"))};
-    if (TfrmBase* form = CreateNewForm(QStringLiteral("STOREREQUESTS.BPL"), QStringLiteral("TfrmStoreRequestsISol"), &params,
-                                       TProcFrmBase{}))
-        form->showModal();
+    // The request's print opens once the request's dialog is gone: a print that cannot
+    // open never keeps open the dialog of a request the server made already.
+    const QString solicitaId = fieldText(solicitud, QStringLiteral("SolicitaId"));
+    postDeferred([this, solicitaId] {
+        StringList params{QStringLiteral("SolicitaId=") + solicitaId};
+        if (TfrmBase* form = CreateNewForm(QStringLiteral("STOREREQUESTS.BPL"), QStringLiteral("TfrmStoreRequestsISol"),
+                                           &params, TProcFrmBase{}))
+            form->showModal();
+    });
 }
 
 // ---------------------------------------------------------------- prints

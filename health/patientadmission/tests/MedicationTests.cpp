@@ -6,6 +6,7 @@
 #include "health/patientadmission/tests/PatientAdmissionFixture.h"
 
 #include "platform/report/Report.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -713,6 +714,42 @@ TEST_F(Medication, ThePharmacyFormsAndTheStockTab)
     TfrmBase* cerrado = openSheet();
     for (const char* off : {"acSolicitarMed", "acDevolver"})
         EXPECT_FALSE(action(cerrado, QString::fromLatin1(off))->isEnabled()) << off;
+}
+
+// A movement or a request the server made is never offered again by what follows it:
+// the stock read again that fails is shown once the movement's dialog is gone, and the
+// request's print opens only once the request's dialog is gone.
+TEST_F(Medication, WhatFollowsAMovementOrARequestWaitsUntilItsDialogIsGone)
+{
+    TfrmBase* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    server.on(QStringLiteral("THospital.getInventarioIngreso"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    const QString devl = QStringLiteral("TfrmPatientStatementDevl");
+    picklists::script(devl, {QStringLiteral("Operacion=0")});
+    picklists::stayOpen(devl);
+    bool devlOpen = false;
+    onModal(devl, [&devlOpen](TfrmBase& d) {
+        // As its Aceptar does once the movement is made: errors shown, not thrown.
+        guarded([&d] { picklists::answerNow(&d); });
+        devlOpen = d.isVisible();
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acDevolver")));
+    fd::processEvents();
+    picklists::stayOpen(devl, false);
+    EXPECT_FALSE(devlOpen) << "the dialog of a movement made stayed open";
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("Sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+
+    picklists::scriptResults(QStringLiteral("TfrmPatientStatementSolF"),
+                             {picklists::ResultLine::table("Solicitud", {"SolicitaId:I"}, {{77}})});
+    bool solFOpen = true;
+    onModal(QStringLiteral("TfrmStoreRequestsISol"), [this, &solFOpen](TfrmBase&) {
+        const auto* pedido = request(QStringLiteral("TfrmPatientStatementSolF"));
+        solFOpen = pedido && pedido->form && pedido->form->isVisible();
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acSolicitarMed")));
+    fd::processEvents();
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmStoreRequestsISol")).size(), 1);
+    EXPECT_FALSE(solFOpen) << "the request's print opened while the request's dialog was still up";
 }
 
 TEST_F(Medication, ThePrintsTakeTheirPeriodAndDatasetsInOrder)
