@@ -900,10 +900,15 @@ void TfrmPatientAdmissionView::FacturaPagoFinish(StringList& AParams)
     if (!factura)
         return;
     factura->First();
-    StringList params{QStringLiteral("TipoDocId=") + FormHelpers::fieldText(factura, QStringLiteral("TipoDocId")),
-                      QStringLiteral("Documento=") + FormHelpers::fieldText(factura, QStringLiteral("Documento"))};
-    FormHelpers::showModalForm(*this, QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("TfrmHealthInvoicesIFac"),
-                               params);
+    // The print opens once the payment dialog is gone: a print that cannot open never
+    // keeps open the payment of an invoice the server closed already.
+    const QString tipo = FormHelpers::fieldText(factura, QStringLiteral("TipoDocId"));
+    const QString documento = FormHelpers::fieldText(factura, QStringLiteral("Documento"));
+    postDeferred([this, tipo, documento] {
+        StringList params{QStringLiteral("TipoDocId=") + tipo, QStringLiteral("Documento=") + documento};
+        FormHelpers::showModalForm(*this, QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("TfrmHealthInvoicesIFac"),
+                                   params);
+    });
 }
 
 void TfrmPatientAdmissionView::FacturarIngresos()

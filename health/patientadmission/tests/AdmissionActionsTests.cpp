@@ -337,6 +337,31 @@ TEST_F(AdmissionActions, InvoicingAnEmergencyAsksThenTakesThePaymentAndPrints)
     EXPECT_EQ(int(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).size()), prints);
 }
 
+// The invoice paid is printed once the payment dialog is gone: a print that cannot open
+// never keeps open the payment of an invoice the server closed already.
+TEST_F(AdmissionActions, TheInvoicePaidIsPrintedOnceItsPaymentIsGone)
+{
+    Reply generada;
+    generada.table("Factura", {"TipoDocId:S5", "Documento:I"}, {{"FV", 1001}});
+    reply("THospital.GenerarFacturaIngreso",
+          filas({ingreso(1520, "ANA PEREZ", {{"TipoDocId", "FV"}, {"Documento", 1001}})}, generada));
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesPago"),
+                             {picklists::ResultLine::table(QStringLiteral("Factura"), {"TipoDocId:S5", "Documento:I"},
+                                                           {{"FV", 1001}})});
+    bool pagoOpen = true;
+    onModal(QStringLiteral("TfrmHealthInvoicesIFac"), [this, &pagoOpen](TfrmBase&) {
+        const auto* pago = request(QStringLiteral("TfrmHealthInvoicesPago"));
+        pagoOpen = pago && pago->form && pago->form->isVisible();
+    });
+    TfrmBase* list = openList();
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acGenerarFactura")));
+    fd::processEvents();
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).size(), 1);
+    EXPECT_EQ(params(QStringLiteral("TfrmHealthInvoicesIFac")), (QStringList{"TipoDocId=FV", "Documento=1001"}));
+    EXPECT_FALSE(pagoOpen) << "the print opened while the payment dialog was still up";
+}
+
 TEST_F(AdmissionActions, AReplyWithoutItsTableActsOnNothingAnEarlierCallLeft)
 {
     Reply generada;
