@@ -163,7 +163,21 @@ public:
             QString previous;
             bool first = true;
             for (FDocumentos->First(); !FDocumentos->Eof(); FDocumentos->Next()) {
-                const QString key = prepareDocument(host, previous, first);
+                QString key;
+                try {
+                    key = prepareDocument(host, previous, first);
+                } catch (const AbortError&) {
+                    throw;
+                } catch (const AppError& e) {
+                    // Printing several, a document the server cannot send is named with
+                    // those refused and the others still print.
+                    if (ATag != 0)
+                        throw;
+                    failed << DocumentPackage::key(fieldText(FDocumentos, QStringLiteral("TipoDocId")),
+                                                   fieldLargeInt(FDocumentos, QStringLiteral("Documento")))
+                                  + QStringLiteral(" (") + e.message() + QLatin1Char(')');
+                    continue;
+                }
                 report::Report& r = *dmPrint->frInforme;
                 if (ATag == 2) {
                     r.design();

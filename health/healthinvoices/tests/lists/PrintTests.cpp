@@ -276,6 +276,24 @@ TEST_F(PrintDialogs, PrintLoadsADesignPerTypeAndWritesTheQrFirst)
     SaveToRegister(QStringLiteral("cbOrdenar"), QStringLiteral("Item"), QString());
 }
 
+// Printing several, a document the server cannot send is named with those refused and
+// the others still print: the list of refused ones is never lost to a later failure.
+TEST_F(PrintDialogs, PrintGoesOnPastADocumentThatCannotBeReadAndNamesIt)
+{
+    printReply("FV", "1", imprRow("FV", 1));
+    printReply("FV", "3", imprRow("FV", 3));
+    server.on(QStringLiteral("THospital.getFacturaVentaImprQx"), {{QStringLiteral("Documento"), QStringLiteral("2")}},
+              StandInReply::exception(QStringLiteral("X")));
+    auto docs = documentos({{"FV", 1, 0}, {"FV", 2, 0}, {"FV", 3, 0}});
+    EXPECT_EQ(runDialog(QStringLiteral("TfrmHealthInvoicesIFcs"), withObjects({}, docs.get()),
+                        [](TfrmBase& f) { run(&f, QStringLiteral("acImprimir")); }),
+              mrOk);
+    ASSERT_EQ(ui.entries.size(), 2u);
+    EXPECT_TRUE(ui.entries[0].showDialog) << "the printer is asked for once, with the first one printed";
+    EXPECT_FALSE(ui.entries[1].showDialog);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No fue posible imprimir 1 documento(s): FV2 (Server Error: X)"));
+}
+
 TEST_F(PrintDialogs, DesignNeedsItsRight)
 {
     permisos(QStringLiteral("RUN=S"));
