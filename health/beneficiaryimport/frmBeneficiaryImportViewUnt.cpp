@@ -330,16 +330,16 @@ void TfrmBeneficiaryImportView::Cargar(const QString& APath)
     UserFileChunker chunker(bytes, aseguradora);
     UserFileChunk chunk;
     int bloque = 0;
+    bool guardado = false;   // the current chunk is the server's already
     try {
         while (chunker.next(chunk)) {
             ++bloque;
+            guardado = false;
             QBuffer stream(&chunk.data);
             stream.open(QIODevice::ReadOnly);
             QByteArray errores;
             QBuffer erroresStream(&errores);
             erroresStream.open(QIODevice::WriteOnly);
-            int64_t cargados = 0;
-            int64_t errados = 0;
             {
                 TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CargarArchivoUsuarios"), QStringLiteral("THospital"));
                 call->AddParam(QStringLiteral("Archivo"), &stream);
@@ -354,14 +354,14 @@ void TfrmBeneficiaryImportView::Cargar(const QString& APath)
                         call->AddParam(QStringLiteral("ActAseguradora"), QStringLiteral("S"));
                 }
                 call->ExecuteUpdate();
+                // The users of the chunk are the server's now: they count whatever happens
+                // next, also when the list of its errors cannot be read.
+                guardado = true;
+                log.found = chunker.usersRead();
+                log.loaded += int(call->getValueInt(QStringLiteral("Cargados"), false));
+                log.refused += int(call->getValueInt(QStringLiteral("Errados"), false));
                 call->getStream(erroresStream, QStringLiteral("Errores"));
-                cargados = call->getValueInt(QStringLiteral("Cargados"), false);
-                errados = call->getValueInt(QStringLiteral("Errados"), false);
             }
-            // The users of the chunk are the server's now: they count whatever happens next.
-            log.found = chunker.usersRead();
-            log.loaded += int(cargados);
-            log.refused += int(errados);
             log.addErrors(errores);
             if (chunker.size() > 0)
                 pbCargue->setValue(int(chunk.endOffset * kProgresoMax / chunker.size()));
@@ -370,8 +370,11 @@ void TfrmBeneficiaryImportView::Cargar(const QString& APath)
     } catch (const AbortError&) {
         throw;
     } catch (const AppError& e) {
-        // The chunks before this one are stored: the log says so, and where the load stopped.
-        log.interrupted = QStringLiteral("CARGUE INTERRUMPIDO EN EL BLOQUE %1 (LÍNEAS %2-%3) : %4")
+        // The chunks before this one are stored (this one too once the server took it): the
+        // log says so, and where the load stopped.
+        log.interrupted = (guardado ? QStringLiteral("CARGUE INTERRUMPIDO DESPUÉS DEL BLOQUE %1 (LÍNEAS %2-%3), "
+                                                     "GUARDADO SIN EL DETALLE DE SUS ERRORES : %4")
+                                    : QStringLiteral("CARGUE INTERRUMPIDO EN EL BLOQUE %1 (LÍNEAS %2-%3) : %4"))
                               .arg(bloque)
                               .arg(chunk.firstLine)
                               .arg(chunk.lastLine)

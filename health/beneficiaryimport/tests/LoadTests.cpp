@@ -350,6 +350,33 @@ TEST_F(ImportTest, AServerErrorHalfWayStillLeavesALogOfWhatWasLoaded)
     EXPECT_TRUE(f->isEnabled());
 }
 
+// A chunk the server stored counts in the log also when its list of errors cannot be
+// read afterwards: the log never shows as not loaded what the server holds.
+TEST_F(ImportTest, AChunkStoredWhoseErrorsCannotBeReadStillCountsInTheLog)
+{
+    TfrmBase* f = abrir();
+    ASSERT_TRUE(f);
+    deAseguradora(f);
+    elegirArchivo(f, archivo(500));
+    StandInReply uno = StandInReply::object(Reply().value("files", 1).value("Cargados", 497).value("Errados", 2));
+    uno.askUploads = QStringList{QStringLiteral("Archivo")};
+    uno.files[QStringLiteral("Errores")] = "Linea 7: documento invalido\r\n";
+    uno.fault = StandInReply::Fault::CloseAfterReply;
+    server.on(QStringLiteral("THospital.CargarArchivoUsuarios"), uno);
+    const QStringList shown = cargar(f);
+    ASSERT_EQ(shown.size(), 1);
+    const QString text = QString::fromLatin1(leer(logDe(QStringLiteral("EPS001/C123/"))));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("       Archivo cargado : usuarios.txt\r\n"
+                                               " Registros Encontrados : 499\r\n"
+                                               "Cargados Correctamente : 497\r\n"
+                                               "   Registros con Error : 2\r\n"
+                                               "CARGUE INTERRUMPIDO DESPUÉS DEL BLOQUE 1 (LÍNEAS 1-500), GUARDADO SIN EL "
+                                               "DETALLE DE SUS ERRORES : ")))
+        << s(text);
+    EXPECT_TRUE(text.contains(shown.first())) << s(text);
+    EXPECT_TRUE(f->isEnabled());
+}
+
 TEST_F(ImportTest, TheFileDialogFillsTheFileBox)
 {
     TfrmBase* f = abrir();
