@@ -1,5 +1,6 @@
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -388,22 +389,32 @@ void TdmSalesInvoices::CargarFacturaDetalle(const QString& ATipoDocId, qint64 AD
     FormHelpers::ScopeExit enable([lines] { lines->EnableControls(); });
     if (lines->Active())
         lines->SetIndexFieldNames(QString());
-    // A document the reply leaves without lines or payments has none: never those of the
-    // document shown before (a new sale after a closed one).
-    for (TClientDataSet* ds : {lines, tbPago})
-        if (ds->Active())
-            ds->EmptyDataSet();
+    // Another document (a new sale after a closed one) shows none of the lines or
+    // payments of the one shown before, even when its reading fails; a reload of the same
+    // document that the server fails leaves them as they were.
+    TField* shown = tbFactura->Active() && !tbFactura->IsEmpty() ? tbFactura->FindField(QStringLiteral("Documento")) : nullptr;
+    const bool same = ADocumento != 0 && shown && shown->AsLargeInt() == ADocumento &&
+                      FormHelpers::fieldText(tbFactura, QStringLiteral("TipoDocId")) == ATipoDocId;
+    if (!same)
+        for (TClientDataSet* ds : {lines, tbPago})
+            if (ds->Active())
+                ds->EmptyDataSet();
     {
+        // Read or not, the lines are shown in their order.
+        FormHelpers::ScopeExit order([lines] {
+            if (lines->Active() && lines->FindField(QStringLiteral("ItemId")))
+                lines->SetIndexFieldNames(QStringLiteral("ItemId"));
+        });
         TTCPClientCall call(*svrCont, QStringLiteral("getFacturaVentaDetalle"), QStringLiteral("TInventar"));
         call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
-        call->getDataSet(lines, nullptr, QStringLiteral("result"), true);
+        // A document the reply leaves without lines or payments has none: never those of
+        // the document shown before (a new sale after a closed one).
+        takeReplyRows(call.client(), lines, nullptr, QStringLiteral("result"), true);
         call->getDataSet(tbFactura, tbFacturafld, QStringLiteral("Factura"), false);
-        call->getDataSet(tbPago, nullptr, QStringLiteral("FormaPago"), false);
+        takeReplyRows(call.client(), tbPago, nullptr, QStringLiteral("FormaPago"), false);
         call->getDataSet(tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
-    if (lines->Active() && lines->FindField(QStringLiteral("ItemId")))
-        lines->SetIndexFieldNames(QStringLiteral("ItemId"));
     if (lines->Active())
         lines->First();
 }

@@ -194,6 +194,28 @@ TEST_F(Closing, APointOfSaleSalePaidInCashOpensTheDrawerShowsItsChangeAndStartsT
     }
 }
 
+// The next sale that cannot be read shows none of the closed sale's lines: they would be
+// taken for the new sale's.
+TEST_F(Closing, ANextSaleThatFailsToLoadShowsNoneOfTheClosedSalesLines)
+{
+    drawerFile("27,112");
+    QVariantList h = header(501, "FV", "AC", 46218.49);
+    reply(QStringLiteral("TInventar.getFacturaTercero"), Reply().table(QStringLiteral("result"), kFacturaCols, {h}));
+    payable(liq(42016.81, 7983.19, 50000, 5000));
+    onModal(QStringLiteral("TfrmSalesInvoicesPago"), [](TfrmBase& pago) { pay(pago, "60000"); });
+    documento(h, {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
+    TfrmBase* form =
+        open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=501", "OrigenId=POS", "PuestoPOS=CAJA1"});
+    ASSERT_EQ(table(form, "tbDetalle")->RecordCount(), 1);
+    server.on(QStringLiteral("TInventar.getFacturaVentaDetalle"), {{QStringLiteral("Documento"), QStringLiteral("0")}},
+              StandInReply::exception(QStringLiteral("Sin conexión")));
+    fd::trigger(form, QStringLiteral("acContabilizar"));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).size(), 1);
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaVentaDetalle")), (QStringList{"TipoDocId=FV", "Documento=0"}));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 0) << "the closed sale's lines shown for the next";
+    EXPECT_EQ(table(form, "tbPago")->RecordCount(), 0);
+}
+
 TEST_F(Closing, AnOfficeInvoicePaidClosesTheFormAndACancelledPaymentLeavesItOpen)
 {
     drawerFile("27,112");

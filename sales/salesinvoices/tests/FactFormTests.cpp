@@ -243,6 +243,25 @@ TEST_F(FactForm, RemovingALineAsksNothingAndTakesTheServersTotals)
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
+// A reload the server fails leaves the document as it was shown: its lines and payments
+// are still the server's, and a sale shown empty would be typed again.
+TEST_F(FactForm, AFailedReloadKeepsTheLinesAndPaymentsShown)
+{
+    documento(header(77, "FV", "AC", 6200), {{2, "P2", "PAN", 1, 1200, 1200, 1428, 0, ""},
+                                              {1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=77"});
+    TClientDataSet* lines = table(form, "tbDetalle");
+    ASSERT_EQ(lines->RecordCount(), 2);
+    server.on(QStringLiteral("TInventar.getFacturaVentaDetalle"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    StringList none;
+    EXPECT_THROW(form->doUpdateForm(none), AppError);
+    EXPECT_EQ(lines->RecordCount(), 2);
+    EXPECT_EQ(lines->IndexFieldNames(), QStringLiteral("ItemId"));
+    EXPECT_EQ(fd::find<GridView>(form, QStringLiteral("tvDetalle"))->recordCount(), 2);
+    EXPECT_EQ(table(form, "tbPago")->RecordCount(), 2);
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("Documento")->AsLargeInt(), 77);
+}
+
 // Each origin asks its own program from server "4.0" on, compared as dotted numbers.
 class FactRights : public FactForm, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
