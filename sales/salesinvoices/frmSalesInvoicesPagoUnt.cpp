@@ -433,13 +433,9 @@ void TfrmSalesInvoicesPago::MostrarDatosFactura()
     const bool retenciones = FRetenciones && FNivelRet != 2;
     lbRetencion->setVisible(retenciones);
     const int aplicar = fieldInt(header, QStringLiteral("AplicarRet"));
-    ++FTagsLoading;
-    for (const auto& r : kRetenciones) {
-        CheckBox* box = this->*r.box;
-        box->setVisible(retenciones);
-        box->setChecked((aplicar & r.bit) != 0);
-    }
-    --FTagsLoading;
+    for (const auto& r : kRetenciones)
+        (this->*r.box)->setVisible(retenciones);
+    marcarRetenciones(aplicar);
 
     const QString numero = DocKey::ofRow(*header).text();
     if (FAlcance == QLatin1String("FV")) {
@@ -727,9 +723,29 @@ void TfrmSalesInvoicesPago::retencionClick()
         if ((this->*r.box)->Checked())
             aplicar += r.bit;
     guarded([this, aplicar] {
-        liquidar(aplicar, true);
+        try {
+            liquidar(aplicar, true);
+        } catch (const AppError&) {
+            // A call that failed left the totals as they were: the boxes show again the
+            // withholdings those were liquidated with. (A reply without the document
+            // leaves none to pay, and the boxes as asked.)
+            TClientDataSet* header = dmLocal->tbFactura;
+            if (header->Active() && !header->IsEmpty())
+                marcarRetenciones(FRetAplicada);
+            throw;
+        }
+        FRetAplicada = aplicar;
         MostrarTotales();
     });
+}
+
+void TfrmSalesInvoicesPago::marcarRetenciones(int AAplicar)
+{
+    ++FTagsLoading;
+    for (const auto& r : kRetenciones)
+        (this->*r.box)->setChecked((AAplicar & r.bit) != 0);
+    --FTagsLoading;
+    FRetAplicada = AAplicar;
 }
 
 void TfrmSalesInvoicesPago::PropinaFinish(StringList& AResults)

@@ -118,6 +118,8 @@ private:
     void CrediBancoFinish(StringList& AResults);
     void PropinaFinish(StringList& AResults);
     void retencionClick();
+    // Ticks the withholding boxes of the bits of AAplicar, without liquidating again.
+    void marcarRetenciones(int AAplicar);
     void tvPagosDblClick();
     void borrarPago();
     bool locateMethod();
@@ -127,4 +129,5 @@ private:
 
     bool FSilence = false;   // one instalment editor is setting the other
     int FTagsLoading = 0;
+    int FRetAplicada = 0;   // the withholdings the totals shown were liquidated with
 };
