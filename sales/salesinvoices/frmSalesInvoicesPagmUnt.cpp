@@ -123,43 +123,63 @@ void TfrmSalesInvoicesPagm::btAceptarClick()
     const bool term = dbPlazo->isVisibleTo(this);
     const int count = FDocumentos && FDocumentos->Active() ? FDocumentos->RecordCount() : 0;
     BusyRun run({.bar = pbProgreso, .maximum = count});
-    TClientDataSet* header = dmLocal->tbFactura;
-    for (int i = 1; i <= count; ++i) {
-        FDocumentos->SetRecNo(i);
-        const QString tipo = fieldText(FDocumentos, QStringLiteral("TipoDocId"));
-        const qint64 numero = fieldLargeInt(FDocumentos, QStringLiteral("Documento"));
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("LiquidarFacturaVenta"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("TipoDocId"), tipo);
-            call->AddParam(QStringLiteral("Documento"), int64_t(numero));
-            // This document's totals only: never those of the document closed before.
-            takeReplyTable(call.client(), header);
+    for (qsizetype i = 0; i < FCerrados.size(); ++i)
+        run.step();
+    // The documents closed before an error stay closed: a new "Aceptar" goes on with the
+    // ones after them, and the error says which are closed already.
+    for (int i = int(FCerrados.size()) + 1; i <= count; ++i) {
+        try {
+            cerrarDocumento(i, term);
+        } catch (const AbortError&) {
+            throw;
+        } catch (const AppError& e) {
+            if (FCerrados.isEmpty())
+                throw;
+            throw AppError(QStringLiteral("Documentos cerrados: %1. %2").arg(FCerrados.join(QStringLiteral(", ")), e.message()));
         }
-        if (!header->Active() || header->IsEmpty())
-            throw AppError(QStringLiteral("No fue posible liquidar el documento %1-%2.").arg(tipo).arg(numero));
-        // Each document is paid in full with the one method.
-        pago->Edit();
-        pago->FieldByName(QStringLiteral("ValorPagMon"))->SetAsCurrency(FormHelpers::fieldMoney(header, QStringLiteral("TotalPagMon")));
-        if (term)
-            pago->FieldByName(QStringLiteral("Vencimiento"))
-                ->SetAsDateTime(header->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime().addDays(qint64(dbPlazo->Value())));
-        pago->Post();
-        QString alerta;
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CerrarFacturaVenta"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("TipoDocId"), tipo);
-            call->AddParam(QStringLiteral("Documento"), int64_t(numero));
-            call->AddParam(QStringLiteral("Pagos"), pago);
-            takeReplyTable(call.client(), header);
-            alerta = call->getValueStr(QStringLiteral("AlertaResolucion"), false);
-        }
-        if (!alerta.isEmpty())
-            MessageService::instance().showMessage(alerta);
         run.step();
     }
-    AddResultParam(QStringLiteral("Factura"), header, true);
+    AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
     AddResultParam(QStringLiteral("Operacion"), 1);
     Close(mrOk);
+}
+
+void TfrmSalesInvoicesPagm::cerrarDocumento(int ARecNo, bool ATerm)
+{
+    TClientDataSet* pago = dmLocal->tbPago;
+    TClientDataSet* header = dmLocal->tbFactura;
+    FDocumentos->SetRecNo(ARecNo);
+    const QString tipo = fieldText(FDocumentos, QStringLiteral("TipoDocId"));
+    const qint64 numero = fieldLargeInt(FDocumentos, QStringLiteral("Documento"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("LiquidarFacturaVenta"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TipoDocId"), tipo);
+        call->AddParam(QStringLiteral("Documento"), int64_t(numero));
+        // This document's totals only: never those of the document closed before.
+        takeReplyTable(call.client(), header);
+    }
+    if (!header->Active() || header->IsEmpty())
+        throw AppError(QStringLiteral("No fue posible liquidar el documento %1-%2.").arg(tipo).arg(numero));
+    // Each document is paid in full with the one method.
+    pago->Edit();
+    pago->FieldByName(QStringLiteral("ValorPagMon"))
+        ->SetAsCurrency(FormHelpers::fieldMoney(header, QStringLiteral("TotalPagMon")));
+    if (ATerm)
+        pago->FieldByName(QStringLiteral("Vencimiento"))
+            ->SetAsDateTime(header->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime().addDays(qint64(dbPlazo->Value())));
+    pago->Post();
+    QString alerta;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CerrarFacturaVenta"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TipoDocId"), tipo);
+        call->AddParam(QStringLiteral("Documento"), int64_t(numero));
+        call->AddParam(QStringLiteral("Pagos"), pago);
+        takeReplyTable(call.client(), header);
+        alerta = call->getValueStr(QStringLiteral("AlertaResolucion"), false);
+    }
+    FCerrados << tipo + QLatin1Char('-') + QString::number(numero);
+    if (!alerta.isEmpty())
+        MessageService::instance().showMessage(alerta);
 }
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesPagm);

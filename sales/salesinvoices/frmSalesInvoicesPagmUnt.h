@@ -4,6 +4,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QString>
+#include <QStringList>
 
 class CalcEdit;
 class ImageComboBox;
@@ -38,4 +39,7 @@ public:
 
 private:
     void dbFormaPagoPropertiesChange();
+    void cerrarDocumento(int ARecNo, bool ATerm);
+
+    QStringList FCerrados;   // the documents closed by an earlier "Aceptar" that stopped on an error
 };

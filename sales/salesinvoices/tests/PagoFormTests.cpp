@@ -231,6 +231,30 @@ TEST_F(PagoForm, AWithholdingLiquidatedWithoutTheTotalsIsNotPaidWithTheTotalsOfB
     EXPECT_TRUE(results(QStringLiteral("TfrmSalesInvoicesPago")).isEmpty());
 }
 
+// A withholding the server refuses to liquidate is not shown as applied: its box goes
+// back to what the totals shown were liquidated with, and a click tries it again.
+TEST_F(PagoForm, AWithholdingTheServerRefusesIsUntickedAgain)
+{
+    TfrmBase* form = openPago();
+    auto* renta = fd::find<CheckBox>(form, QStringLiteral("cbRenta"));
+    auto* ica = fd::find<CheckBox>(form, QStringLiteral("cbIca"));
+    ica->click();
+    ASSERT_TRUE(ica->Checked());
+    server.on(QStringLiteral("TInventar.LiquidarFacturaVenta"),
+              StandInReply::exception(QStringLiteral("Tarifa de renta sin cuenta")));
+    messages.clear();
+    renta->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: Tarifa de renta sin cuenta"});
+    EXPECT_FALSE(renta->Checked());
+    EXPECT_TRUE(ica->Checked());
+    EXPECT_EQ(label(form, "lbTotal"), QStringLiteral("55,000.00"));
+    document(liq(42016.81, 7983.19, 50000, 5000));
+    renta->click();
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.LiquidarFacturaVenta")),
+              (QStringList{"TipoDocId=FV", "Documento=501", "AplicarRet=5"}));
+    EXPECT_TRUE(renta->Checked());
+}
+
 TEST_F(PagoForm, WithoutTheRightTheWithholdingsStayHidden)
 {
     permisos(QStringLiteral("RUN=S,MOD=S,CON=S"));
@@ -390,9 +414,25 @@ TEST_F(PagmForm, AServerErrorStopsTheRunAndTheDocumentsBeforeStayClosed)
     EXPECT_FALSE(fd::find<QLineEdit>(form, QStringLiteral("dbPlazo"))->isVisible());
     fd::click(fd::find<QPushButton>(form, QStringLiteral("btAceptar")));
     EXPECT_EQ(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).size(), 2);
-    EXPECT_EQ(messages.texts(), QStringList{"Server Error: El documento FV-502 no tiene resolución vigente"});
+    // The error says what is closed already: the user does not close FV-501 again.
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Documentos cerrados: FV-501. Server Error: El documento FV-502 no tiene resolución vigente"});
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(results(QStringLiteral("TfrmSalesInvoicesPagm")).isEmpty());
+
+    // Tried again, only the document left open is liquidated and closed.
+    server.on(QStringLiteral("TInventar.CerrarFacturaVenta"), {{QStringLiteral("Documento"), QStringLiteral("502")}},
+              QByteArray("{\"AlertaResolucion\":\"\"}"));
+    messages.clear();
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btAceptar")));
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    const QList<StandInRequest> liquidations = calls(QStringLiteral("TInventar.LiquidarFacturaVenta"));
+    const QList<StandInRequest> closes = calls(QStringLiteral("TInventar.CerrarFacturaVenta"));
+    ASSERT_EQ(liquidations.size(), 3);
+    ASSERT_EQ(closes.size(), 3);
+    EXPECT_EQ(liquidations[2].param(QStringLiteral("Documento")), QStringLiteral("502"));
+    EXPECT_EQ(closes[2].param(QStringLiteral("Documento")), QStringLiteral("502"));
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesPagm")), (QStringList{"Factura", "Operacion=1"}));
 }
 
 TEST_F(PagmForm, ADocumentLiquidatedWithoutItsTotalsIsNotPaidWithTheTotalOfTheOneBefore)
@@ -407,7 +447,7 @@ TEST_F(PagmForm, ADocumentLiquidatedWithoutItsTotalsIsNotPaidWithTheTotalOfTheOn
     const QList<StandInRequest> closes = calls(QStringLiteral("TInventar.CerrarFacturaVenta"));
     ASSERT_EQ(closes.size(), 1) << "FV-502 closed for FV-501's total";
     EXPECT_EQ(closes[0].param(QStringLiteral("Documento")), QStringLiteral("501"));
-    EXPECT_EQ(messages.texts(), QStringList{"No fue posible liquidar el documento FV-502."});
+    EXPECT_EQ(messages.texts(), QStringList{"Documentos cerrados: FV-501. No fue posible liquidar el documento FV-502."});
     EXPECT_TRUE(form->isVisible());
 }
 
