@@ -234,10 +234,17 @@ private:
         TClientDataSet* pendientes = dmLocal->tbTrabajo;
         // A remission answered without lines brings none: never another remission's.
         pendientes->Close();
-        {
+        try {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProdPendientexRemision"), QStringLiteral("TInventar"));
             call->AddParam(QStringLiteral("TrasladoId"), int64_t(traslado));
             call->getDataSet(pendientes, nullptr, QStringLiteral("result"), true);
+        } catch (...) {
+            // Lines that never came are not shown as taken: the remission goes back to
+            // unticked, so ticking it again asks for them again.
+            tbRemisiones->Edit();
+            tbRemisiones->FieldByName(QStringLiteral("Selected"))->SetAsString(QStringLiteral("N"));
+            tbRemisiones->Post();
+            throw;
         }
         FTicked.insert(traslado);
         if (!pendientes->Active())

@@ -400,6 +400,35 @@ TEST_F(LineDialogs, RemissionLinesAreTakenOnceAndNoneIsHandedBackAsRefused)
     EXPECT_EQ(refused, 0) << "the remission's pending lines are no refused rows";
 }
 
+// A remission whose pending lines the server fails to give is not left ticked without
+// them: it goes back to unticked, and ticking it again asks for them again.
+TEST_F(LineDialogs, ARemissionWhoseLinesFailToComeIsUntickedAgain)
+{
+    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd",
+                               "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
+    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
+          Reply()
+              .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
+                     {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 5000}})
+              .table(QStringLiteral("Productos"), lineCols, {}));
+    server.on(QStringLiteral("TInventar.getProdPendientexRemision"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesRemS"), {"TipoDocId=FV", "Documento=501"});
+    TClientDataSet* remisiones = table(form, "tbRemisiones");
+    const auto tick = [remisiones] {
+        remisiones->Edit();
+        remisiones->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
+        remisiones->Post();
+    };
+    tick();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_EQ(remisiones->FieldByName("Selected")->AsString(), QStringLiteral("N")) << "ticked with none of its lines";
+    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
+          Reply().table(QStringLiteral("result"), lineCols, {{70, "RS", 12, "P1", "GASEOSA", 2, "UND", 2500, 5000, 0}}));
+    tick();
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getProdPendientexRemision")).size(), 2);
+    EXPECT_EQ(table(form, "tbProductos")->RecordCount(), 1);
+}
+
 // Lines captured by lot or serial: a number held by one product is stored at once and
 // the dialog waits locked for the next; two products, or two open remissions, wait for
 // "Aceptar"; an unknown number is refused when the field is left, not on Enter.
