@@ -188,7 +188,8 @@ public:
     }
 
     // Mail: one package per document, each handed to the opener once sent. The first
-    // failure ends the run; what was sent before it is in the list already.
+    // failure ends the run; what was sent before it is in the list already, the error
+    // names it, and a new run sends only the documents not sent yet.
     void EnviarxCorreoElectronico()
     {
         if (!FDocumentos || !FDocumentos->Active() || FDocumentos->IsEmpty())
@@ -207,7 +208,21 @@ public:
             QString previous;
             bool first = true;
             for (FDocumentos->First(); !FDocumentos->Eof(); FDocumentos->Next()) {
-                enviarDocumento(host, previous, first);
+                const QString sent = fieldText(FDocumentos, QStringLiteral("TipoDocId")) + QLatin1Char('-') +
+                                     QString::number(fieldLargeInt(FDocumentos, QStringLiteral("Documento")));
+                if (!FEnviados.contains(sent)) {
+                    try {
+                        enviarDocumento(host, previous, first);
+                    } catch (const AbortError&) {
+                        throw;
+                    } catch (const AppError& e) {
+                        if (FEnviados.isEmpty())
+                            throw;
+                        throw AppError(QStringLiteral("Documentos enviados: %1. %2")
+                                           .arg(FEnviados.join(QStringLiteral(", ")), e.message()));
+                    }
+                    FEnviados << sent;
+                }
                 QApplication::processEvents();
                 pbProgreso->setValue(pbProgreso->value() + 1);
             }
@@ -348,6 +363,7 @@ private:
     TClientDataSet* FDocumento = nullptr;
     QString FAlcance;
     QString FNombre;
+    QStringList FEnviados;   // the documents mailed by a run that stopped on an error
     QString FNombres;
     int FFormato = 0;
 };

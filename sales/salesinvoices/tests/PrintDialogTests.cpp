@@ -175,7 +175,7 @@ TEST_F(PrintDialogs, ADocumentAnsweredWithoutItsHeaderIsNeitherPrintedNorSentAsT
         const char* message;
     };
     for (const Case& c : {Case{"Formato=0", "No fue posible imprimir 1 documento(s): FV8"},
-                          Case{"Formato=1", "No fue posible leer el documento FV8 para enviarlo."}}) {
+                          Case{"Formato=1", "Documentos enviados: FV-7. No fue posible leer el documento FV8 para enviarlo."}}) {
         SCOPED_TRACE(c.formato);
         ui.jobs.clear();
         messages.clear();
@@ -342,6 +342,41 @@ TEST_F(PrintDialogs, AMailThatFailsEndsTheRunAndKeepsTheDialogOpen)
     EXPECT_TRUE(finishes.isEmpty());
     EXPECT_EQ(calls(QStringLiteral("TConsole.NotificarXCorreo")).size(), 1);
     EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Sin servidor de correo"))) << s(messages.texts().join('\n'));
+}
+
+// A run that stops after some mails names the documents sent, and sending again mails
+// only the rest: the client does not get the same invoice twice.
+TEST_F(PrintDialogs, AMailThatFailsAfterOthersNamesThemAndARetrySendsOnlyTheRest)
+{
+    document(impr("FV", 7));
+    document(impr("FV", 8));
+    server.on(QStringLiteral("TInventar.getAttachDocumento"), StandInReply::object(R"({"files":0})"));
+    StandInReply notified = StandInReply::object(
+        Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "Presentada:S1"}, {{"FV", 7, "S"}}).json());
+    notified.askUploads = QStringList{QStringLiteral("Archivo1")};
+    server.on(QStringLiteral("TConsole.NotificarXCorreo"), notified);
+    const StandInMatches ocho{{QStringLiteral("DocumentoNro"), QStringLiteral("8")}};
+    server.on(QStringLiteral("TConsole.NotificarXCorreo"), ocho,
+              StandInReply::exception(QStringLiteral("Sin servidor de correo")));
+    auto docs = documentos({{"FV", 7}, {"FV", 8}});
+    QList<int> finishes;
+    QStringList shown;
+    const int result = runDialog(QStringLiteral("TfrmSalesInvoicesIFcs"), lines({"Formato=1"}, docs.get()),
+                                 [&](TfrmBase& f) {
+                                     fd::trigger(&f, QStringLiteral("acImprimir"));
+                                     shown = messages.texts();
+                                     messages.clear();
+                                     server.on(QStringLiteral("TConsole.NotificarXCorreo"), ocho, notified);
+                                     fd::trigger(&f, QStringLiteral("acImprimir"));
+                                 },
+                                 &finishes);
+    EXPECT_EQ(shown, QStringList{"Documentos enviados: FV-7. Server Error: Sin servidor de correo"});
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    const QList<StandInRequest> mails = calls(QStringLiteral("TConsole.NotificarXCorreo"));
+    ASSERT_EQ(mails.size(), 3);
+    EXPECT_TRUE(mails[2].paramLines().contains(QStringLiteral("DocumentoNro=8")));
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(finishes, (QList<int>{1, 1}));
 }
 
 TEST_F(PrintDialogs, TheOneDocumentDialogPrintsTheInvoiceOrItsDeliveryNote)
