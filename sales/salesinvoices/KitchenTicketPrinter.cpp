@@ -67,7 +67,16 @@ bool KitchenTicketPrinter::printOrder(TfrmBase& AForm, TdmSalesInvoices& AData, 
         }
     }
     const Outcome outcome = ticket.print(ATipoDocId);
-    markPrinted(*AData.svrCont, AData, ATipoDocId, ADocumento, ACancel);
+    try {
+        markPrinted(*AData.svrCont, AData, ATipoDocId, ADocumento, ACancel);
+    } catch (const AbortError&) {
+        throw;
+    } catch (const AppError& e) {
+        // The printers that failed are told with the error, never lost behind it.
+        if (outcome.failures.isEmpty())
+            throw;
+        throw AppError(outcome.failures.join(QLatin1Char('\n')) + QLatin1Char('\n') + e.message());
+    }
     if (!outcome.failures.isEmpty())
         MessageService::instance().messageDlg(outcome.failures.join(QLatin1Char('\n')), mtWarning, TMsgDlgButtons(mbOK));
     return true;

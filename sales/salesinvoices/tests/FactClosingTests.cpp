@@ -337,17 +337,31 @@ TEST_F(KitchenTicket, WithoutItsDesignTheNoteDesignPrintsAndAMatrixPrinterGetsTe
     }
 }
 
+// A printer that failed is told even when marking the lines sent fails too: the kitchen
+// that got no ticket is never left unknown.
 TEST_F(KitchenTicket, APrinterThatFailsIsReportedAndTheLinesAreStillMarkedSent)
 {
-    ui.failOn << QStringLiteral("BAR");
-    ticket({"FV", 501, 0, "N"}, {{1, "P1", "SOPA", "COCINA"}, {2, "P2", "CERVEZA", "BAR"}});
-    TfrmBase* form = openDocument(header(501, "FV", "AC"), true);
-    ASSERT_TRUE(fd::trigger(form, QStringLiteral("acComanda")));
-    ASSERT_EQ(ui.jobs.size(), 2u);
-    EXPECT_EQ(ui.jobs[1].printer, QStringLiteral("COCINA"));
-    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarComandaImpr")).size(), 1);
-    EXPECT_EQ(messages.texts(),
-              QStringList{"No fue posible imprimir la comanda en BAR: No se encontró la impresora \"BAR\""});
+    const QString failed =
+        QStringLiteral("No fue posible imprimir la comanda en BAR: No se encontró la impresora \"BAR\"");
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked);
+        ui.jobs.clear();
+        messages.clear();
+        ui.failOn = QStringList{QStringLiteral("BAR")};
+        ticket({"FV", 501, 0, "N"}, {{1, "P1", "SOPA", "COCINA"}, {2, "P2", "CERVEZA", "BAR"}});
+        if (!marked)
+            server.on(QStringLiteral("TInventar.ActualizarComandaImpr"),
+                      StandInReply::exception(QStringLiteral("Sin conexión")));
+        const qsizetype before = calls(QStringLiteral("TInventar.ActualizarComandaImpr")).size();
+        TfrmBase* form = openDocument(header(501, "FV", "AC"), true);
+        fd::trigger(form, QStringLiteral("acComanda"));
+        ASSERT_EQ(ui.jobs.size(), 2u);
+        EXPECT_EQ(ui.jobs[1].printer, QStringLiteral("COCINA"));
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarComandaImpr")).size(), before + 1);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{marked ? failed : failed + QStringLiteral("\nServer Error: Sin conexión")});
+        form->Close();
+    }
 }
 
 } // namespace
