@@ -706,10 +706,22 @@ void TfrmSalesInvoicesPago::CrediBancoFinish(StringList& AResults)
     if (TryStrToCurr(AResults.values(QStringLiteral("ValorPago")), pagado))
         dbValorPago->setCurrencyValue(pagado);
     dbDescripcion->setText(AResults.values(QStringLiteral("Descripcion")));
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRegCredibanco"), QStringLiteral("TInventar"));
-    call->AddParam(QStringLiteral("Resultado"), AResults.values(QStringLiteral("Resultado")));
-    call->AddParam(QStringLiteral("TerceroId"), fieldInt(dmLocal->tbFactura, QStringLiteral("TerceroId")));
-    call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+    // The card is charged by now: a record of the charge the server cannot take is told as
+    // such, with the approval kept in the payment, and the card dialog still closes. An
+    // error out of here would keep that dialog open on a charge already approved, and
+    // the card could be charged twice.
+    try {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRegCredibanco"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("Resultado"), AResults.values(QStringLiteral("Resultado")));
+        call->AddParam(QStringLiteral("TerceroId"), fieldInt(dmLocal->tbFactura, QStringLiteral("TerceroId")));
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+    } catch (const std::exception& e) {
+        MessageService::instance().messageDlg(
+            QStringLiteral("El pago con tarjeta fue aprobado (soporte %1), pero no fue posible registrar la "
+                           "transacción en el servidor: %2")
+                .arg(dbCredibanco->text(), QString::fromUtf8(e.what())),
+            mtWarning, mbOK, mbOK);
+    }
 }
 
 // ---------------------------------------------------------------- withholdings and tip

@@ -290,6 +290,35 @@ TEST_F(PagoForm, ACardPaymentDeclaresTheVatOfWhatIsStillDue)
     EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("dbDescripcion"))->Text(), QStringLiteral("VISA 4242"));
 }
 
+// The card is charged once the terminal approved: a record of the charge the server
+// refuses is told, the approval stays in the payment and the card dialog closes, so the
+// cashier never charges the card again.
+TEST_F(PagoForm, AnApprovedChargeTheServerCannotRecordStaysInThePaymentAndTheCardDialogCloses)
+{
+    document(liq(100000, 19000, 119000, 0),
+             {{1, "EFECTIVO", 59500, 0, 0, 59500, 0, QVariant(), "", 0, 0, ""}});
+    IniFile(getProgramIniFile()).writeString(QStringLiteral("CREDIBANCO"), QStringLiteral("Path"),
+                                             QStringLiteral(QUORLA_FAKE_CARD_CLIENT));
+    bool closed = false;
+    onModal(QStringLiteral("TfrmSalesInvoicesCBco"), [&closed](TfrmBase& card) {
+        card.AddResultParam(QStringLiteral("Soporte"), QStringLiteral("AUT123"), true);
+        card.AddResultParam(QStringLiteral("ValorPago"), QStringLiteral("59500"));
+        card.AddResultParam(QStringLiteral("Descripcion"), QStringLiteral("VISA 4242"));
+        card.AddResultParam(QStringLiteral("Resultado"), QStringLiteral("00|AUT123"));
+        closed = card.Close(mrOk);
+    });
+    server.on(QStringLiteral("TInventar.ActualizarRegCredibanco"), StandInReply::exception(QStringLiteral("sin conexión")));
+    TfrmBase* form = openPago();
+    choose(form, "TARJETA");
+    messages.clear();
+    fd::click(fd::find<QToolButton>(form, QStringLiteral("btCredibanco")));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("El pago con tarjeta fue aprobado (soporte AUT123), pero no fue posible "
+                                                  "registrar la transacción en el servidor: Server Error: sin conexión"));
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("dbCredibanco"))->Text(), QStringLiteral("AUT123"));
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("dbDescripcion"))->Text(), QStringLiteral("VISA 4242"));
+}
+
 TEST_F(PagoForm, AReceivablesDocumentIsLookedUpAndApplied)
 {
     reply(QStringLiteral("TContable.getDocumentoCartera"),
