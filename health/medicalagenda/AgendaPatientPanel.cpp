@@ -168,14 +168,19 @@ void AgendaPatientPanel::buildHeader(QWidget* p)
     dbProgramaPyP->OnValidate = [this](QVariant&, QString& text, bool& error) {
         text = dbProgramaPyPPropertiesValidate(dbProgramaPyP->editValue().toString());
         error = !text.isEmpty();
+        // Clearing the programme's id reloads the box from the record: a programme
+        // refused, or whose check failed, stays pending so that it is checked again.
+        if (error)
+            dbProgramaPyP->setEditModified(true);
     };
     dbProcedimiento->OnValidate = [this](QVariant& value, QString& text, bool& error) {
         text = dbProcedimientoPropertiesValidate(value.toString().trimmed());
         error = !text.isEmpty();
     };
-    // A patient or procedure refused when its box was left stays in the box: the booking
-    // checks both again before it is saved.
+    // A patient, programme or procedure refused when its box was left stays in the box:
+    // the booking checks them again before it is saved.
     markCodeBox(*DataEditor::of(dbBeneficiId));
+    markCodeBox(*DataEditor::of(dbProgramaPyP));
     markCodeBox(*DataEditor::of(dbProcedimiento));
     connect(btNuevoBen, &QPushButton::clicked, this, [this] {
         FForm.postDeferred([this] { btNuevoBenClick(); });

@@ -571,5 +571,55 @@ TEST_F(BookingTest, TheBoardAppliesTheBookedAppointmentToItsSlotByKey)
     EXPECT_EQ(grid(board)->recordCount(), 3);
 }
 
+TEST_F(BookingTest, AProgrammeRefusedOrNotCheckedIsCheckedAgainBeforeBooking)
+{
+    // Its id is cleared first: a refused or failed check leaves the chosen code without
+    // it, and the booking never goes out that way.
+    StandInReply cortada;
+    cortada.fault = StandInReply::Fault::CloseBeforeReply;
+    const struct {
+        const char* name;
+        StandInReply refusal;
+        QString message;   // "" when any message will do
+    } cases[] = {
+        {"server error", StandInReply::exception(QStringLiteral("caida")), QStringLiteral("Server Error: caida")},
+        {"connection lost", cortada, QString()},
+        {"inactive",
+         StandInReply::object(Reply().member(
+             "result", rowsJson(kProgramaCols, {{{"ProgPyPId", 46}, {"CodigoPyP", "P04"}, {"Estado", "IN"}}}))),
+         QStringLiteral("El Programa de Promoción y Prevención especificado no se encuentra activo")},
+    };
+    reply("THospital.getProgramasPyP",
+          Reply().member("result", rowsJson(kProgramaCols,
+                                            {{{"CodigoPyP", "P04"}, {"NombrePyP", "A"}, {"IndSexo", "A"}, {"Estado", "AC"}}})));
+    for (const auto& c : cases) {
+        TfrmBase* f = openCita();
+        ASSERT_TRUE(f) << c.name;
+        EXPECT_EQ(typeInto(f, "dbBeneficiId", "123"), QString()) << c.name;
+        EXPECT_EQ(choose(f, "dbCanal", "3"), QString()) << c.name;
+        server.on("THospital.getProgPyPXCodigo", c.refusal);
+        const QString refused = choose(f, "dbProgramaPyP", "P04");
+        EXPECT_FALSE(refused.isEmpty()) << c.name;
+        if (!c.message.isEmpty())
+            EXPECT_EQ(refused, c.message) << c.name;
+        fd::focus(fd::find<QWidget>(f, "dbTelefono"));   // the user goes on to another box
+        const qsizetype before = calls("THospital.ActualizarCitaAgenda").size();
+        reply("THospital.ActualizarCitaAgenda", citas({reservada(10, 15)}));
+        EXPECT_FALSE(accept(f).isEmpty()) << c.name;
+        EXPECT_TRUE(f->isVisible()) << c.name;
+        EXPECT_EQ(calls("THospital.ActualizarCitaAgenda").size(), before) << c.name;
+
+        // Checked now, the programme's id goes with its code.
+        reply("THospital.getProgPyPXCodigo",
+              Reply().member("result", rowsJson(kProgramaCols, {{{"ProgPyPId", 44}, {"CodigoPyP", "P04"}, {"Estado", "AC"}}})));
+        EXPECT_EQ(accept(f), QString()) << c.name;
+        ASSERT_EQ(calls("THospital.ActualizarCitaAgenda").size(), before + 1) << c.name;
+        const QVariantMap saved = savedRecord(QStringLiteral("THospital.ActualizarCitaAgenda"));
+        EXPECT_EQ(saved.value("CodigoPyP").toString(), QStringLiteral("P04")) << c.name;
+        EXPECT_EQ(saved.value("ProgPyPId").toInt(), 44) << c.name;
+        fd::processEvents();
+    }
+}
+
 } // namespace
 } // namespace agenda
