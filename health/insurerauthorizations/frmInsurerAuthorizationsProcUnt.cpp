@@ -161,6 +161,9 @@ TfrmInsurerAuthorizationsProc::TfrmInsurerAuthorizationsProc(QObject* AOwner) : 
         AErrorText = dbNumeroNitValidate(AValue.toString());
         AError = !AErrorText.isEmpty();
     };
+    // A number whose look-up failed stays in the record over the patient found before:
+    // the save looks it up again first.
+    markCodeBox(*dbNumeroNit);
     setFocusCtl(dbCodigoFdo);
 }
 

@@ -278,6 +278,44 @@ TEST_F(RequestTest, ThePatientIsLookedUpWithTheDocumentTypeOfTheRowOfTheTypedNum
     EXPECT_EQ(lastParams("THospital.getIngresoAutorizacion"), QStringList{"IngresoId=0"});
 }
 
+// A patient whose look-up failed keeps the typed number over the patient found before:
+// the request is not sent so, the number is looked up again first.
+TEST_F(RequestTest, APatientWhoseLookUpFailedIsLookedUpAgainOnSaving)
+{
+    reply("THospital.getAutorizacionProcParam", procParam({}, {}));
+    reply("THospital.getIngresoAutorizacion", Reply().table("result", kIngresoCols, {}));
+    const QStringList pacienteCols{"HistoriaId:I", "NumeroNit:S20", "NombreBen"};
+    reply("THospital.getBeneficiXNit", Reply().table("result", pacienteCols, {{40, "123", "ANA ROJAS"}}));
+    reply("THospital.ActualizarAutorizacion", lista({fila(12, 2)}));
+    TfrmBase* list = openList({"TipoAutId=2"});
+    onModal(QStringLiteral("TfrmInsurerAuthorizationsProc"), [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("123")), QString());
+        for (const auto& [field, value] : {std::pair<const char*, QVariant>{"CodigoFdo", "EPS01"}, {"EntidadId", 7},
+                                           {"Justifica", "DOLOR"}, {"CodigoUsr", "JPEREZ"}, {"MedicoId", 21},
+                                           {"TipoSerId", "H"}, {"Regimen", "C"}, {"CausaExt", "13"},
+                                           {"DiagnostPpal", "J189"}})
+            set(f, field, value);
+        lines(f)->AppendRecord({"890201", "CONSULTA", 1.0, 501});
+        server.on(QStringLiteral("THospital.getBeneficiXNit"),
+                  StandInReply::exception(QStringLiteral("Sin conexión")));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("555")),
+                  QStringLiteral("Server Error: Sin conexión"));
+        fd::focus(fd::find<QWidget>(&f, "dbJustifica"));   // the user goes on to another box
+        EXPECT_EQ(accept(f), QStringLiteral("Server Error: Sin conexión"));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(calls("THospital.ActualizarAutorizacion").isEmpty());
+
+        reply("THospital.getBeneficiXNit", Reply().table("result", pacienteCols, {{41, "555", "LUIS DIAZ"}}));
+        EXPECT_EQ(accept(f), QString());
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
+    ASSERT_EQ(calls("THospital.ActualizarAutorizacion").size(), 1);
+    const QVariantMap sent = savedRecord(QStringLiteral("THospital.ActualizarAutorizacion"));
+    EXPECT_EQ(sent.value(QStringLiteral("NumeroNit")).toString(), QStringLiteral("555"));
+    EXPECT_EQ(sent.value(QStringLiteral("HistoriaId")).toInt(), 41);
+    EXPECT_EQ(sent.value(QStringLiteral("NombreBen")).toString(), QStringLiteral("LUIS DIAZ"));
+}
+
 // A list the reply leaves out offers nothing: not the rows of the list read just before it.
 TEST_F(RequestTest, AListTheReplyLeavesOutOffersNothing)
 {
