@@ -459,13 +459,20 @@ void TfrmMedicalAgendaGant::clFechaSelectionChanged(const QDate& AFirst, const Q
     // that leaves them out.
     dmLocal->tbAgenda->Close();
     dmLocal->tbPersonal->Close();
-    {
+    try {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaGant"), kAgendaServer);
         call->AddParam(QStringLiteral("SedeId"), FSedeId);
         call->AddParam(QStringLiteral("ProductoId"), FProductoId);
         call->AddParam(QStringLiteral("FechaIni"), agendaDay(clFecha->selectedDate()));
         call->getDataSet(dmLocal->tbAgenda);
         call->getDataSet(dmLocal->tbPersonal, nullptr, QStringLiteral("Personal"), false);
+    } catch (...) {
+        // A month that failed to load shows none of the month before (its specialties,
+        // professionals, days and slots), and the next day chosen in it asks again.
+        FFechaIni = QDate();
+        CargarEspecialidades();
+        cbEspecialIdPropertiesChange();
+        throw;
     }
     CargarEspecialidades();
     cbEspecialIdPropertiesChange();

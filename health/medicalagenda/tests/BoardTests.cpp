@@ -138,6 +138,27 @@ TEST_F(BoardTest, AnotherMonthOrYearReloadsTheAgendaDaysAndADayOfTheSameMonthOnl
     }
 }
 
+TEST_F(BoardTest, AMonthWhoseAgendaFailedToLoadIsAskedForAgainOnTheNextDay)
+{
+    TfrmBase* board = openBoard({cita(1)});
+    ASSERT_TRUE(board);
+    server.on("THospital.getProgAgendaGant", StandInReply::exception(QStringLiteral("caida")));
+    calendar(board)->clickDay(QDate(2024, 4, 2), {});
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QStringLiteral("Server Error: caida"));
+    ASSERT_EQ(calls("THospital.getProgAgendaGant").size(), 2);
+    EXPECT_EQ(items(board, "cbPersonal"), QStringList());
+    EXPECT_TRUE(calendar(board)->markedDays().isEmpty());
+    EXPECT_EQ(grid(board)->recordCount(), 0);
+
+    // Another day of that month loads its agenda days and professionals, not March's.
+    reply("THospital.getProgAgendaGant",
+          mes({{104, 5, dateTime(2024, 4, 8), dateTime(2024, 4, 8)}}, {{31, "JORGE RUIZ", 5, "PEDIATRIA"}}));
+    calendar(board)->clickDay(QDate(2024, 4, 8), {});
+    EXPECT_EQ(calls("THospital.getProgAgendaGant").size(), 3);
+    EXPECT_EQ(items(board, "cbPersonal"), (QStringList{"JORGE RUIZ - (PEDIATRIA)"}));
+    EXPECT_EQ(calendar(board)->markedDays(), (QList<QDate>{QDate(2024, 4, 8)}));
+}
+
 TEST_F(BoardTest, TheRightsAreAskedOnTheProgramOfTheServerGeneration)
 {
     const struct {
