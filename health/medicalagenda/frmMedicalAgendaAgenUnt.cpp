@@ -144,12 +144,19 @@ void TfrmMedicalAgendaAgen::clFechaSelectionChanged(const QDate& AFirst, const Q
     const bool otroMes = !FFechaIni.isValid() || AFirst.month() != FFechaIni.month() || AFirst.year() != FFechaIni.year();
     if (otroMes) {
         dmLocal->tbAgenda->Close(); // another month's days never stay marked
-        {
+        try {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaGant"), kAgendaServer);
             call->AddParam(QStringLiteral("SedeId"), FSedeId);
             call->AddParam(QStringLiteral("ProductoId"), FProductoId);
             call->AddParam(QStringLiteral("FechaIni"), agendaDay(clFecha->selectedDate()));
             call->getDataSet(dmLocal->tbAgenda);
+        } catch (...) {
+            // A month that failed to load shows, and books, none of the slots or days of
+            // the days chosen before.
+            CargarAgendaCal();
+            tvDatos->setDataSource(nullptr);
+            dmLocal->tbCita->Close();
+            throw;
         }
         CargarAgendaCal();
     }

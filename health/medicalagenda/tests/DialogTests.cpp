@@ -356,6 +356,29 @@ TEST_F(PickerTest, ADayTheServerAnswersNothingForNeitherShowsNorBooksTheSlotsOfT
     EXPECT_TRUE(calls("THospital.ActualizarCitaAgenda").isEmpty());
 }
 
+TEST_F(PickerTest, AMonthThatFailedToLoadNeitherShowsNorBooksTheSlotsOfTheDayBefore)
+{
+    pick([&](TfrmBase& f) {
+        choose(&f, "cbProducto", "5");
+        ASSERT_GT(at<GridView>(&f, "tvDatos")->recordCount(), 0);
+        auto* cal = at<DateNavigator>(&f, "clFecha");
+        server.on("THospital.getProgAgendaGant", StandInReply::exception(QStringLiteral("caida")));
+        const int meses = int(calls("THospital.getProgAgendaGant").size());
+        cal->clickDay(QDate(2024, 4, 3), Qt::NoModifier);
+        EXPECT_EQ(at<GridView>(&f, "tvDatos")->recordCount(), 0);
+        EXPECT_TRUE(cal->markedDays().isEmpty());
+        EXPECT_EQ(accept(&f), QStringLiteral("No se ha seleccionado una cita disponible"));
+        // The next day of that month asks for it again.
+        reply("THospital.getProgAgendaGant",
+              mes({{104, 3, dateTime(2024, 4, 8), dateTime(2024, 4, 8)}}, kUnaEspecialidad));
+        cal->clickDay(QDate(2024, 4, 8), Qt::NoModifier);
+        EXPECT_EQ(calls("THospital.getProgAgendaGant").size(), meses + 2);
+        EXPECT_TRUE(cal->isMarked(QDate(2024, 4, 8)));
+        f.Close(mrCancel);
+    });
+    EXPECT_TRUE(calls("THospital.ActualizarCitaAgenda").isEmpty());
+}
+
 TEST_F(PickerTest, AcceptingBooksTheFocusedSlotAndTheEntryChangesOnlyAfterTheServerAccepted)
 {
     // A day without free slots books nothing.
