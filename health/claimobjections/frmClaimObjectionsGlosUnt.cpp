@@ -172,12 +172,20 @@ void TfrmClaimObjectionsGlos::doUpdateForm(StringList& AParams)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
     tvDatos->BeginUpdate();
     const FormHelpers::ScopeExit held([this] { tvDatos->EndUpdate(); });
-    {
+    try {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNovedadesGlosa"), QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("GlosaId"), int64_t(FGlosaId));
         // What the reply leaves out shows as nothing, never as the objection before.
         takeReplyTable(call.client(), dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("result"), true);
         takeReplyTable(call.client(), dmLocal->tbGlosa, dmLocal->tbGlosaFld, QStringLiteral("Glosa"), false);
+    } catch (...) {
+        // Nor when the call fails: nothing is added or changed under this objection from
+        // the rows of the one before.
+        dmLocal->tbDetalle->Close();
+        dmLocal->tbGlosa->Close();
+        lbDescripcion->setText(QString());
+        acManager->updateNow();
+        throw;
     }
     dsGlosa->SetDataSet(dmLocal->tbGlosa);
     dsDetalle->SetDataSet(dmLocal->tbDetalle);

@@ -100,6 +100,25 @@ TEST_F(NoveltyTest, AnotherObjectionWhoseReplyNamesNothingShowsNoneOfTheOneBefor
     EXPECT_FALSE(action(form, "acModificar")->isEnabled());
 }
 
+// Shown again for another objection whose novelties fail to load, the form keeps none
+// of the objection before: nothing is added or changed under the new one from its rows.
+TEST_F(NoveltyTest, AnotherObjectionWhoseNoveltiesFailToLoadShowsNoneOfTheOneBefore)
+{
+    TfrmBase* form = glos();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(novedadesGrid(form)->DataSet()->RecordCount(), 2);
+    server.on("THospital.getNovedadesGlosa", StandInReply::exception(QStringLiteral("caida")));
+    StringList params;
+    params.add(QStringLiteral("GlosaId=6"));
+    guarded([&] { form->doUpdateForm(params); });
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: caida"});
+    EXPECT_EQ(novedadesGrid(form)->recordCount(), 0);
+    EXPECT_EQ(fd::find<QLabel>(form, "dbNroFactura")->text(), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, "lbDescripcion")->text(), QString());
+    for (const char* a : {"acNuevo", "acCredito", "acModificar", "acEliminar"})
+        EXPECT_FALSE(action(form, a)->isEnabled()) << a;
+}
+
 TEST_F(NoveltyTest, AClosedObjectionsNoveltyOpensReadOnly)
 {
     novedades({.estado = "CE"});
