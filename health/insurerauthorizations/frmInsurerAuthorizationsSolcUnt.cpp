@@ -138,7 +138,7 @@ void TfrmInsurerAuthorizationsSolc::doUpdateForm(StringList& AParams)
         DocumentList::Reload reload(*tvDetalle, *dsDetalle, *dmLocal->tbDetalle, *acManager);
         if (dmLocal->tbDetalle->Active())
             dmLocal->tbDetalle->SetIndexFieldNames(QString());
-        {
+        try {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getRegistrosAutorizacion"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("AutorizaId"), int64_t(FAutorizaId));
             // This request's annotations and header alone: what the reply leaves out shows
@@ -146,6 +146,13 @@ void TfrmInsurerAuthorizationsSolc::doUpdateForm(StringList& AParams)
             // and whose type would decide the rights).
             takeReplyRows(call.client(), dmLocal->tbDetalle, nullptr, QStringLiteral("result"), true, true);
             takeReplyRows(call.client(), dmLocal->tbAutoriza, nullptr, QStringLiteral("Autorizacion"), false, true);
+        } catch (...) {
+            // Nor when the call fails (the tables keep their fields, as a reply without them).
+            for (TClientDataSet* t : {dmLocal->tbDetalle, dmLocal->tbAutoriza})
+                if (t->Active())
+                    t->EmptyDataSet();
+            MostrarDatosForma();
+            throw;
         }
         if (dmLocal->tbDetalle->Active()) {
             dmLocal->tbDetalle->SetIndexFieldNames(QStringLiteral("RegistroId"));

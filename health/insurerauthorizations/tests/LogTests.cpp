@@ -2,6 +2,7 @@
 // checked, stored and shown in its place without reloading.
 #include "health/insurerauthorizations/tests/AuthorizationsFixture.h"
 
+#include "platform/rtl/Guarded.h"
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
@@ -77,6 +78,23 @@ TEST_F(LogTest, ALogShownAgainWithoutItsTablesKeepsNothingOfTheRequestBefore)
     EXPECT_EQ(fd::find<QLabel>(log, "lbHistoria")->text(), QStringLiteral(" - "));
     EXPECT_EQ(fd::find<QLabel>(log, "lbFecha")->text(), QString());
     EXPECT_EQ(log->Caption(), QStringLiteral("Solicitud Aut. # "));
+}
+
+// Nor when the call for the other request fails: the rows and header of the request
+// before never stand for the one asked for.
+TEST_F(LogTest, ALogShownAgainForARequestThatFailsToLoadKeepsNothingOfTheRequestBefore)
+{
+    TfrmBase* log = openLog();
+    ASSERT_EQ(items(log), (QList<int>{1, 3}));
+    server.on("THospital.getRegistrosAutorizacion", StandInReply::exception(QStringLiteral("caida")));
+    StringList otra;
+    otra.add(QStringLiteral("AutorizaId=13"));
+    guarded([&] { log->doUpdateForm(otra); });
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: caida"});
+    EXPECT_EQ(items(log), QList<int>());
+    EXPECT_EQ(fd::find<QLabel>(log, "lbHistoria")->text(), QStringLiteral(" - "));
+    EXPECT_EQ(fd::find<QLabel>(log, "lbEntidad")->text(), QStringLiteral(" - "));
+    EXPECT_EQ(fd::find<QLabel>(log, "lbFecha")->text(), QString());
 }
 
 TEST_F(LogTest, ALogWithoutAWholeNumberIsRefused)
