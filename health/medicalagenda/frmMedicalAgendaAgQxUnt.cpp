@@ -290,6 +290,9 @@ void TfrmMedicalAgendaAgQx::cbSedePropertiesChange()
         cbSala->setItemIndex(-1);
         cbSala->Items().Clear();
     }
+    // The room chosen was the site before's: none is booked in it under this one, even
+    // when this site's rooms fail to load.
+    FSalaId = 0;
     if (cbSede->ItemIndex() < 0)
         return;
     FSedeId = cbSede->editValue().toInt();

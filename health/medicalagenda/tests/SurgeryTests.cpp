@@ -186,6 +186,24 @@ TEST_F(SurgeryTest, SeveralRowsSelectedLeaveOnlyBookingAndExport)
         EXPECT_TRUE(enabled(f, QLatin1String(a))) << a;
 }
 
+// Another site whose rooms fail to load keeps no room of the site before: nothing is
+// booked in that room under the new site.
+TEST_F(SurgeryTest, ASiteWhoseRoomsFailToLoadBooksInNoRoomOfTheSiteBefore)
+{
+    TfrmBase* f = agenda();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(choose(f, "cbSala", "4"), QString());
+    server.on("THospital.getSalas", StandInReply::exception(QStringLiteral("caida")));
+    choose(f, "cbSede", "1");
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: caida"});
+    EXPECT_EQ(at<GridView>(f, "tvDatos")->recordCount(), 0);
+    messages.clear();
+    onModal(QStringLiteral("TfrmMedicalAgendaCtQx"), [](TfrmBase& e) { e.Close(mrCancel); });
+    run(f, "acAgregar");
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("No se ha seleccionado una sala de Cirugía"));
+    EXPECT_EQ(request(QStringLiteral("TfrmMedicalAgendaCtQx")), nullptr);
+}
+
 TEST_F(SurgeryTest, ANewBookingStartsOnTheChosenDayAsksItsValuesInOrderAndIsSaved)
 {
     reply("THospital.getCitaAgendaQx", Reply().table("result", kRegCols, {}));
