@@ -163,6 +163,10 @@ void AgendaPatientPanel::buildHeader(QWidget* p)
     dbBeneficiId->OnValidate = [this](QVariant& value, QString& text, bool& error) {
         text = dbBeneficiIdPropertiesValidate(value.toString().trimmed().toUpper());
         error = !text.isEmpty();
+        // A patient taken into the record whose contracts, appointments or rights then
+        // failed to load stays pending too (the record's change reloaded the box).
+        if (error)
+            dbBeneficiId->setEditModified(true);
     };
     dbContratoId->OnChange = [this] { dbContratoIdPropertiesChange(); };
     dbProgramaPyP->OnValidate = [this](QVariant&, QString& text, bool& error) {
@@ -341,6 +345,7 @@ QString AgendaPatientPanel::dbBeneficiIdPropertiesValidate(const QString& AText)
 void AgendaPatientPanel::CargarContratosBen()
 {
     FDm->tbContrato->Close(); // another patient's contracts are never offered
+    dbContratoId->Items().Clear(); // not even when this patient's fail to load
     {
         TTCPClientCall call(*FDm->svrCont, QStringLiteral("getContratosBen"), kAgendaServer);
         call->AddParam(QStringLiteral("HistoriaId"), fieldInt(registro(), QStringLiteral("HistoriaId")));

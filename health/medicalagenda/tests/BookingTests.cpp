@@ -449,6 +449,33 @@ TEST_F(BookingTest, APatientRefusedWhenTheBoxWasLeftIsRefusedAgainOnBooking)
     EXPECT_TRUE(calls("THospital.ActualizarCitaAgenda").isEmpty());
 }
 
+// A second patient whose contracts fail to load is checked again on booking: the first
+// patient's contracts are neither offered nor booked for the second.
+TEST_F(BookingTest, APatientWhoseContractsFailedToLoadIsCheckedAgainOnBooking)
+{
+    TfrmBase* f = openCita();
+    ASSERT_TRUE(f) << s(messages.texts().join('\n'));
+    EXPECT_EQ(typeInto(f, "dbBeneficiId", "123"), QString());
+    EXPECT_EQ(choose(f, "dbCanal", "3"), QString());
+    ASSERT_EQ(items(f, "dbContratoId").size(), 2);
+    reply("THospital.getBeneficiXNit",
+          Reply().member("result", rowsJson(kPacienteCols, {paciente({{"HistoriaId", 13}, {"NumeroNit", "456"}})})));
+    server.on("THospital.getContratosBen", StandInReply::exception(QStringLiteral("caida")));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbBeneficiId"), QStringLiteral("456")),
+              QStringLiteral("Server Error: caida"));
+    EXPECT_EQ(items(f, "dbContratoId"), QStringList());
+    fd::focus(fd::find<QWidget>(f, "dbTelefono"));   // the user goes on to another box
+    EXPECT_EQ(accept(f), QStringLiteral("Server Error: caida"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(calls("THospital.ActualizarCitaAgenda").isEmpty());
+
+    reply("THospital.getContratosBen", Reply().table("result", kContratoCols, {{33, "C-2024-03", "OTRO", "N", "M"}}));
+    reply("THospital.ActualizarCitaAgenda", citas({reservada(10, 15)}));
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(lastParams("THospital.getContratosBen"), QStringList{"HistoriaId=13"});
+    EXPECT_EQ(savedRecord(QStringLiteral("THospital.ActualizarCitaAgenda")).value("HistoriaId").toInt(), 13);
+}
+
 TEST_F(BookingTest, AcceptanceRequiresPatientAndChannelThenSavesAndReturnsTheServersRow)
 {
     TfrmBase* f = openCita();
