@@ -176,6 +176,9 @@ void TfrmMedicalTreatmentsFind::showEvent(QShowEvent* e)
 void TfrmMedicalTreatmentsFind::btBuscarClick()
 {
     VerificarOnExits();
+    // A code refused, or whose check failed, when its box was left is not searched by as
+    // "any": it is checked again first.
+    recheckCodeBoxes(this);
     putSearchCriteria(*this, {{"FECHAINI", edFechaIni, SearchCriterion::Date},
                               {"FECHAFIN", edFechaFin, SearchCriterion::Date},
                               {"HISTORIAID", edBenefici, SearchCriterion::Code},

@@ -257,6 +257,46 @@ TEST_F(ListTest, UnknownCodesAreRefusedWithTheirTextsAndSearchByNothing)
     EXPECT_EQ(results("TfrmMedicalTreatmentsFind"), (QStringList{"FECHAINI=30/03/2024", "FECHAFIN=31/03/2024", "REGIMEN="}));
 }
 
+// A code whose check failed stays in its box without its id: the search checks it again
+// instead of searching every patient's or professional's treatments.
+TEST_F(ListTest, ACodeWhoseCheckFailedIsCheckedAgainOnSearching)
+{
+    const struct {
+        const char* method;
+        const char* box;
+        QByteArray found;
+        const char* criterion;
+    } cases[] = {
+        {"THospital.getBeneficiXNit", "edBenefici",
+         Reply().table("result", {"HistoriaId:I", "TipoDoc:S5", "NombreBen"}, {{40, "CC", "ANA ROJAS"}}).json(),
+         "HISTORIAID=40"},
+        {"THospital.getPersonalXCodigo", "edMedicoId",
+         Reply().table("result", {"UsuarioId:I", "NombreUsr"}, {{31, "DRA. LUZ MORA"}}).json(), "MEDICOID=31"},
+    };
+    TfrmBase* list = openList();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const auto before = calls("THospital.getTratamientos").size();
+        search(list, [&](TfrmBase& f) {
+            server.on(QString::fromLatin1(c.method), StandInReply::exception(QStringLiteral("caida")));
+            EXPECT_EQ(typeAndLeave(&f, QLatin1String(c.box), "123"), QStringLiteral("Server Error: caida"));
+            fd::focus(fd::find<QWidget>(&f, "edRegistros"));   // the user goes on to another box
+            messages.clear();
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QStringLiteral("Server Error: caida"));
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(calls("THospital.getTratamientos").size(), before);
+            reply(QString::fromLatin1(c.method), c.found);
+            accept(f);
+        });
+        EXPECT_TRUE(results("TfrmMedicalTreatmentsFind").contains(QLatin1String(c.criterion)));
+        search(list, [&](TfrmBase& f) {
+            EXPECT_EQ(typeAndLeave(&f, QLatin1String(c.box), ""), QString());
+            accept(f);
+        });
+    }
+}
+
 TEST_F(ListTest, FinishingNeedsAReasonAndTheFinishedRowReplacesTheListsRow)
 {
     TfrmBase* list = openList({fila(8), fila(9)});
