@@ -140,6 +140,7 @@ void TfrmDiagnosticResultsFind::doCreateForm(StringList&)
         AErrorText = edHistoriaIdValidate(AValue.toString());
         AError = !AErrorText.isEmpty();
     };
+    markCodeBox(*edHistoriaId);
     FFindHosp = new TFindHosp(this, dmLocal->svrFind);
     FFindHosp->setProperty("deleteBeforeControls", true);
     FFindHosp->BuscarSede(dbSedeId);
@@ -182,6 +183,9 @@ QString TfrmDiagnosticResultsFind::edHistoriaIdValidate(const QString& AText)
 void TfrmDiagnosticResultsFind::btBuscarClick()
 {
     VerificarOnExits();
+    // A patient, site or professional refused, or whose check failed, when its box was
+    // left is not searched by as "any": it is checked again first.
+    recheckCodeBoxes(this);
     // The first state ("Todos los Registros") is no filter: "TD" is never sent.
     putSearchCriteria(*this, {{"SEDEID", dbSedeId, SearchCriterion::Code, SearchCriterion::Always},
                               {"INGRESOID", edIngresoId, SearchCriterion::Text, SearchCriterion::Always},

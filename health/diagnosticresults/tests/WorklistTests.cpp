@@ -302,6 +302,33 @@ TEST_F(WorklistTest, ASearchedPatientTheServerSendsNoRowForIsNotTakenForThePatie
     EXPECT_FALSE(calls("THospital.getBeneficiXNitUrg").isEmpty());
 }
 
+// A patient whose look-up failed stays in the box without its id: the search looks it up
+// again instead of listing every patient's requests.
+TEST_F(WorklistTest, ASearchedPatientWhoseLookUpFailedIsLookedUpAgainOnSearching)
+{
+    TfrmBase* list = openList({{.ingresoId = 1}});
+    ASSERT_TRUE(list);
+    const auto before = calls("THospital.getAyudasDiagnosticas").size();
+    onModal(QStringLiteral("TfrmDiagnosticResultsFind"), [&](TfrmBase& dialog) {
+        server.on("THospital.getBeneficiXNitUrg", StandInReply::exception(QStringLiteral("caida")));
+        EXPECT_EQ(typeAndLeave(&dialog, QStringLiteral("edHistoriaId"), QStringLiteral("52123")),
+            QStringLiteral("Server Error: caida"));
+        fd::focus(fd::find<QWidget>(&dialog, "edMuestra"));   // the user goes on to another box
+        messages.clear();
+        fd::clickButton(&dialog, QStringLiteral("btBuscar"));
+        EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QStringLiteral("Server Error: caida"));
+        EXPECT_TRUE(dialog.isVisible());
+        server.on("THospital.getBeneficiXNitUrg",
+            StandInReply::object(Reply().table("result", {"HistoriaId:I", "NombreBen"}, {{77, "ANA ROJAS"}}).json()));
+        fd::clickButton(&dialog, QStringLiteral("btBuscar"));
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    run(list, "acBuscar");
+    ASSERT_EQ(calls("THospital.getAyudasDiagnosticas").size(), before + 1);
+    const QList<QVariantMap> sent = fd::tableRows(calls("THospital.getAyudasDiagnosticas").last().param("Params"));
+    EXPECT_EQ(sent.value(0).value("HistoriaId").toInt(), 77);
+}
+
 TEST_F(WorklistTest, ASearchWhoseReplyHasNoRowsListsNoneInsteadOfTheRowsOfTheSearchBefore)
 {
     TfrmBase* list = openList({{.ingresoId = 1}, {.ingresoId = 2}});
