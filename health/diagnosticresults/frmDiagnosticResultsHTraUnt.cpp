@@ -176,6 +176,9 @@ void TfrmDiagnosticResultsHTra::doCreateForm(StringList&)
 void TfrmDiagnosticResultsHTra::CargarDatos()
 {
     VerificarOnExits();
+    // A site or procedure refused, or whose check failed, when its box was left is not
+    // printed as "any": it is checked again first.
+    recheckCodeBoxes(this);
     const QDateTime desde = dia(edFechaIni);
     const QDateTime hasta = dia(edFechaFin);
     if (!desde.isValid())

@@ -105,6 +105,31 @@ TEST_F(WorksheetTest, TheWorksheetOfThePeriodShowsEachRowsVariables)
     EXPECT_TRUE(!datos || !datos->Active() || datos->IsEmpty());
 }
 
+// A procedure whose check failed stays in its box without its id: the worksheet checks it
+// again instead of printing every procedure's rows.
+TEST_F(WorksheetTest, AProcedureWhoseCheckFailedIsCheckedAgainBeforeTheWorksheet)
+{
+    reply("THospitalInf.getHojaTrabajoLab",
+          Reply().table("result", {"IngresoId:I", "ProductoId:I", "SiglaProd:S10", "FechaEnt:D", "NombreProd", "NombreBen"},
+                        {}));
+    TfrmBase* form = open(QStringLiteral("TfrmDiagnosticResultsHTra"));
+    ASSERT_TRUE(form);
+    server.on("THospital.getProductoXCodigo", StandInReply::exception(QStringLiteral("caida")));
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbProductoId"), QStringLiteral("902210")),
+              QStringLiteral("Server Error: caida"));
+    fd::focus(fd::find<QWidget>(form, "edFechaFin"));   // the user goes on to another box
+    messages.clear();
+    item(form, "acPreliminar");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: caida"));
+    EXPECT_TRUE(calls("THospitalInf.getHojaTrabajoLab").isEmpty());
+
+    reply("THospital.getProductoXCodigo", Reply().table("result", {"ProductoId:I", "NombreProd"}, {{900, "GLUCOSA"}}));
+    item(form, "acPreliminar");
+    ASSERT_EQ(calls("THospitalInf.getHojaTrabajoLab").size(), 1);
+    const QList<QVariantMap> sent = fd::tableRows(calls("THospitalInf.getHojaTrabajoLab").last().param("Params"));
+    EXPECT_EQ(sent.value(0).value("ProductoId").toInt(), 900);
+}
+
 TEST_F(WorksheetTest, TheDesignerNeedsTheDesignRight)
 {
     permisos(QStringLiteral("RUN=S"));
