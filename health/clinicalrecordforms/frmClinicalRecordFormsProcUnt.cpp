@@ -239,32 +239,31 @@ void TfrmClinicalRecordFormsProc::acAtencionExecute(int ATag)
 void TfrmClinicalRecordFormsProc::AtencionItemEditFinish(StringList& AParams)
 {
     // The dialog's row belongs to the dialog: it is copied here, before the dialog is
-    // freed; an error is shown here, never carried out of the dialog's loop.
-    guarded([&] {
-        if (AParams.count() == 0)
-            return;
-        TClientDataSet* atencion = getClientDataSet(AParams, QStringLiteral("Atencion"));
-        if (!atencion)
-            return;
-        const TRecOperation operation = getRecOperation(AParams);
-        TClientDataSet* detalle = dataset(kProcDetalle);
-        // A changed attention goes back to the row it was opened on.
-        if (operation == rcMod && detalle->Active() && FAtencionRecNo > 0 && FAtencionRecNo <= detalle->RecordCount())
-            detalle->SetRecNo(FAtencionRecNo);
-        if (FOperation == rcCon) {
-            ProcedureSessions::store(*dmLocal, spec().serverClass, FIngresoId, FNovedadId, atencion, int(operation), detalle);
-            return;
-        }
-        if (!detalle->Active())
-            CreateFromDataSet(atencion, detalle);
-        UpdateRecordCDS(atencion, detalle, operation);
-        detalle->Edit();
-        if (TField* f = detalle->FindField(QStringLiteral("Modifica")))
-            f->SetAsString(QStringLiteral("S"));
-        if (TField* f = detalle->FindField(QStringLiteral("ModificaId")))
-            f->SetValue(FUsuarioId);
-        detalle->Post();
-    });
+    // freed. An error (the view's store refused) goes back to the dialog's Aceptar, so
+    // the dialog stays open with what was typed.
+    if (AParams.count() == 0)
+        return;
+    TClientDataSet* atencion = getClientDataSet(AParams, QStringLiteral("Atencion"));
+    if (!atencion)
+        return;
+    const TRecOperation operation = getRecOperation(AParams);
+    TClientDataSet* detalle = dataset(kProcDetalle);
+    // A changed attention goes back to the row it was opened on.
+    if (operation == rcMod && detalle->Active() && FAtencionRecNo > 0 && FAtencionRecNo <= detalle->RecordCount())
+        detalle->SetRecNo(FAtencionRecNo);
+    if (FOperation == rcCon) {
+        ProcedureSessions::store(*dmLocal, spec().serverClass, FIngresoId, FNovedadId, atencion, int(operation), detalle);
+        return;
+    }
+    if (!detalle->Active())
+        CreateFromDataSet(atencion, detalle);
+    UpdateRecordCDS(atencion, detalle, operation);
+    detalle->Edit();
+    if (TField* f = detalle->FindField(QStringLiteral("Modifica")))
+        f->SetAsString(QStringLiteral("S"));
+    if (TField* f = detalle->FindField(QStringLiteral("ModificaId")))
+        f->SetValue(FUsuarioId);
+    detalle->Post();
 }
 
 void TfrmClinicalRecordFormsProc::saveCheckConditions(SaveChecks& AChecks)

@@ -286,5 +286,33 @@ TEST_F(Procedimiento, TheViewStoresEachAttentionAtOnceAndPrints)
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
+TEST_F(Procedimiento, AnAttentionTheServerRefusesKeepsTheDialogOpenWithWhatWasTyped)
+{
+    TfrmBase* view = open(kProc, {"IngresoId=1520", "NovedadId=300", "Operacion=6"});
+    server.on(QStringLiteral("THospital.guardarNovedadItemProc"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    bool retried = false;
+    onModal(kAten, [&](TfrmBase& dlg) {
+        at<Memo>(&dlg, "dbDescripcion")->setText(QStringLiteral("Marcha asistida"));
+        QPointer<TfrmBase> alive(&dlg);
+        EXPECT_EQ(accept(&dlg), QStringLiteral("Server Error: Sin conexión"));
+        fd::processEvents();
+        ASSERT_FALSE(alive.isNull());
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(at<Memo>(&dlg, "dbDescripcion")->Text(), QStringLiteral("Marcha asistida"));
+        EXPECT_EQ(rows(view)->RecordCount(), 5);
+        // Accepted again once the server takes it: stored once, shown once.
+        reply("THospital.guardarNovedadItemProc",
+              Reply().member("result", rowsJson(kAtencionColumns, {atencion(6, "Marcha asistida", 15,
+                                                                            dateTime(2024, 3, 1, 9, 30))})));
+        EXPECT_EQ(accept(&dlg), QString());
+        retried = true;
+    });
+    ASSERT_TRUE(run(view, QStringLiteral("acNuevaAtencion")));
+    fd::processEvents();
+    EXPECT_TRUE(retried);
+    EXPECT_EQ(calls("THospital.guardarNovedadItemProc").size(), 2);
+    EXPECT_EQ(rows(view)->RecordCount(), 6);
+}
+
 } // namespace
 } // namespace crf

@@ -259,15 +259,14 @@ void ProcedureAttentionForm::acNuevoEvlExecute(int ATag)
 void ProcedureAttentionForm::EvolucionEditFinish(QObject*, StringList& AParams)
 {
     // The dialog's row belongs to the dialog: it is saved and copied here, before the
-    // dialog is freed; an error is shown here, never carried out of the dialog's loop.
-    guarded([&] {
-        if (AParams.count() == 0)
-            return;
-        TClientDataSet* session = getClientDataSet(AParams, QStringLiteral("Atencion"));
-        if (session)
-            ProcedureSessions::store(*dmLocal, spec().serverClass, FIngresoId, FNovedadId, session,
-                                     int(getRecOperation(AParams)), dataset(kDetalle));
-    });
+    // dialog is freed. A refused save goes back to the dialog's Aceptar, so the dialog
+    // stays open with what was typed.
+    if (AParams.count() == 0)
+        return;
+    TClientDataSet* session = getClientDataSet(AParams, QStringLiteral("Atencion"));
+    if (session)
+        ProcedureSessions::store(*dmLocal, spec().serverClass, FIngresoId, FNovedadId, session,
+                                 int(getRecOperation(AParams)), dataset(kDetalle));
 }
 
 void ProcedureAttentionForm::tbDetalleBeforePost(TClientDataSet& ADetalle)

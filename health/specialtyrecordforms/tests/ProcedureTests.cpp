@@ -295,6 +295,32 @@ TEST_F(Procedimiento, TheNursingDialogKeepsTheAnnotationAndTheShift)
     closeForm(aden);
 }
 
+TEST_F(Procedimiento, ASessionTheServerRefusesKeepsItsDialogOpenWithWhatWasTyped)
+{
+    TfrmBase* aden = openModify("TfrmSpecialtyRecordFormsADen", {});
+    server.on(QStringLiteral("THospital.guardarNovedadItemProc"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    bool retried = false;
+    onModal(QStringLiteral("TfrmPatientAdmissionEvof"), [&](TfrmBase& dlg) {
+        EXPECT_EQ(typeInto(&dlg, "anotacion", QStringLiteral("Curación")), QString());
+        QPointer<TfrmBase> alive(&dlg);
+        EXPECT_EQ(accept(&dlg), QStringLiteral("Server Error: Sin conexión"));
+        fd::processEvents();
+        ASSERT_FALSE(alive.isNull());
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(at<Memo>(&dlg, "anotacion")->Text(), QStringLiteral("Curación"));
+        EXPECT_EQ(detalle(aden)->RecordCount(), 0);
+        replySesion(9, QStringLiteral("Curación-"));
+        EXPECT_EQ(accept(&dlg), QString());
+        retried = true;
+    });
+    ASSERT_TRUE(fd::trigger(aden, QStringLiteral("acNuevoEvl")));
+    fd::processEvents();
+    EXPECT_TRUE(retried);
+    EXPECT_EQ(calls("THospital.guardarNovedadItemProc").size(), 2);
+    EXPECT_EQ(column(detalle(aden), "Resultado"), QStringList{"Curación-"});
+    closeForm(aden);
+}
+
 TEST_F(Procedimiento, CaregiverSessionsAreJsonAndShowTheirLines)
 {
     const QString json = QStringLiteral(R"({"recibido":"Despierto","hbucal":"Si","aoral":"Desayuno","meoral":"","bpaciente":"",)"
