@@ -206,9 +206,23 @@ void FlowSheetForm::createActions()
     btFechaLct->OnChange = [this] {
         if (FSettingDate || !btFechaLct->Date().isValid())
             return;
+        // A day whose read fails is not shown over the rows of the day before: the box,
+        // and the day the next read asks for, go back to the day the rows are of.
+        const QDateTime shown = FFechaLct;
         FFechaLct = btFechaLct->Date();
         StringList none;
-        doUpdateForm(none);
+        try {
+            doUpdateForm(none);
+        } catch (...) {
+            FFechaLct = shown;
+            FSettingDate = true;
+            auto done = FormHelpers::ScopeExit([this] { FSettingDate = false; });
+            if (shown.isValid())
+                btFechaLct->setDate(shown);
+            else
+                btFechaLct->clear();
+            throw;
+        }
     };
 
     acNuevo->setExecuteHandler([this](Action&) { openDialog(FSheet.captureLibrary, FSheet.captureClass); });

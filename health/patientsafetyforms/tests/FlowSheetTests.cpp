@@ -130,6 +130,32 @@ TEST_F(FlowSheet, APastDayShowsOnlyTheRowsThatCarryAReading)
     EXPECT_TRUE(shown.contains(QStringLiteral("Balance Hidrico")));
 }
 
+TEST_F(FlowSheet, ADayWhoseReadFailsGoesBackToTheDayShown)
+{
+    TfrmBase* f = openSheet();
+    auto* fecha = at<DateEdit>(f, "btFechaLct");
+    const QStringList today = names(f);
+    server.on(QStringLiteral("THospital.getLecturaSabana"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    QString error;
+    try {
+        fecha->setDate(dateTime(2024, 3, 4));
+    } catch (const AppError& e) {
+        error = e.message();
+    }
+    EXPECT_EQ(error, QStringLiteral("Server Error: Sin conexión"));
+    // Today's rows are still shown: so is today's date, and the next read asks for today.
+    EXPECT_EQ(names(f), today);
+    EXPECT_EQ(fecha->Date(), dateTime(2024, 3, 5));
+    reply("THospital.getLecturaSabana", lecturaSabana({kVital, kMedianoche, kLiquidos, kOral, kDiuresis, kBalance}));
+    reply("THospital.getVariablesDataSabana", Reply().table("result", {"VariableId:I", "GrupoVarId:I", "OrdenId:I", "NombreGrp:S60",
+                                                                        "NombreVar:S60"}, {{21, 2, 1, "INGRESOS", "Liquidos IV"}}));
+    onModal(kSReg, [](TfrmBase& d) { d.Close(mrCancel); });
+    ASSERT_TRUE(run(f, "acNuevo"));
+    EXPECT_FALSE(lastParams("THospital.getLecturaSabana").join(',').contains(QStringLiteral("HoraLct")));
+    EXPECT_EQ(lastParams("THospital.getLecturaSabana").value(1),
+              QStringLiteral("FechaLct=%1").arg(naive::toUnixSeconds(dateTime(2024, 3, 5))));
+}
+
 TEST_F(FlowSheet, RunningTotalsAndTheIntakeOutputAndBalanceRows)
 {
     TfrmBase* f = openSheet();
