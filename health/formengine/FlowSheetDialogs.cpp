@@ -174,6 +174,8 @@ public:
         FLoading = true;
         edFechaLct->setDate(naive::dateTime(sys.date()));
         edHoraLct->setItemIndex(sys.time().hour() == 0 ? 23 : sys.time().hour() - 1);
+        FShownFecha = edFechaLct->Date();
+        FShownHora = edHoraLct->ItemIndex();
         // From the entry to today, or to the discharge.
         QDate latest = sys.date();
         if (TField* sal = ingreso->Active() ? ingreso->FindField(QStringLiteral("FechaSal")) : nullptr;
@@ -210,7 +212,7 @@ public:
                 dmLocal->svrCont->CloseConexion();
             tvDatos->refresh();
         });
-        {
+        try {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLecturaSabana"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
             call->AddParam(QStringLiteral("FechaLct"), edFechaLct->Date());
@@ -218,7 +220,17 @@ public:
             // An hour whose reply brings no readings has none: the values of the hour
             // chosen before are neither shown nor sent again as this one's.
             takeReplyTable(call.client(), leidas);
+        } catch (...) {
+            // Nor when its readings cannot be read: the boxes go back to the date and
+            // hour the values shown are of.
+            FLoading = true;
+            auto done = FormHelpers::ScopeExit([this] { FLoading = false; });
+            edFechaLct->setDate(FShownFecha);
+            edHoraLct->setItemIndex(FShownHora);
+            throw;
         }
+        FShownFecha = edFechaLct->Date();
+        FShownHora = edHoraLct->ItemIndex();
         if (!rows->Active())
             return;
         const QString field = QStringLiteral("DatoHor") + hora;
@@ -251,6 +263,9 @@ protected:
 
 private:
     bool FLoading = false;
+    // The date and hour whose readings the values show.
+    QDateTime FShownFecha;
+    int FShownHora = -1;
 };
 
 // ---------------------------------------------------------------- picker

@@ -290,6 +290,43 @@ TEST_F(FlowSheetDialogs, TheCaptureOpensWithTheReadingsOfItsHourAndSendsThemBack
     EXPECT_TRUE(sent.contains(QStringLiteral("60"))) << s(sent);
 }
 
+TEST_F(FlowSheetDialogs, AnHourWhoseReadingsCannotBeReadGoesBackToTheHourItsValuesAreOf)
+{
+    reply("THospital.getLecturaSabana", lecturaSabana({Var{2, "INGRESOS", "Liquidos IV", 1, "S", 21, {{9, 120}}},
+                                                       Var{3, "EGRESOS", "Diuresis", 1, "S", 31, {{9, 60}}}}));
+    TfrmBase* f = open(kSReg, {"IngresoId=1520"});
+    server.on(QStringLiteral("THospital.getLecturaSabana"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    const struct {
+        const char* box;
+        QVariant value;
+    } cases[] = {{"edHoraLct", QStringLiteral("22")}, {"edFechaLct", dateTime(2024, 3, 4)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        messages.clear();
+        QString error;
+        try {
+            if (QLatin1String(c.box) == QLatin1String("edHoraLct"))
+                choose(f, QString::fromLatin1(c.box), c.value.toString());
+            else
+                typeInto(f, QString::fromLatin1(c.box), c.value);
+            error = messages.lastText();
+        } catch (const AppError& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(error, QStringLiteral("Server Error: Sin conexión"));
+        // The values shown are 9 o'clock's of the 5th: so are the boxes.
+        EXPECT_EQ(at<ImageComboBox>(f, "edHoraLct")->currentText(), QStringLiteral("9"));
+        EXPECT_EQ(at<DateEdit>(f, "edFechaLct")->Date(), dateTime(2024, 3, 5));
+        EXPECT_EQ(valores(f), (QStringList{"Liquidos IV=120", "Via Oral=", "Diuresis=60"}));
+    }
+    EXPECT_EQ(accept(f), QString());
+    const QList<StandInRequest> saves = calls(QStringLiteral("THospital.ActualizarDatosSabana"));
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves.last().paramLines().value(1),
+              QStringLiteral("FechaLct=%1").arg(naive::toUnixSeconds(dateTime(2024, 3, 5))));
+    EXPECT_EQ(saves.last().paramLines().value(2), QStringLiteral("HoraLct=9"));
+}
+
 TEST_F(FlowSheetDialogs, JustAfterMidnightTheCaptureSelectsHour23OfToday)
 {
     Reply r;
