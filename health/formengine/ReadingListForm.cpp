@@ -365,11 +365,18 @@ void ReadingListForm::recordClosed(StringList& AResults)
     const QString keyName = tableText(FList.keyField);
     TField* key = record->FindField(keyName);
     const bool listed = rows->Active() && key && rows->FindField(keyName) && rows->Locate(keyName, key->Value());
+    // The record has been saved: the list is read again once the record has closed, so a
+    // read that fails is shown without holding the saved record open to be saved again.
+    const auto readAgain = [this] {
+        postDeferred([this] {
+            StringList none;
+            doUpdateForm(none);
+        });
+    };
     if (op == rcMod && !listed) {
         // The modified row is not among those shown: the list is read again rather than
         // another record being overwritten.
-        StringList none;
-        doUpdateForm(none);
+        readAgain();
         return;
     }
     if (op == rcAdd && rows->Active())
@@ -377,8 +384,7 @@ void ReadingListForm::recordClosed(StringList& AResults)
     else if (op == rcMod)
         CopyRecordCDS(record, rows, false);
     else if (op == rcAdd) {
-        StringList none;
-        doUpdateForm(none);
+        readAgain();
         return;
     }
     tvDatos->refresh();

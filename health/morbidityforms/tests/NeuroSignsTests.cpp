@@ -206,5 +206,26 @@ TEST_F(SignosNeuro, TheListOpensTheEntryWithTheAgeAndLetsOnlyTheAuthorCorrectWit
     EXPECT_TRUE(enabled(sin, "acEditar"));
 }
 
+TEST_F(SignosNeuro, AReadingSavedClosesItsEntryEvenWhenTheListCannotBeReadAgain)
+{
+    // A list opened without rows reads itself again for the first reading saved.
+    reply("THospital.getSignosNeuroIngreso", Reply()
+                                                 .member("Ingreso", rowsJson(kIngresoColumns, {ingreso()}))
+                                                 .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
+    TfrmBase* list = open(kNrg, {"IngresoId=1520"});
+    server.on(QStringLiteral("THospital.getSignosNeuroIngreso"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    bool open = true;
+    onModal(kNrgE, [&](TfrmBase& e) {
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+        open = e.isVisible();
+    });
+    ASSERT_TRUE(run(list, "acNuevo"));
+    fd::processEvents();
+    // Saved once: the entry does not stay open to be saved again.
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls("THospital.ActualizarLecturaNeurc").size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
+}
+
 } // namespace
 } // namespace mbf
