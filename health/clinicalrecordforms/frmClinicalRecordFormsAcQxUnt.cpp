@@ -990,12 +990,17 @@ void TfrmClinicalRecordFormsAcQx::acSolicitaMatExecute()
                                        TClientDataSet* solicitud = getClientDataSet(AResults, QStringLiteral("Solicitud"));
                                        if (!solicitud || !solicitud->Active() || solicitud->IsEmpty())
                                            return;
-                                       StringList lines{QStringLiteral("SolicitaId=")
-                                                        + fieldText(solicitud, QStringLiteral("SolicitaId"))};
-                                       if (TfrmBase* print = self->CreateNewForm(QStringLiteral("STOREREQUESTS.BPL"),
-                                                                                 QStringLiteral("TfrmStoreRequestsISol"), &lines,
-                                                                                 TProcFrmBase{}))
-                                           print->showModal();
+                                       // The request is saved: it is printed once its form has
+                                       // closed, so a print that fails to open never holds the
+                                       // request open to be saved a second time.
+                                       const QString id = fieldText(solicitud, QStringLiteral("SolicitaId"));
+                                       self->postDeferred([self, id] {
+                                           StringList lines{QStringLiteral("SolicitaId=") + id};
+                                           if (TfrmBase* print = self->CreateNewForm(QStringLiteral("STOREREQUESTS.BPL"),
+                                                                                     QStringLiteral("TfrmStoreRequestsISol"),
+                                                                                     &lines, TProcFrmBase{}))
+                                               print->showModal();
+                                       });
                                    });
     if (form)
         form->showModal();
@@ -1018,9 +1023,11 @@ void TfrmClinicalRecordFormsAcQx::abrirMovimiento(const QString& ALibrary, const
     if (!AMore.isEmpty())
         params.add(AMore);
     QPointer<TfrmClinicalRecordFormsAcQx> self(this);
+    // The movement is saved by the time its form closes: the sheet is read again once it
+    // has closed, so a read that fails never holds it open to be saved a second time.
     if (TfrmBase* form = CreateNewForm(ALibrary, AClass, &params, [self](QObject*, StringList&) {
             if (self)
-                self->CargarHojaGastos();
+                self->postDeferred([self] { self->CargarHojaGastos(); });
         }))
         form->showModal();
 }

@@ -555,6 +555,35 @@ TEST_F(ActoQx, AServerErrorWhileTheSheetLoadsLeavesTheGridUsable)
     EXPECT_EQ(sheet->NoDataText, QStringLiteral("<No se han agregado productos a la factura>"));
 }
 
+TEST_F(ActoQx, AMovementSavedClosesItsDialogEvenWhenTheSheetCannotBeReadAgain)
+{
+    reply("THospital.getParamsActoQx",
+          actoParams({registro(90, 15, dateTime(2024, 3, 5, 8, 0))}, {linea(1, 600, "QX300", "COLECISTECTOMIA", "T1")},
+                     dateTime(2024, 3, 5, 12, 0)));
+    reply("THospital.getNovedadDataQx", datosForm({}));
+    TfrmBase* qx = open(kAcQx, {"IngresoId=1520", "NovedadId=90", "Operacion=1", "HojaGasto=S"});
+    ASSERT_NE(qx, nullptr);
+    server.on(QStringLiteral("THospital.getInventarioIngreso"), StandInReply::exception(QStringLiteral("Bodega cerrada")));
+    for (const char* action : {"acDevolver", "acConsumir", "acFacturar"}) {
+        SCOPED_TRACE(action);
+        messages.clear();
+        // The movement is the other form's, saved when it closes: it is not held open to
+        // be saved a second time because the sheet's read fails.
+        bool closed = false;
+        onModal(QStringLiteral("TfrmPatientStatementDevl"), [&](TfrmBase& f) {
+            try {
+                closed = f.Close(mrOk);
+            } catch (const std::exception&) {
+                f.Close(mrCancel);
+            }
+        });
+        ASSERT_TRUE(fd::trigger(qx, QString::fromLatin1(action)));
+        fd::processEvents();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(messages.texts().value(0), QStringLiteral("Server Error: Bodega cerrada"));
+    }
+}
+
 TEST_F(ActoQx, EachLoadOfTheSheetReplacesTheLastAndListsServicesWithoutSupplies)
 {
     reply("THospital.getParamsActoQx",
