@@ -948,10 +948,12 @@ void TfrmClinicalRecordFormsAcQx::CargarHojaGastos()
         TTCPClientCall call(*dm->svrCont, QStringLiteral("getInventarioIngreso"), spec().serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        // The sheet shown stays until the reply is in: a read that fails leaves it as it was.
+        call->ExecuteUpdate();
         despacho->SetIndexFieldNames(QString());
         // Every load replaces the sheet: a reply without supplies leaves none of the last load's.
         despacho->Close();
-        call->getDataSet(despacho, nullptr, QStringLiteral("result"), true, true);
+        call->getDataSet(despacho, nullptr, QStringLiteral("result"), false, true);
         dm->tbServicios->Close();
         call->getDataSet(dm->tbServicios, nullptr, QStringLiteral("Servicios"), false, true);
     }

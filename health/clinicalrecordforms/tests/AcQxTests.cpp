@@ -555,6 +555,33 @@ TEST_F(ActoQx, AServerErrorWhileTheSheetLoadsLeavesTheGridUsable)
     EXPECT_EQ(sheet->NoDataText, QStringLiteral("<No se han agregado productos a la factura>"));
 }
 
+TEST_F(ActoQx, ASheetThatCannotBeReadAgainKeepsTheSuppliesShown)
+{
+    reply("THospital.getInventarioIngreso",
+          inventario({{{"CodigoProd", "M02"}, {"NombreProd", "SUTURA"}, {"Recibido", 3}, {"Cantidad", 3}, {"TipoRegId", "M"}},
+                      {{"CodigoProd", "M01"}, {"NombreProd", "GASA"}, {"Recibido", 5}, {"Cantidad", 5}, {"TipoRegId", "M"}}},
+                     {}));
+    reply("THospital.getParamsActoQx",
+          actoParams({registro(90, 15, dateTime(2024, 3, 5, 8, 0))}, {linea(1, 600, "QX300", "COLECISTECTOMIA", "T1")},
+                     dateTime(2024, 3, 5, 12, 0)));
+    reply("THospital.getNovedadDataQx", datosForm({}));
+    TfrmBase* qx = open(kAcQx, {"IngresoId=1520", "NovedadId=90", "Operacion=1", "HojaGasto=S"});
+    ASSERT_NE(qx, nullptr);
+    server.on(QStringLiteral("THospital.getInventarioIngreso"), StandInReply::exception(QStringLiteral("Bodega cerrada")));
+    auto* pages = at<PageControl>(qx, "pcAtencion");
+    pages->setActivePage(at(qx, "tsIntervencion"));
+    pages->setActivePage(at(qx, "tsHojaGastos"));
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("Server Error: Bodega cerrada"));
+    // The supplies received are still listed, in their order: the sheet never reads as empty.
+    TClientDataSet* despacho = dataset(qx, "tbDespacho");
+    ASSERT_TRUE(despacho->Active());
+    QStringList orden;
+    for (despacho->First(); !despacho->Eof(); despacho->Next())
+        orden << text(despacho, "NombreProd");
+    EXPECT_EQ(orden, (QStringList{"GASA", "SUTURA"}));
+    EXPECT_EQ(at<GridView>(qx, "tvDespacho")->recordCount(), 2);
+}
+
 TEST_F(ActoQx, AMovementSavedClosesItsDialogEvenWhenTheSheetCannotBeReadAgain)
 {
     reply("THospital.getParamsActoQx",
