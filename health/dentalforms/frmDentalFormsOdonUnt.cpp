@@ -451,13 +451,18 @@ void TfrmDentalFormsOdon::PreventivoClick(const QString& ABox)
         }
         QString producto = dentalStr(p.producto);
         if (ABox == QLatin1String("BarnizPyP")) {
-            // The varnish is billed under its own code when the catalogue has it.
+            // The varnish is billed under its own code when the catalogue has it. A look-up
+            // that fails leaves it unticked: ticked, it would be saved with no line.
             TClientDataSet* trabajo = dm()->tbTrabajo;
-            {
+            try {
                 TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigo"), spec().serverClass);
                 call->AddParam(QStringLiteral("CodigoProd"), producto);
                 trabajo->Close();
                 call->getDataSet(trabajo);
+            } catch (...) {
+                dmLocal->svrCont->CloseConexion();
+                FormControls::setValue(FormControls::control(this, ABox), QStringLiteral("NO"));
+                throw;
             }
             dmLocal->svrCont->CloseConexion();
             if (!trabajo->Active() || trabajo->IsEmpty())

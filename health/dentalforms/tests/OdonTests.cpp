@@ -244,6 +244,19 @@ TEST_F(Odontologia, TheFluoridesAddTheirWholeMouthLineAndExcludeEachOther)
     EXPECT_EQ(messages.lastText(), QStringLiteral("El código de Procedimiento 997301 NO se encuentra definido"));
 }
 
+TEST_F(Odontologia, AVarnishWhoseCodeCannotBeLookedUpIsNotLeftTickedWithoutItsLine)
+{
+    replyParams(ingreso({{"FechaNac", dateTime(2012, 3, 1)}}), {}, {});
+    TfrmBase* odon = openNew();
+    server.on(QStringLiteral("THospital.getProductoXCodigo"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    messages.clear();
+    click(odon, "BarnizPyP");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: Sin conexión"));
+    // Neither ticked nor billed: ticked it would be saved as done with no procedure line.
+    EXPECT_FALSE(checked(odon, "BarnizPyP"));
+    EXPECT_TRUE(lineas(odon).isEmpty());
+}
+
 TEST_F(Odontologia, TheCopCountsComeFromTheChart)
 {
     struct Case {
