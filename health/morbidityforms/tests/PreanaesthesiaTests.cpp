@@ -5,6 +5,7 @@
 // save with and without the professional, and the prints with their datasets.
 #include "health/morbidityforms/tests/MorbidityFormsFixture.h"
 
+#include "health/formengine/CareEventForm.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -169,6 +170,17 @@ TEST_F(Preanestesia, ALoadedRecordRebuildsTheGoldmanSumFromItsTickedRows)
     EXPECT_EQ(value(f, "EscalaGoldman"), QStringLiteral("III"));
     EXPECT_EQ(dataset(f, "tbLaboratorio")->RecordCount(), 1);
     EXPECT_TRUE(calls("THospital.getParamsServicioLab").isEmpty());
+
+    // Read again after its edit, a failed read of the results leaves them as shown.
+    server.on(QStringLiteral("THospital.getNovedadDataLabXIng"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    auto* record = dynamic_cast<CareEventForm*>(f);
+    ASSERT_NE(record, nullptr);
+    StringList none;
+    record->AtencionEditFinish(nullptr, none);
+    fd::processEvents();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: Sin conexión"));
+    ASSERT_TRUE(dataset(f, "tbLaboratorio")->Active());
+    EXPECT_EQ(dataset(f, "tbLaboratorio")->RecordCount(), 1);
 }
 
 TEST_F(Preanestesia, TheChecksBeforeSavingRunInTheirOrderAndSendNothing)
