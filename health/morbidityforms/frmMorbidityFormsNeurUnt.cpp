@@ -346,8 +346,10 @@ private:
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
             if (ARecord)
                 call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+            // The results shown stay until the reply is in: a read that fails leaves them.
+            call->ExecuteUpdate();
             lab->Close();
-            call->getDataSet(lab, dataset(QStringLiteral("tbDetalleFld")));
+            call->getDataSet(lab, dataset(QStringLiteral("tbDetalleFld")), QString(), false);
         }
         if (lab->Active())
             lab->First();

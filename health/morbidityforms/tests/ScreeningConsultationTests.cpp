@@ -5,6 +5,7 @@
 // a closed admission, and the view's prints, responsibility, edit copy and refusals.
 #include "health/morbidityforms/tests/MorbidityFormsFixture.h"
 
+#include "health/formengine/CareEventForm.h"
 #include "platform/report/Report.h"
 
 #include <QToolButton>
@@ -223,6 +224,25 @@ TEST_F(Tamizaje, TheViewPrintsTheAttentionAndOrdersTakesTheResponsibilityAndReop
     fd::processEvents();
     EXPECT_EQ(request(kNeur)->library, QStringLiteral("MORBIDITYFORMS.BPL"));
     EXPECT_EQ(request(kNeur)->params, (QStringList{"IngresoId=1520", "NovedadId=340", "Operacion=1"}));
+}
+
+TEST_F(Tamizaje, AScreeningReadAgainAfterItsEditKeepsItsResultsWhenTheirReadFails)
+{
+    reply("THospital.getParamsFormSalida", consultaParams(ingreso(), {registro(340, 15)}));
+    reply("THospital.getNovedadDataForm", datosForm({{"motivoconsulta", "TAMIZAJE"}}));
+    reply("THospital.getNovedadDataLabXIng", laboratorioProstata());
+    TfrmBase* f = open(kCanP, {"IngresoId=1520", "NovedadId=340", "Operacion=6"});
+    const int shown = dataset(f, "tbLaboratorio")->RecordCount();
+    ASSERT_GT(shown, 0);
+    server.on(QStringLiteral("THospital.getNovedadDataLabXIng"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    auto* record = dynamic_cast<CareEventForm*>(f);
+    ASSERT_NE(record, nullptr);
+    StringList none;
+    record->AtencionEditFinish(nullptr, none);
+    fd::processEvents();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: Sin conexión"));
+    ASSERT_TRUE(dataset(f, "tbLaboratorio")->Active());
+    EXPECT_EQ(dataset(f, "tbLaboratorio")->RecordCount(), shown);
 }
 
 TEST_F(Tamizaje, ModifyingRefusesAnotherProfessionalsRecordAndOneLockedByTheEditTime)
