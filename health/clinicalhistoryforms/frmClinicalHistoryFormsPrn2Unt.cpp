@@ -271,9 +271,11 @@ void TfrmClinicalHistoryFormsPrn2::CargarDatosForm()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getControlesCpnXIng"), QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        // The controls shown stay until the reply is in: a read that fails leaves them.
+        call->ExecuteUpdate();
         controles->SetIndexFieldNames(QString());
         controles->Close();
-        call->getDataSet(controles);
+        call->getDataSet(controles, nullptr, QString(), false);
         hijosCtl->Close();
         call->getDataSet(hijosCtl, nullptr, QStringLiteral("ControlH"), false, true);
     }

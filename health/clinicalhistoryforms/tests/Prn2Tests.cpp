@@ -7,6 +7,7 @@
 #include "health/clinicalhistoryforms/tests/PrenatalReplies.h"
 
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "health/formengine/CareEventForm.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
@@ -411,6 +412,23 @@ TEST_F(ControlPrenatal2, ASavedRecordLoadsPrintsAndOpensItsCharts)
     const auto& charts = shell->requests().last();
     EXPECT_EQ(charts.className, QStringLiteral("TfrmClinicalHistoryFormsPrn2Gfca"));
     EXPECT_EQ(charts.params, (QStringList{"HistoriaId=12", "IngresoId=1520", "NovedadId=91"}));
+}
+
+TEST_F(ControlPrenatal2, ARecordReadAgainAfterItsEditKeepsItsControlsWhenTheirReadFails)
+{
+    TfrmBase* prn2 = openSaved(6, guardado({{"semanagestacion", "30"}}, {{1, 23, "11.8", dia(2024, 2, 20)}}));
+    ASSERT_EQ(dataset(prn2, "tbControl")->RecordCount(), 1);
+    server.on(QStringLiteral("THospitalInf.getControlesCpnXIng"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    auto* record = dynamic_cast<CareEventForm*>(prn2);
+    ASSERT_NE(record, nullptr);
+    StringList none;
+    record->AtencionEditFinish(nullptr, none);
+    fd::processEvents();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: Sin conexión"));
+    // The earlier controls of the pregnancy are still shown.
+    ASSERT_TRUE(dataset(prn2, "tbControl")->Active());
+    EXPECT_EQ(dataset(prn2, "tbControl")->RecordCount(), 1);
+    EXPECT_EQ(dataset(prn2, "tbHijosCtl")->RecordCount(), 1);
 }
 
 TEST_F(ControlPrenatal2, TheChartLinkHandsOverTheBodyMassMeasures)
