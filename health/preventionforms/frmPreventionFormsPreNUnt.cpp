@@ -1053,8 +1053,10 @@ void TfrmPreventionFormsPreN::CargarDatosForm()
             call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
             call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
             TClientDataSet* control = dataset(QStringLiteral("tbControl"));
+            // The controls shown stay until the reply is in: a read that fails leaves them.
+            call->ExecuteUpdate();
             control->Close();
-            call->getDataSet(control);
+            call->getDataSet(control, nullptr, QString(), false);
             if (control->Active() && control->FindField(QStringLiteral("controlnro")))
                 control->SetIndexFieldNames(QStringLiteral("controlnro"));
             takeReplyRows(call.client(), dataset(prn::kHijosCtl), nullptr, QStringLiteral("ControlH"), false, true);

@@ -534,7 +534,7 @@ TEST_F(PreN, ASavedRecordLoadsAsSavedAndModifyingChecksTheAuthorThenTheEditTime)
     }
 }
 
-TEST_F(PreN, AViewReadAgainAfterItsEditShowsOnlyTheProductsOfItsNewReply)
+TEST_F(PreN, AViewReadAgainAfterItsEditShowsOnlyTheProductsOfItsNewReplyAndKeepsItsControlsIfTheyFail)
 {
     reply("THospital.getParamsFormPyPrenatal", prenatalParams(gestante(), {registro(77, 15, dateTime(2024, 3, 1, 8, 0))}));
     reply("THospital.getNovedadDataPyPrenatal",
@@ -565,6 +565,14 @@ TEST_F(PreN, AViewReadAgainAfterItsEditShowsOnlyTheProductsOfItsNewReply)
         EXPECT_EQ(rows->RecordCount(), 0);
         EXPECT_NE(rows->FindField(QStringLiteral("ProductoId")), nullptr);
     }
+
+    // A failed read of the controls leaves the pregnancy's earlier controls shown.
+    server.on(QStringLiteral("THospitalInf.getControlesCpnXIng"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    view->AtencionEditFinish(nullptr, none);
+    fd::processEvents();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: Sin conexión"));
+    ASSERT_TRUE(dataset(view, "tbControl")->Active());
+    EXPECT_EQ(dataset(view, "tbControl")->RecordCount(), 1);
     closeForm(view);
 }
 
