@@ -407,8 +407,11 @@ void TfrmCareRouteFormsInte::afterOpeningCall()
 void TfrmCareRouteFormsInte::leerControles(TTCPClient& ACall, const QString& AControles, const QString& AIndice)
 {
     TClientDataSet* control = dmCareRoute()->tbControl;
+    // The controls shown stay until the reply is in: a read that fails leaves them.
+    if (AControles.isEmpty())
+        ACall.ExecuteUpdate();
     control->Close();
-    ACall.getDataSet(control, nullptr, AControles, AControles.isEmpty(), true);
+    ACall.getDataSet(control, nullptr, AControles, false, true);
     if (control->Active() && control->FindField(AIndice))
         control->SetIndexFieldNames(AIndice);
     TClientDataSet* productos = dataset(QStringLiteral("tbHijosCtl"));

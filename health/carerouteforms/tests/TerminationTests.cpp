@@ -294,7 +294,7 @@ TEST_F(Interrupcion, ASavedRecordLoadsItsProductsAndControlsAndKeepsItsCounselli
     closeForm(view);
 }
 
-TEST_F(Interrupcion, AViewReadAgainAfterItsEditShowsOnlyTheProductsOfItsNewReply)
+TEST_F(Interrupcion, AViewReadAgainAfterItsEditShowsOnlyTheProductsOfItsNewReplyAndKeepsItsControlsIfTheyFail)
 {
     reply("THospital.getNovedadDataPyPrenatal",
           datosForm({{"motivoconsulta", "IVE"}}).table("Productos", kHijoColumns, {{5, 10, 77, 0, "LC", "C", "OP", "N", "N"}}).json());
@@ -314,6 +314,16 @@ TEST_F(Interrupcion, AViewReadAgainAfterItsEditShowsOnlyTheProductsOfItsNewReply
     EXPECT_TRUE(hijos->Active());
     EXPECT_EQ(hijos->RecordCount(), 0);
     EXPECT_NE(hijos->FindField(QStringLiteral("ProductoId")), nullptr);
+
+    // A failed read of the controls leaves the pregnancy's controls and their products shown.
+    server.on(QStringLiteral("THospitalInf.getControlesCpnXIng"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    view->AtencionEditFinish(nullptr, none);
+    fd::processEvents();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: Sin conexión"));
+    ASSERT_TRUE(dataset(view, "tbControl")->Active());
+    EXPECT_EQ(column(dataset(view, "tbControl"), "semanagestacion"), QStringLiteral("8"));
+    ASSERT_TRUE(dataset(view, "tbHijosCtl")->Active());
+    EXPECT_EQ(dataset(view, "tbHijosCtl")->RecordCount(), 1);
     closeForm(view);
 }
 
