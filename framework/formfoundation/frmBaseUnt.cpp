@@ -426,6 +426,16 @@ bool TfrmBase::Close(int AModalResult)
     return Close();
 }
 
+bool TfrmBase::CloseSaved(int AModalResult)
+{
+    QPointer<TfrmBase> self(this);
+    FClosingSaved = true;
+    const bool closed = Close(AModalResult);
+    if (self)
+        FClosingSaved = false;
+    return closed;
+}
+
 bool TfrmBase::Close()
 {
     if (FClosing || FModalEnding)
@@ -504,11 +514,17 @@ void TfrmBase::DoClose(TCloseAction& Action)
         FResults->clear();
     } else if (doCloseForm) {
         TProcFrmBase callback = doCloseForm;   // a callback may replace itself
-        callback(this, *FResults);
+        if (FClosingSaved)
+            guarded([&] { callback(this, *FResults); });
+        else
+            callback(this, *FResults);
     }
     if (doAfterCloseForm) {
         TProcFrmBase callback = doAfterCloseForm;
-        callback(this, *FResults);
+        if (FClosingSaved)
+            guarded([&] { callback(this, *FResults); });
+        else
+            callback(this, *FResults);
     }
     if (FFreeOnClose)
         Action = caFree;

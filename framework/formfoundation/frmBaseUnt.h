@@ -148,6 +148,10 @@ public:
     // Closes the form through the close protocol; false when it stayed open.
     bool Close();
     bool Close(int AModalResult);
+    // Closes a form whose work the server has already stored (an editor after its save):
+    // an error of the opener's callbacks is shown and the form still closes, since an
+    // editor left open on a record already saved would save it a second time.
+    bool CloseSaved(int AModalResult);
     // Frees the form now (doDestroyFrm first); the deferred form is deleteLater.
     void Free();
     void Release();
@@ -212,6 +216,7 @@ private:
     QDialog* FModalHost = nullptr;
     int FModalResult = 0;
     bool FClosing = false;
+    bool FClosingSaved = false;   // CloseSaved: the callbacks' errors are shown, not raised
     bool FModalEnding = false;   // a modal close went through: its result stands until the dialog returns
     bool FReleaseAfterModal = false;
     bool FDestroyHookRan = false;

@@ -747,13 +747,15 @@ void CatalogEditorForm::btAceptarClick()
 
 void CatalogEditorForm::afterSave()
 {
+    // The record is stored by now: an opener that fails to take it (a list read again, a
+    // print) says so, and the editor never stays on a record it would save twice.
     if (m_spec.seriesFocus.isEmpty() || m_operacion != rcAdd) {
-        Close(mrOk);
+        CloseSaved(mrOk);
         return;
     }
     // In series: the opener gets this record now, the editor stays for the next one.
     if (doCloseForm)
-        doCloseForm(this, Results());
+        guarded([this] { doCloseForm(this, Results()); });
     Results().clear();
     CrearRegistroNuevo();
     if (QWidget* w = control(m_spec.seriesFocus))

@@ -29,7 +29,7 @@ void CompanyRecordDialog::afterSave()
     }
     // Docked in the start view it stays, showing what was saved.
     if (isShownModally())
-        Close(mrOk);
+        CloseSaved(mrOk);
 }
 
 QString CompanyRecordDialog::text(const QString& AField)

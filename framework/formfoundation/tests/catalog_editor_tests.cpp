@@ -294,6 +294,42 @@ TEST_F(CatalogEditorTest, SaveSendsItsParametersInTheTableOrderAndReturnsTheRow)
     }
 }
 
+// A record stored is never saved twice: an opener that fails to take it (its list read
+// again, a print) has its error shown, and the editor closes all the same; in series the
+// editor moves on to the next new record.
+TEST_F(CatalogEditorTest, ARecordSavedWhoseOpenerFailsToTakeItClosesTheEditorOnce)
+{
+    server.on(kSave, roomReply(true, QStringLiteral("S02")));
+    for (const bool series : {false, true}) {
+        SCOPED_TRACE(series ? "in series" : "one record");
+        CatalogEditorSpec spec = roomSpec();
+        if (series)
+            spec.seriesFocus = QStringLiteral("dbCodigoSala");
+        CatalogEditorForm& f = open(spec, {"Operacion=0", "SedeId=4"});
+        formdriver::show(&f);
+        int finished = 0;
+        f.doCloseForm = [&finished](QObject*, StringList&) {
+            ++finished;
+            throw ServerError(QStringLiteral("sin conexión"));
+        };
+        formdriver::MessageRecorder messages;
+        const int saves = requestsFor(kSave).size();
+        enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala")), QStringLiteral("S02"));
+        enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala")), QStringLiteral("SUR"));
+        EXPECT_NO_THROW(f.btAceptarClick());
+        formdriver::processEvents();
+        EXPECT_EQ(requestsFor(kSave).size(), saves + 1);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(messages.service.messages(), QStringList{QStringLiteral("Server Error: sin conexión")});
+        if (series) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(f.tbRegistro()->FieldByName(QStringLiteral("CodigoSala"))->IsNull());
+        } else {
+            EXPECT_FALSE(f.isVisible());
+        }
+    }
+}
+
 TEST_F(CatalogEditorTest, EscCancelsWithoutSavingOrReturning)
 {
     CatalogEditorForm& f = open(roomSpec(), {"Operacion=1", "SedeId=4", "SalaId=7"});
