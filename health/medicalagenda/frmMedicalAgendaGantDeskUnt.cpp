@@ -332,14 +332,19 @@ void TfrmMedicalAgendaGant::acFacturaIngExecute()
     StringList pago = lineas({QStringLiteral("TipoDocId=") + fieldText(factura, QStringLiteral("TipoDocId")),
                               QStringLiteral("Documento=") + fieldText(factura, QStringLiteral("Documento")),
                               QStringLiteral("Operacion=1")});
-    // Paid and closed, the invoice comes back and is printed; cancelled, nothing.
+    // Paid and closed, the invoice comes back and is printed; cancelled, nothing. The print
+    // opens once the payment dialog is gone: a print that cannot open never keeps open the
+    // payment of an invoice the server closed already.
     FormHelpers::showModalForm(*this, kFacturas, QStringLiteral("TfrmHealthInvoicesPago"), pago, [this](StringList& AResults) {
         TClientDataSet* pagada = getClientDataSet(AResults, QStringLiteral("Factura"));
         if (!pagada || !pagada->Active() || pagada->IsEmpty())
             return;
-        StringList impresion = lineas({QStringLiteral("TipoDocId=") + fieldText(pagada, QStringLiteral("TipoDocId")),
-                                       QStringLiteral("Documento=") + fieldText(pagada, QStringLiteral("Documento"))});
-        FormHelpers::showModalForm(*this, kFacturas, QStringLiteral("TfrmHealthInvoicesIFac"), impresion, {});
+        const QStringList impresion{QStringLiteral("TipoDocId=") + fieldText(pagada, QStringLiteral("TipoDocId")),
+                                    QStringLiteral("Documento=") + fieldText(pagada, QStringLiteral("Documento"))};
+        postDeferred([this, impresion] {
+            StringList params = lineas(impresion);
+            FormHelpers::showModalForm(*this, kFacturas, QStringLiteral("TfrmHealthInvoicesIFac"), params, {});
+        });
     });
 }
 

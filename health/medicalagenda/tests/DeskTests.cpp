@@ -272,8 +272,33 @@ TEST_F(DeskTest, TheAdmissionInvoiceIsGeneratedPaidAndPrintedAndACancelledPaymen
                               picklists::ResultLine::value(QStringLiteral("Operacion=1"))});
     messages.answerDialog(mrYes);
     ASSERT_TRUE(run(b, "acFacturaIng"));
+    fd::processEvents();
+    ASSERT_FALSE(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).isEmpty());
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).last(),
               (QStringList{"TipoDocId=FV", "Documento=5120"}));
+}
+
+// The invoice paid is printed once its payment dialog is gone: a print that cannot open
+// never keeps open the payment of an invoice the server closed already.
+TEST_F(DeskTest, TheAdmissionInvoicePaidIsPrintedOnceItsPaymentIsGone)
+{
+    TfrmBase* b = board();
+    select(b, {14});
+    reply("THospital.GenerarFacturaIngreso", Reply().table("Factura", {"TipoDocId:S4", "Documento:I"}, {{"FV", 5120}}));
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesPago"),
+                             {picklists::ResultLine::table(QStringLiteral("Factura"), {"TipoDocId:S4", "Documento:I"}, {{"FV", 5120}})});
+    bool pagoOpen = true;
+    onModal(QStringLiteral("TfrmHealthInvoicesIFac"), [this, &pagoOpen](TfrmBase&) {
+        const auto* pago = request(QStringLiteral("TfrmHealthInvoicesPago"));
+        pagoOpen = pago && pago->form && pago->form->isVisible();
+    });
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(b, "acFacturaIng"));
+    fd::processEvents();
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).size(), 1);
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).last(), (QStringList{"TipoDocId=FV", "Documento=5120"}));
+    EXPECT_EQ(calls("THospital.GenerarFacturaIngreso").size(), 1);
+    EXPECT_FALSE(pagoOpen) << "the print opened while the payment dialog was still up";
 }
 
 TEST_F(DeskTest, TheAppointmentInvoiceStatementAndChangeLogOpenWithTheAppointmentsKeys)
