@@ -394,16 +394,22 @@ void TfrmDiagnosticResultsView::CapturaFinish(QObject*, StringList& Results)
 {
     if (Results.count() == 0 || !dmLocal->tbDatos->Active() || dmLocal->tbDatos->IsEmpty())
         return;
-    filtro({{QStringLiteral("IngresoId"), rowId(QStringLiteral("IngresoId"))},
-            {QStringLiteral("NovedadId"), rowId(QStringLiteral("NovedadId"))},
-            {QStringLiteral("ItemId"), rowId(QStringLiteral("ItemId"))}});
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAyudasDiagnosticas"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-        takeReplyTable(call.client(), dmLocal->tbTrabajo);
-    }
-    copiarFila(dmLocal->tbTrabajo);
-    acManager->updateNow();
+    // The capture has saved its result: the request is read again once the capture form has
+    // closed, so a read that fails is shown without holding the saved result open to be
+    // saved a second time.
+    const qint64 ingreso = rowId(QStringLiteral("IngresoId"));
+    const qint64 novedad = rowId(QStringLiteral("NovedadId"));
+    const qint64 item = rowId(QStringLiteral("ItemId"));
+    postDeferred([this, ingreso, novedad, item] {
+        filtro({{QStringLiteral("IngresoId"), ingreso}, {QStringLiteral("NovedadId"), novedad}, {QStringLiteral("ItemId"), item}});
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAyudasDiagnosticas"), QStringLiteral("THospital"));
+            call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
+            takeReplyTable(call.client(), dmLocal->tbTrabajo);
+        }
+        copiarFila(dmLocal->tbTrabajo);
+        acManager->updateNow();
+    });
 }
 
 void TfrmDiagnosticResultsView::acImprimirExecute()

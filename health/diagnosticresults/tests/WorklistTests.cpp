@@ -230,6 +230,32 @@ TEST_F(WorklistTest, CaptureOpensTheFormTheServerNamesOrRefusesWithoutOne)
     }
 }
 
+// The capture form has saved its result when the request is read again: a read that fails
+// is shown once the form has closed, instead of holding the saved result open to be saved
+// a second time.
+TEST_F(WorklistTest, ACaptureSavedClosesEvenWhenItsRequestCannotBeReadAgain)
+{
+    TfrmBase* list = openList({{.ingresoId = 1520, .novedadId = 44, .itemId = 2}});
+    ASSERT_TRUE(list);
+    focusCell(grid(list), 0);
+    const int lecturas = int(calls("THospital.getAyudasDiagnosticas").size());
+    reply("THospital.getFormItemRegistroNov", Reply().table("result", {"NovedadDet:I", "FormId:I", "bplFile", "ClassForm"},
+                                                              {{812, 5, "CLINICALRECORDFORMS.BPL", "TfrmClinicalRecordFormsLab"}}));
+    picklists::stayOpen(QStringLiteral("TfrmClinicalRecordFormsLab"));
+    picklists::scriptResults(QStringLiteral("TfrmClinicalRecordFormsLab"), {picklists::ResultLine::value("Operacion=1")});
+    server.on(QStringLiteral("THospital.getAyudasDiagnosticas"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    ASSERT_TRUE(run(list, "acEditar"));
+    const auto* req = request(QStringLiteral("TfrmClinicalRecordFormsLab"));
+    ASSERT_TRUE(req && req->form);
+    QPointer<TfrmBase> captura = req->form;
+    EXPECT_NO_THROW(picklists::answerNow(captura));
+    fd::processEvents();
+    EXPECT_TRUE(!captura || !captura->isVisible()) << "the saved capture stayed open";
+    EXPECT_EQ(int(calls("THospital.getAyudasDiagnosticas").size()), lecturas + 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(datos(list)->FieldByName("NovedadId")->AsInteger(), 44);
+}
+
 TEST_F(WorklistTest, TakingAndReceivingASampleUpdateOnlyTheCurrentRow)
 {
     TfrmBase* list = openList({{.ingresoId = 1, .itemId = 1}, {.ingresoId = 2, .itemId = 2}});
