@@ -582,5 +582,6 @@ void TfrmServiceRecordEditor::Guardar()
     AddResultParam(QStringLiteral("Registro"), dmLocal->tbRegistro);
     if (nacido)
         AddResultParam(QStringLiteral("Operacion"), QString::number(FOperacion));
-    Close(mrOk);
+    // Stored: the editor closes even when its opener then fails to take the record.
+    CloseSaved(mrOk);
 }

@@ -274,8 +274,12 @@ void ServiceRecordList::EditFinish(StringList& AResults)
         break;
     default: {
         ServiceRecordRows::applySaved(*record, *keys, *datos, text8(FSpec.keyFields));
-        StringList none;
-        doUpdateForm(none);
+        // The newborn is saved: the list is read again once its editor has closed, so a read
+        // that fails is shown without holding the saved record open to be saved twice.
+        postDeferred([this] {
+            StringList none;
+            doUpdateForm(none);
+        });
         break;
     }
     }

@@ -409,6 +409,38 @@ TEST_F(ReviewTest, NewbornsAreAddedDeletedAndReloaded)
     EXPECT_FALSE(bool(d->BeforePost));
 }
 
+// A newborn modified is saved when the list is read again: a read that fails is shown
+// once the editor has closed, instead of holding the saved newborn open to be saved twice.
+TEST_F(ReviewTest, ANewbornModifiedClosesItsEditorEvenWhenTheListCannotBeReadAgain)
+{
+    reply("THospitalInf.getRegistrosRIPS",
+          Reply().table("result", kNacRows, {{20, "FV", 2001, 1, 1, at(2024, 2, 5, 3, 10), "F", 3100.0, "P070", "AC"}}));
+    TfrmBase* list = openList(hub(), "AN");
+    ASSERT_TRUE(list) << messages.texts().join('\n').toStdString();
+    TClientDataSet* d = datos(list);
+    ASSERT_EQ(d->RecordCount(), 1);
+    const QVariantList nacido{"FV", 2001, 1, 1, "AC", at(2024, 2, 5), at(2024, 2, 5, 3, 10), "F", 38, 1, 3100.0,
+                              "P070", "NORMAL", "", "", QVariant()};
+    reply("THospitalInf.getRIPSRNacParams", Reply().table("result", kNacidoCols, {nacido}));
+    reply("THospitalInf.ActualizarRIPSRNac", Reply().table("Registro", kNacidoCols, {nacido}));
+    server.on(QStringLiteral("THospitalInf.getRegistrosRIPS"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    d->SetRecNo(1);
+    selectRows(list, {0});
+    bool open = true;
+    onModal(QStringLiteral("TfrmServiceRecordUpdateENac"), [&open](TfrmBase& editor) {
+        fd::clickButton(&editor, QStringLiteral("btAceptar"));
+        open = editor.isVisible();
+        if (open)
+            editor.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(list, "acEditar"));
+    fd::processEvents();
+    EXPECT_FALSE(open) << "the saved newborn stayed open to be saved again";
+    EXPECT_EQ(calls("THospitalInf.ActualizarRIPSRNac").size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(d->RecordCount(), 1);
+}
+
 // A newborn's save whose reply leaves out the saved child adds no row, and changes no
 // row, with the record as it was sent.
 TEST_F(ReviewTest, ANewbornSaveWhoseReplyLeavesOutTheChildChangesNoRow)
