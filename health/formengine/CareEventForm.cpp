@@ -920,7 +920,9 @@ void CareEventForm::btAceptarClick()
         if (FSaver)
             FSaver->removeDraft();
     }
-    Close(mrOk);
+    // The record is stored: an opener that fails to take it has its error shown, and the
+    // form never stays open on a record a second Aceptar would save again.
+    CloseSaved(mrOk);
 }
 
 void CareEventForm::addCallParams(TTCPClient& ACall, const SpecList<CareParam>& AParams) const

@@ -201,6 +201,22 @@ TEST_F(Fisioterapia, TheSaveSendsTheRecordAndHandsBackTheSavedRow)
     EXPECT_EQ(at<Memo>(fist, "MotivoConsulta")->Text(), QStringLiteral("DOLOR LUMBAR DE 3 SEMANAS"));
 }
 
+// A record the server stored is never saved twice: an opener that then fails to take it
+// (its list read again) has its error shown, and the form closes all the same.
+TEST_F(Fisioterapia, ARecordSavedClosesEvenWhenItsOpenerFailsToTakeIt)
+{
+    QPointer<TfrmBase> fist = openComplete();
+    int taken = 0;
+    fist->doCloseForm = [&taken](QObject*, StringList&) {
+        ++taken;
+        throw ServerError(QStringLiteral("Sin conexión"));
+    };
+    EXPECT_EQ(accept(fist), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_EQ(calls("THospital.guardarNovedadConsulta").size(), 1);
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(!fist || !fist->isVisible());
+}
+
 TEST_F(Fisioterapia, ModifyingChecksTheAuthorThenTheEditTime)
 {
     reply("THospital.getNovedadDataConsulta", datosForm({{"motivoconsulta", "CONTROL"}}));
