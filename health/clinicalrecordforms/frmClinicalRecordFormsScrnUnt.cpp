@@ -157,5 +157,6 @@ void TfrmClinicalRecordFormsScrn::btAceptarClick()
     AddResultParam(QStringLiteral("Archivo"), static_cast<QObject*>(archivo), true);
     AddResultParam(QStringLiteral("Operacion"), 0);
     SaveToRegister(kCalidad, kPosition, QString::number(calidad));
-    Close(mrOk);
+    // Stored: an opener that fails to take it never holds it open to be attached again.
+    CloseSaved(mrOk);
 }

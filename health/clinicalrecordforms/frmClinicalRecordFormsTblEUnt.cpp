@@ -219,7 +219,8 @@ void TfrmClinicalRecordFormsTblE::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Operacion"), int(FOperation), true);
     AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(dmLocal->tbTrabajo));
-    Close(mrOk);
+    // Stored: an opener that fails to take it never holds it open to be saved again.
+    CloseSaved(mrOk);
 }
 
 void TfrmClinicalRecordFormsTblE::btCerrarClick()

@@ -101,5 +101,6 @@ void TfrmClinicalRecordFormsTras::btAceptarClick()
         call->AddParam(QStringLiteral("Documento"), QString::number(dbDocumento->Value()));
         call->ExecuteUpdate();
     }
-    Close(mrOk);
+    // Linked: an opener that then fails never holds it open to be linked again.
+    CloseSaved(mrOk);
 }

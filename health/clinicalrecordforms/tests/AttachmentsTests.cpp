@@ -145,6 +145,20 @@ TEST_F(Imagen, ARecordedEventTakesThePictureItselfAndAFailureKeepsEverything)
     EXPECT_EQ(ReadFromRegister(QStringLiteral("tbCalidad"), QStringLiteral("Position")), QStringLiteral("60"));
 }
 
+// A picture the server stored is never attached twice: an opener that then fails to take
+// it has its error shown, and the dialog closes all the same.
+TEST_F(Imagen, APictureStoredClosesTheDialogEvenWhenItsOpenerFailsToTakeIt)
+{
+    QPointer<TfrmBase> scrn = openDialog({"IngresoId=1520", "NovedadId=0", "ArchivoId=0"});
+    scrn->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    at<TextEdit>(scrn, "edArchivo")->setText(QStringLiteral("scan"));
+    fd::clickButton(scrn, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_EQ(calls("THospital.AdjuntarArchivo").size(), 1);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_TRUE(!scrn || !scrn->isVisible());
+}
+
 TEST_F(Imagen, TheNameSentIsAPlainFileName)
 {
     const struct {

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QStringDecoder>
 
 namespace crf {
@@ -176,6 +177,24 @@ TEST_F(Traslado, TheTransferIsLinkedOnceTypeAndNumberAreGivenAndConfirmed)
     EXPECT_EQ(lastParams("TInventar.AsociarTrasladoHojaGasto"),
               (QStringList{"IngresoId=1520", "NovedadId=90", "TipoDocId=TR", "Documento=15"}));
     EXPECT_EQ(linked, 1);
+}
+
+// A transfer the server linked is never linked twice: an opener that then fails (its
+// expense sheet read again) has its error shown, and the dialog closes all the same.
+TEST_F(Traslado, ATransferLinkedClosesTheDialogEvenWhenItsOpenerFails)
+{
+    QPointer<TfrmBase> form = openDialog();
+    ASSERT_NE(form, nullptr);
+    form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Bodega cerrada")); };
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbTipoDocId"), QStringLiteral("TR")), QString());
+    at<LargeIntSpinEdit>(form, "dbDocumento")->setValue(15);
+    messages.clear();
+    messages.answerDialog(mrYes);
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_EQ(calls("TInventar.AsociarTrasladoHojaGasto").size(), 1);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Server Error: Bodega cerrada"));
+    EXPECT_TRUE(!form || !form->isVisible());
 }
 
 TEST_F(Traslado, AnUnknownTypeOrARefusedLinkKeepsTheDialogOpen)

@@ -9,6 +9,7 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -280,6 +281,18 @@ TEST_F(TablaE, TheSaveSendsTheValuesUnderTheFormType)
     EXPECT_EQ(lastParams("THospital.getParamsFormConsultaParametroH"), QStringList{"FormId=201"});
     EXPECT_EQ(accept(form), QString());
     EXPECT_EQ(lastParams("THospital.guardarNovedadConsulta").value(5), QStringLiteral("FormId=201"));
+}
+
+// A record the server stored is never saved twice: an opener that then fails to take it
+// has its error shown, and the form closes all the same.
+TEST_F(TablaE, ARecordSavedClosesEvenWhenItsOpenerFailsToTakeIt)
+{
+    definicion(todos());
+    QPointer<TfrmBase> form = openNew();
+    form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    EXPECT_EQ(accept(form), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_EQ(calls("THospital.guardarNovedadConsulta").size(), 1);
+    EXPECT_TRUE(!form || !form->isVisible());
 }
 
 TEST_F(TablaE, TheViewLoadsTheValuesAndPrints)
