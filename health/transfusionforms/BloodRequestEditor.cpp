@@ -556,7 +556,8 @@ void TfrmTransfusionFormsBloodRequest::btAceptarClick()
     Results().clear();
     AddResultParam(QStringLiteral("Operacion"), int(FOperation));
     AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo), false);
-    Close(mrOk);
+    // Stored: a list that fails to take it never holds it open to be saved again.
+    CloseSaved(mrOk);
 }
 
 void TfrmTransfusionFormsBloodRequest::acNuevoExecute(int ATag)

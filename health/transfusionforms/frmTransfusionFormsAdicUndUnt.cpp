@@ -122,5 +122,6 @@ void TfrmTransfusionFormsAdicUnd::acSeleccionarExecute()
     }
     AddResultParam(QStringLiteral("Unidades"), static_cast<QObject*>(trabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 0);
-    Close(mrOk);
+    // Added: a monitor that fails to take it never holds the list open to add it again.
+    CloseSaved(mrOk);
 }

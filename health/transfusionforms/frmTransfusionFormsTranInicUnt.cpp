@@ -167,5 +167,6 @@ void TfrmTransfusionFormsTranInic::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Medicamento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Recorded: a monitor that fails to take it never holds it open to be sent again.
+    CloseSaved(mrOk);
 }

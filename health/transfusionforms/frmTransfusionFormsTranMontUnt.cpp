@@ -209,5 +209,6 @@ void TfrmTransfusionFormsTranMont::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(trabajo), true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // Stored: a monitor that fails to take them never holds them open to be saved again.
+    CloseSaved(mrOk);
 }

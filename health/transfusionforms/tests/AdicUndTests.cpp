@@ -5,6 +5,8 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 
+#include <QPointer>
+
 namespace trf {
 namespace {
 
@@ -50,6 +52,22 @@ TEST_F(AdicUnd, OnlyAUnitTheServerAllowsCanBeSelected)
     EXPECT_EQ(lastParams("TTransfusiones.getAdicionaReservIng"),
               (QStringList{"IngresoId=1520", "SolicitaId=12", "ItemId=2", "ComponentId=3", "UnidadId=7"}));
     EXPECT_EQ(results(kAdicUnd), (QStringList{"Unidades", "Operacion=0"}));
+}
+
+// A unit the server added is never added twice: a monitor that then fails to take it has
+// its error shown, and the list closes all the same.
+TEST_F(AdicUnd, AUnitAddedClosesTheListEvenWhenItsOpenerFailsToTakeIt)
+{
+    QPointer<TfrmBase> f = openUnits({reserva(7, "U-0012", "S")});
+    ASSERT_NE(f, nullptr);
+    f->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    focusCell(at<GridView>(f, "tvEvolucion"), 0);
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(f, QStringLiteral("acSeleccionar")));
+    fd::processEvents();
+    EXPECT_EQ(calls("TTransfusiones.getAdicionaReservIng").size(), 1);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_TRUE(!f || !f->isVisible());
 }
 
 TEST_F(AdicUnd, AnEmptyListSelectsNothingAndMissingLinesAreSentAs0)

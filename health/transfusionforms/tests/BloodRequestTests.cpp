@@ -12,6 +12,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace trf {
 namespace {
@@ -314,6 +315,21 @@ TEST_F(BloodRequests, AClosedAdmissionIsOnlyShownAndAReservationChecksItsOwn)
     EXPECT_EQ(accept(d), QString());
     EXPECT_EQ(lastParams("TTransfusiones.GuardarSolicitudBsxIng").mid(0, 4),
               (QStringList{"IngresoId=1520", "SolicitaId=44", "TipoSolicitaId=RE", "Operacion=2"}));
+}
+
+// A request the server stored is never saved twice: a list that then fails to take it has
+// its error shown, and the editor closes all the same.
+TEST_F(BloodRequests, ARequestSavedClosesTheEditorEvenWhenItsOpenerFailsToTakeIt)
+{
+    opening(ingreso(), {{1, "GR", "GLOBULOS ROJOS", "1", "60 ml/h", "NO"}}, 44);
+    reply("TTransfusiones.getReservaDataForm", Reply().table("result", kDatosCols, {{"diagnosticotransf", "J189", 0.0}}));
+    reply("TTransfusiones.GuardarSolicitudBsxIng", Reply().table("result", kSolicitudCols, {solicitud(44, ".")}));
+    QPointer<TfrmBase> d = open(kResrEdit, {"SolicitaId=44", "IngresoId=1520", "Operacion=2"});
+    ASSERT_NE(d, nullptr) << messages.texts().join('\n').toStdString();
+    d->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    EXPECT_EQ(accept(d), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_EQ(calls("TTransfusiones.GuardarSolicitudBsxIng").size(), 1);
+    EXPECT_TRUE(!d || !d->isVisible());
 }
 
 // A diagnosis the server does not know is refused in its box and never saved.

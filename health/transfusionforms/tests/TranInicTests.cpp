@@ -7,6 +7,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace trf {
@@ -73,6 +74,18 @@ TEST_F(TranInic, ANotStartedUnitStartsAtTheServersTimeInTransfusion)
     EXPECT_EQ(rows[0], (QVariantMap{{"SolicitaId", 12}, {"ComponentId", 3}, {"ItemId", 1}, {"Estado", "AC"},
                                     {"CausaEst", "TR"}, {"Volumen", 0.0}, {"Fecha", 1709634600}}));
     EXPECT_EQ(results(kTranInic), (QStringList{"Medicamento", "Operacion=1"}));
+}
+
+// A start the server recorded is never sent twice: a monitor that then fails to take it
+// has its error shown, and the dialog closes all the same.
+TEST_F(TranInic, AStartRecordedClosesTheDialogEvenWhenItsOpenerFailsToTakeIt)
+{
+    QPointer<TfrmBase> f = openLine(QVariant());
+    ASSERT_NE(f, nullptr);
+    f->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    EXPECT_EQ(accept(f), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_EQ(calls("TTransfusiones.IniciaTransfusion").size(), 1);
+    EXPECT_TRUE(!f || !f->isVisible());
 }
 
 TEST_F(TranInic, AStartedUnitEndsWithItsVolumeCheckedBeforeItsMotive)

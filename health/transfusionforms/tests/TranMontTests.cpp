@@ -5,6 +5,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace trf {
@@ -63,6 +64,19 @@ TEST_F(TranMont, ANewRecordTakesTheStageOfTheTransfusion)
         EXPECT_EQ(lastParams("TTransfusiones.guardarTomaSigvTrf").value(0), QStringLiteral("Operacion=0"));
         EXPECT_EQ(results(kTranMont), (QStringList{"Registro", "Operacion=0"}));
     }
+}
+
+// Vital signs the server stored are never saved twice: a monitor that then fails to take
+// them has its error shown, and the dialog closes all the same.
+TEST_F(TranMont, SignsSavedCloseTheDialogEvenWhenItsOpenerFailsToTakeThem)
+{
+    QPointer<TfrmBase> f = openSigno(0, {});
+    ASSERT_NE(f, nullptr);
+    complete(f);
+    f->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    EXPECT_EQ(accept(f), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_EQ(calls("TTransfusiones.guardarTomaSigvTrf").size(), 1);
+    EXPECT_TRUE(!f || !f->isVisible());
 }
 
 TEST_F(TranMont, EachMissingSignStopsTheSaveInOrder)
