@@ -312,5 +312,6 @@ void TfrmMorbidityFormsAdmTfs::btAceptarClick()
     AddResultParam(QStringLiteral("Medicamento"), static_cast<QObject*>(trabajo), true);
     AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(detalle));
     AddResultParam(QStringLiteral("Operacion"), FOperacion);
-    Close(mrOk);
+    // Stored: a monitor that fails to take it never holds it open to be saved again.
+    CloseSaved(mrOk);
 }

@@ -148,5 +148,6 @@ void TfrmMorbidityFormsInicTfs::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Medicamento"), static_cast<QObject*>(trabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Recorded: a monitor that fails to take it never holds it open to be sent again.
+    CloseSaved(mrOk);
 }

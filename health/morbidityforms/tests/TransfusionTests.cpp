@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
+#include <QPointer>
 
 namespace mbf {
 namespace {
@@ -454,6 +455,45 @@ TEST_F(MorbidityTransfusion, AStoredVitalSignKeepsItsReactionAndSuspendingDatesI
     EXPECT_EQ(s->Caption(), QStringLiteral("Suspender Medicamento"));
     EXPECT_EQ(at<TabSheet>(s, "tsSignos")->Caption(), QStringLiteral("Suspender Medicamento"));
     EXPECT_EQ(value(s, "Reacciones"), QStringLiteral("NO"));
+}
+
+// A unit ended or a vital sign the server stored is never sent twice: a monitor that then
+// fails to take it has its error shown, and the dialog closes all the same.
+TEST_F(MorbidityTransfusion, WhatTheServerStoredClosesItsDialogEvenWhenTheMonitorFailsToTakeIt)
+{
+    reply("THospital.GetResultComponent", Reply()
+                                              .member("result", rowsJson(kLineCols, {linea(5, 3, 2, "AC", "TR",
+                                                                                           {{"FechaIni", dateTime(2024, 3, 5, 9, 0)}})}))
+                                              .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}}));
+    reply("THospital.getCausaEstado",
+          Reply().table("result", {"CausaEst:S2", "NombreEstd:S60"}, {{".", "Transfusion Finalizada"}}));
+    reply("THospital.IniciaTransfusion", Reply().member("result", rowsJson(kLineCols, {linea(5, 3, 2, "CE", ".")})));
+    reply("THospital.getAdmonTransf",
+          Reply()
+              .member("result", rowsJson(kSignoCols, {signo(3, 1, 41, {{"FechaToma", dateTime(2024, 3, 5, 9, 40)}})}))
+              .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}})
+              .table("Etapa", {"Codigo:S3", "Nombre:S40", "ValorInt:I"}, {{"PRE", "PRE TRANSFUSION", 1}}));
+    reply("THospital.guardarTomaSigvTrf", Reply().member("result", rowsJson(kLineCols, {linea(5, 3, 1, "AC", "TR")})));
+    const struct {
+        const QString& form;
+        QStringList lines;
+        const char* save;
+    } cases[] = {
+        {kInicTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=2", "RegistroId=41", "Operacion=1"}, "THospital.IniciaTransfusion"},
+        {kAdmTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=1", "RegistroId=41", "Operacion=1"}, "THospital.guardarTomaSigvTrf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(s(c.form));
+        QPointer<TfrmBase> f = open(c.form, c.lines);
+        ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        if (c.form == kInicTfs)
+            EXPECT_EQ(choose(f, QStringLiteral("edCausaE"), QStringLiteral(".")), QString());
+        f->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        const int saves = int(calls(QString::fromLatin1(c.save)).size());
+        EXPECT_EQ(accept(f), QStringLiteral("Server Error: Sin conexión"));
+        EXPECT_EQ(int(calls(QString::fromLatin1(c.save)).size()), saves + 1);
+        EXPECT_TRUE(!f || !f->isVisible());
+    }
 }
 
 TEST_F(MorbidityTransfusion, AStartWithoutItsDateIsRefused)
