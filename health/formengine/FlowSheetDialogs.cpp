@@ -74,7 +74,8 @@ public:
         }
         Results().clear();
         AddResultParam(QString(), answer);
-        Close(mrOk);
+        // Stored: an opener that fails to take it never holds it open to be sent again.
+        CloseSaved(mrOk);
     }
 
     ClinicalDataModule* dmLocal = nullptr;

@@ -123,7 +123,9 @@ void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation)
     AForm.Results().clear();
     AForm.AddResultParam(QStringLiteral("Lectura"), AStored);
     AForm.AddResultParam(QStringLiteral("Operacion"), AOperation);
-    AForm.Close(mrOk);
+    // The reading is stored: an opener that fails to take it never holds it open to be
+    // sent a second time.
+    AForm.CloseSaved(mrOk);
 }
 
 void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, const DateEdit& ADay, const TimeEdit& ATime,

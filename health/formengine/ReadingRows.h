@@ -59,7 +59,8 @@ void showTaken(TClientDataSet& ARow, const QString& AField, DateEdit& ADay, Time
 // The date box's day at the time box's minute (midnight while the time box is empty);
 // invalid while the date box is empty.
 QDateTime takenAt(const DateEdit& ADay, const TimeEdit& ATime);
-// The stored row handed back as "Lectura" with "Operacion", the dialog closed with OK.
+// The stored row handed back as "Lectura" with "Operacion", the dialog closed with OK
+// (an opener's error in taking it is shown, the dialog still closes).
 void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation);
 // The dialog's reading sent (send) taken at the boxes' day and minute (takenAt), then
 // handed back (handBack).

@@ -12,6 +12,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QMap>
+#include <QPointer>
 
 namespace mbf {
 namespace {
@@ -352,6 +353,27 @@ TEST_F(FlowSheetDialogs, ThePickerStartsWithNothingTickedAndSendsEveryRow)
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves.last().paramNames(), (QStringList{"IngresoId", "Variables"}));
     EXPECT_EQ(formdriver::tableRows(saves.last().param(QStringLiteral("Variables"))).size(), 3);
+}
+
+// Readings or variables the server stored are never sent twice: an opener that then fails
+// to take them has its error shown, and the dialog closes all the same.
+TEST_F(FlowSheetDialogs, WhatTheServerStoredClosesItsDialogEvenWhenItsOpenerFailsToTakeIt)
+{
+    reply("THospital.getVariablesSabana",
+          Reply().table("result", {"NombreGrp:S60", "NombreVar:S60", "Defecto:S1", "OrdenGrp:I", "OrdenId:I"},
+                        {{"INGRESOS", "Liquidos IV", "S", 1, 1}}));
+    reply("THospital.ActualizarDatosSabana", Reply().table("result", {"Registros:I"}, {{3}}));
+    reply("THospital.AgregarVarsSabana", Reply().table("result", {"Registros:I"}, {{3}}));
+    for (const auto& [form, save] : {std::pair{kSReg, "THospital.ActualizarDatosSabana"},
+                                     std::pair{kSVar, "THospital.AgregarVarsSabana"}}) {
+        SCOPED_TRACE(form.toStdString());
+        QPointer<TfrmBase> f = open(form, {"IngresoId=1540"});
+        ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        f->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        EXPECT_EQ(accept(f), QStringLiteral("Server Error: Sin conexión"));
+        EXPECT_EQ(calls(QString::fromLatin1(save)).size(), 1);
+        EXPECT_TRUE(!f || !f->isVisible());
+    }
 }
 
 TEST_F(FlowSheetDialogs, TheSheetOpensItsDialogsAndReadsItselfAgainAfterEither)

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace mbf {
 namespace {
@@ -225,6 +226,19 @@ TEST_F(SignosNeuro, AReadingSavedClosesItsEntryEvenWhenTheListCannotBeReadAgain)
     EXPECT_FALSE(open);
     EXPECT_EQ(calls("THospital.ActualizarLecturaNeurc").size(), 1);
     EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
+}
+
+// A reading the server stored is never sent twice, whatever opened its entry: an opener
+// that then fails to take it has its error shown, and the entry closes all the same.
+TEST_F(SignosNeuro, AReadingSavedClosesItsEntryEvenWhenItsOpenerFailsToTakeIt)
+{
+    reply("THospital.getLecturaSignosNcr", lecturaReply({lectura(7, {{"FechaToma", dateTime(2024, 2, 29, 22, 15)}})}));
+    QPointer<TfrmBase> d = open(kNrgE, {"IngresoId=1520", "LecturaId=7", "Edad=60", "Operacion=2"});
+    ASSERT_NE(d, nullptr) << messages.texts().join('\n').toStdString();
+    d->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    EXPECT_EQ(accept(d), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_EQ(calls("THospital.ActualizarLecturaNeurc").size(), 1);
+    EXPECT_TRUE(!d || !d->isVisible());
 }
 
 } // namespace
