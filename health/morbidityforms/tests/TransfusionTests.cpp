@@ -479,8 +479,10 @@ TEST_F(MorbidityTransfusion, WhatTheServerStoredClosesItsDialogEvenWhenTheMonito
         QStringList lines;
         const char* save;
     } cases[] = {
-        {kInicTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=2", "RegistroId=41", "Operacion=1"}, "THospital.IniciaTransfusion"},
-        {kAdmTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=1", "RegistroId=41", "Operacion=1"}, "THospital.guardarTomaSigvTrf"},
+        {kInicTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=2", "RegistroId=41", "Operacion=1"},
+            "THospital.IniciaTransfusion"},
+        {kAdmTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=1", "RegistroId=41", "Operacion=1"},
+            "THospital.guardarTomaSigvTrf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(s(c.form));
