@@ -290,8 +290,10 @@ void TfrmEmploymentContractsView::acImportarExecute()
 
 void TfrmEmploymentContractsView::ContratosCargueFinish(QObject*, StringList& Results)
 {
+    // The contracts are stored by now: the list is read again once the import has closed,
+    // so a read that fails is shown without holding the load open to be stored twice.
     if (Results.count() > 0)
-        reload();
+        postDeferred([this] { reload(); });
 }
 
 void TfrmEmploymentContractsView::acAdjuntarExecute()

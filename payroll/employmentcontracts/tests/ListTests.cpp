@@ -258,6 +258,31 @@ TEST_F(ListTest, TheImportOpensUnderThisProgramAndALoadReloads)
     EXPECT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 2);
 }
 
+// The contracts are stored when the list cannot be read again: the import still closes with
+// the error shown, instead of staying open on a load a second paste would store twice.
+TEST_F(ListTest, ALoadStoredClosesTheImportEvenWhenTheListCannotBeReadAgain)
+{
+    CatalogListForm* list = openList();
+    EXPECT_TRUE(run(list, QStringLiteral("acImportar")));
+    const auto* r = request(QStringLiteral("TfrmEmploymentContractsCarg"));
+    ASSERT_TRUE(r && r->form);
+    QPointer<TfrmBase> form = r->form.data();
+    StandInReply carga = StandInReply::object(Reply()
+                                                  .table("result", kListaCols, {filaContrato(19, "CA")})
+                                                  .table("Errados", {"ContratoId:I", "msgError"}, {}));
+    carga.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TNomina.cargarContratos"), carga);
+    server.on(QStringLiteral("TNomina.getContratos"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    clipboard.setText(QStringLiteral("1020\t219"));
+    run(form.data(), QStringLiteral("acPegar"));
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("TNomina.cargarContratos")).size(), 1);
+    EXPECT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 2);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión")))
+        << messages.texts().join('\n').toStdString();
+}
+
 TEST_F(ListTest, TheFormsOfAContractGetItsKey)
 {
     CatalogListForm* list = openList();
