@@ -127,9 +127,17 @@ protected:
         // A settlement just made: its concept lines at once. Without its row in the answer
         // the focused row is another settlement, whose lines are not shown for it.
         const TClientDataSet* hecha = getClientDataSet(AResults, QStringLiteral("Liquidacion"));
-        if (AOp == rcAdd && hecha && hecha->Active() && !hecha->IsEmpty() && hasRow())
-            if (Action* detalle = detailAction(QStringLiteral("acDetalle")))
-                detalle->execute();
+        if (AOp != rcAdd || !hecha || !hecha->Active() || hecha->IsEmpty() || !hasRow())
+            return;
+        // The settlement is stored by now: its detail opens once the editor has closed, so a
+        // detail that cannot be read is shown without holding the editor open to settle the
+        // contract a second time.
+        const QString liquida = rowValue(QStringLiteral("LiquidaId"));
+        postDeferred([this, liquida] {
+            if (hasRow() && rowValue(QStringLiteral("LiquidaId")) == liquida)
+                if (Action* detalle = detailAction(QStringLiteral("acDetalle")))
+                    detalle->execute();
+        });
     }
 
 private:

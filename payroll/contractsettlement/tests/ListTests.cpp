@@ -275,6 +275,36 @@ TEST_F(ListTest, ANewSettlementAnsweredWithoutItsRowOpensNoDetail)
     EXPECT_EQ(request(QStringLiteral("TfrmContractSettlementLiqd")), nullptr);
 }
 
+// The settlement is stored when its detail fails to open: the editor still closes with the
+// error shown, instead of staying open on a settlement a second Aceptar would make again.
+TEST_F(ListTest, ANewSettlementWhoseDetailCannotBeReadClosesItsEditorOnce)
+{
+    CatalogListForm* list = openList();
+    focus(list, QStringLiteral("LiquidaId"), 40);
+    reply(QStringLiteral("TNomina.getLiquidacionYContrato"), registroYContrato({}, {}));
+    reply(QStringLiteral("TNomina.getContratoActivoXNit"), Reply().table("result", kContratoCols, {contrato(15)}));
+    reply(QStringLiteral("TNomina.getCausaRetXCodigo"),
+        Reply().table("result", {"CausalId:I", "NombreRet"}, {{3, "RENUNCIA VOLUNTARIA"}}));
+    reply(QStringLiteral("TNomina.LiquidarContrato"), unaLiquidacion(liquidacion(43, "AC")));
+    server.on(
+        QStringLiteral("TNomina.getDetalleLiquidacionCont"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    bool open = true;
+    onModal(QStringLiteral("TfrmContractSettlementLiqu"), [&](TfrmBase& f) {
+        typeAndLeave(&f, QStringLiteral("dbTerceroId"), QStringLiteral("1043"));
+        typeAndLeave(&f, QStringLiteral("dbFechaFinal"), QStringLiteral("29/02/2024"));
+        typeAndLeave(&f, QStringLiteral("dbCausaRet"), QStringLiteral("R01"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls(QStringLiteral("TNomina.LiquidarContrato")).size(), 1);
+    EXPECT_EQ(field(list->tbDatos(), "LiquidaId"), QStringLiteral("43"));
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión")))
+        << messages.texts().join('\n').toStdString();
+}
+
 TEST_F(ListTest, TheSearchDialogIsKeptAndItsCriteriaReachTheServer)
 {
     CatalogListForm* list = openList();
