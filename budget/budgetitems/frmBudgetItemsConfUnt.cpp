@@ -141,11 +141,15 @@ private:
         params->Post();
     }
 protected:
-    // The row as stored replaces the one shown.
+    // The row as stored replaces the one shown. The parameters are stored by now: a reply
+    // without the row keeps the one sent, and the form still closes.
     void afterSave() override
     {
-        tbTrabajo()->First();
-        CopyClientDataSet(tbTrabajo(), tbRegistro(), true);
+        TClientDataSet* stored = tbTrabajo();
+        if (stored->Active() && !stored->IsEmpty()) {
+            stored->First();
+            CopyClientDataSet(stored, tbRegistro(), true);
+        }
         CatalogEditorForm::afterSave();
     }
 };

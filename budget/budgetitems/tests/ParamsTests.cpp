@@ -91,6 +91,25 @@ TEST_F(Params, SignersAreLookedUpByCodeAndAnEmptiedBoxLeavesNoSigner)
     EXPECT_EQ(sent.value("Vigencia").toInt(), 2024);
 }
 
+// Stored, but answered without the row: the parameters close all the same, instead of
+// staying open on a save a second Aceptar would send again.
+TEST_F(Params, ASaveAnsweredWithoutTheRowClosesTheParametersOnce)
+{
+    QPointer<CatalogEditorForm> ed = openConf();
+    ASSERT_TRUE(ed);
+    reply("TPresupto.ActualizarParamsEmpresaPres", Reply().value("Total", 0));
+    QString error;
+    try {
+        error = catalog->accept(*ed);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    fd::processEvents();
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(calls("TPresupto.ActualizarParamsEmpresaPres").size(), 1);
+    EXPECT_TRUE(ed.isNull() || !ed->isVisible());
+}
+
 TEST_F(Params, WithoutTheRightToModifyItemsTheyAreOnlyShown)
 {
     permisos(QStringLiteral("RUN=S"));
