@@ -329,10 +329,12 @@ void TfrmProductCatalogView::acPegarExecute()
 void TfrmProductCatalogView::acImportarExecute()
 {
     QPointer<TfrmProductCatalogView> self(this);
+    // The products are stored by now: rows the list cannot take are told and the import
+    // still closes, never left open to store them twice.
     OpenNewForm(kProductCatalogLibrary, QStringLiteral("TfrmProductCatalogCarg"), nullptr,
                 [self](QObject* s, StringList& r) {
                     if (self)
-                        self->ProductoCargueFinish(s, r);
+                        guarded([&] { self->ProductoCargueFinish(s, r); });
                 },
                 true);
 }

@@ -275,5 +275,37 @@ TEST_F(Loads, ProductAndComponentRowsDeriveTheirFactorsAndCostsAsTheyArePosted)
     EXPECT_EQ(componentes->FieldByName("CostoTotal")->DisplayFormat(), QStringLiteral("#,##0.00"));
 }
 
+// The products are stored when the list cannot take the answer (its rows come without
+// their key): the import still closes with the error shown, instead of staying open on a
+// load a second Aceptar would store twice.
+TEST_F(Loads, ALoadTheListCannotTakeClosesTheImportOnce)
+{
+    CatalogListForm* list
+        = dynamic_cast<CatalogListForm*>(shell->openForm(kLibrary, "TfrmProductCatalogView", false, nullptr, {}));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(action(*list, "acImportar")->execute());
+    const auto* r = request("TfrmProductCatalogCarg");
+    ASSERT_NE(r, nullptr);
+    QPointer<CatalogImportForm> carg = dynamic_cast<CatalogImportForm*>(r->form.data());
+    ASSERT_TRUE(carg);
+    const QString name = folder.filePath(QStringLiteral("productos.csv"));
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("P58;GUANTES NITRILO\r\n");
+    f.close();
+    server.on("TInventar.cargarProductos",
+        loadReply({"CodigoProd:S15", "NombreProd"}, {{"P58", "GUANTES NITRILO"}},
+            {"CodigoProd:S15", "NombreProd", "msgError"}, {}));
+    carg->edOrigen->setText(name);
+    try {
+        carg->acCargarExecute();
+    } catch (const std::exception&) { }
+    fd::processEvents();
+    EXPECT_EQ(calls("TInventar.cargarProductos").size(), 1);
+    EXPECT_TRUE(carg.isNull());
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
+}
+
 } // namespace
 } // namespace pc
