@@ -11,6 +11,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
@@ -315,10 +316,12 @@ void TfrmPriceListsLsta::acImportarExecute()
     StringList lines;
     lines.add(QStringLiteral("PrecioId=") + QString::number(FPrecioId));
     QPointer<TfrmPriceListsLsta> self(this);
+    // The items are stored by now: rows the detail cannot take are told and the import
+    // still closes, never left open to store them twice.
     OpenNewForm(kPriceListsLibrary, QStringLiteral("TfrmPriceListsCarg"), &lines,
                 [self](QObject* s, StringList& r) {
                     if (self)
-                        self->TarifasCargueFinish(s, r);
+                        guarded([&] { self->TarifasCargueFinish(s, r); });
                 },
                 true);
 }

@@ -238,5 +238,38 @@ TEST_F(DetailTest, PastedAndImportedItemsMergeByItemNumberWithoutAReload)
     EXPECT_EQ(int(calls("TInventar.getDetallePrecio").size()), loads);
 }
 
+// The items are stored when the detail cannot take the answer (its rows come without
+// their number): the import still closes with the error shown, instead of staying open on
+// a load a second Aceptar would store twice.
+TEST_F(DetailTest, ALoadTheDetailCannotTakeClosesTheImportOnce)
+{
+    CatalogListForm* f = openDetail();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(run(f, QStringLiteral("acImportar")));
+    const auto* carg = request("TfrmPriceListsCarg");
+    ASSERT_TRUE(carg);
+    QPointer<CatalogImportForm> import = dynamic_cast<CatalogImportForm*>(carg->form.data());
+    ASSERT_TRUE(import);
+    const QString name = folder.filePath(QStringLiteral("precios.txt"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("P01;999\r\n");
+    file.close();
+    StandInReply loaded = StandInReply::object(Reply()
+                                                   .table("result", {"CodigoProd:S20", "Precio:C"}, {{"P01", 999}})
+                                                   .table("Errados", {"CodigoProd:S20", "msgError"}, {}));
+    loaded.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TInventar.cargarTarifasPrecio"), loaded);
+    import->edOrigen->setText(name);
+    try {
+        import->acCargarExecute();
+    } catch (const std::exception&) { }
+    fd::processEvents();
+    EXPECT_EQ(calls("TInventar.cargarTarifasPrecio").size(), 1);
+    EXPECT_TRUE(import.isNull());
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(column(*f, "ItemId"), (QStringList{"1", "2"}));
+}
+
 } // namespace
 } // namespace pl
