@@ -11,6 +11,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -228,9 +229,11 @@ void TfrmFixedAssetsView::acPegarAFExecute()
 void TfrmFixedAssetsView::acImportarAFExecute()
 {
     QPointer<TfrmFixedAssetsView> self(this);
+    // The assets are stored by now: rows the register cannot take are told and the import
+    // still closes, never left open to store them twice.
     OpenNewForm(kFixedAssetsLibrary, QStringLiteral("TfrmFixedAssetsCarg"), nullptr, [self](QObject* s, StringList& r) {
         if (self)
-            self->ActivosCargueFinish(s, r);
+            guarded([&] { self->ActivosCargueFinish(s, r); });
     });
 }
 

@@ -121,5 +121,34 @@ TEST_F(ImportTest, ThePasteSendsTheLinesEndedInCrLfAndTheTemplateIsDownloaded)
     EXPECT_EQ(desktop.opened.last(), GetTempDirectory() + QStringLiteral("Cargue_Activos_1.xlsx"));
 }
 
+// The assets are stored when the register cannot take the answer (its rows come without
+// their id): the import still closes with the error shown, instead of staying open on a
+// load a second Aceptar would store twice.
+TEST_F(ImportTest, ALoadTheRegisterCannotTakeClosesTheImportOnce)
+{
+    const QString path = folder.path() + QStringLiteral("/activos.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("AF-010\tSILLA\r\n");
+    }
+    StandInReply r = StandInReply::object(Reply()
+                                              .table("result", {"CodigoAct:S20", "NombreAct"}, {{"AF-010", "SILLA"}})
+                                              .table("Errados", kErradoCols, {}));
+    r.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TActivoFijo.CargarActivos"), r);
+    CatalogListForm* list = openList();
+    const int rows = list->tbDatos()->RecordCount();
+    QPointer<CatalogImportForm> form = importar(list);
+    ASSERT_TRUE(form);
+    form->edOrigen->setText(path);
+    form->acCargar->execute();
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("TActivoFijo.CargarActivos")).size(), 1);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(list->tbDatos()->RecordCount(), rows);
+}
+
 } // namespace
 } // namespace fatest
