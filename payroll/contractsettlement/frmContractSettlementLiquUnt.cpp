@@ -200,7 +200,8 @@ void TfrmContractSettlementLiqu::Aceptar()
             QStringLiteral("La liquidación del contrato quedó registrada, pero no fue posible obtener la lista de errores "
                            "de la liquidación: ") + sinLista,
             mtWarning, mbOK, mbOK);
-    Close(mrOk);
+    // Stored: a list that fails to take it says so, and the editor still closes.
+    CloseSaved(mrOk);
 }
 
 void TfrmContractSettlementLiqu::btAnularClick()
@@ -213,7 +214,7 @@ void TfrmContractSettlementLiqu::btAnularClick()
     // The voided row replaces the list's.
     AddResultParam(QStringLiteral("Liquidacion"), tbTrabajo(), true);
     AddResultParam(QStringLiteral("Operacion"), int(rcMod));
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 } // namespace

@@ -305,6 +305,30 @@ TEST_F(ListTest, ANewSettlementWhoseDetailCannotBeReadClosesItsEditorOnce)
         << messages.texts().join('\n').toStdString();
 }
 
+// The void is stored when the list cannot take its answer (the row comes without its
+// key): the editor still closes with the error shown, instead of staying open for a
+// second Aceptar to void the settlement again.
+TEST_F(ListTest, AVoidTheListCannotTakeClosesItsEditorOnce)
+{
+    CatalogListForm* list = openList();
+    focus(list, QStringLiteral("LiquidaId"), 40);
+    reply(QStringLiteral("TNomina.getLiquidacionYContrato"),
+        registroYContrato({{40, 10, 77, "1040", QDateTime(QDate(2024, 3, 5), QTime()),
+                              QDateTime(QDate(2024, 2, 29), QTime()), "R01", 3, "RENUNCIA VOLUNTARIA", "", "AC"}},
+            {contrato(10)}));
+    reply(QStringLiteral("TNomina.AnularLiqContrato"), Reply().table("result", {"Estado:S2"}, {{"AN"}}));
+    bool open = true;
+    onModal(QStringLiteral("TfrmContractSettlementLiqu"), [&](TfrmBase& f) {
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+    });
+    run(list, QStringLiteral("acAnular"));
+    fd::processEvents();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls(QStringLiteral("TNomina.AnularLiqContrato")).size(), 1);
+    EXPECT_FALSE(messages.texts().isEmpty());
+}
+
 TEST_F(ListTest, TheSearchDialogIsKeptAndItsCriteriaReachTheServer)
 {
     CatalogListForm* list = openList();
