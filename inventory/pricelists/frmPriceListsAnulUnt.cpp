@@ -61,7 +61,8 @@ void TfrmPriceListsAnul::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Precio"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), Currency::fromInt(int(rcMod)));
-    Close(mrOk);
+    // Voided: a list that fails to take it says so, and the dialog still closes.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPriceListsAnul);

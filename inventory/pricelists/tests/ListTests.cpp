@@ -276,6 +276,29 @@ TEST_F(ListTest, VoidingAsksTheCauseAndPutsTheVoidedListInPlace)
     EXPECT_EQ(list->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
 }
 
+// The void is stored when the list cannot take its answer (the row comes without its
+// key): the dialog still closes with the error shown, instead of staying open for a second
+// Aceptar to void the list again.
+TEST_F(ListTest, AVoidTheListCannotTakeClosesItsDialogOnce)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focusRow(*list, "PrecioId", 13);
+    reply("TInventar.AnularListaPrecio", Reply().table("result", {"Estado:S2"}, {{"AN"}}));
+    bool open = true;
+    onModal(QStringLiteral("TfrmPriceListsAnul"), [&](TfrmBase& form) {
+        fd::find<Memo>(&form, QStringLiteral("mmCausaAnul"))->setText(QStringLiteral("ERROR DE DIGITACION"));
+        fd::click(fd::find<QPushButton>(&form, QStringLiteral("btAceptar")));
+        open = form.isVisible();
+    });
+    const int before = shownCount();
+    list->acManager->find(QStringLiteral("acAnular"))->execute();
+    fd::processEvents();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls("TInventar.AnularListaPrecio").size(), 1);
+    EXPECT_FALSE(shownSince(before).isEmpty());
+}
+
 TEST_F(ListTest, PrintingOpensItsDialogForTheFocusedList)
 {
     sessionUser(7);
