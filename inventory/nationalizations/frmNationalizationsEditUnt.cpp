@@ -160,7 +160,8 @@ private:
         }
         AddResultParam(QStringLiteral("Nacional"), tbTrabajo(), true);
         AddResultParam(QStringLiteral("Operacion"), int(rcDel));
-        Close(mrOk);
+        // Voided: a list that fails to take it says so, and the editor still closes.
+        CloseSaved(mrOk);
     }
 
     QGroupBox* pnAnular = nullptr;

@@ -327,6 +327,29 @@ TEST_F(NationalizationsTest, VoidingAsksItsCauseAndTakesTheRowOutOfTheList)
     EXPECT_EQ(catalog->column(list->tbDatos(), "NacionalId"), (QStringList{"2", "3"}));
 }
 
+// The void is stored when the list cannot take its answer (the row comes without its
+// key): the editor still closes with the error shown, instead of staying open for a
+// second Aceptar to void the import again.
+TEST_F(NationalizationsTest, AVoidTheListCannotTakeClosesItsEditorOnce)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    reply("TInventar.AnularNacionalizacion", Reply().table("result", {"Estado:S2"}, {{"AN"}}));
+    bool open = true;
+    catalog->onEditor("TfrmNationalizationsEdit", [&](CatalogEditorForm& ed) {
+        find<Memo>(&ed, "edCausaAnul")->setText(QStringLiteral("DOCUMENTO DUPLICADO"));
+        fd::clickButton(&ed, "btAceptar");
+        open = ed.isVisible();
+    });
+    focus(list, 0);
+    const int before = int(messages.texts().size());
+    catalog->run(*list, "acEliminar");
+    fd::processEvents();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls("TInventar.AnularNacionalizacion").size(), 1);
+    EXPECT_GT(int(messages.texts().size()), before);
+}
+
 TEST_F(NationalizationsTest, TheDetailShowsTheHeaderTheInvoicesAndTheExpensesInOrder)
 {
     reply("TInventar.getDetalleNacional",
