@@ -95,7 +95,8 @@ public:
         }
         AddResultParam(QStringLiteral("Registro"), dmLocal->tbTrabajo, true);
         AddResultParam(QStringLiteral("Operacion"), 1);
-        Close(mrOk);
+        // Signed: a list that fails to take it says so, and the dialog still closes.
+        CloseSaved(mrOk);
     }
 
     TdmEmploymentContracts* dmLocal = nullptr;

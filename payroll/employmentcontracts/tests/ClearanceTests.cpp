@@ -121,6 +121,28 @@ TEST_F(ClearanceTest, ARefusedSignatureKeepsTheDialogOpenAndTheRowAsItWas)
     EXPECT_EQ(field(list->tbDatos(), "Estado"), QStringLiteral("AC"));
 }
 
+// The signature is stored when the list cannot take its answer (the row comes without its
+// keys): the dialog still closes with the error shown, instead of staying open for a second
+// Aceptar to sign again.
+TEST_F(ClearanceTest, ASignatureTheListCannotTakeClosesTheDialogOnce)
+{
+    CatalogListForm* list = openPending();
+    ASSERT_TRUE(list);
+    focusRegistro(list, 1);
+    reply(QStringLiteral("TNomina.AprobarFirma"), Reply().table("result", {"Estado:S2"}, {{"AN"}}));
+    bool abierto = true;
+    onModal(QStringLiteral("TfrmEmploymentContractsFirF"), [&](TfrmBase& f) {
+        fd::click(find<QPushButton>(&f, QStringLiteral("btAceptar")));
+        abierto = f.isVisible();
+    });
+    const int antes = int(messages.texts().size());
+    run(list, QStringLiteral("acFirmar"));
+    fd::processEvents();
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(calls(QStringLiteral("TNomina.AprobarFirma")).size(), 1);
+    EXPECT_GT(int(messages.texts().size()), antes);
+}
+
 TEST_F(ClearanceTest, TheSigningRightIsAskedByServerGenerationAndWithoutItNothingSigns)
 {
     // Below "4.0" the right is "FRM": without it the list still shows and opens the state.
