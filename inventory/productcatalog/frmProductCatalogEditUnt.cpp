@@ -616,7 +616,8 @@ void TfrmProductCatalogEdit::btAceptarClick()
     // The product is saved: a photo that cannot be stored is told and the editor still closes.
     if (FFoto->modified())
         FFoto->saveAfter(*dmLocal->svrCont, dmLocal->tbTrabajo, QStringLiteral("ProductoId"));
-    Close(mrOk);
+    // A list that fails to take the saved product says so, and the editor still closes.
+    CloseSaved(mrOk);
 }
 
 // ---------------------------------------------------------------- photo

@@ -148,6 +148,29 @@ TEST_F(ProductEditor, NewFromTheListAppendsTheSavedProduct)
     EXPECT_EQ(column(*list, "CodigoProd"), (QStringList{"P55", "P57", "P58", "P90"}));
 }
 
+// The product is stored when the list cannot take its answer (the row comes without its
+// key): the editor still closes with the error shown, instead of staying open for a second
+// Aceptar to save it again.
+TEST_F(ProductEditor, AChangeTheListCannotTakeClosesTheEditorOnce)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focusProduct(*list, 57);
+    reply(
+        "TInventar.ActualizarProducto", Reply().table("result", {"CodigoProd:S15", "NombreProd"}, {{"P57", "JABON"}}));
+    bool open = true;
+    onModal("TfrmProductCatalogEdit", [&](TfrmBase& f) {
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+    });
+    const int before = int(messages.texts().size());
+    action(*list, "acEditar")->execute();
+    fd::processEvents();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls("TInventar.ActualizarProducto").size(), 1);
+    EXPECT_GT(int(messages.texts().size()), before);
+}
+
 TEST_F(ProductEditor, ACopyEmptiesItsCodesAndSavesAsNewAndADeletionOnlyConfirms)
 {
     QVariantMap fuente = registro(57, "CAJ", 12);
