@@ -360,7 +360,8 @@ void BudgetHeaderEditor::GuardarDocumento()
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->dataset(QStringLiteral("tbTrabajo"))), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
-    setModalResult(mrOk);
+    // Stored: a list that fails to take it says so, and the editor still closes.
+    CloseSaved(mrOk);
 }
 
 void BudgetHeaderEditor::GuardarAnulacion()
@@ -382,5 +383,5 @@ void BudgetHeaderEditor::GuardarAnulacion()
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->dataset(QStringLiteral("tbTrabajo"))), true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }

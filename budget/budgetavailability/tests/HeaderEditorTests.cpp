@@ -172,5 +172,28 @@ TEST_F(HeaderEditorTest, VoidingAsksACauseAndItsReplyGoesBackToItsOwnRow)
     EXPECT_EQ(list->documentos()->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
 }
 
+// The void is stored when the list cannot take its answer (the row comes without its
+// key): the editor still closes with the error shown, instead of staying open for a second
+// Aceptar to void the certificate again.
+TEST_F(HeaderEditorTest, AVoidTheListCannotTakeClosesTheEditorOnce)
+{
+    BudgetDocListForm* list = openList();
+    ASSERT_TRUE(list);
+    reply("TPresupto.AnularDisponibilidad", Reply().table("result", {"Estado:S2"}, {{"AN"}}));
+    focusDoc(list, 12);
+    bool open = true;
+    onModal("TfrmBudgetAvailabilityEdit", [&](TfrmBase& f) {
+        find<Memo>(&f, "edCausaAnul")->setText("ERROR EN EL VALOR");
+        fd::clickButton(&f, "btAceptar");
+        open = f.isVisible();
+    });
+    messages.clear();
+    run(list, "acAnular");
+    fd::processEvents();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls("TPresupto.AnularDisponibilidad").size(), 1);
+    EXPECT_FALSE(messages.texts().isEmpty());
+}
+
 } // namespace
 } // namespace budgetavailability
