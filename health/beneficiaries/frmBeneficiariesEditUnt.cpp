@@ -930,7 +930,9 @@ void TfrmBeneficiariesEdit::btAceptarClick()
             GuardarImagen(true, historiaId);
     }
     dmLocal->svrCont->CloseConexion();
-    Close(mrOk);
+    // The patient is stored: an opener that then fails to take it (its patient read
+    // again) says so, and the editor never stays open to save the patient a second time.
+    CloseSaved(mrOk);
 }
 
 // ---------------------------------------------------------------- images

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QGroupBox>
 #include <QImage>
+#include <QPointer>
 #include <QToolButton>
 
 namespace benef {
@@ -501,6 +502,27 @@ TEST_F(EditorTest, ANewPhotographIsSentAsJpegAndAFailedUploadStillCloses)
                                       "actualizar la Fotografia.\rServer Error: X"});
     EXPECT_TRUE(request("TfrmBeneficiariesEdit")->finished);
     EXPECT_EQ(results("TfrmBeneficiariesEdit"), (QStringList{"Beneficiario", "Operacion=1", "result=52123456"}));
+}
+
+// A patient the server stored is never saved twice: an opener that fails to take it
+// (its patient read again) has its error shown, and the editor closes all the same.
+TEST_F(EditorTest, ABeneficiarySavedWhoseOpenerFailsToTakeItClosesTheEditorOnce)
+{
+    QPointer<TfrmBase> f = openEditor(1, 12);
+    ASSERT_TRUE(f);
+    int finished = 0;
+    TProcFrmBase opener = f->doCloseForm;
+    f->doCloseForm = [&finished, opener](QObject* s, StringList& r) {
+        if (opener)
+            opener(s, r);
+        ++finished;
+        throw ServerError(QStringLiteral("Sin conexión"));
+    };
+    EXPECT_EQ(aceptar(f), QStringList{"Server Error: Sin conexión"});
+    fd::processEvents();
+    EXPECT_EQ(calls("THospital.ActualizarBeneficiario").size(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(!f || !f->isVisible()) << "the editor stayed open on the patient saved";
 }
 
 // A save whose reply leaves the beneficiary out still stores a changed photograph or
