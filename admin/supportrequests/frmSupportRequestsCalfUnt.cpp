@@ -126,7 +126,9 @@ protected:
         else
             Results().clear();
         AddResultParam(QStringLiteral("Operacion"), FOperacionAnot);
-        Close(mrOk);
+        // Rating and note are stored: an opener that fails to take them says so, and the
+        // editor never stays open to rate the request a second time.
+        CloseSaved(mrOk);
     }
 
 private:

@@ -655,6 +655,42 @@ TEST_F(Rating, ANoteWhoseReplyLeavesItOutHandsBackNoRowAsTheNote)
     EXPECT_FALSE(handedRow);
 }
 
+// A rating stored with its note is never stored twice: an opener that fails to take it
+// has its error shown, and the editor closes all the same.
+TEST_F(Rating, ARatingStoredWhoseOpenerFailsToTakeItClosesTheEditorOnce)
+{
+    bool open = true;
+    onModal(QStringLiteral("TfrmSupportRequestsCalf"), [&open](TfrmBase& form) {
+        auto& e = dynamic_cast<CatalogEditorForm&>(form);
+        fd::find<SpinEdit>(&e, QStringLiteral("dbCalificacion"))->setValue(8);
+        e.tbRegistro()->Edit();
+        e.tbRegistro()->FieldByName(QStringLiteral("Calificacion"))->SetAsInteger(8);
+        fd::clickButton(&e, QStringLiteral("btAceptar"));
+        open = e.isVisible();
+        if (open)
+            fd::clickButton(&e, QStringLiteral("btCerrar"));
+    });
+    int finished = 0;
+    StringList p;
+    p.add(QStringLiteral("Operacion=0"));
+    p.add(QStringLiteral("TicketId=9"));
+    const auto finish = [&finished](QObject*, StringList&) {
+        ++finished;
+        throw ServerError(QStringLiteral("Sin conexión"));
+    };
+    TfrmBase* form
+        = opener->CreateNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmSupportRequestsCalf"), &p, finish);
+    ASSERT_NE(form, nullptr);
+    messages.clear();
+    form->showModal();
+    fd::processEvents();
+    EXPECT_FALSE(open) << "the editor stayed open on the rating stored";
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarSolicitud")).size(), 1);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarAnotacionSol")).size(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin conexión"});
+}
+
 TEST_F(Detail, TheStageComesFromTheServersListAndNoChoiceSendsNothing)
 {
     reply(QStringLiteral("TConsole.getEstadosSol"),
