@@ -141,7 +141,9 @@ void TfrmAccidentClaimFormFact::btAceptarClick()
     Results().clear();
     AddResultParam(QStringLiteral("Facturas"), trabajo);
     AddResultParam(QStringLiteral("Operacion"), FOperacion);
-    Close(mrOk);
+    // The invoices are attached: an opener that fails to take them says so, and the
+    // picker never stays open to attach them a second time.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmAccidentClaimFormFact);

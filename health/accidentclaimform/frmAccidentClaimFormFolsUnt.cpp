@@ -50,7 +50,9 @@ void devolver(TfrmBase& AForm, TClientDataSet* AItem)
     AForm.Results().clear();
     AForm.AddResultParam(QStringLiteral("Furips"), AItem);
     AForm.AddResultParam(QStringLiteral("Operacion"), 1);
-    AForm.Close(mrOk);
+    // Stored already: an opener that fails to take it says so, and the dialog never
+    // stays open to store the item a second time.
+    AForm.CloseSaved(mrOk);
 }
 
 } // namespace

@@ -195,7 +195,9 @@ void TfrmAccidentClaimFormRadGls::btAceptarClick()
     AddResultParam(QStringLiteral("Furips"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Registro"), dmLocal->tbTrabajoI);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // The filing is stored: an opener that fails to take it says so, and the editor
+    // never stays open to store it a second time.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmAccidentClaimFormRadGls);

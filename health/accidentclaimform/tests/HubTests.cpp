@@ -7,6 +7,9 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QPointer>
 
 namespace {
 
@@ -355,6 +358,72 @@ TEST_F(HubTest, TheFilingGridStandsOnTheFilingAddedAndOnTheFirstAfterADelete)
     EXPECT_EQ(column(radicados(hub), "RadicaId"), (QList<int>{30, 35}));
     rad->First();
     EXPECT_EQ(rad->FieldByName("RadicaId")->AsInteger(), 30);
+}
+
+// What a dialog of the claim stored is never stored twice: an opener that fails to take
+// it has its error shown, and the dialog closes all the same.
+TEST_F(HubTest, WhatADialogStoredClosesItEvenWhenItsOpenerFailsToTakeIt)
+{
+    QVariantList foliado = item(1, 110);
+    foliado[7] = 12;
+    reply("THospital.ActualizarFoliosFurips", Reply().table("result", kDetalleCols, {foliado}));
+    reply("THospital.getRegistrosFuripsInt", Reply().table("result", kDetalleCols, {item(1, 110)}));
+    reply("THospital.ActualizarGastosTrnFurips", Reply().table("result", kDetalleCols, {item(1, 110)}));
+    reply("THospital.ActualizarRadicadoSiras", Reply().table("result", {"RegistroId:I", "RadSiras:S20"}, {{1, "SIR-2"}}));
+    reply("THospital.getFacturasFurips", Reply().table("result", {"TipoDocId:S4", "Documento:I", "ValorMed:C", "ValorTOT:C", "FuripsId:I"},
+                                                       {{"FV", 130, QVariant(), 1000.0, QVariant()}}));
+    reply("THospital.ActualizarFacturaFurips", Reply().table("result", kDetalleCols, {item(3, 130)}));
+    reply("THospital.getRadicadoFuripsInt",
+          Reply()
+              .table("result", {"FuripsId:I", "RegistroId:I", "RadicaId:I", "RespGlosa:S1", "FechaRad:D", "TipoRecl:S1",
+                                "Radicado:S20", "RadicaAnt:S20"},
+                     {{7, 1, 31, "S", naive::dateTime(2026, 12, 1), "0", "R-31", "R-29"}})
+              .table("Detalle", {"ItemId:I", "ProductoId:I", "CodigoProd:S10", "Descripcion", "Cantidad:F", "ValorAcept:C"}, {})
+              .table("Detalleqx", {"ItemId:I", "DetalleId:I", "ProductoId:I", "ValorAcept:C"}, {})
+              .table("FechaSys", {"FechaSys:D"}, {{naive::dateTime(2026, 12, 18, 9, 15)}}));
+    reply("THospital.ActualizarRadicadoFurips",
+          Reply().table("result", kRadicadoCols, {filing(1, 31)}).table("Registro", kDetalleCols, {item(1, 110)}));
+    const struct {
+        const char* form;
+        QStringList lines;
+        const char* save;
+        std::function<void(TfrmBase&)> fill;
+    } cases[] = {
+        {"TfrmAccidentClaimFormFols", {"FuripsId=7", "RegistroId=1", "Folios=3"}, "THospital.ActualizarFoliosFurips",
+         [](TfrmBase& d) { fd::find<QSpinBox>(&d, "edFolios")->setValue(12); }},
+        {"TfrmAccidentClaimFormAuxTrns", {"FuripsId=7", "RegistroId=1"}, "THospital.ActualizarGastosTrnFurips",
+         [](TfrmBase& d) { escribir(&d, "edValorTrn", 450000); }},
+        {"TfrmAccidentClaimFormRadS", {"FuripsId=7", "RegistroId=1", "Radicado="}, "THospital.ActualizarRadicadoSiras",
+         [](TfrmBase& d) { fd::find<QLineEdit>(&d, "edRadicado")->setText(QStringLiteral("SIR-2")); }},
+        {"TfrmAccidentClaimFormFact", {"FuripsId=7", "RegistroId=1", "Operacion=0"}, "THospital.ActualizarFacturaFurips",
+         [](TfrmBase& d) {
+             GridView* g = fd::find<GridView>(&d, "tvDetalle");
+             ASSERT_TRUE(g->toggleCheck(0, g->columnByName("tvDetalleSelect")));
+         }},
+        {"TfrmAccidentClaimFormRadGls", {"Operacion=1", "FuripsId=7", "RegistroId=1", "RadicaId=31"},
+         "THospital.ActualizarRadicadoFurips", [](TfrmBase&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        QPointer<TfrmBase> d = open(QString::fromLatin1(c.form), c.lines);
+        ASSERT_TRUE(d);
+        c.fill(*d);
+        int finished = 0;
+        d->doCloseForm = [&finished](QObject*, StringList&) {
+            ++finished;
+            throw ServerError(QStringLiteral("Sin conexión"));
+        };
+        const qsizetype saves = calls(QString::fromLatin1(c.save)).size();
+        messages.clear();
+        aceptar(d);
+        fd::processEvents();
+        EXPECT_EQ(calls(QString::fromLatin1(c.save)).size(), saves + 1);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin conexión"});
+        EXPECT_TRUE(!d || !d->isVisible()) << "the dialog stayed open on what it stored";
+        if (d && d->isVisible())
+            d->Free();
+    }
 }
 
 TEST_F(HubTest, WithoutTheRightToModifyInvoicesAreNeitherAttachedNorWithdrawn)
