@@ -674,7 +674,9 @@ void TfrmAccidentClaimFormEdit::btAceptarClick()
     Results().clear();
     AddResultParam(QStringLiteral("Furips"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // The claim is stored: a register that fails to take it says so, and the editor never
+    // stays open to store the claim a second time.
+    CloseSaved(mrOk);
 }
 
 void TfrmAccidentClaimFormEdit::btNuevoBenClick()

@@ -280,7 +280,9 @@ void TfrmAccidentClaimFormFurE::btAceptarClick()
     Results().clear();
     AddResultParam(QStringLiteral("Furtran"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // The transfer is stored: a register that fails to take it says so, and the editor
+    // never stays open to store the transfer a second time.
+    CloseSaved(mrOk);
 }
 
 void TfrmAccidentClaimFormFurE::btNuevoBenClick()

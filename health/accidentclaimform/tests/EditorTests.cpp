@@ -375,6 +375,28 @@ TEST_F(EditorTest, DeletingStillChecksTheEventsStoredData)
     EXPECT_TRUE(calls("THospital.ActualizarFurips").isEmpty());
 }
 
+// A claim stored is never stored twice: a register that fails to take it has its error
+// shown, and the editor closes all the same.
+TEST_F(EditorTest, AClaimStoredWhoseOpenerFailsToTakeItClosesTheEditorOnce)
+{
+    reply("THospital.ActualizarFurips", Reply().table("result", kListaCols, {fila(7)}));
+    bool abierto = true;
+    int tomado = 0;
+    editar(claimStored(), "acEditar", [&](TfrmBase& e) {
+        e.doCloseForm = [&tomado](QObject*, StringList&) {
+            ++tomado;
+            throw ServerError(QStringLiteral("Sin conexión"));
+        };
+        EXPECT_EQ(guardar(e), QStringLiteral("Server Error: Sin conexión"));
+        abierto = e.isVisible();
+        if (abierto)
+            fd::clickButton(&e, "btCancelar");
+    });
+    EXPECT_EQ(calls("THospital.ActualizarFurips").size(), 1);
+    EXPECT_EQ(tomado, 1);
+    EXPECT_FALSE(abierto) << "the editor stayed open on the claim stored";
+}
+
 TEST_F(EditorTest, AServerErrorOnSavingKeepsTheEditorOpenWithWhatWasTyped)
 {
     server.on(QStringLiteral("THospital.ActualizarFurips"), StandInReply::exception(QStringLiteral("Póliza vencida")));

@@ -375,6 +375,30 @@ TEST_F(FurtranTest, ATransferDatedAfterTheServersDayIsRefusedButAStoredOneIsStil
     EXPECT_EQ(lastParams("THospital.ActualizarFurtran").filter("Operacion="), QStringList{"Operacion=2"});
 }
 
+// A transfer stored is never stored twice: a register that fails to take it has its
+// error shown, and the editor closes all the same.
+TEST_F(FurtranTest, ATransferStoredWhoseOpenerFailsToTakeItClosesTheEditorOnce)
+{
+    TfrmBase* list = openFurtrans({filaFurtran(5)});
+    reply("THospital.getFurtran", furtranReply({furtranStored()}));
+    reply("THospital.ActualizarFurtran", Reply().table("result", kFilaCols, {filaFurtran(5)}));
+    bool open = true;
+    int taken = 0;
+    withFurtranEditor(list, "acEditar", [&](TfrmBase& e) {
+        e.doCloseForm = [&taken](QObject*, StringList&) {
+            ++taken;
+            throw ServerError(QStringLiteral("Sin conexión"));
+        };
+        EXPECT_EQ(guardar(e), QStringLiteral("Server Error: Sin conexión"));
+        open = e.isVisible();
+        if (open)
+            fd::clickButton(&e, "btCancelar");
+    });
+    EXPECT_EQ(calls("THospital.ActualizarFurtran").size(), 1);
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(open) << "the editor stayed open on the transfer stored";
+}
+
 TEST_F(FurtranTest, ASaveTheServerRefusesLeavesTheEditorOpenAndTheRegisterAsItWas)
 {
     TfrmBase* list = openFurtrans({filaFurtran(5)});
