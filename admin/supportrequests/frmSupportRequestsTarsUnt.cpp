@@ -76,7 +76,9 @@ public:
         }
         AddResultParam(QStringLiteral("Solicitud"), dmLocal->tbTrabajo, true);
         AddResultParam(QStringLiteral("Operacion"), 1);
-        Close(mrOk);
+        // Stored already: an opener that fails to take it says so, and the dialog never
+        // stays open to store it a second time.
+        CloseSaved(mrOk);
     }
 
     ImageComboBox* cbPlanId = nullptr;

@@ -756,5 +756,54 @@ TEST_F(Detail, AStageOrAttendanceWhoseReplyLeavesOutTheRequestHandsBackNoRow)
     }
 }
 
+// The stage, the attending and the daily mark, once stored, are never stored twice: an
+// opener that fails to take them has its error shown, and the dialog closes all the same.
+TEST_F(Detail, AStageAttendanceOrMarkStoredWhoseOpenerFailsToTakeItClosesTheDialog)
+{
+    struct Case {
+        const char* form;
+        const char* list;
+        const char* save;
+        const char* combo;
+        QByteArray rows;
+    };
+    for (const Case& c :
+         {Case{"TfrmSupportRequestsEstd", "TConsole.getEstadosSol", "TConsole.ActualizarEstadoSol", "cbEstado",
+               Reply().table("result", {"CausaEst", "NombreEstd"}, {{"DS", "DESARROLLO"}, {"PR", "PRUEBAS"}})},
+          Case{"TfrmSupportRequestsTars", "TConsole.getMisTareasPlan", "TConsole.IniciarBitacoraSol", "cbPlanId",
+               Reply().table("result", {"PlanId:I", "Asunto"}, {{1, "ANALIZAR"}, {4, "PROGRAMAR"}})},
+          Case{"TfrmSupportRequestsCDay", nullptr, "TConsole.ActualizarCumplido", "cbCumplido", QByteArray()}}) {
+        SCOPED_TRACE(c.form);
+        if (c.list)
+            server.on(QString::fromLatin1(c.list), StandInReply::object(c.rows));
+        reply(QString::fromLatin1(c.save), Reply().table("result", {"TicketId:I", "ComentarId:I"}, {{9, 4}}));
+        bool open = true;
+        onModal(QString::fromLatin1(c.form), [&](TfrmBase& d) {
+            find<ImageComboBox>(&d, QString::fromLatin1(c.combo))->setItemIndex(1);
+            fd::clickButton(&d, QStringLiteral("btAceptar"));
+            open = d.isVisible();
+            if (open)
+                d.Close(mrCancel);
+        });
+        int finished = 0;
+        StringList p;
+        p.add(QStringLiteral("TicketId=9"));
+        p.add(QStringLiteral("ComentarId=4"));
+        const auto finish = [&finished](QObject*, StringList&) {
+            ++finished;
+            throw ServerError(QStringLiteral("Sin conexión"));
+        };
+        TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), QString::fromLatin1(c.form), &p, finish);
+        ASSERT_NE(form, nullptr);
+        messages.clear();
+        form->showModal();
+        fd::processEvents();
+        EXPECT_EQ(calls(QString::fromLatin1(c.save)).size(), 1);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin conexión"});
+        EXPECT_FALSE(open) << "the dialog stayed open on what it stored";
+    }
+}
+
 } // namespace
 } // namespace srtest
