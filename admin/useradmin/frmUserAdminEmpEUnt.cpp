@@ -151,5 +151,7 @@ void TfrmUserAdminEmpE::btAceptarClick()
     Results().clear();
     if (trabajo->Active() && !trabajo->IsEmpty())
         AddResultParam(QStringLiteral("Empresa"), trabajo, true);
-    Close(mrOk);
+    // The company is given: an opener that fails to take it says so, and the dialog never
+    // stays open to give it a second time.
+    CloseSaved(mrOk);
 }

@@ -101,5 +101,7 @@ void TfrmUserAdminUsrG::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Usuario"), trabajo, true);
     AddResultParam(QStringLiteral("Operacion"), 0);
-    Close(mrOk);
+    // The member is added: an opener that fails to take it says so, and the dialog never
+    // stays open to add the member a second time.
+    CloseSaved(mrOk);
 }

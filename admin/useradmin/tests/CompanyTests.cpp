@@ -9,6 +9,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "testing/moduletest/EditorDriving.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace useradmin {
@@ -135,6 +136,30 @@ TEST_F(CompanyTest, AnAdministratorPicksOneOfHisCompaniesByNameAndItJoinsTheList
     ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
     EXPECT_EQ(lastParams(QStringLiteral("TConsole.AgregarEmprUsuario")), (QStringList{"UsuarioId=7", "EmpresaId=8"}));
     EXPECT_EQ(nombres(f), (QStringList{"CLINICA NORTE", "LABORATORIO SUR", "ZONA FRANCA"}));
+}
+
+// A company the server gave the user is never given twice: an opener that fails to take
+// it has its error shown, and the dialog closes all the same.
+TEST_F(CompanyTest, ACompanyGivenWhoseOpenerFailsToTakeItClosesTheDialogOnce)
+{
+    reply(QStringLiteral("TConsole.AgregarEmprUsuario"), Reply().table("result", kEmpresaCols, {{12, "ZONA FRANCA"}}));
+    QPointer<TfrmBase> e = open(QStringLiteral("TfrmUserAdminEmpE"), {"UsuarioId=7"});
+    ASSERT_NE(e, nullptr) << messages.texts().join('\n').toStdString();
+    find<ImageComboBox>(e, QStringLiteral("cbEmpresaId"))->setCurrentIndex(2);
+    int finished = 0;
+    e->doCloseForm = [&finished](QObject*, StringList&) {
+        ++finished;
+        throw ServerError(QStringLiteral("Sin conexión"));
+    };
+    messages.clear();
+    fd::clickButton(e, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("TConsole.AgregarEmprUsuario")).size(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin conexión"});
+    EXPECT_TRUE(!e || !e->isVisible()) << "the dialog stayed open on the company given";
+    if (e && e->isVisible())
+        e->Free();
 }
 
 TEST_F(CompanyTest, TheInstallationsAdministratorTypesAnyCompanysIdAndSeesItsName)

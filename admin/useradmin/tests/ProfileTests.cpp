@@ -9,6 +9,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -239,6 +240,31 @@ TEST_F(ProfileTest, TheProfileEditorChecksItsValuesAndADeletionReloadsTheMembers
     ASSERT_EQ(int(calls(QStringLiteral("TConsole.getUsuarioXPrf")).size()), before + 1);
     EXPECT_EQ(asked().last(), QStringLiteral("4"));
     EXPECT_EQ(tbUsuarios(f)->RecordCount(), 0);
+}
+
+// A member the server added is never added twice: an opener that fails to take it has
+// its error shown, and the dialog closes all the same.
+TEST_F(ProfileTest, AMemberAddedWhoseOpenerFailsToTakeItClosesTheDialogOnce)
+{
+    reply(QStringLiteral("TConsole.getUsuarioXCod"), Reply().table("result", kMiembroCols, {{12, "PEDRO", "PEDRO RUIZ", "AC"}}));
+    reply(QStringLiteral("TConsole.AgregarUsrPerfil"), Reply().table("result", kMiembroCols, {{12, "PEDRO", "PEDRO RUIZ", "AC"}}));
+    QPointer<TfrmBase> g = open(QStringLiteral("TfrmUserAdminUsrG"), {"PerfilId=3"});
+    ASSERT_NE(g, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(typeAndLeave(g, QStringLiteral("edCodigoUsr"), QStringLiteral("PEDRO")), QString());
+    int finished = 0;
+    g->doCloseForm = [&finished](QObject*, StringList&) {
+        ++finished;
+        throw ServerError(QStringLiteral("Sin conexión"));
+    };
+    messages.clear();
+    fd::clickButton(g, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("TConsole.AgregarUsrPerfil")).size(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin conexión"});
+    EXPECT_TRUE(!g || !g->isVisible()) << "the dialog stayed open on the member added";
+    if (g && g->isVisible())
+        catalog->close(g);
 }
 
 TEST_F(ProfileTest, AMemberIsFoundByCodeAddedWithTheServersRowAndRemovedOnlyWhenTheServerAgrees)
