@@ -236,7 +236,9 @@ private:
         }
         AddResultParam(QStringLiteral("Empresa"), dmLocal->tbTrabajo, true);
         AddResultParam(QStringLiteral("Operacion"), 1);
-        Close(mrOk);
+        // The state is stored: an opener that fails to take it says so, and the form never
+        // stays open to store the change a second time.
+        CloseSaved(mrOk);
     }
 
     TdmCompanyAdmin* dmLocal = nullptr;

@@ -246,6 +246,28 @@ TEST_F(CompanyStateTest, AcceptAsksForTheStateTheCauseAndTheTextInThatOrderAndSe
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("FACTURAS VENCIDAS"));
 }
 
+// A state the server gave the company is never given twice: an opener that fails to
+// take it has its error shown, and the form closes all the same.
+TEST_F(CompanyStateTest, AStateStoredWhoseOpenerFailsToTakeItClosesTheFormOnce)
+{
+    QPointer<TfrmBase> f = openState();
+    ASSERT_NE(f, nullptr);
+    choose(f, "BL");
+    chooseCause(f, "10");
+    find<Memo>(f, QStringLiteral("dbDescripcion"))->setPlainText(QStringLiteral("FACTURAS VENCIDAS"));
+    int finished = 0;
+    f->doCloseForm = [&finished](QObject*, StringList&) {
+        ++finished;
+        throw ServerError(QStringLiteral("Sin conexión"));
+    };
+    EXPECT_EQ(accept(f), QStringLiteral("Server Error: Sin conexión"));
+    EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarEstadoEmpresa")).size(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(!f || !f->isVisible()) << "the form stayed open on the state stored";
+    if (f && f->isVisible())
+        f->Free();
+}
+
 // The console hands the state form the focused company and takes back the row the
 // server answered.
 TEST_F(CompanyStateTest, TheChangeIsSentAsTheRecordAndTheConsolesRowTakesTheServersAnswer)
