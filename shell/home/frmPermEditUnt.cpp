@@ -208,5 +208,10 @@ void TfrmPermEdit::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Permiso"), static_cast<QObject*>(row), true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    setModalResult(mrOk);
+    // The permission is stored: a list that fails to take it says so, and the editor never
+    // stays open to store it a second time.
+    if (isShownModally())
+        CloseSaved(mrOk);
+    else
+        setModalResult(mrOk);
 }

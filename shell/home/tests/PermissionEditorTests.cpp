@@ -136,6 +136,41 @@ TEST_F(Permissions, RemovingSendsOperationTwoReadOnlyAndTakesTheRowAway)
     }
 }
 
+// A permission the server stored is never stored twice: a list that fails to take it has
+// its error shown, and the editor closes all the same.
+TEST_F(Permissions, APermissionStoredWhoseOpenerFailsToTakeItClosesTheEditorOnce)
+{
+    for (const Twin& t : kTwins) {
+        SCOPED_TRACE(t.editorClass);
+        TfrmBase* f = openList();
+        go(f, t);
+        TClientDataSet* rows = list(f, t);
+        rows->First();
+        const int id = rows->FieldByName(QString::fromLatin1(t.idField))->AsInteger();
+        reply(QString::fromLatin1(t.saveMethod), Reply().table(QStringLiteral("result"), {t.idField}, {{id}}));
+        const int saves = calls(QString::fromLatin1(t.saveMethod)).size();
+        bool open = true;
+        int finished = 0;
+        onModal(QString::fromLatin1(t.editorClass), [&](TfrmBase& e) {
+            e.doCloseForm = [&finished](QObject*, StringList&) {
+                ++finished;
+                throw ServerError(QStringLiteral("Sin conexión"));
+            };
+            messages.clear();
+            fd::clickButton(&e, QStringLiteral("btAceptar"));
+            open = e.isVisible();
+            if (open)
+                e.Close(mrCancel);
+        });
+        ASSERT_TRUE(fd::trigger(f, QString::fromLatin1(t.deleteAction)));
+        fd::processEvents();
+        EXPECT_EQ(calls(QString::fromLatin1(t.saveMethod)).size(), saves + 1);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin conexión"});
+        EXPECT_FALSE(open) << "the editor stayed open on the permission stored";
+    }
+}
+
 TEST_F(Permissions, AddingChecksTheCodeAndSendsEmptyOptionsAsNotAuthorised)
 {
     for (const Twin& t : kTwins) {
