@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/DataEditor.h"
 
@@ -99,9 +100,11 @@ void TfrmHealthContractsSvrE::afterSave()
         CatalogEditorForm::afterSave();
         return;
     }
-    // Adding goals in a row: the list gets each one now, the editor stays for the next.
+    // Adding goals in a row: the list gets each one now, the editor stays for the next. The
+    // goal is stored by now: a list that fails to take it says so, and the editor still
+    // moves on rather than stay on a goal a second Aceptar would store again.
     if (doCloseForm)
-        doCloseForm(this, Results());
+        guarded([this] { doCloseForm(this, Results()); });
     Results().clear();
     CrearRegistroNuevo();
     SetFocusControl(control(QStringLiteral("dbCodigoProg")));

@@ -115,6 +115,34 @@ TEST_F(GoalTest, GoalsAreAddedInARowUntilCancelled)
     EXPECT_EQ(params("TfrmHealthContractsSvrE").value(0), QStringLiteral("Operacion=0"));
 }
 
+// A goal stored in a row is never stored twice: a list that fails to take it has its
+// error shown, and the editor moves on to a fresh goal all the same.
+TEST_F(GoalTest, AGoalStoredInARowWhoseListFailsToTakeItMovesOnToTheNext)
+{
+    reply("THospital.ActualizarMeta", Reply().table("result", kMetaCols, {meta(2, "P02", 20, "890301", 1)}));
+    CatalogListForm* list = abrir();
+    ASSERT_TRUE(list);
+    int finished = 0;
+    onModal("TfrmHealthContractsSvrE", [&](TfrmBase& f) {
+        auto& ed = dynamic_cast<CatalogEditorForm&>(f);
+        f.doCloseForm = [&finished](QObject*, StringList&) {
+            ++finished;
+            throw ServerError(QStringLiteral("Sin conexión"));
+        };
+        EXPECT_EQ(teclear(&f, "dbCodigoProg", "P02"), QString());
+        EXPECT_EQ(teclear(&f, "dbCodigoProc", "890301"), QString());
+        EXPECT_EQ(teclear(&f, "dbMeta", "5"), QString());
+        EXPECT_EQ(aceptar(f), QStringLiteral("Server Error: Sin conexión"));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(ed.tbRegistro()->FieldByName("CodigoPyP")->IsNull()) << "the goal stored stayed to be stored again";
+        f.doCloseForm = nullptr;
+        f.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(list, "acNuevo"));
+    EXPECT_EQ(calls("THospital.ActualizarMeta").size(), 1);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(GoalTest, TheProgrammeAndServiceAreCheckedAndTheMonthlyGoalIsNeeded)
 {
     CatalogListForm* list = abrir();
