@@ -341,8 +341,10 @@ void TfrmHealthSettingsConf::afterSave()
         if (rec->State() != dsBrowse)
             rec->Post();
     }
+    // The parameters are stored: an opener that fails to take them says so, and the dialog
+    // never stays open to store them a second time.
     if (isShownModally())
-        Close(mrOk);
+        CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmHealthSettingsConf);

@@ -142,6 +142,35 @@ TEST_F(CompanyParams, ParamsLinesAreReplacedAddedAndDropped)
                              "FechaFacturar=N\r\npresplanmanejo=N\r\n"));
 }
 
+// The parameters stored are never stored twice: an opener that fails to take them has
+// its error shown, and the dialog closes all the same.
+TEST_F(CompanyParams, ParametersStoredWhoseOpenerFailsToTakeThemCloseTheDialogOnce)
+{
+    bool open = true;
+    onModal(QStringLiteral("TfrmHealthSettingsConf"), [&open](TfrmBase& f) {
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+        if (open)
+            f.Close(mrCancel);
+    });
+    int finished = 0;
+    StringList params;
+    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmHealthSettingsConf"), &params,
+                                       [&finished](QObject*, StringList&) {
+                                           ++finished;
+                                           throw ServerError(QStringLiteral("Sin conexión"));
+                                       },
+                                       nullptr);
+    ASSERT_TRUE(form);
+    messages.clear();
+    form->showModal();
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarParamsEmpresa")).size(), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin conexión"});
+    EXPECT_FALSE(open) << "the dialog stayed open on the parameters stored";
+}
+
 TEST_F(CompanyParams, CodeBoxesRefuseWhatTheyMay)
 {
     CatalogEditorForm* f = openConf();
