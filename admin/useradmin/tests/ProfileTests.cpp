@@ -246,8 +246,9 @@ TEST_F(ProfileTest, TheProfileEditorChecksItsValuesAndADeletionReloadsTheMembers
 // its error shown, and the dialog closes all the same.
 TEST_F(ProfileTest, AMemberAddedWhoseOpenerFailsToTakeItClosesTheDialogOnce)
 {
-    reply(QStringLiteral("TConsole.getUsuarioXCod"), Reply().table("result", kMiembroCols, {{12, "PEDRO", "PEDRO RUIZ", "AC"}}));
-    reply(QStringLiteral("TConsole.AgregarUsrPerfil"), Reply().table("result", kMiembroCols, {{12, "PEDRO", "PEDRO RUIZ", "AC"}}));
+    const QByteArray pedro = Reply().table("result", kMiembroCols, {{12, "PEDRO", "PEDRO RUIZ", "AC"}});
+    reply(QStringLiteral("TConsole.getUsuarioXCod"), pedro);
+    reply(QStringLiteral("TConsole.AgregarUsrPerfil"), pedro);
     QPointer<TfrmBase> g = open(QStringLiteral("TfrmUserAdminUsrG"), {"PerfilId=3"});
     ASSERT_NE(g, nullptr) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(typeAndLeave(g, QStringLiteral("edCodigoUsr"), QStringLiteral("PEDRO")), QString());

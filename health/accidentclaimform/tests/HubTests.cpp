@@ -8,8 +8,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QPointer>
+#include <QSpinBox>
 
 namespace {
 
@@ -369,16 +369,19 @@ TEST_F(HubTest, WhatADialogStoredClosesItEvenWhenItsOpenerFailsToTakeIt)
     reply("THospital.ActualizarFoliosFurips", Reply().table("result", kDetalleCols, {foliado}));
     reply("THospital.getRegistrosFuripsInt", Reply().table("result", kDetalleCols, {item(1, 110)}));
     reply("THospital.ActualizarGastosTrnFurips", Reply().table("result", kDetalleCols, {item(1, 110)}));
-    reply("THospital.ActualizarRadicadoSiras", Reply().table("result", {"RegistroId:I", "RadSiras:S20"}, {{1, "SIR-2"}}));
-    reply("THospital.getFacturasFurips", Reply().table("result", {"TipoDocId:S4", "Documento:I", "ValorMed:C", "ValorTOT:C", "FuripsId:I"},
-                                                       {{"FV", 130, QVariant(), 1000.0, QVariant()}}));
+    reply("THospital.ActualizarRadicadoSiras",
+          Reply().table("result", {"RegistroId:I", "RadSiras:S20"}, {{1, "SIR-2"}}));
+    reply("THospital.getFacturasFurips",
+          Reply().table("result", {"TipoDocId:S4", "Documento:I", "ValorMed:C", "ValorTOT:C", "FuripsId:I"},
+                        {{"FV", 130, QVariant(), 1000.0, QVariant()}}));
     reply("THospital.ActualizarFacturaFurips", Reply().table("result", kDetalleCols, {item(3, 130)}));
     reply("THospital.getRadicadoFuripsInt",
           Reply()
               .table("result", {"FuripsId:I", "RegistroId:I", "RadicaId:I", "RespGlosa:S1", "FechaRad:D", "TipoRecl:S1",
                                 "Radicado:S20", "RadicaAnt:S20"},
                      {{7, 1, 31, "S", naive::dateTime(2026, 12, 1), "0", "R-31", "R-29"}})
-              .table("Detalle", {"ItemId:I", "ProductoId:I", "CodigoProd:S10", "Descripcion", "Cantidad:F", "ValorAcept:C"}, {})
+              .table("Detalle",
+                     {"ItemId:I", "ProductoId:I", "CodigoProd:S10", "Descripcion", "Cantidad:F", "ValorAcept:C"}, {})
               .table("Detalleqx", {"ItemId:I", "DetalleId:I", "ProductoId:I", "ValorAcept:C"}, {})
               .table("FechaSys", {"FechaSys:D"}, {{naive::dateTime(2026, 12, 18, 9, 15)}}));
     reply("THospital.ActualizarRadicadoFurips",
@@ -395,8 +398,8 @@ TEST_F(HubTest, WhatADialogStoredClosesItEvenWhenItsOpenerFailsToTakeIt)
          [](TfrmBase& d) { escribir(&d, "edValorTrn", 450000); }},
         {"TfrmAccidentClaimFormRadS", {"FuripsId=7", "RegistroId=1", "Radicado="}, "THospital.ActualizarRadicadoSiras",
          [](TfrmBase& d) { fd::find<QLineEdit>(&d, "edRadicado")->setText(QStringLiteral("SIR-2")); }},
-        {"TfrmAccidentClaimFormFact", {"FuripsId=7", "RegistroId=1", "Operacion=0"}, "THospital.ActualizarFacturaFurips",
-         [](TfrmBase& d) {
+        {"TfrmAccidentClaimFormFact", {"FuripsId=7", "RegistroId=1", "Operacion=0"},
+         "THospital.ActualizarFacturaFurips", [](TfrmBase& d) {
              GridView* g = fd::find<GridView>(&d, "tvDetalle");
              ASSERT_TRUE(g->toggleCheck(0, g->columnByName("tvDetalleSelect")));
          }},
