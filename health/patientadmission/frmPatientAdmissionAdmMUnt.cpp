@@ -395,7 +395,9 @@ void TfrmPatientAdmissionAdmM::btAceptarClick()
     AddResultParam(QStringLiteral("Medicamento"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Registro"), dmLocal->tbDetalle);
     AddResultParam(QStringLiteral("Operacion"), suspender ? 0 : FOperacion);
-    Close(mrOk);
+    // The dose is recorded: the dialog closes even when the sheet then fails to take it,
+    // so a second Aceptar never records it again.
+    CloseSaved(mrOk);
 }
 
 // ================================================================ batch dialog

@@ -889,5 +889,41 @@ TEST_F(Medication, APharmacyRequestAnsweredWithoutItsLinesIsNotOpened)
     EXPECT_TRUE(calls("THospital.GenerarSolicitudInv").isEmpty());
 }
 
+// A dose the server recorded closes its dialog even when the sheet cannot take the record
+// it was answered with: the error is shown and the dose is not offered for a second Aceptar.
+TEST_F(Medication, ADoseRecordedClosesItsDialogEvenWhenTheSheetCannotTakeIt)
+{
+    replySheet({dosis(40, 1, 1, dateTime(2024, 3, 10, 8, 0), 1)}, {});
+    TfrmBase* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    reply("THospital.getAdmonPlanManejo",
+          planManejo(false, {{{"IngresoId", 1520}, {"NovedadId", 40}, {"ItemId", 1}, {"RegistroId", 1},
+                              {"ProductoId", 301}, {"FechaAdm", dateTime(2024, 3, 10, 8, 0)},
+                              {"FechaSig", dateTime(2024, 3, 10, 16, 0)}, {"CantidadAdm", 1}, {"LoteNro", "."},
+                              {"PrimerDosis", "S"}}}));
+    // The record comes back without its key: the sheet cannot find its row.
+    QStringList sinClave = kAdmColumns;
+    sinClave.removeAll(QStringLiteral("RegistroId:I"));
+    QVariantMap registro = dosis(40, 1, 1, dateTime(2024, 3, 10, 8, 0), 2);
+    registro.remove(QStringLiteral("RegistroId"));
+    Reply r;
+    r.member("result", rowsJson(kOrdenColumns, {orden(40, 1, "M0301", "ACETAMINOFEN 500 MG", {{"Despacho", 2}})}));
+    reply("THospital.guardarAdmMedicamento", r.member("Detalle", rowsJson(sinClave, {registro})));
+    bool open = true;
+    onModal(kAdmM, [&](TfrmBase& dlg) {
+        accept(&dlg);
+        open = dlg.isVisible();
+    });
+    TClientDataSet* novedad = dataset(f, "tbNovedad");
+    ASSERT_TRUE(novedad->Locate(QStringLiteral("NovedadId;ItemId"), QVariantList{40, 1}));
+    fd::processEvents();
+    clickDetail(f, 0, "tvDetalleModificar");
+    fd::processEvents();
+    ASSERT_NE(request(kAdmM), nullptr);
+    EXPECT_EQ(calls("THospital.guardarAdmMedicamento").size(), 1);
+    EXPECT_FALSE(open) << "the dialog of a dose already recorded stayed open";
+    EXPECT_FALSE(messages.texts().isEmpty());
+}
+
 } // namespace
 } // namespace padm
