@@ -749,7 +749,9 @@ void TfrmHealthInvoicesPago::btPagarClick()
         MessageService::instance().showMessage(alerta);
     AddResultParam(QStringLiteral("Factura"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // The invoice is closed on the server: the payment ends even when its opener then
+    // fails to take it (a print that cannot open), so it is never closed a second time.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmHealthInvoicesPago);

@@ -309,5 +309,28 @@ TEST_F(PagoDialog, AnInvoiceClosedWhosePrintFailsEndsItsPaymentAndTheWindow)
     EXPECT_EQ(asked->results, (QStringList{"Factura", "Operacion=1"}));
 }
 
+// Closed from an opener that then fails to take the invoice (its print opened there does
+// not open): the error is shown and the payment still goes, so the invoice the server
+// closed is not offered for a second Aceptar that would close it again.
+TEST_F(PagoDialog, AnInvoiceClosedEndsItsPaymentEvenWhenItsOpenerFailsToTakeIt)
+{
+    bool stillOpen = true;
+    onModal(QStringLiteral("TfrmHealthInvoicesPago"), [&stillOpen](TfrmBase& f) {
+        EXPECT_EQ(type(f, "dbRecibido", QStringLiteral("32500")), QString());
+        addPayment(f);
+        stillOpen = f.isVisible();
+    });
+    StringList params(kPay);
+    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmHealthInvoicesPago"), &params,
+                                       [](QObject*, StringList&) { throw AppError(QStringLiteral("Sin conexión")); },
+                                       nullptr);
+    ASSERT_NE(form, nullptr);
+    form->showModal();
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("THospital.CerrarFacturaVenta")).size(), 1);
+    EXPECT_FALSE(stillOpen) << "the payment of an invoice closed already stayed open";
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("Sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+}
+
 } // namespace
 } // namespace healthinv
