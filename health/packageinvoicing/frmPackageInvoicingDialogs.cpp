@@ -105,7 +105,9 @@ void TfrmPackageInvoicingAudt::btAceptarClick()
     }
     TClientDataSet* filas = dmLocal->asignarAuditor(*dmLocal->tbRegistro, int(dbAuditor->Tag()));
     AddResultParam(QStringLiteral("Facturas"), filas, true);
-    Close(mrOk);
+    // The server has made the run: the dialog closes even when the list then fails to
+    // take its rows, so a second Aceptar never sends the invoices again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPackageInvoicingAudt);
@@ -157,7 +159,9 @@ void TfrmPackageInvoicingRevs::btAceptarClick()
     }
     TClientDataSet* filas = dmLocal->revisar(*dmLocal->tbRegistro, valor == QLatin1String("A"), observacion);
     AddResultParam(QStringLiteral("Facturas"), filas, true);
-    Close(mrOk);
+    // The server has made the run: the dialog closes even when the list then fails to
+    // take its rows, so a second Aceptar never sends the invoices again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPackageInvoicingRevs);

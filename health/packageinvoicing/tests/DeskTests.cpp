@@ -237,6 +237,50 @@ TEST_F(DeskTest, ReviewReturnsOnlyWithAReasonAndApprovesWithout)
     EXPECT_EQ(desk->tbDatos()->FieldByName("CausaEst")->AsString(), QStringLiteral("PAQ"));
 }
 
+// A run the server made closes its dialog even when the list cannot take the rows it was
+// answered with (a reply without the invoices' key): the error is shown, and the invoices
+// are not offered for a second Aceptar that would assign, pack or return them again.
+TEST_F(DeskTest, ARunMadeClosesItsDialogEvenWhenTheListCannotTakeItsRows)
+{
+    struct Case {
+        const char* action;
+        const char* dialog;
+        const char* method;
+        bool auditor;   // the auditor is named first
+    } cases[] = {
+        {"acAsignar", "TfrmPackageInvoicingAudt", "THospital.AsignarAuditorFacturas", true},
+        {"acRevisar", "TfrmPackageInvoicingRevs", "THospital.EmpaquetarFacturas", false},
+    };
+    QStringList sinClave = kCols;
+    sinClave.removeAt(1);
+    QVariantList respuesta = fila(13, 5, "PAQ");
+    respuesta.removeAt(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        CatalogListForm* desk = openDesk();
+        ASSERT_TRUE(desk);
+        messages.clear();
+        reply("THospital.getPersonalXCodigo", Reply().table("result", {"UsuarioId:I", "NombreUsr"}, {{5, "LUIS GOMEZ"}}));
+        reply(QString::fromLatin1(c.method), lista({respuesta}, sinClave));
+        const int before = int(calls(QString::fromLatin1(c.method)).size());
+        elegir(desk, {13});
+        bool open = true;
+        onModal(QString::fromLatin1(c.dialog), [&](TfrmBase& f) {
+            if (c.auditor)
+                EXPECT_EQ(typeAndLeave(&f, "dbAuditor", "lgomez"), QString());
+            fd::clickButton(&f, "btAceptar");
+            open = f.isVisible();
+        });
+        refusal(desk, c.action);
+        fd::processEvents();
+        EXPECT_EQ(int(calls(QString::fromLatin1(c.method)).size()), before + 1);
+        EXPECT_FALSE(open) << "the dialog of a run the server made stayed open";
+        EXPECT_FALSE(messages.texts().isEmpty());
+        desk->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(DeskTest, UnpackingAsksWithTheCountAndAppliesTheReturnedRows)
 {
     reply("THospital.getFacturasPaquete", lista({fila(10, 5, "PAQ"), fila(15, 5, "PAQ")}));
