@@ -370,9 +370,18 @@ private:
             call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
         }
         AddResultParam(QStringLiteral("Facturas"), dmLocal->tbTrabajo, true);
-        // The list shows this document's state before the next one is sent.
-        if (doCloseForm)
-            doCloseForm(this, Results());
+        // The list shows this document's state before the next one is sent. The mail is
+        // gone already: a list that cannot take its state is told, and the run goes on
+        // rather than stopping where running it again would mail the document twice.
+        if (doCloseForm) {
+            try {
+                doCloseForm(this, Results());
+            } catch (const AbortError&) {
+                throw;
+            } catch (const AppError& e) {
+                ShowMessage(e.message());
+            }
+        }
     }
 
     QString downloadFile() const

@@ -245,6 +245,38 @@ TEST_F(HealthList, MailedRowsShowTheirNewStateInTheList)
     EXPECT_EQ(d->RecordCount(), 2);
 }
 
+// A mail sent is not sent again when the list then cannot take the document's new state
+// (a reply without the key): the error is shown, the next documents are still mailed, and
+// the dialog closes instead of waiting for a second run that would mail them twice.
+TEST_F(HealthList, AMailSentIsNotSentAgainWhenTheListCannotTakeItsState)
+{
+    replyList({listRow(1, "CE", "7200002"), listRow(2, "CE", "7200002")});
+    TfrmBase* list = openList();
+    select(list, {0, 1});
+    reply(QStringLiteral("TInventar.getDatosEmpresa"), Reply().table("result", kEmpresaCols, {{"900", "900-1", "A", "B"}}));
+    StandInReply attach = StandInReply::object(R"({"NombreArch":"","files":1})");
+    attach.files[QStringLiteral("result")] = "<xml/>";
+    server.on(QStringLiteral("TInventar.getAttachDocumento"), attach);
+    reply(QStringLiteral("THospital.getFacturaVentaImprQx"), imprReply(imprRow("FV", 1)));
+    QStringList sinClave = kListCols;
+    QVariantList mailed = listRow(1, "CE", "7200002");
+    mailed.removeAt(sinClave.indexOf("Documento:L"));
+    sinClave.removeAll("Documento:L");
+    StandInReply notified = StandInReply::object(Reply().table("result", sinClave, {mailed}));
+    notified.askUploads = QStringList{QStringLiteral("Archivo1")};
+    server.on(QStringLiteral("TConsole.NotificarXCorreo"), notified);
+    bool open = true;
+    onModal(QStringLiteral("TfrmHealthInvoicesIFcs"), [&](TfrmBase& f) {
+        run(&f, QStringLiteral("acImprimir"));
+        open = f.isVisible();
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acCorreo")));
+    fd::processEvents();
+    EXPECT_EQ(calls(QStringLiteral("TConsole.NotificarXCorreo")).size(), 2);
+    EXPECT_FALSE(open) << "the mail dialog stayed open for its documents to be mailed again";
+    EXPECT_FALSE(messages.texts().isEmpty());
+}
+
 TEST_F(HealthList, AttachmentsAndTheTaxAuthoritysComments)
 {
     withElectronicInvoices();
