@@ -275,7 +275,7 @@ TEST_F(DeskTest, ARunMadeClosesItsDialogEvenWhenTheListCannotTakeItsRows)
         fd::processEvents();
         EXPECT_EQ(int(calls(QString::fromLatin1(c.method)).size()), before + 1);
         EXPECT_FALSE(open) << "the dialog of a run the server made stayed open";
-        EXPECT_FALSE(messages.texts().isEmpty());
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("Documento")).size(), 1) << messages.texts().join('\n').toStdString();
         desk->Close();
         fd::processEvents();
     }

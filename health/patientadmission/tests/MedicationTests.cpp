@@ -922,7 +922,7 @@ TEST_F(Medication, ADoseRecordedClosesItsDialogEvenWhenTheSheetCannotTakeIt)
     ASSERT_NE(request(kAdmM), nullptr);
     EXPECT_EQ(calls("THospital.guardarAdmMedicamento").size(), 1);
     EXPECT_FALSE(open) << "the dialog of a dose already recorded stayed open";
-    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("RegistroId")).size(), 1) << s(messages.texts().join('\n'));
 }
 
 } // namespace

@@ -274,7 +274,7 @@ TEST_F(HealthList, AMailSentIsNotSentAgainWhenTheListCannotTakeItsState)
     fd::processEvents();
     EXPECT_EQ(calls(QStringLiteral("TConsole.NotificarXCorreo")).size(), 2);
     EXPECT_FALSE(open) << "the mail dialog stayed open for its documents to be mailed again";
-    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_FALSE(messages.texts().filter(QStringLiteral("Documento")).isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
 TEST_F(HealthList, AttachmentsAndTheTaxAuthoritysComments)
