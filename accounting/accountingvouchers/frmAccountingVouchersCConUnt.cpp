@@ -123,7 +123,7 @@ void TfrmAccountingVouchersCCon::btAceptarClick()
     AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbDocumento));
     AddResultParam(QStringLiteral("Operacion"), Currency::fromInt(1));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmAccountingVouchersCCon);

@@ -94,7 +94,7 @@ void TfrmAccountingVouchersCNum::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Operacion"), Currency::fromInt(1), true);
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmAccountingVouchersCNum);

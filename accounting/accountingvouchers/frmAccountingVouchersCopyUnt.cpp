@@ -188,7 +188,7 @@ void TfrmAccountingVouchersCopy::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Operacion"), Currency::fromInt(0), true);
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmAccountingVouchersCopy);

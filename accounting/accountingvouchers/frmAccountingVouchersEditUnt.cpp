@@ -474,7 +474,7 @@ void TfrmAccountingVouchersEdit::GuardarDocumento()
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 void TfrmAccountingVouchersEdit::GuardarAnulacion()
@@ -491,7 +491,7 @@ void TfrmAccountingVouchersEdit::GuardarAnulacion()
     }
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmAccountingVouchersEdit);

@@ -1039,13 +1039,15 @@ void TfrmAccountingVouchersMovt::btAceptarClick()
         rec->First();
     }
     if (FOperacion != rcAdd) {
-        setModalResult(mrOk);
+        CloseSaved(mrOk);
         return;
     }
     // Continuous entry: the opener takes this line now, and the saved line (as the
-    // server returned it) is the next one's template.
+    // server returned it) is the next one's template. The line is saved: an opener that
+    // fails to take it is told, and the editor still moves on to the next line, never
+    // holding this one to be saved a second time.
     if (doCloseForm)
-        doCloseForm(this, Results());
+        guarded([this] { doCloseForm(this, Results()); });
     // Without the saved line the line as typed is the next one's template.
     if (dmLocal->tbTrabajo->Active())
         CopyClientDataSet(dmLocal->tbTrabajo, rec, true);

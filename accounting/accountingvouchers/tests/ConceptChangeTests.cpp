@@ -2,6 +2,7 @@
 // typed or cleared, the one update sent and its results, and a refused update.
 #include "accounting/accountingvouchers/tests/VoucherFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
@@ -188,6 +189,24 @@ TEST_F(ConceptChange, TheWindowsLineTakesTheChangedConcept)
     EXPECT_EQ(moduletest::rowsOf(*dataset(w, QStringLiteral("tbDetalle")), {"RegistroId", "CodigoConc"}),
               (QStringList{"1|", "2|NOM"}));
     EXPECT_EQ(fd::find<QLabel>(w, QStringLiteral("dbDescripcion"))->text(), "CON CONCEPTO");
+}
+
+// A concept the server stored is never sent twice: an opener that fails to take it has
+// its error shown, and the dialog closes all the same.
+TEST_F(ConceptChange, AChangeStoredClosesTheDialogWhenTheOpenerFailsToTakeIt)
+{
+    bool open = true;
+    change([&](TfrmBase& f) {
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        EXPECT_EQ(enter(combo(f), "NOM"), "");
+        accept(f);
+        open = f.isVisible();
+        if (open)
+            f.Close(mrCancel);
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarConceptoDetalle")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << s(messages.texts().join('\n'));
 }
 
 } // namespace

@@ -394,5 +394,37 @@ TEST_F(HeaderEditor, ATypeOrThirdPartyRefusedWhenTypedIsNotSaved)
     EXPECT_EQ(sent.first().value(QStringLiteral("TerceroId")).toString(), "7");
 }
 
+// A voucher the server saved or voided is never sent twice: an opener that fails to take
+// it (its list or window read again) has its error shown, and the editor closes all the same.
+TEST_F(HeaderEditor, AVoucherSavedOrVoidedClosesTheEditorWhenTheOpenerFailsToTakeIt)
+{
+    replyParams({header()});
+    reply(QStringLiteral("TContable.ActualizarDocumento"), Reply().table(QStringLiteral("result"), kHeaderCols, {header()}));
+    reply(QStringLiteral("TContable.AnularDocumento"), Reply().table(QStringLiteral("result"), kHeaderCols, {header({{"Estado", "AN"}})}));
+    const struct {
+        const char* operacion;
+        const char* method;
+    } cases[] = {{"Operacion=1", "TContable.ActualizarDocumento"}, {"Operacion=3", "TContable.AnularDocumento"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        messages.clear();
+        bool open = true;
+        runModal(QStringLiteral("TfrmAccountingVouchersEdit"), {QLatin1String(c.operacion), "TipoDocId=NC", "Documento=4294967301"},
+                 [&](TfrmBase& f) {
+                     f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+                     if (QLatin1String(c.operacion) == QLatin1String("Operacion=3")) {
+                         EXPECT_EQ(enter(w(f, "dbCausaAnul"), "DUPLICADO"), "");
+                     }
+                     fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->click();
+                     open = f.isVisible();
+                     if (open)
+                         f.Close(mrCancel);
+                 });
+        EXPECT_FALSE(open);
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), 1);
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << s(messages.texts().join('\n'));
+    }
+}
+
 } // namespace
 } // namespace avtest

@@ -580,5 +580,40 @@ TEST_F(LineEditor, ACodeRefusedWhenTypedIsNotSaved)
     }
 }
 
+// A line the server saved is never sent twice: an opener that fails to take it (its window
+// read again) has its error shown; a line changed or deleted closes its editor all the same,
+// and a new one moves on to the next line instead of holding the saved one to be sent again.
+TEST_F(LineEditor, ALineSavedWhoseOpenerFailsToTakeItIsNotOfferedAgain)
+{
+    replyRegistro({{"RegistroId", 4}});
+    replySave(QStringLiteral("ActualizarRegistro"), {line({{"RegistroId", 4}})});
+    for (const char* op : {"0", "1", "2"}) {
+        SCOPED_TRACE(op);
+        const int before = calls(QStringLiteral("TContable.ActualizarRegistro")).size();
+        messages.clear();
+        bool open = true;
+        QString cuenta;
+        edit(QLatin1String(op), [&](TfrmBase& f) {
+            f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+            if (QLatin1String(op) == QLatin1String("0")) {
+                EXPECT_EQ(enter(w(f, "dbCuentaId"), "1105.05"), "");
+            }
+            accept(f);
+            open = f.isVisible();
+            cuenta = text(&f, QStringLiteral("tbRegistro"), QStringLiteral("CuentaId"));
+            if (open)
+                f.Close(mrCancel);
+        });
+        EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistro")).size(), before + 1);
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << s(messages.texts().join('\n'));
+        if (QLatin1String(op) == QLatin1String("0")) {
+            EXPECT_TRUE(open);
+            EXPECT_EQ(cuenta, "") << "the next line, not the saved one";
+        } else {
+            EXPECT_FALSE(open);
+        }
+    }
+}
+
 } // namespace
 } // namespace avtest

@@ -3,6 +3,7 @@
 // values, what is sent and what goes back, and a refused request.
 #include "accounting/accountingvouchers/tests/VoucherFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
 #include <QApplication>
@@ -221,6 +222,35 @@ TEST_F(RenumberCopy, ATypeRefusedWhenTypedIsNotSent)
             });
         EXPECT_TRUE(got.isEmpty());
         EXPECT_TRUE(calls(QLatin1String(c.method)).isEmpty());
+    }
+}
+
+// A renumbering or a copy the server made is never asked twice: an opener that fails to
+// take it (its list read again) has its error shown, and the dialog closes all the same.
+TEST_F(RenumberCopy, ADocumentRenumberedOrCopiedClosesItsDialogWhenTheOpenerFailsToTakeIt)
+{
+    const struct {
+        const char* cls;
+        const char* method;
+    } cases[] = {{"TfrmAccountingVouchersCNum", "TContable.CambiarNumeroDocumento"},
+        {"TfrmAccountingVouchersCopy", "TContable.DuplicarDocumento"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        messages.clear();
+        const int before = int(calls(QLatin1String(c.method)).size());
+        bool open = true;
+        runModal(QLatin1String(c.cls), {"TipoDocId=NC", "Documento=4294967301", "Descripcion=AJUSTE DE MARZO"},
+            [&](TfrmBase& f) {
+                f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+                EXPECT_EQ(enter(w(f, "dbTipoDocId"), "CA"), "");
+                accept(f);
+                open = f.isVisible();
+                if (open)
+                    f.Close(mrCancel);
+            });
+        EXPECT_FALSE(open);
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), before + 1);
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << s(messages.texts().join('\n'));
     }
 }
 
