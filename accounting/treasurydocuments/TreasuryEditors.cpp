@@ -125,7 +125,7 @@ void acceptSave(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOpera
     if (APagos)
         AForm.AddResultParam(QStringLiteral("Pagos"), static_cast<QObject*>(ADm.tbPagos));
     AForm.AddResultParam(QStringLiteral("Operacion"), QString::number(int(AOperacion)));
-    AForm.setModalResult(mrOk);
+    AForm.CloseSaved(mrOk);
 }
 
 void acceptVoid(TfrmBase& AForm, TdmTreasuryDocuments& ADm, const QString& ATipoDocId, qint64 ADocumento, Memo* ACausa)
@@ -135,7 +135,7 @@ void acceptVoid(TfrmBase& AForm, TdmTreasuryDocuments& ADm, const QString& ATipo
     voidDocument(ADm, ATipoDocId, ADocumento, ACausa->Text());
     AForm.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(ADm.tbTrabajo), true);
     AForm.AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
-    AForm.setModalResult(mrOk);
+    AForm.CloseSaved(mrOk);
 }
 
 void listOwnTypes(LookupComboBox& ABox, TDataSource* ASource, TClientDataSet* ATipos)
@@ -246,7 +246,7 @@ void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOpera
     AForm.AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(ADm.tbTrabajo), true);
     AForm.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(ADm.tbDocumento));
     AForm.AddResultParam(QStringLiteral("Operacion"), QString::number(int(AOperacion)));
-    AForm.setModalResult(mrOk);
+    AForm.CloseSaved(mrOk);
 }
 
 std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataSet* ARecord, const QString& AText,

@@ -254,7 +254,7 @@ void TfrmTreasuryDocumentsCart::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(trabajo), true);
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(documento));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmTreasuryDocumentsCart);

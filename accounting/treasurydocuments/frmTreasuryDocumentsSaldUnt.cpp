@@ -275,7 +275,7 @@ void TfrmTreasuryDocumentsSald::btAceptarClick()
     AddResultParam(QStringLiteral("Pago"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbDocumento));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmTreasuryDocumentsSald);

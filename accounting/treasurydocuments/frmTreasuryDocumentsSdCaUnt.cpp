@@ -332,7 +332,7 @@ void TfrmTreasuryDocumentsSdCa::btAceptarClick()
             params.add(QStringLiteral("Alcance=") + FAlcance);
             FormHelpers::showModalForm(*this, kTreasuryDocumentsBpl, QStringLiteral("TfrmTreasuryDocumentsIDoc"), params);
         });
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmTreasuryDocumentsSdCa);

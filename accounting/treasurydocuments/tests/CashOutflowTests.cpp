@@ -2,6 +2,7 @@
 // and types, the checks, the save that closes the document, its print and what goes back.
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -255,6 +256,25 @@ TEST_F(CashOutflow, ASaveAnsweredWithoutTheDocumentPrintsNone)
     ASSERT_EQ(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).size(), 1) << s(messages.texts().join('\n'));
     EXPECT_TRUE(calls(QStringLiteral("TContable.getDocumentoTesImpr")).isEmpty());
     EXPECT_FALSE(returned.contains(QStringLiteral("Documento")));
+}
+
+// A receipt the server stored is never made twice: a desk that fails to take it has its
+// error shown, and the dialog closes all the same.
+TEST_F(CashOutflow, AReceiptStoredClosesTheDialogWhenTheDeskFailsToTakeIt)
+{
+    fillEmpresa("RC", 4);
+    bool open = true;
+    openOutflow(kDesk, true, [&](TfrmBase& f) {
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        onModal(QStringLiteral("TfrmTreasuryDocumentsIDoc"), [](TfrmBase& p) { p.Close(mrCancel); });
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+        if (open)
+            f.Close(mrCancel);
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace

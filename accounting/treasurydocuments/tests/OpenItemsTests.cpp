@@ -2,6 +2,7 @@
 // date, ticks and typed amounts, another concept's account, and the accept.
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
 #include <QJsonArray>
@@ -234,6 +235,27 @@ TEST_F(OpenItemsApplication, RepliesWithoutTheirRowsTakeNoneOfTheRowsBefore)
     openCart({"TipoCtaId=3", "SaldoDoc=700"}, [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
     ASSERT_EQ(calls(QStringLiteral("TContable.AgregarDocumentosPago")).size(), 1) << s(messages.texts().join('\n'));
     EXPECT_FALSE(returned.contains(QStringLiteral("Registros")));
+}
+
+// Items the server added to the receipt are never added twice: a window that fails to take
+// them has its error shown, and the dialog closes all the same.
+TEST_F(OpenItemsApplication, ItemsAddedCloseTheDialogWhenTheWindowFailsToTakeThem)
+{
+    reply(QStringLiteral("TContable.AgregarDocumentosPago"),
+          Reply()
+              .table(QStringLiteral("result"), kLineCols, {line({{"RegistroId", 5}, {"TipoDocAf", "FV"}, {"DocumentoAf", 2}})})
+              .table(QStringLiteral("Documento"), kHeaderCols, {header({{"TotalDocMon", 1100.0}})}));
+    bool open = true;
+    openCart({"TipoCtaId=3", "SaldoDoc=700"}, [&](TfrmBase& f) {
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+        if (open)
+            f.Close(mrCancel);
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls(QStringLiteral("TContable.AgregarDocumentosPago")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // new receipt starts from, the save, the void and the delete, and the read-only cases.
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -671,6 +672,67 @@ TEST_F(PaymentEditors, AStoredChequebookStaysAndALineOfAClosedDocumentIsOnlyShow
             f.Close(mrCancel);
         });
     EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTesPago")).isEmpty());
+}
+
+// A receipt the server saved or voided is never sent twice: an opener that fails to take
+// it (its list or window read again) has its error shown, and the editor closes all the same.
+TEST_F(PaymentEditors, AReceiptSavedOrVoidedClosesTheEditorWhenTheOpenerFailsToTakeIt)
+{
+    replyPagoParams({pagoHeader()});
+    reply(QStringLiteral("TContable.ActualizarDocumentoTes"),
+        Reply()
+            .table(QStringLiteral("result"), kPagoHeaderCols, {pagoHeader()})
+            .table(QStringLiteral("Pagos"), kPagoCols, {pago()}));
+    reply(QStringLiteral("TContable.AnularDocumento"),
+        Reply().table(QStringLiteral("result"), kPagoHeaderCols, {pagoHeader({{"Estado", "AN"}})}));
+    const struct {
+        const char* operacion;
+        const char* method;
+    } cases[] = {{"Operacion=1", "TContable.ActualizarDocumentoTes"}, {"Operacion=3", "TContable.AnularDocumento"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        messages.clear();
+        const int before = int(calls(QLatin1String(c.method)).size());
+        bool open = true;
+        runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+            {QLatin1String(c.operacion), "Alcance=RC", "TipoDocId=RC", "Documento=15"}, [&](TfrmBase& f) {
+                f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+                if (QLatin1String(c.operacion) == QLatin1String("Operacion=3")) {
+                    EXPECT_EQ(enter(f, "dbCausaAnul", "ERROR DE DIGITACION"), "");
+                }
+                fd::clickButton(&f, QStringLiteral("btAceptar"));
+                open = f.isVisible();
+                if (open)
+                    f.Close(mrCancel);
+            });
+        EXPECT_FALSE(open);
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), before + 1);
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
+    }
+}
+
+// A payment line the server stored is never sent twice: a window that fails to take it
+// has its error shown, and the line's dialog closes all the same.
+TEST_F(PaymentEditors, APaymentLineStoredClosesTheDialogWhenTheWindowFailsToTakeIt)
+{
+    replySald({});
+    reply(QStringLiteral("TContable.ActualizarDocumentoTesPago"),
+        Reply()
+            .table(QStringLiteral("result"), kSaldCols, {saldLine({{"RegistroId", 4}})})
+            .table(QStringLiteral("Documento"), kSaldHeaderCols, {{"CE", 20, 7, "PAGO", 1000000.0, 1000000.0, "AC"}}));
+    bool open = true;
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsSald"),
+        {"Operacion=0", "TipoDocId=CE", "Documento=20", "RegistroId=0", "Alcance=CE"}, [&](TfrmBase& f) {
+            f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+            EXPECT_EQ(enter(f, "dbFormaPagId", "BAN1"), "");
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            open = f.isVisible();
+            if (open)
+                f.Close(mrCancel);
+        });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarDocumentoTesPago")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace

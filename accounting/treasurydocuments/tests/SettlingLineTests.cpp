@@ -2,6 +2,7 @@
 // its balance taken, the accept and the delete.
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
 #include <QGroupBox>
@@ -252,6 +253,28 @@ TEST_F(SettlingLine, AcceptSendsTheLineAndDeleteAsksFirst)
     });
     EXPECT_EQ(deleted.value(2), "Operacion=2");
     EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarRegistroTes")).last(), "Operacion=2");
+}
+
+// A settling line the server stored is never sent twice: a window that fails to take it
+// has its error shown, and the line's dialog closes all the same.
+TEST_F(SettlingLine, ALineStoredClosesTheDialogWhenTheWindowFailsToTakeIt)
+{
+    reply(QStringLiteral("TContable.ActualizarRegistroTes"),
+          Reply()
+              .table(QStringLiteral("result"), kMDocCols, {mdocLine({{"ValorConMon", 450.0}})})
+              .table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, {{"ValorDocMon", 450.0}}, {})}));
+    replyLine();
+    bool open = true;
+    openLine(1, "RC", [&](TfrmBase& f) {
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+        if (open)
+            f.Close(mrCancel);
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace
