@@ -605,7 +605,9 @@ void TfrmPayablesReceivablesDocm::acAceptarExecute()
     voucher.GenerarDocmentoContable();
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), int(rcAdd));
-    Close();
+    // The voucher is created: a list that fails to take it is told, and the window still
+    // closes, never offering to create the same voucher a second time.
+    CloseSaved(mrOk);
 }
 
 bool TfrmPayablesReceivablesDocm::GenerarRegistroSaldo()

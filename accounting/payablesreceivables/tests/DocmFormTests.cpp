@@ -14,6 +14,7 @@
 #include "testing/formdriver/ReplyTables.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -298,6 +299,26 @@ TEST_F(PayablesDocm, AnUnappliedBalanceGoesWhereTheBalanceFormSaysOrNowhereWhenC
     EXPECT_EQ(lines[2].value("CuentaId").toString(), "2805");
     EXPECT_EQ(lines[2].value("CreditoMon").toDouble(), 500.0);
     EXPECT_FALSE(lines[2].value("Vencimiento").isNull());
+}
+
+// A voucher the server created is never created twice: a list that fails to take it has
+// its error shown, and the window closes all the same instead of offering Finalizar again.
+TEST_F(PayablesDocm, AVoucherCreatedClosesTheWindowWhenTheListFailsToTakeIt)
+{
+    replyStandard();
+    QPointer<TfrmBase> f = openDocm();
+    ASSERT_NE(f, nullptr) << s(openError);
+    apply(f, "tbDocsCxC", 1,
+          {{"Selected", "S"}, {"ValorApl", 900.0}, {"V1355", 100.0}, {"TotalApl", 1000.0}, {"T1355", 19.0}, {"B1355", 526.32}});
+    f->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    replyCreated(1501);
+    run(f, QStringLiteral("acAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(f.isNull()) << "the window stays open on the voucher created";
+    if (f)
+        run(f, QStringLiteral("acAceptar"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.CrearDocumentoContable")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << s(messages.texts().join('\n'));
 }
 
 } // namespace
