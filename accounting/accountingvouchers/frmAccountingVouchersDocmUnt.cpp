@@ -23,6 +23,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -485,8 +486,9 @@ void TfrmAccountingVouchersDocm::asentar(const QString& AMethod)
 void TfrmAccountingVouchersDocm::acAsentarExecute()
 {
     asentar(QStringLiteral("AsentarDocumento"));
-    // Only a voucher the server closed closes the window.
-    Close();
+    // Only a voucher the server closed closes the window; once closed, a list that fails
+    // to take it is told and the window still goes.
+    CloseSaved(mrOk);
 }
 
 void TfrmAccountingVouchersDocm::acDesAsentarExecute()

@@ -587,8 +587,9 @@ void TfrmTreasuryDocumentsDocm::asentar(const QString& AMethod)
 void TfrmTreasuryDocumentsDocm::acAsentarExecute()
 {
     asentar(QStringLiteral("AsentarDocumentoTes"));
-    // Only a document the server closed closes the window.
-    Close();
+    // Only a document the server closed closes the window; once closed, a list that fails
+    // to take it is told and the window still goes.
+    CloseSaved(mrOk);
 }
 
 void TfrmTreasuryDocumentsDocm::acDesAsentarExecute()

@@ -272,6 +272,24 @@ TEST_F(VoucherWindow, ClosingHandsTheHeaderBackAndAFailureKeepsTheWindow)
     EXPECT_EQ(openerObjects(), (QStringList{"Documento"}));
 }
 
+// A voucher the server closed closes its window even when the list then fails to take it:
+// the error is shown, and the window is not left open on a voucher already closed.
+TEST_F(VoucherWindow, AVoucherClosedClosesTheWindowWhenTheListFailsToTakeIt)
+{
+    replyVoucher({header()}, {line()});
+    TfrmBase* w = openVoucher();
+    ASSERT_NE(w, nullptr) << s(openError);
+    QPointer<TfrmBase> window(w);
+    w->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    reply(QStringLiteral("TContable.AsentarDocumento"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", kNumero}, {"Estado", "CE"}})}));
+    fd::trigger(w, QStringLiteral("acContabilizar"));
+    fd::processEvents();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(calls(QStringLiteral("TContable.AsentarDocumento")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << s(messages.texts().join('\n'));
+}
+
 TEST_F(VoucherWindow, ReopeningKeepsTheWindowWithTheServersHeader)
 {
     replyVoucher({header({{"Estado", "CE"}})}, {line()});

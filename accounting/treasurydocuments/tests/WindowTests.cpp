@@ -4,6 +4,7 @@
 // documents' paste, the settled document's voucher and the attachment.
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
 #include "framework/clientruntime/ShellUnt.h"
@@ -359,6 +360,24 @@ TEST_F(TreasuryWindow, ASettledDocumentOpensItsVoucher)
     onModal(QStringLiteral("TfrmTreasuryDocumentsMovt"), [](TfrmBase& f) { f.Close(mrCancel); });
     dblClickCell(grid, 1, QStringLiteral("tvDetalleDescripcion"));
     EXPECT_NE(request(QStringLiteral("TfrmTreasuryDocumentsMovt")), nullptr);
+}
+
+// A document the server closed closes its window even when the list then fails to take it:
+// the error is shown, and the window is not left open on a document already closed.
+TEST_F(TreasuryWindow, ADocumentClosedClosesTheWindowWhenTheListFailsToTakeIt)
+{
+    replyDocument(header(), {line()}, QList<QVariantList>{pago()});
+    TfrmBase* w = openWindow();
+    ASSERT_NE(w, nullptr) << s(openError);
+    QPointer<TfrmBase> window(w);
+    w->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+    reply(QStringLiteral("TContable.AsentarDocumentoTes"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Estado", "CE"}})}));
+    run(w, QStringLiteral("acContabilizar"));
+    fd::processEvents();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(calls(QStringLiteral("TContable.AsentarDocumentoTes")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << s(messages.texts().join('\n'));
 }
 
 TEST_F(TreasuryWindow, ClosingHandsTheHeaderBackAndClosesTheWindowReopeningKeepsIt)
