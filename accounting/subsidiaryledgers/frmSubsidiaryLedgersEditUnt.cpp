@@ -141,7 +141,7 @@ void TfrmSubsidiaryLedgersEdit::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Conciliacion"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), FOperacion);
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmSubsidiaryLedgersEdit);

@@ -6,6 +6,7 @@
 
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/system/DesktopService.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
 #include <QDir>
@@ -416,6 +417,31 @@ TEST_F(ListTest, PrintOpensTheDialogWithTheReconciliationAndTheListGoesToASpread
     ASSERT_TRUE(run(list, QStringLiteral("acExcel")));
     ASSERT_FALSE(desktop.opened.isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(QFileInfo(desktop.opened.last()).fileName().startsWith(QStringLiteral("Conciliaciones")));
+}
+
+// A reconciliation the server saved is never sent twice: a list that fails to take it has
+// its error shown, and the editor closes all the same.
+TEST_F(ListTest, AReconciliationSavedClosesTheEditorWhenTheListFailsToTakeIt)
+{
+    TfrmBase* list = openList({concilia(3), concilia(4)});
+    ASSERT_TRUE(list);
+    headerReply({concilia(4)}, {});
+    reply("TContable.ActualizarConciliacion", conciliaReply({concilia(4)}));
+    at(list, 1);
+    bool open = true;
+    onModal(QStringLiteral("TfrmSubsidiaryLedgersEdit"), [&](TfrmBase& f) {
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        messages.clear();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+        if (open)
+            f.Close(mrCancel);
+    });
+    run(list, QStringLiteral("acEditar"));
+    fd::processEvents();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(calls("TContable.ActualizarConciliacion").size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace
