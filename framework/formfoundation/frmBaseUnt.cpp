@@ -458,7 +458,17 @@ bool TfrmBase::modalDone(int result)
         return false;
     FModalResult = result;
     QPointer<TfrmBase> self(this);
-    if (!runCloseProtocol()) {
+    bool closed = false;
+    try {
+        closed = runCloseProtocol();
+    } catch (...) {
+        // A close an error stopped leaves the dialog open without a result, so a later
+        // close without one is a Cancel, never the OK that failed.
+        if (self)
+            FModalResult = mrNone;
+        throw;
+    }
+    if (!closed) {
         FModalResult = mrNone;
         return false;
     }

@@ -232,7 +232,9 @@ void CatalogImportForm::finish()
     AddResultParam(FSpec.resultName, tbCargue);
     if (FSpec.resultOperacion >= 0)
         AddResultParam(QStringLiteral("Operacion"), FSpec.resultOperacion);
-    Close(mrOk);
+    // The rows are stored by now: an opener that fails to take them says so, and the
+    // import never stays open to load them a second time.
+    CloseSaved(mrOk);
 }
 
 void CatalogImportForm::applyTexts()

@@ -297,6 +297,37 @@ TEST(FormBase, ALateCloseDoesNotTurnAModalOkIntoCancel)
     EXPECT_EQ(f.received.values(QStringLiteral("result")), QStringLiteral("42"));
 }
 
+// A close the opener's callback stopped keeps the dialog open without a result: closing it
+// later without one is a Cancel, never the OK that failed (the callback is not run again).
+// A form that saved its work closes all the same, the callback's error shown.
+TEST(FormBase, AModalCloseItsCallbackStoppedLeavesNoResultAndASavedOneClosesAnyway)
+{
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved" : "plain");
+        CloseFixture f;
+        f.form->setFreeOnClose(false);
+        int calls = 0;
+        f.form->doCloseForm = [&calls](QObject*, StringList&) {
+            ++calls;
+            throw AppError(QStringLiteral("No fue posible leer la lista"));
+        };
+        formdriver::whenModal([&](QWidget* modal) {
+            if (saved) {
+                EXPECT_TRUE(f.form->CloseSaved(mrOk));
+                return;
+            }
+            EXPECT_THROW(f.form->Close(mrOk), AppError);
+            EXPECT_EQ(f.form->ModalResult(), mrNone);
+            modal->close();
+        });
+        EXPECT_EQ(f.form->showModal(), saved ? int(mrOk) : int(mrCancel));
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("No fue posible leer la lista")});
+}
+
 TEST(FormBase, ClosingAModalFormWithoutResultIsCancel)
 {
     CloseFixture f;
