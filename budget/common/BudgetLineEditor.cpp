@@ -360,5 +360,5 @@ void BudgetLineEditor::btAceptarClick()
             takeReplyTable(call.client(), table("tbTrabajo"), nullptr, QStringLiteral("result"), true);
         call->getDataSet(table("tbDocumento"), nullptr, QStringLiteral("Documento"), false);
     }
-    FMode.accept(*table("tbTrabajo"), table("tbDocumento"));
+    FMode.acceptSaved(*table("tbTrabajo"), table("tbDocumento"));
 }

@@ -148,7 +148,7 @@ public:
             call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
             call->getDataSet(guardado);
         }
-        FLine.accept(*guardado);
+        FLine.acceptSaved(*guardado);
     }
 
     TClientDataSet* tbDescripcion() const { return dmLocal->dataset(QStringLiteral("tbDescripcion")); }

@@ -17,6 +17,7 @@
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -587,6 +588,36 @@ TEST_F(SecondMemberTest, ALineSavedWithoutARowAddsNone)
     ASSERT_TRUE(run(f, "acNuevo"));
     EXPECT_EQ(calls("TPresupto.ActualizarRegistroReserva").size(), 1);
     EXPECT_EQ(find<TClientDataSet>(f, "tbDetalle")->RecordCount(), 1);
+}
+
+// A line the server saved is never saved twice: an opener that fails to take it has its
+// error shown, and the line editor closes all the same.
+TEST_F(SecondMemberTest, ALineSavedWhoseOpenerFailsToTakeItClosesItsEditor)
+{
+    detail("AC", {line(1, 900)});
+    reply("TPresupto.getRegistroReserva",
+          Reply().table("result", kLineCols, {line(1, 900)}).table("Documento", kDocCols, {header("AC")}));
+    server.on("TPresupto.getRubroEgresoDispon", {{"RubroId", "2101"}},
+              Reply()
+                  .table("result", kRubroCols, {{"2101", "SUELDOS", "D"}})
+                  .table("Disponibilidad", {"SaldoDSP:C", "ValorReg:C"}, {{650, 650}}));
+    reply("TPresupto.ActualizarRegistroReserva",
+          Reply().table("result", kLineCols, {line(2, 300)}).table("Documento", kDocCols, {header("AC")}));
+    TfrmBase* f = openDocument();
+    ASSERT_TRUE(f);
+    bool closed = false;
+    onModal("TfrmBudgetTestDocsMovt", [&](TfrmBase& e) {
+        e.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        EXPECT_EQ(typeAndLeave(&e, "dbRubroId", "2101"), QString());
+        typeAndLeave(&e, "dbValorReg", "300");
+        messages.clear();
+        fd::clickButton(&e, "btAceptar");
+        closed = !e.isVisible();
+    });
+    ASSERT_TRUE(run(f, "acNuevo"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(calls("TPresupto.ActualizarRegistroReserva").size(), 1);
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("Server Error: sin conexión"));
 }
 
 } // namespace

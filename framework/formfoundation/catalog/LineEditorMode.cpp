@@ -58,6 +58,16 @@ void LineEditorMode::applyMode(QWidget* page, QWidget* acceptButton)
 
 void LineEditorMode::accept(TClientDataSet& row, TClientDataSet* header)
 {
+    handBack(row, header, false);
+}
+
+void LineEditorMode::acceptSaved(TClientDataSet& row, TClientDataSet* header)
+{
+    handBack(row, header, true);
+}
+
+void LineEditorMode::handBack(TClientDataSet& row, TClientDataSet* header, bool saved)
+{
     if (viewing()) {
         cancel();
         return;
@@ -68,7 +78,10 @@ void LineEditorMode::accept(TClientDataSet& row, TClientDataSet* header)
     if (header && !FSpec.headerName.isEmpty())
         FForm.AddResultParam(FSpec.headerName, static_cast<QObject*>(header));
     FForm.AddResultParam(QStringLiteral("Operacion"), int(FOperation));
-    FForm.Close(mrOk);
+    if (saved)
+        FForm.CloseSaved(mrOk);
+    else
+        FForm.Close(mrOk);
 }
 
 void LineEditorMode::cancel()

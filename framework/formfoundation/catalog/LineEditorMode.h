@@ -98,6 +98,10 @@ public:
     // Hands back the row (posted first), the header when the LineEditorSpec names one and it is given,
     // and "Operacion", then closes with OK. A view hands back nothing and closes with Cancel.
     void accept(TClientDataSet& row, TClientDataSet* header = nullptr);
+    // accept() for an editor that has just saved its line through the server: an error of
+    // the opener taking the line is shown and the editor still closes, so the line is
+    // never saved twice.
+    void acceptSaved(TClientDataSet& row, TClientDataSet* header = nullptr);
     // Hands back nothing and closes with Cancel.
     void cancel();
 
@@ -106,6 +110,8 @@ public:
     static int lastValue(TClientDataSet& lines, const QString& field);
 
 private:
+    void handBack(TClientDataSet& row, TClientDataSet* header, bool saved);
+
     TfrmBase& FForm;
     LineEditorSpec FSpec;
     TRecOperation FOperation = rcAdd;
