@@ -2,6 +2,7 @@
 
 #include "admin/programadmin/MenuTree.h"
 #include "admin/programadmin/dmProgramAdminUnt.h"
+#include "framework/clientruntime/FolderRows.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -245,11 +246,12 @@ void TfrmProgramAdminMen2::ModuloEditFinish(QObject* ASender, StringList& AResul
     auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
     TClientDataSet* modulo = getClientDataSet(AResults, QStringLiteral("Modulo"));
     TreeListNode* node = selectedNode();
-    if (!modulo || !modulo->Active() || modulo->IsEmpty() || !node)
+    if (!modulo || !node)
         return;
     const TRecOperation op = getRecOperation(AResults);
-    if (dm->tbModulo->Active())
-        UpdateRecordEdit(dm->tbModulo, AResults, QStringLiteral("Modulo"), rcNone, QStringLiteral("ModuloId"));
+    // A reply without the saved row adds or renames nothing; a deletion still takes the node.
+    if (!applyFolderEdit(*dm->tbModulo, *modulo, op, QStringLiteral("ModuloId"), node->Data.toInt()))
+        return;
     const QString nombre = FormHelpers::fieldText(modulo, QStringLiteral("NombreMod"));
     switch (op) {
     case rcAdd: {

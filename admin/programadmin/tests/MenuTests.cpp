@@ -3,9 +3,11 @@
 #include "framework/formfoundation/FormHost.h"
 #include "admin/programadmin/tests/ProgramAdminFixture.h"
 
+#include "framework/formfoundation/FormRegistry.h"
 #include "platform/widgets/GridDrag.h"
 #include "platform/widgets/TreeList.h"
 #include "testing/formdriver/TreeNodes.h"
+#include "testing/picklists/PickListDoubles.h"
 
 namespace programadmin {
 namespace {
@@ -170,6 +172,38 @@ TEST_F(MenuTest, ModuleActionsFollowTheNodeAndAMissingEditorLeavesTheTree)
     run(f, QStringLiteral("acModNuevo"));
     EXPECT_EQ(messages.lastText(), FormUnavailable::plainMessage());
     EXPECT_EQ(tree(f), before);
+}
+
+// No module of the system provides the module editor; one that does hands back the module
+// saved. A deletion answered without its row still takes the module's node, and a change
+// answered the same way renames nothing.
+TEST_F(MenuTest, AModuleDeletedWithAReplyWithoutItsRowLeavesTheTree)
+{
+    const QString editor = QStringLiteral("TfrmProgramAdminModE");
+    ASSERT_TRUE(picklists::installDouble(editor));
+    struct TakeBack {
+        QString cls;
+        ~TakeBack() { FormRegistry::unregisterClass(cls); }
+    } takeBack{editor};
+    CatalogListForm* f = openMenu();
+    ASSERT_TRUE(f);
+    const auto answer = [&](const char* operacion) {
+        picklists::scriptResults(editor, {picklists::ResultLine::table("Modulo", {"ModuloId:I", "NombreMod"}, {}),
+                                          picklists::ResultLine::value(QString::fromLatin1(operacion))});
+    };
+    const QStringList before = tree(f);
+    // A change without the row: nothing is renamed.
+    select(f, "VACIO");
+    answer("Operacion=1");
+    ASSERT_TRUE(run(f, QStringLiteral("acModEditar")));
+    EXPECT_EQ(tree(f), before);
+    // A deletion without the row: the module's node goes.
+    select(f, "VACIO");
+    answer("Operacion=2");
+    ASSERT_TRUE(run(f, QStringLiteral("acModEliminar")));
+    EXPECT_EQ(picklists::openings(editor).size(), 2) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(tree(f), before.mid(0, before.size() - 1));
+    EXPECT_EQ(nodo(f, "VACIO"), nullptr);
 }
 
 // ---------------------------------------------------------------- the item editor
