@@ -526,7 +526,9 @@ void TfrmSalesInvoicesView::cellDblClick(GridColumn* AColumn)
 void TfrmSalesInvoicesView::editFinish(StringList& AResults, const DocumentList::RowAnchor& AFrom, const QString& AName)
 {
     if (pos()) {
-        reload();
+        // Read again once the dialog is gone: a reading that fails is shown, and never
+        // keeps open the dialog of a change the server stored already.
+        postDeferred([this] { reload(); });
         return;
     }
     applyResult(AResults, AName, AFrom);

@@ -237,6 +237,47 @@ TEST_F(SalesList, ClosingSeveralOpensTheMultiplePaymentAndReloadKeepsTheFocusedD
     EXPECT_EQ(focused(list), "FV-9");
 }
 
+// At the point of sale the list is read again once a dialog that stored its change is
+// gone: a reading that fails is shown, and never keeps that dialog open to be accepted
+// (and stored) a second time.
+TEST_F(SalesList, APointOfSaleDialogThatStoredItsChangeClosesWhenTheListCannotBeReadAgain)
+{
+    replyList({doc(1, "AC")});
+    TfrmBase* list = openList(QStringLiteral("POS"));
+    select(list, {0});
+    reply(QStringLiteral("TInventar.getFacturaTercero"),
+          Reply().table(QStringLiteral("result"), kFacturaCols, {header(1, "FV", "AC")}));
+    server.on(QStringLiteral("TInventar.getFacturasVenta"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    const struct {
+        const char* action;
+        const char* dialog;
+        const char* store;
+        std::function<void(TfrmBase&)> fill;
+    } cases[] = {
+        {"acDescuento", "TfrmSalesInvoicesDPrc", "TInventar.AplicarDescuentoFactura",
+         [](TfrmBase& f) { typeAndLeave(&f, QStringLiteral("edPorcentaje"), QStringLiteral("10")); }},
+        {"acVendedor", "TfrmSalesInvoicesEVen", "TInventar.ActualizarVendedorPOS", [](TfrmBase&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        reply(QString::fromLatin1(c.store),
+              Reply().table(QStringLiteral("result"), kListCols, {doc(1, "AC")}));
+        const int stores = calls(QString::fromLatin1(c.store)).size();
+        bool open = true;
+        onModal(QString::fromLatin1(c.dialog), [&](TfrmBase& f) {
+            c.fill(f);
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            open = f.isVisible();
+        });
+        messages.clear();
+        ASSERT_TRUE(run(list, QString::fromLatin1(c.action)));
+        fd::processEvents();
+        EXPECT_FALSE(open) << "the dialog of a change stored stayed open";
+        EXPECT_EQ(calls(QString::fromLatin1(c.store)).size(), stores + 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("Sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    }
+}
+
 TEST_F(SalesList, QuickCloseMergesTheReplyByKeyAndShowsItsError)
 {
     replyList({doc(1, "AC"), doc(2, "AC")});
