@@ -194,7 +194,10 @@ DocumentListSpec TfrmPurchaseInvoicesView::table()
                  FormHelpers::showModalForm(*this, QStringLiteral("ACCOUNTINGVOUCHERS.BPL"), QStringLiteral("TfrmAccountingVouchersCNum"),
                                             p, [this](StringList& r) {
                                                 LoadParamsDataSet(r, dm()->tbParams);
-                                                reload();
+                                                // Read again once the form is gone: a reading that
+                                                // fails never keeps open the form of a document
+                                                // renumbered already.
+                                                postDeferred([this] { reload(); });
                                             });
              }),
              DocRow::adjuntar([this] {

@@ -4,6 +4,8 @@
 // actions open with their lines.
 #include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
 
+#include "platform/rtl/Guarded.h"
+
 #include <QFile>
 #include <QMenu>
 
@@ -324,11 +326,37 @@ TEST_F(PurchaseList, TheDiscountNeedsItsRightAndRenumberingQueriesAgain)
     // The renumbering form hands back no filter value: one blank filter row.
     picklists::script(QStringLiteral("TfrmAccountingVouchersCNum"), {"Operacion=1"});
     ASSERT_TRUE(run(list, QStringLiteral("acNumero")));
+    fd::processEvents();
     const QList<StandInRequest> loads = calls(QStringLiteral("TInventar.getFacturasCompra"));
     ASSERT_EQ(loads.size(), 2);
     const QList<QVariantMap> filter = fd::tableRows(loads.last().param(QStringLiteral("Params")));
     ASSERT_EQ(filter.size(), 1);
     EXPECT_TRUE(filter.first().value(QStringLiteral("TipoDocId")).toString().isEmpty());
+}
+
+// A document renumbered is never left to be renumbered twice: the list is read again once
+// the renumbering form is gone, and a reading that fails is shown.
+TEST_F(PurchaseList, ARenumberedDocumentClosesItsFormWhenTheListCannotBeReadAgain)
+{
+    replyList({doc()});
+    TfrmBase* list = openList();
+    select(list, {0});
+    server.on(QStringLiteral("TInventar.getFacturasCompra"), StandInReply::exception(QStringLiteral("Sin conexión")));
+    const QString cnum = QStringLiteral("TfrmAccountingVouchersCNum");
+    picklists::script(cnum, {"Operacion=1"});
+    picklists::stayOpen(cnum);
+    bool open = true;
+    onModal(cnum, [&open](TfrmBase& d) {
+        // As its Aceptar does once the number is changed: errors shown, not thrown.
+        guarded([&d] { picklists::answerNow(&d); });
+        open = d.isVisible();
+    });
+    messages.clear();
+    ASSERT_TRUE(run(list, QStringLiteral("acNumero")));
+    fd::processEvents();
+    picklists::stayOpen(cnum, false);
+    EXPECT_FALSE(open) << "the form of a document renumbered stayed open";
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("Sin conexión")).size(), 1) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace
