@@ -82,7 +82,7 @@ public:
             if (TField* field = factura->FindField(QLatin1String(f)))
                 field->SetAsCurrency(propina);
         salesdlg::saveHeader(*this, *dmLocal, QStringLiteral("ActualizarFactura"), {{"Registro", factura}});
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

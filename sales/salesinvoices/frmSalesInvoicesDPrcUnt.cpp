@@ -72,7 +72,7 @@ public:
         }
         AddResultParam(QStringLiteral("Operacion"), 1, true);
         AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo));
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

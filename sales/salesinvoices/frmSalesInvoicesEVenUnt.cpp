@@ -100,7 +100,7 @@ public:
         recheckCodeBoxes(this);
         VerificarRequerido(dbNitAgente, QStringLiteral("No se ha especificado un vendedor"));
         salesdlg::saveHeader(*this, *dmLocal, QStringLiteral("ActualizarVendedorPOS"), {{"Registro", dmLocal->tbFactura}});
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

@@ -161,7 +161,7 @@ public:
         }
         AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
         AddResultParam(QStringLiteral("Operacion"), 1);
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

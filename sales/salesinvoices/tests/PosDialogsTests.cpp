@@ -454,6 +454,61 @@ TEST_F(PosDialogs, WithholdingsSavedWithoutTheDocumentInTheReplyHandBackNoRateLo
     EXPECT_EQ(handed, -1) << "the rate looked up handed back as the document";
 }
 
+// A change the server stored is never offered for a second Aceptar: an opener that then
+// fails to take it (its document or list read again) has its error shown, and the dialog
+// closes all the same.
+TEST_F(PosDialogs, ADialogWhoseChangeIsStoredClosesWhenItsOpenerFailsToTakeIt)
+{
+    const QByteArray invoice = Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row()});
+    const QStringList retCols{"TipoDocId:S4", "Documento:L", "CodTarIva:S10", "NomTarIva", "TarifaRetIva:I"};
+    reply(QStringLiteral("TInventar.getFacturaVentaSucMon"), invoice);
+    reply(QStringLiteral("TInventar.ActualizarFactura"), invoice);
+    reply(QStringLiteral("TInventar.getFacturaVentaRet"), Reply().table(QStringLiteral("result"), retCols, {{"FV", 501, "", "", 0}}));
+    reply(QStringLiteral("TInventar.ActualizarRetencionVenta"),
+          Reply().table(QStringLiteral("result"), retCols, {{"FV", 501, "", "", 0}}));
+    reply(QStringLiteral("TInventar.getFacturaTercero"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "AgenteId:I", "NitAgente:S20", "NombreAgen",
+                                                    "PuestoPC:S20", "Descripcion"},
+                        {{"FV", 501, 44, "71000", "CARLOS RUIZ", "", ""}}));
+    reply(QStringLiteral("TInventar.ActualizarVendedorPOS"), invoice);
+    reply(QStringLiteral("TInventar.AplicarDescuentoFactura"), invoice);
+    const struct {
+        const char* form;
+        const char* store;
+        std::function<void(TfrmBase&)> fill;
+    } cases[] = {
+        {"TfrmSalesInvoicesCPro", "TInventar.ActualizarFactura",
+         [](TfrmBase& f) { EXPECT_EQ(enter(&f, "dbPropinaMon", QStringLiteral("2500")), QString()); }},
+        {"TfrmSalesInvoicesRetn", "TInventar.ActualizarRetencionVenta", [](TfrmBase&) {}},
+        {"TfrmSalesInvoicesEVen", "TInventar.ActualizarVendedorPOS", [](TfrmBase&) {}},
+        {"TfrmSalesInvoicesDPrc", "TInventar.AplicarDescuentoFactura",
+         [](TfrmBase& f) { EXPECT_EQ(enter(&f, "edPorcentaje", QStringLiteral("10")), QString()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        StringList lines{QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=501"), QStringLiteral("PuestoPOS=CAJA1")};
+        int taken = 0;
+        TfrmBase* form = shell->createForm(library, QLatin1String(c.form), &lines,
+                                           [&taken](QObject*, StringList&) {
+                                               ++taken;
+                                               throw ServerError(QStringLiteral("sin conexión"));
+                                           },
+                                           nullptr);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        c.fill(*form);
+        const int stores = calls(QLatin1String(c.store)).size();
+        messages.clear();
+        click(form, "btAceptar");
+        EXPECT_EQ(calls(QLatin1String(c.store)).size(), stores + 1);
+        EXPECT_EQ(taken, 1);
+        EXPECT_FALSE(form->isVisible()) << "the dialog of a change stored stayed open";
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+        if (form->isVisible())
+            form->Close(mrCancel);
+    }
+}
+
 TEST_F(PosDialogs, WithoutTheRightToModifyTheWithholdingsAreOnlyShown)
 {
     permisos(QStringLiteral("RUN=S"));
