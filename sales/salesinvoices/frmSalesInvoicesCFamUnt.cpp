@@ -381,7 +381,7 @@ void TfrmSalesInvoicesCFam::btAceptarClick()
                                        QStringLiteral("TfrmTreasuryDocumentsIDoc"), params);
         });
     }
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesCFam);

@@ -159,5 +159,27 @@ TEST_F(FamilyFund, AReceiptStoredWithoutItsRowInTheReplyIsNeitherPrintedNorHande
     EXPECT_EQ(gotRows, QStringList()) << "the type RA handed back as the receipt";
 }
 
+// A receipt stored closed is never offered for a second Aceptar: an opener that fails to
+// take it has its error shown, and the receipt's dialog closes all the same.
+TEST_F(FamilyFund, AStoredReceiptClosesItsDialogWhenItsOpenerFailsToTakeIt)
+{
+    TfrmBase* form = openReceipt(true);
+    ASSERT_NE(form, nullptr);
+    int taken = 0;
+    form->doCloseForm = [&taken](QObject*, StringList&) {
+        ++taken;
+        throw ServerError(QStringLiteral("sin conexión"));
+    };
+    fd::find<ImageComboBox>(form, QStringLiteral("cbSubsidio"))->setItemIndex(0);
+    messages.clear();
+    click(form, "btAceptar");
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).size(), 1);
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(form->isVisible()) << "the dialog of a receipt stored stayed open";
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    if (form->isVisible())
+        form->Close(mrCancel);
+}
+
 } // namespace
 } // namespace sales
