@@ -879,7 +879,7 @@ void TfrmSalesInvoicesPago::btPagarClick()
     AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
     AddResultParam(QStringLiteral("Pagos"), dmLocal->tbPago);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesPago);

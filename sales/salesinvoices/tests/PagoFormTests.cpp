@@ -132,6 +132,33 @@ TEST_F(PagoForm, AClosingAnsweredWithoutTheDocumentHandsBackNoneOfTheLiquidation
     EXPECT_EQ(handed, QStringList()) << "the open liquidation handed back as the closed document";
 }
 
+// A document the server closed is never offered for a second payment: an opener that
+// fails to take it (the sale or the list read again) has its error shown, and the payment
+// dialog closes all the same.
+TEST_F(PagoForm, AClosedDocumentEndsItsPaymentWhenItsOpenerFailsToTakeIt)
+{
+    StringList lines{QStringLiteral("Operacion=1"), QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=501"),
+                     QStringLiteral("OrigenId=POS")};
+    int taken = 0;
+    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesPago"), &lines,
+                                       [&taken](QObject*, StringList&) {
+                                           ++taken;
+                                           throw ServerError(QStringLiteral("sin conexión"));
+                                       },
+                                       nullptr);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(type(form, "dbRecibido", QStringLiteral("55000")), QString());
+    messages.clear();
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btPago")));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).size(), 1);
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(form->isVisible()) << "the payment of a document closed stayed open";
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    if (form->isVisible())
+        form->Close(mrCancel);
+}
+
 TEST_F(PagoForm, PaymentsMustAddUpExactly)
 {
     struct Case { double recorded; bool canClose; };
