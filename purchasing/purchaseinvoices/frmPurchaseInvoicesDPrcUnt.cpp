@@ -75,7 +75,7 @@ void TfrmPurchaseInvoicesDPrc::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"), true);
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo));
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesDPrc);

@@ -665,7 +665,7 @@ void TfrmPurchaseInvoicesPago::btPagarClick()
     }
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesPago);

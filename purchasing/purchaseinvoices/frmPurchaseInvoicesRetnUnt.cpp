@@ -160,7 +160,7 @@ void TfrmPurchaseInvoicesRetn::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo));
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesRetn);

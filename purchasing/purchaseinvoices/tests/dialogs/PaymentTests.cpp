@@ -286,6 +286,24 @@ TEST_F(Payment, AClosingWithoutARecordHandsBackNoOtherRecord)
     EXPECT_FALSE(returned.contains("Factura")) << s(returned.value("Factura").value("TipoDocId").toString());
 }
 
+// A document the server closed is never offered for a second payment: an opener that
+// fails to take it has its error shown, and the payment dialog closes all the same.
+TEST_F(Payment, AClosedDocumentEndsItsPaymentWhenItsOpenerFailsToTakeIt)
+{
+    reply(QStringLiteral("TInventar.LiquidarFacturaCompra"), (factura()));
+    replyForms();
+    replyClosed();
+    open(pay(), [&](TfrmBase& f) {
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        choose(f, 1);
+        EXPECT_EQ(addPago(f), "Server Error: sin conexión");
+        EXPECT_FALSE(f.isVisible()) << "the payment of a document closed stayed open";
+        if (f.isVisible())
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_EQ(calls(QStringLiteral("TInventar.CerrarFacturaCompra")).size(), 1);
+}
+
 // A double-click brings a line back into the entry to be corrected; adding it again with
 // the same method and item replaces it, and Delete takes a line away.
 TEST_F(Payment, ALineIsCorrectedFromTheGridAndDeletedWithItsKey)

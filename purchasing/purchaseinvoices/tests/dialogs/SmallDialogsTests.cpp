@@ -122,6 +122,36 @@ TEST_F(SmallDialogs, TheDiscountGoesAsOneParameterRowAndAFailureKeepsTheDialog)
     EXPECT_EQ(returned.value("Factura").value("SubTotalMon").toDouble(), 875.0);
 }
 
+// Withholdings or a discount the server stored are never offered for a second Aceptar:
+// an opener that fails to take them has its error shown, and the dialog closes.
+TEST_F(SmallDialogs, ADialogWhoseChangeIsStoredClosesWhenItsOpenerFailsToTakeIt)
+{
+    replyRet();
+    reply(QStringLiteral("TInventar.ActualizarRetencionCompra"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "TotalRetMon:C"}, {{"FC1", 15, 25.0}}));
+    reply(QStringLiteral("TInventar.AplicarDescuentoFactCompra"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "SubTotalMon:C"}, {{"FC1", 15, 875.0}}));
+    const struct {
+        const char* form;
+        const char* store;
+    } cases[] = {
+        {"TfrmPurchaseInvoicesRetn", "TInventar.ActualizarRetencionCompra"},
+        {"TfrmPurchaseInvoicesDPrc", "TInventar.AplicarDescuentoFactCompra"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const int stores = calls(QLatin1String(c.store)).size();
+        runModal(QLatin1String(c.form), {"TipoDocId=FC1", "Documento=15", "Alcance=FC"}, [&](TfrmBase& f) {
+            f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+            EXPECT_EQ(accept(f), "Server Error: sin conexión");
+            EXPECT_FALSE(f.isVisible()) << "the dialog of a change stored stayed open";
+            if (f.isVisible())
+                fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+        EXPECT_EQ(calls(QLatin1String(c.store)).size(), stores + 1);
+    }
+}
+
 TEST_F(SmallDialogs, TheCostDetailShowsTheProductUnderItsCodeAndName)
 {
     reply(QStringLiteral("TInventar.getProductoParam"),
