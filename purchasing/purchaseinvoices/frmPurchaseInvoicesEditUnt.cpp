@@ -535,7 +535,7 @@ void TfrmPurchaseInvoicesEdit::GuardarFactura()
     }
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 void TfrmPurchaseInvoicesEdit::GuardarAnulacion()
@@ -551,7 +551,7 @@ void TfrmPurchaseInvoicesEdit::GuardarAnulacion()
     }
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
-    setModalResult(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesEdit);

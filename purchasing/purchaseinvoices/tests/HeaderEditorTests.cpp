@@ -207,6 +207,47 @@ TEST_F(HeaderEditor, VoidSendsTheCauseAndHandsBackOperacion1)
     EXPECT_EQ(returned.value(QStringLiteral("Factura")).value(QStringLiteral("Estado")).toString(), "AN");
 }
 
+// A purchase saved or voided is never offered for a second Aceptar: an opener that fails
+// to take it has its error shown, and the editor closes all the same.
+TEST_F(HeaderEditor, ASavedOrVoidedPurchaseClosesItsEditorWhenItsOpenerFailsToTakeIt)
+{
+    replyParams({header()});
+    reply(QStringLiteral("TInventar.getTerceroXNitBod"),
+          Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc", "BodegaId:I", "CodigoBod:S10", "NombreBod"},
+                        {{9, "LABORATORIOS ANDINOS", 4, "B04", "BODEGA FARMACIA"}}));
+    reply(QStringLiteral("TInventar.ActualizarCompra"), Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 77}})}));
+    reply(QStringLiteral("TInventar.AnularCompra"), Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Estado", "AN"}})}));
+    const struct {
+        const char* operacion;
+        const char* store;
+        std::function<void(TfrmBase&)> fill;
+    } cases[] = {
+        {"Operacion=0", "TInventar.ActualizarCompra",
+         [this](TfrmBase& f) {
+             replyTipo(QStringLiteral("FC1"), QStringLiteral("FC"), {{"Numeracion", "M"}});
+             EXPECT_EQ(enter(editor(f, "dbTipoDocId"), "FC1"), "");
+             EXPECT_EQ(enter(editor(f, "dbDocumento"), 501), "");
+             EXPECT_EQ(enter(editor(f, "dbNumeroNit"), "900100200"), "");
+         }},
+        {"Operacion=3", "TInventar.AnularCompra",
+         [this](TfrmBase& f) { EXPECT_EQ(enter(editor(f, "dbCausaAnul"), "MAL DIGITADA"), ""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operacion);
+        const int stores = calls(QLatin1String(c.store)).size();
+        runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"),
+                 {"Alcance=FC", QLatin1String(c.operacion), "TipoDocId=FC1", "Documento=15"}, [&](TfrmBase& f) {
+                     c.fill(f);
+                     f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+                     EXPECT_EQ(accept(f), "Server Error: sin conexión");
+                     EXPECT_FALSE(f.isVisible()) << "the editor of a purchase stored stayed open";
+                     if (f.isVisible())
+                         fd::clickButton(&f, QStringLiteral("btCancelar"));
+                 });
+        EXPECT_EQ(calls(QLatin1String(c.store)).size(), stores + 1);
+    }
+}
+
 // A header to change or void whose read brings no header opens no editor: an empty one
 // would save or void a document with no type or number.
 TEST_F(HeaderEditor, AHeaderReadWithoutItsRowOpensNoEditorToChangeOrVoidIt)
