@@ -600,7 +600,7 @@ void TfrmSalesInvoicesEdit::anular()
     }
     AddResultParam(QStringLiteral("Factura"), tbTrabajo(), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesEdit);

@@ -293,6 +293,26 @@ TEST_F(SalesHeader, VoidingAClosedReturnSendsTheReasonAndHandsTheRowBackAsAChang
     EXPECT_EQ(got, (QStringList{"Factura", "Operacion=1"}));
 }
 
+// A document voided is never offered for a second Aceptar: an opener that fails to take
+// it has its error shown, and the editor closes all the same.
+TEST_F(SalesHeader, AVoidedDocumentClosesItsEditorWhenItsOpenerFailsToTakeIt)
+{
+    header({closedReturn()}, {{1, "PRINCIPAL"}, {2, "NORTE"}});
+    reply(QStringLiteral("TInventar.AnularFactura"), Reply().table(QStringLiteral("result"), kHeaderCols, {closedReturn()}));
+    runModal(QStringLiteral("TfrmSalesInvoicesEdit"), {"Operacion=3", "Alcance=DV", "TipoDocId=DV", "Documento=88", "Estado=CE"},
+             [&](TfrmBase& f) {
+                 f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+                 fd::find<Memo>(&f, QStringLiteral("mmCausaAnul"))->setPlainText(QStringLiteral("ERROR EN PRECIO"));
+                 messages.clear();
+                 fd::clickButton(&f, QStringLiteral("btAceptar"));
+                 EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1);
+                 EXPECT_FALSE(f.isVisible()) << "the editor of a document voided stayed open";
+                 if (f.isVisible())
+                     f.Close(mrCancel);
+             });
+    EXPECT_EQ(calls(QStringLiteral("TInventar.AnularFactura")).size(), 1);
+}
+
 TEST_F(SalesHeader, TheCufeDialogAsksThePeriodOrShowsTheKnownCode)
 {
     runModal(QStringLiteral("TfrmSalesInvoicesCufe"), {"TipoDocAn=", "DocumentoAn=0", "CufeOt=", "FechaIniOt=", "FechaFinOt="},
