@@ -78,7 +78,12 @@ public:
         }
         AddResultParam(QStringLiteral("Operacion"), 1, true);
         AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(factura));
-        Close(mrOk);
+        // A document the server moved closes even when its opener fails to take it: left
+        // open, a second Aceptar would ask to move it again.
+        if (FDocumento == 0)
+            Close(mrOk);
+        else
+            CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

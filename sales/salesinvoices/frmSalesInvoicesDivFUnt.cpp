@@ -160,7 +160,7 @@ public:
             call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
         }
         AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(reply), true);
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

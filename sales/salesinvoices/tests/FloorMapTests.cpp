@@ -284,6 +284,23 @@ TEST_F(Split, TheChosenQuantitiesGoToTheNewClientsInvoice)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesDivF")), QStringList{"Factura"});
 }
 
+// An invoice split is never offered for a second Aceptar: an opener that fails to take it
+// has its error shown, and the dialog closes all the same.
+TEST_F(Split, ASplitInvoiceClosesItsDialogWhenItsOpenerFailsToTakeIt)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesDivF"), {"TipoDocId=FV", "Documento=501"});
+    form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edNumeroNit"), QStringLiteral("71000")), QString());
+    divide(form, 2, 2);
+    messages.clear();
+    click(form, "btAceptar");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.DividirFacturaVenta")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(form->isVisible()) << "the dialog of an invoice split stayed open";
+    if (form->isVisible())
+        form->Close(mrCancel);
+}
+
 TEST_F(Split, AnUnknownClientTypedAfterAKnownOneIsNotSplitToTheKnownOne)
 {
     TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesDivF"), {"TipoDocId=FV", "Documento=501"});

@@ -103,6 +103,37 @@ TEST_F(PosDialogs, ANewPrefixMovesANumberedDocumentOnTheServerAndOnlyTheCopyOfAn
     }
 }
 
+// A document moved to a new prefix is never offered to be moved again: an opener that
+// fails to take it has its error shown, and the dialog closes all the same.
+TEST_F(PosDialogs, ADocumentMovedToANewPrefixClosesItsDialogWhenItsOpenerFailsToTakeIt)
+{
+    reply(QStringLiteral("TContable.getTiposDocsAlcance"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "NombreTDoc"}, {{"FV", "FACTURA"}, {"FE", "ELECTRONICA"}}));
+    reply(QStringLiteral("TInventar.CambiarNumeroFactura"),
+          Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row({{"TipoDocId", "FE"}, {"Documento", 900}})}));
+    TClientDataSet factura;
+    factura.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+    factura.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
+    factura.FieldDefs().Add(QStringLiteral("Alcance"), ftString, 2);
+    factura.CreateDataSet();
+    factura.AppendRecord({"FV", 501, "PF"});
+    StringList lines{QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=501"), QStringLiteral("Alcance=PF")};
+    lines.addObject(QStringLiteral("Factura"), &factura);
+    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesCNum"), &lines,
+                                       [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); },
+                                       nullptr);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    fd::find<ImageComboBox>(form, QStringLiteral("cbTipoDocId"))->setItemIndex(1);
+    messages.clear();
+    click(form, "btAceptar");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.CambiarNumeroFactura")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(form->isVisible()) << "the dialog of a document moved stayed open";
+    if (form->isVisible())
+        form->Close(mrCancel);
+}
+
 TEST_F(PosDialogs, TheBalanceOfADocumentIsAskedByPrefixAndNumberInWholeUnits)
 {
     reply(QStringLiteral("TContable.getDocumentoCartera"),
