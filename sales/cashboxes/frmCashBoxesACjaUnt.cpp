@@ -147,7 +147,7 @@ void TfrmCashBoxesACja::btAceptarClick()
         call->getDataSet(dmLocal->tbTrabajo);
     }
     AddResultParam(QStringLiteral("Caja"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 void TfrmCashBoxesACja::VerificarConteo()

@@ -211,7 +211,7 @@ void TfrmCashBoxesEdit::btAceptarClick()
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
         call->getDataSet(dmLocal->tbTrabajo);
     }
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmCashBoxesEdit);

@@ -88,6 +88,36 @@ TEST_F(CashBoxesEditorTest, ANewBoxBelongsToTheSessionsUserThisWorkstationAndThe
     EXPECT_EQ(r.value("MontoIni").toDouble(), 150000.0);
 }
 
+// A box opened or closed on the server is never offered for a second Aceptar: an opener
+// that fails to take it has its error shown, and the dialog closes all the same.
+TEST_F(CashBoxesEditorTest, ABoxOpenedOrClosedEndsItsDialogWhenItsOpenerFailsToTakeIt)
+{
+    reply("TContable.getArqueoCajaDef", Reply().table("result", kArqueoCols, {{"TARJETA", 0, QVariant(), 35000, 2, 1}}));
+    reply("TContable.ActualizarArqueoCaja", Reply().table("result", kCajaCols, {caja(12, "CE", 35000)}));
+    const struct {
+        const char* form;
+        QStringList lines;
+        const char* store;
+    } cases[] = {
+        {"TfrmCashBoxesEdit", {"OPERACION=APR"}, "TContable.ActualizarCaja"},
+        {"TfrmCashBoxesACja", {"CajaId=12"}, "TContable.ActualizarArqueoCaja"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const int stores = calls(QLatin1String(c.store)).size();
+        messages.clear();
+        bool open = true;
+        dialog(QLatin1String(c.form), c.lines, [&open](TfrmBase& f) {
+            f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+            fd::clickButton(&f, "btAceptar");
+            open = f.isVisible();
+        });
+        EXPECT_FALSE(open) << "the dialog of a box stored stayed open";
+        EXPECT_EQ(calls(QLatin1String(c.store)).size(), stores + 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << messages.texts().join('\n').toStdString();
+    }
+}
+
 TEST_F(CashBoxesEditorTest, WithoutTheServersDateTheBoxOpensOnTheWorkstationsDay)
 {
     sinCaja(false);
