@@ -136,7 +136,7 @@ public:
         }
         AddResultParam(QStringLiteral("Operacion"), int(rcAdd), true);
         AddResultParam(QStringLiteral("Contrato"), dmLocal->tbTrabajo);
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     Label* lbContratoNro = nullptr;

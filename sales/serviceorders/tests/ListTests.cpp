@@ -284,6 +284,27 @@ TEST_F(ListTest, ASearchWithAClientRefusedWhenTypedIsRefusedAndSendsNothing)
     EXPECT_EQ(int(calls("TInventar.getContratos").size()), loads);
 }
 
+// A contract duplicated is never offered to be duplicated again: a list that fails to take
+// it has its error shown, and the copy's dialog closes all the same.
+TEST_F(ListTest, ADuplicatedContractClosesItsDialogWhenItsOpenerFailsToTakeIt)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focusRow(*list, "ContratoId", 2);
+    reply("TInventar.DuplicarContrato", contratos({contrato(12, "C-012", "AC")}));
+    bool open = true;
+    onModal("TfrmServiceOrdersCopy", [this, &open](TfrmBase& copy) {
+        copy.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        EXPECT_EQ(typeInto(&copy, "dbContratoNro", "c-012"), QString());
+        EXPECT_EQ(typeInto(&copy, "dbTerceroId", "900100"), QString());
+        EXPECT_EQ(accept(&copy), QStringLiteral("Server Error: sin conexión"));
+        open = copy.isVisible();
+    });
+    ASSERT_TRUE(run(list, "acDuplicar"));
+    EXPECT_FALSE(open) << "the dialog of a contract duplicated stayed open";
+    EXPECT_EQ(calls("TInventar.DuplicarContrato").size(), 1);
+}
+
 TEST_F(ListTest, DuplicatePrintAndBillingOpenTheirFormsForTheFocusedContract)
 {
     CatalogListForm* list = openList();
