@@ -304,7 +304,7 @@ void TfrmPurchaseInvoicesImFE::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Factura"), dmLocal->tbRegistro, true);
     AddResultParam(QStringLiteral("Operacion"), int(rcAdd));
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesImFE);

@@ -197,6 +197,27 @@ TEST_F(ImportFE, AcceptWaitsForEveryLineToHaveAProductAndTheEditorLinksTheFocuse
     });
 }
 
+// A purchase made from an electronic invoice is never offered to be made again: an opener
+// that fails to take it has its error shown, and the import closes all the same.
+TEST_F(ImportFE, APurchaseMadeClosesTheImportWhenItsOpenerFailsToTakeIt)
+{
+    replyXml({lineFE("A-1", 70), lineFE("A-2", 71)});
+    reply(QStringLiteral("TInventar.GenerarCompraDesdeFE"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 77}, {"Soporte", "FV1234"}})}));
+    bool open = true;
+    importar([&](TfrmBase& f) {
+        replyTipo(QStringLiteral("FC1"), QStringLiteral("FC"), {{"BodegaId", 3}, {"CodigoBod", "B01"}, {"NombreBod", "BODEGA PRINCIPAL"}});
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbTipoDocId"), QStringLiteral("fc1")), QString());
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        EXPECT_EQ(accept(f), QStringLiteral("Server Error: sin conexión"));
+        open = f.isVisible();
+        if (open)
+            f.Close(mrCancel);
+    });
+    EXPECT_FALSE(open) << "the import of a purchase made stayed open";
+    EXPECT_EQ(calls(QStringLiteral("TInventar.GenerarCompraDesdeFE")).size(), 1);
+}
+
 TEST_F(ImportFE, TheTypeAndWarehouseAreCheckedAndThePurchaseIsMadeFromTheHeaderAndAllLines)
 {
     replyXml({lineFE("A-1", 70), lineFE("A-2", 71)});
