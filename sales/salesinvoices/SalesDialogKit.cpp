@@ -608,5 +608,5 @@ void SalesLineDialog::btAceptarClick()
     VerificarOnExits();
     checkLine();
     salesdlg::saveItem(*this, *dmLocal, FKey.operacion, dmLocal->tbTrabajo, dmLocal->tbFactura);
-    Close(mrOk);
+    CloseSaved(mrOk);
 }

@@ -158,6 +158,23 @@ TEST_F(LineDialogs, ThePriceOfALineIsCheckedBeforeItIsStored)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesPUnd")), (QStringList{"Producto", "Factura", "Operacion=1"}));
 }
 
+// A line the dialog stored itself is never offered for a second Aceptar: a sale that
+// fails to take it has its error shown, and the dialog closes all the same.
+TEST_F(LineDialogs, ALineStoredClosesItsDialogWhenTheSaleFailsToTakeIt)
+{
+    saved({{"Cantidad", 3}}, {{"SubTotalMon", 7500}});
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCant"), {"Operacion=1", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+    form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+    EXPECT_EQ(enter(form, "dbCantidad", QStringLiteral("3")), QString());
+    messages.clear();
+    click(form, "btAceptar");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(form->isVisible()) << "the dialog of a line stored stayed open";
+    if (form->isVisible())
+        form->Close(mrCancel);
+}
+
 TEST_F(LineDialogs, OneDiscountForTheWholeDocumentIsSentAsOneRow)
 {
     reply(QStringLiteral("TInventar.AplicarDescuentoFactura"),
