@@ -954,14 +954,16 @@ void TfrmSalesInvoicesProd::btAceptarClick()
     }
     salesdlg::saveItem(*this, *dmLocal, FKey.operacion, dmLocal->tbProducto, dmLocal->tbTrabajo, dmLocal->tbCargue);
     if (FKey.operacion != rcAdd) {
-        Close(mrOk);
+        CloseSaved(mrOk);
         return;
     }
-    // The line reaches the opener now; the editor starts the next one.
+    // The line reaches the opener now; the editor starts the next one. The line is
+    // stored: a sale that fails to take it has its error shown, and the editor still
+    // moves on, never left on a line a second Aceptar would store twice.
     bindEditors(false);
     if (doCloseForm) {
         TProcFrmBase callback = doCloseForm;
-        callback(this, Results());
+        guarded([&] { callback(this, Results()); });
     }
     FLoading = true;
     FormHelpers::ScopeExit loaded([this] { FLoading = false; });

@@ -221,6 +221,34 @@ TEST_F(LineEditor, ALineRemovedIsSentWithItsOperationAndTheEditorCloses)
     EXPECT_FALSE(form->isVisible());
 }
 
+// A line the editor stored is never offered for a second Aceptar: a sale that fails to
+// take it has its error shown; a new line's editor starts the next line, a removed or
+// changed line's editor closes.
+TEST_F(LineEditor, ALineStoredIsNotLeftToBeStoredAgainWhenTheSaleFailsToTakeIt)
+{
+    for (const int operacion : {0, 2}) {
+        SCOPED_TRACE(operacion);
+        TfrmBase* form = openEditor(operacion);
+        form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        if (operacion == 0)
+            EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P1")), QString());
+        const int stores = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size();
+        messages.clear();
+        click(form, "btAceptar");
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), stores + 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+        if (operacion == 0) {
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(line(form)->FieldByName("CodigoProd")->AsString(), QString()) << "the line stored is still typed";
+            click(form, "btCancelar");
+        } else {
+            EXPECT_FALSE(form->isVisible()) << "the editor of a line stored stayed open";
+            if (form->isVisible())
+                form->Close(mrCancel);
+        }
+    }
+}
+
 TEST_F(LineEditor, AClosedDocumentsLineOpensReadOnly)
 {
     TfrmBase* form = openEditor(1, {}, {{"Estado", "CE"}});
