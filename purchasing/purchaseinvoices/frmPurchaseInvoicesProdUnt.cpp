@@ -738,13 +738,15 @@ void TfrmPurchaseInvoicesProd::GuardarRegistro()
 {
     EnviarRegistro();
     if (FOperacion != rcAdd) {
-        setModalResult(mrOk);
+        CloseSaved(mrOk);
         return;
     }
-    // A new line goes to the opener now; the dialog stays for the next one.
+    // A new line goes to the opener now; the dialog stays for the next one. The line is
+    // stored: a purchase that fails to take it has its error shown, and the dialog still
+    // moves on, never left on a line a second Aceptar would store twice.
     if (doCloseForm) {
         TProcFrmBase callback = doCloseForm;
-        callback(this, Results());
+        guarded([&] { callback(this, Results()); });
     }
     if (FReplicar)
         ReplicarRegistro();

@@ -323,6 +323,36 @@ TEST_F(LineEditor, NewLinesGoToTheOpenerOneByOneAndReplicasAreNewLinesWithoutDet
     EXPECT_EQ(record.first().value(QStringLiteral("CodigoProd")).toString(), "7701");
 }
 
+// A line the editor stored is never offered for a second Aceptar: a purchase that fails
+// to take it has its error shown; a new line's editor starts the next line, a changed
+// line's editor closes.
+TEST_F(LineEditor, ALineStoredIsNotLeftToBeStoredAgainWhenThePurchaseFailsToTakeIt)
+{
+    replyItem({item()});
+    replySaved();
+    replyProduct({});
+    for (const char* operacion : {"0", "1"}) {
+        SCOPED_TRACE(operacion);
+        const int stores = calls(QStringLiteral("TInventar.ActualizarCompraItem")).size();
+        runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines(operacion, "4"), [&](TfrmBase& f) {
+            f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+            const bool nueva = QLatin1String(operacion) == QLatin1String("0");
+            if (nueva)
+                EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+            EXPECT_EQ(accept(f), "Server Error: sin conexión");
+            if (nueva) {
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_TRUE(field(f, "CodigoProd").toString().isEmpty()) << "the line stored is still typed";
+            } else {
+                EXPECT_FALSE(f.isVisible()) << "the editor of a line stored stayed open";
+            }
+            if (f.isVisible())
+                fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarCompraItem")).size(), stores + 1);
+    }
+}
+
 TEST_F(LineEditor, ADocumentThatIsNotOpenShowsTheLineOnly)
 {
     replyItem({item()}, QStringLiteral("CE"));
