@@ -356,7 +356,7 @@ void TfrmPurchaseInvoicesProR::btAceptarClick()
                            QStringLiteral("No se ha especificado el número de remisión para la cual hacer la devolución"));
     }
     EnviarRegistro();
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesProR);

@@ -98,6 +98,25 @@ TEST_F(ReturnLine, PendingRemissionLinesShowTheirBalanceAndChoosingOneCopiesItsP
     EXPECT_EQ(got, (QStringList{"Producto", "Factura", "Operacion=0"}));
 }
 
+// A return line stored is never offered for a second Aceptar: a return that fails to take
+// it has its error shown, and the editor closes all the same.
+TEST_F(ReturnLine, AReturnLineStoredClosesItsEditorWhenTheReturnFailsToTakeIt)
+{
+    replyLine({});
+    replyRemisiones();
+    replySaved();
+    bool open = true;
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProR"), lines(2), [&](TfrmBase& f) {
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        EXPECT_EQ(accept(f), "Server Error: sin conexión");
+        open = f.isVisible();
+        if (open)
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_FALSE(open) << "the editor of a return line stored stayed open";
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarCompraItem")).size(), 1);
+}
+
 // A product whose pending lines the server names none of lists none: the remission
 // lines of the product entered before are not offered for it.
 TEST_F(ReturnLine, AnotherProductListsOnlyItsOwnRemissionLines)
