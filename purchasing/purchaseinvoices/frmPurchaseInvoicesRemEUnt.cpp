@@ -328,7 +328,7 @@ void TfrmPurchaseInvoicesRemE::btAceptarClick()
     r.stored = dmLocal->tbCargue->Active() ? dmLocal->tbCargue->RecordCount() : 0;
     r.refused = dmLocal->tbTrabajo->Active() ? dmLocal->tbTrabajo->RecordCount() : 0;
     ServerImport::report(TdmPurchaseInvoices::movimientoImport(), *dmLocal->tbTrabajo, r);
-    Close(mrOk);
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesRemE);

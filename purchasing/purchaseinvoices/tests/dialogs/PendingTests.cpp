@@ -126,6 +126,30 @@ TEST_F(Pending, TickedDocumentsGatherTheirLinesAndTheServerReportsTheRefusedOnes
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+// Lines the server added to the purchase are never offered to be added again: a purchase
+// that fails to take them has its error shown, and the dialog closes all the same.
+TEST_F(Pending, LinesAddedCloseTheDialogWhenThePurchaseFailsToTakeThem)
+{
+    replyPending();
+    reply(QStringLiteral("TInventar.GetProductosRemEnt"),
+          Reply()
+              .table(QStringLiteral("result"), kLineCols, {line(5, "P01", 10)})
+              .table(QStringLiteral("Factura"), kDocumentCols, {document({{"SubTotalMon", 2000.0}})}));
+    bool open = true;
+    runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines("OC"), [&](TfrmBase& f) {
+        ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        messages.clear();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+        open = f.isVisible();
+        if (open)
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_FALSE(open) << "the dialog of lines added stayed open";
+    EXPECT_EQ(calls(QStringLiteral("TInventar.GetProductosRemEnt")).size(), 1);
+}
+
 // A document whose lines the server could not give stays unticked, so ticking it again
 // asks for them again rather than taking away lines that never came.
 TEST_F(Pending, ADocumentWhoseLinesCouldNotBeReadStaysUnticked)
