@@ -94,7 +94,7 @@ public:
         VerificarOnExits();
         salesdlg::sendTickedRows(*this, *dmLocal, *dmLocal->tbDetalle, QStringLiteral("AgregarFacturaADevolucion"), FTipoDocId,
                                  FDocumento, QStringLiteral("Registros"));
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

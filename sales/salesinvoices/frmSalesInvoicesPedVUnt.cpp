@@ -105,7 +105,7 @@ public:
         const QString method = FOrigen == QLatin1String("REM") ? QStringLiteral("AgregarPedidosARemision")
                                                                : QStringLiteral("AgregarPedidosAFactura");
         salesdlg::sendTickedRows(*this, *dmLocal, *dmLocal->tbDetalle, method, FTipoDocId, FDocumento, QStringLiteral("Documentos"));
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

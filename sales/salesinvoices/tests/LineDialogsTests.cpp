@@ -273,6 +273,53 @@ TEST_F(LineDialogs, TheReturnTakesTheTickedLinesAndNoneIsStillAskedOfTheServer)
     EXPECT_EQ(sent[0].value(QStringLiteral("FacturaNro")).toString(), QStringLiteral("FV-501"));
 }
 
+// Lines the server added to a sale are never offered to be added again: a sale that fails
+// to take them has its error shown, and the dialog closes all the same.
+TEST_F(LineDialogs, LinesAddedCloseTheirDialogWhenTheSaleFailsToTakeThem)
+{
+    reply(QStringLiteral("TInventar.getFacturaXDevolver"),
+          Reply().table(QStringLiteral("result"),
+                        {"ItemId:I", "FechaDoc:D", "CodigoProd:S20", "NombreProd", "Descripcion", "Cantidad:F", "UnidadVta:S10",
+                         "PrecioVta:C", "SubTotalMon:C", "TotalIVAMon:C", "TotalFacMon:C"},
+                        {{1, QDateTime(QDate(2024, 2, 1), QTime()), "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 950, 5950}}));
+    reply(QStringLiteral("TPedido.getPedidosPendientesxVenta"),
+          Reply().table(QStringLiteral("result"),
+                        {"TipoDocId:S4", "Documento:L", "FechaPed:D", "OrdenCPra:S20", "CodigoProd:S20", "NombreProd", "Descripcion",
+                         "DescripDet", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C"},
+                        {{"PV", 31, QDateTime(QDate(2024, 2, 1), QTime()), "OC-9", "P1", "GASEOSA", "", "", 2, "UND", 2500, 5000}}));
+    const QByteArray added = Reply()
+                                 .table(QStringLiteral("result"), kDetalleCols, {})
+                                 .table(QStringLiteral("Factura"), kCabecera.names(), {kCabecera.row()})
+                                 .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError"}, {});
+    reply(QStringLiteral("TInventar.AgregarFacturaADevolucion"), added);
+    reply(QStringLiteral("TInventar.AgregarPedidosAFactura"), added);
+    const struct {
+        const char* form;
+        QStringList lines;
+        const char* store;
+    } cases[] = {
+        {"TfrmSalesInvoicesDVen", {"TipoDocId=DV", "Documento=9", "TipoDocAn=FV", "DocumentoAn=501"},
+         "TInventar.AgregarFacturaADevolucion"},
+        {"TfrmSalesInvoicesPedV", {"TipoDocId=FV", "Documento=501"}, "TInventar.AgregarPedidosAFactura"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        TfrmBase* form = open(QLatin1String(c.form), c.lines);
+        form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        TClientDataSet* rows = table(form, "tbDetalle");
+        rows->Edit();
+        rows->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
+        rows->Post();
+        messages.clear();
+        click(form, "btAceptar");
+        EXPECT_EQ(calls(QLatin1String(c.store)).size(), 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+        EXPECT_FALSE(form->isVisible()) << "the dialog of lines added stayed open";
+        if (form->isVisible())
+            form->Close(mrCancel);
+    }
+}
+
 // The pending order lines: each shows its order; the ticked ones go to an invoice, or
 // to a remission when the warehouse transfers open the dialog.
 TEST_F(LineDialogs, TheTickedOrderLinesJoinTheInvoiceOrTheRemission)
