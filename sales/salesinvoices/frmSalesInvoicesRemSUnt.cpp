@@ -272,7 +272,7 @@ private:
         // Every line goes, ticked or not, with its tick.
         salesdlg::sendRows(*this, *dmLocal, *tbProductos, QStringLiteral("getProductosRemision"), FTipoDocId, FDocumento,
                            QStringLiteral("Documentos"));
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     QString FTipoDocId;

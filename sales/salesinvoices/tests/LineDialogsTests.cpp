@@ -418,6 +418,39 @@ TEST_F(LineDialogs, TheRemissionsTickedBringTheirLinesAndEveryLineGoesWithItsTic
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesRemS")), (QStringList{"Registros", "Factura", "Errores"}));
 }
 
+// Remission lines the server added to a sale are never offered to be added again: a sale
+// that fails to take them has its error shown, and the dialog closes all the same.
+TEST_F(LineDialogs, RemissionLinesAddedCloseTheDialogWhenTheSaleFailsToTakeThem)
+{
+    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd", "LoteNro:S20",
+                               "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
+    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
+          Reply()
+              .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
+                     {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 6200}})
+              .table(QStringLiteral("Productos"), lineCols, {}));
+    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
+          Reply().table(QStringLiteral("result"), lineCols, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}}));
+    reply(QStringLiteral("TInventar.getProductosRemision"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {})
+              .table(QStringLiteral("Factura"), kCabecera.names(), {kCabecera.row()})
+              .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError"}, {}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesRemS"), {"TipoDocId=FV", "Documento=501"});
+    form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+    TClientDataSet* remisiones = table(form, "tbRemisiones");
+    remisiones->Edit();
+    remisiones->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
+    remisiones->Post();
+    messages.clear();
+    click(form, "btAceptar");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getProductosRemision")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(form->isVisible()) << "the dialog of lines added stayed open";
+    if (form->isVisible())
+        form->Close(mrCancel);
+}
+
 TEST_F(LineDialogs, RemissionLinesAreTakenOnceAndNoneIsHandedBackAsRefused)
 {
     const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd",
