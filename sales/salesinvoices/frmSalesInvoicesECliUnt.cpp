@@ -270,7 +270,7 @@ public:
         VerificarRequerido(dbDireccion, QStringLiteral("No se ha especificado la Dirección del Tercero"));
         salesdlg::saveHeader(*this, *dmLocal, QStringLiteral("ActualizarFacturaTercero"),
                              {{"Registro", dmLocal->tbFactura}, {"Tercero", dmLocal->tbTercero}});
-        Close(mrOk);
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

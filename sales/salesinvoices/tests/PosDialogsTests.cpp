@@ -229,6 +229,27 @@ TEST_F(ClientDialog, ANewIdentificationProposesANaturalClientInTheCompanysCity)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesECli")), (QStringList{"Factura", "Operacion=1"}));
 }
 
+// A client stored on a sale is never offered for a second Aceptar: a sale that fails to
+// take it has its error shown, and the dialog closes all the same.
+TEST_F(ClientDialog, AClientStoredClosesTheDialogWhenTheSaleFailsToTakeIt)
+{
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table(QStringLiteral("result"), kTerceroCols, {}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesECli"), {"TipoDocId=FV", "Documento=501"});
+    form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+    EXPECT_EQ(enter(form, "dbNumeroNit", QStringLiteral("1130")), QString());
+    auto* kind = fd::find<ImageComboBox>(form, QStringLiteral("cbTipoTercero"));
+    kind->setItemIndex(kind->Items().indexOfValue(QStringLiteral("J")));
+    EXPECT_EQ(enter(form, "dbNombreTerc", QStringLiteral("tienda la 14")), QString());
+    EXPECT_EQ(enter(form, "dbDireccion", QStringLiteral("CALLE 5 10 20")), QString());
+    messages.clear();
+    click(form, "btAceptar");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaTercero")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(form->isVisible()) << "the dialog of a client stored stayed open";
+    if (form->isVisible())
+        form->Close(mrCancel);
+}
+
 TEST_F(ClientDialog, ANewIdentificationOnAnInvoiceWithAClientStartsANewClientNotACopyOfTheOldOne)
 {
     reply(QStringLiteral("TInventar.getFacturaTercero"),
