@@ -203,6 +203,23 @@ protected:
         budgettest::budgetSession(*dm, "N");
     }
 
+    // An open document of one line, and the replies a new line of the item 2101 reads.
+    void newLineOnAnOpenDocument()
+    {
+        detail("AC", {line(1, 900)});
+        reply("TPresupto.getRegistroReserva",
+              Reply().table("result", kLineCols, {line(1, 900)}).table("Documento", kDocCols, {header("AC")}));
+        server.on("TPresupto.getRubroEgresoDispon", {{"RubroId", "2101"}},
+                  Reply()
+                      .table("result", kRubroCols, {{"2101", "SUELDOS", "D"}})
+                      .table("Disponibilidad", {"SaldoDSP:C", "ValorReg:C"}, {{650, 650}}));
+    }
+    static void typeLine(TfrmBase& e)
+    {
+        EXPECT_EQ(typeAndLeave(&e, "dbRubroId", "2101"), QString());
+        typeAndLeave(&e, "dbValorReg", "300");
+    }
+
     void detail(const char* estado, const QList<QVariantList>& lines, const char* tipo = "R")
     {
         reply("TPresupto.getDetalleReserva",
@@ -570,19 +587,12 @@ TEST_F(SecondMemberTest, ALineReadWithoutItsRowOpensNoEditorToChangeOrRemoveIt)
 // source document's line its item check left in the editor's work table.
 TEST_F(SecondMemberTest, ALineSavedWithoutARowAddsNone)
 {
-    detail("AC", {line(1, 900)});
-    reply("TPresupto.getRegistroReserva",
-          Reply().table("result", kLineCols, {line(1, 900)}).table("Documento", kDocCols, {header("AC")}));
-    server.on("TPresupto.getRubroEgresoDispon", {{"RubroId", "2101"}},
-              Reply()
-                  .table("result", kRubroCols, {{"2101", "SUELDOS", "D"}})
-                  .table("Disponibilidad", {"SaldoDSP:C", "ValorReg:C"}, {{650, 650}}));
+    newLineOnAnOpenDocument();
     reply("TPresupto.ActualizarRegistroReserva", Reply().table("Documento", kDocCols, {header("AC")}));
     TfrmBase* f = openDocument();
     ASSERT_TRUE(f);
     onModal("TfrmBudgetTestDocsMovt", [&](TfrmBase& e) {
-        EXPECT_EQ(typeAndLeave(&e, "dbRubroId", "2101"), QString());
-        typeAndLeave(&e, "dbValorReg", "300");
+        typeLine(e);
         fd::clickButton(&e, "btAceptar");
     });
     ASSERT_TRUE(run(f, "acNuevo"));
@@ -594,13 +604,7 @@ TEST_F(SecondMemberTest, ALineSavedWithoutARowAddsNone)
 // error shown, and the line editor closes all the same.
 TEST_F(SecondMemberTest, ALineSavedWhoseOpenerFailsToTakeItClosesItsEditor)
 {
-    detail("AC", {line(1, 900)});
-    reply("TPresupto.getRegistroReserva",
-          Reply().table("result", kLineCols, {line(1, 900)}).table("Documento", kDocCols, {header("AC")}));
-    server.on("TPresupto.getRubroEgresoDispon", {{"RubroId", "2101"}},
-              Reply()
-                  .table("result", kRubroCols, {{"2101", "SUELDOS", "D"}})
-                  .table("Disponibilidad", {"SaldoDSP:C", "ValorReg:C"}, {{650, 650}}));
+    newLineOnAnOpenDocument();
     reply("TPresupto.ActualizarRegistroReserva",
           Reply().table("result", kLineCols, {line(2, 300)}).table("Documento", kDocCols, {header("AC")}));
     TfrmBase* f = openDocument();
@@ -608,8 +612,7 @@ TEST_F(SecondMemberTest, ALineSavedWhoseOpenerFailsToTakeItClosesItsEditor)
     bool closed = false;
     onModal("TfrmBudgetTestDocsMovt", [&](TfrmBase& e) {
         e.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
-        EXPECT_EQ(typeAndLeave(&e, "dbRubroId", "2101"), QString());
-        typeAndLeave(&e, "dbValorReg", "300");
+        typeLine(e);
         messages.clear();
         fd::clickButton(&e, "btAceptar");
         closed = !e.isVisible();
