@@ -11,6 +11,7 @@
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -140,7 +141,8 @@ TEST_F(PagoForm, AClosedDocumentEndsItsPaymentWhenItsOpenerFailsToTakeIt)
     StringList lines{QStringLiteral("Operacion=1"), QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=501"),
                      QStringLiteral("OrigenId=POS")};
     int taken = 0;
-    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesPago"), &lines,
+    // Closed, the form frees itself: it is only looked at while it is there.
+    QPointer<TfrmBase> form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesPago"), &lines,
                                        [&taken](QObject*, StringList&) {
                                            ++taken;
                                            throw ServerError(QStringLiteral("sin conexión"));
@@ -153,9 +155,9 @@ TEST_F(PagoForm, AClosedDocumentEndsItsPaymentWhenItsOpenerFailsToTakeIt)
     fd::click(fd::find<QPushButton>(form, QStringLiteral("btPago")));
     EXPECT_EQ(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).size(), 1);
     EXPECT_EQ(taken, 1);
-    EXPECT_FALSE(form->isVisible()) << "the payment of a document closed stayed open";
+    EXPECT_TRUE(!form || !form->isVisible()) << "the payment of a document closed stayed open";
     EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
-    if (form->isVisible())
+    if (form && form->isVisible())
         form->Close(mrCancel);
 }
 
