@@ -20,6 +20,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/StoredThen.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -325,16 +326,10 @@ public:
         APagina.grid->refresh();
         // The file is attached by now: files that cannot be read again say so, so that it
         // is not attached a second time.
-        if (pnArchivos->isVisible()) {
-            try {
-                MostrarArchivos(APagina);
-            } catch (const std::exception& e) {
-                MessageService::instance().messageDlg(
-                    QStringLiteral("El archivo quedó adjunto, pero no fue posible leer de nuevo los archivos adjuntos: ")
-                        + QString::fromUtf8(e.what()),
-                    mtWarning, mbOK, mbOK);
-            }
-        }
+        if (pnArchivos->isVisible())
+            runAfterStored(
+                QStringLiteral("El archivo quedó adjunto, pero no fue posible leer de nuevo los archivos adjuntos: "),
+                [&] { MostrarArchivos(APagina); });
         updateActions();
     }
 

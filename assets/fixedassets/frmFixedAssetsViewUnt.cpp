@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/StoredThen.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -273,16 +274,9 @@ void TfrmFixedAssetsView::acNuevoArcExecute()
     tvDatos->refresh();
     // The panel open on this asset shows the file just added. The file is attached by now:
     // files that cannot be read again say so, so that it is not attached a second time.
-    if (pnArchivos->isVisible()) {
-        try {
-            MostrarArchivos();
-        } catch (const std::exception& e) {
-            MessageService::instance().messageDlg(
-                QStringLiteral("El archivo quedó adjunto, pero no fue posible leer de nuevo los archivos adjuntos: ")
-                    + QString::fromUtf8(e.what()),
-                mtWarning, mbOK, mbOK);
-        }
-    }
+    if (pnArchivos->isVisible())
+        runAfterStored(QStringLiteral("El archivo quedó adjunto, pero no fue posible leer de nuevo los archivos adjuntos: "),
+                       [this] { MostrarArchivos(); });
     updateActions();
 }
 

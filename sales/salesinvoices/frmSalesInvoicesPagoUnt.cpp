@@ -16,6 +16,7 @@
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/StoredThen.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -710,18 +711,17 @@ void TfrmSalesInvoicesPago::CrediBancoFinish(StringList& AResults)
     // such, with the approval kept in the payment, and the card dialog still closes. An
     // error out of here would keep that dialog open on a charge already approved, and
     // the card could be charged twice.
-    try {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRegCredibanco"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("Resultado"), AResults.values(QStringLiteral("Resultado")));
-        call->AddParam(QStringLiteral("TerceroId"), fieldInt(dmLocal->tbFactura, QStringLiteral("TerceroId")));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-    } catch (const std::exception& e) {
-        MessageService::instance().messageDlg(
-            QStringLiteral("El pago con tarjeta fue aprobado (soporte %1), pero no fue posible registrar la "
-                           "transacción en el servidor: %2")
-                .arg(dbCredibanco->text(), QString::fromUtf8(e.what())),
-            mtWarning, mbOK, mbOK);
-    }
+    runAfterStored(QStringLiteral("El pago con tarjeta fue aprobado (soporte %1), pero no fue posible registrar la "
+                                  "transacción en el servidor: ")
+                       .arg(dbCredibanco->text()),
+                   [&] {
+                       TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRegCredibanco"),
+                                           QStringLiteral("TInventar"));
+                       call->AddParam(QStringLiteral("Resultado"), AResults.values(QStringLiteral("Resultado")));
+                       call->AddParam(QStringLiteral("TerceroId"),
+                                      fieldInt(dmLocal->tbFactura, QStringLiteral("TerceroId")));
+                       call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+                   });
 }
 
 // ---------------------------------------------------------------- withholdings and tip

@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/PrivateFile.h"
+#include "platform/rtl/StoredThen.h"
 #include "platform/system/ClipboardService.h"
 
 #include <QBuffer>
@@ -146,17 +147,13 @@ ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& cli
 
 bool reloadAfterPaste(const ImportResult& APaste, const std::function<void()>& AReload)
 {
-    try {
+    if (APaste.stored == 0) {
         AReload();
         return true;
-    } catch (const std::exception& e) {
-        if (APaste.stored == 0)
-            throw;
-        const QString texto = QStringLiteral("%1 registro(s) pegado(s) quedaron cargados, ").arg(APaste.stored)
-                              + QStringLiteral("pero no fue posible leer de nuevo la lista: ") + QString::fromUtf8(e.what());
-        MessageService::instance().messageDlg(texto, mtWarning, mbOK, mbOK);
-        return false;
     }
+    return runAfterStored(QStringLiteral("%1 registro(s) pegado(s) quedaron cargados, ").arg(APaste.stored)
+                              + QStringLiteral("pero no fue posible leer de nuevo la lista: "),
+                          AReload);
 }
 
 QString writeRefusedRows(TClientDataSet& rows, const QString& base,
