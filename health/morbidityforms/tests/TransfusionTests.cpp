@@ -222,6 +222,34 @@ TEST_F(MorbidityTransfusion, TheLinesGroupByReservationAndComponentWithTheirOwnC
     EXPECT_FALSE(g->isDetailExpanded(lineRow(f, 5, 3, 2)));
 }
 
+// The vital-sign link needs "AMD", the start or end link "MED", the sheet's designer "DSG".
+TEST_F(MorbidityTransfusion, EachLinkColumnAndTheDesignerFollowTheirOwnRight)
+{
+    struct Case {
+        const char* rights;
+        bool registrar, iniciar, diseno;
+    };
+    const Case cases[] = {
+        {"RUN=S,MED=S,AMD=S,DSG=S", true, true, true},
+        {"RUN=S,MED=S,DSG=S", false, true, true},
+        {"RUN=S,AMD=S,DSG=S", true, false, true},
+        {"RUN=S,MED=S,AMD=S", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rights);
+        rights(QString::fromLatin1(c.rights));
+        TfrmBase* f = openMonitor();
+        ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        GridView* g = lines(f);
+        EXPECT_EQ(g->columnByName(QStringLiteral("lkRegistrar"))->Visible(), c.registrar);
+        EXPECT_EQ(g->columnByName(QStringLiteral("lkIniciar"))->Visible(), c.iniciar);
+        EXPECT_EQ(enabled(f, QStringLiteral("acDiseno")), c.diseno);
+        EXPECT_TRUE(enabled(f, QStringLiteral("acPreliminar")));
+        f->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(MorbidityTransfusion, TheVitalSignFocusedUnderALineIsTheOneItsLinksOpenWith)
 {
     TfrmBase* f = openMonitor();
