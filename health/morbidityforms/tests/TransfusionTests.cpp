@@ -240,6 +240,9 @@ TEST_F(MorbidityTransfusion, EachLinkColumnAndTheDesignerFollowTheirOwnRight)
         rights(QString::fromLatin1(c.rights));
         TfrmBase* f = openMonitor();
         ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        QStringList asked = programsAsked();
+        asked.removeDuplicates();
+        EXPECT_EQ(asked, QStringList{"PATIENTADMISSION.BPL"});
         GridView* g = lines(f);
         EXPECT_EQ(g->columnByName(QStringLiteral("lkRegistrar"))->Visible(), c.registrar);
         EXPECT_EQ(g->columnByName(QStringLiteral("lkIniciar"))->Visible(), c.iniciar);
