@@ -184,6 +184,56 @@ TEST_F(VoucherList, ActionsFollowTheFocusedRowAndTheSelection)
         EXPECT_TRUE(action(list, QLatin1String(name))->isEnabled()) << name;
 }
 
+// Each option the user lacks takes its actions away on a row that would offer them; the
+// revive also needs its own option to act.
+TEST_F(VoucherList, EachRightTheUserLacksTakesItsActionsAway)
+{
+    replyList({doc({{"Documento", 1}}), doc({{"Documento", 2}, {"Estado", "CE"}}), doc({{"Documento", 3}, {"Estado", "AN"}})});
+    const QString all = QStringLiteral("RUN=S,MOD=S,ANL=S,DNL=S,DEL=S,CON=S,DES=S,CRG=S,NRO=S,FLL=N");
+    const struct {
+        const char* lacking;
+        int row;
+        QStringList off;
+    } cases[] = {{"", 0, {}},
+                 {"MOD", 0, {"acNuevo", "acCopiar", "acAdjuntar"}},
+                 {"ANL", 0, {"acAnular", "acAnularDoc"}},
+                 {"ANL", 2, {"acDesAnular"}},
+                 {"DEL", 0, {"acEliminar"}},
+                 {"CON", 0, {"acContabilizar", "acAsentar"}},
+                 {"DES", 1, {"acContabilizar", "acDesAsentar"}},
+                 {"NRO", 0, {"acNumero"}}};
+    const QStringList offered{"acNuevo", "acCopiar", "acAdjuntar", "acAnular", "acAnularDoc", "acEliminar", "acNumero"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lacking << " row " << c.row);
+        const QString lacking = QLatin1String(c.lacking);
+        permisos(lacking.isEmpty() ? all : QString(all).replace(lacking + QStringLiteral("=S"), lacking + QStringLiteral("=N")));
+        clock.advanceSecs(61);   // the session keeps the rights it was given for a minute
+        TfrmBase* list = openList();
+        ASSERT_TRUE(list);
+        select(list, {c.row});
+        // Granted, the row offers them all.
+        for (const QString& name : c.row == 0 ? offered : QStringList{c.row == 1 ? "acContabilizar" : "acDesAnular"})
+            EXPECT_EQ(action(list, name)->isEnabled(), !c.off.contains(name)) << name.toStdString();
+        for (const QString& name : c.off)
+            EXPECT_FALSE(run(list, name)) << name.toStdString();
+        list->Close();
+    }
+    for (const char* method : {"AsentarDocumento", "DesAsentarDocumento", "EliminarDocumento", "DesAnularDocumento"})
+        EXPECT_TRUE(calls(QStringLiteral("TContable.") + QLatin1String(method)).isEmpty()) << method;
+    for (const char* form : {"TfrmAccountingVouchersEdit", "TfrmAccountingVouchersCopy", "TfrmAccountingVouchersCNum"})
+        EXPECT_EQ(request(QLatin1String(form)), nullptr) << form;
+
+    // With the void right but without "DNL" a voided row is not revived: nothing is asked or sent.
+    permisos(QString(all).replace(QStringLiteral("DNL=S"), QStringLiteral("DNL=N")));
+    clock.advanceSecs(61);
+    TfrmBase* list = openList();
+    select(list, {2});
+    messages.clear();
+    EXPECT_FALSE(run(list, QStringLiteral("acDesAnular")));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(calls(QStringLiteral("TContable.DesAnularDocumento")).isEmpty());
+}
+
 TEST_F(VoucherList, DeleteAndReviveAskFirst)
 {
     replyList({doc({{"Documento", 5}, {"Estado", "AN"}}), doc({{"Documento", 6}})});
