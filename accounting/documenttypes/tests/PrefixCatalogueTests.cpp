@@ -232,6 +232,59 @@ TEST_F(PrefixCatalogueTest, WithoutModNoResolutionIsAddedOrDeleted)
     EXPECT_FALSE(catalog->enabled(*l, QStringLiteral("acEliminar")));
 }
 
+// Without "MOD" the printers and templates lists add and remove nothing, and each editor
+// of the prefixes' family only shows its record.
+TEST_F(PrefixCatalogueTest, WithoutModPrintersTemplatesAndTheirEditorsAreOnlyShown)
+{
+    reply(QStringLiteral("TContable.getPrefijoImprs"), Reply().table("result", kImprCols, {{5, 13, "0103", "ASEO", "Cocina"}}));
+    reply(QStringLiteral("TContable.getPlantillasTipoDoc"),
+          Reply().table("result", kPlntCols, {{"RC1", 1, "CARTERA", "", "N"}}).table("TipoDoc", kHeadCols, {{"RC1", "RECIBOS"}}));
+    permisos(QStringLiteral("RUN=S"));
+    const struct {
+        const char* cls;
+        const char* line;
+        const char* editor;
+        bool eliminarShown;
+    } lists[] = {{"TfrmDocumentTypesImpr", "PrefijoId=5", "TfrmDocumentTypesImpE", true},
+                 {"TfrmDocumentTypesCart", "TipoDocId=RC1", "TfrmDocumentTypesCarE", false}};
+    for (const auto& c : lists) {
+        SCOPED_TRACE(c.cls);
+        CatalogListForm* l = list(QLatin1String(c.cls), {QLatin1String(c.line)});
+        ASSERT_NE(l, nullptr) << s(messages.texts().join('\n'));
+        focusCell(l->tvDatos, 0);
+        l->updateActions();
+        EXPECT_FALSE(catalog->enabled(*l, QStringLiteral("acNuevo")));
+        EXPECT_EQ(catalog->enabled(*l, QStringLiteral("acEliminar")), c.eliminarShown);
+        catalog->run(*l, QStringLiteral("acNuevo"));
+        catalog->run(*l, QStringLiteral("acEliminar"));
+        EXPECT_EQ(request(QLatin1String(c.editor)), nullptr);
+    }
+
+    reply(QStringLiteral("TContable.getPrefijo"),
+          Reply().table("result", kPrefCols, {{5, "01", "PRINCIPAL", "", "", "", "", 0, "", "", "", ""}}));
+    reply(QStringLiteral("TContable.getPrefijoImpr"), Reply().table("result", kImprCols, {{5, 13, "0103", "ASEO", "Cocina"}}));
+    reply(QStringLiteral("TContable.getResolucionFact"),
+          Reply().table("result", kReslCols, {{"FV1", 3, "1876", QVariant(), QVariant(), "A", 1, 100, "", 0, 0}}));
+    reply(QStringLiteral("TContable.getPlantillaTipoDoc"),
+          Reply().table("result", kPlntCols, {{"RC1", 1, "CARTERA", "", "N"}}).table("Detalle", kCtaCols, {}));
+    const struct {
+        const char* cls;
+        QStringList lines;
+    } editors[] = {{"TfrmDocumentTypesEPrf", {"Operacion=1", "PrefijoId=5"}},
+                   {"TfrmDocumentTypesImpE", {"Operacion=1", "PrefijoId=5", "GrupoId=13"}},
+                   {"TfrmDocumentTypesResE", {"Operacion=1", "TipoDocId=FV1", "ResolucId=3"}},
+                   {"TfrmDocumentTypesCarE", {"Operacion=1", "TipoDocId=RC1", "PlantillaId=1"}}};
+    for (const auto& c : editors) {
+        SCOPED_TRACE(c.cls);
+        CatalogEditorForm* f = catalog->openEditor(QLatin1String(c.cls), c.lines);
+        ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+        EXPECT_FALSE(f->btAceptar()->isEnabled());
+        EXPECT_FALSE(f->tsCaptura()->isEnabled());
+        f->Close(mrCancel);
+    }
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("DOCUMENTTYPES.BPL"))) << s(programsAsked().join(' '));
+}
+
 class TemplateTest : public PrefixCatalogueTest {
 protected:
     CatalogEditorForm* plantilla(int op, const QList<QVariantList>& cuentas)
