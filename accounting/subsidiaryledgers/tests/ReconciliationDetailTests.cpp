@@ -197,6 +197,64 @@ TEST_F(DetailTest, ClosingFromTheDetailShowsTheReturnedRowAndHandsItBack)
     EXPECT_EQ(text(handed, "Estado"), QStringLiteral("CE"));
 }
 
+// Closing needs "CON" and reopening "DES", both on the list's program of the server's
+// generation; the print's design needs "DSG" on the module.
+TEST_F(DetailTest, CloseReopenAndTheDesignNeedTheirRights)
+{
+    const struct {
+        const char* version;
+        const char* program;
+        const char* rights;
+        const char* estado;
+        bool toggle;
+    } cases[] = {{"3.5", "SUBSIDIARYLEDGERS.BPL", "RUN=S,CON=S", "AC", true},
+                 {"3.5", "SUBSIDIARYLEDGERS.BPL", "RUN=S,DES=S", "AC", false},
+                 {"4.0", "SUBSIDIARYLEDGERSCON", "RUN=S,DES=S", "CE", true},
+                 {"4.0", "SUBSIDIARYLEDGERSCON", "RUN=S,CON=S", "CE", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << " " << c.rights << " " << c.estado);
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QLatin1String(c.version));
+        permisos(QLatin1String(c.rights));
+        clock.advanceSecs(61);   // the session keeps the rights it was given for a minute
+        TfrmBase* f = openDetail(concilia(3, c.estado));
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(programsAsked().contains(QLatin1String(c.program))) << programsAsked().join(' ').toStdString();
+        EXPECT_EQ(enabled(f, "acContabilizar"), c.toggle);
+        if (!c.toggle)
+            EXPECT_FALSE(run(f, QStringLiteral("acContabilizar")));
+        f->Close();
+    }
+    EXPECT_TRUE(calls("TContable.CerrarConciliacion").isEmpty());
+    EXPECT_TRUE(calls("TContable.AbrirConciliacion").isEmpty());
+    dm->svrParams().setValue(QStringLiteral("VERSION"), QString());
+
+    reply("TContable.getConciliacionDetalleImpr",
+          Reply()
+              .table("result", kConciliaCols, {concilia(3)})
+              .table("Auxiliar", kAuxiliarCols, movements())
+              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
+              .json());
+    for (const char* rights : {"RUN=S,DSG=S", "RUN=S"}) {
+        SCOPED_TRACE(rights);
+        permisos(QLatin1String(rights));
+        clock.advanceSecs(61);
+        ui.entries.clear();
+        auto* dialog = qobject_cast<PrintOutputDialog*>(open(QStringLiteral("TfrmSubsidiaryLedgersICon"), {QStringLiteral("ConciliaId=3")}));
+        ASSERT_TRUE(dialog) << messages.texts().join('|').toStdString();
+        const bool design = QLatin1String(rights).contains(QLatin1String("DSG"));
+        dialog->acManager->updateNow();
+        EXPECT_EQ(dialog->acDiseno->isEnabled(), design);
+        // Asked for anyway, the design is refused and nothing is opened.
+        if (design)
+            dialog->runOutput(2);
+        else
+            EXPECT_ANY_THROW(dialog->runOutput(2));
+        EXPECT_EQ(ui.entries.size(), design ? 1u : 0u);
+        EXPECT_TRUE(programsAsked().contains(QStringLiteral("SUBSIDIARYLEDGERS.BPL")));
+        dialog->Close(mrCancel);
+    }
+}
+
 // The detail window or its print for a reconciliation whose read brings no row opens
 // nothing: it says so, instead of an empty reconciliation to reconcile, close or print.
 TEST_F(DetailTest, AReconciliationReadWithoutItsRowOpensNoDetailNorPrint)
