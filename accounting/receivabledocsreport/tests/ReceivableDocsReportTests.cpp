@@ -254,5 +254,18 @@ TEST_F(DocsReportTest, TheAgeColumnsAreTitledFromTheCompanysLimitsInBothViews)
     EXPECT_EQ(data()->spec().excelName, QStringLiteral("Documentos_Cartera"));
 }
 
+// The design asks "DSG" on the module's program: without it the designer entry is disabled and opens nothing.
+TEST_F(DocsReportTest, TheDesignNeedsItsRightOnTheModule)
+{
+    permisos(QStringLiteral("RUN=S"));
+    ReportLauncherForm* f = cartera();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("RECEIVABLEDOCSREPORT.BPL"), Qt::CaseInsensitive))
+        << programsAsked().join(' ').toStdString();
+    EXPECT_FALSE(f->acDiseno->isEnabled());
+    runReport(f, "acDiseno");
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 } // namespace
 } // namespace receivabledocsreport_tests

@@ -343,4 +343,17 @@ TEST_F(SubsidiaryLedgersTest, AServerErrorStopsTheRunWithNothingPrinted)
     EXPECT_EQ(f->tbInforme()->RecordCount(), 2);
 }
 
+// The design asks "DSG" on the module's program: without it the designer entry is disabled and opens nothing.
+TEST_F(SubsidiaryLedgersTest, TheDesignNeedsItsRightOnTheModule)
+{
+    permisos(QStringLiteral("RUN=S"));
+    ReportLauncherForm* f = ledger();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("SUBSIDIARYLEDGERS.BPL"), Qt::CaseInsensitive))
+        << programsAsked().join(' ').toStdString();
+    EXPECT_FALSE(f->acDiseno->isEnabled());
+    runs(f, "acDiseno");
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 } // namespace

@@ -253,4 +253,17 @@ TEST_F(TaxReportTest, ANoTaxOrAnUnknownCostCentreIsRefused)
     EXPECT_TRUE(ui.entries.empty());
 }
 
+// The design asks "DSG" on the module's program: without it the designer entry is disabled and opens nothing.
+TEST_F(TaxReportTest, TheDesignNeedsItsRightOnTheModule)
+{
+    permisos(QStringLiteral("RUN=S"));
+    ReportLauncherForm* f = report();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("TAXREPORT.BPL"), Qt::CaseInsensitive))
+        << programsAsked().join(' ').toStdString();
+    EXPECT_FALSE(f->acDiseno->isEnabled());
+    runReport(f, "acDiseno");
+    EXPECT_TRUE(ui.entries.empty());
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -237,6 +238,19 @@ TEST_F(WithholdingCertificateTest, TheMunicipalListingSendsTheRangeAloneAndShows
     EXPECT_EQ(grid->footerText(data->column(QStringLiteral("Saldo"))), QStringLiteral("11.73"));
     EXPECT_EQ(data->acExcelExecute(),
               QDir(folder.path()).filePath(QStringLiteral("Temp/Exógena de Industria y Comercio ICA_1.xlsx")));
+}
+
+// The design asks "DSG" on the module's program: without it the designer entry is disabled and opens nothing.
+TEST_F(WithholdingCertificateTest, TheDesignNeedsItsRightOnTheModule)
+{
+    permisos(QStringLiteral("RUN=S"));
+    ReportLauncherForm* f = certificate();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("WITHHOLDINGCERTIFICATE.BPL"), Qt::CaseInsensitive))
+        << programsAsked().join(' ').toStdString();
+    EXPECT_FALSE(f->acDiseno->isEnabled());
+    runReport(f, "acDiseno");
+    EXPECT_TRUE(ui.entries.empty());
 }
 
 } // namespace
