@@ -277,5 +277,36 @@ TEST_F(SettlingLine, ALineStoredClosesTheDialogWhenTheWindowFailsToTakeIt)
     EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Sin conexión"))) << messages.texts().join('\n').toStdString();
 }
 
+// Without "MOD" on the scope's program, or on a document that is not open, the line is
+// only shown: neither its amount, its document nor "&Aceptar" can be used.
+TEST_F(SettlingLine, WithoutModOrOnADocumentNotOpenTheLineIsOnlyShown)
+{
+    const struct {
+        const char* version;
+        const char* rights;
+        const char* estado;
+        const char* program;
+        bool editable;
+    } cases[] = {{"3.0", "RUN=S,MOD=S", "AC", "TreasuryDocuments.BPL", true},
+                 {"3.0", "RUN=S", "AC", "TreasuryDocuments.BPL", false},
+                 {"4.0", "RUN=S,MOD=S", "AC", "TreasuryDocumentsRC", true},
+                 {"4.0", "RUN=S", "AC", "TreasuryDocumentsRC", false},
+                 {"4.0", "RUN=S,MOD=S", "CE", "TreasuryDocumentsRC", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << " " << c.rights << " " << c.estado);
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QLatin1String(c.version));
+        permisos(QLatin1String(c.rights));
+        clock.advanceSecs(61);   // the session keeps the rights it was given for a minute
+        replyLine({}, {{"Estado", c.estado}});
+        openLine(1, "RC", [&](TfrmBase& f) {
+            EXPECT_TRUE(programsAsked().contains(QLatin1String(c.program))) << programsAsked().join(' ').toStdString();
+            for (const char* name : {"dbDebitoMon", "dbNumeroDoc", "btAceptar"})
+                EXPECT_EQ(fd::find<QWidget>(&f, QLatin1String(name))->isEnabled(), c.editable) << name;
+            f.Close(mrCancel);
+        });
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarRegistroTes")).isEmpty());
+}
+
 } // namespace
 } // namespace tdtest
