@@ -27,13 +27,14 @@ const ReportSpec kConsultas{
 };
 QUORLA_REGISTER_REPORT_LAUNCHER(kConsultas);
 
-// The clinical study: its design right and its data view are the program's own.
+// The clinical study: its design right ("RUN", not "DSG") and its data view are the program's own.
 const ReportSpec kEstudioClinico{
     .formClass = "TfrmPreventionReportsVIec",
     .caption = "Estudio Clínico entre fechas",
     .title = "Estudio Clínico",
     .module = "PREVENTIONREPORTS",
     .programCode = "PREVENTIONREPORTSVIEC",
+    .designOption = "RUN",
     .dataModule = PreventionFields::newData,
     .dates = requiredDays(),
     .fields = {PreventionFields::requiredSite()},

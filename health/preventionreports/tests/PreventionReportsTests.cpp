@@ -12,6 +12,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -225,6 +226,32 @@ TEST_F(PreventionReportsTest, TheClinicalStudyOpensUnderItsProgramAndItsRowsOpen
     ASSERT_TRUE(admission);
     EXPECT_EQ(admission->library, QStringLiteral("PATIENTADMISSION.BPL"));
     EXPECT_EQ(admission->params, QStringList{"IngresoId=77"});
+}
+
+TEST_F(PreventionReportsTest, TheClinicalStudyDesignFollowsTheRunRightOfItsProgram)
+{
+    struct Case {
+        const char* rights;   // of "PREVENTIONREPORTSVIEC"
+        bool designs;
+    };
+    const Case cases[] = {
+        {"RUN=S,DSG=N", true},
+        {"RUN=N,DSG=S", false},
+        {"RUN=N,DSG=N", false},
+    };
+    ManualClock clock(at(2024, 3, 15, 10, 0));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases) {
+        // The options of a program are kept a minute: each case asks them afresh.
+        clock.advanceSecs(180);
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), {{"CodigoProg", "PREVENTIONREPORTSVIEC"}},
+                  StandInReply::value(QLatin1String(c.rights)));
+        ReportLauncherForm* form = launcher(QStringLiteral("TfrmPreventionReportsVIec"));
+        ASSERT_TRUE(form) << c.rights;
+        EXPECT_EQ(form->acDiseno->hasExecuteHandler(), c.designs) << c.rights;
+        EXPECT_TRUE(programsAsked().contains(QStringLiteral("PREVENTIONREPORTSVIEC"))) << c.rights;
+        form->Close();
+    }
 }
 
 TEST_F(PreventionReportsTest, SivigilaIsRefusedWithoutItsRight)
