@@ -5,6 +5,8 @@
 
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -141,16 +143,59 @@ TEST_F(ListTest, ASearchWithARefusedPatientNumberSearchesNothing)
     EXPECT_EQ(int(calls(QStringLiteral("THospital.getActividades4505")).size()), searches);
 }
 
-TEST_F(ListTest, WithoutTheRightsNewAndDeleteDoNothing)
+// "Nuevo" follows "MOD" and "Eliminar" follows "DEL" on the module's program, each on its
+// own, in both lists; a refused one stays enabled and opens no editor.
+TEST_F(ListTest, NewFollowsItsModifyRightAndDeleteItsDeleteRight)
 {
-    permisos(QStringLiteral("RUN=S,MOD=N,DEL=N"));
-    TfrmBase* list = openList(kView, av::Resolution::R4505, {stored(202401, 55)});
-    ASSERT_TRUE(list);
-    EXPECT_TRUE(action(list, QStringLiteral("acEliminar"))->isEnabled());
-    run(list, QStringLiteral("acEliminar"));
-    run(list, QStringLiteral("acNuevo"));
-    EXPECT_TRUE(params(QStringLiteral("TfrmPreventionActivityFilesEdit")).isEmpty());
-    EXPECT_EQ(rows(list)->RecordCount(), 1);
+    struct Case {
+        const char* list;
+        const char* editor;
+        const char* rights;
+        bool creates;
+        bool deletes;
+    };
+    const Case cases[] = {
+        {"TfrmPreventionActivityFilesView", "TfrmPreventionActivityFilesEdit", "RUN=S,MOD=N,DEL=N", false, false},
+        {"TfrmPreventionActivityFilesView", "TfrmPreventionActivityFilesEdit", "RUN=S,MOD=S,DEL=N", true, false},
+        {"TfrmPreventionActivityFilesView", "TfrmPreventionActivityFilesEdit", "RUN=S,MOD=N,DEL=S", false, true},
+        {"TfrmPreventionActivityFilesV202", "TfrmPreventionActivityFilesRias", "RUN=S,MOD=N,DEL=N", false, false},
+        {"TfrmPreventionActivityFilesV202", "TfrmPreventionActivityFilesRias", "RUN=S,MOD=S,DEL=N", true, false},
+        {"TfrmPreventionActivityFilesV202", "TfrmPreventionActivityFilesRias", "RUN=S,MOD=N,DEL=S", false, true},
+    };
+    ManualClock clock(naive::dateTime(2024, 3, 15, 10, 0));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases) {
+        // The options of a program are kept a minute: each case asks them afresh.
+        clock.advanceSecs(180);
+        permisos(QLatin1String(c.rights));
+        const QString list = QLatin1String(c.list);
+        const av::Resolution res = list == kV202 ? av::Resolution::R202 : av::Resolution::R4505;
+        TfrmBase* form = openList(list, res, {stored(202401, 55)});
+        ASSERT_TRUE(form) << c.rights;
+        recordOf(res, 202401, 55, {stored(202401, 55)});
+        EXPECT_TRUE(programsAsked().contains(QStringLiteral("PREVENTIONACTIVITYFILES.BPL")));
+        EXPECT_TRUE(action(form, QStringLiteral("acNuevo"))->isEnabled()) << c.list << ' ' << c.rights;
+        EXPECT_TRUE(action(form, QStringLiteral("acEliminar"))->isEnabled()) << c.list << ' ' << c.rights;
+        QStringList opened;
+        onModal(QLatin1String(c.editor), [&](TfrmBase& e) {
+            opened << params(QLatin1String(c.editor)).value(0);
+            e.Close(mrCancel);
+        });
+        run(form, QStringLiteral("acNuevo"));
+        onModal(QLatin1String(c.editor), [&](TfrmBase& e) {
+            opened << params(QLatin1String(c.editor)).value(0);
+            e.Close(mrCancel);
+        });
+        run(form, QStringLiteral("acEliminar"));
+        QStringList expected;
+        if (c.creates)
+            expected << QStringLiteral("Operacion=0");
+        if (c.deletes)
+            expected << QStringLiteral("Operacion=2");
+        EXPECT_EQ(opened, expected) << c.list << ' ' << c.rights;
+        EXPECT_EQ(rows(form)->RecordCount(), 1) << c.list << ' ' << c.rights;
+        form->Close();
+    }
 }
 
 } // namespace
