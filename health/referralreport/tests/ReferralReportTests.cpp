@@ -5,6 +5,7 @@
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -370,6 +371,40 @@ TEST_F(ReferralReportTest, HospitalReadmissionsNeedDaysAndOrderByPatientThenAdmi
         order << rows->FieldByName(QStringLiteral("HistoriaId"))->AsString() + QLatin1Char('/') +
                      QString::number(rows->FieldByName(QStringLiteral("HoraEnt"))->AsDateTime().date().day());
     EXPECT_EQ(order, (QStringList{"2/3", "2/5", "9/1", "9/2"}));
+}
+
+// The design action of each form follows "DSG" on the program the form names, by the
+// server's generation where the form says so; refused, the action has no handler.
+TEST_F(ReferralReportTest, TheDesignActionFollowsTheDesignRightOnEachFormsProgram)
+{
+    struct Case {
+        const char* form;
+        const char* version;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"TfrmReferralReportView", "4.0", "REFERRALREPORT.BPL"},
+        {"TfrmReferralReportSalV", "4.0", "REFERRALREPORT.BPL"},
+        {"TfrmReferralReportRIng", "3.9", "REFERRALREPORT.BPL"},
+        {"TfrmReferralReportRIng", "4.0", "REFERRALREPORTRING"},
+        {"TfrmReferralReportRIngHosp", "3.9", "REFERRALREPORT.BPL"},
+        {"TfrmReferralReportRIngHosp", "4.0", "REFERRALREPORTRHSP"},
+    };
+    ManualClock clock(at(2024, 3, 15, 10));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases)
+        for (const bool granted : {true, false}) {
+            // The options of a program are kept a minute: each run asks them afresh.
+            clock.advanceSecs(180);
+            dm->svrParams().setValue(QStringLiteral("VERSION"), QLatin1String(c.version));
+            server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
+                      StandInReply::value(granted ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,DSG=N")));
+            ReportLauncherForm* form = launcher(QLatin1String(c.form));
+            ASSERT_TRUE(form) << c.form;
+            EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program)) << c.form << ' ' << c.version;
+            EXPECT_EQ(form->acDiseno->hasExecuteHandler(), granted) << c.form << ' ' << c.version;
+            form->Close();
+        }
 }
 
 } // namespace
