@@ -8,6 +8,7 @@
 #include "health/objectionreport/ObjectionInvoices.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -325,6 +326,40 @@ TEST_F(ObjectionReports, TheViewFollowsLaterRunsAndKeepsItsRowsWhenTheFormCloses
     EXPECT_EQ(v->gvDatos()->recordCount(), 1);
     ASSERT_TRUE(fd::trigger(v, QStringLiteral("acArchivo")));
     EXPECT_TRUE(desktop.revealed.last().endsWith(QStringLiteral("Inf_Glosas_1.csv")));
+}
+
+// The objections list designs with "DSG" on the module's program; a kind designs with
+// "RUN" on its own program, "OBJECTIONREPORT" followed by the kind. Refused, the design
+// action has no handler.
+TEST_F(ObjectionReports, TheDesignActionFollowsTheRightEachFormNames)
+{
+    struct Case {
+        const char* form;
+        const char* kind;   // "" = no "Informe=" line
+        const char* program;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"TfrmObjectionReportView", "", "OBJECTIONREPORT.BPL", "RUN=S,DSG=N"},
+        {"TfrmObjectionReportGlfV", "GLF", "OBJECTIONREPORTGLF", "RUN=N,DSG=S"},
+        {"TfrmObjectionReportGlfV", "GLC", "OBJECTIONREPORTGLC", "RUN=N,DSG=S"},
+    };
+    ManualClock clock(naive::dateTime(2024, 3, 15, 10, 0));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases)
+        for (const bool granted : {true, false}) {
+            // The options of a program are kept a minute: each run asks them afresh.
+            clock.advanceSecs(180);
+            server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
+                      StandInReply::value(granted ? QStringLiteral("RUN=S,DSG=S") : QLatin1String(c.refused)));
+            const QString kind = QLatin1String(c.kind);
+            ReportLauncherForm* form =
+                launcher(c.form, kind.isEmpty() ? QStringList() : QStringList{QStringLiteral("Informe=") + kind});
+            ASSERT_TRUE(form) << c.form;
+            EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program)) << c.form << ' ' << c.kind;
+            EXPECT_EQ(form->acDiseno->hasExecuteHandler(), granted) << c.form << ' ' << c.kind;
+            form->Close();
+        }
 }
 
 } // namespace
