@@ -10,6 +10,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
@@ -271,6 +272,35 @@ TEST_F(AppointmentReportTest, ACancellationReplyWithoutTheStatesNameStillLoads)
     ASSERT_EQ(runAction(form, "acDatos"), QStringList());
     EXPECT_EQ(form->tbInforme()->RecordCount(), 1);
     EXPECT_TRUE(request(QStringLiteral("TfrmAppointmentReportAnlD")));
+}
+
+// The three parameter forms design with "DSG" on the module's program; refused, the design
+// action has no handler.
+TEST_F(AppointmentReportTest, TheDesignActionOfEachFormFollowsTheDesignRightOfTheModule)
+{
+    struct Case {
+        const char* form;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"TfrmAppointmentReportView", "APPOINTMENTREPORT.BPL"},
+        {"TfrmAppointmentReportAnlV", "APPOINTMENTREPORT.BPL"},
+        {"TfrmAppointmentReportLstV", "APPOINTMENTREPORT.BPL"},
+    };
+    ManualClock clock(naive::dateTime(2024, 3, 15, 10, 0));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases)
+        for (const bool granted : {true, false}) {
+            // The options of a program are kept a minute: each run asks them afresh.
+            clock.advanceSecs(180);
+            server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
+                      StandInReply::value(granted ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,DSG=N")));
+            ReportLauncherForm* form = launcher(QLatin1String(c.form));
+            ASSERT_TRUE(form) << c.form;
+            EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program)) << c.form;
+            EXPECT_EQ(form->acDiseno->hasExecuteHandler(), granted) << c.form;
+            form->Close();
+        }
 }
 
 } // namespace

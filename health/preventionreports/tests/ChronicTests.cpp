@@ -6,11 +6,13 @@
 #include "health/preventionreports/HighCost.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
@@ -268,6 +270,33 @@ TEST_F(ChronicTest, TheControlNamesItsSixMonthsFromTheFirst)
     ASSERT_TRUE(v);
     EXPECT_EQ(v->tvDatos->Bands().at(1).Caption, QStringLiteral("11/2024"));
     EXPECT_EQ(v->tvDatos->Bands().at(6).Caption, QStringLiteral("04/2025"));
+}
+
+// The control report, the one with the print menu, designs with "DSG" on the module's
+// program; refused, its design action has no handler.
+TEST_F(ChronicTest, TheControlReportDesignsOnlyWithTheDesignRightOfTheModule)
+{
+    struct Case {
+        const char* form;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"TfrmPreventionReportsVCro", "PREVENTIONREPORTS.BPL"},
+    };
+    ManualClock clock(naive::dateTime(2024, 3, 15, 10, 0));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases)
+        for (const bool granted : {true, false}) {
+            // The options of a program are kept a minute: each run asks them afresh.
+            clock.advanceSecs(180);
+            server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
+                      StandInReply::value(granted ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,DSG=N")));
+            ReportLauncherForm* form = launcher(QLatin1String(c.form));
+            ASSERT_TRUE(form) << c.form;
+            EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program)) << c.form;
+            EXPECT_EQ(form->acDiseno->hasExecuteHandler(), granted) << c.form;
+            form->Close();
+        }
 }
 
 } // namespace

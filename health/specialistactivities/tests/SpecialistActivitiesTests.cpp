@@ -5,6 +5,7 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -239,6 +240,33 @@ TEST_F(SpecialistActivitiesTest, TheDataViewShowsTheServicesAndExportsUnderItsNa
     EXPECT_EQ(grid->cellText(0, v->column("FechaDoc")), QStringLiteral("05/12/2023"));
     EXPECT_EQ(grid->cellText(1, v->column("ValorTOT")), QStringLiteral("45,000"));
     EXPECT_EQ(QFileInfo(v->acExcelExecute()).fileName(), QStringLiteral("Especialistas_1.xlsx"));
+}
+
+// The design action follows "DSG" on the module's program as the module names it;
+// refused, it has no handler.
+TEST_F(SpecialistActivitiesTest, TheDesignActionFollowsTheDesignRightOfTheModule)
+{
+    struct Case {
+        const char* form;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"TfrmSpecialistActivitiesView", "SpecialistActivities.BPL"},
+    };
+    ManualClock clock(naive::dateTime(2024, 3, 15, 10, 0));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases)
+        for (const bool granted : {true, false}) {
+            // The options of a program are kept a minute: each run asks them afresh.
+            clock.advanceSecs(180);
+            server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
+                      StandInReply::value(granted ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,DSG=N")));
+            ReportLauncherForm* form = launcher(c.form);
+            ASSERT_TRUE(form) << c.form;
+            EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program)) << c.form;
+            EXPECT_EQ(form->acDiseno->hasExecuteHandler(), granted) << c.form;
+            form->Close();
+        }
 }
 
 } // namespace
