@@ -1,11 +1,12 @@
 // Sites, their locations and their cost-centre accounts: the site's logo read in the
 // background and sent after the site, the look-up refusals, the enabled REPS services,
-// the location's warehouses and the forms the site list opens.
+// the location's warehouses, the forms the site list opens and the rights of the lists.
 #include "health/healthsettings/tests/HealthSettingsFixture.h"
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
 #include "platform/widgets/Editors.h"
 
 #include <QBuffer>
@@ -292,6 +293,61 @@ TEST_F(Sites, TheSiteListOpensRoomsAndAccountsOfTheFocusedSite)
     EXPECT_TRUE(cuentas->sameForm);
     EXPECT_EQ(cuentas->params, QStringList{"SedeId=4"});
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getCuentasSedexCencos")), QStringList{"SedeId=4"});
+}
+
+// Each list asks its option on the module's library below "4.0" and "MOD" on its own
+// program from "4.0"; without it the site list still edits, the other two only show.
+TEST_F(Sites, EachListWithholdsItsActionsWithoutItsRight)
+{
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+    ScopedClock scoped(clock);
+    reply(QStringLiteral("THospital.getUbicaciones"),
+          Reply().table("result", {"UbicacionId:I", "CodigoUbc:S10", "NombreUbc", "NombreTSer", "CodigoSede:S10", "NombreSede"},
+                        {{5, "U1", "URGENCIAS", "URGENCIAS", "S01", "NORTE"}}));
+    reply(QStringLiteral("THospital.getCuentasSedexCencos"),
+          Reply()
+              .table("result", kCtaCols, {{4, 8, "1.01", "CC URG", "4101", "INGRESOS", "6101", "COSTOS"}})
+              .table("Sede", {"SedeId:I", "CodigoSede:S10", "NombreSede"}, {{4, "S01", "NORTE"}}));
+    const QStringList all{"acNuevo", "acEditar", "acEliminar"};
+    const QStringList newDelete{"acNuevo", "acEliminar"};
+    struct Case {
+        const char* list;
+        QStringList lines;
+        const char* version;
+        const char* rights;
+        const char* program;
+        QStringList withheld;
+    };
+    const Case cases[] = {
+        {"TfrmHealthSettingsSede", {}, "3.0", "RUN=S,MOD=S,SDE=S", "HEALTHSETTINGS.BPL", {}},
+        {"TfrmHealthSettingsSede", {}, "3.0", "RUN=S,MOD=S,UBC=S", "HEALTHSETTINGS.BPL", newDelete},
+        {"TfrmHealthSettingsSede", {}, "4.0", "RUN=S,MOD=S", "HEALTHSETTINGSSDE", {}},
+        {"TfrmHealthSettingsSede", {}, "4.0", "RUN=S,SDE=S", "HEALTHSETTINGSSDE", newDelete},
+        {"TfrmHealthSettingsUbic", {}, "3.0", "RUN=S,MOD=S,UBC=S", "HEALTHSETTINGS.BPL", {}},
+        {"TfrmHealthSettingsUbic", {}, "3.0", "RUN=S,MOD=S,SDE=S", "HEALTHSETTINGS.BPL", all},
+        {"TfrmHealthSettingsUbic", {}, "4.0", "RUN=S,MOD=S", "HEALTHSETTINGSUBC", {}},
+        {"TfrmHealthSettingsUbic", {}, "4.0", "RUN=S,UBC=S", "HEALTHSETTINGSUBC", all},
+        {"TfrmHealthSettingsCSed", {"SedeId=4"}, "3.0", "RUN=S,MOD=S,SDE=S", "HEALTHSETTINGS.BPL", {}},
+        {"TfrmHealthSettingsCSed", {"SedeId=4"}, "3.0", "RUN=S,MOD=S,UBC=S", "HEALTHSETTINGS.BPL", all},
+        {"TfrmHealthSettingsCSed", {"SedeId=4"}, "4.0", "RUN=S,MOD=S", "HEALTHSETTINGSSDE", {}},
+        {"TfrmHealthSettingsCSed", {"SedeId=4"}, "4.0", "RUN=S,SDE=S", "HEALTHSETTINGSSDE", all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.version + " " + c.rights);
+        // Past the cache of the rights asked before.
+        clock.advanceSecs(61);
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(c.version));
+        permisos(QString::fromLatin1(c.rights));
+        const int asked = int(programsAsked().size());
+        CatalogListForm* list = catalog->openList(QString::fromLatin1(c.list), c.lines);
+        ASSERT_TRUE(list);
+        ASSERT_GT(list->tbDatos()->RecordCount(), 0);
+        EXPECT_EQ(programsAsked().mid(asked), QStringList{QString::fromLatin1(c.program)});
+        for (const QString& action : all)
+            EXPECT_EQ(catalog->enabled(*list, action), !c.withheld.contains(action)) << action.toStdString();
+        catalog->close(list);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_F(Sites, LocationsKeepTheirWarehousesAsIds)
