@@ -1,10 +1,12 @@
-// The print of an authorization: its design and datasets by type, the PDF mailed through
-// the server, the plain data with the columns of its kind and the tab-separated file.
+// The print of an authorization: its design and datasets by type, the design right of each
+// server generation, the PDF mailed through the server, the plain data with the columns of
+// its kind and the tab-separated file.
 #include "health/insurerauthorizations/tests/AuthorizationsFixture.h"
 
 #include "platform/rtl/ProgramFolder.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
 #include "platform/widgets/Editors.h"
 
 #include <QDir>
@@ -153,6 +155,45 @@ TEST_F(PrintTest, EachTypePrintsWithItsDesignAndShowsItsOwnPlainData)
             EXPECT_EQ(autd->library, QStringLiteral("INSURERAUTHORIZATIONSATS"));
             fd::clickButton(&f, QStringLiteral("btCancelar"));
         });
+    }
+}
+
+// Below "4.0" the design goes by "DSG" of the library; from "4.0" by that of the emergency
+// notices' program, or else of the procedures' one.
+TEST_F(PrintTest, TheDesignerFollowsTheDesignRightOfTheServerGeneration)
+{
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+    ScopedClock scoped(clock);
+    sessionRow(QStringLiteral("EmpresaId"), 1);
+    struct Case {
+        const char* version;
+        const char* library;   // rights on "INSURERAUTHORIZATIONS.BPL"
+        const char* notices;   // on "INSURERAUTHORIZATIONSAIU"
+        const char* requests;  // on "INSURERAUTHORIZATIONSAPR"
+        bool design;
+    };
+    const Case cases[] = {
+        {"3.0", "RUN=S,MOD=S,DSG=S", "RUN=S", "RUN=S", true},
+        {"3.0", "RUN=S,MOD=S", "RUN=S,DSG=S", "RUN=S,DSG=S", false},
+        {"4.0", "RUN=S,DSG=S", "RUN=S", "RUN=S,MOD=S", false},
+        {"4.0", "RUN=S", "RUN=S,DSG=S", "RUN=S,MOD=S", true},
+        {"4.0", "RUN=S", "RUN=S", "RUN=S,MOD=S,DSG=S", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.library + " / " + c.notices + " / " + c.requests);
+        // Past the cache of the rights asked before.
+        clock.advanceSecs(61);
+        version(c.version);
+        permisosDe("INSURERAUTHORIZATIONS.BPL", c.library);
+        permisosDe("INSURERAUTHORIZATIONSAIU", c.notices);
+        permisosDe("INSURERAUTHORIZATIONSAPR", c.requests);
+        bool shown = false;
+        imprimir(2, [&](TfrmBase& f) {
+            shown = true;
+            EXPECT_EQ(fd::find<QAction>(&f, "mmDiseno")->isEnabled(), c.design);
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+        EXPECT_TRUE(shown) << messages.texts().join('\n').toStdString();
     }
 }
 
