@@ -6,6 +6,7 @@
 
 #include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QApplication>
@@ -147,6 +148,36 @@ TEST_F(FurtranTest, WithoutTheRightToModifyAClaimCanOnlyBeOpenedAndPrinted)
     EXPECT_FALSE(action(readOnly, QStringLiteral("acEliminar"))->isEnabled());
     EXPECT_TRUE(action(readOnly, QStringLiteral("acEditar"))->isEnabled());
     EXPECT_TRUE(action(readOnly, QStringLiteral("acImprimir"))->isEnabled());
+}
+
+// The editor's own right: without "MOD" a claim is only shown and Accept sends nothing.
+TEST_F(FurtranTest, WithoutTheRightToModifyTheEditorOnlyShowsTheClaim)
+{
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+    ScopedClock scoped(clock);
+    reply("THospital.getFurtran", furtranReply({furtranStored()}));
+    reply("THospital.ActualizarFurtran", Reply().table("result", kFilaCols, {filaFurtran(5)}));
+    for (const bool granted : {true, false}) {
+        SCOPED_TRACE(granted ? "MOD" : "no MOD");
+        // Past the cache of the rights asked before.
+        clock.advanceSecs(61);
+        permisos(granted ? QStringLiteral("RUN=S,MOD=S") : QStringLiteral("RUN=S"));
+        TfrmBase* list = openFurtrans({filaFurtran(5)});
+        const int guardados = calls("THospital.ActualizarFurtran").size();
+        bool shown = false;
+        withFurtranEditor(list, "acEditar", [&](TfrmBase& e) {
+            shown = true;
+            EXPECT_EQ(enabled(&e, "btAceptar"), granted);
+            EXPECT_EQ(enabled(&e, "dbPlacaVeh"), granted);
+            EXPECT_EQ(enabled(&e, "dbDireccionEvt"), granted);
+            aceptar(&e);
+            if (e.isVisible())
+                fd::clickButton(&e, "btCancelar");
+        });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(calls("THospital.ActualizarFurtran").size(), guardados + (granted ? 1 : 0));
+        list->Close();
+    }
 }
 
 TEST_F(FurtranTest, TheSearchSendsItsCriteriaAndTheRecordLimitReachesNoField)
