@@ -1,7 +1,7 @@
 // The review of service records as a billing auditor works it: the selection of the
 // review form, the list of a file type opened in its tab, edits applied to every selected
-// row, newborns added and deleted, the rebuild from the clinical history, and the rows'
-// styles and ages.
+// row, newborns added and deleted, the rebuild from the clinical history, the right each
+// list asks to modify, and the rows' styles and ages.
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
@@ -334,6 +334,57 @@ TEST_F(ReviewTest, WithNothingSelectedTheEditAppliesToTheFocusedRow)
     EXPECT_EQ(d->FieldByName("Finalidad")->AsString(), QStringLiteral("01"));
     d->Next();
     EXPECT_EQ(d->FieldByName("Finalidad")->AsString(), QStringLiteral("10"));
+}
+
+// "Modificar" goes by the list's own operation on the module: without it neither the
+// action, Enter nor a double click opens the editor; the newborns' "Agregar Hijo" and
+// "Eliminar Hijo" keep theirs.
+TEST_F(ReviewTest, WithoutItsOperationRightAListIsOnlyShown)
+{
+    struct Case {
+        const char* tipo;
+        const char* rights;
+        bool edits;
+        const char* editor;
+    };
+    const Case cases[] = {
+        {"AC", "RUN=S,ACT=S,CNS=S", true, "TfrmServiceRecordUpdateECns"},
+        {"AC", "RUN=S,ACT=S,RNA=S,HSP=S", false, "TfrmServiceRecordUpdateECns"},
+        {"AN", "RUN=S,ACT=S,RNA=S", true, "TfrmServiceRecordUpdateENac"},
+        {"AN", "RUN=S,ACT=S,CNS=S", false, "TfrmServiceRecordUpdateENac"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.rights);
+        clock.advanceSecs(120);   // past the rights cache
+        permisos(QString::fromLatin1(c.rights));
+        if (QLatin1String(c.tipo) == QLatin1String("AN"))
+            reply("THospitalInf.getRegistrosRIPS",
+                  Reply().table("result", kNacRows, {{20, "FV", 2001, 1, 1, at(2024, 2, 5, 3, 10), "F", 3100.0, "P070", "AC"}}));
+        else
+            reply("THospitalInf.getRegistrosRIPS",
+                  Reply().table("result", kConsRows,
+                                {{10, "FV", 1001, 1, at(2024, 2, 10), at(2020, 1, 15), "10", "13", "A09", "ANA", "AC"}}));
+        TfrmBase* list = openList(hub(), c.tipo);
+        ASSERT_TRUE(list) << messages.texts().join('\n').toStdString();
+        datos(list)->First();
+        selectRows(list, {0});
+        EXPECT_EQ(action(list, QStringLiteral("acEditar"))->isEnabled(), c.edits);
+        if (QLatin1String(c.tipo) == QLatin1String("AN"))
+            for (const char* name : {"acNuevo", "acEliminar"})
+                EXPECT_TRUE(action(list, QString::fromLatin1(name))->isEnabled()) << name;
+        if (c.edits)
+            continue;
+        bool opened = false;
+        onModal(QString::fromLatin1(c.editor), [&](TfrmBase& editor) {
+            opened = true;
+            editor.Close();
+        });
+        grid(list)->OnDblClick();
+        EXPECT_FALSE(run(list, "acEditar"));
+        fd::processEvents();
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(request(QString::fromLatin1(c.editor)));
+    }
 }
 
 TEST_F(ReviewTest, NewbornsAreAddedDeletedAndReloaded)
