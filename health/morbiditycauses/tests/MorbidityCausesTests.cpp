@@ -6,8 +6,10 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -95,6 +97,21 @@ TEST_F(MorbidityCausesTest, OpensOnTheSessionSiteWithItsDefaultsAndTheServiceTyp
     EXPECT_EQ(fd::find<ImageComboBox>(form, "edIncluirPyP")->currentText(), QStringLiteral("Morbilidad"));
     EXPECT_TRUE(fd::find<Memo>(form, "dbCUPS")->Text().isEmpty());
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
+}
+
+TEST_F(MorbidityCausesTest, TheDesignerNeedsTheModulesDesignRight)
+{
+    ManualClock clock(QDateTime(QDate(2024, 6, 10), QTime(9, 0), Qt::UTC));
+    ScopedClock scoped(clock);
+    for (const bool granted : {true, false}) {
+        SCOPED_TRACE(granted ? "DSG" : "no DSG");
+        clock.advanceSecs(120);   // past the rights cache
+        permisos(granted ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,MOD=S"));
+        ReportLauncherForm* form = launcher("TfrmMorbidityCausesView");
+        ASSERT_TRUE(form);
+        EXPECT_EQ(action(form, QStringLiteral("acDiseno"))->isEnabled(), granted);
+        form->Close();
+    }
 }
 
 TEST_F(MorbidityCausesTest, AServiceTypeBringsItsProceduresAndASpecificOneNeedsThem)

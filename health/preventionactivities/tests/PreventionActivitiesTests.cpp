@@ -9,6 +9,7 @@
 #include "health/preventionactivities/PreventionGoals.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -334,6 +335,42 @@ TEST_F(PreventionActivitiesTest, TheGoalsFormOpensOnTheCurrentMonthAndAsksItsRig
     EXPECT_EQ(empty(form, "dbContratoId"), QString());
     EXPECT_TRUE(fd::find<QLabel>(form, "lbEntidadId")->text().isEmpty());
     EXPECT_TRUE(fd::find<QLabel>(form, "lbContratoId")->text().isEmpty());
+}
+
+// The designer of each form goes by "DSG": the activities' always on the module, the
+// goals' on the module below "4.0" and on their own program from "4.0".
+TEST_F(PreventionActivitiesTest, EachFormsDesignerFollowsItsDesignRight)
+{
+    ManualClock clock(QDateTime(QDate(2024, 6, 10), QTime(9, 0), Qt::UTC));
+    ScopedClock scoped(clock);
+    struct Case {
+        const char* form;
+        const char* version;
+        const char* module;    // rights on "PREVENTIONACTIVITIES.BPL"
+        const char* goals;     // on "PREVENTIONACTIVITIESMTA"
+        bool design;
+    };
+    const Case cases[] = {
+        {"TfrmPreventionActivitiesView", "4.0", "RUN=S,DSG=S", "RUN=S", true},
+        {"TfrmPreventionActivitiesView", "4.0", "RUN=S", "RUN=S,DSG=S", false},
+        {"TfrmPreventionActivitiesVMta", "3.0", "RUN=S,DSG=S", "RUN=S", true},
+        {"TfrmPreventionActivitiesVMta", "3.0", "RUN=S", "RUN=S,DSG=S", false},
+        {"TfrmPreventionActivitiesVMta", "4.0", "RUN=S", "RUN=S,DSG=S", true},
+        {"TfrmPreventionActivitiesVMta", "4.0", "RUN=S,DSG=S", "RUN=S", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.version + " " + c.module + " / " + c.goals);
+        clock.advanceSecs(120);   // past the rights cache
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(c.version));
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QStringLiteral("PREVENTIONACTIVITIES.BPL")}},
+                  Reply().value(QStringLiteral("result"), QString::fromLatin1(c.module)).json());
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QStringLiteral("PREVENTIONACTIVITIESMTA")}},
+                  Reply().value(QStringLiteral("result"), QString::fromLatin1(c.goals)).json());
+        ReportLauncherForm* form = launcher(c.form);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(action(form, QStringLiteral("acDiseno"))->isEnabled(), c.design);
+        form->Close();
+    }
 }
 
 TEST_F(PreventionActivitiesTest, TheGoalsRunWorksOutTheFulfilmentAndPreviews)
