@@ -166,6 +166,43 @@ TEST_F(Catalogues, EachListHandsItsRowsKeyToItsEditorWhichLoadsIt)
     }
 }
 
+// Without its option a catalogue is only read: new and delete do nothing by button or key,
+// the city's neighbourhoods stay closed, and the editor opened by Edit saves nothing.
+TEST_F(Catalogues, EachCatalogueWithoutItsOptionIsOnlyRead)
+{
+    permisos("RUN=S");
+    for (const Pair& p : pairs()) {
+        SCOPED_TRACE(p.list);
+        CatalogListForm* list = openList(p);
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->tbDatos()->RecordCount(), 1);
+        for (const char* a : {"acNuevo", "acEliminar", "acBarrios"}) {
+            if (!list->acManager->find(QString::fromLatin1(a)))
+                continue;
+            EXPECT_FALSE(catalog->enabled(*list, a)) << a;
+            EXPECT_FALSE(list->acManager->find(QString::fromLatin1(a))->hasExecuteHandler()) << a;
+        }
+        const qsizetype opened = shell->requests().size();
+        fd::focus(list->tvDatos);
+        for (Qt::Key key : {Qt::Key_Insert, Qt::Key_Delete})
+            fd::pressKey(list->tvDatos, key);
+        fd::processEvents();
+        EXPECT_EQ(shell->requests().size(), opened);
+
+        const qsizetype saves = calls(method(p.saveCall)).size();
+        bool shown = false;
+        catalog->onEditor(p.editor, [&](CatalogEditorForm& ed) {
+            shown = true;
+            EXPECT_FALSE(ed.btAceptar()->isEnabled());
+            catalog->accept(ed);
+        });
+        ASSERT_TRUE(catalog->run(*list, "acEditar"));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(calls(method(p.saveCall)).size(), saves);
+        catalog->close(list);
+    }
+}
+
 // Deleting: the caption asks, nothing can be changed, and Accept sends operation 2.
 TEST_F(Catalogues, EachEditorPresentsADeletionInItsOwnWay)
 {

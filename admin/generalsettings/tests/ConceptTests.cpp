@@ -55,6 +55,26 @@ TEST_F(Concepts, TheScopeFiltersTheListAndBudgetColumnsNeedAPublicBudget)
     EXPECT_EQ(lastParams("TContable.getConceptosTes"), QStringList{"Alcance="});
 }
 
+// The concepts' option "CON" governs new, edit and delete alike, by button, key or double click.
+TEST_F(Concepts, WithoutTheirOptionNoConceptIsOpened)
+{
+    permisos("RUN=S");
+    CatalogListForm* list =
+        catalog->openList(QStringLiteral("TfrmGeneralSettingsConc"), {QStringLiteral("Alcance=CC")});
+    ASSERT_TRUE(list);
+    EXPECT_EQ(programsAsked(), QStringList{"GENERALSETTINGSCON"});
+    for (const char* a : {"acNuevo", "acEditar", "acEliminar"}) {
+        EXPECT_FALSE(catalog->enabled(*list, a)) << a;
+        EXPECT_FALSE(catalog->run(*list, a)) << a;
+    }
+    fd::focus(list->tvDatos);
+    for (Qt::Key key : {Qt::Key_Insert, Qt::Key_Return, Qt::Key_Delete})
+        fd::pressKey(list->tvDatos, key);
+    dblClickCell(list->tvDatos, 0, QString());
+    fd::processEvents();
+    EXPECT_EQ(request(QStringLiteral("TfrmGeneralSettingsConE")), nullptr);
+}
+
 TEST_F(Concepts, APickListReturnsTheCodeOfTheFocusedConcept)
 {
     bool finished = false;

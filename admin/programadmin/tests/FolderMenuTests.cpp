@@ -97,6 +97,41 @@ TEST_F(FolderMenuTest, TheTreeStandsInTextOrderWithTheRootSelectedAndItsPanelFol
     EXPECT_FALSE(action(f, "acDiagrama")->isEnabled());
 }
 
+// Without "MOD" no folder or item changes by any way in: the bars, the tree's context
+// menu, the grid's keys and double click, or a drop; the diagram still opens.
+TEST_F(FolderMenuTest, WithoutTheRightNoFolderOrItemChangesAndTheDiagramStillOpens)
+{
+    permisos(QStringLiteral("RUN=S"));
+    CatalogListForm* f = openMenu();
+    ASSERT_TRUE(f);
+    TreeList* tree = arbol(f);
+    TreeListNode* salud = tree->topNode(0)->childNode(1);
+    const char* const changes[] = {"acCarNuevo", "acCarEditar", "acCarEliminar", "acSubCarpeta", "acModCarpeta",
+                                   "acCarBorrar", "acNuevo",    "acEditar",      "acEliminar"};
+    for (TreeListNode* node : {tree->topNode(0), salud, salud->childNode(0)}) {
+        tree->setFocusedNode(node);
+        fd::processEvents();
+        for (const char* name : changes) {
+            EXPECT_FALSE(action(f, name)->isEnabled()) << node->Caption().toStdString() << " " << name;
+            EXPECT_FALSE(run(f, QString::fromLatin1(name))) << node->Caption().toStdString() << " " << name;
+        }
+    }
+    tree->setFocusedNode(salud);
+    fd::processEvents();
+    ASSERT_GT(f->tbDatos()->RecordCount(), 0);
+    for (Qt::Key key : {Qt::Key_Insert, Qt::Key_Return, Qt::Key_Delete})
+        fd::pressKey(f->tvDatos, key);
+    dblClickCell(f->tvDatos, 0, QStringLiteral("tvDatosNombreItm"));
+    fd::processEvents();
+    for (const char* editor : {"TfrmProgramAdminMenu", "TfrmProgramAdminCarp"})
+        EXPECT_EQ(request(QString::fromLatin1(editor)), nullptr) << editor;
+    TreeListNode* admin = tree->topNode(0)->childNode(0);
+    EXPECT_FALSE(tree->acceptsDropOn(admin));
+    tree->OnDropRows(admin, {});
+    EXPECT_TRUE(calls("TConsole.MoverCarpetaMenu").isEmpty());
+    EXPECT_TRUE(action(f, "acDiagrama")->isEnabled());
+}
+
 // The tree read again, with a reply that names no folders, shows none of the ones before.
 TEST_F(FolderMenuTest, TheTreeReadAgainWithoutFoldersShowsNoneOfTheOnesBefore)
 {

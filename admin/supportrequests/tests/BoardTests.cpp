@@ -106,6 +106,29 @@ TEST_F(Board, OpensAskingTheRightsTheSiteAndTheListWithoutCriteria)
     EXPECT_EQ(grid->cellText(1, grid->columnByField(QStringLiteral("Estado"))), "Cerrada");
 }
 
+// "SOP" shows the internal activity; without "CLA" the rating does nothing.
+struct BoardRightsCase {
+    const char* rights;
+    bool actividad, califica;
+};
+
+class BoardRights : public Board, public ::testing::WithParamInterface<BoardRightsCase> {};
+
+TEST_P(BoardRights, TheInternalActivityAndTheRatingFollowTheirRights)
+{
+    permisos(QString::fromLatin1(GetParam().rights));
+    CatalogListForm* f = board();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(action(f, QStringLiteral("acActividad"))->isVisible(), GetParam().actividad);
+    EXPECT_EQ(run(f, QStringLiteral("acCalificar")), GetParam().califica);
+    EXPECT_EQ(request(QStringLiteral("TfrmSupportRequestsCalf")) != nullptr, GetParam().califica);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, BoardRights,
+                         ::testing::Values(BoardRightsCase{"RUN=S,MOD=S,STF=S,CLA=S,SOP=S", true, true},
+                                           BoardRightsCase{"RUN=S,MOD=S,STF=S,CLA=S", false, true},
+                                           BoardRightsCase{"RUN=S,MOD=S,STF=S,SOP=S", true, false}));
+
 struct SiteCase {
     const char* nro;
     const char* svr;

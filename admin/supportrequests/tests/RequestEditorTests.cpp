@@ -134,6 +134,34 @@ TEST_F(RequestEditor, UsersOutsideTheStaffAreOfferedOnlyTheCustomersTypes)
     });
 }
 
+// The customer of a new request is chosen only by support staff holding "CLI".
+struct CustomerCase {
+    const char* rights;
+    bool cliente;
+};
+
+class RequestCustomer : public RequestEditor, public ::testing::WithParamInterface<CustomerCase> {};
+
+TEST_P(RequestCustomer, TheCustomerIsChosenOnlyByStaffWithTheRight)
+{
+    permisos(QString::fromLatin1(GetParam().rights));
+    bool shown = false;
+    editor({"Operacion=0", "TicketId=0"}, [&](CatalogEditorForm& e) {
+        shown = true;
+        for (const char* name : {"dbNumeroNit", "dbNombreTerc", "lbNumeroNit"}) {
+            auto* w = e.findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(w, nullptr) << name;
+            EXPECT_EQ(w->isEnabled(), GetParam().cliente) << name;
+        }
+    });
+    EXPECT_TRUE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, RequestCustomer,
+                         ::testing::Values(CustomerCase{"RUN=S,MOD=S,STF=S,CLI=S", true},
+                                           CustomerCase{"RUN=S,MOD=S,STF=S", false},
+                                           CustomerCase{"RUN=S,MOD=S,CLI=S", false}));
+
 TEST_F(RequestEditor, AnInternalActivityIsANewRequestOfTypeZeroAttendedByTheUser)
 {
     editor({"Operacion=5", "TicketId=0"}, [&](CatalogEditorForm& e) {
