@@ -205,14 +205,14 @@ bool TfrmLogIn::VerificarVersionEmpresa(int AEmpresaId)
                                                "diferencia de versión ")
                               + QStringLiteral("puede generar errores inesperados.  Confirma ingresar a la empresa ")
                               + company + QStringLiteral("?"),
-                          mtWarning, mbYesNo)
+                          mtWarning, mbYesNo, mbNo)
                == mrYes;
     }
     if (MessageDlg(QStringLiteral("La base de datos de la empresa ") + company
                        + QStringLiteral(" requiere ser actualizada de ") + QStringLiteral(" la versión ") + c
                        + QStringLiteral(" a la versión ") + s + QStringLiteral(". Confirma realizar la actualización ")
                        + QStringLiteral(" de la base de datos de la Empresa? "),
-                   mtWarning, mbYesNo)
+                   mtWarning, mbYesNo, mbNo)
         == mrYes) {
         // Whether this user may upgrade the company is the server's decision.
         OverrideCursor wait;
@@ -225,7 +225,7 @@ bool TfrmLogIn::VerificarVersionEmpresa(int AEmpresaId)
                           + QStringLiteral(" es diferente ")
                           + QStringLiteral("a la versión actual de Quorla. Confirma ingresar a la empresa ") + company
                           + QStringLiteral("?"),
-                      mtWarning, mbYesNo)
+                      mtWarning, mbYesNo, mbNo)
            == mrYes;
 }
 

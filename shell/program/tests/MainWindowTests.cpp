@@ -1103,6 +1103,36 @@ TEST_F(Shell, OlderCompanyDatabaseCanBeUpgradedBeforeSignIn)
     EXPECT_TRUE(main->signedIn()) << s(messages.texts().join(QLatin1Char('|')));
 }
 
+// Each question of a version difference answers No to Enter: the update of the company's
+// database or entering it anyway is never done by a key pressed through the question.
+TEST_F(Shell, EveryVersionQuestionDefaultsToNo)
+{
+    struct Case {
+        const char* company;
+        int questions;
+    };
+    for (const Case& c : {Case{"4.1.0", 1}, Case{"3.9.1", 2}}) {
+        SCOPED_TRACE(c.company);
+        replyOnce(QStringLiteral("TConsole.getVersionEmpresa"),
+                  StandInReply::object(
+                      QStringLiteral(R"({"result":"%1","VersionSvr":"4.0"})").arg(QString::fromLatin1(c.company)).toUtf8()));
+        start();
+        messages.clear();
+        messages.answerDialog(mrNo);
+        messages.answerDialog(mrNo);
+        signIn();
+        QList<TMsgDlgBtn> defaults;
+        for (const RecordingMessageService::Entry& e : messages.entries())
+            if (e.kind == RecordingMessageService::Kind::Dialog)
+                defaults << e.defaultButton;
+        EXPECT_EQ(defaults, QList<TMsgDlgBtn>(c.questions, mbNo));
+        EXPECT_FALSE(main->signedIn());
+        EXPECT_TRUE(calls(QStringLiteral("TConsole.AplicarActualizacionEmpresa")).isEmpty());
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        main.reset();
+    }
+}
+
 TEST_F(Shell, TheSameVersionWrittenWithMoreFieldsAsksNothing)
 {
     struct Case {
