@@ -103,6 +103,28 @@ TEST_F(Mail, InsertSavesLikeAccept)
     EXPECT_EQ(calls("TConsole.ActualizarCtaCorreo").last().param(QStringLiteral("Operacion")), QStringLiteral("1"));
 }
 
+// Without "CTA" no account is added or removed, by button or key; an account still opens.
+TEST_F(Mail, WithoutTheirOptionAccountsAreNeitherAddedNorRemoved)
+{
+    permisos("RUN=S");
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmGeneralSettingsCtaV"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(programsAsked(), QStringList{"GENERALSETTINGSCTA"});
+    for (const char* a : {"acNuevo", "acEliminar"}) {
+        EXPECT_FALSE(catalog->enabled(*list, a)) << a;
+        EXPECT_FALSE(catalog->run(*list, a)) << a;
+    }
+    fd::focus(list->tvDatos);
+    for (Qt::Key key : {Qt::Key_Insert, Qt::Key_Delete})
+        fd::pressKey(list->tvDatos, key);
+    fd::processEvents();
+    EXPECT_EQ(request(QStringLiteral("TfrmGeneralSettingsCtaE")), nullptr);
+    bool shown = false;
+    catalog->onEditor(QStringLiteral("TfrmGeneralSettingsCtaE"), [&](CatalogEditorForm&) { shown = true; });
+    ASSERT_TRUE(catalog->run(*list, "acEditar"));
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(Mail, TemplatesAskTheirRightByServerGenerationAndPickTheirCode)
 {
     ManualClock clock(QDateTime(QDate(2025, 3, 1), QTime(8, 0)));
