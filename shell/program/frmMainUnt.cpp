@@ -577,15 +577,29 @@ void TfrmMain::CambiarEmpresaFinish(QObject*, StringList&)
 {
     TTCPClient* cn = FdmLocal->svrCont;
 
-    TTCPClientCall call(*cn, QStringLiteral("getMenuAplicacion"), QStringLiteral("TConsole"));
-    // The menu is the company's just opened: one the reply lacks offers none of the
-    // programs of the company before.
-    takeReplyTable(call.client(), FdmLocal->tbMenuDet);
-    // The news are the company's just opened: a menu that brings none leaves none of the
-    // company before (its backup reminder included).
-    tbNovedad->Close();
-    call->getDataSet(tbNovedad, nullptr, QStringLiteral("Novedades"), false, true);
-    FModulos->list.setCommaText(call->getValueStr(QStringLiteral("ModulosStr"), false));
+    try {
+        TTCPClientCall call(*cn, QStringLiteral("getMenuAplicacion"), QStringLiteral("TConsole"));
+        // The menu is the company's just opened: one the reply lacks offers none of the
+        // programs of the company before.
+        takeReplyTable(call.client(), FdmLocal->tbMenuDet);
+        // The news are the company's just opened: a menu that brings none leaves none of the
+        // company before (its backup reminder included).
+        tbNovedad->Close();
+        call->getDataSet(tbNovedad, nullptr, QStringLiteral("Novedades"), false, true);
+        FModulos->list.setCommaText(call->getValueStr(QStringLiteral("ModulosStr"), false));
+    } catch (const std::exception& e) {
+        // The server already works on the next company: the menu of the one before would
+        // open its programs on this session. The window keeps no menu and names the company
+        // the session is in; the error keeps the dialog open to try again.
+        FdmLocal->tbMenuDet->Close();
+        tbNovedad->Close();
+        FModulos->list.clear();
+        CargarMenuRibbon();
+        MostrarTituloVentana();
+        throw AppError(QStringLiteral("La sesión quedó en la empresa %1, pero no fue posible leer su menú: %2")
+                           .arg(FormHelpers::fieldText(FdmData->tbSession, QStringLiteral("NombreEmpr")),
+                                QString::fromUtf8(e.what())));
+    }
     for (int i = 0; i < FModulos->list.count(); ++i)
         FModulos->list.setStrings(i, FModulos->list.strings(i) + QStringLiteral("=AC"));
 

@@ -1060,6 +1060,49 @@ TEST_F(Shell, TheNextCompanysMenuOffersNoneOfTheProgramsOfTheCompanyBefore)
     }
 }
 
+// The server has moved the session to the next company before its menu is read: a menu
+// that cannot be read leaves none of the company before on the window (its programs would
+// open on the next company's session), the title names the company the session is in,
+// and the dialog stays to try again.
+TEST_F(Shell, ACompanyChangeWhoseMenuCannotBeReadOffersNoneOfTheCompanyBefore)
+{
+    start();
+    signIn();
+    ASSERT_NE(ribbonItem(411), nullptr);
+    replyOnce(QStringLiteral("TConsole.CambiarDeEmpresa4"),
+              StandInReply::object(R"({"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100],["UsuarioId",3,0],["NombreUsr",1,100],["SessionId",1,40]],)"
+                         R"("data":[[2,"IPS SALUD TOTAL",7,"ANA PEREZ","sid-empresa-2"]]},"params":{"table":[["PeriodoId",1,6],["FechaIni",11,0]],"data":[["202403",1709251200]]}})"));
+    // The next company's menu fails once; a second attempt would get the fixture's.
+    server.on(QStringLiteral("TConsole.getMenuAplicacion"), StandInReply::exception(QStringLiteral("Conexión perdida")));
+    QFile menuFixture(QDir(fixtures()).filePath(QStringLiteral("TConsole.getMenuAplicacion.json")));
+    ASSERT_TRUE(menuFixture.open(QIODevice::ReadOnly));
+    server.queue(QStringLiteral("TConsole.getMenuAplicacion"), StandInReply::object(menuFixture.readAll()));
+    bool stayed = false;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* combo = modal->findChild<ImageComboBox*>(QStringLiteral("cbEmpresaId"));
+        combo->setItemIndex(combo->Items().indexOfValue(2));
+        modal->findChild<TextEdit*>(QStringLiteral("edPassWd"))->setText(QStringLiteral("Secreto#1"));
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+        stayed = modal->isVisible();
+        if (stayed)
+            fd::clickButton(modal, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(s(messages.texts().join(QLatin1Char('|')))
+                    .starts_with("La sesión quedó en la empresa IPS SALUD TOTAL, pero no fue posible leer su menú"))
+        << s(messages.texts().join(QLatin1Char('|')));
+    EXPECT_EQ(s(main->dmData()->SessionId()), "sid-empresa-2");
+    EXPECT_EQ(ribbonItem(411), nullptr);
+    TClientDataSet* menu = main->dmLocal()->tbMenuDet;
+    EXPECT_EQ(menu->Active() ? menu->RecordCount() : 0, 0);
+    main->ItemMenuClick(113, Qt::NoModifier);
+    EXPECT_EQ(main->pages()->count(), 1);
+    EXPECT_EQ(s(main->windowTitle()), "IPS SALUD TOTAL - ANA PEREZ  [MARZO DE 2024]");
+}
+
 TEST_F(Shell, ABackupIsRecommendedOnlyForTheCompanyWhoseMenuTellsOfOne)
 {
     // An empty menu, with or without news of a backup nine days old.
