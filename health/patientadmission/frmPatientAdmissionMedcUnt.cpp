@@ -439,8 +439,10 @@ void TfrmPatientAdmissionMedc::VerificarPermisos()
                       {Opcion::DVL, {QStringLiteral("acDevolver")}},
                       {Opcion::CNS, {QStringLiteral("acConsumir")}},
                       {Opcion::FAC, {QStringLiteral("acEstadoCuenta")}}});
-    tvOrdenes->columnByName(QStringLiteral("tvOrdenesAdministrar"))->setVisible(dm.getPermiso(kPrograma, Opcion::AMD));
-    tvOrdenes->columnByName(QStringLiteral("tvOrdenesSuspender"))->setVisible(dm.getPermiso(kPrograma, Opcion::MED));
+    FAutorizadoAMD = dm.getPermiso(kPrograma, Opcion::AMD);
+    FAutorizadoMED = dm.getPermiso(kPrograma, Opcion::MED);
+    tvOrdenes->columnByName(QStringLiteral("tvOrdenesAdministrar"))->setVisible(FAutorizadoAMD);
+    tvOrdenes->columnByName(QStringLiteral("tvOrdenesSuspender"))->setVisible(FAutorizadoMED);
 }
 
 void TfrmPatientAdmissionMedc::doCreateForm(StringList& AParams)
@@ -612,15 +614,19 @@ void TfrmPatientAdmissionMedc::tvSabanaCellDblClick(GridColumn* AColumn)
     if (!AColumn || !admisionActiva() || !lineaActiva())
         return;
     const QString name = AColumn->objectName();
+    // The sheet gives and suspends doses as the order grid's two links do: each with its
+    // own right, also where the link's column is not shown.
     if (name == QLatin1String("tvOrdenesAdministrar")) {
-        acNuevoExecute(0);
+        if (FAutorizadoAMD)
+            acNuevoExecute(0);
         return;
     }
     if (name == QLatin1String("tvOrdenesSuspender") || name == QLatin1String("tvSabanaSuspender")) {
-        acNuevoExecute(4);
+        if (FAutorizadoMED)
+            acNuevoExecute(4);
         return;
     }
-    if (!name.startsWith(kHourColumn))
+    if (!name.startsWith(kHourColumn) || !FAutorizadoAMD)
         return;
     bool ok = false;
     const int hora = name.right(2).toInt(&ok);

@@ -70,6 +70,8 @@ public:
     TdmPatientAdmission* dmLocal = nullptr;
     int FIngresoId = 0;
     int FUsuarioId = 0;
+    bool FAutorizadoAMD = false;   // "AMD": gives doses
+    bool FAutorizadoMED = false;   // "MED": suspends order lines
     bool FLoading = false;
     PlanHeaders FOrdenesMed;   // one plan per NovedadId met
     QDateTime FFechaSbn;

@@ -410,6 +410,48 @@ TEST_F(Medication, AnInactiveLineHasNoLinksAndIgnoresClicks)
         EXPECT_FALSE(action(sin, QString::fromLatin1(off))->isEnabled()) << off;
 }
 
+// The sheet gives a dose from an hour and suspends from its "-" column: the first needs
+// the right to give doses ("AMD"), the second the medical one ("MED"), as the order grid's
+// "Administrar" and "Suspender" columns do.
+TEST_F(Medication, TheSheetGivesOrSuspendsADoseOnlyWithItsRight)
+{
+    struct Case {
+        const char* rights;
+        const char* column;
+        const char* opened;   // "" = no dose dialog
+    } cases[] = {
+        {"RUN=S,MED=S", "tvSabanaHora10", ""},
+        {"RUN=S,MED=S", "tvSabanaSuspender", "Operacion=4"},
+        {"RUN=S,AMD=S", "tvSabanaHora10", "Operacion=0"},
+        {"RUN=S,AMD=S", "tvSabanaSuspender", ""},
+    };
+    int opened = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rights) + " " + c.column);
+        permisos(QString::fromLatin1(c.rights));
+        clock.advanceSecs(120);
+        TfrmBase* f = openSheet();
+        ASSERT_NE(f, nullptr);
+        messages.clear();
+        opened = 0;
+        reply("THospital.getAdmonPlanManejo", planManejo(false));
+        onModal(kAdmM, [&opened](TfrmBase& dlg) {
+            ++opened;
+            dlg.Close(mrCancel);
+        });
+        dblClickCell(at<GridView>(f, "tvSabana"), sheetRow(f, "ACETAMINOFEN 500 MG"), QString::fromLatin1(c.column));
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+        if (!*c.opened) {
+            EXPECT_EQ(opened, 0);
+            continue;
+        }
+        EXPECT_EQ(opened, 1);
+        const auto* r = request(kAdmM);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->params.contains(QString::fromLatin1(c.opened))) << s(r->params.join(' '));
+    }
+}
+
 TEST_F(Medication, TheDoseDialogChecksQuantityAndBatchBeforeSaving)
 {
     reply("THospital.getAdmonPlanManejo", planManejo(true));
