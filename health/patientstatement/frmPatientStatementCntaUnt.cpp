@@ -466,6 +466,9 @@ void TfrmPatientStatementCnta::VerificarPermisos()
         gate(kHealthInvoices, "ETM", {QStringLiteral("acEliminar"), QStringLiteral("acEliminarQx")}),
         gate(kPatientAdmission, "DVL", {QStringLiteral("acDevolver")}),
         gate(kPatientAdmission, "CNS", {QStringLiteral("acConsumo")}),
+        // The admission's contract is changed by modifying the admission in its own record:
+        // the admissions' right to modify, as the admission list asks for its "Modificar".
+        gate(kPatientAdmission, "MOD", {QStringLiteral("acContratoIng")}),
     };
     applyGates(*acManager, gates, *dmData());
 }

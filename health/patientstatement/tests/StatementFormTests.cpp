@@ -155,6 +155,20 @@ TEST_F(StatementForm, RightsWithholdTheirActionsForTheFormsLife)
     EXPECT_TRUE(enabled(form, "acImprimir"));
 }
 
+// The admission's contract is changed in the admission record itself, opened to modify
+// the admission: only a user who may modify admissions gets there from the statement.
+TEST_F(StatementForm, TheAdmissionContractNeedsTheRightToModifyAdmissions)
+{
+    permisosDe(QStringLiteral("PATIENTADMISSION.BPL"), QStringLiteral("RUN=S,DVL=S,CNS=S"));
+    estado({row(5)});
+    TfrmBase* form = openStatement();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(enabled(form, "acContratoIng"));
+    run(form, QStringLiteral("acContratoIng"));
+    EXPECT_EQ(request(QStringLiteral("TfrmPatientAdmissionEdit")), nullptr);
+    EXPECT_TRUE(enabled(form, "acDevolver"));
+}
+
 TEST_F(StatementForm, SeveralSelectedRowsKeepOnlyTheContractChange)
 {
     estado({row(1, 0, "Q"), row(3), row(5)}, ingreso({{"Estado", "CE"}}));
