@@ -501,8 +501,10 @@ void TfrmHealthInvoicesFact::setRules()
     });
     rule(acRIPS, [=, this] { return line() && allowed(acNuevo); });
     rule(acAutorizacion, line);
-    rule(acPlanManejo, open);
-    rule(acImportarFac, [=, this] { return headerText("Alcance") == QLatin1String("DV") && open(); });
+    // Imported lines are lines added: both imports follow "Nuevo"'s right.
+    rule(acPlanManejo, [=, this] { return allowed(acNuevo) && open(); });
+    rule(acImportarFac,
+         [=, this] { return allowed(acNuevo) && headerText("Alcance") == QLatin1String("DV") && open(); });
     rule(acRetencion, [=, this] { return FNivelRet == 2 && open(); });
     rule(acImprimir, [this] { return estado() == QLatin1String("CE"); });
     rule(acAgregarFac, [=, this] { return allowed(acNuevo) && open(); });
@@ -566,8 +568,9 @@ void TfrmHealthInvoicesFact::doUpdateForm(StringList&)
 
 void TfrmHealthInvoicesFact::VerificarPermisos()
 {
-    // Without "MOD" no line is added (nor the diagnosis or invoices, whose rules follow
-    // "Nuevo"); "ETM" deletes lines and sub-lines; "CON" closes, "DES" reopens.
+    // Without "MOD" no line is added (nor the diagnosis, the invoices or the imported
+    // lines, whose rules follow "Nuevo"); "ETM" deletes lines and sub-lines; "CON" closes,
+    // "DES" reopens.
     const auto gate = [this](const char* option, QStringList actions) {
         return PermissionGate{.rule = healthinvoicing::healthRule(FTipoFactura, QString::fromLatin1(option)),
                               .withheld = ActionSet(0, std::move(actions))};

@@ -561,6 +561,39 @@ TEST_F(FactForm, LinesTakenFromTheReferencedInvoiceListTheRefusedOnes)
     EXPECT_EQ(form->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
 }
 
+// Lines imported from management plans or from the corrected invoice are lines added to
+// the invoice: without "MOD" neither import runs.
+TEST_F(FactForm, WithoutTheRightToAddLinesNothingIsImported)
+{
+    struct Case {
+        const char* action;
+        const char* dialog;
+        const char* tipoFactura;
+    } cases[] = {
+        {"acPlanManejo", "TfrmPatientAdmissionOrdA", ""},
+        {"acImportarFac", "TfrmHealthInvoicesDVen", "D"},
+    };
+    permisos(QStringLiteral("RUN=S,ETM=S,CON=S,DES=S"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const bool nota = *c.tipoFactura != 0;
+        QVariantList h = nota ? header(12, "AC", "D", "DV") : header(12, "AC");
+        h[kFacturaCols.indexOf("TipoDocAn:S4")] = "FV";
+        h[kFacturaCols.indexOf("DocumentoAn:L")] = 7;
+        factura(h, {line(1, 0, "890201", "CONSULTA")});
+        planDeDosOrdenes();
+        TfrmBase* form = openFactura(nota ? QStringList{QStringLiteral("TipoFactura=D")} : QStringList{});
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(action(form, c.action)->isEnabled());
+        run(form, c.action);
+        EXPECT_EQ(request(QString::fromLatin1(c.dialog)), nullptr);
+        EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).isEmpty());
+        EXPECT_TRUE(calls(QStringLiteral("THospital.AgregarFacturaADevolucion")).isEmpty());
+        form->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(FactForm, PlanOrdersBecomeLinesOneAfterTheOther)
 {
     conActo();
