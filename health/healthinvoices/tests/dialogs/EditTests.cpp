@@ -3,6 +3,7 @@
 // the prescription billed before, and the annulment's cause.
 #include "health/healthinvoices/tests/dialogs/DialogFixture.h"
 
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/system/SystemInfo.h"
 
 namespace healthinv {
@@ -391,6 +392,36 @@ TEST_F(EditDialog, AnAnnulmentNeedsACauseOfTenCharacters)
               (QStringList{"TipoDocId=FV", "Documento=14", "CausaAnul=1234567890"}));
     EXPECT_EQ(got, (QStringList{"Factura", "Operacion=1"}));
 }
+
+// "MOD" opens the header to changes (Aceptar and the capture), "FEC" its date; the rights
+// are read once per session, so one case per test.
+struct HeaderRights {
+    const char* rights;
+    bool aceptar;
+    bool fecha;
+};
+
+class EditDialogRights : public EditDialog, public ::testing::WithParamInterface<HeaderRights> {};
+
+TEST_P(EditDialogRights, OpenTheHeaderAndItsDate)
+{
+    permisos(QString::fromLatin1(GetParam().rights));
+    bool shown = false;
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), kModify, [&shown](TfrmBase& f) {
+        shown = true;
+        auto& editor = dynamic_cast<CatalogEditorForm&>(f);
+        EXPECT_EQ(editor.btAceptar()->isEnabled(), GetParam().aceptar);
+        EXPECT_EQ(editor.tsCaptura()->isEnabled(), GetParam().aceptar);
+        // The date's own state, whatever its page's.
+        EXPECT_EQ(!w(f, "dbFechaDoc")->testAttribute(Qt::WA_ForceDisabled), GetParam().fecha);
+    });
+    EXPECT_TRUE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, EditDialogRights,
+                         ::testing::Values(HeaderRights{"RUN=S,MOD=S,FEC=S", true, true},
+                                           HeaderRights{"RUN=S,MOD=S", true, false},
+                                           HeaderRights{"RUN=S,FEC=S", false, true}));
 
 } // namespace
 } // namespace healthinv
