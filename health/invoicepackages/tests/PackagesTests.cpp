@@ -411,6 +411,26 @@ TEST_F(PackagePrint, APackageTheReplyLeavesOutIsNotPrinted)
     }
 }
 
+// "Modificar Diseño" only for users with "DSG" on the module; one case per test, as the
+// rights are read once per session.
+class PackagePrintDesign : public PackagePrint, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PackagePrintDesign, FollowsTheDesignRight)
+{
+    const bool diseno = GetParam();
+    permisos(diseno ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S"));
+    TfrmBase* form = open("TfrmInvoicePackagesIPqt", {"PaqueteId=12", "Entidad=EPS001", "NombreEntidad=SALUD TOTAL"});
+    ASSERT_TRUE(form) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(action(form, "acDiseno")->isEnabled(), diseno);
+    EXPECT_TRUE(action(form, "acPreliminar")->isEnabled());
+    if (!diseno) {
+        run(form, "acDiseno");
+        EXPECT_TRUE(calls("THospital.getFacturasPaqueteImpr").isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, PackagePrintDesign, ::testing::Bool());
+
 TEST_F(PackagePrint, APackageNumberThatIsNoNumberFailsTheOpening)
 {
     try {
