@@ -382,7 +382,10 @@ void TfrmPatientAdmissionIngr::buildActions()
                               QStringLiteral("TfrmClinicalRecordFormsExam"));
     });
     acEpicrisis->setExecuteHandler([this](Action&) {
-        abrirFormatoExistente(QStringLiteral("getNovedadEpicrisis"), 0, kPrograma, QStringLiteral("TfrmPatientAdmissionEpic"));
+        // The recorded epicrisis is modified with the medical right, as its own "Modificar
+        // Epicrisis" asks; without it it is shown read only.
+        abrirFormatoExistente(QStringLiteral("getNovedadEpicrisis"), 0, kPrograma, QStringLiteral("TfrmPatientAdmissionEpic"),
+                              FModificaEpicrisis);
     });
     acConsentimiento->setExecuteHandler([this](Action&) { ConsentimientoInformado(); });
     acInstrucciones->setExecuteHandler([this](Action&) { InstruccionesEgreso(); });
@@ -437,7 +440,7 @@ void TfrmPatientAdmissionIngr::MostrarMenusServicio()
 }
 
 void TfrmPatientAdmissionIngr::abrirFormatoExistente(const QString& AMetodo, int ATipoNovId, const QString& ALibrary,
-                                                     const QString& AClass)
+                                                     const QString& AClass, bool AModifica)
 {
     TClientDataSet* rows = dmLocal->tbTrabajo;
     {
@@ -453,7 +456,7 @@ void TfrmPatientAdmissionIngr::abrirFormatoExistente(const QString& AMetodo, int
     const int novedad = existe ? fieldInt(rows, QStringLiteral("NovedadId")) : 0;
     StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
                       QStringLiteral("NovedadId=") + QString::number(novedad),
-                      QStringLiteral("Operacion=") + QLatin1String(existe ? "1" : "0")};
+                      QStringLiteral("Operacion=") + QLatin1String(!existe ? "0" : AModifica ? "1" : "6")};
     openStacked(AClass, ALibrary, params, true);
 }
 
@@ -557,6 +560,7 @@ void TfrmPatientAdmissionIngr::VerificarPermisos()
                                     [](const PermissionGate& g) { return g.rule.option == Opcion::MED; });
     if (sinMed && !rule(Opcion::PLN).granted(dm))
         withholdActions(*acManager, ActionSet(0, {QStringLiteral("acPlanManejo")}));
+    FModificaEpicrisis = !sinMed;
 }
 
 void TfrmPatientAdmissionIngr::resizeEvent(QResizeEvent* e)

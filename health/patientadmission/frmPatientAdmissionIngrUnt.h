@@ -107,7 +107,10 @@ private:
     void buildAtencion();
     // Opens a form stacked in the hub's tab for the admission's record of a kind: the
     // existing one to modify ("NovedadId=<id>", "Operacion=1") or a new one.
-    void abrirFormatoExistente(const QString& AMetodo, int ATipoNovId, const QString& ALibrary, const QString& AClass);
+    // The format's record of the admission opened to modify, or a new one; a recorded one
+    // opens read only when AModifica is false.
+    void abrirFormatoExistente(const QString& AMetodo, int ATipoNovId, const QString& ALibrary, const QString& AClass,
+                               bool AModifica = true);
     void ConsentimientoInformado();
     void InstruccionesEgreso();
     // The admission, its episodes and events (the load's call); raises on a server error.
@@ -129,6 +132,7 @@ private:
 
     int FIngresoId = 0;
     bool FLoading = false;
+    bool FModificaEpicrisis = false;   // "MED": the recorded epicrisis is modified
     bool FDockedClosed = false;   // the docked form closed itself with the results being refreshed
     // The recorded event whose form the hub last opened from the tree (0 when none since
     // the last load): the referral takes it as its parent when it is of type 4.

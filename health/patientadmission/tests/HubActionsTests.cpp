@@ -228,6 +228,32 @@ TEST_F(HubActions, FormatsOpenTheExistingRecordOrANewOne)
     EXPECT_EQ(int(shell->requests().size()), before);
 }
 
+// The admission's epicrisis is modified only with the medical right, as its own
+// "Modificar Epicrisis": without it the hub shows the recorded one read only, and a new
+// one is still written.
+TEST_F(HubActions, WithoutTheMedicalRightTheRecordedEpicrisisOpensReadOnly)
+{
+    struct Case {
+        QList<QVariantList> rows;
+        QStringList lines;
+    } cases[] = {
+        {{{55}}, {"IngresoId=1520", "NovedadId=55", "Operacion=6"}},
+        {{}, {"IngresoId=1520", "NovedadId=0", "Operacion=0"}},
+    };
+    permisos(QStringLiteral("RUN=S,AMD=S"));
+    clock.advanceSecs(120);   // past the rights cache
+    hubWith({{"ConsultaId", 5}, {"Estado", "SU"}});
+    TfrmBase* hub = openHub();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.size());
+        reply(QStringLiteral("THospital.getNovedadEpicrisis"), Reply().table("result", {"NovedadId:I"}, c.rows));
+        ASSERT_TRUE(run(hub, QStringLiteral("acEpicrisis")));
+        const auto* r = request(QStringLiteral("TfrmPatientAdmissionEpic"));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->params, c.lines);
+    }
+}
+
 TEST_F(HubActions, TheConsentFormOpensWithTheFormatPickedAndNothingWhenCancelled)
 {
     TfrmBase* hub = openHub();
