@@ -384,8 +384,8 @@ void TfrmPatientAdmissionIngr::buildActions()
     acEpicrisis->setExecuteHandler([this](Action&) {
         // The recorded epicrisis is modified with the medical right, as its own "Modificar
         // Epicrisis" asks; without it it is shown read only.
-        abrirFormatoExistente(QStringLiteral("getNovedadEpicrisis"), 0, kPrograma, QStringLiteral("TfrmPatientAdmissionEpic"),
-                              FModificaEpicrisis);
+        abrirFormatoExistente(QStringLiteral("getNovedadEpicrisis"), 0, kPrograma,
+                              QStringLiteral("TfrmPatientAdmissionEpic"), FModificaEpicrisis);
     });
     acConsentimiento->setExecuteHandler([this](Action&) { ConsentimientoInformado(); });
     acInstrucciones->setExecuteHandler([this](Action&) { InstruccionesEgreso(); });
