@@ -496,8 +496,11 @@ void TfrmHealthInvoicesFact::setRules()
     rule(acEditarQx, sub);
     rule(acLiqudarQx, sub);
     rule(acEliminarQx, [=] { return sub() && open(); });
+    // Not charging a line changes what is invoiced: it follows "Nuevo"'s right too, as the
+    // account statement's does.
     rule(acNoCobrar, [=, this] {
-        return line() && fieldText(dmLocal->tbDetalle, QStringLiteral("TipoRegId")) != QLatin1String("Q") && open();
+        return allowed(acNuevo) && line()
+               && fieldText(dmLocal->tbDetalle, QStringLiteral("TipoRegId")) != QLatin1String("Q") && open();
     });
     rule(acRIPS, [=, this] { return line() && allowed(acNuevo); });
     rule(acAutorizacion, line);
@@ -569,8 +572,8 @@ void TfrmHealthInvoicesFact::doUpdateForm(StringList&)
 void TfrmHealthInvoicesFact::VerificarPermisos()
 {
     // Without "MOD" no line is added (nor the diagnosis, the invoices or the imported
-    // lines, whose rules follow "Nuevo"); "ETM" deletes lines and sub-lines; "CON" closes,
-    // "DES" reopens.
+    // lines, whose rules follow "Nuevo") and none is left uncharged; "ETM" deletes lines and
+    // sub-lines; "CON" closes, "DES" reopens.
     const auto gate = [this](const char* option, QStringList actions) {
         return PermissionGate{.rule = healthinvoicing::healthRule(FTipoFactura, QString::fromLatin1(option)),
                               .withheld = ActionSet(0, std::move(actions))};

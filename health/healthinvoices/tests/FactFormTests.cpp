@@ -562,16 +562,18 @@ TEST_F(FactForm, LinesTakenFromTheReferencedInvoiceListTheRefusedOnes)
 }
 
 // Lines imported from management plans or from the corrected invoice are lines added to
-// the invoice: without "MOD" neither import runs.
-TEST_F(FactForm, WithoutTheRightToAddLinesNothingIsImported)
+// the invoice, and a line not charged is a line changed: without "MOD" none of them runs.
+TEST_F(FactForm, WithoutTheRightToAddLinesNothingIsImportedNorUncharged)
 {
     struct Case {
         const char* action;
-        const char* dialog;
+        const char* dialog;   // "" = none
         const char* tipoFactura;
+        const char* call;
     } cases[] = {
-        {"acPlanManejo", "TfrmPatientAdmissionOrdA", ""},
-        {"acImportarFac", "TfrmHealthInvoicesDVen", "D"},
+        {"acPlanManejo", "TfrmPatientAdmissionOrdA", "", "THospital.ActualizarFacturaItemHsp"},
+        {"acImportarFac", "TfrmHealthInvoicesDVen", "D", "THospital.AgregarFacturaADevolucion"},
+        {"acNoCobrar", "", "", "THospital.NoCobrarItemFacturaHsp"},
     };
     permisos(QStringLiteral("RUN=S,ETM=S,CON=S,DES=S"));
     for (const Case& c : cases) {
@@ -586,9 +588,9 @@ TEST_F(FactForm, WithoutTheRightToAddLinesNothingIsImported)
         ASSERT_NE(form, nullptr);
         EXPECT_FALSE(action(form, c.action)->isEnabled());
         run(form, c.action);
-        EXPECT_EQ(request(QString::fromLatin1(c.dialog)), nullptr);
-        EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).isEmpty());
-        EXPECT_TRUE(calls(QStringLiteral("THospital.AgregarFacturaADevolucion")).isEmpty());
+        if (*c.dialog)
+            EXPECT_EQ(request(QString::fromLatin1(c.dialog)), nullptr);
+        EXPECT_TRUE(calls(QString::fromLatin1(c.call)).isEmpty());
         form->Close();
         fd::processEvents();
     }
