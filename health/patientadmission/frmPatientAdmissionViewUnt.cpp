@@ -454,8 +454,9 @@ void TfrmPatientAdmissionView::VerificarPermisos()
                                    QStringLiteral("acInformeUrg"), QStringLiteral("acSolicitudAut")})},
         {.rule = rule(Opcion::UBC),
          .withheld = ActionSet(0, {QStringLiteral("acTrasladar"), QStringLiteral("acLiberarCama")})},
+        // Invoicing one admission or every listed one: the invoicing right both.
         {.rule = fixedRule(kProgramaFacturas, Opcion::MOD),
-         .withheld = ActionSet(0, {QStringLiteral("acGenerarFactura")})},
+         .withheld = ActionSet(0, {QStringLiteral("acGenerarFactura"), QStringLiteral("acFacturarIngresos")})},
         {.rule = rule(Opcion::ANL), .withheld = ActionSet(0, {QStringLiteral("acAnular")})},
     };
     applyGates(*acManager, gates, *dmData());

@@ -205,9 +205,13 @@ TEST_F(AdmissionActions, WithoutTheRightsTheActionsAreOff)
     listWith({ingreso(1520, "ANA PEREZ", {{"Estado", "SU"}, {"CamaId", 5}})});
     TfrmBase* list = openList();
     for (const char* a : {"acAnular", "acTrasladar", "acLiberarCama", "acInformeUrg", "acSolicitudAut",
-                          "acGenerarFactura", "acVerificarRegistro"})
+                          "acGenerarFactura", "acFacturarIngresos", "acVerificarRegistro"})
         EXPECT_FALSE(enabled(list, a)) << a;
     EXPECT_TRUE(enabled(list, "acEstadoCuenta"));
+    // Invoicing every listed admission is invoicing too: without the invoicing right the
+    // server is not asked.
+    run(list, QStringLiteral("acFacturarIngresos"));
+    EXPECT_TRUE(calls("THospital.GenerarFacturasIngresos").isEmpty());
 }
 
 TEST_F(AdmissionActions, TheFormsOpenedForTheFocusedAdmission)
