@@ -4,6 +4,7 @@
 // and the look-ups of its filters.
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -310,6 +311,39 @@ TEST_F(MarginReportTest, EachKindAsksItsMethodPrintsItsDesignAndOpensItsView)
         fd::processEvents();
     }
 }
+
+// The rights of a program are asked once per session: one set of rights per case.
+struct DesignCase {
+    const char* rights;   // what the module's own program answers
+    bool designs;
+};
+
+class MarginReportDesign : public MarginReportTest, public ::testing::WithParamInterface<DesignCase> {};
+
+TEST_P(MarginReportDesign, TheDesignerNeedsTheDesignRightOfTheModule)
+{
+    const DesignCase& c = GetParam();
+    // Any other program grants no design: the right must be the module's.
+    permisos(QStringLiteral("RUN=S"));
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QStringLiteral("MARGINREPORT.BPL")}},
+              StandInReply::value(QLatin1String(c.rights)));
+    ReportLauncherForm* form = launcher();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("MARGINREPORT.BPL"))) << programsAsked().join(',').toStdString();
+    EXPECT_EQ(action(form, "acDiseno")->isEnabled(), c.designs);
+    ui.entries.clear();
+    EXPECT_EQ(runReport(form, "acDiseno"), QStringList());
+    const bool designed = !ui.entries.empty() && ui.entries.back().kind == report::RecordingReportUi::Kind::Design;
+    EXPECT_EQ(designed, c.designs);
+    // The report itself prints either way.
+    ui.entries.clear();
+    EXPECT_EQ(runReport(form, "acImprime"), QStringList());
+    EXPECT_EQ(ui.entries.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, MarginReportDesign,
+                         ::testing::Values(DesignCase{"RUN=S,DSG=S", true}, DesignCase{"RUN=S,DSG=N", false},
+                                           DesignCase{"RUN=S", false}));
 
 TEST_F(MarginReportTest, AnUnknownGroupIsSentAsTypedAndMissingDatesStopTheRun)
 {
