@@ -5,6 +5,7 @@
 #include "sales/salesreport/tests/SalesReportFixture.h"
 
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -456,5 +457,51 @@ TEST_F(SalesOtherReportsTest, EachPrefixRowLoadsWithItsGrossSalesAndAverages)
     EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("PrecioUnd"))), QString());
     EXPECT_EQ(v->object(QStringLiteral("Empresa")), form->dataset(QStringLiteral("tbEmpresaIn")));
 }
+
+// ---------------------------------------------------------------- the design right
+
+// Each report form asks the design right of its own program when it opens; a program's
+// rights are asked once per session, so one form and one answer per case.
+struct DesignCase {
+    const char* form;
+    const char* program;
+    const char* rights;   // what that program answers
+    bool designs;
+};
+
+class SalesReportDesign : public SalesOtherReportsTest, public ::testing::WithParamInterface<DesignCase> {};
+
+TEST_P(SalesReportDesign, TheDesignerNeedsTheDesignRightOfTheReportsProgram)
+{
+    const DesignCase& c = GetParam();
+    // Any other program grants no design.
+    permisos(QStringLiteral("RUN=S"));
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
+              StandInReply::value(QLatin1String(c.rights)));
+    ReportLauncherForm* form = launcher(c.form);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(programsAsked().contains(QLatin1String(c.program))) << programsAsked().join(',').toStdString();
+    EXPECT_EQ(action(form, QStringLiteral("acDiseno"))->isEnabled(), c.designs);
+    if (c.designs)
+        return;
+    // Refused, its entry does nothing: no report is read for the designer.
+    ui.entries.clear();
+    const int before = int(server.requests().size());
+    EXPECT_EQ(run(form, "acDiseno"), QStringList());
+    EXPECT_TRUE(ui.entries.empty());
+    EXPECT_EQ(loadsSince(before), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SalesReportDesign,
+    ::testing::Values(DesignCase{"TfrmSalesReportView", "SALESREPORT.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmSalesReportView", "SALESREPORT.BPL", "RUN=S,DSG=N", false},
+                      DesignCase{"TfrmSalesReportVabcProd", "SALESREPORT.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmSalesReportVBal", "SALESREPORT.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmSalesReportVCli", "SALESREPORT.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmSalesReportVRes", "SALESREPORT.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmSalesReportVPrf", "SALESREPORT.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmSalesReportVPed", "SALESREPORTPED", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmSalesReportVPed", "SALESREPORTPED", "RUN=S", false}));
 
 } // namespace
