@@ -76,6 +76,31 @@ TEST_F(LinesTest, LinesAreAddedAndDeletedOnlyWhileTheContractIsActive)
     EXPECT_TRUE(isOn(*activo, "acEliminar"));
 }
 
+TEST_F(LinesTest, WithoutModNoLineIsAddedOrDeletedAndTheLineEditorOnlyShows)
+{
+    permisos(QStringLiteral("RUN=S"));
+    reply("TInventar.getDetalleContrato", detalle(contrato(1, "C-001", "AC"), {linea(1, 1, "P01", 10)}));
+    CatalogListForm* list = openLines();
+    ASSERT_TRUE(list);
+    const int before = int(server.requests().size());
+    for (const char* name : {"acNuevo", "acEliminar"}) {
+        EXPECT_FALSE(isOn(*list, name)) << name;
+        onModal("TfrmServiceOrdersProd", [name](TfrmBase& editor) {
+            ADD_FAILURE() << name << " opened the line editor";
+            editor.Close(mrCancel);
+        });
+        run(list, name);
+    }
+    EXPECT_TRUE(sentMethods(before).isEmpty()) << sentMethods(before).join(',').toStdString();
+    EXPECT_TRUE(isOn(*list, "acEditar"));
+    list->Close(mrCancel);
+
+    CatalogEditorForm* editor = openLine({"Operacion=1", "ContratoId=1", "ItemId=1"});
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->btAceptar()->isEnabled());
+    EXPECT_FALSE(editor->tsCaptura()->isEnabled());
+}
+
 TEST_F(LinesTest, ASavedLineJoinsTheListAndTheRefreshedHeaderGoesBackToTheContractList)
 {
     reply("TInventar.getDetalleContrato", detalle(contrato(1, "C-001", "AC"), {}));
