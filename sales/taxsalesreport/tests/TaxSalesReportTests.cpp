@@ -574,4 +574,46 @@ TEST_F(TaxSalesReportTest, ThePaymentSummarySendsTheDatePrefixesAndUserAndPrints
     EXPECT_TRUE(matrix(fiscal)->Checked());
 }
 
+// ---------------------------------------------------------------- the design right
+
+// Each form asks "DSG" of its own program when it opens, once per session: one form, one
+// server version and one answer per case.
+struct DesignCase {
+    const char* form;
+    const char* version;
+    const char* program;
+    const char* rights;   // what that program answers
+    bool designs;
+};
+
+class TaxSalesReportDesign : public TaxSalesReportTest, public ::testing::WithParamInterface<DesignCase> {};
+
+TEST_P(TaxSalesReportDesign, TheReportDesignerNeedsTheDesignRightOfTheFormsProgram)
+{
+    const DesignCase& c = GetParam();
+    dm->svrParams().setValue(QStringLiteral("VERSION"), QLatin1String(c.version));
+    // Any other program grants no design.
+    permisos(QStringLiteral("RUN=S"));
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
+              StandInReply::value(QLatin1String(c.rights)));
+    ReportLauncherForm* form = launcher(c.form);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(programsAsked().contains(QLatin1String(c.program))) << programsAsked().join(',').toStdString();
+    EXPECT_EQ(action(form, "acDiseno")->isEnabled(), c.designs);
+    if (c.designs)
+        return;
+    ui.entries.clear();
+    EXPECT_EQ(runReport(form, "acDiseno"), QStringList());
+    EXPECT_TRUE(ui.entries.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TaxSalesReportDesign,
+    ::testing::Values(DesignCase{"TfrmTaxSalesReportView", "4.0", "TAXSALESREPORT.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmTaxSalesReportRFpg", "4.0", "TAXSALESREPORT.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmTaxSalesReportRFpg", "4.0", "TAXSALESREPORT.BPL", "RUN=S", false},
+                      DesignCase{"TfrmTaxSalesReportICaj", "3.0", "TaxSalesReport.BPL", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmTaxSalesReportICaj", "4.0", "TaxSalesReportICAJ", "RUN=S,DSG=S", true},
+                      DesignCase{"TfrmTaxSalesReportICaj", "4.0", "TaxSalesReportICAJ", "RUN=S", false}));
+
 } // namespace
