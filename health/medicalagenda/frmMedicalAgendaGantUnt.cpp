@@ -355,6 +355,10 @@ void TfrmMedicalAgendaGant::doCreateForm(StringList& AParams)
 void TfrmMedicalAgendaGant::VerificarPermisos()
 {
     TdmBase& dm = *dmData();
+    // Admitting the patient creates an admission: the admissions' own right to create one,
+    // as their list's "Nuevo Paciente" asks.
+    applyOptionGates(*acManager, dm, QStringLiteral("PATIENTADMISSION.BPL"),
+                     {{QStringLiteral("MOD"), {QStringLiteral("acIngresar")}}});
     FPrograma = versioned(QStringLiteral("MEDICALAGENDA"), QStringLiteral("CTA"), QStringLiteral("ASG")).programCode(dm);
     applyOptionGates(*acManager, dm, FPrograma,
                      {{QStringLiteral("ASG"), {QStringLiteral("acAsignar"), QStringLiteral("acBloquear"),

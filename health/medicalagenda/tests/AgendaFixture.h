@@ -141,7 +141,7 @@ protected:
         prm->FieldDefs().Add(QStringLiteral("SedeId"), ftInteger);
         prm->CreateDataSet();
         prm->AppendRecord({2});
-        permisos(QStringLiteral("RUN=S,ASG=S,DEL=S,CRC=S,ADL=S,DSG=S,BLQ=S,BLC=S,ABR=S,MDC=S"));
+        permisos(QStringLiteral("RUN=S,ASG=S,DEL=S,CRC=S,ADL=S,DSG=S,BLQ=S,BLC=S,ABR=S,MDC=S,MOD=S"));
         reply("THospital.getProcSedeAgenda",
               Reply()
                   .table("Sedes", {"SedeId:I", "NombreSede"}, {{1, "SEDE NORTE"}, {2, "SEDE CENTRO"}})

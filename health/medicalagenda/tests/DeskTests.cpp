@@ -206,6 +206,28 @@ TEST_F(DeskTest, AdmittingThePatientTurnsTheAppointmentAdmittedAndWithoutRunNoth
     EXPECT_FALSE(messages.texts().isEmpty());
 }
 
+// Admitting creates an admission: it takes the admissions' right to create one, asked on
+// their program, as their list's "Nuevo Paciente" does.
+TEST_F(DeskTest, AdmittingThePatientNeedsTheRightToCreateAdmissions)
+{
+    for (const bool mod : {true, false}) {
+        SCOPED_TRACE(mod ? "with MOD" : "without MOD");
+        permisos(mod ? QStringLiteral("RUN=S,ASG=S,DEL=S,CRC=S,MOD=S") : QStringLiteral("RUN=S,ASG=S,DEL=S,CRC=S,MOD=N"));
+        clock.advanceSecs(120);
+        TfrmBase* b = board();
+        EXPECT_TRUE(programsAsked().contains(QStringLiteral("PATIENTADMISSION.BPL")));
+        select(b, {12});
+        EXPECT_EQ(enabled(b, "acIngresar"), mod);
+        picklists::script(QStringLiteral("TfrmPatientAdmissionEdit"), {});
+        const auto openings = picklists::openings(QStringLiteral("TfrmPatientAdmissionEdit")).size();
+        run(b, "acIngresar");
+        fd::processEvents();
+        EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPatientAdmissionEdit")).size(), openings + (mod ? 1 : 0));
+        b->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(DeskTest, ReAdmissionUsesThePatientsActiveAdmissionOrSaysThereIsNone)
 {
     TfrmBase* b = board();
