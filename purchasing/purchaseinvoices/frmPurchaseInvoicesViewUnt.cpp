@@ -235,7 +235,8 @@ DocumentListSpec TfrmPurchaseInvoicesView::table()
                   separator(),
                   menu("mnHerramientas", "Herramientas",
                        {"acExcel", "acPago", "acDescuento", "acEtiqueta", "acNumero", "acAdjuntar", "acConsumo"}, "tools")},
-        .gates = {{"MOD", {"acNuevo"}},
+        // A duplicate is a new document: it takes the right to create one, as "Nuevo" does.
+        .gates = {{"MOD", {"acNuevo", "acCopiar"}},
                   {"ANL", {"acAnular", "acAnularDoc"}},
                   {"DNL", {"acDesAnular"}},
                   {"DEL", {"acEliminar"}},

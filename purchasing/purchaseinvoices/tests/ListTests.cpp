@@ -122,6 +122,20 @@ TEST_F(PurchaseList, WithoutTheCloseOrReopenRightTheButtonStaysOffForThatState)
     }
 }
 
+// "Duplicar Compra" creates a document: without the right to create one (Ctrl+Insert
+// included) it stays off and nothing is sent.
+TEST_F(PurchaseList, DuplicatingADocumentNeedsTheRightToCreateOne)
+{
+    permisos(QStringLiteral("RUN=S,MOD=N,CON=S,DES=S"));
+    replyList({doc()});
+    TfrmBase* list = openList();
+    select(list, {0});
+    EXPECT_FALSE(action(list, QStringLiteral("acCopiar"))->isEnabled());
+    run(list, QStringLiteral("acCopiar"));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.DuplicarFacturaCompra")).isEmpty());
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"15"}));
+}
+
 TEST_F(PurchaseList, DeleteAndTheSupportStepsFollowTheRowsStateAndAnswer)
 {
     withModule13();
