@@ -281,11 +281,13 @@ void TfrmEmploymentContractsView::acPegarExecute()
 void TfrmEmploymentContractsView::acImportarExecute()
 {
     QPointer<TfrmEmploymentContractsView> self(this);
-    OpenNewForm(kEmploymentContractsLibrary, QStringLiteral("TfrmEmploymentContractsCarg"), nullptr,
-                [self](QObject* s, StringList& r) {
-                    if (self)
-                        self->ContratosCargueFinish(s, r);
-                });
+    // Loading contracts is granted apart from opening the list: "RUN" on the chart of
+    // accounts' program, under which the import opens.
+    OpenNewForm(QStringLiteral("CHARTOFACCOUNTS.BPL"), QStringLiteral("TfrmEmploymentContractsCarg"), nullptr,
+        [self](QObject* s, StringList& r) {
+            if (self)
+                self->ContratosCargueFinish(s, r);
+        });
 }
 
 void TfrmEmploymentContractsView::ContratosCargueFinish(QObject*, StringList& Results)

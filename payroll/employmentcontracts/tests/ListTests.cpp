@@ -237,14 +237,28 @@ TEST_F(ListTest, AnEmptyListOffersNoRowActionAndNewPassesKeyZero)
     EXPECT_EQ(params(QStringLiteral("TfrmEmploymentContractsCrgo")), QStringList{"ContratoId=0"});
 }
 
-TEST_F(ListTest, TheImportOpensUnderThisProgramAndALoadReloads)
+// The import is a right of its own: "RUN" on the chart of accounts' program, not on the
+// list's, so a user who may open the list is not thereby allowed to load contracts.
+TEST_F(ListTest, TheImportIsRefusedWithoutTheRunRightOfItsOwnProgram)
+{
+    server.on(QStringLiteral("TConsole.getPermisosPrg"),
+        {{QStringLiteral("CodigoProg"), QStringLiteral("CHARTOFACCOUNTS.BPL")}},
+        StandInReply::value(QStringLiteral("RUN=N")));
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(shownBy(list, QStringLiteral("acImportar")), QStringList{TfrmBase::refusedRunMessage()});
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("CHARTOFACCOUNTS.BPL")));
+    EXPECT_EQ(request(QStringLiteral("TfrmEmploymentContractsCarg")), nullptr);
+}
+
+TEST_F(ListTest, TheImportOpensUnderTheChartOfAccountsProgramAndALoadReloads)
 {
     CatalogListForm* list = openList();
     EXPECT_TRUE(run(list, QStringLiteral("acImportar")));
     const auto* r = request(QStringLiteral("TfrmEmploymentContractsCarg"));
     ASSERT_TRUE(r && r->form);
-    EXPECT_EQ(r->library, QLatin1String(kLibrary));
-    EXPECT_TRUE(programsAsked().contains(QLatin1String(kLibrary)));
+    EXPECT_EQ(r->library, QStringLiteral("CHARTOFACCOUNTS.BPL"));
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("CHARTOFACCOUNTS.BPL")));
     EXPECT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 1);
 
     StandInReply carga = StandInReply::object(Reply()
