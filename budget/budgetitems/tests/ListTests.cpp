@@ -70,23 +70,33 @@ protected:
 TEST_P(ListRights, WithholdNewDeleteAndTheLoadsButNotTheEditor)
 {
     const RightsCase& c = GetParam();
-    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmBudgetItemsView"));
-    ASSERT_TRUE(list);
-    EXPECT_EQ(catalog->enabled(*list, "acNuevo"), c.nuevo);
-    EXPECT_EQ(catalog->enabled(*list, "acEliminar"), c.eliminar);
-    EXPECT_TRUE(catalog->enabled(*list, "acEditar"));
-    EXPECT_EQ(catalog->enabled(*list, "acImportar"), c.importar);
-    bool opened = false;
-    catalog->onEditor("TfrmBudgetItemsEdit", [&](CatalogEditorForm& ed) {
-        opened = true;
-        // Without "MOD" the item is only shown.
-        EXPECT_EQ(ed.btAceptar()->isEnabled(), c.nuevo);
-        EXPECT_EQ(ed.tsCaptura()->isEnabled(), c.nuevo);
-        catalog->close(&ed);
-    });
-    ASSERT_TRUE(catalog->run(*list, "acEditar"));
-    EXPECT_TRUE(opened);
-    catalog->close(list);
+    reply("TPresupto.getRubrosIngresos",
+        Reply().table(
+            "result", kRubroCols, {rubro("1", "INGRESOS", "G", "", 1), rubro("11", "CORRIENTES", "D", "1", 2)}));
+    reply("TPresupto.getRubroIngreso", Reply().table("result", kRubroCols, {rubro("11", "CORRIENTES", "D", "1", 2)}));
+    // The expense and the income lists and editors alike.
+    const std::pair<const char*, const char*> forms[]
+        = {{"TfrmBudgetItemsView", "TfrmBudgetItemsEdit"}, {"TfrmBudgetItemsIngr", "TfrmBudgetItemsIngE"}};
+    for (const auto& [lista, editor] : forms) {
+        SCOPED_TRACE(lista);
+        CatalogListForm* list = catalog->openList(QLatin1String(lista));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(catalog->enabled(*list, "acNuevo"), c.nuevo);
+        EXPECT_EQ(catalog->enabled(*list, "acEliminar"), c.eliminar);
+        EXPECT_TRUE(catalog->enabled(*list, "acEditar"));
+        EXPECT_EQ(catalog->enabled(*list, "acImportar"), c.importar);
+        bool opened = false;
+        catalog->onEditor(QLatin1String(editor), [&](CatalogEditorForm& ed) {
+            opened = true;
+            // Without "MOD" the item is only shown.
+            EXPECT_EQ(ed.btAceptar()->isEnabled(), c.nuevo);
+            EXPECT_EQ(ed.tsCaptura()->isEnabled(), c.nuevo);
+            catalog->close(&ed);
+        });
+        ASSERT_TRUE(catalog->run(*list, "acEditar"));
+        EXPECT_TRUE(opened);
+        catalog->close(list);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rights, ListRights,

@@ -7,6 +7,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 namespace pc {
 namespace {
@@ -333,6 +334,35 @@ TEST_F(Components, RemovingAComponentAsksWithItsCaptionAndClosesTheEditor)
     EXPECT_FALSE(editable);
     EXPECT_TRUE(lastParams("TInventar.ActualizarProdComponente").contains(QStringLiteral("Operacion=2")));
     EXPECT_EQ(column(*list, "CodigoProd"), QStringList{"TABLA"});
+}
+
+// The editor saves only with "MOD" on the module's library; without it the component is
+// only shown, and its "Aceptar" sends nothing.
+TEST_F(Components, TheEditorSavesOnlyWithTheModifyRight)
+{
+    for (const bool derecho : {true, false}) {
+        SCOPED_TRACE(derecho ? "MOD=S" : "MOD=N");
+        freshSession(derecho ? QStringLiteral("cmpmod") : QStringLiteral("cmpsinmod"));
+        permisos(derecho ? QStringLiteral("RUN=S,MOD=S") : QStringLiteral("RUN=S,MOD=N"));
+        const qsizetype antes = calls(QStringLiteral("TInventar.ActualizarProdComponente")).size();
+        CatalogListForm* list = openComponents();
+        ASSERT_TRUE(list);
+        focusComponent(*list, "TORNILLO");
+        bool aceptar = !derecho;
+        bool pagina = !derecho;
+        withEditor(*list, "acEditar", [&](CatalogEditorForm& f) {
+            aceptar = f.btAceptar()->isEnabled();
+            pagina = f.tsCaptura()->isEnabled();
+            f.btAceptarClick();
+            if (f.isVisible())
+                f.Close(mrCancel);
+        });
+        EXPECT_EQ(aceptar, derecho);
+        EXPECT_EQ(pagina, derecho);
+        EXPECT_TRUE(programsAsked().contains(QStringLiteral("PRODUCTCATALOG.BPL")));
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarProdComponente")).size() - antes, derecho ? 1 : 0);
+        list->Close(mrCancel);
+    }
 }
 
 TEST_F(Components, TheProductsKindSetsTheQuantityAndTheSizeAndColour)

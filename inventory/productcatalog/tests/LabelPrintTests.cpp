@@ -87,6 +87,25 @@ TEST_F(LabelPrintTest, TheBatchLineFollowsTheDetailKind)
     }
 }
 
+// "Modificar Diseño" of the labels needs "DSG" on the module's library.
+TEST_F(LabelPrintTest, TheDesignerNeedsTheDesignRight)
+{
+    for (const bool derecho : {false, true}) {
+        SCOPED_TRACE(derecho ? "DSG=S" : "DSG=N");
+        freshSession(derecho ? QStringLiteral("etqdsg") : QStringLiteral("etqnodsg"));
+        permisos(derecho ? QStringLiteral("RUN=S,MOD=S,DSG=S") : QStringLiteral("RUN=S,MOD=S,DSG=N"));
+        ui.entries.clear();
+        bool enabled = !derecho;
+        dialog({"ProductoId=57", "BodegaId=3"}, [&](TfrmBase& f) {
+            enabled = ModuleFixture::action(&f, QStringLiteral("acDiseno"))->isEnabled();
+            fd::trigger(&f, QStringLiteral("acDiseno"));
+        });
+        EXPECT_EQ(enabled, derecho);
+        EXPECT_EQ(ui.entries.size(), derecho ? 1u : 0u);
+        EXPECT_TRUE(programsAsked().contains(QStringLiteral("PRODUCTCATALOG.BPL")));
+    }
+}
+
 TEST_F(LabelPrintTest, EachOutputAsksForTheLabelAgainAndPrintsCantidadCopies)
 {
     etiqueta("T", "XL AZULMARINOCLARO");
