@@ -179,6 +179,25 @@ TEST_F(IncomeCertificateTest, EachActionSendsTheYearEmployeeAndChosenContractAnd
     EXPECT_EQ(form->FocusCtl(), fd::find<LookupComboBox>(form, "edTerceroId"));
 }
 
+// "Modificar Diseño Informe" needs "DSG" on the module's library; without it the entry
+// is off and asks nothing of the server.
+TEST_F(IncomeCertificateTest, WithoutTheDesignRightTheDesignEntryDoesNothing)
+{
+    server.on(QStringLiteral("TConsole.getPermisosPrg"),
+        {{QStringLiteral("CodigoProg"), QStringLiteral("INCOMECERTIFICATE.BPL")}},
+        StandInReply::value(QStringLiteral("RUN=S,DSG=N")));
+    ReportLauncherForm* form = launcher("TfrmIncomeCertificateView");
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(action(form, "acDiseno")->isEnabled());
+    ui.entries.clear();
+    asked.clear();
+    const qsizetype before = calls("TNomina.getRetencionesXEmpleado").size();
+    run(form, "acDiseno");
+    EXPECT_TRUE(ui.entries.empty());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(calls("TNomina.getRetencionesXEmpleado").size(), before);
+}
+
 TEST_F(IncomeCertificateTest, MailingSendsOneCertificatePerEmployeeAndListsTheRefused)
 {
     RecordingDesktopService desktop;
