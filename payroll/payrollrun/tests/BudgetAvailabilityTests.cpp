@@ -7,6 +7,8 @@
 #include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -69,6 +71,30 @@ TEST_F(BudgetAvailabilityTest, TheHeaderNamesTheSheetAndTheButtonPreviewsTheChos
     EXPECT_EQ(ui.entries.back().kind, report::RecordingReportUi::Kind::Preview);
     EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Registro", "Periodo", "Empresa"}));
     EXPECT_EQ(lastParams("TNomina.getRegpresupuestal"), (QStringList{"PeriodoId=202403", "PlanillaId=7", "Concepto=N"}));
+}
+
+// Only "Modificar Diseño" asks a right ("DSG" on the module's library); creating the
+// availability asks none.
+TEST_F(BudgetAvailabilityTest, TheDesignerNeedsTheDesignRightAndCreatingNeedsNone)
+{
+    ManualClock clock(naive::dateTime(2024, 3, 20, 8, 0));
+    ScopedClock scoped(clock);
+    for (const bool derecho : {true, false}) {
+        SCOPED_TRACE(derecho ? "DSG=S" : "DSG=N");
+        // Rights are asked again once a minute has passed.
+        clock.advanceMs(61 * 1000);
+        permisos(derecho ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S"));
+        PrintOutputDialog* f = openRpre();
+        ASSERT_TRUE(f) << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(action(f, QStringLiteral("acDiseno"))->isEnabled(), derecho);
+        EXPECT_TRUE(action(f, QStringLiteral("acCrearDisp"))->isEnabled());
+        ui.entries.clear();
+        run(f, QStringLiteral("acDiseno"));
+        ASSERT_EQ(ui.entries.size(), derecho ? 1u : 0u);
+        if (derecho)
+            EXPECT_EQ(ui.entries.back().kind, report::RecordingReportUi::Kind::Design);
+        f->Close(mrCancel);
+    }
 }
 
 TEST_F(BudgetAvailabilityTest, TheAvailabilityIsCreatedFromTheRegistrationReadJustBefore)
