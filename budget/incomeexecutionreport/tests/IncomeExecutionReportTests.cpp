@@ -92,6 +92,31 @@ TEST_F(IncomeExecutionReportTest, TheByItemReportsPreviewTheirDesignsWithTheInco
     }
 }
 
+// "Modificar Diseño Informe" of each form needs "DSG" (on the program each form names).
+TEST_F(IncomeExecutionReportTest, EachDesignerNeedsTheDesignRight)
+{
+    const char* forms[] = {"TfrmIncomeExecutionReportView", "TfrmIncomeExecutionReportVTri",
+        "TfrmIncomeExecutionReportVVig", "TfrmIncomeExecutionReportEjIV"};
+    for (const bool derecho : {true, false}) {
+        // Rights are asked again once a minute has passed.
+        clock.advanceMs(61 * 1000);
+        permisos(derecho ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,DSG=N"));
+        for (const char* cls : forms) {
+            SCOPED_TRACE(std::string(cls) + (derecho ? " DSG=S" : " DSG=N"));
+            BudgetExecutionForm* form = launcher(cls);
+            ASSERT_TRUE(form);
+            EXPECT_EQ(fd::find<Action>(form, "acDiseno")->isEnabled(), derecho);
+            ui.entries.clear();
+            runAction(form, "acDiseno");
+            ASSERT_EQ(ui.entries.size(), derecho ? 1u : 0u);
+            if (derecho)
+                EXPECT_EQ(ui.entries.back().kind, K::Design);
+            form->Close();
+            fd::processEvents();
+        }
+    }
+}
+
 TEST_F(IncomeExecutionReportTest, AnItemCodeLongerThanItsParameterIsRefusedNotCut)
 {
     // The item range travels in 20 characters: a longer code cut there would be another range.
