@@ -166,6 +166,23 @@ TEST_F(DeliveryNoteReportTest, OpeningShowsTheMonthTheWarehousesAndTheSummaryCap
     EXPECT_EQ(resumen->text(), QStringLiteral("Resumido por Cliente"));
 }
 
+// "Modificar Diseño Informe" needs "DSG" on the module's library; without it the entry
+// is off and runs nothing.
+TEST_F(DeliveryNoteReportTest, WithoutTheDesignRightTheDesignEntryDoesNothing)
+{
+    server.on(QStringLiteral("TConsole.getPermisosPrg"),
+        {{QStringLiteral("CodigoProg"), QStringLiteral("DELIVERYNOTEREPORT.BPL")}},
+        StandInReply::value(QStringLiteral("RUN=S,DSG=N")));
+    ReportLauncherForm* form = launcher("TfrmDeliveryNoteReportView");
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(action(form, "acDiseno")->isEnabled());
+    ui.entries.clear();
+    const qsizetype before = server.requests().size();
+    run(form, "acDiseno");
+    EXPECT_TRUE(ui.entries.empty());
+    EXPECT_EQ(server.requests().size(), before);
+}
+
 TEST_F(DeliveryNoteReportTest, IncomingNotesAreChosenByTheOpeningLineInAnyLetterCase)
 {
     ReportLauncherForm* form = launcher("TfrmDeliveryNoteReportView", {QStringLiteral("OrigenId=RemisionEnt")});

@@ -4,6 +4,7 @@
 // grouped run, the print and the data view with its month columns.
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -74,6 +75,22 @@ TEST_F(MonthlySalesReportTest, OpeningNamesTheCompanysClassificationsAndFocusesT
     EXPECT_TRUE(fd::find<CheckBox>(form, "cbBodega")->Checked());
     EXPECT_EQ(form->FocusCtl(), fd::find<QWidget>(form, "edBodegaId"));
     EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("edFechaIni")));
+}
+
+// "Modificar Diseño Informe" needs "DSG" on the module's library; without it the entry
+// is off and runs nothing.
+TEST_F(MonthlySalesReportTest, WithoutTheDesignRightTheDesignEntryDoesNothing)
+{
+    server.on(QStringLiteral("TConsole.getPermisosPrg"),
+        {{QStringLiteral("CodigoProg"), QStringLiteral("MONTHLYSALESREPORT.BPL")}},
+        StandInReply::value(QStringLiteral("RUN=S,DSG=N")));
+    ReportLauncherForm* form = launcher();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(action(form, "acDiseno")->isEnabled());
+    ui.entries.clear();
+    run(form, "acDiseno");
+    EXPECT_TRUE(ui.entries.empty());
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.getInformeExitVenxMes")).isEmpty());
 }
 
 TEST_F(MonthlySalesReportTest, TheFilterRecordCarriesTheWarehouseRangesAndGrouping)
