@@ -413,6 +413,30 @@ TEST_F(DetailTest, TheImprovementsListShowsOneAssetsImprovements)
     EXPECT_EQ(params(QStringLiteral("TfrmFixedAssetsModE")), (QStringList{"Operacion=1", "ActivoId=5", "MejoraId=3"}));
 }
 
+// Without "MOD" the improvements list only shows: New, Edit and Delete are off, and a
+// double click or the keys open no editor.
+TEST_F(DetailTest, WithoutModTheImprovementsListOpensNoEditor)
+{
+    permisos(QStringLiteral("RUN=S"));
+    reply(QStringLiteral("TActivoFijo.getModificaciones"),
+        Reply().table("result", kMejoraCols, {{5, 3, dia(2025, 6, 1), 800000.0, "FC-9", "MEMORIA", 0}}));
+    auto* list = dynamic_cast<CatalogListForm*>(
+        open(QStringLiteral("TfrmFixedAssetsModV"), {"ActivoId=5", "CodigoAct=AF-005", "NombreAct=PORTATIL"}));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("FIXEDASSETS.BPL")));
+    focusCell(list->tvDatos, 0);
+    for (const char* a : {"acNuevo", "acEditar", "acEliminar"})
+        EXPECT_FALSE(enabled(list, QLatin1String(a))) << a;
+    bool opened = false;
+    onModal(QStringLiteral("TfrmFixedAssetsModE"), [&](TfrmBase&) { opened = true; });
+    if (list->tvDatos->OnDblClick)
+        list->tvDatos->OnDblClick();
+    for (const char* a : {"acNuevo", "acEditar", "acEliminar"})
+        run(list, QLatin1String(a));
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(calls(QStringLiteral("TActivoFijo.getModificacion")).isEmpty());
+}
+
 // An asset whose detail came without improvements or maintenance jobs takes its first
 // one saved as its page's list (with the mark of its files); a save answered without
 // its row shows nothing and no error.
