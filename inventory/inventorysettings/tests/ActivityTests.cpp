@@ -74,6 +74,38 @@ TEST_F(Activities, ANewActivityCarriesTheFocusedIdAndItsWarehouseIsCheckedOnceCh
     EXPECT_EQ(catalog->column(list->tbDatos(), "CodigoCmp"), (QStringList{"EMP", "COR", "ARM"}));
 }
 
+// The right is "CMP" on the module's library below server "4.0" and "MOD" on its own
+// program from "4.0": without it nothing is created, changed or deleted.
+TEST_F(Activities, WithoutTheirRightNothingIsCreatedChangedOrDeleted)
+{
+    struct Case {
+        const char* version;
+        const char* grants;
+        const char* program;
+        bool allowed;
+    } cases[] = {
+        {"3.0", "RUN=S,CMP=S,MOD=N", "INVENTORYSETTINGS.BPL", true},
+        {"3.0", "RUN=S,CMP=N,MOD=S", "INVENTORYSETTINGS.BPL", false},
+        {"4.0", "RUN=S,MOD=S,CMP=N", "INVENTORYSETTINGSCMP", true},
+        {"4.0", "RUN=S,MOD=N,CMP=S", "INVENTORYSETTINGSCMP", false},
+    };
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.grants);
+        QStringList asked;
+        CatalogListForm* list
+            = openWithRights(clock, c.version, c.grants, QStringLiteral("TfrmInventorySettingsCmpv"), {}, asked);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(asked, QStringList{QString::fromLatin1(c.program)});
+        ASSERT_GT(list->tbDatos()->RecordCount(), 0);
+        list->tvDatos->focusRecNo(1);
+        for (const char* a : {"acNuevo", "acEditar", "acEliminar"})
+            EXPECT_EQ(catalog->enabled(*list, a), c.allowed) << a;
+        catalog->close(list);
+    }
+}
+
 TEST_F(Activities, ThePickListReturnsTheIdAndAnEditKeepsTheCode)
 {
     bool finished = false;

@@ -100,6 +100,39 @@ TEST_F(Classifications, OnlyNamedTreesAreOfferedAndCodClasifFixesTheTree)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+// The right is "CLA" on the module's library below server "4.0" and "MOD" on its own
+// program from "4.0": without it nothing is created, changed or deleted, pasted or imported.
+TEST_F(Classifications, WithoutTheirRightNothingIsCreatedChangedOrDeleted)
+{
+    struct Case {
+        const char* version;
+        const char* grants;
+        const char* program;
+        bool allowed;
+    } cases[] = {
+        {"3.0", "RUN=S,CLA=S,MOD=N", "INVENTORYSETTINGS.BPL", true},
+        {"3.0", "RUN=S,CLA=N,MOD=S", "INVENTORYSETTINGS.BPL", false},
+        {"4.0", "RUN=S,MOD=S,CLA=N", "INVENTORYSETTINGSCLA", true},
+        {"4.0", "RUN=S,MOD=N,CLA=S", "INVENTORYSETTINGSCLA", false},
+    };
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC));
+    ScopedClock scoped(clock);
+    clipboard.setText(QStringLiteral("GEN;GENERICOS"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.grants);
+        QStringList asked;
+        CatalogListForm* list
+            = openWithRights(clock, c.version, c.grants, QStringLiteral("TfrmInventorySettingsClas"), {}, asked);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(asked, QStringList{QString::fromLatin1(c.program)});
+        ASSERT_GT(list->tbDatos()->RecordCount(), 0);
+        list->tvDatos->focusRecNo(1);
+        for (const char* a : {"acNuevo", "acEditar", "acEliminar", "acPegar", "acImportar"})
+            EXPECT_EQ(catalog->enabled(*list, a), c.allowed) << a;
+        catalog->close(list);
+    }
+}
+
 TEST_F(Classifications, ATreeThatFailsToLoadLeavesTheListOnTheTreeItShows)
 {
     server.on("TInventar.getClasificacionesProd", {{"CodClasif", "4"}},
