@@ -6,6 +6,7 @@
 #include "framework/formfoundation/catalog/CatalogImportForm.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QPushButton>
 
@@ -98,6 +99,20 @@ TEST_F(AbsenceTest, WithoutRightsNothingIsCreatedVoidedOrLoaded)
     for (const char* a : {"acNuevo", "acAnular", "acAdjuntar", "acImportar", "acPegar"})
         EXPECT_FALSE(enabled(list, QLatin1String(a))) << a;
     EXPECT_TRUE(enabled(list, QStringLiteral("acEditar")));
+}
+
+// The editor saves only with "MOD" on the module's library: without it an open absence
+// is only shown.
+TEST_F(AbsenceTest, WithoutModifyRightTheEditorOnlyShows)
+{
+    permisos(QStringLiteral("RUN=S,CRG=S"));
+    registro({ausencia(9, "AC")});
+    CatalogEditorForm* f = openEditor(1, 9);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("ABSENCEEVENTS.BPL")));
+    EXPECT_FALSE(f->btAceptar()->isEnabled());
+    EXPECT_FALSE(f->tsCaptura()->isEnabled());
+    f->Close(mrCancel);
 }
 
 TEST_F(AbsenceTest, ANewAbsenceTakesTheTypeOfTheFocusedOne)

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/catalog/CatalogImportForm.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -141,6 +142,20 @@ TEST_F(VacationTest, TheEndMayBeTheDayBeforeTheStartButNoEarlier)
     typeAndLeave(f, QStringLiteral("dbNumeroNit"), QStringLiteral("1020"));
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbNumeroNit"), QString()), QString());
     EXPECT_EQ(f->tbRegistro()->FieldByName(QStringLiteral("TerceroId"))->AsInteger(), 0);
+    f->Close(mrCancel);
+}
+
+// The editor saves only with "MOD" on the module's library: without it an open vacation
+// is only shown.
+TEST_F(VacationTest, WithoutModifyRightTheEditorOnlyShows)
+{
+    permisos(QStringLiteral("RUN=S,CRG=S"));
+    reply(QStringLiteral("TNomina.getNovedadVac"), Reply().table("result", kVacCols, {vacacion(15, "AC")}));
+    CatalogEditorForm* f = openEditor(1, 15);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("VACATIONEVENTS.BPL")));
+    EXPECT_FALSE(f->btAceptar()->isEnabled());
+    EXPECT_FALSE(f->tsCaptura()->isEnabled());
     f->Close(mrCancel);
 }
 
