@@ -78,6 +78,48 @@ TEST_F(IncomeTest, TheListUsesTheIncomeMethodsTextsAndCountsAnAttachmentOnTheRow
     EXPECT_EQ(lastParams("TPresupto.VerificarPresuptoIng"), (QStringList{"Vigencia=2024", "Documentos=PRE"}));
 }
 
+// The income side's rights are asked on its own program: each option withholds its own
+// actions of the list and of the document form, and only those.
+TEST_F(IncomeTest, EachRightWithholdsItsOwnActionsOfTheListAndTheDocument)
+{
+    struct Case {
+        const char* rights;
+        QStringList listOff; // list actions left without their handler
+        QStringList docOff; // document form actions left without their handler
+    };
+    const QStringList lista{"acNuevo", "acAnular", "acAsentar", "acDesAsentar"};
+    const QStringList documento{"acNuevo", "acEliminar", "acPegar", "acImportar", "acAsentar", "acDesAsentar"};
+    const Case cases[] = {
+        {"RUN=S,MOD=S,ANL=S,CON=S,DES=S,CRG=S", {}, {}},
+        {"RUN=S,ANL=S,CON=S,DES=S,CRG=S", {"acNuevo"}, {"acNuevo", "acEliminar"}},
+        {"RUN=S,MOD=S,CON=S,DES=S,CRG=S", {"acAnular"}, {}},
+        {"RUN=S,MOD=S,ANL=S,DES=S,CRG=S", {"acAsentar"}, {"acAsentar"}},
+        {"RUN=S,MOD=S,ANL=S,CON=S,CRG=S", {"acDesAsentar"}, {"acDesAsentar"}},
+        {"RUN=S,MOD=S,ANL=S,CON=S,DES=S", {}, {"acPegar", "acImportar"}},
+    };
+    reply(m("getDocumentos"), Reply().table("result", kDocCols, {doc(5, "IN", "AC")}));
+    detail(doc(5, "IN", "AC"), {line(1, "1101", 1200)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rights);
+        // Rights are asked again once a minute has passed.
+        clock.advanceSecs(61);
+        permisos(QLatin1String(c.rights));
+        auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmInitialIncomeBudgetView"));
+        ASSERT_TRUE(list);
+        for (const QString& a : lista)
+            EXPECT_EQ(action(list, a)->hasExecuteHandler(), !c.listOff.contains(a)) << a.toStdString();
+        list->Close();
+        auto* f = dynamic_cast<BudgetDocForm*>(open("TfrmInitialIncomeBudgetDocm", {"Vigencia=2024", "Documento=5"}));
+        ASSERT_TRUE(f);
+        for (const QString& a : documento)
+            EXPECT_EQ(action(f, a)->hasExecuteHandler(), !c.docOff.contains(a)) << a.toStdString();
+        f->Close();
+        fd::processEvents();
+    }
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("INITIALINCOMEBUDGET.BPL")));
+    EXPECT_FALSE(programsAsked().contains(QStringLiteral("INITIALEXPENSEBUDGET.BPL")));
+}
+
 TEST_F(IncomeTest, TheHeaderEditorOffersThreeTypes)
 {
     reply(m("getDocumento"), Reply().table("result", kDocCols, {doc(5, "IN", "AC")}));
