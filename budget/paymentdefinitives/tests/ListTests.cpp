@@ -59,6 +59,48 @@ TEST_P(PaymentListCalc, OnlyAClosedDefinitiveShowsWhatWasPaidAndWhatIsLeft)
 INSTANTIATE_TEST_SUITE_P(States, PaymentListCalc,
                          ::testing::Values(CalcCase{15, 400, 600}, CalcCase{16, 0, 0}, CalcCase{17, 0, 0}));
 
+// Each option on the module's program withholds its own actions of the list and of the
+// document form, and only those.
+TEST_F(PaymentListTest, EachRightWithholdsItsOwnActionsOfTheListAndTheDocument)
+{
+    struct Case {
+        const char* rights;
+        QStringList listOff; // list actions left without their handler
+        QStringList docOff; // document form actions left without their handler
+    };
+    const QStringList lista{
+        "acNuevo", "acCopiar", "acAnular", "acEliminar", "acDesAnular", "acAsentar", "acDesAsentar"};
+    const QStringList documento{"acNuevo", "acEliminar", "acAsentar", "acDesAsentar"};
+    const Case cases[] = {
+        {"RUN=S,MOD=S,ANL=S,CON=S,DES=S", {}, {}},
+        {"RUN=S,ANL=S,CON=S,DES=S", {"acNuevo", "acCopiar"}, {"acNuevo", "acEliminar"}},
+        {"RUN=S,MOD=S,CON=S,DES=S", {"acAnular", "acEliminar", "acDesAnular"}, {}},
+        {"RUN=S,MOD=S,ANL=S,DES=S", {"acAsentar"}, {"acAsentar"}},
+        {"RUN=S,MOD=S,ANL=S,CON=S", {"acDesAsentar"}, {"acDesAsentar"}},
+    };
+    reply("TPresupto.getDetalleDefPago",
+        Reply().table("result", kLineCols, {line(1, 1000)}).table("Documento", kDocCols, {doc(16, "AC")}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rights);
+        // Rights are asked again once a minute has passed.
+        clock.advanceSecs(61);
+        permisos(QLatin1String(c.rights));
+        BudgetDocListForm* list = openList();
+        ASSERT_TRUE(list);
+        for (const QString& a : lista)
+            if (Action* act = list->acManager->find(a))
+                EXPECT_EQ(act->hasExecuteHandler(), !c.listOff.contains(a)) << a.toStdString();
+        list->Close();
+        TfrmBase* f = open("TfrmPaymentDefinitivesDocm", {"Vigencia=2024", "DefPagoId=16"});
+        ASSERT_TRUE(f);
+        for (const QString& a : documento)
+            EXPECT_EQ(action(f, a)->hasExecuteHandler(), !c.docOff.contains(a)) << a.toStdString();
+        f->Close();
+        fd::processEvents();
+    }
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("PAYMENTDEFINITIVES.BPL")));
+}
+
 TEST_F(PaymentListTest, TheTypeAndCriteriaAreSentAndThePayableOpensItsVoucher)
 {
     BudgetDocListForm* list = openList();
