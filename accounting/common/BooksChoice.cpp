@@ -3,6 +3,7 @@
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/widgets/Editors.h"
 
 #include <algorithm>
 
@@ -37,6 +38,14 @@ int remembered(int count)
 void remember(int index)
 {
     SaveToRegister(kControl, kProperty, QString::number(index));
+}
+
+void fill(ImageComboBox& box, const QStringList& names)
+{
+    box.Items().Clear();
+    for (int i = 0; i < names.size(); ++i)
+        box.Items().Add(names.at(i), i);
+    box.setItemIndex(remembered(names.size()));
 }
 
 } // namespace BooksChoice

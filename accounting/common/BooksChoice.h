@@ -6,6 +6,7 @@
 // the ledgers, the official books and the voucher listing.
 #include <QStringList>
 
+class ImageComboBox;
 class TdmBase;
 
 namespace BooksChoice {
@@ -18,5 +19,7 @@ QStringList items(const TdmBase* dm);
 // `count` names (a value beyond it selects the last name).
 int remembered(int count);
 void remember(int index);
+// The drop-down offers the names (each its index as value) with the remembered one selected.
+void fill(ImageComboBox& box, const QStringList& names);
 
 } // namespace BooksChoice

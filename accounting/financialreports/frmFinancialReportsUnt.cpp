@@ -107,12 +107,7 @@ void applyStatement(ReportLauncherForm& AForm)
 void createPanel(ReportLauncherForm& AForm)
 {
     TdmFinancialReports& dm = dmOf(AForm);
-    ImageComboBox& books = choice(AForm, "cbSistema");
-    books.Items().Clear();
-    const QStringList names = BooksChoice::items(AForm.dmData());
-    for (int i = 0; i < names.size(); ++i)
-        books.Items().Add(names.at(i), i);
-    books.setItemIndex(BooksChoice::remembered(names.size()));
+    BooksChoice::fill(choice(AForm, "cbSistema"), BooksChoice::items(AForm.dmData()));
 
     // A user kept to one cost centre: the selector stays on it.
     const int sessionProject = sessionCostCentre(AForm.dmData());

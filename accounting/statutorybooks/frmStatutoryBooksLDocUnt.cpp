@@ -67,13 +67,9 @@ ReportField prefixList()
 void createPanel(ReportLauncherForm& AForm)
 {
     TdmStatutoryBooks& dm = dmOf(AForm);
-    ImageComboBox& books = choice(AForm, "cbSistema");
-    books.Items().Clear();
     QStringList names = BooksChoice::items(AForm.dmData());
     names << (BooksChoice::fiscalNames(AForm.dmData()) ? QStringLiteral("NIIF / FISCAL") : QStringLiteral("PCGA/NIIF"));
-    for (int i = 0; i < names.size(); ++i)
-        books.Items().Add(names.at(i), i);
-    books.setItemIndex(BooksChoice::remembered(names.size()));
+    BooksChoice::fill(choice(AForm, "cbSistema"), names);
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
         call->getDataSet(dm.tbPrefijos);

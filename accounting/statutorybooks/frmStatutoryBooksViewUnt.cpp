@@ -57,12 +57,7 @@ void showBookOptions(ReportLauncherForm& AForm)
 void createPanel(ReportLauncherForm& AForm)
 {
     TdmStatutoryBooks& dm = dmOf(AForm);
-    ImageComboBox& books = choice(AForm, "cbSistema");
-    books.Items().Clear();
-    const QStringList names = BooksChoice::items(AForm.dmData());
-    for (int i = 0; i < names.size(); ++i)
-        books.Items().Add(names.at(i), i);
-    books.setItemIndex(BooksChoice::remembered(names.size()));
+    BooksChoice::fill(choice(AForm, "cbSistema"), BooksChoice::items(AForm.dmData()));
     AForm.editor(QStringLiteral("edCuentaIni"))->setEditValue(QStringLiteral("1"));
     AForm.editor(QStringLiteral("edCuentaFin"))->setEditValue(QStringLiteral("999"));
     {

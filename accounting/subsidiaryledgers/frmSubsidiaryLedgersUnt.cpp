@@ -53,12 +53,7 @@ bool splitByThirdParty(const ReportLauncherForm& AForm)
 // The books the session names, the user's last choice selected.
 void fillBooks(ReportLauncherForm& AForm)
 {
-    ImageComboBox& box = booksBox(AForm);
-    box.Items().Clear();
-    const QStringList names = BooksChoice::items(AForm.dmData());
-    for (int i = 0; i < names.size(); ++i)
-        box.Items().Add(names.at(i), i);
-    box.setItemIndex(BooksChoice::remembered(names.size()));
+    BooksChoice::fill(booksBox(AForm), BooksChoice::items(AForm.dmData()));
 }
 
 // The periods of the dates (31 December reaches the closing period YYYY13), and the
