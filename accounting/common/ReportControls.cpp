@@ -2,6 +2,7 @@
 
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 
@@ -10,6 +11,15 @@ namespace AccountingReports {
 ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName)
 {
     return control<ImageComboBox>(AForm, AName);
+}
+
+void ParamWriter::operator()(const char* AField, const QVariant& AValue) const
+{
+    TField* f = params.FieldByName(QLatin1String(AField));
+    if (f->DataType() == ftString)
+        f->SetAsString(AValue.toString());
+    else
+        f->SetValue(AValue);
 }
 
 void negativeCells(ReportResultGridForm& AForm, const QStringList& AFields)

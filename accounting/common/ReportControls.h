@@ -13,6 +13,7 @@
 
 class ImageComboBox;
 class ReportResultGridForm;
+class TClientDataSet;
 
 namespace AccountingReports {
 
@@ -38,6 +39,16 @@ T& control(const ReportLauncherForm& AForm, const char* AName)
 
 // A drop-down of fixed items (a Choice of the table).
 ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName);
+
+// Writes the run's parameters into its table: a text field takes the value as text, any
+// other field the value itself.
+//
+//     const AccountingReports::ParamWriter set{AParams};
+//     set("PeriodoId", period.id());
+struct ParamWriter {
+    TClientDataSet& params;
+    void operator()(const char* AField, const QVariant& AValue) const;
+};
 
 // The cells of those columns below 0 in the session's "Negative" style, after the
 // view's own styles (its links).

@@ -150,13 +150,7 @@ void createPanel(ReportLauncherForm& AForm)
 void fillStatementParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
     const int statement = statementOf(AForm);
-    const auto set = [&AParams](const char* AField, const QVariant& AValue) {
-        TField* f = AParams.FieldByName(QLatin1String(AField));
-        if (f->DataType() == ftString)
-            f->SetAsString(AValue.toString());
-        else
-            f->SetValue(AValue);
-    };
+    const AccountingReports::ParamWriter set{AParams};
     const ImageComboBox& periodo = choice(AForm, "cbPeriodoId");
     const AccountingPeriod period = AccountingPeriod::fromId(PeriodCombo::periodoId(periodo));
     if (!period.isValid())

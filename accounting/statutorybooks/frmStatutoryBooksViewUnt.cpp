@@ -83,13 +83,7 @@ void checkPeriod(ReportLauncherForm& AForm)
 
 void fillBookParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
-    const auto set = [&AParams](const char* AField, const QVariant& AValue) {
-        TField* f = AParams.FieldByName(QLatin1String(AField));
-        if (f->DataType() == ftString)
-            f->SetAsString(AValue.toString());
-        else
-            f->SetValue(AValue);
-    };
+    const AccountingReports::ParamWriter set{AParams};
     const int book = bookOf(AForm);
     const int sistema = choice(AForm, "cbSistema").ItemIndex();
     BooksChoice::remember(sistema);
