@@ -2,6 +2,7 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersEditUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "accounting/common/ModuleCheckEnv.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -265,10 +266,7 @@ void TfrmAccountingVouchersEdit::bindChecks()
     dbCausaAnul->setDataBinding(dsDocumento, QStringLiteral("CausaAnul"));
     dsDocumento->SetDataSet(dmLocal->tbDocumento);
 
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = dmLocal->tbDocumento,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbDocumento, this);
     CodeCheck tipo = documentTypeCheck(QStringLiteral("dbTipoDocId"));
     QPointer<TfrmAccountingVouchersEdit> self(this);
     tipo.after = [self](TClientDataSet& reply, DataEditor&) {

@@ -2,6 +2,7 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersMovtUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/vouchercommon/CarteraPick.h"
 #include "accounting/vouchercommon/LineAmounts.h"
 #include "accounting/vouchercommon/RateList.h"
@@ -369,10 +370,7 @@ void TfrmAccountingVouchersMovt::setTabEnabled(bool AEnabled)
 
 void TfrmAccountingVouchersMovt::bindChecks()
 {
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = dmLocal->tbRegistro,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbRegistro, this);
     QPointer<TfrmAccountingVouchersMovt> self(this);
     CodeCheck account = accountCheck(
         QStringLiteral("dbCuentaId"),
@@ -908,10 +906,7 @@ void TfrmAccountingVouchersMovt::dbNumeroDocOPPropertiesValidate(QVariant& AValu
                           .refusals = {{.kind = CodeRefusal::NoRow,
                                         .message = "La Orden de producción especificada no es una orden válida"}},
                           .assign = {{"OrdenProId", "OrdenProId"}, {"TipoDocOp", "TipoDocId"}, {"DocumentoOp", "Documento"}}};
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = rec,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, rec, this);
     AErrorText = runCodeCheck(orden, env, *dbNumeroDocOP, text);
     AError = !AErrorText.isEmpty();
 }

@@ -2,6 +2,7 @@
 #include "accounting/payablesreceivables/frmPayablesReceivablesEditUnt.h"
 
 #include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/payablesreceivables/TreasuryHeaderRules.h"
 #include "accounting/payablesreceivables/TreasuryVoucher.h"
 #include "accounting/payablesreceivables/dmPayablesReceivablesUnt.h"
@@ -236,10 +237,7 @@ void TfrmPayablesReceivablesEdit::doCreateForm(StringList& AParams)
 
 void TfrmPayablesReceivablesEdit::bindChecks()
 {
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = nullptr,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, nullptr, this);
     CodeCheck tipo = documentTypeCheck(
         QStringLiteral("dbTipoDocId"),
         {.scopes = {FAlcance},

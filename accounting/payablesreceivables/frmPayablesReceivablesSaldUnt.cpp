@@ -2,6 +2,7 @@
 #include "accounting/payablesreceivables/frmPayablesReceivablesSaldUnt.h"
 
 #include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/payablesreceivables/dmPayablesReceivablesUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -107,10 +108,7 @@ void TfrmPayablesReceivablesSald::doCreateForm(StringList& AParams)
     FFindCont->BuscarTercero(dbAgenteId, QStringLiteral("V"));
     const FormHelpers::ScopeExit activate([this] { FFindCont->setActive(true); });
 
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = nullptr,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, nullptr, this);
     bindCodeCheck(*dbProyectoId, costCentreCheck(QStringLiteral("dbProyectoId"), QStringLiteral("lbNombreProy")), env);
     CodeCheck agente = thirdPartyCheck(QStringLiteral("dbAgenteId"));
     agente.tagField = QStringLiteral("TerceroId");

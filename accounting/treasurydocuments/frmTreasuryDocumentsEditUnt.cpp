@@ -2,6 +2,7 @@
 #include "accounting/treasurydocuments/frmTreasuryDocumentsEditUnt.h"
 
 #include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
@@ -243,10 +244,7 @@ void TfrmTreasuryDocumentsEdit::bindChecks()
     dbCausaAnul->setDataBinding(dsDocumento, QStringLiteral("CausaAnul"));
     dsDocumento->SetDataSet(dmLocal->tbDocumento);
 
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = dmLocal->tbDocumento,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbDocumento, this);
     QPointer<TfrmTreasuryDocumentsEdit> self(this);
     CodeCheck tipo = documentTypeCheck(QStringLiteral("dbTipoDocId"));
     tipo.after = [self](TClientDataSet& reply, DataEditor&) {

@@ -2,6 +2,7 @@
 #include "accounting/treasurydocuments/frmTreasuryDocumentsMovtUnt.h"
 
 #include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
@@ -256,10 +257,7 @@ void TfrmTreasuryDocumentsMovt::bindChecks()
     dbDebito->setDataBinding(dsRegistro, QStringLiteral("ValorCon"));
     dsRegistro->SetDataSet(dmLocal->tbRegistro);
 
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = dmLocal->tbRegistro,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbRegistro, this);
     QPointer<TfrmTreasuryDocumentsMovt> self(this);
     CodeCheck concepto = conceptCheck(
         QStringLiteral("dbConcepto"),

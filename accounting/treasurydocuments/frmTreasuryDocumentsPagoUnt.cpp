@@ -1,6 +1,7 @@
 // The receipt and payment header editor.
 #include "accounting/treasurydocuments/frmTreasuryDocumentsPagoUnt.h"
 
+#include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
@@ -255,10 +256,7 @@ void TfrmTreasuryDocumentsPago::bindChecks()
     dbCausaAnul->setDataBinding(dsDocumento, QStringLiteral("CausaAnul"));
     dsDocumento->SetDataSet(dmLocal->tbDocumento);
 
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = dmLocal->tbDocumento,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbDocumento, this);
     QPointer<TfrmTreasuryDocumentsPago> self(this);
     CodeCheck tipo = documentTypeCheck(
         QStringLiteral("dbTipoDocId"),

@@ -1,6 +1,7 @@
 // The payment line editor.
 #include "accounting/treasurydocuments/frmTreasuryDocumentsSaldUnt.h"
 
+#include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
@@ -136,10 +137,7 @@ void TfrmTreasuryDocumentsSald::bindChecks()
     dbTipoDocId->setDataBinding(dsDocumento, QStringLiteral("TipoDocId"));
     dsDocumento->SetDataSet(dmLocal->tbDocumento);
 
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = dmLocal->tbRegistro,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbRegistro, this);
     QPointer<TfrmTreasuryDocumentsSald> self(this);
     bindCodeCheck(*pago.dbFormaPagId, pago.formaPagoCheck([self](int tipoCta) {
         if (!self)

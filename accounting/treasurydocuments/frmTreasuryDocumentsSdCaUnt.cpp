@@ -1,6 +1,7 @@
 // The cash outflow: a receipt or payment captured, closed and printed in one dialog.
 #include "accounting/treasurydocuments/frmTreasuryDocumentsSdCaUnt.h"
 
+#include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -261,10 +262,7 @@ void TfrmTreasuryDocumentsSdCa::bindChecks()
     dbTasa->setDataBinding(dsDocumento, QStringLiteral("TasaCambio"));
     dsDocumento->SetDataSet(dmLocal->tbDocumento);
 
-    const CodeCheckEnv env{.conn = dmLocal->svrCont,
-                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
-                           .record = dmLocal->tbDocumento,
-                           .form = this};
+    const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbDocumento, this);
     QPointer<TfrmTreasuryDocumentsSdCa> self(this);
     CodeCheck tipo = documentTypeCheck(
         QStringLiteral("dbTipoDocId"),
