@@ -3,6 +3,7 @@
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/common/ModuleCheckEnv.h"
+#include "accounting/vouchercommon/HeaderEditorSteps.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -161,15 +162,7 @@ void TfrmAccountingVouchersEdit::buildComponents()
     g->setColumnStretch(2, 1);
     v->addWidget(pnPagina);
 
-    pnAnular = new QWidget(this);
-    pnAnular->setObjectName(QStringLiteral("pnAnular"));
-    auto* anular = new QHBoxLayout(pnAnular);
-    dbCausaAnul = new Memo(pnAnular, QStringLiteral("dbCausaAnul"));
-    auto* causa = new QLabel(QStringLiteral("Causa :"), pnAnular);
-    causa->setBuddy(dbCausaAnul);
-    anular->addWidget(causa);
-    anular->addWidget(dbCausaAnul, 1);
-    v->addWidget(pnAnular);
+    pnAnular = HeaderEditorSteps::addVoidPanel(this, v, QStringLiteral("pnAnular"), dbCausaAnul);
 
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
     btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -230,20 +223,9 @@ void TfrmAccountingVouchersEdit::doCreateForm(StringList& AParams)
     // A voucher to change, void or show is the one read: never an empty editor for it.
     if (FOperacion != rcAdd && (!dmLocal->tbDocumento->Active() || dmLocal->tbDocumento->IsEmpty()))
         throw AppError(QStringLiteral("El servidor no devolvió el documento contable."));
-    switch (FOperacion) {
-    case rcAdd:
-        CrearDocumentoNuevo();
-        break;
-    case rcMod:
-        ModificarDocumento();
-        break;
-    case rcAnl:
-        AnularDocumento();
-        break;
-    default:
-        pnAnular->setVisible(false);
-        break;
-    }
+    HeaderEditorSteps::openInMode(
+        FOperacion, [this] { CrearDocumentoNuevo(); }, [this] { ModificarDocumento(); }, [this] { AnularDocumento(); },
+        [this] { pnAnular->setVisible(false); });
     CargarDatosForma();
     bindChecks();
 }

@@ -5,6 +5,7 @@
 #include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "accounting/vouchercommon/HeaderEditorSteps.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -139,15 +140,7 @@ void TfrmTreasuryDocumentsEdit::buildComponents()
     g->setColumnStretch(3, 1);
     v->addWidget(pnPagina);
 
-    pnAnular = new QWidget(this);
-    pnAnular->setObjectName(QStringLiteral("pnAnular"));
-    auto* anular = new QHBoxLayout(pnAnular);
-    dbCausaAnul = new Memo(pnAnular, QStringLiteral("dbCausaAnul"));
-    auto* causa = new QLabel(QStringLiteral("Causa :"), pnAnular);
-    causa->setBuddy(dbCausaAnul);
-    anular->addWidget(causa);
-    anular->addWidget(dbCausaAnul, 1);
-    v->addWidget(pnAnular);
+    pnAnular = HeaderEditorSteps::addVoidPanel(this, v, QStringLiteral("pnAnular"), dbCausaAnul);
 
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
     btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -206,20 +199,9 @@ void TfrmTreasuryDocumentsEdit::doCreateForm(StringList& AParams)
     }
     if (FOperacion != rcAdd)
         TreasuryEditor::requireHeader(*dmLocal);
-    switch (FOperacion) {
-    case rcAdd:
-        CrearDocumentoNuevo();
-        break;
-    case rcMod:
-        ModificarDocumento();
-        break;
-    case rcAnl:
-        AnularDocumento();
-        break;
-    default:
-        pnAnular->setVisible(false);
-        break;
-    }
+    HeaderEditorSteps::openInMode(
+        FOperacion, [this] { CrearDocumentoNuevo(); }, [this] { ModificarDocumento(); }, [this] { AnularDocumento(); },
+        [this] { pnAnular->setVisible(false); });
     CargarDatosForma();
     bindChecks();
 }

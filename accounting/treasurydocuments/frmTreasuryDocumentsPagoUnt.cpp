@@ -5,6 +5,7 @@
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/HeaderEditorSteps.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -148,15 +149,7 @@ void TfrmTreasuryDocumentsPago::buildComponents()
     g->setColumnStretch(3, 1);
     v->addWidget(pnPagina);
 
-    pAnulacion = new QWidget(this);
-    pAnulacion->setObjectName(QStringLiteral("pAnulacion"));
-    auto* anular = new QHBoxLayout(pAnulacion);
-    dbCausaAnul = new Memo(pAnulacion, QStringLiteral("dbCausaAnul"));
-    auto* causa = new QLabel(QStringLiteral("Causa :"), pAnulacion);
-    causa->setBuddy(dbCausaAnul);
-    anular->addWidget(causa);
-    anular->addWidget(dbCausaAnul, 1);
-    v->addWidget(pAnulacion);
+    pAnulacion = HeaderEditorSteps::addVoidPanel(this, v, QStringLiteral("pAnulacion"), dbCausaAnul);
 
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
     btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -213,23 +206,12 @@ void TfrmTreasuryDocumentsPago::doCreateForm(StringList& AParams)
     if (FOperacion != rcAdd)
         TreasuryEditor::requireHeader(*dmLocal);
 
-    switch (FOperacion) {
-    case rcAdd:
-        CrearDocumentoNuevo();
-        break;
-    case rcMod:
-        ModificarDocumento();
-        break;
-    case rcAnl:
-        AnularDocumento();
-        break;
-    default:
-        pAnulacion->setVisible(false);
-        lbNumeroDoc->setVisible(false);
-        dbNumeroDoc->setVisible(false);
-        sbNumeroDoc->setVisible(false);
-        break;
-    }
+    HeaderEditorSteps::openInMode(
+        FOperacion, [this] { CrearDocumentoNuevo(); }, [this] { ModificarDocumento(); }, [this] { AnularDocumento(); },
+        [this] {
+            for (QWidget* w : std::initializer_list<QWidget*>{pAnulacion, lbNumeroDoc, dbNumeroDoc, sbNumeroDoc})
+                w->setVisible(false);
+        });
     CargarDatosForma();
     bindChecks();
     if (FOperacion == rcAdd)

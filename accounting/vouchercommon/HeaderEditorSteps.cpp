@@ -1,0 +1,44 @@
+#include "accounting/vouchercommon/HeaderEditorSteps.h"
+
+#include "platform/widgets/Editors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace HeaderEditorSteps {
+
+QWidget* addVoidPanel(QWidget* AForm, QVBoxLayout* ALayout, const QString& AName, Memo*& ACause)
+{
+    auto* panel = new QWidget(AForm);
+    panel->setObjectName(AName);
+    auto* anular = new QHBoxLayout(panel);
+    ACause = new Memo(panel, QStringLiteral("dbCausaAnul"));
+    auto* causa = new QLabel(QStringLiteral("Causa :"), panel);
+    causa->setBuddy(ACause);
+    anular->addWidget(causa);
+    anular->addWidget(ACause, 1);
+    ALayout->addWidget(panel);
+    return panel;
+}
+
+void openInMode(TRecOperation AOperacion, const std::function<void()>& ACreate, const std::function<void()>& AModify,
+                const std::function<void()>& AVoid, const std::function<void()>& AShow)
+{
+    switch (AOperacion) {
+    case rcAdd:
+        ACreate();
+        break;
+    case rcMod:
+        AModify();
+        break;
+    case rcAnl:
+        AVoid();
+        break;
+    default:
+        AShow();
+        break;
+    }
+}
+
+} // namespace HeaderEditorSteps
