@@ -4,6 +4,7 @@
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/LineAmounts.h"
 #include "accounting/vouchercommon/RateList.h"
 #include "framework/clientruntime/ReplyTable.h"
@@ -90,10 +91,7 @@ void TfrmAccountingVouchersMovt::buildComponents()
     v->addWidget(tsRegistro);
 
     const auto label = [this](const char* name, const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), tsRegistro);
-        l->setObjectName(QLatin1String(name));
-        l->setBuddy(buddy);
-        return l;
+        return EditorPage::label(tsRegistro, name, text, buddy);
     };
     const auto lookup = [this](const char* name, const char* field) {
         auto* c = new LookupComboBox(tsRegistro, QLatin1String(name));

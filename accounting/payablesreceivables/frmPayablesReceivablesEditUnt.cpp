@@ -6,6 +6,7 @@
 #include "accounting/payablesreceivables/TreasuryHeaderRules.h"
 #include "accounting/payablesreceivables/TreasuryVoucher.h"
 #include "accounting/payablesreceivables/dmPayablesReceivablesUnt.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -75,11 +76,7 @@ void TfrmPayablesReceivablesEdit::buildComponents()
     box->setObjectName(QStringLiteral("tsDocumento"));
     v->addWidget(box);
     auto* g = new QGridLayout(box);
-    const auto label = [box](const char* name, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), box);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
+    const auto label = [box](const char* name, const char* text) { return EditorPage::label(box, name, text); };
     const auto lookup = [box](const char* name) {
         auto* c = new LookupComboBox(box, QLatin1String(name));
         c->Properties().CharCase = TEditCharCase::ecUpperCase;

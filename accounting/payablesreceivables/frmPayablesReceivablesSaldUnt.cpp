@@ -4,6 +4,7 @@
 #include "accounting/common/CostCentreCheck.h"
 #include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/payablesreceivables/dmPayablesReceivablesUnt.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -41,11 +42,7 @@ TfrmPayablesReceivablesSald::TfrmPayablesReceivablesSald(QObject* AOwner) : Tfrm
     box->setObjectName(QStringLiteral("tsSaldo"));
     v->addWidget(box);
     auto* g = new QGridLayout(box);
-    const auto caption = [box](const char* name, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), box);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
+    const auto caption = [box](const char* name, const char* text) { return EditorPage::label(box, name, text); };
     dbCuentaId = new ImageComboBox(box, QStringLiteral("dbCuentaId"));
     g->addWidget(caption("lbCuenta", "Cuenta :"), 0, 0);
     g->addWidget(dbCuentaId, 0, 1, 1, 3);

@@ -5,6 +5,7 @@
 #include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/HeaderEditorSteps.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -62,10 +63,7 @@ void TfrmTreasuryDocumentsEdit::buildComponents()
     auto* g = new QGridLayout(pnPagina);
     int row = 0;
     const auto label = [&](const char* name, const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), pnPagina);
-        l->setObjectName(QLatin1String(name));
-        l->setBuddy(buddy);
-        return l;
+        return EditorPage::label(pnPagina, name, text, buddy);
     };
     const auto lookup = [&](const char* name) {
         auto* box = new LookupComboBox(pnPagina, QLatin1String(name));

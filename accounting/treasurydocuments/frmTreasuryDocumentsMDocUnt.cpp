@@ -4,6 +4,7 @@
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -36,10 +37,7 @@ TfrmTreasuryDocumentsMDoc::TfrmTreasuryDocumentsMDoc(QObject* AOwner) : TfrmBase
     pnPagina->setObjectName(QStringLiteral("tsDocumento"));
     auto* g = new QGridLayout(pnPagina);
     const auto caption = [&](const char* name, const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), pnPagina);
-        l->setObjectName(QLatin1String(name));
-        l->setBuddy(buddy);
-        return l;
+        return EditorPage::label(pnPagina, name, text, buddy);
     };
     const auto amount = [&](const char* name) {
         auto* ed = new CalcEdit(pnPagina, QLatin1String(name));

@@ -6,6 +6,7 @@
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/LineAmounts.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
 #include "accounting/vouchercommon/RateList.h"
@@ -79,10 +80,7 @@ void TfrmTreasuryDocumentsMovt::buildComponents()
     auto* g = new QGridLayout(pnPagina);
     int row = 0;
     const auto caption = [&](const char* name, const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), pnPagina);
-        l->setObjectName(QLatin1String(name));
-        l->setBuddy(buddy);
-        return l;
+        return EditorPage::label(pnPagina, name, text, buddy);
     };
     const auto code = [&](const char* name, const char* labelName, const char* text, LookupComboBox*& box, Label*& shown) {
         box = new LookupComboBox(pnPagina, QLatin1String(name));

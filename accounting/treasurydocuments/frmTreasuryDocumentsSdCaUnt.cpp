@@ -4,6 +4,7 @@
 #include "accounting/common/ModuleCheckEnv.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -70,10 +71,7 @@ void TfrmTreasuryDocumentsSdCa::buildComponents()
     auto* g = new QGridLayout(pnPagina);
     int row = 0;
     const auto label = [&](const char* name, const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), pnPagina);
-        l->setObjectName(QLatin1String(name));
-        l->setBuddy(buddy);
-        return l;
+        return EditorPage::label(pnPagina, name, text, buddy);
     };
     const auto code = [&](const char* name, const char* labelName, const char* text, LookupComboBox*& box,
                           Label*& shown, const char* shownName, QWidget* extra = nullptr) {
