@@ -171,6 +171,17 @@ QLabel* captionOf(ReportLauncherForm& AForm, const QString& AName)
     return nullptr;
 }
 
+void showVariantTexts(ReportLauncherForm& AForm, const char* ACaption, const char* ATercero, const char* AFechas)
+{
+    const QString caption = QString::fromUtf8(ACaption);
+    AForm.setCaption(caption);
+    AForm.tsInforme->setCaption(caption);
+    if (QLabel* l = captionOf(AForm, QStringLiteral("dbTerceroId")))
+        l->setText(QString::fromUtf8(ATercero));
+    if (QLabel* l = captionOf(AForm, QStringLiteral("edFechaIni")))
+        l->setText(QString::fromUtf8(AFechas));
+}
+
 void showRow(ReportLauncherForm& AForm, const QString& AName, bool AShown)
 {
     if (QWidget* w = AForm.control(AName))

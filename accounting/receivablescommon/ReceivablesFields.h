@@ -39,6 +39,9 @@ SpecList<ReportField> classifications();
 
 // The caption in front of a control of the panel.
 QLabel* captionOf(ReportLauncherForm& AForm, const QString& AName);
+// A report variant's texts (UTF-8): the form's and its page's caption, the third party's
+// caption and the dates' caption.
+void showVariantTexts(ReportLauncherForm& AForm, const char* ACaption, const char* ATercero, const char* AFechas);
 // A control with its caption and name label shown or hidden.
 void showRow(ReportLauncherForm& AForm, const QString& AName, bool AShown);
 // The classification ranges moved to a page "Otros Filtros", captioned from the

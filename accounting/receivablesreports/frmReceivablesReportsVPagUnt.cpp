@@ -48,11 +48,7 @@ void createPagos(ReportLauncherForm& AForm)
     const VariantePago* v = pago(AForm.FInforme);
     if (!v)
         return;
-    const QString caption = QString::fromUtf8(v->caption);
-    AForm.setCaption(caption);
-    AForm.tsInforme->setCaption(caption);
-    captionOf(AForm, QStringLiteral("dbTerceroId"))->setText(QString::fromUtf8(v->tercero));
-    captionOf(AForm, QStringLiteral("edFechaIni"))->setText(QString::fromUtf8(v->fechas));
+    showVariantTexts(AForm, v->caption, v->tercero, v->fechas);
     // From today to a week ahead.
     const QDate hoy = naive::today().date();
     AForm.edFechaIni->setEditValue(naive::dateTime(hoy));

@@ -121,11 +121,7 @@ void createPanel(ReportLauncherForm& AForm)
 
     if (!v)
         return;
-    const QString caption = QString::fromUtf8(v->caption);
-    AForm.setCaption(caption);
-    AForm.tsInforme->setCaption(caption);
-    captionOf(AForm, QStringLiteral("dbTerceroId"))->setText(QString::fromUtf8(v->tercero));
-    captionOf(AForm, QStringLiteral("edFechaIni"))->setText(QString::fromUtf8(v->fechas));
+    showVariantTexts(AForm, v->caption, v->tercero, v->fechas);
     showRow(AForm, QStringLiteral("dbAgenteId"), v->vendedor);
     if (v->proyeccion) {
         AForm.edFechaIni->setEditValue(QVariant());
