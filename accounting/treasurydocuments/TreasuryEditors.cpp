@@ -249,6 +249,16 @@ void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOpera
     AForm.CloseSaved(mrOk);
 }
 
+Currency crossDocumentBalance(const TdmTreasuryDocuments& ADm)
+{
+    TClientDataSet* found = ADm.tbTrabajo;
+    Currency saldo = FormHelpers::fieldMoney(found, QStringLiteral("MovtoDebMon")) -
+                     FormHelpers::fieldMoney(found, QStringLiteral("MovtoCreMon"));
+    if (saldo < Currency())
+        saldo = -saldo;
+    return saldo;
+}
+
 std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataSet* ARecord, const QString& AText,
                                          std::optional<qint64> ATerceroId)
 {
@@ -320,6 +330,13 @@ void setIf(TClientDataSet* ARecord, const char* AField, Currency AValue)
 {
     if (TField* f = ARecord->FindField(QLatin1String(AField)))
         f->SetAsCurrency(AValue);
+}
+
+void copyIf(const TClientDataSet* ASource, TClientDataSet* ARecord, std::initializer_list<const char*> AFields)
+{
+    for (const char* name : AFields)
+        if (TField* from = ASource->FindField(QLatin1String(name)))
+            setIf(ARecord, name, from->Value());
 }
 
 } // namespace TreasuryRecord

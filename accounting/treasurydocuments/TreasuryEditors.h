@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
 #include <optional>
 
 class CalcEdit;
@@ -126,6 +127,9 @@ void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOpera
 // DocumentoAf and the key is returned.
 std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataSet* ARecord, const QString& AText,
                                          std::optional<qint64> ATerceroId = std::nullopt);
+// The balance still open on the document checkCrossDocument found (tbTrabajo's debits less
+// its credits), never below 0.
+Currency crossDocumentBalance(const TdmTreasuryDocuments& ADm);
 // What the open-balance picker handed back: the record's TipoDocAf and DocumentoAf, the box
 // showing "TT-N" and left modified, so that its check runs when it is left.
 void takePicked(TClientDataSet* ARecord, TextEdit* ABox, const DocKey& AKey);
@@ -144,4 +148,6 @@ void edit(TClientDataSet* ARecord);
 void setIf(TClientDataSet* ARecord, const char* AField, const QVariant& AValue);
 // An amount, set exactly (never through a floating-point number).
 void setIf(TClientDataSet* ARecord, const char* AField, Currency AValue);
+// Each named field the source has, set on the record when it has it too.
+void copyIf(const TClientDataSet* ASource, TClientDataSet* ARecord, std::initializer_list<const char*> AFields);
 } // namespace TreasuryRecord

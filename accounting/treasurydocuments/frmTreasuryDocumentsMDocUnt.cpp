@@ -172,17 +172,12 @@ void TfrmTreasuryDocumentsMDoc::dbNumeroDocValidate(QVariant& AValue, QString& A
     try {
         TreasuryEditor::checkCrossDocument(*dmLocal, reg, text, FormHelpers::fieldLargeInt(dmLocal->tbDocumento, QStringLiteral("TerceroId")));
         TClientDataSet* found = dmLocal->tbTrabajo;
-        Currency saldo = FormHelpers::fieldMoney(found, QStringLiteral("MovtoDebMon")) -
-                         FormHelpers::fieldMoney(found, QStringLiteral("MovtoCreMon"));
-        if (saldo < Currency())
-            saldo = -saldo;
+        const Currency saldo = TreasuryEditor::crossDocumentBalance(*dmLocal);
         const bool aplica = aplicaNaturaleza(FormHelpers::fieldText(found, QStringLiteral("naturaleza")));
         TreasuryRecord::edit(reg);
         TreasuryRecord::setIf(reg, "ValorConMon", aplica ? saldo : Currency());
         TreasuryRecord::setIf(reg, "ValorDesMon", aplica ? Currency() : saldo);
-        for (const char* name : {"CuentaId", "ConceptoId", "TerceroId", "NumeroNit", "NombreTerc"})
-            if (TField* from = found->FindField(QLatin1String(name)))
-                TreasuryRecord::setIf(reg, name, from->Value());
+        TreasuryRecord::copyIf(found, reg, {"CuentaId", "ConceptoId", "TerceroId", "NumeroNit", "NombreTerc"});
         // The amount box shows the field that took the balance: a document of the other
         // nature is deducted, and its balance would otherwise hide behind a 0.
         dbDebitoMon->setDataBinding(dsRegistro, aplica ? QStringLiteral("ValorConMon") : QStringLiteral("ValorDesMon"));

@@ -358,15 +358,8 @@ void TfrmTreasuryDocumentsPago::dbNumeroDocValidate(QVariant& AValue, QString& A
         if (!TreasuryEditor::checkCrossDocument(*dmLocal, doc, AValue.toString()))
             return;
         // The open document brings the amount still open, its third party and description.
-        TClientDataSet* cartera = dmLocal->tbTrabajo;
-        Currency monto = FormHelpers::fieldMoney(cartera, QStringLiteral("MovtoDebMon")) -
-                         FormHelpers::fieldMoney(cartera, QStringLiteral("MovtoCreMon"));
-        if (monto < Currency())
-            monto = -monto;
-        doc->FieldByName(QStringLiteral("MontoPagMon"))->SetAsCurrency(monto);
-        for (const char* name : {"TerceroId", "NumeroNit", "NombreTerc", "Descripcion"})
-            if (TField* from = cartera->FindField(QLatin1String(name)))
-                TreasuryRecord::setIf(doc, name, from->Value());
+        doc->FieldByName(QStringLiteral("MontoPagMon"))->SetAsCurrency(TreasuryEditor::crossDocumentBalance(*dmLocal));
+        TreasuryRecord::copyIf(dmLocal->tbTrabajo, doc, {"TerceroId", "NumeroNit", "NombreTerc", "Descripcion"});
     } catch (const AppError& e) {
         AError = true;
         AErrorText = e.message();
