@@ -639,12 +639,7 @@ void TfrmAccountingVouchersDocm::imAnexoClick()
 
 void TfrmAccountingVouchersDocm::RegistroEditFinish(QObject*, StringList& AResults)
 {
-    if (AResults.count() > 0) {
-        if (FRegistroAnchor)
-            DocumentList::applyEditorRecord(*dmLocal->tbDetalle, AResults, QStringLiteral("Registro"), *FRegistroAnchor);
-        VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
-    }
-    VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
+    VoucherSteps::applyLineResults(*this, AResults, *dmLocal->tbDetalle, FRegistroAnchor.get(), *dmLocal->tbDocumento);
     FormShow();
 }
 

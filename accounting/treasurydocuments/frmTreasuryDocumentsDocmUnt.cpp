@@ -669,12 +669,7 @@ void TfrmTreasuryDocumentsDocm::imAnexoClick()
 
 void TfrmTreasuryDocumentsDocm::RegistroEditFinish(QObject*, StringList& AResults)
 {
-    if (AResults.count() > 0) {
-        if (FRegistroAnchor)
-            DocumentList::applyEditorRecord(*dmLocal->tbDetalle, AResults, QStringLiteral("Registro"), *FRegistroAnchor);
-        VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
-    }
-    VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
+    VoucherSteps::applyLineResults(*this, AResults, *dmLocal->tbDetalle, FRegistroAnchor.get(), *dmLocal->tbDocumento);
     acManager->updateNow();
 }
 

@@ -215,4 +215,15 @@ void setDocumentResults(TfrmBase& form, TClientDataSet* header)
     form.AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
 }
 
+void applyLineResults(TfrmBase& form, const StringList& AResults, TClientDataSet& ALines,
+                      const DocumentList::RowAnchor* AAnchor, TClientDataSet& AHeader)
+{
+    if (AResults.count() > 0) {
+        if (AAnchor)
+            DocumentList::applyEditorRecord(ALines, AResults, QStringLiteral("Registro"), *AAnchor);
+        applyHeader(AResults, AHeader);
+    }
+    setDocumentResults(form, &AHeader);
+}
+
 } // namespace VoucherSteps

@@ -30,6 +30,9 @@ class StringList;
 class TClientDataSet;
 class TfrmBase;
 class TTCPClient;
+namespace DocumentList {
+class RowAnchor;
+}
 
 namespace VoucherSteps {
 
@@ -91,6 +94,11 @@ bool attachSupport(TTCPClient& cn, TClientDataSet& AList, TClientDataSet& AReply
 // The header a form handed back as "Documento" copied over the window's one header row,
 // whatever operation it names; false when there was none to copy.
 bool applyHeader(const StringList& AResults, TClientDataSet& AHeader);
+// What a line editor handed back: its line "Registro" applied to the lines at the row it
+// was opened for (when one was anchored), its header "Documento" over the window's, and
+// then the window's results set, even when it handed back nothing.
+void applyLineResults(TfrmBase& form, const StringList& AResults, TClientDataSet& ALines,
+                      const DocumentList::RowAnchor* AAnchor, TClientDataSet& AHeader);
 
 // ---- results
 // The form's results become exactly the object line "Documento" (the header dataset,
