@@ -1,5 +1,6 @@
 #include "accounting/financialreports/dmFinancialReportsUnt.h"
 
+#include "accounting/common/FieldDefs.h"
 #include "accounting/common/ThirdPartyRows.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -7,10 +8,7 @@ namespace {
 
 QList<DataSetSpec> tables()
 {
-    const auto text = [](const char* AName, int ASize) { return TFieldDef(QLatin1String(AName), ftString, ASize); };
-    const auto integer = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftInteger); };
-    const auto dateTime = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftDateTime); };
-    const auto money = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftCurrency); };
+    using namespace FieldDefs;
     return {{.name = "tbPeriodo"},
             {.name = "tbParams",
              .fields = {integer("Sistema"), integer("PeriodoId"), integer("PeriodoFin"), text("ProyectoId", 120),

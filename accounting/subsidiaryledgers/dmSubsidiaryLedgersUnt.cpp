@@ -1,5 +1,6 @@
 #include "accounting/subsidiaryledgers/dmSubsidiaryLedgersUnt.h"
 
+#include "accounting/common/FieldDefs.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -7,9 +8,7 @@ namespace {
 
 QList<DataSetSpec> tables()
 {
-    const auto text = [](const char* AName, int ASize) { return TFieldDef(QLatin1String(AName), ftString, ASize); };
-    const auto integer = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftInteger); };
-    const auto dateTime = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftDateTime); };
+    using namespace FieldDefs;
     return {{.name = "tbParams",
              .fields = {dateTime("FechaIni"), dateTime("FechaFin"), text("CuentaId", 20), text("CuentaIni", 20),
                         text("CuentaFin", 20), integer("PeriodoIni"), integer("PeriodoFin"), text("GenTercero", 20),

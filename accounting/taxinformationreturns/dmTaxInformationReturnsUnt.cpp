@@ -1,13 +1,13 @@
 #include "accounting/taxinformationreturns/dmTaxInformationReturnsUnt.h"
 
+#include "accounting/common/FieldDefs.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
 
 QList<DataSetSpec> tables()
 {
-    const auto text = [](const char* AName, int ASize) { return TFieldDef(QLatin1String(AName), ftString, ASize); };
-    const auto integer = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftInteger); };
+    using namespace FieldDefs;
     // The minimum amount travels as money (a float field on the server reads it alike).
     return {{.name = "tbFormato"},
             {.name = "tbPeriodo"},

@@ -1,13 +1,13 @@
 #include "accounting/voucheraudit/dmVoucherAuditUnt.h"
 
+#include "accounting/common/FieldDefs.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
 
 QList<DataSetSpec> tables()
 {
-    const auto text = [](const char* AName, int ASize) { return TFieldDef(QLatin1String(AName), ftString, ASize); };
-    const auto dateTime = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftDateTime); };
+    using namespace FieldDefs;
     return {{.name = "tbTipoDocs"},
             {.name = "tbAlcance",
              .fields = {text("Grupo", 30), text("Alcance", 2), text("Nombre", 40), TFieldDef(QStringLiteral("OrdenId"), ftInteger)}},

@@ -1,14 +1,13 @@
 #include "accounting/withholdingcertificate/dmWithholdingCertificateUnt.h"
 
+#include "accounting/common/FieldDefs.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
 
 QList<DataSetSpec> tables()
 {
-    const auto text = [](const char* AName, int ASize) { return TFieldDef(QLatin1String(AName), ftString, ASize); };
-    const auto integer = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftInteger); };
-    const auto dateTime = [](const char* AName) { return TFieldDef(QLatin1String(AName), ftDateTime); };
+    using namespace FieldDefs;
     return {{.name = "tbPeriodo"},
             {.name = "tbTipoImpto"},
             {.name = "tbParams",
