@@ -87,6 +87,16 @@ QString TfrmAccountingVouchersIDcs::cargarFila()
     return DocKey{tipo, numero}.text();
 }
 
+bool TfrmAccountingVouchersIDcs::prepararFila()
+{
+    const QString key = cargarFila();
+    if (!documentoCargado() || !dmPrint->frInforme->prepare()) {
+        FOmitidos << key;
+        return false;
+    }
+    return true;
+}
+
 void TfrmAccountingVouchersIDcs::imprimir(int ATag)
 {
     FUltimoTipo.clear();
@@ -113,12 +123,9 @@ void TfrmAccountingVouchersIDcs::imprimirTodos()
 {
     bool first = true;
     walkRows(*FDocumentos, [&] {
-        const QString key = cargarFila();
-        report::Report& r = *dmPrint->frInforme;
-        if (!documentoCargado() || !r.prepare()) {
-            FOmitidos << key;
+        if (!prepararFila())
             return true;
-        }
+        report::Report& r = *dmPrint->frInforme;
         // One print dialog for the batch: the vouchers after the first go to the printer chosen.
         r.setShowPrintDialog(first);
         const QString propuesta = r.printerName();
@@ -134,12 +141,9 @@ void TfrmAccountingVouchersIDcs::previsualizarPrimero()
 {
     bool shown = false;
     walkRows(*FDocumentos, [&] {
-        const QString key = cargarFila();
-        report::Report& r = *dmPrint->frInforme;
-        if (!documentoCargado() || !r.prepare()) {
-            FOmitidos << key;
+        if (!prepararFila())
             return true;
-        }
+        report::Report& r = *dmPrint->frInforme;
         r.showPreview();
         shown = true;
         return false;

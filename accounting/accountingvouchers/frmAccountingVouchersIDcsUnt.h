@@ -28,6 +28,9 @@ private:
     // Loads the current row's voucher and, when its type differs from the last one's,
     // that type's design. Returns the voucher's key ("A-10").
     QString cargarFila();
+    // The current row loaded and its design prepared; a row whose voucher or design could
+    // not be prepared is kept among the skipped ones, and false is returned.
+    bool prepararFila();
     void imprimirTodos();
     void previsualizarPrimero();
     void exportarPdf();
