@@ -2,6 +2,7 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersCConUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -53,9 +54,7 @@ void TfrmAccountingVouchersCCon::buildComponents()
     g->addWidget(dbNombreConc, 1, 1);
     g->setColumnStretch(1, 1);
     v->addWidget(page);
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
 }
 
 void TfrmAccountingVouchersCCon::doCreateForm(StringList& AParams)

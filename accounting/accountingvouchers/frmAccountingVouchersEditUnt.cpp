@@ -3,6 +3,7 @@
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/common/ModuleCheckEnv.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/HeaderEditorSteps.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -164,9 +165,7 @@ void TfrmAccountingVouchersEdit::buildComponents()
 
     pnAnular = HeaderEditorSteps::addVoidPanel(this, v, QStringLiteral("pnAnular"), dbCausaAnul);
 
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     connect(dbMoneda, &QComboBox::currentIndexChanged, this, [this](int) { VerificarMoneda(); });
 }
 

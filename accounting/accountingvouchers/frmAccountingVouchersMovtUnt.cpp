@@ -245,9 +245,7 @@ void TfrmAccountingVouchersMovt::buildComponents()
     lbHint->setStyleSheet(QStringLiteral("color: green;"));
     bottom->addWidget(lbHint, 1);
     v->addLayout(bottom);
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     connect(cbNaturaleza, &QComboBox::currentIndexChanged, this, guardedSlot([this](int) { HabilitarDatosCartera(); }));
     connect(btNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { btNumeroDocClick(); }));
     // The rate list's change runs once the handlers are attached, and never while it is filled.

@@ -3,6 +3,7 @@
 
 #include "accounting/treasurydocuments/OpenItems.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -68,9 +69,7 @@ TfrmTreasuryDocumentsCart::TfrmTreasuryDocumentsCart(QObject* AOwner) : TfrmBase
     v->addWidget(tvDocumentos, 1);
     lbNombreTerc = new Label(QString(), this, QStringLiteral("lbNombreTerc"));
     v->addWidget(lbNombreTerc);
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     connect(cbCuenta, &QComboBox::currentIndexChanged, this, guardedSlot([this](int) {
                 if (FAttached)
                     cbCuentaPropertiesChange();

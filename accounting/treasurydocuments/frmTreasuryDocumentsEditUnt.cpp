@@ -140,9 +140,7 @@ void TfrmTreasuryDocumentsEdit::buildComponents()
 
     pnAnular = HeaderEditorSteps::addVoidPanel(this, v, QStringLiteral("pnAnular"), dbCausaAnul);
 
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     dbMoneda->OnChange = [this] { VerificarMoneda(); };
     dbPlazo->OnChange = [this] { CalcularVencimiento(); };
     dbFechaDoc->OnChange = [this] { CalcularVencimiento(); };

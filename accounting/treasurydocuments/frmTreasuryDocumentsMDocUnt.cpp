@@ -76,9 +76,7 @@ TfrmTreasuryDocumentsMDoc::TfrmTreasuryDocumentsMDoc(QObject* AOwner) : TfrmBase
     g->addWidget(lbVencimientoAf, row++, 3);
     g->setColumnStretch(3, 1);
     v->addWidget(pnPagina);
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     connect(sbNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { sbNumeroDocClick(); }));
 }
 

@@ -168,9 +168,7 @@ void TfrmTreasuryDocumentsMovt::buildComponents()
     g->setColumnStretch(3, 1);
     v->addWidget(pnPagina);
 
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     connect(sbNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { sbNumeroDocClick(); }));
     // A rate chosen works the amounts out again; what they cannot hold is told, as for a figure typed.
     connect(edTasaImpto, &QComboBox::currentIndexChanged, this, guardedSlot([this](int) {

@@ -149,9 +149,7 @@ void TfrmTreasuryDocumentsPago::buildComponents()
 
     pAnulacion = HeaderEditorSteps::addVoidPanel(this, v, QStringLiteral("pAnulacion"), dbCausaAnul);
 
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     connect(sbNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { sbNumeroDocClick(); }));
     dbMoneda->OnChange = [this] { VerificarMoneda(); };
 }

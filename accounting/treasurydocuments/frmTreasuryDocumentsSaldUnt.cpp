@@ -5,6 +5,7 @@
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -85,9 +86,7 @@ void TfrmTreasuryDocumentsSald::buildComponents()
     g->setColumnStretch(3, 1);
     v->addWidget(pnPagina);
 
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     connect(sbNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { sbNumeroDocClick(); }));
 }
 

@@ -119,9 +119,7 @@ void TfrmTreasuryDocumentsSdCa::buildComponents()
     g->setColumnStretch(3, 1);
     v->addWidget(pnPagina);
 
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    EditorPage::addAcceptCancel(this, v, btAceptar, btCancelar, [this] { btAceptarClick(); });
     dbMoneda->OnChange = [this] { VerificarMoneda(); };
 }
 

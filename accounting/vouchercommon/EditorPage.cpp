@@ -1,6 +1,12 @@
 #include "accounting/vouchercommon/EditorPage.h"
 
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Guarded.h"
+
+#include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 
 namespace EditorPage {
 
@@ -11,6 +17,14 @@ QLabel* label(QWidget* APage, const char* AName, const char* AText, QWidget* ABu
     if (ABuddy)
         l->setBuddy(ABuddy);
     return l;
+}
+
+void addAcceptCancel(TfrmBase* AForm, QVBoxLayout* ALayout, QPushButton*& AOk, QPushButton*& ACancel,
+                     std::function<void()> AAccept)
+{
+    FormHelpers::addDialogButtons(AForm, ALayout, AOk, ACancel);
+    ACancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(AOk, &QPushButton::clicked, AForm, guardedSlot([AAccept = std::move(AAccept)](bool) { AAccept(); }));
 }
 
 } // namespace EditorPage
