@@ -20,8 +20,10 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QToolButton>
 #include <QWidget>
 
 namespace TreasuryEditor {
@@ -247,6 +249,19 @@ void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOpera
     AForm.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(ADm.tbDocumento));
     AForm.AddResultParam(QStringLiteral("Operacion"), QString::number(int(AOperacion)));
     AForm.CloseSaved(mrOk);
+}
+
+QHBoxLayout* addCrossDocumentBox(QWidget* APage, TextEdit*& ABox, QToolButton*& AButton)
+{
+    ABox = new TextEdit(APage, QStringLiteral("dbNumeroDoc"));
+    ABox->setCharCase(TEditCharCase::ecUpperCase);
+    AButton = new QToolButton(APage);
+    AButton->setObjectName(QStringLiteral("sbNumeroDoc"));
+    AButton->setText(QStringLiteral("..."));
+    auto* row = new QHBoxLayout;
+    row->addWidget(ABox);
+    row->addWidget(AButton);
+    return row;
 }
 
 Currency crossDocumentBalance(const TdmTreasuryDocuments& ADm)

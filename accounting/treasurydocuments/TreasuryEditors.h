@@ -18,6 +18,7 @@
 class CalcEdit;
 class ImageComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class LookupBinder;
 class LookupComboBox;
@@ -31,6 +32,7 @@ class TdmBase;
 class TTCPClient;
 class TdmTreasuryDocuments;
 class TextEdit;
+class QToolButton;
 
 namespace TreasuryEditor {
 
@@ -120,6 +122,9 @@ void appendLineFromTemplate(TdmTreasuryDocuments& ADm);
 void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOperacion);
 
 // ---- the cross-document box ("TT-N": the open document a receipt, payment or line settles)
+// The box "dbNumeroDoc" (upper case) and its picker button "sbNumeroDoc" ("...") of the
+// page, side by side in the row returned for the page's grid.
+QHBoxLayout* addCrossDocumentBox(QWidget* APage, TextEdit*& ABox, QToolButton*& AButton);
 // A cleared text clears the record's TipoDocAf and DocumentoAf (no document the screen no
 // longer shows goes out) and gives nothing; otherwise TContable.getDocumentoCartera with the
 // parsed type and number, and the third party when given, into tbTrabajo: no row raises

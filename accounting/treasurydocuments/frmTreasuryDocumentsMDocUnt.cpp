@@ -45,15 +45,8 @@ TfrmTreasuryDocumentsMDoc::TfrmTreasuryDocumentsMDoc(QObject* AOwner) : TfrmBase
         return ed;
     };
     int row = 0;
-    dbNumeroDoc = new TextEdit(pnPagina, QStringLiteral("dbNumeroDoc"));
-    dbNumeroDoc->setCharCase(TEditCharCase::ecUpperCase);
-    sbNumeroDoc = new QToolButton(pnPagina);
-    sbNumeroDoc->setObjectName(QStringLiteral("sbNumeroDoc"));
-    sbNumeroDoc->setText(QStringLiteral("..."));
+    auto* documento = TreasuryEditor::addCrossDocumentBox(pnPagina, dbNumeroDoc, sbNumeroDoc);
     g->addWidget(caption("lbNumeroDoc", "&Documento :", dbNumeroDoc), row, 0);
-    auto* documento = new QHBoxLayout;
-    documento->addWidget(dbNumeroDoc);
-    documento->addWidget(sbNumeroDoc);
     g->addLayout(documento, row++, 1);
     lbNombreTerc = new Label(QString(), pnPagina, QStringLiteral("lbNombreTerc"));
     g->addWidget(lbNombreTerc, row++, 1, 1, 3);

@@ -149,16 +149,9 @@ void TfrmTreasuryDocumentsMovt::buildComponents()
     g->addWidget(lbTasaImpto, row, 0);
     g->addWidget(edTasaImpto, row, 1);
     // The crossed document takes the rate's row.
-    dbNumeroDoc = new TextEdit(pnPagina, QStringLiteral("dbNumeroDoc"));
-    dbNumeroDoc->setCharCase(TEditCharCase::ecUpperCase);
-    sbNumeroDoc = new QToolButton(pnPagina);
-    sbNumeroDoc->setObjectName(QStringLiteral("sbNumeroDoc"));
-    sbNumeroDoc->setText(QStringLiteral("..."));
+    auto* cruce = TreasuryEditor::addCrossDocumentBox(pnPagina, dbNumeroDoc, sbNumeroDoc);
     lbNumeroDoc = caption("lbNumeroDoc", "&Documento :", dbNumeroDoc);
     g->addWidget(lbNumeroDoc, row, 2);
-    auto* cruce = new QHBoxLayout;
-    cruce->addWidget(dbNumeroDoc);
-    cruce->addWidget(sbNumeroDoc);
     g->addLayout(cruce, row++, 3);
     dbNumeroDocOP = new TextEdit(pnPagina, QStringLiteral("dbNumeroDocOP"));
     dbNumeroDocOP->setCharCase(TEditCharCase::ecUpperCase);

@@ -132,16 +132,9 @@ void TfrmTreasuryDocumentsPago::buildComponents()
     g->addWidget(label("lbDescripcion", "Descripción :", dbDescripcion), row, 0, Qt::AlignTop);
     g->addWidget(dbDescripcion, row++, 1, 1, 3);
 
-    dbNumeroDoc = new TextEdit(pnPagina, QStringLiteral("dbNumeroDoc"));
-    dbNumeroDoc->setCharCase(TEditCharCase::ecUpperCase);
-    sbNumeroDoc = new QToolButton(pnPagina);
-    sbNumeroDoc->setObjectName(QStringLiteral("sbNumeroDoc"));
-    sbNumeroDoc->setText(QStringLiteral("..."));
+    auto* cruce = TreasuryEditor::addCrossDocumentBox(pnPagina, dbNumeroDoc, sbNumeroDoc);
     lbNumeroDoc = label("lbNumeroDoc", "&Documento :", dbNumeroDoc);
     g->addWidget(lbNumeroDoc, row, 0);
-    auto* cruce = new QHBoxLayout;
-    cruce->addWidget(dbNumeroDoc);
-    cruce->addWidget(sbNumeroDoc);
     cruce->addStretch(1);
     g->addLayout(cruce, row++, 1, 1, 3);
     g->setColumnStretch(3, 1);

@@ -69,18 +69,11 @@ void TfrmTreasuryDocumentsSald::buildComponents()
     g->addWidget(dbDescripcion, row++, 1, 1, 3);
     pago.buildCheque(pnPagina, g, row);
 
-    dbNumeroDoc = new TextEdit(pnPagina, QStringLiteral("dbNumeroDoc"));
-    dbNumeroDoc->setCharCase(TEditCharCase::ecUpperCase);
-    sbNumeroDoc = new QToolButton(pnPagina);
-    sbNumeroDoc->setObjectName(QStringLiteral("sbNumeroDoc"));
-    sbNumeroDoc->setText(QStringLiteral("..."));
+    auto* cruce = TreasuryEditor::addCrossDocumentBox(pnPagina, dbNumeroDoc, sbNumeroDoc);
     lbNumeroDoc = new QLabel(QStringLiteral("Documento :"), pnPagina);
     lbNumeroDoc->setObjectName(QStringLiteral("lbNumeroDoc"));
     lbNumeroDoc->setBuddy(dbNumeroDoc);
     g->addWidget(lbNumeroDoc, row, 0);
-    auto* cruce = new QHBoxLayout;
-    cruce->addWidget(dbNumeroDoc);
-    cruce->addWidget(sbNumeroDoc);
     cruce->addStretch(1);
     g->addLayout(cruce, row++, 1, 1, 3);
     g->setColumnStretch(3, 1);
