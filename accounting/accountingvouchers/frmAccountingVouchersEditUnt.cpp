@@ -3,6 +3,7 @@
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/common/ModuleCheckEnv.h"
+#include "accounting/common/RecordChecks.h"
 #include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/HeaderEditorSteps.h"
 #include "framework/clientruntime/ReplyTable.h"
@@ -255,9 +256,7 @@ void TfrmAccountingVouchersEdit::bindChecks()
             self->dbTipoDocIdAfterCheck(reply);
     };
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
-    CodeCheck tercero = thirdPartyCheck(QStringLiteral("dbTerceroId"));
-    tercero.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
-    bindCodeCheck(*dbTerceroId, std::move(tercero), env);
+    bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     dbSoporte->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbSoportePropertiesValidate(v, t, e); };
 }
 

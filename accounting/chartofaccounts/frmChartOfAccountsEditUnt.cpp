@@ -3,6 +3,7 @@
 #include "accounting/chartofaccounts/AccountRules.h"
 #include "accounting/chartofaccounts/dmChartOfAccountsUnt.h"
 #include "accounting/common/BooksChoice.h"
+#include "accounting/common/RecordChecks.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
@@ -65,8 +66,7 @@ CodeCheck contrapartida()
 
 CodeCheck tercero()
 {
-    CodeCheck c = thirdPartyCheck(QStringLiteral("dbNumeroNit"));
-    c.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
+    CodeCheck c = recordThirdPartyCheck(QStringLiteral("dbNumeroNit"));
     // The account takes no third party once its box is emptied.
     c.emptiedClears = {QStringLiteral("TerceroId"), QStringLiteral("NombreTerc")};
     return c;

@@ -3,6 +3,7 @@
 
 #include "accounting/common/CostCentreCheck.h"
 #include "accounting/common/ModuleCheckEnv.h"
+#include "accounting/common/RecordChecks.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/EditorPage.h"
@@ -230,9 +231,7 @@ void TfrmTreasuryDocumentsEdit::bindChecks()
             self->tipoDocumentoValido(reply);
     };
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
-    CodeCheck tercero = thirdPartyCheck(QStringLiteral("dbTerceroId"));
-    tercero.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
-    bindCodeCheck(*dbTerceroId, std::move(tercero), env);
+    bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     CodeCheck concepto = conceptCheck(QStringLiteral("dbConcepto"), {.scopes = {FAlcance}, .wrongScope = kConceptoNoPermitido});
     concepto.refusals.append(
         {.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("TipoConc"), .values = {QStringLiteral("T")}, .message = kConceptoNoPermitido});

@@ -3,6 +3,7 @@
 
 #include "accounting/common/CostCentreCheck.h"
 #include "accounting/common/ModuleCheckEnv.h"
+#include "accounting/common/RecordChecks.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
@@ -261,9 +262,7 @@ void TfrmTreasuryDocumentsMovt::bindChecks()
             self->conceptoValido(reply);
     };
     bindCodeCheck(*dbConcepto, std::move(concepto), env);
-    CodeCheck tercero = thirdPartyCheck(QStringLiteral("dbTerceroId"));
-    tercero.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
-    bindCodeCheck(*dbTerceroId, std::move(tercero), env);
+    bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     CodeCheck alterno = thirdPartyCheck(QStringLiteral("dbTerceroAlt"));
     alterno.assign = {{"TerceroAlt", "TerceroId"}, {"NombreAlt", "NombreTerc"}};
     bindCodeCheck(*dbTerceroAlt, std::move(alterno), env);

@@ -2,6 +2,7 @@
 #include "accounting/treasurydocuments/frmTreasuryDocumentsPagoUnt.h"
 
 #include "accounting/common/ModuleCheckEnv.h"
+#include "accounting/common/RecordChecks.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/CarteraPick.h"
@@ -237,9 +238,7 @@ void TfrmTreasuryDocumentsPago::bindChecks()
             self->tipoDocumentoValido(reply);
     };
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
-    CodeCheck tercero = thirdPartyCheck(QStringLiteral("dbTerceroId"));
-    tercero.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
-    bindCodeCheck(*dbTerceroId, std::move(tercero), env);
+    bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     CodeCheck cobrador = thirdPartyCheck(QStringLiteral("dbCobradorId"));
     cobrador.assign = {{"CobradorId", "TerceroId"}, {"CobradorNom", "NombreTerc"}};
     bindCodeCheck(*dbCobradorId, std::move(cobrador), env);

@@ -2,6 +2,7 @@
 #include "accounting/treasurydocuments/frmTreasuryDocumentsSdCaUnt.h"
 
 #include "accounting/common/ModuleCheckEnv.h"
+#include "accounting/common/RecordChecks.h"
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/EditorPage.h"
@@ -270,9 +271,7 @@ void TfrmTreasuryDocumentsSdCa::bindChecks()
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
     CodeCheck concepto = conceptCheck(QStringLiteral("dbConcepto"));
     bindCodeCheck(*dbConcepto, std::move(concepto), env);
-    CodeCheck tercero = thirdPartyCheck(QStringLiteral("dbTerceroId"));
-    tercero.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
-    bindCodeCheck(*dbTerceroId, std::move(tercero), env);
+    bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     bindCodeCheck(*pago.dbFormaPagId, pago.formaPagoCheck(), env);
 }
 
