@@ -250,11 +250,7 @@ void TfrmAccountingVouchersEdit::bindChecks()
 
     const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbDocumento, this);
     CodeCheck tipo = documentTypeCheck(QStringLiteral("dbTipoDocId"));
-    QPointer<TfrmAccountingVouchersEdit> self(this);
-    tipo.after = [self](TClientDataSet& reply, DataEditor&) {
-        if (self)
-            self->dbTipoDocIdAfterCheck(reply);
-    };
+    tipo.after = afterCheck(this, &TfrmAccountingVouchersEdit::dbTipoDocIdAfterCheck);
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
     bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     dbSoporte->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbSoportePropertiesValidate(v, t, e); };

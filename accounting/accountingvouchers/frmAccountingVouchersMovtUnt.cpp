@@ -3,6 +3,7 @@
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/common/ModuleCheckEnv.h"
+#include "accounting/common/RecordChecks.h"
 #include "accounting/vouchercommon/CarteraPick.h"
 #include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/LineAmounts.h"
@@ -367,7 +368,6 @@ void TfrmAccountingVouchersMovt::setTabEnabled(bool AEnabled)
 void TfrmAccountingVouchersMovt::bindChecks()
 {
     const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbRegistro, this);
-    QPointer<TfrmAccountingVouchersMovt> self(this);
     CodeCheck account = accountCheck(
         QStringLiteral("dbCuentaId"),
         {.notAuxiliary = QStringLiteral(
@@ -376,10 +376,7 @@ void TfrmAccountingVouchersMovt::bindChecks()
         QStringLiteral("getCuentaContableImpt"));
     account.target = QStringLiteral("tbCuenta");
     account.sides = {{QStringLiteral("Impuesto"), QStringLiteral("tbImpuesto")}};
-    account.after = [self](TClientDataSet& reply, DataEditor&) {
-        if (self)
-            self->CargarCuentaContable(reply);
-    };
+    account.after = afterCheck(this, &TfrmAccountingVouchersMovt::CargarCuentaContable);
     bindCodeCheck(*dbCuentaId, std::move(account), env);
 
     // The three third parties: the record keeps each one's name and id in its own fields.

@@ -224,12 +224,8 @@ void TfrmTreasuryDocumentsEdit::bindChecks()
     dsDocumento->SetDataSet(dmLocal->tbDocumento);
 
     const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbDocumento, this);
-    QPointer<TfrmTreasuryDocumentsEdit> self(this);
     CodeCheck tipo = documentTypeCheck(QStringLiteral("dbTipoDocId"));
-    tipo.after = [self](TClientDataSet& reply, DataEditor&) {
-        if (self)
-            self->tipoDocumentoValido(reply);
-    };
+    tipo.after = afterCheck(this, &TfrmTreasuryDocumentsEdit::tipoDocumentoValido);
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
     bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     CodeCheck concepto = conceptCheck(QStringLiteral("dbConcepto"), {.scopes = {FAlcance}, .wrongScope = kConceptoNoPermitido});

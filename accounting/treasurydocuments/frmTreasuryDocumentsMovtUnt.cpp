@@ -248,7 +248,6 @@ void TfrmTreasuryDocumentsMovt::bindChecks()
     dsRegistro->SetDataSet(dmLocal->tbRegistro);
 
     const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbRegistro, this);
-    QPointer<TfrmTreasuryDocumentsMovt> self(this);
     CodeCheck concepto = conceptCheck(
         QStringLiteral("dbConcepto"),
         {.scopes = {FTipoCart},
@@ -257,10 +256,7 @@ void TfrmTreasuryDocumentsMovt::bindChecks()
     concepto.assign.append({QStringLiteral("Alcance"), QStringLiteral("Alcance")});
     concepto.assign.append({QStringLiteral("CuentaId"), QStringLiteral("CuentaId")});
     concepto.assign.append({QStringLiteral("TipoCtaId"), QStringLiteral("TipoCtaId")});
-    concepto.after = [self](TClientDataSet& reply, DataEditor&) {
-        if (self)
-            self->conceptoValido(reply);
-    };
+    concepto.after = afterCheck(this, &TfrmTreasuryDocumentsMovt::conceptoValido);
     bindCodeCheck(*dbConcepto, std::move(concepto), env);
     bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     CodeCheck alterno = thirdPartyCheck(QStringLiteral("dbTerceroAlt"));

@@ -229,14 +229,10 @@ void TfrmTreasuryDocumentsPago::bindChecks()
     dsDocumento->SetDataSet(dmLocal->tbDocumento);
 
     const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbDocumento, this);
-    QPointer<TfrmTreasuryDocumentsPago> self(this);
     CodeCheck tipo = documentTypeCheck(
         QStringLiteral("dbTipoDocId"),
         {.scopes = {FAlcance}, .wrongScope = QStringLiteral("El tipo de documento especificado no corresponde con ") + Caption()});
-    tipo.after = [self](TClientDataSet& reply, DataEditor&) {
-        if (self)
-            self->tipoDocumentoValido(reply);
-    };
+    tipo.after = afterCheck(this, &TfrmTreasuryDocumentsPago::tipoDocumentoValido);
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
     bindCodeCheck(*dbTerceroId, recordThirdPartyCheck(QStringLiteral("dbTerceroId")), env);
     CodeCheck cobrador = thirdPartyCheck(QStringLiteral("dbCobradorId"));

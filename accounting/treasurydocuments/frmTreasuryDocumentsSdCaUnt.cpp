@@ -260,14 +260,10 @@ void TfrmTreasuryDocumentsSdCa::bindChecks()
     dsDocumento->SetDataSet(dmLocal->tbDocumento);
 
     const CodeCheckEnv env = moduleCheckEnv(*dmLocal, dmLocal->tbDocumento, this);
-    QPointer<TfrmTreasuryDocumentsSdCa> self(this);
     CodeCheck tipo = documentTypeCheck(
         QStringLiteral("dbTipoDocId"),
         {.scopes = {FAlcance}, .wrongScope = QStringLiteral("El tipo de documento especificado no corresponde con ") + Caption()});
-    tipo.after = [self](TClientDataSet& reply, DataEditor&) {
-        if (self)
-            self->tipoDocumentoValido(reply);
-    };
+    tipo.after = afterCheck(this, &TfrmTreasuryDocumentsSdCa::tipoDocumentoValido);
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
     CodeCheck concepto = conceptCheck(QStringLiteral("dbConcepto"));
     bindCodeCheck(*dbConcepto, std::move(concepto), env);
