@@ -417,10 +417,7 @@ void TfrmAccountingVouchersEdit::BuscarCufeSoporte(const QString& ASoporte)
 
 void TfrmAccountingVouchersEdit::btAceptarClick()
 {
-    if (FOperacion == rcAnl)
-        GuardarAnulacion();
-    else
-        GuardarDocumento();
+    HeaderEditorSteps::acceptInMode(FOperacion, [this] { GuardarDocumento(); }, [this] { GuardarAnulacion(); });
 }
 
 void TfrmAccountingVouchersEdit::GuardarDocumento()

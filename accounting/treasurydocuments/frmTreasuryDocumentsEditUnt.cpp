@@ -369,10 +369,7 @@ void TfrmTreasuryDocumentsEdit::tipoDocumentoValido(TClientDataSet& ATipo)
 
 void TfrmTreasuryDocumentsEdit::btAceptarClick()
 {
-    if (FOperacion == rcAnl)
-        GuardarAnulacion();
-    else
-        GuardarDocumento();
+    HeaderEditorSteps::acceptInMode(FOperacion, [this] { GuardarDocumento(); }, [this] { GuardarAnulacion(); });
 }
 
 void TfrmTreasuryDocumentsEdit::GuardarDocumento()

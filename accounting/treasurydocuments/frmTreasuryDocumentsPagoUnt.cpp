@@ -365,10 +365,7 @@ void TfrmTreasuryDocumentsPago::sbNumeroDocClick()
 
 void TfrmTreasuryDocumentsPago::btAceptarClick()
 {
-    if (FOperacion == rcAnl)
-        GuardarAnulacion();
-    else
-        GuardarDocumento();
+    HeaderEditorSteps::acceptInMode(FOperacion, [this] { GuardarDocumento(); }, [this] { GuardarAnulacion(); });
 }
 
 void TfrmTreasuryDocumentsPago::GuardarDocumento()

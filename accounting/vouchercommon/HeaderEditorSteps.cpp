@@ -41,4 +41,12 @@ void openInMode(TRecOperation AOperacion, const std::function<void()>& ACreate, 
     }
 }
 
+void acceptInMode(TRecOperation AOperacion, const std::function<void()>& ASave, const std::function<void()>& AVoid)
+{
+    if (AOperacion == rcAnl)
+        AVoid();
+    else
+        ASave();
+}
+
 } // namespace HeaderEditorSteps

@@ -1,7 +1,7 @@
 #pragma once
 // What the accounting voucher and treasury document header editors build and run alike:
 // the void panel under the page (the cause typed to void the document), and the opening
-// by the mode the editor is opened in.
+// and the accept by the mode the editor is opened in.
 #include "framework/clientruntime/frmClassesUnt.h"
 
 #include <functional>
@@ -21,5 +21,8 @@ QWidget* addVoidPanel(QWidget* AForm, QVBoxLayout* ALayout, const QString& AName
 // AShow for any other mode, where the document is only shown.
 void openInMode(TRecOperation AOperacion, const std::function<void()>& ACreate, const std::function<void()>& AModify,
                 const std::function<void()>& AVoid, const std::function<void()>& AShow);
+
+// The accept of each mode: the void saved in void mode (rcAnl), the document in any other.
+void acceptInMode(TRecOperation AOperacion, const std::function<void()>& ASave, const std::function<void()>& AVoid);
 
 } // namespace HeaderEditorSteps
