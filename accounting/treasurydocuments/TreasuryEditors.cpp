@@ -44,6 +44,16 @@ Key read(const StringList& AParams)
     return k;
 }
 
+TdmTreasuryDocuments* openData(TfrmBase& AForm, const QString& ANoSession)
+{
+    TdmBase* session = AForm.dmData();
+    if (!session)
+        throw AppError(ANoSession);
+    auto* dm = new TdmTreasuryDocuments(&AForm);
+    dm->setConexion(*session, true);
+    return dm;
+}
+
 void applyModRight(TdmBase& ADm, const QString& AAlcance, QWidget* AAccept, QWidget* APage)
 {
     const bool permitido = ADm.getPermiso(treasuryProgramCode(ADm, AAlcance), QStringLiteral("MOD"));

@@ -47,6 +47,10 @@ struct Key {
 };
 Key read(const StringList& AParams);
 
+// The editor's own data module on the session's "client" and "Find" connections; refused
+// with ANoSession when no one is signed in.
+TdmTreasuryDocuments* openData(TfrmBase& AForm, const QString& ANoSession);
+
 // "&Aceptar" is enabled only with "MOD" on the scope's program; without it the page's
 // controls are disabled too.
 void applyModRight(TdmBase& ADm, const QString& AAlcance, QWidget* AAccept, QWidget* APage);

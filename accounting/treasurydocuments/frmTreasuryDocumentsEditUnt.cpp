@@ -151,12 +151,9 @@ void TfrmTreasuryDocumentsEdit::buildComponents()
 
 void TfrmTreasuryDocumentsEdit::doCreateForm(StringList& AParams)
 {
-    TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para abrir el documento."));
     FLoading = true;
-    dmLocal = new TdmTreasuryDocuments(this);
-    dmLocal->setConexion(*dm, true);
+    dmLocal = TreasuryEditor::openData(*this, QStringLiteral("No hay una sesión activa para abrir el documento."));
+    TdmBase* dm = dmData();
     const TreasuryEditor::Key key = TreasuryEditor::read(AParams);
     FAlcance = key.alcance.isEmpty() ? QStringLiteral("CC") : key.alcance;
     for (ImageComboBox* combo : {dbSucursal, dbMoneda})

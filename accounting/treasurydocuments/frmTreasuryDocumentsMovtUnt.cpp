@@ -176,11 +176,8 @@ void TfrmTreasuryDocumentsMovt::buildComponents()
 
 void TfrmTreasuryDocumentsMovt::doCreateForm(StringList& AParams)
 {
+    dmLocal = TreasuryEditor::openData(*this, QStringLiteral("No hay una sesión activa para abrir el concepto."));
     TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para abrir el concepto."));
-    dmLocal = new TdmTreasuryDocuments(this);
-    dmLocal->setConexion(*dm, true);
     const TreasuryEditor::Key key = TreasuryEditor::read(AParams);
     FAlcance = key.alcance;
     FFindCont = new TFindCont3(this, dmLocal->svrFind);

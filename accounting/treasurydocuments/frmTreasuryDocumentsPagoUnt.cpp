@@ -152,11 +152,8 @@ void TfrmTreasuryDocumentsPago::buildComponents()
 
 void TfrmTreasuryDocumentsPago::doCreateForm(StringList& AParams)
 {
+    dmLocal = TreasuryEditor::openData(*this, QStringLiteral("No hay una sesión activa para abrir el documento."));
     TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para abrir el documento."));
-    dmLocal = new TdmTreasuryDocuments(this);
-    dmLocal->setConexion(*dm, true);
     FAlcance = AParams.values(QStringLiteral("Alcance")).trimmed();
     for (ImageComboBox* combo : {dbSucursal, dbMoneda, pago.dbChequera, pago.dbTipoMov})
         combo->setImages(dm->ilImages);

@@ -85,11 +85,8 @@ void TfrmTreasuryDocumentsSald::buildComponents()
 
 void TfrmTreasuryDocumentsSald::doCreateForm(StringList& AParams)
 {
+    dmLocal = TreasuryEditor::openData(*this, QStringLiteral("No hay una sesión activa para abrir la forma de pago."));
     TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para abrir la forma de pago."));
-    dmLocal = new TdmTreasuryDocuments(this);
-    dmLocal->setConexion(*dm, true);
     FAlcance = AParams.values(QStringLiteral("Alcance")).trimmed();
     for (ImageComboBox* combo : {pago.dbChequera, pago.dbTipoMov})
         combo->setImages(dm->ilImages);

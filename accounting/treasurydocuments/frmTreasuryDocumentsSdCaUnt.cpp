@@ -128,11 +128,8 @@ void TfrmTreasuryDocumentsSdCa::buildComponents()
 
 void TfrmTreasuryDocumentsSdCa::doCreateForm(StringList& AParams)
 {
+    dmLocal = TreasuryEditor::openData(*this, QStringLiteral("No hay una sesión activa para abrir el documento."));
     TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para abrir el documento."));
-    dmLocal = new TdmTreasuryDocuments(this);
-    dmLocal->setConexion(*dm, true);
     FAlcance = AParams.values(QStringLiteral("Alcance")).trimmed();
     FTerceroId = sdcaNumber(AParams, "TerceroId");
     FNumeroNit = AParams.values(QStringLiteral("NumeroNit")).trimmed();
