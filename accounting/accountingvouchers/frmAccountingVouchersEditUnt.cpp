@@ -385,13 +385,10 @@ void TfrmAccountingVouchersEdit::dbTipoDocIdAfterCheck(TClientDataSet& ATipo)
 
 void TfrmAccountingVouchersEdit::dbSoportePropertiesValidate(QVariant& AValue, QString& AErrorText, bool& AError)
 {
-    try {
+    EditorPage::refuseOnError(AError, AErrorText, [&] {
         edCufe->clear();
         BuscarCufeSoporte(AValue.toString());
-    } catch (const AppError& e) {
-        AError = true;
-        AErrorText = e.message();
-    }
+    });
 }
 
 void TfrmAccountingVouchersEdit::BuscarCufeSoporte(const QString& ASoporte)

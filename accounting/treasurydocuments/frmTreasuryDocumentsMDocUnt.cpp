@@ -160,7 +160,7 @@ void TfrmTreasuryDocumentsMDoc::dbNumeroDocValidate(QVariant& AValue, QString& A
     if (text.isEmpty())
         return;
     TClientDataSet* reg = dmLocal->tbRegistro;
-    try {
+    EditorPage::refuseOnError(AError, AErrorText, [&] {
         TreasuryEditor::checkCrossDocument(*dmLocal, reg, text, FormHelpers::fieldLargeInt(dmLocal->tbDocumento, QStringLiteral("TerceroId")));
         TClientDataSet* found = dmLocal->tbTrabajo;
         const Currency saldo = TreasuryEditor::crossDocumentBalance(*dmLocal);
@@ -172,10 +172,7 @@ void TfrmTreasuryDocumentsMDoc::dbNumeroDocValidate(QVariant& AValue, QString& A
         // The amount box shows the field that took the balance: a document of the other
         // nature is deducted, and its balance would otherwise hide behind a 0.
         dbDebitoMon->setDataBinding(dsRegistro, aplica ? QStringLiteral("ValorConMon") : QStringLiteral("ValorDesMon"));
-    } catch (const AppError& e) {
-        AError = true;
-        AErrorText = e.message();
-    }
+    });
     dmLocal->svrCont->CloseConexion();
 }
 

@@ -483,7 +483,7 @@ void TfrmTreasuryDocumentsMovt::dbNumeroDocValidate(QVariant& AValue, QString&, 
 void TfrmTreasuryDocumentsMovt::dbNumeroDocOPValidate(QVariant& AValue, QString& AErrorText, bool& AError)
 {
     TClientDataSet* reg = dmLocal->tbRegistro;
-    try {
+    EditorPage::refuseOnError(AError, AErrorText, [&] {
         TreasuryRecord::edit(reg);
         for (const char* name : {"OrdenProId", "TipoDocOp", "DocumentoOp"})
             TreasuryRecord::setIf(reg, name, QVariant());
@@ -503,10 +503,7 @@ void TfrmTreasuryDocumentsMovt::dbNumeroDocOPValidate(QVariant& AValue, QString&
         TreasuryRecord::setIf(reg, "OrdenProId", FormHelpers::fieldInt(trabajo, QStringLiteral("OrdenProId")));
         TreasuryRecord::setIf(reg, "TipoDocOp", FormHelpers::fieldText(trabajo, QStringLiteral("TipoDocId")));
         TreasuryRecord::setIf(reg, "DocumentoOp", FormHelpers::fieldLargeInt(trabajo, QStringLiteral("Documento")));
-    } catch (const AppError& e) {
-        AError = true;
-        AErrorText = e.message();
-    }
+    });
 }
 
 void TfrmTreasuryDocumentsMovt::sbNumeroDocClick()

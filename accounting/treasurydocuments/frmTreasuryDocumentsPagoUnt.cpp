@@ -337,16 +337,13 @@ void TfrmTreasuryDocumentsPago::tipoDocumentoValido(TClientDataSet& ATipo)
 void TfrmTreasuryDocumentsPago::dbNumeroDocValidate(QVariant& AValue, QString& AErrorText, bool& AError)
 {
     TClientDataSet* doc = dmLocal->tbDocumento;
-    try {
+    EditorPage::refuseOnError(AError, AErrorText, [&] {
         if (!TreasuryEditor::checkCrossDocument(*dmLocal, doc, AValue.toString()))
             return;
         // The open document brings the amount still open, its third party and description.
         doc->FieldByName(QStringLiteral("MontoPagMon"))->SetAsCurrency(TreasuryEditor::crossDocumentBalance(*dmLocal));
         TreasuryRecord::copyIf(dmLocal->tbTrabajo, doc, {"TerceroId", "NumeroNit", "NombreTerc", "Descripcion"});
-    } catch (const AppError& e) {
-        AError = true;
-        AErrorText = e.message();
-    }
+    });
 }
 
 void TfrmTreasuryDocumentsPago::sbNumeroDocClick()

@@ -216,13 +216,10 @@ QString TfrmTreasuryDocumentsSald::header(const QString& AField) const
 void TfrmTreasuryDocumentsSald::dbNumeroDocValidate(QVariant& AValue, QString& AErrorText, bool& AError)
 {
     // Only the document settled: the amount and the description stay the user's.
-    try {
+    EditorPage::refuseOnError(AError, AErrorText, [&] {
         TreasuryEditor::checkCrossDocument(*dmLocal, dmLocal->tbRegistro, AValue.toString(),
                                            FormHelpers::fieldLargeInt(dmLocal->tbDocumento, QStringLiteral("TerceroId")));
-    } catch (const AppError& e) {
-        AError = true;
-        AErrorText = e.message();
-    }
+    });
 }
 
 void TfrmTreasuryDocumentsSald::sbNumeroDocClick()

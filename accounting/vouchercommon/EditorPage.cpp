@@ -2,6 +2,7 @@
 
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 
 #include <QKeySequence>
@@ -25,6 +26,16 @@ void addAcceptCancel(TfrmBase* AForm, QVBoxLayout* ALayout, QPushButton*& AOk, Q
     FormHelpers::addDialogButtons(AForm, ALayout, AOk, ACancel);
     ACancel->setShortcut(QKeySequence(Qt::Key_Escape));
     QObject::connect(AOk, &QPushButton::clicked, AForm, guardedSlot([AAccept = std::move(AAccept)](bool) { AAccept(); }));
+}
+
+void refuseOnError(bool& AError, QString& AErrorText, const std::function<void()>& AStep)
+{
+    try {
+        AStep();
+    } catch (const AppError& e) {
+        AError = true;
+        AErrorText = e.message();
+    }
 }
 
 } // namespace EditorPage

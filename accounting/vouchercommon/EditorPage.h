@@ -3,6 +3,7 @@
 #include <functional>
 
 class QLabel;
+class QString;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -18,5 +19,9 @@ QLabel* label(QWidget* APage, const char* AName, const char* AText, QWidget* ABu
 // runs AAccept, an error it raises shown to the user.
 void addAcceptCancel(TfrmBase* AForm, QVBoxLayout* ALayout, QPushButton*& AOk, QPushButton*& ACancel,
                      std::function<void()> AAccept);
+
+// A box's validation step: an AppError it raises refuses the value with its message
+// (AError, AErrorText of the box's OnValidate); any other error goes on.
+void refuseOnError(bool& AError, QString& AErrorText, const std::function<void()>& AStep);
 
 } // namespace EditorPage
