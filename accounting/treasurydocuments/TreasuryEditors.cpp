@@ -70,6 +70,15 @@ OpeningDone::~OpeningDone()
         m_binder->setActive(true);
 }
 
+QString proposedType(TdmTreasuryDocuments& ADm, const QString& ATipoDocId)
+{
+    TClientDataSet* tipos = ADm.tbTiposDoc;
+    if (!ATipoDocId.isEmpty() || !tipos->Active() || tipos->IsEmpty())
+        return ATipoDocId;
+    tipos->First();
+    return FormHelpers::fieldText(tipos, QStringLiteral("TipoDocId"));
+}
+
 void requireHeader(const TdmTreasuryDocuments& ADm)
 {
     const TClientDataSet* doc = ADm.tbDocumento;

@@ -73,6 +73,9 @@ private:
 // A new header in tbDocumento: emptied, one row of today's date (no time), the company's
 // currency, the first branch, the scope and state "AC" (and the type, when given), posted.
 void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const QString& ATipoDocId = QString());
+// The type a new header opens with: the one given, else the first the reply's types
+// (tbTiposDoc) offer (the list is left on it), else none.
+QString proposedType(TdmTreasuryDocuments& ADm, const QString& ATipoDocId);
 
 // A header to change, void or show is the one read: without its row the editor does not
 // open, never an empty one whose boxes save or void nothing.

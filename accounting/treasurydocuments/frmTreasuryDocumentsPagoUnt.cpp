@@ -244,11 +244,7 @@ void TfrmTreasuryDocumentsPago::CrearDocumentoNuevo()
 {
     pAnulacion->setVisible(false);
     // An empty type proposes the first the reply offers.
-    TClientDataSet* tipos = dmLocal->tbTiposDoc;
-    if (FTipoDocId.isEmpty() && tipos->Active() && !tipos->IsEmpty()) {
-        tipos->First();
-        FTipoDocId = FormHelpers::fieldText(tipos, QStringLiteral("TipoDocId"));
-    }
+    FTipoDocId = TreasuryEditor::proposedType(*dmLocal, FTipoDocId);
     TreasuryEditor::appendNewHeader(*dmLocal, FAlcance, FTipoDocId);
     setFocusCtl(dbTipoDocId);
 }

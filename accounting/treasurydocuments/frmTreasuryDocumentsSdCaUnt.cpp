@@ -188,11 +188,7 @@ void TfrmTreasuryDocumentsSdCa::doCreateForm(StringList& AParams)
 
 void TfrmTreasuryDocumentsSdCa::CrearRegistroNuevo()
 {
-    TClientDataSet* tipos = dmLocal->tbTiposDoc;
-    if (FTipoDocId.isEmpty() && tipos->Active() && !tipos->IsEmpty()) {
-        tipos->First();
-        FTipoDocId = FormHelpers::fieldText(tipos, QStringLiteral("TipoDocId"));
-    }
+    FTipoDocId = TreasuryEditor::proposedType(*dmLocal, FTipoDocId);
     TreasuryEditor::appendNewHeader(*dmLocal, FAlcance, FTipoDocId);
     TClientDataSet* doc = dmLocal->tbDocumento;
     doc->Edit();
