@@ -79,6 +79,16 @@ QString proposedType(TdmTreasuryDocuments& ADm, const QString& ATipoDocId)
     return FormHelpers::fieldText(tipos, QStringLiteral("TipoDocId"));
 }
 
+void takeHeaderReply(TTCPClient& ACall, TdmTreasuryDocuments& ADm, bool ATypes)
+{
+    ACall.getDataSet(ADm.tbDocumento, nullptr, QStringLiteral("result"), true);
+    ACall.getDataSet(ADm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+    ACall.getDataSet(ADm.tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
+    ACall.getDataSet(ADm.tbMoneda, nullptr, QStringLiteral("Monedas"), false);
+    if (ATypes)
+        ACall.getDataSet(ADm.tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), false);
+}
+
 void requireHeader(const TdmTreasuryDocuments& ADm)
 {
     const TClientDataSet* doc = ADm.tbDocumento;

@@ -77,6 +77,11 @@ void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const Q
 // (tbTiposDoc) offer (the list is left on it), else none.
 QString proposedType(TdmTreasuryDocuments& ADm, const QString& ATipoDocId);
 
+// The reply of TContable.getDocumentoTesParams taken, in its order: the header ("result",
+// its fields rebuilt) into tbDocumento, "Empresa", "Sucursal" and "Monedas", and with
+// ATypes the scope's types "TipoDocs" into tbTiposDoc.
+void takeHeaderReply(TTCPClient& ACall, TdmTreasuryDocuments& ADm, bool ATypes);
+
 // A header to change, void or show is the one read: without its row the editor does not
 // open, never an empty one whose boxes save or void nothing.
 void requireHeader(const TdmTreasuryDocuments& ADm);

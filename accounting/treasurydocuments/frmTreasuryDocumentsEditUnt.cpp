@@ -186,10 +186,7 @@ void TfrmTreasuryDocumentsEdit::doCreateForm(StringList& AParams)
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoTesParams"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
-        call->getDataSet(dmLocal->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
-        call->getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
+        TreasuryEditor::takeHeaderReply(call.client(), *dmLocal, false);
     }
     if (FOperacion != rcAdd)
         TreasuryEditor::requireHeader(*dmLocal);

@@ -173,11 +173,7 @@ void TfrmTreasuryDocumentsSdCa::doCreateForm(StringList& AParams)
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoTesParams"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Alcance"), FAlcance);
-        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
-        call->getDataSet(dmLocal->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
-        call->getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
-        call->getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), false);
+        TreasuryEditor::takeHeaderReply(call.client(), *dmLocal, true);
     }
     TreasuryEditor::listOwnTypes(*dbTipoDocId, dsTiposDoc, dmLocal->tbTiposDoc);
     CrearRegistroNuevo();
