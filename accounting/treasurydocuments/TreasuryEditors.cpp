@@ -54,6 +54,13 @@ TdmTreasuryDocuments* openData(TfrmBase& AForm, const QString& ANoSession)
     return dm;
 }
 
+QString openItemScope(const QString& AAlcance)
+{
+    return AAlcance == QLatin1String("RC")   ? QStringLiteral("CC")
+           : AAlcance == QLatin1String("CE") ? QStringLiteral("CP")
+                                             : AAlcance;
+}
+
 void applyModRight(TdmBase& ADm, const QString& AAlcance, QWidget* AAccept, QWidget* APage)
 {
     const bool permitido = ADm.getPermiso(treasuryProgramCode(ADm, AAlcance), QStringLiteral("MOD"));

@@ -51,6 +51,10 @@ Key read(const StringList& AParams);
 // with ANoSession when no one is signed in.
 TdmTreasuryDocuments* openData(TfrmBase& AForm, const QString& ANoSession);
 
+// The open-item scope of a treasury scope: receipts ("RC") take receivables' ("CC"),
+// payments ("CE") payables' ("CP"), any other scope its own.
+QString openItemScope(const QString& AAlcance);
+
 // "&Aceptar" is enabled only with "MOD" on the scope's program; without it the page's
 // controls are disabled too.
 void applyModRight(TdmBase& ADm, const QString& AAlcance, QWidget* AAccept, QWidget* APage);

@@ -205,9 +205,7 @@ void TfrmTreasuryDocumentsMovt::doCreateForm(StringList& AParams)
     if (const QString alcance = header(QStringLiteral("Alcance")); !alcance.isEmpty())
         FAlcance = alcance;
     // Receipts take receivables' concepts, payments payables'.
-    FTipoCart = FAlcance == QLatin1String("RC")   ? QStringLiteral("CC")
-                : FAlcance == QLatin1String("CE") ? QStringLiteral("CP")
-                                                  : FAlcance;
+    FTipoCart = TreasuryEditor::openItemScope(FAlcance);
     FFindCont->BuscarConceptoTes(dbConcepto, QString(FTipoCart).replace(QLatin1Char('\''), QStringLiteral("''")));
     FPickLists = new PickListOpener(
         *this, {{.objectName = "dbConcepto",

@@ -147,9 +147,7 @@ void TfrmTreasuryDocumentsSdCa::doCreateForm(StringList& AParams)
             throw AppError(QStringLiteral("Los datos de la empresa recibidos no son un conjunto de datos."));
         break;
     }
-    FTipoCart = FAlcance == QLatin1String("RC")   ? QStringLiteral("CC")
-                : FAlcance == QLatin1String("CE") ? QStringLiteral("CP")
-                                                  : FAlcance;
+    FTipoCart = TreasuryEditor::openItemScope(FAlcance);
     for (ImageComboBox* combo : {dbSucursal, dbMoneda, pago.dbChequera, pago.dbTipoMov})
         combo->setImages(dm->ilImages);
     pago.setUp(dmLocal, dmLocal->tbDocumento, FAlcance, QStringLiteral("TipoCtaPg"));
