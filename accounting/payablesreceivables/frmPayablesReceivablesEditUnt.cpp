@@ -7,6 +7,7 @@
 #include "accounting/payablesreceivables/TreasuryVoucher.h"
 #include "accounting/payablesreceivables/dmPayablesReceivablesUnt.h"
 #include "accounting/vouchercommon/EditorPage.h"
+#include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -47,12 +48,6 @@ const QString kEdSinCuenta = QStringLiteral("No se ha especificado la caja/banco
 const QString kEdSinChequera = QStringLiteral("No se ha especificado la chequera para generar el Cheque");
 const QString kEdSinDescripcion = QStringLiteral("No se ha especificado la descripción del movimiento");
 const QString kEdMontoNegativo = QStringLiteral("El monto del documento no puede ser negativo");
-
-QString quotedScope(const QString& AText)
-{
-    QString s = AText;
-    return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
 
 void showControls(std::initializer_list<QWidget*> AControls, bool AVisible)
 {
@@ -208,7 +203,7 @@ void TfrmPayablesReceivablesEdit::doCreateForm(StringList& AParams)
     dmLocal = new TdmPayablesReceivables(this);
     dmLocal->setConexion(*dm, true);
     FFindCont = new TFindCont(this, dmLocal->svrFind);
-    FFindCont->BuscarTipoDoc(dbTipoDocId, quotedScope(FAlcance));
+    FFindCont->BuscarTipoDoc(dbTipoDocId, VoucherRules::searchQuoted(FAlcance));
     FFindCont->BuscarTercero(dbTerceroId, QString());
     FFindCont->BuscarTercero(dbBeneficiId, QString());
     FFindCont->BuscarProyecto(dbProyectoId);

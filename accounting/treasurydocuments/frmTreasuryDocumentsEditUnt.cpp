@@ -9,6 +9,7 @@
 #include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/HeaderEditorSteps.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
+#include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -37,12 +38,6 @@ namespace {
 const QString kConceptoNoPermitido = QStringLiteral(
     "El concepto especificado no es permito para crear el documento. Verifique que el concepto sea un concepto de "
     "Cartera / Cuentas por Pagar");
-
-// A scope as the concept search reads it: quoted text with inner quotes doubled.
-QString quoted(QString AText)
-{
-    return AText.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
 
 } // namespace
 
@@ -161,7 +156,7 @@ void TfrmTreasuryDocumentsEdit::doCreateForm(StringList& AParams)
     FFindCont = new TFindCont3(this, dmLocal->svrFind);
     FFindCont->BuscarTipoDoc(dbTipoDocId, QString());
     // Treasury concepts of the scope, of both kinds; the check accepts only the scope's "T".
-    FFindCont->BuscarConceptoTes(dbConcepto, quoted(FAlcance) + QStringLiteral("-'T','V'"));
+    FFindCont->BuscarConceptoTes(dbConcepto, VoucherRules::searchEscaped(FAlcance) + QStringLiteral("-'T','V'"));
     FFindCont->BuscarTercero(dbTerceroId, QString());
     FFindCont->BuscarProyecto(dbProyectoId);
     FPickLists = new PickListOpener(

@@ -11,6 +11,7 @@
 #include "accounting/vouchercommon/LineAmounts.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
 #include "accounting/vouchercommon/RateList.h"
+#include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -206,7 +207,7 @@ void TfrmTreasuryDocumentsMovt::doCreateForm(StringList& AParams)
         FAlcance = alcance;
     // Receipts take receivables' concepts, payments payables'.
     FTipoCart = TreasuryEditor::openItemScope(FAlcance);
-    FFindCont->BuscarConceptoTes(dbConcepto, QString(FTipoCart).replace(QLatin1Char('\''), QStringLiteral("''")));
+    FFindCont->BuscarConceptoTes(dbConcepto, VoucherRules::searchEscaped(FTipoCart));
     FPickLists = new PickListOpener(
         *this, {{.objectName = "dbConcepto",
                  .library = "GeneralSettings.BPL",

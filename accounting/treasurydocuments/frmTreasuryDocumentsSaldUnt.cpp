@@ -7,6 +7,7 @@
 #include "accounting/vouchercommon/CarteraPick.h"
 #include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/PaymentFormRules.h"
+#include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -92,8 +93,7 @@ void TfrmTreasuryDocumentsSald::doCreateForm(StringList& AParams)
         combo->setImages(dm->ilImages);
     pago.setUp(dmLocal, dmLocal->tbRegistro, FAlcance, QStringLiteral("TipoCtaId"));
     FFindCont = new TFindCont3(this, dmLocal->svrFind);
-    FFindCont->BuscarTipoDoc(dbTipoDocId, QLatin1Char('\'') + QString(FAlcance).replace(QLatin1Char('\''), QStringLiteral("''")) +
-                                              QLatin1Char('\''));
+    FFindCont->BuscarTipoDoc(dbTipoDocId, VoucherRules::searchQuoted(FAlcance));
     FFindCont->BuscarFormaPagoTDoc(pago.dbFormaPagId, FAlcance, dbTipoDocId);
     // No pick list here: a leading space in the payment form is not typed.
     new PickListOpener(*this, {{.objectName = "dbFormaPagId"}});

@@ -6,6 +6,7 @@
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 #include "accounting/vouchercommon/EditorPage.h"
+#include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -155,7 +156,7 @@ void TfrmTreasuryDocumentsSdCa::doCreateForm(StringList& AParams)
     FFindCont = new TFindCont3(this, dmLocal->svrFind);
     FFindCont->BuscarTercero(dbTerceroId, QString());
     FFindCont->BuscarFormaPagoTDoc(pago.dbFormaPagId, FAlcance, dbTipoDocId);
-    FFindCont->BuscarConceptoTes(dbConcepto, QString(FTipoCart).replace(QLatin1Char('\''), QStringLiteral("''")));
+    FFindCont->BuscarConceptoTes(dbConcepto, VoucherRules::searchEscaped(FTipoCart));
     new PickListOpener(*this, {{.objectName = "dbTipoDocId", .library = "DocumentTypes.BPL", .cls = "TfrmDocumentTypesView"},
                                {.objectName = "dbTerceroId", .library = "ThirdPartyRegistry.BPL", .cls = "TfrmThirdPartyRegistryView"},
                                {.objectName = "dbConcepto", .library = "GeneralSettings.BPL", .cls = "TfrmGeneralSettingsConc"},

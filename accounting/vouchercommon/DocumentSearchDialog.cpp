@@ -1,4 +1,5 @@
 #include "accounting/vouchercommon/DocumentSearchDialog.h"
+#include "accounting/vouchercommon/VoucherRules.h"
 
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -73,10 +74,7 @@ DocumentSearchDialog::~DocumentSearchDialog() = default;
 
 QString DocumentSearchDialog::quotedScope(const QString& AAlcance)
 {
-    if (AAlcance.isEmpty())
-        return QString();
-    QString inner = AAlcance;
-    return QLatin1Char('\'') + inner.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return AAlcance.isEmpty() ? QString() : VoucherRules::searchQuoted(AAlcance);
 }
 
 void DocumentSearchDialog::doCreateForm(StringList& AParams)

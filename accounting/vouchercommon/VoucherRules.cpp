@@ -4,6 +4,16 @@
 
 namespace VoucherRules {
 
+QString searchEscaped(QString AText)
+{
+    return AText.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+QString searchQuoted(const QString& AText)
+{
+    return QLatin1Char('\'') + searchEscaped(AText) + QLatin1Char('\'');
+}
+
 QString stateCaption(const QString& estado)
 {
     if (estado == QLatin1String("AC"))

@@ -21,6 +21,11 @@ StringPairs stateItems();
 // The tax authority's answers to a support document and their names, for its column.
 StringPairs responseItems();
 
+// A text as the look-up searches read it inside their quotes: inner quotes doubled.
+QString searchEscaped(QString AText);
+// The same quoted ("FC" -> "'FC'", "" -> "''").
+QString searchQuoted(const QString& AText);
+
 // Documents made by other processes (origins 4, 5 and 6) are closed and reopened only
 // by users holding the option "FLL".
 bool originNeedsFll(int origenId);
