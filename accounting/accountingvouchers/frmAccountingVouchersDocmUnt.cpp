@@ -42,13 +42,8 @@
 
 namespace {
 
-const QString kMoneyColumn = QStringLiteral("#,0.00;-#,0.00;#");
-
-struct ColumnDef {
-    const char* name;
-    const char* field;
-    const char* caption;   // "" = the field's label
-};
+using VoucherSteps::kMoneyColumn;
+using ColumnDef = VoucherSteps::GridColumnRow;
 
 const ColumnDef kLineColumns[] = {
     {"tvDetalleRegistroId", "RegistroId", "Item"},
@@ -200,8 +195,7 @@ void TfrmAccountingVouchersDocm::buildGrids()
     dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
     dsMovito = new TDataSource(QStringLiteral("dsMovito"), this);
     tvDetalle = new GridView(this, QStringLiteral("tvDetalle"));
-    for (const ColumnDef& c : kLineColumns)
-        tvDetalle->addColumn(QLatin1String(c.name), QLatin1String(c.field), QString::fromUtf8(c.caption));
+    VoucherSteps::addColumns(*tvDetalle, kLineColumns);
     for (const char* money : {"tvDetalleDebitoMon", "tvDetalleCreditoMon", "tvDetalleDebito", "tvDetalleCredito",
                               "tvDetalleDebitoNIF", "tvDetalleCreditoNIF", "tvDetalleValorBase"})
         tvDetalle->columnByName(QLatin1String(money))->DisplayFormat = kMoneyColumn;
@@ -240,8 +234,7 @@ void TfrmAccountingVouchersDocm::buildGrids()
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     tvMovito = new GridView(sheet, QStringLiteral("tvMovito"));
     sheetLayout->addWidget(tvMovito);
-    for (const ColumnDef& c : kMovementColumns)
-        tvMovito->addColumn(QLatin1String(c.name), QLatin1String(c.field), QString::fromUtf8(c.caption));
+    VoucherSteps::addColumns(*tvMovito, kMovementColumns);
     tvMovito->columnByName(QStringLiteral("tvMovitoTipoDocId"))->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     tvMovito->columnByName(QStringLiteral("tvMovitoFechaDoc"))->Alignment = Qt::AlignCenter;
     for (const char* money : {"tvMovitoDebito", "tvMovitoCredito"})

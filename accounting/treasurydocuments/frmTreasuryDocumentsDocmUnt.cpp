@@ -37,13 +37,8 @@
 
 namespace {
 
-const QString kMoneyColumn = QStringLiteral("#,0.00;-#,0.00;#");
-
-struct ColumnDef {
-    const char* name;
-    const char* field;
-    const char* caption;   // "" = the field's label
-};
+using VoucherSteps::kMoneyColumn;
+using ColumnDef = VoucherSteps::GridColumnRow;
 
 const ColumnDef kLineColumns[] = {
     {"tvDetalleRegistroId", "RegistroId", "Item"},
@@ -278,8 +273,7 @@ void TfrmTreasuryDocumentsDocm::buildGrids()
     dsPagos = new TDataSource(QStringLiteral("dsPagos"), this);
 
     tvDetalle = new GridView(tsDetalle, QStringLiteral("tvDetalle"));
-    for (const ColumnDef& c : kLineColumns)
-        tvDetalle->addColumn(QLatin1String(c.name), QLatin1String(c.field), QString::fromUtf8(c.caption));
+    VoucherSteps::addColumns(*tvDetalle, kLineColumns);
     const auto col = [this](const char* name) { return tvDetalle->columnByName(QLatin1String(name)); };
     col("tvDetalleRegistroId")->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     col("tvDetalleRegistroId")->Options.Filtering = false;

@@ -209,6 +209,12 @@ bool applyHeader(const StringList& AResults, TClientDataSet& AHeader)
     return true;
 }
 
+void addColumns(GridView& AGrid, std::span<const GridColumnRow> AColumns)
+{
+    for (const GridColumnRow& c : AColumns)
+        AGrid.addColumn(QLatin1String(c.name), QLatin1String(c.field), QString::fromUtf8(c.caption));
+}
+
 void setDocumentResults(TfrmBase& form, TClientDataSet* header)
 {
     form.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(header), true);

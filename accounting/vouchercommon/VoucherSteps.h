@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 
 class ActionList;
 class GridView;
@@ -49,6 +50,16 @@ ActionRow reopenAction(ActionRow ARow);
 ToggleRow closeToggle(std::function<bool()> AIsClosed = {});
 
 // ---- the document windows
+// A column of a window's grid: its object name, field and caption (UTF-8; "" the field's
+// label); and the format of the windows' amount columns.
+struct GridColumnRow {
+    const char* name;
+    const char* field;
+    const char* caption;
+};
+inline const QString kMoneyColumn = QStringLiteral("#,0.00;-#,0.00;#");
+// The rows' columns added to the grid, in order.
+void addColumns(GridView& AGrid, std::span<const GridColumnRow> AColumns);
 // The frame of a document window: its layout, the action list "acManager" with
 // "Editar Documento" (F8, the header editor's operation AEditTag), the close / reopen
 // button (F2 / F3) and "Imprimir" (Ctrl+P), the bar "tbDocumento" with them, and under
