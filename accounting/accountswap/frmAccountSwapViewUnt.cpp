@@ -127,9 +127,8 @@ public:
                                .message = AccountingTexts::CuentaBloqueada});
         bindLookupCheck(*dbCuentaNueva, lbCuentaNueva, nueva);
         // Any cost centre of the company: the documents' lines may carry group or detail ones.
-        CodeCheck proyecto = costCentreCheck(edProyectoId->objectName(), lbProyectoId->objectName());
-        proyecto.mustContain.clear();
-        bindLookupCheck(*edProyectoId, lbProyectoId, proyecto);
+        bindLookupCheck(*edProyectoId, lbProyectoId,
+                        anyCostCentreCheck(edProyectoId->objectName(), lbProyectoId->objectName()));
         CodeCheck tercero = thirdPartyCheck(edTerceroId->objectName());
         tercero.tagField = QStringLiteral("TerceroId");
         tercero.labelObject = lbTerceroId->objectName();

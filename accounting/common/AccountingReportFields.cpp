@@ -20,8 +20,7 @@ ReportField accountToField(const QString& ALabel, const QString& AField)
 
 ReportField costCentreField(const QString& ALabel, const QString& AField)
 {
-    CodeCheck check = costCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"));
-    check.mustContain.clear();
+    CodeCheck check = anyCostCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"));
     return {.objectName = QStringLiteral("edProyectoId"),
             .label = ALabel,
             .field = AField,

@@ -17,6 +17,13 @@ CodeCheck costCentreCheck(const QString& AObjectName, const QString& ALabelObjec
                      .labelField = ALabelObject.isEmpty() ? QString() : QStringLiteral("NombreProy")};
 }
 
+CodeCheck anyCostCentreCheck(const QString& AObjectName, const QString& ALabelObject)
+{
+    CodeCheck c = costCentreCheck(AObjectName, ALabelObject);
+    c.mustContain.clear();
+    return c;
+}
+
 int sessionCostCentre(const TdmBase* ADm)
 {
     TClientDataSet* prm = ADm ? ADm->tbSessionPrm : nullptr;

@@ -19,6 +19,9 @@ struct CostCentreCheckTexts {
 
 CodeCheck costCentreCheck(const QString& AObjectName, const QString& ALabelObject = QString(),
                           const CostCentreCheckTexts& ATexts = {});
+// The same for any cost centre of the company, group or detail (a report or process
+// selects lines that may carry either): no auxiliary rule.
+CodeCheck anyCostCentreCheck(const QString& AObjectName, const QString& ALabelObject);
 
 class TdmBase;
 

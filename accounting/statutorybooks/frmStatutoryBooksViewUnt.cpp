@@ -246,12 +246,8 @@ const ReportSpec kLibrosOficiales{
     .fields = {{.objectName = QStringLiteral("edProyectoId"),
                 .label = QStringLiteral("&Centro Costo :"),
                 .lookup = QStringLiteral("BuscarProyecto"),
-                .check = [] {
-                    // Any cost centre of the company, group or detail.
-                    CodeCheck c = costCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"));
-                    c.mustContain.clear();
-                    return c;
-                }()},
+                // Any cost centre of the company, group or detail.
+                .check = anyCostCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"))},
                {.objectName = QStringLiteral("cbPeriodoId"), .kind = ReportFieldKind::Choice, .label = QStringLiteral("&Periodo :")},
                {.objectName = QStringLiteral("cbSistema"), .kind = ReportFieldKind::Choice, .label = QStringLiteral("&Contabilidad :")},
                {.objectName = QStringLiteral("rgInforme"),

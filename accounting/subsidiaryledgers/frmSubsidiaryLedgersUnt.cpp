@@ -192,12 +192,8 @@ const ReportSpec kLibroAuxiliar{
                 .label = QStringLiteral("Centro de Co&sto :"),
                 .field = QStringLiteral("ProyectoId"),
                 .lookup = QStringLiteral("BuscarProyecto"),
-                .check = [] {
-                    // Any cost centre of the company, group or detail.
-                    CodeCheck c = costCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"));
-                    c.mustContain.clear();
-                    return c;
-                }(),
+                // Any cost centre of the company, group or detail.
+                .check = anyCostCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId")),
                 .codeField = QStringLiteral("CodigoProy"),
                 .nameField = QStringLiteral("NombreProy")},
                {.objectName = QStringLiteral("edTerceroId"),
