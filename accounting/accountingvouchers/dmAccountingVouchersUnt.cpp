@@ -1,6 +1,7 @@
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 
 #include "accounting/vouchercommon/VoucherImports.h"
+#include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -192,11 +193,7 @@ TdmAccountingVouchers* TdmAccountingVouchers::openFor(TfrmBase& AForm, StringLis
     if (!session)
         throw AppError(ANoSession);
     auto* dm = new TdmAccountingVouchers(&AForm);
-    ATipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    bool ok = false;
-    ADocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        ADocumento = 0;
+    VoucherSteps::readDocumentKey(AParams, ATipoDocId, ADocumento);
     dm->setConexion(*session, AWithFind);
     return dm;
 }

@@ -6,6 +6,7 @@
 #include "accounting/common/RecordChecks.h"
 #include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/HeaderEditorSteps.h"
+#include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -205,11 +206,7 @@ void TfrmAccountingVouchersEdit::doCreateForm(StringList& AParams)
         setControlEnabled(pnPagina, false);
 
     FOperacion = getRecOperation(AParams);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    bool ok = false;
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        FDocumento = 0;
+    VoucherSteps::readDocumentKey(AParams, FTipoDocId, FDocumento);
     {
         TTCPClient& cn = *dmLocal->svrCont;
         cn.PrepareMethod(QStringLiteral("getDocumentoParams"), QStringLiteral("TContable"));

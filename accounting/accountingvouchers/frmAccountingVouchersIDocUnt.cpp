@@ -2,6 +2,7 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersIDocUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -33,11 +34,7 @@ void TfrmAccountingVouchersIDoc::doCreateForm(StringList& AParams)
 {
     prepareSession();
     checkDesignRight(kAccountingVouchersBpl);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    bool ok = false;
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        FDocumento = 0;
+    VoucherSteps::readDocumentKey(AParams, FTipoDocId, FDocumento);
     cargarDocumento(FTipoDocId, FDocumento);
     MostrarDatosFactura();
     cargarInforme();

@@ -8,6 +8,7 @@
 #include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/LineAmounts.h"
 #include "accounting/vouchercommon/RateList.h"
+#include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -311,8 +312,7 @@ void TfrmAccountingVouchersMovt::doCreateForm(StringList& AParams)
 
     VerificarPermisos();
     FOperacion = getRecOperation(AParams);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();
+    VoucherSteps::readDocumentKey(AParams, FTipoDocId, FDocumento);
     FRegistroId = AParams.values(QStringLiteral("RegistroId")).trimmed().toInt();
     {
         TTCPClient& cn = *dmLocal->svrCont;

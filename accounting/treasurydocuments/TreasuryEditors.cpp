@@ -1,6 +1,7 @@
 #include "accounting/treasurydocuments/TreasuryEditors.h"
 
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -33,11 +34,8 @@ Key read(const StringList& AParams)
     Key k;
     k.operacion = TfrmBase::getRecOperation(AParams);
     k.alcance = AParams.values(QStringLiteral("Alcance")).trimmed();
-    k.tipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+    VoucherSteps::readDocumentKey(AParams, k.tipoDocId, k.documento);
     bool ok = false;
-    k.documento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        k.documento = 0;
     k.registroId = AParams.values(QStringLiteral("RegistroId")).trimmed().toInt(&ok);
     if (!ok)
         k.registroId = 0;

@@ -326,11 +326,7 @@ void TfrmTreasuryDocumentsDocm::doCreateForm(StringList& AParams)
 {
     setIniParams();
     dmLocal = new TdmTreasuryDocuments(this);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    bool ok = false;
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        FDocumento = 0;
+    VoucherSteps::readDocumentKey(AParams, FTipoDocId, FDocumento);
     TdmBase* dm = dmData();
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión activa para abrir el documento de tesorería."));

@@ -2,6 +2,7 @@
 #include "accounting/treasurydocuments/frmTreasuryDocumentsIDocUnt.h"
 
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -94,11 +95,7 @@ void TfrmTreasuryDocumentsIDoc::doCreateForm(StringList& AParams)
     } closeConn{dmLocal->svrCont};
     dmPrint->setServerConn(dmLocal->svrCont, session->getEmpresaId());
     checkDesignRight(treasuryProgramCode(*session, FAlcance));
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    bool ok = false;
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-    if (!ok)
-        FDocumento = 0;
+    VoucherSteps::readDocumentKey(AParams, FTipoDocId, FDocumento);
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoTesImpr"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);

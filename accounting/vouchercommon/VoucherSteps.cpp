@@ -215,6 +215,15 @@ void addColumns(GridView& AGrid, std::span<const GridColumnRow> AColumns)
         AGrid.addColumn(QLatin1String(c.name), QLatin1String(c.field), QString::fromUtf8(c.caption));
 }
 
+void readDocumentKey(const StringList& AParams, QString& ATipoDocId, qint64& ADocumento)
+{
+    ATipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+    bool ok = false;
+    ADocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
+    if (!ok)
+        ADocumento = 0;
+}
+
 void setDocumentResults(TfrmBase& form, TClientDataSet* header)
 {
     form.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(header), true);

@@ -39,6 +39,9 @@ namespace VoucherSteps {
 
 // The key of accounting and treasury documents in lists and replies.
 inline const QString kDocumentKey = QStringLiteral("TipoDocId;Documento");
+// The document a form is opened on: "TipoDocId" (trimmed) and "Documento" (a 64-bit
+// number; 0 when absent or not a number).
+void readDocumentKey(const StringList& AParams, QString& ATipoDocId, qint64& ADocumento);
 
 // ---- close and reopen
 // "Cerrar Documento" (acAsentar, F2, image "book") and "Abrir Documento" (acDesAsentar,
