@@ -8,7 +8,7 @@ CodeCheckEnv moduleCheckEnv(ModuleData& ADm, TClientDataSet* ARecord, QWidget* A
 {
     QPointer<ModuleData> dm(&ADm);
     return {.conn = ADm.svrCont,
-        .dataset = [dm](const QString& AName) { return dm ? dm->dataset(AName) : nullptr; },
-        .record = ARecord,
-        .form = AForm};
+            .dataset = [dm](const QString& AName) { return dm ? dm->dataset(AName) : nullptr; },
+            .record = ARecord,
+            .form = AForm};
 }
