@@ -140,6 +140,16 @@ void bindSearchCheck(QWidget& AForm, DataEditor& ABox, ModuleData& ADm, CodeChec
     bindCodeCheck(ABox, std::move(ACheck), std::move(env));
 }
 
+void clearNameBeforeCheck(DataEditor& ABox, QLabel* AName)
+{
+    ABox.OnValidate = [check = ABox.OnValidate, AName](QVariant& AValue, QString& AErrorText, bool& AError) {
+        AName->clear();
+        if (check)
+            check(AValue, AErrorText, AError);
+    };
+    markCodeBox(ABox);
+}
+
 CodeCheck contractCheck(const QString& AObjectName, const QString& AInsurerObject, const QString& ANotFound,
                         const QString& AOtherInsurer)
 {

@@ -9,6 +9,7 @@
 
 class DataEditor;
 class LookupComboBox;
+class QLabel;
 class ModuleData;
 class QWidget;
 class TClientDataSet;
@@ -109,6 +110,13 @@ TFindHosp* bindSearchInsurer(QWidget& AForm, LookupComboBox& ACombo, ModuleData&
 // Tag is cleared first (also when it is emptied), so a refused or emptied box searches
 // by nothing. The check names the Tag's field and the label it fills.
 void bindSearchCheck(QWidget& AForm, DataEditor& ABox, ModuleData& ADm, CodeCheck ACheck);
+
+// The name shown beside a code box of a search dialog goes with its code: it is cleared
+// before each check of the box (the box's own check, bound before, runs after), so a
+// refused or emptied code shows no name of an earlier one. The box is marked as a code
+// box, so a refused code is checked again on Aceptar (recheckCodeBoxes) and never
+// searches by nothing while it still shows in its box.
+void clearNameBeforeCheck(DataEditor& ABox, QLabel* AName);
 
 // The contract combo: THospital.getContratoXNumero with "ContratoNro" = the text; no row
 // refused; the combo's Tag takes ContratoId. With AInsurerObject, the contract must then

@@ -91,18 +91,9 @@ void TfrmInsurerAuthorizationsFind::doCreateForm(StringList& AParams)
     FFindHosp = bindSearchInsurer(*this, *edEntidadId, *dmLocal);
     FFindHosp->setActive(false);
     FFindHosp->BuscarBeneficiario(edHistoriaId);
-    // A name stands only beside the code it belongs to: each check starts without it, so a
-    // refused or emptied code shows no name of an earlier one.
-    // A refused code is checked again on Aceptar (recheckCodeBoxes), so it never searches by
-    // nothing while it still shows in its box.
-    for (const auto& [box, name] : {std::pair{edHistoriaId, lbNombreBen}, std::pair{edEntidadId, lbNombreFdo}}) {
-        box->OnValidate = [check = box->OnValidate, name](QVariant& AValue, QString& AErrorText, bool& AError) {
-            name->clear();
-            if (check)
-                check(AValue, AErrorText, AError);
-        };
-        markCodeBox(*box);
-    }
+    // A name stands only beside the code it belongs to.
+    clearNameBeforeCheck(*edHistoriaId, lbNombreBen);
+    clearNameBeforeCheck(*edEntidadId, lbNombreFdo);
     FFindHosp->setActive(true);
 }
 

@@ -103,17 +103,9 @@ void TfrmPatientReferralsFind::doCreateForm(StringList&)
     });
     paciente.refusals = {{.kind = CodeRefusal::NoRow, .message = HealthTexts::IdentificacionNoEncontrada}};
     bindSearchCheck(*this, *edHistoriaId, *dmLocal, std::move(paciente));
-    // A name stands only beside the code it belongs to: each check starts without it, so a
-    // refused or emptied code shows no name of an earlier one. A refused code is checked
-    // again on Aceptar, so it never searches by nothing while it still shows in its box.
-    for (const auto& [box, name] : {std::pair{edEntidadId, lbNombreFdo}, std::pair{edHistoriaId, lbNombreBen}}) {
-        box->OnValidate = [check = box->OnValidate, name](QVariant& AValue, QString& AErrorText, bool& AError) {
-            name->clear();
-            if (check)
-                check(AValue, AErrorText, AError);
-        };
-        markCodeBox(*box);
-    }
+    // A name stands only beside the code it belongs to.
+    clearNameBeforeCheck(*edEntidadId, lbNombreFdo);
+    clearNameBeforeCheck(*edHistoriaId, lbNombreBen);
     FFindHosp->setActive(true);
 }
 
