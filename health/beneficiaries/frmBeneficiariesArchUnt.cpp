@@ -1,15 +1,13 @@
 #include "health/beneficiaries/frmBeneficiariesArchUnt.h"
 
-#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "health/beneficiaries/dmBeneficiariesUnt.h"
+#include "health/common/RowAttachment.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -99,13 +97,7 @@ void TfrmBeneficiariesArch::acBuscarExecute()
 
 void TfrmBeneficiariesArch::tvDatosCellDblClick(GridColumn* AColumn)
 {
-    if (AColumn && AColumn->objectName() == QLatin1String("tvDatosAnexo")) {
-        abrirAdjunto();
-        return;
-    }
-    acEditar->update();
-    if (acEditar->isEnabled())
-        acEditar->execute();
+    RowAttachment::cellDblClick(AColumn, *acEditar, [this] { abrirAdjunto(); });
 }
 
 QString TfrmBeneficiariesArch::abrirAdjunto()
@@ -123,23 +115,12 @@ void TfrmBeneficiariesArch::acAdjuntarExecute()
 {
     if (!hasRow())
         return;
-    const QString path =
-        MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Archivo"), QString(), kArchFiltro);
-    if (path.isEmpty())
-        return;
-    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GuardarArchivoHistoria"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("ArchivoId"), int64_t(rowValue(QStringLiteral("ArchivoId")).toLongLong()));
-        // Read whole before it is sent: the file may change or go while the call runs.
-        auto archivo = ServerFiles::attachFile(call.client(), path);
-        // This entry's row alone: a reply without it leaves the list as it was.
-        takeReplyTable(call.client(), trabajo);
-    }
-    if (trabajo->Active() && !trabajo->IsEmpty())
-        UpdateRecordCDS(trabajo, tbDatos(), rcMod, QStringLiteral("ArchivoId"));
-    tvDatos->refresh();
-    updateActions();
+    RowAttachment::sendFile(
+        *this, *dmLocal->svrCont, QStringLiteral("Adjuntar Archivo"), kArchFiltro, QStringLiteral("GuardarArchivoHistoria"),
+        [this](TTCPClient& AConn) {
+            AConn.AddParam(QStringLiteral("ArchivoId"), int64_t(rowValue(QStringLiteral("ArchivoId")).toLongLong()));
+        },
+        QStringLiteral("ArchivoId"));
 }
 
 QUORLA_REGISTER_FORM(TfrmBeneficiariesArch);

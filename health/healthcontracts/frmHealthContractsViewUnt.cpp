@@ -1,13 +1,11 @@
 #include "health/healthcontracts/frmHealthContractsViewUnt.h"
 
-#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
+#include "health/common/RowAttachment.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
@@ -138,13 +136,7 @@ void TfrmHealthContractsView::acBuscarExecute()
 
 void TfrmHealthContractsView::tvDatosCellDblClick(GridColumn* AColumn)
 {
-    if (AColumn && AColumn->objectName() == QLatin1String("tvDatosAnexo")) {
-        abrirAdjunto();
-        return;
-    }
-    acEditar->update();
-    if (acEditar->isEnabled())
-        acEditar->execute();
+    RowAttachment::cellDblClick(AColumn, *acEditar, [this] { abrirAdjunto(); });
 }
 
 QString TfrmHealthContractsView::abrirAdjunto()
@@ -166,23 +158,11 @@ void TfrmHealthContractsView::acAdjuntarExecute()
 {
     if (!hasRow())
         return;
-    const QString path = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Contrato"), QString(),
-                                                                    QStringLiteral("Todos los Archivos (*.*)|*.*"));
-    if (path.isEmpty())
-        return;
-    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteContrato"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")).toInt());
-        // Read whole before it is sent: the file may change or go while the call runs.
-        auto archivo = ServerFiles::attachFile(call.client(), path);
-        // Only this contract's row goes back to the list: a reply without it hands back none.
-        takeReplyTable(call.client(), trabajo);
-    }
-    if (trabajo->Active() && !trabajo->IsEmpty())
-        UpdateRecordCDS(trabajo, tbDatos(), rcMod, QStringLiteral("ContratoId"));
-    tvDatos->refresh();
-    updateActions();
+    RowAttachment::sendFile(
+        *this, *dmLocal->svrCont, QStringLiteral("Adjuntar Contrato"), QStringLiteral("Todos los Archivos (*.*)|*.*"),
+        QStringLiteral("ActualizarSoporteContrato"),
+        [this](TTCPClient& AConn) { AConn.AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")).toInt()); },
+        QStringLiteral("ContratoId"));
 }
 
 void TfrmHealthContractsView::acPegarExecute()

@@ -10,6 +10,7 @@
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
+#include "health/common/RowAttachment.h"
 #include "health/medicalagenda/AgendaBoardParts.h"
 #include "health/medicalagenda/dmMedicalAgendaUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -246,13 +247,7 @@ void TfrmMedicalAgendaGant::buildGrid()
     };
     tvDatos->OnCellDblClick = [this](GridColumn* c) {
         // The attachment column shows the appointment's files; any other cell books.
-        if (c && c->objectName() == QLatin1String("tvDatosAnexo")) {
-            MostrarArchivos();
-            return;
-        }
-        acAsignar->update();
-        if (acAsignar->isEnabled())
-            acAsignar->execute();
+        RowAttachment::cellDblClick(c, *acAsignar, [this] { MostrarArchivos(); });
     };
 }
 
