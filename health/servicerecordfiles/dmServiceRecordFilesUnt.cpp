@@ -1,25 +1,17 @@
 #include "health/servicerecordfiles/dmServiceRecordFilesUnt.h"
 
+#include "health/common/NationalFlatFile.h"
+#include "platform/data/ClientDataSet.h"
+
 namespace {
 
-// The parameter record the server reads for every file type, in its order.
+// The parameter record the server reads for every file type, in its order: the fields
+// of the period files and, last, whether the files are packed.
 QList<DataSetSpec> table()
 {
-    return {
-        {QStringLiteral("tbEmpresa")},
-        {QStringLiteral("tbTrabajo")},
-        {QStringLiteral("tbParams"),
-         {{QStringLiteral("EntidadId"), ftInteger},   {QStringLiteral("ContratoId"), ftInteger},
-          {QStringLiteral("ContratoII"), ftInteger},  {QStringLiteral("TipoRIPS"), ftString, 10},
-          {QStringLiteral("FechaIni"), ftDateTime},   {QStringLiteral("FechaFin"), ftDateTime},
-          {QStringLiteral("SedeId"), ftInteger},      {QStringLiteral("TipoCont"), ftString, 1},
-          {QStringLiteral("TipoDocId"), ftString, 4}, {QStringLiteral("Documento"), ftInteger},
-          {QStringLiteral("DocFinal"), ftInteger},    {QStringLiteral("Facturas"), ftMemo},
-          {QStringLiteral("FvCapitada"), ftString, 20}, {QStringLiteral("ValorCap"), ftFloat},
-          {QStringLiteral("PaqueteId"), ftInteger},   {QStringLiteral("Regimen"), ftString, 120},
-          {QStringLiteral("TipoContrato"), ftString, 1}, {QStringLiteral("Version"), ftInteger},
-          {QStringLiteral("OrdenadoPor"), ftInteger}, {QStringLiteral("Empaquetado"), ftString, 1}}},
-    };
+    QList<TFieldDef> params = NationalFlatFile::periodParams();
+    params.append(TFieldDef(QStringLiteral("Empaquetado"), ftString, 1));
+    return NationalFlatFile::dataTable(params);
 }
 
 } // namespace
