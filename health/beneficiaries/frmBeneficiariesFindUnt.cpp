@@ -4,6 +4,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/beneficiaries/dmBeneficiariesUnt.h"
@@ -26,32 +27,26 @@ TfrmBeneficiariesFind::TfrmBeneficiariesFind(QObject* AOwner) : TfrmBase(AOwner)
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    const auto label = [&](const QString& text, QWidget* buddy, int row) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, 0);
-    };
+    SearchRows rows(this, grid);
     edNumeroNit = new TextEdit(this, QStringLiteral("edNumeroNit"));
     edNumeroNit->setMaxLength(15);   // the size of "NumeroNit" in the search parameters
-    label(QStringLiteral("&Identificación :"), edNumeroNit, 0);
-    grid->addWidget(edNumeroNit, 0, 1);
+    rows.add("&Identificación :", edNumeroNit);
     edNombre = new TextEdit(this, QStringLiteral("edNombre"));
     edNombre->setCharCase(TEditCharCase::ecUpperCase);
     edNombre->setMaxLength(60);
-    label(QStringLiteral("&Nombre :"), edNombre, 1);
-    grid->addWidget(edNombre, 1, 1, 1, 2);
+    // The name takes the width of the box and of what stands beside the others.
+    auto* nombre = new QLabel(QStringLiteral("&Nombre :"), this);
+    nombre->setBuddy(edNombre);
+    grid->addWidget(nombre, rows.row, 0);
+    grid->addWidget(edNombre, rows.row++, 1, 1, 2);
     dbEntidadId = new LookupComboBox(this, QStringLiteral("dbEntidadId"));
     dbEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label(QStringLiteral("&Entidad :"), dbEntidadId, 2);
-    grid->addWidget(dbEntidadId, 2, 1);
-    lbNombreFdo = new QLabel(this);
-    lbNombreFdo->setObjectName(QStringLiteral("lbNombreFdo"));
-    grid->addWidget(lbNombreFdo, 2, 2);
+    lbNombreFdo = rows.name("lbNombreFdo");
+    rows.add("&Entidad :", dbEntidadId, lbNombreFdo);
     edRegistros = new SpinEdit(this, QStringLiteral("edRegistros"));
     edRegistros->setRange(0, 999999);
     edRegistros->setValueByCode(0);
-    label(QStringLiteral("Registros :"), edRegistros, 3);
-    grid->addWidget(edRegistros, 3, 1);
+    rows.add("Registros :", edRegistros);
     grid->setColumnStretch(2, 1);
     v->addStretch(1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);

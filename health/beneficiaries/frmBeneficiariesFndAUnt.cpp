@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/beneficiaries/ArchiveScans.h"
@@ -30,30 +31,20 @@ TfrmBeneficiariesFndA::TfrmBeneficiariesFndA(QObject* AOwner) : TfrmBase(AOwner)
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    const auto label = [&](const QString& text, QWidget* buddy, int row) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, 0);
-    };
+    SearchRows rows(this, grid);
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    label(QStringLiteral("&Fecha Inicial :"), edFechaIni, 0);
-    grid->addWidget(edFechaIni, 0, 1);
+    rows.add("&Fecha Inicial :", edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
-    label(QStringLiteral("Fecha Fi&nal :"), edFechaFin, 1);
-    grid->addWidget(edFechaFin, 1, 1);
+    rows.add("Fecha Fi&nal :", edFechaFin);
     dbHistoriaId = new LookupComboBox(this, QStringLiteral("dbHistoriaId"));
     dbHistoriaId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label(QStringLiteral("&Historia :"), dbHistoriaId, 2);
-    grid->addWidget(dbHistoriaId, 2, 1);
-    lbNombreBen = new QLabel(this);
-    lbNombreBen->setObjectName(QStringLiteral("lbNombreBen"));
-    grid->addWidget(lbNombreBen, 2, 2);
+    lbNombreBen = rows.name("lbNombreBen");
+    rows.add("&Historia :", dbHistoriaId, lbNombreBen);
     edRegistros = new SpinEdit(this, QStringLiteral("edRegistros"));
     edRegistros->setRange(0, 999999);
     edRegistros->setSingleStep(10);   // Page Up/Down step ten times as much: 100
     edRegistros->setValueByCode(0);
-    label(QStringLiteral("Registros :"), edRegistros, 3);
-    grid->addWidget(edRegistros, 3, 1);
+    rows.add("Registros :", edRegistros);
     grid->setColumnStretch(2, 1);
     v->addStretch(1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
@@ -27,29 +28,19 @@ TfrmHealthContractsFind::TfrmHealthContractsFind(QObject* AOwner) : TfrmBase(AOw
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    const auto label = [&](const QString& text, QWidget* buddy, int row) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, 0);
-    };
+    SearchRows rows(this, grid);
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    label(QStringLiteral("&Desde :"), edFechaIni, 0);
-    grid->addWidget(edFechaIni, 0, 1);
+    rows.add("&Desde :", edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
-    label(QStringLiteral("&Hasta :"), edFechaFin, 1);
-    grid->addWidget(edFechaFin, 1, 1);
+    rows.add("&Hasta :", edFechaFin);
     dbEntidadId = new LookupComboBox(this, QStringLiteral("dbEntidadId"));
     dbEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label(QStringLiteral("&Entidad :"), dbEntidadId, 2);
-    grid->addWidget(dbEntidadId, 2, 1);
-    lbNombreFdo = new QLabel(this);
-    lbNombreFdo->setObjectName(QStringLiteral("lbNombreFdo"));
-    grid->addWidget(lbNombreFdo, 2, 2);
+    lbNombreFdo = rows.name("lbNombreFdo");
+    rows.add("&Entidad :", dbEntidadId, lbNombreFdo);
     dbContrato = new TextEdit(this, QStringLiteral("dbContrato"));
     dbContrato->setCharCase(TEditCharCase::ecUpperCase);
     dbContrato->setMaxLength(20);   // the size of "ContratoNro" in the search criteria
-    label(QStringLiteral("&Contrato Nro :"), dbContrato, 3);
-    grid->addWidget(dbContrato, 3, 1);
+    rows.add("&Contrato Nro :", dbContrato);
     grid->setColumnStretch(2, 1);
     v->addStretch(1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
