@@ -4,6 +4,7 @@
 #include "platform/widgets/Editors.h"
 
 #include <QGridLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,6 +31,22 @@ void setIfEmpty(TClientDataSet& ds, const char* name, const QVariant& value)
 }
 
 } // namespace
+
+QWidget* AgendaRequestBox::buildHead(QWidget* AForm, QVBoxLayout* ALayout, TDataSource* ARecord,
+                                     const QString& ARemarkField, QWidget*& AHead)
+{
+    AHead = new QWidget(AForm);
+    AHead->setObjectName(QStringLiteral("pnEncabezado"));
+    auto* top = new QVBoxLayout(AHead);
+    top->setContentsMargins(0, 0, 0, 0);
+    auto* paciente = new QWidget(AHead);
+    paciente->setObjectName(QStringLiteral("pnPaciente"));
+    top->addWidget(paciente);
+    build(AHead, ARecord, ARemarkField);
+    top->addWidget(panel);
+    ALayout->addWidget(AHead);
+    return paciente;
+}
 
 void AgendaRequestBox::build(QWidget* AParent, TDataSource* ARecord, const QString& ARemarkField)
 {

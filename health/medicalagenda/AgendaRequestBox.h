@@ -9,6 +9,7 @@ class DateEdit;
 class ImageComboBox;
 class Label;
 class Memo;
+class QVBoxLayout;
 class QWidget;
 class TClientDataSet;
 class TDataSource;
@@ -29,6 +30,11 @@ struct AgendaRequestBox {
 
     // Builds the fields into a new panel of AParent; the remark is bound to ARemarkField.
     void build(QWidget* AParent, TDataSource* ARecord, const QString& ARemarkField);
+    // The head of the dialog AForm: the panel "pnEncabezado" (AHead), added to ALayout,
+    // holding the patient's place "pnPaciente" (returned, for the patient panel) above the
+    // fields built as build() does.
+    QWidget* buildHead(QWidget* AForm, QVBoxLayout* ALayout, TDataSource* ARecord, const QString& ARemarkField,
+                       QWidget*& AHead);
     // The motive and its label show only while the service type is "P".
     void servicioChange() const;
     // Empty values take the request's defaults: the channel remembered (ACanal, -1 for

@@ -52,18 +52,7 @@ void TfrmMedicalAgendaCita::buildComponents()
     acManager = new ActionList(this);
     acManager->setObjectName(QStringLiteral("acManager"));
     auto* layout = new QVBoxLayout(this);
-
-    pnEncabezado = new QWidget(this);
-    pnEncabezado->setObjectName(QStringLiteral("pnEncabezado"));
-    auto* top = new QVBoxLayout(pnEncabezado);
-    top->setContentsMargins(0, 0, 0, 0);
-    auto* paciente = new QWidget(pnEncabezado);
-    paciente->setObjectName(QStringLiteral("pnPaciente"));
-    top->addWidget(paciente);
-
-    datos.build(pnEncabezado, dsRegistro, QStringLiteral("Descripcion"));
-    top->addWidget(datos.panel);
-    layout->addWidget(pnEncabezado);
+    QWidget* paciente = datos.buildHead(this, layout, dsRegistro, QStringLiteral("Descripcion"), pnEncabezado);
 
     pcDetalle = new PageControl(this, QStringLiteral("pcDetalle"));
     pnPaciente = new AgendaPatientPanel(*this, dsRegistro, paciente, pcDetalle);

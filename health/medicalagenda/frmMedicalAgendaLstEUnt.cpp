@@ -70,16 +70,7 @@ void TfrmMedicalAgendaLstE::buildComponents()
     dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
     dsServicio = new TDataSource(QStringLiteral("dsServicio"), this);
     auto* layout = new QVBoxLayout(this);
-    pnEncabezado = new QWidget(this);
-    pnEncabezado->setObjectName(QStringLiteral("pnEncabezado"));
-    auto* top = new QVBoxLayout(pnEncabezado);
-    top->setContentsMargins(0, 0, 0, 0);
-    auto* paciente = new QWidget(pnEncabezado);
-    paciente->setObjectName(QStringLiteral("pnPaciente"));
-    top->addWidget(paciente);
-    datos.build(pnEncabezado, dsRegistro, QStringLiteral("Observacion"));
-    top->addWidget(datos.panel);
-    layout->addWidget(pnEncabezado);
+    QWidget* paciente = datos.buildHead(this, layout, dsRegistro, QStringLiteral("Observacion"), pnEncabezado);
 
     pcDetalle = new PageControl(this, QStringLiteral("pcDetalle"));
     pnPaciente = new AgendaPatientPanel(*this, dsRegistro, paciente, pcDetalle, listaSpec());
