@@ -237,6 +237,15 @@ CodeCheck professionalCheck(const QString& AObjectName, const QString& ANotFound
     return c;
 }
 
+CodeCheck searchProfessionalCheck(const QString& AObjectName, const QString& ALabelObject)
+{
+    CodeCheck c = professionalCheck(AObjectName, HealthTexts::IdentificacionNoEncontrada);
+    c.tagField = QStringLiteral("UsuarioId");
+    c.labelObject = ALabelObject;
+    c.labelField = QStringLiteral("NombreUsr");
+    return c;
+}
+
 namespace {
 
 // The label of that name beside a box: among the children of its nearest ancestor that has one.

@@ -150,6 +150,11 @@ CodeCheck diagnosisNameCheck(const QString& AObjectName, const QString& ALabelOb
 CodeCheck professionalCheck(const QString& AObjectName, const QString& ANotFound = HealthTexts::ProfesionalNoEncontrado,
                             const QString& AIdField = QString(), const QString& ANameField = QString());
 
+// The professional box of a search dialog: professionalCheck refusing an unknown code
+// with HealthTexts::IdentificacionNoEncontrada; the box's Tag takes UsuarioId and the
+// form's label ALabelObject shows NombreUsr.
+CodeCheck searchProfessionalCheck(const QString& AObjectName, const QString& ALabelObject);
+
 // A referring professional's code (THospital.getPersonalXCodigo with "CodigoUsr" = the
 // text); no row refused with ANotFound. The labels beside the box (found by name among the
 // box's nearest ancestors' children) show the name (NombreUsr), the specialty (NombreEsp)

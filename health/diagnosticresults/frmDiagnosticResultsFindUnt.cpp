@@ -10,6 +10,7 @@
 #include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
+#include "health/common/HealthChecks.h"
 #include "health/diagnosticresults/DiagnosticChecks.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -29,17 +30,6 @@
 namespace {
 
 const QString kIdentificacion = QStringLiteral("El número de Identificación especificado no fue encontrado");
-
-CodeCheck medicoCheck()
-{
-    return CodeCheck{.objectName = QStringLiteral("edMedicoId"),
-                     .method = QStringLiteral("getPersonalXCodigo"),
-                     .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}},
-                     .refusals = {{.kind = CodeRefusal::NoRow, .message = kIdentificacion + QLatin1Char('.')}},
-                     .tagField = QStringLiteral("UsuarioId"),
-                     .labelObject = QStringLiteral("lbMedicoId"),
-                     .labelField = QStringLiteral("NombreUsr")};
-}
 
 } // namespace
 
@@ -127,7 +117,9 @@ void TfrmDiagnosticResultsFind::doCreateForm(StringList&)
     env.conn = dmLocal->svrCont;
     env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
     env.form = this;
-    for (auto [box, check] : {std::pair{dbSedeId, DiagnosticChecks::sede(QStringLiteral("dbSedeId"), QStringLiteral("lbSedeId"))}, std::pair{edMedicoId, medicoCheck()}}) {
+    for (auto [box, check] :
+         {std::pair{dbSedeId, DiagnosticChecks::sede(QStringLiteral("dbSedeId"), QStringLiteral("lbSedeId"))},
+          std::pair{edMedicoId, searchProfessionalCheck(QStringLiteral("edMedicoId"), QStringLiteral("lbMedicoId"))}}) {
         LookupComboBox* b = box;
         bindCodeCheck(*b, check, env);
         const auto validate = b->OnValidate;

@@ -27,11 +27,7 @@ CodeCheck site(const QString& ABox, const QString& ALabel)
 
 CodeCheck professional(const QString& ABox, const QString& ALabel)
 {
-    CodeCheck c = professionalCheck(ABox, HealthTexts::IdentificacionNoEncontrada);
-    c.tagField = QStringLiteral("UsuarioId");
-    c.labelObject = ALabel;
-    c.labelField = QStringLiteral("NombreUsr");
-    return c;
+    return searchProfessionalCheck(ABox, ALabel);
 }
 
 CodeCheck product(const QString& ABox, const QString& ALabel)

@@ -70,19 +70,6 @@ void TdmPackageInvoicing::tbFacturasBeforePost(TClientDataSet& DataSet)
     }
 }
 
-CodeCheck TdmPackageInvoicing::personalCheck(const QString& AObjectName, const QString& ALabel)
-{
-    CodeCheck c;
-    c.objectName = AObjectName;
-    c.method = QStringLiteral("getPersonalXCodigo");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}};
-    c.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("El número de Identificación especificado no fue encontrado.")}};
-    c.tagField = QStringLiteral("UsuarioId");
-    c.labelObject = ALabel;
-    c.labelField = QStringLiteral("NombreUsr");
-    return c;
-}
-
 CodeCheck TdmPackageInvoicing::pacienteCheck(const QString& AObjectName)
 {
     CodeCheck c;

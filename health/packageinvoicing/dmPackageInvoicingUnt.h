@@ -24,10 +24,9 @@ public:
     // below 0). A row without TipoDocRd is left as loaded.
     static void tbFacturasBeforePost(TClientDataSet& DataSet);
 
-    // The code boxes of the desk's dialogs: staff by code (the Tag takes UsuarioId, the
-    // label ALabel NombreUsr), patients by identification (HistoriaId, lbNombreBen) and
-    // document types by code (TContable, lbNombreTDoc).
-    static CodeCheck personalCheck(const QString& AObjectName, const QString& ALabel);
+    // The code boxes of the desk's dialogs (staff by code is searchProfessionalCheck):
+    // patients by identification (HistoriaId, lbNombreBen) and document types by code
+    // (TContable, lbNombreTDoc).
     static CodeCheck pacienteCheck(const QString& AObjectName);
     static CodeCheck tipoDocCheck(const QString& AObjectName);
 

@@ -91,7 +91,7 @@ void TfrmPackageInvoicingAudt::doCreateForm(StringList& AParams)
     auto* find = new TFindHosp(this, dmLocal->svrFind);
     find->setProperty("deleteBeforeControls", true);
     find->BuscarPersonal(dbAuditor);
-    bindSearchCheck(*this, *dbAuditor, *dmLocal, TdmPackageInvoicing::personalCheck(dbAuditor->objectName(), QStringLiteral("lbNombreUsr")));
+    bindSearchCheck(*this, *dbAuditor, *dmLocal, searchProfessionalCheck(dbAuditor->objectName(), QStringLiteral("lbNombreUsr")));
     find->setActive(true);
 }
 

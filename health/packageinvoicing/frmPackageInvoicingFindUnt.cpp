@@ -128,9 +128,9 @@ void TfrmPackageInvoicingFind::doCreateForm(StringList&)
     bindSearchCheck(*this, *dbHistoriaId, *dmLocal, TdmPackageInvoicing::pacienteCheck(dbHistoriaId->objectName()));
     bindSearchCheck(*this, *dbContratoId, *dmLocal, contractCheck(dbContratoId->objectName()));
     bindSearchCheck(*this, *dbCreadoPor, *dmLocal,
-                    TdmPackageInvoicing::personalCheck(dbCreadoPor->objectName(), QStringLiteral("lbNombreFact")));
+                    searchProfessionalCheck(dbCreadoPor->objectName(), QStringLiteral("lbNombreFact")));
     bindSearchCheck(*this, *dbAuditorId, *dmLocal,
-                    TdmPackageInvoicing::personalCheck(dbAuditorId->objectName(), QStringLiteral("lbNombreAud")));
+                    searchProfessionalCheck(dbAuditorId->objectName(), QStringLiteral("lbNombreAud")));
 }
 
 void TfrmPackageInvoicingFind::btAceptarClick()
