@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
@@ -30,24 +31,19 @@ TfrmDiagnosisCatalogFind::TfrmDiagnosisCatalogFind(QObject* AOwner) : TfrmBase(A
     TabSheet* sheet = pages->addSheet(QStringLiteral("tsBuscar"), QStringLiteral(" Buscar Diagnósticos  "));
     v->addWidget(pages, 1);
     auto* grid = new QGridLayout(sheet);
-    const auto label = [&](const QString& text, QWidget* buddy, int row) {
-        auto* l = new QLabel(text, sheet);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(buddy, row, 1);
-    };
+    SearchRows rows(sheet, grid);
     edDiagnostico = new TextEdit(sheet, QStringLiteral("edDiagnostico"));
     edDiagnostico->setCharCase(TEditCharCase::ecUpperCase);
     edDiagnostico->setMaxLength(kCriterioMax);
-    label(QStringLiteral("Código :"), edDiagnostico, 0);
+    rows.add("Código :", edDiagnostico);
     edNombreDiag = new TextEdit(sheet, QStringLiteral("edNombreDiag"));
     edNombreDiag->setCharCase(TEditCharCase::ecUpperCase);
     edNombreDiag->setMaxLength(kCriterioMax);
-    label(QStringLiteral("Nombre  :"), edNombreDiag, 1);
+    rows.add("Nombre  :", edNombreDiag);
     edRegistros = new CalcEdit(sheet, QStringLiteral("edRegistros"));
     edRegistros->setDisplayFormat(QStringLiteral("0"));
     edRegistros->setValue(0);
-    label(QStringLiteral("Registros :"), edRegistros, 2);
+    rows.add("Registros :", edRegistros);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
@@ -21,21 +22,15 @@ TfrmDiagnosticResultsFImg::TfrmDiagnosticResultsFImg(QObject* AOwner) : TfrmBase
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    int fila = 0;
-    const auto label = [&](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setBuddy(buddy);
-        grid->addWidget(l, fila, 0);
-        grid->addWidget(buddy, fila++, 1);
-    };
+    SearchRows rows(this, grid);
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    label("Fecha &Inicial :", edFechaIni);
+    rows.add("Fecha &Inicial :", edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
-    label("Fecha &Final :", edFechaFin);
+    rows.add("Fecha &Final :", edFechaFin);
     cbEstado = new ImageComboBox(this, QStringLiteral("cbEstado"));
-    label("&Estado :", cbEstado);
+    rows.add("&Estado :", cbEstado);
     edRegistros = new LargeIntSpinEdit(this, QStringLiteral("edRegistros"));
-    label("&Registros :", edRegistros);
+    rows.add("&Registros :", edRegistros);
     grid->setColumnStretch(1, 1);
     cbEstado->Items().Add(QStringLiteral("Todas las Imagenes Recibidas"), QStringLiteral("TD"));
     cbEstado->Items().Add(QStringLiteral("Imagenes Pendientes de Identificar"), QStringLiteral("AC"));

@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/common/HealthChecks.h"
@@ -29,35 +30,24 @@ TfrmInvoicePackagesFind::TfrmInvoicePackagesFind(QObject* AOwner) : TfrmBase(AOw
     TabSheet* sheet = pages->addSheet(QStringLiteral("tsBuscar"), QStringLiteral(" Buscar Paquetes "));
     v->addWidget(pages, 1);
     auto* grid = new QGridLayout(sheet);
-    const auto label = [&](const QString& text, QWidget* buddy, int row) {
-        auto* l = new QLabel(text, sheet);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, 0);
-    };
+    SearchRows rows(sheet, grid);
     dbEntidadId = new LookupComboBox(sheet, QStringLiteral("dbEntidadId"));
     dbEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label(QStringLiteral("&Entidad :"), dbEntidadId, 0);
-    grid->addWidget(dbEntidadId, 0, 1);
-    lbNombreFdo = new QLabel(sheet);
-    lbNombreFdo->setObjectName(QStringLiteral("lbNombreFdo"));
-    grid->addWidget(lbNombreFdo, 0, 2);
+    lbNombreFdo = rows.name("lbNombreFdo");
+    rows.add("&Entidad :", dbEntidadId, lbNombreFdo);
     dbContratoId = new LookupComboBox(sheet, QStringLiteral("dbContratoId"));
     dbContratoId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label(QStringLiteral("&Contrato :"), dbContratoId, 1);
-    grid->addWidget(dbContratoId, 1, 1);
+    rows.add("&Contrato :", dbContratoId);
     edPeriodoId = new SpinEdit(sheet, QStringLiteral("edPeriodoId"));
     edPeriodoId->setRange(0, 999999);
     edPeriodoId->setToolTip(QStringLiteral("(AAAAMM)"));
-    label(QStringLiteral("&Periodo :"), edPeriodoId, 2);
-    grid->addWidget(edPeriodoId, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(AAAAMM)"), sheet), 2, 2);
+    rows.add("&Periodo :", edPeriodoId, new QLabel(QStringLiteral("(AAAAMM)"), sheet));
     cbEstado = new ImageComboBox(sheet, QStringLiteral("cbEstado"));
     cbEstado->Items().Add(QStringLiteral("Todos los Paquetes"), QStringLiteral("TD"));
     cbEstado->Items().Add(QStringLiteral("Paquetes Abiertos"), QStringLiteral("AC"));
     cbEstado->Items().Add(QStringLiteral("Paquetes Cerrados"), QStringLiteral("CE"));
     cbEstado->Items().Add(QStringLiteral("Paquetes Anulados"), QStringLiteral("AN"));
-    label(QStringLiteral("E&stado Factura :"), cbEstado, 3);
-    grid->addWidget(cbEstado, 3, 1);
+    rows.add("E&stado Factura :", cbEstado);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(4, 1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);

@@ -3,6 +3,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/common/HealthChecks.h"
@@ -24,36 +25,23 @@ TfrmObjectionFilingsFind::TfrmObjectionFilingsFind(QObject* AOwner) : TfrmBase(A
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    int fila = 0;
-    const auto label = [&](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setBuddy(buddy);
-        grid->addWidget(l, fila, 0);
-        grid->addWidget(buddy, fila, 1);
-    };
+    SearchRows rows(this, grid);
     edRadicado = new LargeIntSpinEdit(this, QStringLiteral("edRadicado"));
     edRadicado->setValue(0);
-    label("&Radicado :", edRadicado);
-    ++fila;
+    rows.add("&Radicado :", edRadicado);
     edEntidadId = new LookupComboBox(this, QStringLiteral("edEntidadId"));
     edEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label("&Entidad :", edEntidadId);
-    lbNombreFdo = new QLabel(this);
-    lbNombreFdo->setObjectName(QStringLiteral("lbNombreFdo"));
-    grid->addWidget(lbNombreFdo, fila++, 2);
+    lbNombreFdo = rows.name("lbNombreFdo");
+    rows.add("&Entidad :", edEntidadId, lbNombreFdo);
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    label("&Fecha Radicado :", edFechaIni);
-    ++fila;
+    rows.add("&Fecha Radicado :", edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
-    label("&Hasta :", edFechaFin);
-    ++fila;
+    rows.add("&Hasta :", edFechaFin);
     edRegistros = new LargeIntSpinEdit(this, QStringLiteral("edRegistros"));
     edRegistros->setValue(0);
-    label("Re&gistros :", edRegistros);
-    ++fila;
+    rows.add("Re&gistros :", edRegistros);
     edEstado = new ImageComboBox(this, QStringLiteral("edEstado"));
-    label("Es&tado :", edEstado);
-    ++fila;
+    rows.add("Es&tado :", edEstado);
     grid->setColumnStretch(2, 1);
     edEstado->Items().Add(QStringLiteral("Todos los Radicados"), QStringLiteral("TD"));
     edEstado->Items().Add(QStringLiteral("Radicados Abiertos"), QStringLiteral("AC"));
