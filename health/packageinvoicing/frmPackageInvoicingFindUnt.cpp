@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -40,19 +41,7 @@ TfrmPackageInvoicingFind::TfrmPackageInvoicingFind(QObject* AOwner) : TfrmBase(A
     TabSheet* sheet = pages->addSheet(QStringLiteral("tsBuscar"), QStringLiteral(" Buscar Facturas "));
     v->addWidget(pages, 1);
     auto* grid = new QGridLayout(sheet);
-    int row = 0;
-    const auto fila = [&](const QString& caption, QWidget* editor, const QString& nameLabel = QString()) {
-        auto* l = new QLabel(caption, sheet);
-        l->setBuddy(editor);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(editor, row, 1);
-        if (!nameLabel.isEmpty()) {
-            auto* name = new QLabel(sheet);
-            name->setObjectName(nameLabel);
-            grid->addWidget(name, row, 2);
-        }
-        ++row;
-    };
+    SearchRows rows(sheet, grid);
     const auto combo = [&](const char* name) {
         auto* c = new LookupComboBox(sheet, QLatin1String(name));
         c->Properties().CharCase = TEditCharCase::ecUpperCase;
@@ -64,38 +53,37 @@ TfrmPackageInvoicingFind::TfrmPackageInvoicingFind(QObject* AOwner) : TfrmBase(A
         return s;
     };
     edFechaIni = new DateEdit(sheet, QStringLiteral("edFechaIni"));
-    fila(QStringLiteral("Fecha &Inicial :"), edFechaIni);
+    rows.add("Fecha &Inicial :", edFechaIni);
     edFechaFin = new DateEdit(sheet, QStringLiteral("edFechaFin"));
-    fila(QStringLiteral("Fecha &Final :"), edFechaFin);
+    rows.add("Fecha &Final :", edFechaFin);
     dbTipoDocId = combo("dbTipoDocId");
-    fila(QStringLiteral("&Tipo Factura :"), dbTipoDocId, QStringLiteral("lbNombreTDoc"));
+    rows.add("&Tipo Factura :", dbTipoDocId, rows.name("lbNombreTDoc"));
     dbHistoriaId = combo("dbHistoriaId");
-    fila(QStringLiteral("&Historia :"), dbHistoriaId, QStringLiteral("lbNombreBen"));
+    rows.add("&Historia :", dbHistoriaId, rows.name("lbNombreBen"));
     edDocumento = numero("edDocumento", 999999999);
-    fila(QStringLiteral("Factura &Nro :"), edDocumento);
+    rows.add("Factura &Nro :", edDocumento);
     edDocFinal = numero("edDocFinal", 999999999);
-    fila(QStringLiteral("Hasta &el :"), edDocFinal);
+    rows.add("Hasta &el :", edDocFinal);
     dbEntidadId = combo("dbEntidadId");
-    fila(QStringLiteral("E&ntidad :"), dbEntidadId, QStringLiteral("lbNombreFdo"));
+    rows.add("E&ntidad :", dbEntidadId, rows.name("lbNombreFdo"));
     dbContratoId = combo("dbContratoId");
-    fila(QStringLiteral("&Contrato :"), dbContratoId);
+    rows.add("&Contrato :", dbContratoId);
     dbCreadoPor = combo("dbCreadoPor");
-    fila(QStringLiteral("Fact&urador :"), dbCreadoPor, QStringLiteral("lbNombreFact"));
+    rows.add("Fact&urador :", dbCreadoPor, rows.name("lbNombreFact"));
     dbAuditorId = combo("dbAuditorId");
-    fila(QStringLiteral("&Auditor :"), dbAuditorId, QStringLiteral("lbNombreAud"));
+    rows.add("&Auditor :", dbAuditorId, rows.name("lbNombreAud"));
     cbCausaEst = new ImageComboBox(sheet, QStringLiteral("cbCausaEst"));
     for (const auto& [text, value] : {std::pair{"Todas", "TDS"}, std::pair{"Asignadas", "ADT"}, std::pair{"Devueltas", "DEV"},
                                       std::pair{"Empaquetadas", "PAQ"}, std::pair{"Sin Asignar", "."}})
         cbCausaEst->Items().Add(QString::fromUtf8(text), QString::fromLatin1(value));
-    fila(QStringLiteral("E&stado :"), cbCausaEst);
+    rows.add("E&stado :", cbCausaEst);
     edRegistros = numero("edRegistros", 999999);
-    fila(QStringLiteral("&Registros :"), edRegistros);
+    rows.add("&Registros :", edRegistros);
     edPeriodoId = numero("edPeriodoId", 999999);
     edPeriodoId->setToolTip(QStringLiteral("(AAAAMM)"));
-    fila(QStringLiteral("&Periodo :"), edPeriodoId);
-    grid->addWidget(new QLabel(QStringLiteral("(AAAAMM)"), sheet), row - 1, 2);
+    rows.add("&Periodo :", edPeriodoId, new QLabel(QStringLiteral("(AAAAMM)"), sheet));
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(row, 1);
+    grid->setRowStretch(rows.row, 1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     setFocusCtl(edFechaIni);

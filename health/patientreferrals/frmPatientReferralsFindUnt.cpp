@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/common/HealthChecks.h"
@@ -30,32 +31,18 @@ TfrmPatientReferralsFind::TfrmPatientReferralsFind(QObject* AOwner) : TfrmBase(A
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    int fila = 0;
-    const auto row = [&](const char* text, QWidget* editor, QLabel* name = nullptr) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setBuddy(editor);
-        grid->addWidget(l, fila, 0);
-        grid->addWidget(editor, fila, 1);
-        if (name)
-            grid->addWidget(name, fila, 2);
-        ++fila;
-    };
-    const auto nameLabel = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
+    SearchRows rows(this, grid);
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    row("Fecha Inicial :", edFechaIni);
+    rows.add("Fecha Inicial :", edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
-    row("Fecha Final :", edFechaFin);
+    rows.add("Fecha Final :", edFechaFin);
     edEntidadId = new LookupComboBox(this, QStringLiteral("edEntidadId"));
     edEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    lbNombreFdo = nameLabel("lbNombreFdo");
-    row("Entidad :", edEntidadId, lbNombreFdo);
+    lbNombreFdo = rows.name("lbNombreFdo");
+    rows.add("Entidad :", edEntidadId, lbNombreFdo);
     edHistoriaId = new LookupComboBox(this, QStringLiteral("edHistoriaId"));
-    lbNombreBen = nameLabel("lbNombreBen");
-    row("Historia :", edHistoriaId, lbNombreBen);
+    lbNombreBen = rows.name("lbNombreBen");
+    rows.add("Historia :", edHistoriaId, lbNombreBen);
     cbEstado = new ImageComboBox(this, QStringLiteral("cbEstado"));
     const std::pair<const char*, const char*> estados[] = {{"Todas las Remisiones", "TD"},
                                                            {"Remisiones Abiertas", "AC"},
@@ -64,7 +51,7 @@ TfrmPatientReferralsFind::TfrmPatientReferralsFind(QObject* AOwner) : TfrmBase(A
     for (const auto& [texto, codigo] : estados)
         cbEstado->Items().Add(QString::fromUtf8(texto), QLatin1String(codigo));
     cbEstado->setEditorReadOnly(true);
-    row("Estado :", cbEstado);
+    rows.add("Estado :", cbEstado);
     grid->setColumnStretch(2, 1);
     v->addStretch(1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
