@@ -9,6 +9,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/scales/Anthropometry.h"
 #include "health/formengine/scales/Scales.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -113,17 +114,11 @@ const LayoutRow kVigilancia[] = {
 };
 
 // The adult index is classed by fixed limits, the same for everyone over 17 who is not
-// pregnant: below 18.5, 25, 30, 34.9 and 40, then 40 and over.
-const GrowthClassifier::Cuts kCortesAdulto{18.5, 25, 30, 34.9, 40, 0, 0};
-const GrowthBand kImcAdulto[] = {
-    {GrowthBand::Below, 1, "IMCRg1Mayor18", "ClasIMCRg1Mayor18", "< +18,5", "Delgadez"},
-    {GrowthBand::Below, 2, "IMCRg2Mayor18", "ClasIMCRg2Mayor18", "≥ 18,5 < +25", "Normal"},
-    {GrowthBand::Below, 3, "IMCRg3Mayor18", "ClasIMCRg3Mayor18", "≥ 25 < +30", "Sobrepeso"},
-    {GrowthBand::Below, 4, "IMCRg4Mayor18", "ClasIMCRg4Mayor18", "+30 a +34,9", "Obesidad Grado I"},
-    {GrowthBand::Below, 5, "IMCRg5Mayor18", "ClasIMCRg5Mayor18", "+35 a +39,9", "Obesidad Grado II"},
-    {GrowthBand::Otherwise, 0, "IMCRg6Mayor18", "ClasIMCRg6Mayor18", "≥ +40", "Obesidad Grado III"},
-};
-const GrowthTable kTablaAdulto{GrowthRecord::Nutrition, GrowthIndicator::BmiForAge, kImcAdulto};
+// pregnant: the consultation's adult bands against its adult cuts.
+const GrowthTable& tablaAdulto()
+{
+    return *GrowthClassifier::table(GrowthRecord::Consultation, GrowthIndicator::BmiAdult);
+}
 
 const GrowthTable& tabla(GrowthIndicator AIndicator)
 {
@@ -167,11 +162,11 @@ const std::vector<GrupoBandas>& gruposBandas(int AGrupo)
          {"gClasTE", "Clasificación Antropométrica", &tabla(GrowthIndicator::HeightForAge), true}},
         {{"gIMCMenorA5", "Desviación Estandar", &tabla(GrowthIndicator::BmiForAge), false},
          {"gIMCHasta17", "Desviación Estandar", &tabla(GrowthIndicator::BmiForAgeFrom5), false},
-         {"gIMCMayor18", "Desviación Estandar", &kTablaAdulto, false},
+         {"gIMCMayor18", "Desviación Estandar", &tablaAdulto(), false},
          {"gClasGestantes", "Clasificación Antropométrica", &tabla(GrowthIndicator::BmiForGestation), true},
          {"gClasMenorA5", "Clasificación Antropométrica", &tabla(GrowthIndicator::BmiForAge), true},
          {"gClas5A17", "Clasificación Antropométrica", &tabla(GrowthIndicator::BmiForAgeFrom5), true},
-         {"gClasMayor18", "Clasificación Antropométrica", &kTablaAdulto, true}},
+         {"gClasMayor18", "Clasificación Antropométrica", &tablaAdulto(), true}},
     };
     return grupos[AGrupo];
 }
@@ -364,7 +359,8 @@ void TfrmClinicalRecordFormsNutr::DesviacionIMC(const QString& ACurve, double AX
     OcultarPanelesIMC();
     const bool gestante = pregnant();
     if (FEdadAA > 17 && !gestante)
-        GrowthClassifier::showBand(this, kTablaAdulto, GrowthClassifier::classify(kTablaAdulto, kCortesAdulto, AValue));
+        GrowthClassifier::showBand(this, tablaAdulto(),
+                                   GrowthClassifier::classify(tablaAdulto(), Anthropometry::kAdultCuts, AValue));
     const auto cuts = GrowthClassifier::cutsAt(*dataset(QStringLiteral("tbParamsGrf")), ACurve, AX);
     if (!cuts)
         return;
