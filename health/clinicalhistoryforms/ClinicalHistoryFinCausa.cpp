@@ -1,6 +1,5 @@
 #include "health/clinicalhistoryforms/ClinicalHistoryFinCausa.h"
 
-#include "framework/clientruntime/TCPClientUnt.h"
 #include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
@@ -142,22 +141,12 @@ ClinicalDataModule* FinCausaConsultForm::createDataModule()
 void FinCausaConsultForm::CrearRegistroNuevo()
 {
     CareEventForm::CrearRegistroNuevo();
-    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
+    // The patient's row is not this record's: it stays unread.
+    loadVisitProgramme(false, nullptr);
+    ConfigurarDiagnostico(*dataset(QStringLiteral("tbPrograma")));
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        programa->Close();
-        call->getDataSet(programa);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
-    }
-    ConfigurarDiagnostico(*programa);
-    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar")))
         TFormUtil::cargarDataForm(this, datos);
-    }
     for (const auto& [combo, code] : {std::pair{"FinalidadConsulta", "10"}, std::pair{"CausaExtConsulta", "13"}}) {
         QWidget* w = findChild<QWidget*>(text(combo));
         if (FormControls::valueText(w).isEmpty())

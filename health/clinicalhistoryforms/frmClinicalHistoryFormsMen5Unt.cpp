@@ -981,26 +981,13 @@ void TfrmClinicalHistoryFormsMen5::ConfigurarBeneficiario(TClientDataSet& AHisto
 void TfrmClinicalHistoryFormsMen5::CrearRegistroNuevo()
 {
     CareEventForm::CrearRegistroNuevo();
-    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
     TClientDataSet* historia = dataset(QStringLiteral("tbBenefi"));
-    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        programa->Close();
-        call->getDataSet(programa);
-        historia->Close();
-        call->getDataSet(historia, nullptr, QStringLiteral("Historia"), false, true);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
-    }
-    ConfigurarDiagnostico(*programa);
+    loadVisitProgramme(false, historia);
+    ConfigurarDiagnostico(*dataset(QStringLiteral("tbPrograma")));
     ConfigurarBeneficiario(*historia);
-    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar")))
         TFormUtil::cargarDataForm(this, datos);
-    }
     if (FTipoConsId == 1 && FFechaIni.isValid())
         FormControls::setValue(ctl("FechaPrimeraVezMen5"), QDateTime(FFechaIni.date(), QTime(0, 0)));
     pcEscalaEAD->setCurrentWidget(ctl("tsEscalaEAD"));

@@ -641,8 +641,12 @@ void CareEventForm::prefillStep(CarePrefill AStep)
 
 void CareEventForm::loadVisitProgramme(bool AOfItem)
 {
+    loadVisitProgramme(AOfItem, dataset(kTrabajo));
+}
+
+void CareEventForm::loadVisitProgramme(bool AOfItem, TClientDataSet* AHistoria)
+{
     TClientDataSet* programa = dataset(kPrograma);
-    TClientDataSet* trabajo = dataset(kTrabajo);
     TClientDataSet* datos = dataset(kDatosForm);
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), FSpec.serverClass);
@@ -653,8 +657,10 @@ void CareEventForm::loadVisitProgramme(bool AOfItem)
         }
         programa->Close();
         call->getDataSet(programa);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
+        if (AHistoria) {
+            AHistoria->Close();
+            call->getDataSet(AHistoria, nullptr, QStringLiteral("Historia"), false, true);
+        }
         datos->SetIndexFieldNames(QString());
         datos->Close();
         call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);

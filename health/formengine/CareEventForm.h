@@ -225,6 +225,9 @@ protected:
     // the patient's previous record "HistoriaData" into tbDatosForm, indexed by NombreVar.
     // A result the reply lacks leaves its dataset closed; the member applies them.
     void loadVisitProgramme(bool AOfItem = false);
+    // The same call with the patient's row "Historia" into AHistoria instead (none read
+    // when nullptr).
+    void loadVisitProgramme(bool AOfItem, TClientDataSet* AHistoria);
     // The habits of the patient's earlier record of this form type (getHistorialHabitos
     // with IngresoId, NovedadId and FormId) onto the rows of ATarget with the same Codigo.
     void loadPreviousHabits(TClientDataSet& ATarget);

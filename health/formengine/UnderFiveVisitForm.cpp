@@ -391,24 +391,11 @@ void UnderFiveVisitForm::attachTotals(bool on)
 void UnderFiveVisitForm::CrearRegistroNuevo()
 {
     setFocusCtl(FormControls::control(this, QStringLiteral("MotivoConsulta")));
-    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
-    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+    loadVisitProgramme();
+    ConfigurarDiagnostico(*dataset(QStringLiteral("tbPrograma")));
+    setPatientRow(this, *dataset(QStringLiteral("tbTrabajo")));
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        programa->Close();
-        call->getDataSet(programa);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
-    }
-    ConfigurarDiagnostico(*programa);
-    setPatientRow(this, *trabajo);
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
         auto hold = FRules->holdForLoad();
         TFormUtil::cargarDataForm(this, datos);
     }
