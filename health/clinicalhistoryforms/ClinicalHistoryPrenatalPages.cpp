@@ -557,16 +557,10 @@ const LayoutRow kPaginasFinales[] = {
 
     {K::Page, "tsDiagnostico", "15. Diagnóstico "},
     {K::Group, "gbDiagnostico", nullptr},
-    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
-    {K::List, "TipoDiagnostico", "Tipo Diagnóstico Principal * :",
-     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
-    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
+};
+
+// After the consultation's coded diagnoses (HistoryRows::consultationDiagnoses()).
+const LayoutRow kPaginasFinalesCierre[] = {
     {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
     {K::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 2},
     {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
@@ -1066,7 +1060,8 @@ RecordLayout closingPages(Generation AGeneration)
 {
     if (AGeneration == Generation::First)
         return firstLayout(kFinales1, {Generation::Third});
-    return layout(kPaginasFinales, AGeneration, kFinales2);
+    return layout(joinRows({kPaginasFinales, HistoryRows::consultationDiagnoses(), kPaginasFinalesCierre}), AGeneration,
+                  kFinales2);
 }
 
 } // namespace PrenatalPages
