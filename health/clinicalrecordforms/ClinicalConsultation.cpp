@@ -212,17 +212,9 @@ std::span<const LayoutRow> consultationLayoutPart(ConsultationPart APart)
 
 const std::vector<LayoutRow>& physiotherapyLayout()
 {
-    static const std::vector<LayoutRow> rows = joinLayout({kDatosConsulta, kLesionFisioterapia, kAntecedentes,
+    static const std::vector<LayoutRow> rows = joinRows({kDatosConsulta, kLesionFisioterapia, kAntecedentes,
                                                            kValoracionFisioterapia, kDiagnostico});
     return rows;
-}
-
-std::vector<LayoutRow> joinLayout(std::initializer_list<std::span<const LayoutRow>> AParts)
-{
-    std::vector<LayoutRow> out;
-    for (std::span<const LayoutRow> part : AParts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
 }
 
 CareEventSpec consultationSpec(const ConsultationTexts& t)

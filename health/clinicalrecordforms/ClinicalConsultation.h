@@ -8,7 +8,6 @@
 #include "health/formengine/CareEventForm.h"
 
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -41,8 +40,6 @@ const std::vector<LayoutRow>& physiotherapyLayout();
 // (shown by showAccidentGroups).
 enum class ConsultationPart { Reason, History, Diagnosis, Accident };
 std::span<const LayoutRow> consultationLayoutPart(ConsultationPart APart);
-// The rows of the parts, in order.
-std::vector<LayoutRow> joinLayout(std::initializer_list<std::span<const LayoutRow>> AParts);
 
 class ClinicalConsultationForm : public CareEventForm {
     Q_OBJECT

@@ -263,7 +263,7 @@ const AlliedMember kPsic{
               .reportCode = "PATIENTADMISSIONPSIC", .lockNoun = "La Consulta de Psicologia"},
     .sendsFormId = true, .fieldRules = true, .violenceGroup = true, .sharedHistory = true, .defaultsByPosition = false,
     .summaryPage = true, .ordersPrint = true, .hideEditWhenLocked = true, .checks = kChecksPsic, .changes = kCambiosPsic,
-    .rows = [] { return joinLayout({alliedPart(Part::Reason), kPsicDatos, alliedPart(Part::History), kPsicPaginas, alliedPart(Part::Diagnosis)}); },
+    .rows = [] { return joinRows({alliedPart(Part::Reason), kPsicDatos, alliedPart(Part::History), kPsicPaginas, alliedPart(Part::Diagnosis)}); },
 };
 
 const AlliedMember kNPsc{
@@ -271,7 +271,7 @@ const AlliedMember kNPsc{
               .reportCode = "PATIENTADMISSIONNPSIC", .lockNoun = "La Consulta de NeuroPsicologia", .patientHeader = true},
     .sendsFormId = true, .fieldRules = false, .violenceGroup = false, .sharedHistory = false, .defaultsByPosition = true,
     .summaryPage = false, .ordersPrint = false, .hideEditWhenLocked = true, .checks = kChecksFCMDT, .changes = kCambiosNPsc,
-    .rows = [] { return joinLayout({alliedPart(Part::Reason), kNPscPaginas, alliedPart(Part::Diagnosis)}); },
+    .rows = [] { return joinRows({alliedPart(Part::Reason), kNPscPaginas, alliedPart(Part::Diagnosis)}); },
 };
 
 const AlliedMember kLeng{
@@ -279,7 +279,7 @@ const AlliedMember kLeng{
               .reportCode = "PATIENTADMISSIONLENG", .lockNoun = "La Terapia de Lenguaje"},
     .sendsFormId = false, .fieldRules = false, .violenceGroup = false, .sharedHistory = true, .defaultsByPosition = false,
     .summaryPage = true, .ordersPrint = true, .hideEditWhenLocked = false, .checks = kChecksMFCDT, .changes = {},
-    .rows = [] { return joinLayout({alliedPart(Part::Reason), alliedPart(Part::History), kLengPaginas, alliedPart(Part::Diagnosis)}); },
+    .rows = [] { return joinRows({alliedPart(Part::Reason), alliedPart(Part::History), kLengPaginas, alliedPart(Part::Diagnosis)}); },
 };
 
 const AlliedMember kFAud{
@@ -287,7 +287,7 @@ const AlliedMember kFAud{
               .reportCode = "PATIENTADMISSIONFAUD", .lockNoun = "La Consulta de FonoAudiologia"},
     .sendsFormId = false, .fieldRules = false, .violenceGroup = false, .sharedHistory = true, .defaultsByPosition = false,
     .summaryPage = true, .ordersPrint = true, .hideEditWhenLocked = false, .checks = kChecksMFCDT, .changes = {},
-    .rows = [] { return joinLayout({alliedPart(Part::Reason), kEnfermedadActual2, alliedPart(Part::History), alliedPart(Part::Diagnosis)}); },
+    .rows = [] { return joinRows({alliedPart(Part::Reason), kEnfermedadActual2, alliedPart(Part::History), alliedPart(Part::Diagnosis)}); },
 };
 
 const AlliedMember kOcup{
@@ -295,7 +295,7 @@ const AlliedMember kOcup{
               .reportCode = "PATIENTADMISSIONOCUP", .lockNoun = "La Terapia Ocupacional"},
     .sendsFormId = false, .fieldRules = false, .violenceGroup = false, .sharedHistory = true, .defaultsByPosition = false,
     .summaryPage = true, .ordersPrint = true, .hideEditWhenLocked = true, .checks = kChecksMFCDT, .changes = kCambiosOcup,
-    .rows = [] { return joinLayout({alliedPart(Part::Reason), alliedPart(Part::History), kOcupPaginas, alliedPart(Part::Diagnosis)}); },
+    .rows = [] { return joinRows({alliedPart(Part::Reason), alliedPart(Part::History), kOcupPaginas, alliedPart(Part::Diagnosis)}); },
 };
 
 const AlliedMember* const kMembers[] = {&kPsic, &kNPsc, &kLeng, &kFAud, &kOcup};

@@ -214,7 +214,7 @@ const std::vector<LayoutRow>& nutrition2Rows()
         return v;
     }();
     static const std::vector<LayoutRow> rows = [] {
-        std::vector<LayoutRow> out = joinLayout({consultationLayoutPart(ConsultationPart::Reason), consultationLayoutPart(ConsultationPart::Accident),
+        std::vector<LayoutRow> out = joinRows({consultationLayoutPart(ConsultationPart::Reason), consultationLayoutPart(ConsultationPart::Accident),
                                                  consultationLayoutPart(ConsultationPart::History), kExamenN2});
         out.push_back({K::Page, "tsVigilancia", "Vigilancia Nutricional"});
         out.push_back({K::Group, "gbGestante", "Gestante"});

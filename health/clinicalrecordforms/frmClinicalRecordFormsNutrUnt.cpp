@@ -177,7 +177,7 @@ const std::vector<GrupoBandas>& gruposBandas(int AGrupo)
 const std::vector<LayoutRow>& nutritionRows()
 {
     static const std::vector<LayoutRow> rows = [] {
-        std::vector<LayoutRow> out = joinLayout({consultationLayoutPart(ConsultationPart::Reason), consultationLayoutPart(ConsultationPart::Accident),
+        std::vector<LayoutRow> out = joinRows({consultationLayoutPart(ConsultationPart::Reason), consultationLayoutPart(ConsultationPart::Accident),
                                                  consultationLayoutPart(ConsultationPart::History), kExamenFisico, kVigilancia});
         for (size_t g = 0; g < std::size(kGrupos); ++g) {
             const GrupoCrecimiento& grupo = kGrupos[g];
