@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
 #include "platform/data/ClientDataSet.h"
@@ -171,20 +172,20 @@ const LayoutRow kValoracionFisioterapia[] = {
     {LayoutKind::Memo, "MarchaFisio", "7. MARCHA :", nullptr, 1},
 };
 
-const LayoutRow kDiagnostico[] = {
+// The diagnosis page: the consultation's coded diagnoses, then the physician's own.
+const LayoutRow kPaginaDiagnostico[] = {
     {LayoutKind::Page, "tsDiagnostico", " Diagnóstico "},
-    {LayoutKind::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
-    {LayoutKind::List, "TipoDiagnostico", "Tipo Diagnóstico Principal * :",
-     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
-    {LayoutKind::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
-    {LayoutKind::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
-    {LayoutKind::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
+};
+const LayoutRow kDiagnosticoMedico[] = {
     {LayoutKind::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
 };
+
+const std::vector<LayoutRow>& diagnostico()
+{
+    static const std::vector<LayoutRow> rows =
+        joinRows({kPaginaDiagnostico, HistoryRows::consultationDiagnoses(), kDiagnosticoMedico});
+    return rows;
+}
 
 QString text(const char* s) { return QString::fromUtf8(s); }
 
@@ -204,7 +205,7 @@ std::span<const LayoutRow> consultationLayoutPart(ConsultationPart APart)
     switch (APart) {
     case ConsultationPart::Reason: return kDatosConsulta;
     case ConsultationPart::History: return kAntecedentes;
-    case ConsultationPart::Diagnosis: return kDiagnostico;
+    case ConsultationPart::Diagnosis: return diagnostico();
     case ConsultationPart::Accident: return kAccidente;
     }
     return {};
@@ -213,7 +214,7 @@ std::span<const LayoutRow> consultationLayoutPart(ConsultationPart APart)
 const std::vector<LayoutRow>& physiotherapyLayout()
 {
     static const std::vector<LayoutRow> rows = joinRows({kDatosConsulta, kLesionFisioterapia, kAntecedentes,
-                                                           kValoracionFisioterapia, kDiagnostico});
+                                                           kValoracionFisioterapia, diagnostico()});
     return rows;
 }
 
