@@ -217,9 +217,7 @@ CareEventSpec dentalRecordSpec(const DentalSpecParts& AParts)
           << careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
                        QStringLiteral("Codigo"))
           << careServerTime(QStringLiteral("FechaSys"));
-    QList<CareParam> guardar{careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
-                             careParam(CareParam::ItemId),    careParam(CareParam::Operacion), careParam(CareParam::FormId),
-                             careParam(CareParam::FechaIni),  careParam(CareParam::DatosForm)};
+    QList<CareParam> guardar = careRecordSaveParams().list();
     guardar << AParts.chartParams;
     return CareEventSpec{
         .className = AParts.className,

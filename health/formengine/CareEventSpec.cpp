@@ -162,6 +162,16 @@ SpecList<CareResult> careRecordOpenResults()
         careServerTime(QStringLiteral("FechaSys"))};
 }
 
+SpecList<CareParam> careRecordSaveParams(std::initializer_list<CareParam> AMore)
+{
+    QList<CareParam> out{careParam(CareParam::IngresoId), careParam(CareParam::NovedadId),
+                         careParam(CareParam::NovedadIn), careParam(CareParam::ItemId),
+                         careParam(CareParam::Operacion), careParam(CareParam::FormId),
+                         careParam(CareParam::FechaIni),  careParam(CareParam::DatosForm)};
+    out.append(QList<CareParam>(AMore));
+    return out;
+}
+
 SpecList<CareRight> careConsultationRights()
 {
     return QList<CareRight>{{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},

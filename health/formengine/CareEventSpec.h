@@ -38,6 +38,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 // One named result of the opening call and where it goes. The first row runs the call;
 // every other row reads the same reply.
 struct CareResult {
@@ -155,6 +157,11 @@ enum class CareEditRule {
 // (CausaExtConsulta: CausaNombre, CausaCod), "Finalidad" (FinalidadConsulta: ValorCar,
 // Codigo), "FechaSys".
 SpecList<CareResult> careRecordOpenResults();
+
+// The save parameters every record sends, in this order: "IngresoId", "NovedadId",
+// "NovedadIn", "ItemId", "Operacion", "FormId", "FechaIni" and the form's "DatosForm",
+// then AMore (the record's own datasets).
+SpecList<CareParam> careRecordSaveParams(std::initializer_list<CareParam> AMore = {});
 
 // The rights most clinical records ask, in this order: "DSG" (the design action
 // `acDiseno`), "MED" (the edit copy `acEditar`) and, with AOthersRecords, "ACT"

@@ -73,11 +73,8 @@ SpecList<CareMerge> consultationLoadMerges()
 
 SpecList<CareParam> consultationSaveParams()
 {
-    return {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
-            careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
-            careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
-            careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
-            careDataSet(QStringLiteral("Sistema"), QStringLiteral("tbSistema"))};
+    return careRecordSaveParams({careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
+                                 careDataSet(QStringLiteral("Sistema"), QStringLiteral("tbSistema"))});
 }
 
 SpecList<CareReportData> consultationReportDataSets()

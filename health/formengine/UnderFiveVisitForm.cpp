@@ -691,11 +691,9 @@ SpecList<CareMerge> UnderFiveVisitForm::loadMerges(bool AVaccines)
 
 SpecList<CareParam> UnderFiveVisitForm::saveParams()
 {
-    return {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
-            careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
-            careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
-            careDataSet(QStringLiteral("Fisico"), kFisicoMen5), careDataSet(QStringLiteral("Vacunas"), kVacunaMen5),
-            careDataSet(QStringLiteral("Escala"), kEscalaMen5)};
+    return careRecordSaveParams({careDataSet(QStringLiteral("Fisico"), kFisicoMen5),
+                                 careDataSet(QStringLiteral("Vacunas"), kVacunaMen5),
+                                 careDataSet(QStringLiteral("Escala"), kEscalaMen5)});
 }
 
 SpecList<CareReportData> UnderFiveVisitForm::reportDataSets()
