@@ -38,15 +38,11 @@ const CareEventSpec& spec()
         r.printParams = {};
         r.printResults = {careTable(QStringLiteral("result"), QStringLiteral("tbEmpresa"))};
         r.reportCode = QStringLiteral("PATIENTADMISSIONPRENI");
-        r.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                            {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                            {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                            {QStringLiteral("Habitos"), QStringLiteral("tbHabito")},
-                            {QStringLiteral("Zung"), QStringLiteral("tbZung")},
-                            {QStringLiteral("Hijos"), QStringLiteral("tbHijos")},
-                            {QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")}};
+        r.reportDataSets = careRecordReportData({{QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                                                 {QStringLiteral("Habitos"), QStringLiteral("tbHabito")},
+                                                 {QStringLiteral("Zung"), QStringLiteral("tbZung")},
+                                                 {QStringLiteral("Hijos"), QStringLiteral("tbHijos")},
+                                                 {QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")}});
         r.checks = {PrenatalFirstChecks::checks().begin(), PrenatalFirstChecks::checks().end()};
         r.historyBar = false;
         r.editRule = CareEditRule::Always;

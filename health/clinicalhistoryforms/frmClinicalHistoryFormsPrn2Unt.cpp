@@ -79,16 +79,12 @@ const CareEventSpec& spec()
         r.className = QStringLiteral("TfrmClinicalHistoryFormsPrn2");
         r.defaultFormId = 117;
         r.loadMethod = QStringLiteral("getNovedadDataPyPrenatal");
-        r.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                            {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                            {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                            {QStringLiteral("Habitos"), QStringLiteral("tbHabito")},
-                            {QStringLiteral("Zung"), QStringLiteral("tbZung")},
-                            {QStringLiteral("Ordenes"), QStringLiteral("tbDetalle")},
-                            {QStringLiteral("Hijos"), QStringLiteral("tbHijos")},
-                            {QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")}};
+        r.reportDataSets = careRecordReportData({{QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                                                 {QStringLiteral("Habitos"), QStringLiteral("tbHabito")},
+                                                 {QStringLiteral("Zung"), QStringLiteral("tbZung")},
+                                                 {QStringLiteral("Ordenes"), QStringLiteral("tbDetalle")},
+                                                 {QStringLiteral("Hijos"), QStringLiteral("tbHijos")},
+                                                 {QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")}});
         r.checks = kChecks;
         // No previous encounters or laboratory history from here, and the record may be
         // edited whatever the event's state.

@@ -242,10 +242,7 @@ CareEventSpec ultrasoundSpec(const UltrasoundTexts& ATexts)
         .printMethod = QStringLiteral("getDatosEmpresa"),
         .printResults = {careTable(QStringLiteral("result"), QStringLiteral("tbEmpresa"))},
         .reportCode = QString::fromLatin1(ATexts.reportCode),
-        .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-            {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}},
+        .reportDataSets = careRecordReportData(),
         .lockNoun = locked ? QString::fromUtf8(ATexts.lockNoun) : QString(),
         .ownershipMessage
         = locked ? QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional") : QString(),

@@ -237,12 +237,8 @@ const CareEventSpec kAcQxSpec{
     .printMethod = QStringLiteral("getDatosEmpresa"),
     .printResults = {careTable(QStringLiteral("result"), QStringLiteral("tbEmpresa"))},
     .reportCode = QStringLiteral("PATIENTADMISSIONACQX"),
-    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                       {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                       {QStringLiteral("Procedimientos"), QStringLiteral("tbDetalle")},
-                       {QStringLiteral("Profesional"), QStringLiteral("tbProfesional")}},
+    .reportDataSets = careRecordReportData({{QStringLiteral("Procedimientos"), QStringLiteral("tbDetalle")},
+                                            {QStringLiteral("Profesional"), QStringLiteral("tbProfesional")}}),
     .lockNoun = QStringLiteral("El Informe Quirurgico"),
     .forceViewWhenClosed = false,
     .editRule = CareEditRule::Always,
@@ -888,13 +884,9 @@ void TfrmClinicalRecordFormsAcQx::acImprimirAnesExecute(int ATag)
     TClientDataSet* despacho = dataset(QStringLiteral("tbDespacho"));
     const bool vacia = !despacho->Active() || despacho->IsEmpty();
     printRecord(vacia ? QStringLiteral("PATIENTADMISSIONANES") : QStringLiteral("PATIENTADMISSIONANEP"),
-                {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                 {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                 {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                 {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                 {QStringLiteral("Procedimientos"), QStringLiteral("tbDespacho")},
-                 {QStringLiteral("Anestesia"), QStringLiteral("tbAnestesia")},
-                 {QStringLiteral("Profesional"), QStringLiteral("tbProfesional")}},
+                careRecordReportData({{QStringLiteral("Procedimientos"), QStringLiteral("tbDespacho")},
+                                      {QStringLiteral("Anestesia"), QStringLiteral("tbAnestesia")},
+                                      {QStringLiteral("Profesional"), QStringLiteral("tbProfesional")}}),
                 ATag, false);
 }
 

@@ -172,6 +172,16 @@ SpecList<CareParam> careRecordSaveParams(std::initializer_list<CareParam> AMore)
     return out;
 }
 
+SpecList<CareReportData> careRecordReportData(std::initializer_list<CareReportData> AMore)
+{
+    QList<CareReportData> out{{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                              {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                              {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                              {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}};
+    out.append(QList<CareReportData>(AMore));
+    return out;
+}
+
 SpecList<CareRight> careConsultationRights()
 {
     return QList<CareRight>{{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},

@@ -163,6 +163,10 @@ SpecList<CareResult> careRecordOpenResults();
 // then AMore (the record's own datasets).
 SpecList<CareParam> careRecordSaveParams(std::initializer_list<CareParam> AMore = {});
 
+// The report datasets every record prints with, in this order: "Ingreso" (tbIngreso),
+// "Empresa" (tbEmpresa), "Novedad" (tbNovedad) and "Atencion" (tbAtencion), then AMore.
+SpecList<CareReportData> careRecordReportData(std::initializer_list<CareReportData> AMore = {});
+
 // The rights most clinical records ask, in this order: "DSG" (the design action
 // `acDiseno`), "MED" (the edit copy `acEditar`) and, with AOthersRecords, "ACT"
 // (modifying another professional's record; no action of its own). Without it no

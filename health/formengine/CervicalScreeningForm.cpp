@@ -203,10 +203,7 @@ CareEventSpec spec(const Texts& ATexts, std::span<const SaveCheck> AChecks)
         .printParams = {},
         .printResults = {careTable(QStringLiteral("result"), QStringLiteral("tbEmpresa"))},
         .reportCode = QString::fromLatin1(ATexts.reportCode),
-        .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                           {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                           {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                           {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}},
+        .reportDataSets = careRecordReportData(),
         .lockNoun = QStringLiteral("La Citología"),
         .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
         // Result entry stays possible on a closed admission.

@@ -79,14 +79,10 @@ SpecList<CareParam> consultationSaveParams()
 
 SpecList<CareReportData> consultationReportDataSets()
 {
-    return {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-            {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-            {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
-            {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-            {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
-            {QStringLiteral("Notas"), QStringLiteral("tbNotas")}};
+    return careRecordReportData({{QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
+                                 {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                                 {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
+                                 {QStringLiteral("Notas"), QStringLiteral("tbNotas")}});
 }
 
 CareEventSpec consultationSpec(const ConsultationSpecArgs& A)

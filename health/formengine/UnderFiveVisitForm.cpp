@@ -698,9 +698,7 @@ SpecList<CareParam> UnderFiveVisitForm::saveParams()
 
 SpecList<CareReportData> UnderFiveVisitForm::reportDataSets()
 {
-    return {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")}, {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")}, {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-            {QStringLiteral("Fisico"), kFisicoMen5},                  {QStringLiteral("Vacunas"), kVacunaMen5}};
+    return careRecordReportData({{QStringLiteral("Fisico"), kFisicoMen5}, {QStringLiteral("Vacunas"), kVacunaMen5}});
 }
 
 std::vector<LayoutRow> UnderFiveVisitForm::scalePages(const char* AObservations)

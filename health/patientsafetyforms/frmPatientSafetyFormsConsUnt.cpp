@@ -91,12 +91,8 @@ CareEventSpec consSpec()
         if (p.kind != CareParam::DataSet)
             guarda.append(p);
     s.saveParams = guarda;
-    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
-                        {QStringLiteral("Notas"), QStringLiteral("tbNotas")}};
+    s.reportDataSets = careRecordReportData({{QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
+                                             {QStringLiteral("Notas"), QStringLiteral("tbNotas")}});
     s.ordersReportCode = QStringLiteral("PATIENTSAFETYFORMSORDN");
     s.rights = {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
                 {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},

@@ -245,14 +245,11 @@ CareEventSpec spec()
     s.saveParams.append(careDataSet(QStringLiteral("AntecedenteFam"), kFam));
     s.saveParams.append(careDataSet(QStringLiteral("AntecedentePers"), kPers));
     s.saveParams.append(careDataSet(QStringLiteral("Laboratorio"), kLab));
-    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-        {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
-        {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}, {QStringLiteral("Personal"), kPers},
-        {QStringLiteral("Familiar"), kFam}, {QStringLiteral("Laboratorios"), kLab}};
+    s.reportDataSets = careRecordReportData({{QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
+                                             {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                                             {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
+                                             {QStringLiteral("Personal"), kPers}, {QStringLiteral("Familiar"), kFam},
+                                             {QStringLiteral("Laboratorios"), kLab}});
     s.focusControl = QStringLiteral("EstadoCivil");
     return s;
 }

@@ -80,11 +80,7 @@ const CareEventSpec kNeur{
     .printMethod = QStringLiteral("getDatosEmpresa"),
     .printResults = {careTable(QString(), QStringLiteral("tbEmpresa"))},
     .reportCode = QStringLiteral("PATIENTSAFETYFORMSNEUR"),
-    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-        {QStringLiteral("Hallazgo"), QStringLiteral("tbDetalle")}},
+    .reportDataSets = careRecordReportData({{QStringLiteral("Hallazgo"), QStringLiteral("tbDetalle")}}),
     .lockNoun = QStringLiteral("La Terapia Neural"),
     .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
     // A closed admission still opens in the mode asked.

@@ -195,11 +195,7 @@ const CareEventSpec& ofamSpec()
         s.openResults = careRecordOpenResults();
         s.loadMethod = QStringLiteral("getNovedadDataForm");
         s.saveMethod = QStringLiteral("guardarNovedadForm");
-        s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                            {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                            {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
+        s.reportDataSets = careRecordReportData({{QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}});
         s.copyMethod = QStringLiteral("getUltConsulta");
         s.copyQuestion = QStringLiteral(
             "Este proceso copia la información de la última Consulta. Es su responsabilidad modificar, eliminar o confirmar los "

@@ -60,10 +60,7 @@ CareEventSpec recordSpec(const char* AClass, const char* ACaption, int AFormId, 
     SpecList<CareResult> open{careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
                               careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
                               careTable(QStringLiteral("Unidad"), kUnidades)};
-    SpecList<CareReportData> report{{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                                    {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                                    {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                                    {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}};
+    SpecList<CareReportData> report = careRecordReportData();
     if (AMonitoreo) {
         open.append(careTable(QStringLiteral("Monitoreo"), kMonitoreo));
         report.append({QStringLiteral("Monitoreo"), kMonitoreo});
