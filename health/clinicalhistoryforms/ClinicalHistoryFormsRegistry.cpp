@@ -3,23 +3,17 @@
 // a clinical event, which the episode hub docks when the server's rows name them, carry
 // the event-form mark; the charts, nomograms and the laboratory history, opened by the
 // forms themselves, do not. Nothing else runs on load.
-#include "framework/formfoundation/FormRegistry.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
+#include "health/formengine/FormModule.h"
 
 #include <iterator>
 #include <optional>
 
 namespace {
 
-struct ModuleClass {
-    const char* name;
-    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
-    bool eventForm = false;        // a server row may name it for the episode hub to dock
-};
+using FormModule::kEvent;
 
-constexpr bool kEvent = true;
-
-const ModuleClass kClasses[] = {
+const FormModule::Class kClasses[] = {
     {"TfrmClinicalHistoryFormsBiom", newTfrmClinicalHistoryFormsBiom, kEvent},  // Consulta Médica Homeopática
     {"TfrmClinicalHistoryFormsCon2", newTfrmClinicalHistoryFormsCon2, kEvent},  // Consulta Médica
     {"TfrmClinicalHistoryFormsHlab", newTfrmClinicalHistoryFormsHlab},          // Histórico Laboratorios
@@ -40,16 +34,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsTRes", newTfrmClinicalHistoryFormsTRes, kEvent},   // Terapia Respiratoria
 };
 
-// The registrars live in the module's own static storage, which names the module
-// that registered each class.
 std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
-
-const bool gRegistered = [] {
-    for (size_t i = 0; i < std::size(kClasses); ++i)
-        if (kClasses[i].make)
-            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
-                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
-    return true;
-}();
+const bool gRegistered = FormModule::registerClasses(kClasses, gRegistrars);
 
 } // namespace

@@ -2,23 +2,17 @@
 // under its name once its form is part of the module. The forms of a clinical event,
 // which the episode hub docks when the server's rows name them, carry the event-form
 // mark; the dialogs the forms open among themselves do not. Nothing else runs on load.
-#include "framework/formfoundation/FormRegistry.h"
 #include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"
+#include "health/formengine/FormModule.h"
 
 #include <iterator>
 #include <optional>
 
 namespace {
 
-struct ModuleClass {
-    const char* name;
-    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
-    bool eventForm = false;        // a server row may name it for the episode hub to dock
-};
+using FormModule::kEvent;
 
-constexpr bool kEvent = true;
-
-const ModuleClass kClasses[] = {
+const FormModule::Class kClasses[] = {
     {"TfrmClinicalRecordFormsLab", newTfrmClinicalRecordFormsLab, kEvent},   // Resultado Laboratorio
     {"TfrmClinicalRecordFormsScrn", newTfrmClinicalRecordFormsScrn},         // Imagen
     {"TfrmClinicalRecordFormsCito", newTfrmClinicalRecordFormsCito, kEvent},   // Citología
@@ -50,16 +44,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsAutD", newTfrmClinicalRecordFormsAutD},           // Referencia
 };
 
-// The registrars live in the module's own static storage, which names the module
-// that registered each class.
 std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
-
-const bool gRegistered = [] {
-    for (size_t i = 0; i < std::size(kClasses); ++i)
-        if (kClasses[i].make)
-            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
-                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
-    return true;
-}();
+const bool gRegistered = FormModule::registerClasses(kClasses, gRegistrars);
 
 } // namespace

@@ -1,20 +1,15 @@
 // What the module registers when it loads: its ten form classes in their fixed order,
 // each under its name. None is a clinical event
 // form: they look back at records, they record none. Nothing else runs on load.
-#include "framework/formfoundation/FormRegistry.h"
 #include "health/clinicalrecordviewer/ClinicalRecordViewerForms.h"
+#include "health/formengine/FormModule.h"
 
 #include <iterator>
 #include <optional>
 
 namespace {
 
-struct ModuleClass {
-    const char* name;
-    TfrmBase* (*make)(QObject*);
-};
-
-const ModuleClass kClasses[] = {
+const FormModule::Class kClasses[] = {
     {"TfrmClinicalRecordViewerHPyP", newTfrmClinicalRecordViewerHPyP},   // Historia Promoción y Prevención
     {"TfrmClinicalRecordViewerView", newTfrmClinicalRecordViewerView},   // Consulta Historia Clínica
     {"TfrmClinicalRecordViewerCerV", newTfrmClinicalRecordViewerCerV},   // Certificado de Crecimiento y Desarrollo
@@ -27,14 +22,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordViewerImpr", newTfrmClinicalRecordViewerImpr},   // Imprimir Historia Clínica
 };
 
-// The registrars live in the module's own static storage, which names the module
-// that registered each class.
 std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
-
-const bool gRegistered = [] {
-    for (size_t i = 0; i < std::size(kClasses); ++i)
-        gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make);
-    return true;
-}();
+const bool gRegistered = FormModule::registerClasses(kClasses, gRegistrars);
 
 } // namespace

@@ -3,23 +3,17 @@
 // procedure forms, which the episode hub docks when the server's rows name them, carry
 // the event-form mark; the scale records and lists, opened by the hub's tree and by the
 // lists themselves, do not. Nothing else runs on load.
-#include "framework/formfoundation/FormRegistry.h"
 #include "health/patientsafetyforms/PatientSafetyFormsForms.h"
+#include "health/formengine/FormModule.h"
 
 #include <iterator>
 #include <optional>
 
 namespace {
 
-struct ModuleClass {
-    const char* name;
-    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
-    bool eventForm = false;        // a server row may name it for the episode hub to dock
-};
+using FormModule::kEvent;
 
-constexpr bool kEvent = true;
-
-const ModuleClass kClasses[] = {
+const FormModule::Class kClasses[] = {
     {"TfrmPatientSafetyFormsBrad", newTfrmPatientSafetyFormsBrad},          // Evaluación Riesgo de Úlcera
     {"TfrmPatientSafetyFormsEvAd", newTfrmPatientSafetyFormsEvAd},          // Eventos Adversos
     {"TfrmPatientSafetyFormsGlsw", newTfrmPatientSafetyFormsGlsw}, // Evaluación Neurológica
@@ -51,16 +45,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsVkar", newTfrmPatientSafetyFormsVkar},          // Escala de Karnofsky (list)
 };
 
-// The registrars live in the module's own static storage, which names the module
-// that registered each class.
 std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
-
-const bool gRegistered = [] {
-    for (size_t i = 0; i < std::size(kClasses); ++i)
-        if (kClasses[i].make)
-            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
-                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
-    return true;
-}();
+const bool gRegistered = FormModule::registerClasses(kClasses, gRegistrars);
 
 } // namespace
