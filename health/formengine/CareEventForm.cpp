@@ -485,12 +485,7 @@ void CareEventForm::readOpeningResults()
 {
     TClientDataSet* tb = dataset(kTrabajo);
     TTCPClientCall call(*dmLocal->svrCont, FSpec.openMethod, FSpec.serverClass);
-    if (FSpec.openParams.isEmpty()) {
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-    } else {
-        addCallParams(call.client(), FSpec.openParams);
-    }
+    addRecordCallParams(call.client(), FSpec.openParams);
     bool first = true;
     for (const CareResult& r : FSpec.openResults) {
         switch (r.kind) {
@@ -823,12 +818,7 @@ void CareEventForm::CargarDatosForm()
     TClientDataSet* datos = dataset(kDatosForm);
     {
         TTCPClientCall call(*dmLocal->svrCont, FSpec.loadMethod, FSpec.serverClass);
-        if (FSpec.loadParams.isEmpty()) {
-            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        } else {
-            addCallParams(call.client(), FSpec.loadParams);
-        }
+        addRecordCallParams(call.client(), FSpec.loadParams);
         datos->SetIndexFieldNames(QString());
         // A reply without the record's values loads none: the rows read before are
         // neither shown again nor printed as this record's.
@@ -929,6 +919,16 @@ void CareEventForm::btAceptarClick()
     // The record is stored: an opener that fails to take it has its error shown, and the
     // form never stays open on a record a second Aceptar would save again.
     CloseSaved(mrOk);
+}
+
+void CareEventForm::addRecordCallParams(TTCPClient& ACall, const SpecList<CareParam>& AParams) const
+{
+    if (!AParams.isEmpty()) {
+        addCallParams(ACall, AParams);
+        return;
+    }
+    ACall.AddParam(QStringLiteral("IngresoId"), FIngresoId);
+    ACall.AddParam(QStringLiteral("NovedadId"), FNovedadId);
 }
 
 void CareEventForm::addCallParams(TTCPClient& ACall, const SpecList<CareParam>& AParams) const

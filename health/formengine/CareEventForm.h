@@ -294,6 +294,8 @@ private:
     void readOpeningResults();
     void readParams(const StringList& AParams);
     void addCallParams(TTCPClient& ACall, const SpecList<CareParam>& AParams) const;
+    // AParams, or the record's IngresoId and NovedadId when AParams names none.
+    void addRecordCallParams(TTCPClient& ACall, const SpecList<CareParam>& AParams) const;
     void mergeRows(TClientDataSet& ASource, TClientDataSet& ATarget, const QString& AKey) const;
     // Copies of the rows of the datasets the record's read merges into (owned by AOwner),
     // and those rows put back over them by key.
