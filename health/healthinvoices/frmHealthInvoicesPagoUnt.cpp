@@ -499,14 +499,7 @@ void TfrmHealthInvoicesPago::dbRecibidoChange()
 
 void TfrmHealthInvoicesPago::dbRecibidoValidate()
 {
-    // What this method may take: the balance plus what it recorded already.
-    Currency balance = FSaldoPago;
-    const QVariant id = dbFormaPago->editValue();
-    TClientDataSet* pago = dmLocal->tbPago;
-    if (id.isValid() && pago->Active()) {
-        if (const std::optional<Currency> recorded = pago->LookupCurrency(QStringLiteral("FormaPagId"), id.toInt(), QStringLiteral("ValorPagMon")))
-            balance += *recorded;
-    }
+    const Currency balance = invoicing::balanceForMethod(FSaldoPago, dbFormaPago->editValue(), dmLocal->tbPago);
     dbValorPago->setCurrencyValue(invoicing::cashAmount(value(dbRecibido), balance));
     dbRecibidoChange();
 }

@@ -1,5 +1,7 @@
 #include "sales/common/PaymentRules.h"
 
+#include "platform/data/ClientDataSet.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -35,6 +37,16 @@ Currency cashChange(Currency AReceived, Currency ABalance)
 Currency cashAmount(Currency AReceived, Currency ABalanceForMethod)
 {
     return std::min(AReceived, ABalanceForMethod);
+}
+
+Currency balanceForMethod(Currency ABalance, const QVariant& AMethodId, TClientDataSet* APagos)
+{
+    if (AMethodId.isValid() && APagos->Active()) {
+        if (const std::optional<Currency> recorded =
+                APagos->LookupCurrency(QStringLiteral("FormaPagId"), AMethodId.toInt(), QStringLiteral("ValorPagMon")))
+            ABalance += *recorded;
+    }
+    return ABalance;
 }
 
 int instalmentCount(Currency AAmount, Currency AValue)

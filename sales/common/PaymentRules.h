@@ -10,6 +10,9 @@
 
 #include <QString>
 
+class QVariant;
+class TClientDataSet;
+
 namespace invoicing {
 
 // What a payment method shows, from its account kind (TipoCtaId: 1 cash, 2 bank, 3
@@ -34,6 +37,10 @@ Currency cashChange(Currency AReceived, Currency ABalance);
 // The amount a cash payment records: the received amount, or the balance (plus what
 // this method already recorded) when that is smaller.
 Currency cashAmount(Currency AReceived, Currency ABalanceForMethod);
+// The balance a payment method may take: ABalance plus what the method (AMethodId, a
+// FormaPagId) already recorded in the payment lines APagos ("ValorPagMon"); ABalance
+// alone when no method is chosen or the lines are not open.
+Currency balanceForMethod(Currency ABalance, const QVariant& AMethodId, TClientDataSet* APagos);
 // The fewest instalments of AValue that cover AAmount (the quotient rounded up); 0
 // when the value is 0 or less.
 int instalmentCount(Currency AAmount, Currency AValue);

@@ -570,14 +570,7 @@ void TfrmSalesInvoicesPago::dbRecibidoChange()
 
 void TfrmSalesInvoicesPago::dbRecibidoValidate()
 {
-    // The balance this method may take: what is left plus what it recorded already.
-    Currency balance = FSaldoPago;
-    const QVariant id = dbFormaPago->editValue();
-    TClientDataSet* pago = dmLocal->tbPago;
-    if (id.isValid() && pago->Active()) {
-        if (const std::optional<Currency> recorded = pago->LookupCurrency(QStringLiteral("FormaPagId"), id.toInt(), QStringLiteral("ValorPagMon")))
-            balance += *recorded;
-    }
+    const Currency balance = invoicing::balanceForMethod(FSaldoPago, dbFormaPago->editValue(), dmLocal->tbPago);
     dbValorPago->setCurrencyValue(invoicing::cashAmount(value(dbRecibido), balance));
     dbRecibidoChange();
 }
