@@ -303,17 +303,9 @@ private:
     void packageDocument(const QString& AHost, QString& APrevious, bool& AFirst, const QString& AKey,
                          DocumentPackage::Download* AZip)
     {
-        QByteArray xml;
         QString nombreArch;
-        {
-            QBuffer buffer(&xml);
-            buffer.open(QIODevice::WriteOnly);
-            TTCPClientCall call(conexion(), QStringLiteral("getAttachDocumento"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("TipoDocId"), fieldText(FDocumentos, QStringLiteral("TipoDocId")));
-            call->AddParam(QStringLiteral("Documento"), int64_t(fieldLargeInt(FDocumentos, QStringLiteral("Documento"))));
-            call->getStream(buffer, QStringLiteral("result"), true);
-            nombreArch = call->getValueStr(QStringLiteral("NombreArch"), false).trimmed();
-        }
+        const QByteArray xml = DocumentPackage::attachment(conexion(), fieldText(FDocumentos, QStringLiteral("TipoDocId")),
+                                                           fieldLargeInt(FDocumentos, QStringLiteral("Documento")), &nombreArch);
         const QString name = DocumentPackage::baseName(nombreArch, AKey);
         if (AZip)
             AZip->addXml(AKey, name, xml);

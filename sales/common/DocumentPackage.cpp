@@ -1,5 +1,7 @@
 #include "sales/common/DocumentPackage.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
+
 #include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/PrivateFile.h"
@@ -16,6 +18,21 @@ QString DocumentPackage::key(const QString& ATipoDocId, qint64 ADocumento)
 QString DocumentPackage::baseName(const QString& ANombreArch, const QString& AKey)
 {
     return ANombreArch.isEmpty() ? AKey : SafePath::plainName(ANombreArch);
+}
+
+QByteArray DocumentPackage::attachment(TTCPClient& AClient, const QString& ATipoDocId, qint64 ADocumento,
+                                       QString* ANombreArch)
+{
+    QByteArray xml;
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::WriteOnly);
+    TTCPClientCall call(AClient, QStringLiteral("getAttachDocumento"), QStringLiteral("TInventar"));
+    call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
+    call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
+    call->getStream(buffer, QStringLiteral("result"), true);
+    if (ANombreArch)
+        *ANombreArch = call->getValueStr(QStringLiteral("NombreArch"), false).trimmed();
+    return xml;
 }
 
 QString DocumentPackage::mailName(const QString& ANitEmpresa, const QString& AKey)

@@ -22,6 +22,7 @@
 
 #include <memory>
 
+class TTCPClient;
 class ZipWriter;
 
 class DocumentPackage {
@@ -30,6 +31,10 @@ public:
     static QString key(const QString& ATipoDocId, qint64 ADocumento);
     // N: the attachment's name, or K when it is empty.
     static QString baseName(const QString& ANombreArch, const QString& AKey);
+    // The attached-document XML of a document ("getAttachDocumento"), with the
+    // attachment's name the server gives (trimmed) into ANombreArch when one is asked for.
+    static QByteArray attachment(TTCPClient& AClient, const QString& ATipoDocId, qint64 ADocumento,
+                                 QString* ANombreArch = nullptr);
     // "z" + company NumeroNit + K + ".zip".
     static QString mailName(const QString& ANitEmpresa, const QString& AKey);
     // The mail package's bytes: the XML entry (when AXml is not empty), then the PDF

@@ -308,15 +308,8 @@ private:
             out.open(QIODevice::WriteOnly);
             r.exportPdf(out);
         }
-        QByteArray xml;
-        {
-            QBuffer buffer(&xml);
-            buffer.open(QIODevice::WriteOnly);
-            TTCPClientCall call(conexion(), QStringLiteral("getAttachDocumento"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("TipoDocId"), fieldText(FDocumentos, QStringLiteral("TipoDocId")));
-            call->AddParam(QStringLiteral("Documento"), int64_t(fieldLargeInt(FDocumentos, QStringLiteral("Documento"))));
-            call->getStream(buffer, QStringLiteral("result"), true);
-        }
+        const QByteArray xml = DocumentPackage::attachment(conexion(), fieldText(FDocumentos, QStringLiteral("TipoDocId")),
+                                                           fieldLargeInt(FDocumentos, QStringLiteral("Documento")));
         QByteArray package = DocumentPackage::mailPackage(FAlcance, key, xml, pdf, DocumentPackage::EntryOrder::PdfFirst);
         pdf.clear();
         notificar(key, package);
