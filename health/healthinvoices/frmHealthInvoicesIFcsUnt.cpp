@@ -338,27 +338,15 @@ private:
         TClientDataSet* header = dmLocal->tbFactura;
         QString asunto = fieldText(header, QStringLiteral("DescContrato"));
         if (asunto.isEmpty())
-            asunto = QStringList{fieldText(tbDatosEmpresa, QStringLiteral("NitFiscal")),
-                                 fieldText(tbDatosEmpresa, QStringLiteral("NombreTerc")), AKey,
-                                 dmLocal->getDocumentTypeCodeInt(header),
-                                 fieldText(tbDatosEmpresa, QStringLiteral("NombreComr"))}
-                         .join(QLatin1Char(';'));
+            asunto = DocumentPackage::mailSubject(tbDatosEmpresa, AKey, dmLocal->getDocumentTypeCodeInt(header));
         QBuffer archivo(&APackage);
         archivo.open(QIODevice::ReadOnly);
         {
             TTCPClientCall call(conexion(), QStringLiteral("NotificarXCorreo"), QStringLiteral("TConsole"));
-            call->AddParam(QStringLiteral("TerceroId"), int64_t(fieldLargeInt(header, QStringLiteral("TerceroId"))));
-            call->AddParam(QStringLiteral("Plantilla"),
-                           FAlcance == QLatin1String("PF") ? QStringLiteral("COTIZACION") : QStringLiteral("FACT_VENTA"));
-            call->AddParam(QStringLiteral("Archivos"), int64_t(1));
-            call->AddParam(QStringLiteral("ProcesoId"), int64_t(3));
-            call->AddParam(QStringLiteral("Archivo1"), &archivo);
-            call->AddParam(QStringLiteral("Nombre1"),
-                           DocumentPackage::mailName(fieldText(tbDatosEmpresa, QStringLiteral("NumeroNit")), AKey));
-            call->AddParam(QStringLiteral("TipoDocId"), fieldText(header, QStringLiteral("TipoDocId")));
-            call->AddParam(QStringLiteral("DocumentoNro"), int64_t(fieldLargeInt(header, QStringLiteral("Documento"))));
-            call->AddParam(QStringLiteral("Asunto"), asunto);
-            call->AddParam(QStringLiteral("Documento"), header);
+            DocumentPackage::addMailNotice(
+                call.client(), header,
+                FAlcance == QLatin1String("PF") ? QStringLiteral("COTIZACION") : QStringLiteral("FACT_VENTA"), 3, &archivo,
+                DocumentPackage::mailName(fieldText(tbDatosEmpresa, QStringLiteral("NumeroNit")), AKey), asunto);
             call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
         }
         AddResultParam(QStringLiteral("Facturas"), dmLocal->tbTrabajo, true);

@@ -1,6 +1,8 @@
 #include "sales/common/DocumentPackage.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "platform/data/ClientDataSet.h"
 
 #include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
@@ -38,6 +40,32 @@ QByteArray DocumentPackage::attachment(TTCPClient& AClient, const QString& ATipo
 QString DocumentPackage::mailName(const QString& ANitEmpresa, const QString& AKey)
 {
     return SafePath::plainName(QStringLiteral("z") + ANitEmpresa.trimmed() + AKey + QStringLiteral(".zip"));
+}
+
+QString DocumentPackage::mailSubject(TClientDataSet* AEmpresa, const QString& AKey, const QString& ATypeCode)
+{
+    using FormHelpers::fieldText;
+    return QStringList{fieldText(AEmpresa, QStringLiteral("NitFiscal")), fieldText(AEmpresa, QStringLiteral("NombreTerc")), AKey,
+                       ATypeCode, fieldText(AEmpresa, QStringLiteral("NombreComr"))}
+        .join(QLatin1Char(';'));
+}
+
+void DocumentPackage::addMailNotice(TTCPClient& ACall, TClientDataSet* AHeader, const QString& APlantilla,
+                                    qint64 AProcesoId, QIODevice* APackage, const QString& APackageName,
+                                    const QString& AAsunto)
+{
+    using FormHelpers::fieldLargeInt;
+    using FormHelpers::fieldText;
+    ACall.AddParam(QStringLiteral("TerceroId"), int64_t(fieldLargeInt(AHeader, QStringLiteral("TerceroId"))));
+    ACall.AddParam(QStringLiteral("Plantilla"), APlantilla);
+    ACall.AddParam(QStringLiteral("Archivos"), int64_t(1));
+    ACall.AddParam(QStringLiteral("ProcesoId"), int64_t(AProcesoId));
+    ACall.AddParam(QStringLiteral("Archivo1"), APackage);
+    ACall.AddParam(QStringLiteral("Nombre1"), APackageName);
+    ACall.AddParam(QStringLiteral("TipoDocId"), fieldText(AHeader, QStringLiteral("TipoDocId")));
+    ACall.AddParam(QStringLiteral("DocumentoNro"), int64_t(fieldLargeInt(AHeader, QStringLiteral("Documento"))));
+    ACall.AddParam(QStringLiteral("Asunto"), AAsunto);
+    ACall.AddParam(QStringLiteral("Documento"), AHeader);
 }
 
 QByteArray DocumentPackage::mailPackage(const QString& AScope, const QString& AName, const QByteArray& AXml,

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+class QIODevice;
+class TClientDataSet;
 class TTCPClient;
 class ZipWriter;
 
@@ -37,6 +39,15 @@ public:
                                  QString* ANombreArch = nullptr);
     // "z" + company NumeroNit + K + ".zip".
     static QString mailName(const QString& ANitEmpresa, const QString& AKey);
+    // The mail's subject: the company's NitFiscal, NombreTerc, K, the document's type
+    // code and the company's NombreComr, joined by ";".
+    static QString mailSubject(TClientDataSet* AEmpresa, const QString& AKey, const QString& ATypeCode);
+    // The parameters of a mail notice ("NotificarXCorreo") of one package, added to the
+    // prepared call in the order the server reads them: the document's third party, the
+    // template, one file (the package and its name), the process, the document's type and
+    // whole number (numbers above 2^31 stay themselves), the subject and the document.
+    static void addMailNotice(TTCPClient& ACall, TClientDataSet* AHeader, const QString& APlantilla, qint64 AProcesoId,
+                              QIODevice* APackage, const QString& APackageName, const QString& AAsunto);
     // The mail package's bytes: the XML entry (when AXml is not empty), then the PDF
     // under AScope + N + ".pdf" ("FV" when the scope is empty); the sales documents'
     // dialog puts the PDF first.

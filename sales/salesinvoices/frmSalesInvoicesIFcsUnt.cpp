@@ -319,27 +319,17 @@ private:
     {
         TClientDataSet* header = dmLocal->tbFactura;
         TClientDataSet* empresa = dmLocal->tbEmpresa;
-        const QString asunto = QStringList{fieldText(empresa, QStringLiteral("NitFiscal")),
-                                           fieldText(empresa, QStringLiteral("NombreTerc")), AKey,
-                                           dmLocal->getDocumentTypeCodeInt(header),
-                                           fieldText(empresa, QStringLiteral("NombreComr"))}
-                                   .join(QLatin1Char(';'));
+        const QString asunto = DocumentPackage::mailSubject(empresa, AKey, dmLocal->getDocumentTypeCodeInt(header));
         const bool cotizacion = FAlcance == QLatin1String("PF");
         QBuffer archivo(&APackage);
         archivo.open(QIODevice::ReadOnly);
         {
             TTCPClientCall call(conexion(), QStringLiteral("NotificarXCorreo"), QStringLiteral("TConsole"));
-            call->AddParam(QStringLiteral("TerceroId"), int64_t(fieldLargeInt(header, QStringLiteral("TerceroId"))));
-            call->AddParam(QStringLiteral("Plantilla"), cotizacion ? QStringLiteral("COTIZACION") : QStringLiteral("FACT_VENTA"));
-            call->AddParam(QStringLiteral("Archivos"), int64_t(1));
-            call->AddParam(QStringLiteral("ProcesoId"), int64_t(cotizacion ? 6 : 3));
-            call->AddParam(QStringLiteral("Archivo1"), &archivo);
-            call->AddParam(QStringLiteral("Nombre1"), DocumentPackage::mailName(fieldText(empresa, QStringLiteral("NumeroNit")), AKey));
-            call->AddParam(QStringLiteral("TipoDocId"), fieldText(header, QStringLiteral("TipoDocId")));
-            // The whole number: numbers above 2^31 stay themselves.
-            call->AddParam(QStringLiteral("DocumentoNro"), int64_t(fieldLargeInt(header, QStringLiteral("Documento"))));
-            call->AddParam(QStringLiteral("Asunto"), asunto);
-            call->AddParam(QStringLiteral("Documento"), header);
+            DocumentPackage::addMailNotice(call.client(), header,
+                                           cotizacion ? QStringLiteral("COTIZACION") : QStringLiteral("FACT_VENTA"),
+                                           cotizacion ? 6 : 3, &archivo,
+                                           DocumentPackage::mailName(fieldText(empresa, QStringLiteral("NumeroNit")), AKey),
+                                           asunto);
             // Only the document's new state goes to the list: a reply without it hands back
             // none, never the settlement rows read for the print.
             takeReplyTable(call.client(), dmLocal->tbTrabajo);
