@@ -7,7 +7,6 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
-#include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
@@ -27,6 +26,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
+#include "sales/common/DocumentRules.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1128,11 +1128,7 @@ void TfrmHealthInvoicesFact::DocumentoCargueFinish(StringList& AResults)
 
 void TfrmHealthInvoicesFact::generarLogCargue(TClientDataSet* AErrores)
 {
-    const QString file = ServerImport::writeRefusedRows(*AErrores, QStringLiteral("Cargue_MovVenta"), [](const TClientDataSet& row) {
-        return row.FieldByName(QStringLiteral("CodigoProd"))->AsString() + QStringLiteral("  => ")
-               + row.FieldByName(QStringLiteral("msgError"))->AsString();
-    });
-    verArchivo(file);
+    verArchivo(invoicing::writeRefusedMovementRows(*AErrores));
 }
 
 // Management-plan orders become lines, one after the other on one connection; the

@@ -1,5 +1,6 @@
 #include "sales/common/DocumentRules.h"
 
+#include "framework/formfoundation/catalog/ServerImport.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
 
@@ -105,6 +106,22 @@ ElectronicStatus electronicStatus(const QString& AResponse, const QString& AComm
     if (!letters.isEmpty())
         out.status += QStringLiteral(" (") + letters.chopped(1) + QLatin1Char(')');
     return out;
+}
+
+QString movementRefusedBase()
+{
+    return QStringLiteral("Cargue_MovVenta");
+}
+
+QString movementRefusedLine(const TClientDataSet& ARow)
+{
+    return ARow.FieldByName(QStringLiteral("CodigoProd"))->AsString() + QStringLiteral("  => ")
+           + ARow.FieldByName(QStringLiteral("msgError"))->AsString();
+}
+
+QString writeRefusedMovementRows(TClientDataSet& ARows)
+{
+    return ServerImport::writeRefusedRows(ARows, movementRefusedBase(), movementRefusedLine);
 }
 
 } // namespace invoicing

@@ -45,4 +45,11 @@ struct ElectronicStatus {
 ElectronicStatus electronicStatus(const QString& AResponse, const QString& AComments, const QString* AEventos,
                                   ResponseSpelling ASpelling);
 
+// The list of the rows a load of a document's lines refused ("TInventar.cargarMovimientoVenta"):
+// "Cargue_MovVenta" in Temp, one line a row, "CodigoProd  => msgError".
+QString movementRefusedBase();
+QString movementRefusedLine(const TClientDataSet& ARow);
+// Writes the list of ARows (from the first) and returns the file's name.
+QString writeRefusedMovementRows(TClientDataSet& ARows);
+
 } // namespace invoicing

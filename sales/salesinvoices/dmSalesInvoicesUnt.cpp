@@ -566,11 +566,8 @@ ImportSpec TdmSalesInvoices::movimientoSpec()
     spec.storedNone = spec.storedOk;
     spec.refusedPart = QStringLiteral("se intento cargar %1 registro(s) que presenta(n) error(es) al cargue. Desea ver "
                                       "el detalle de los registros que no fueron cargados?");
-    spec.errorBase = QStringLiteral("Cargue_MovVenta");
-    spec.line = [](const TClientDataSet& row) {
-        return row.FieldByName(QStringLiteral("CodigoProd"))->AsString() + QStringLiteral("  => ")
-               + row.FieldByName(QStringLiteral("msgError"))->AsString();
-    };
+    spec.errorBase = invoicing::movementRefusedBase();
+    spec.line = invoicing::movementRefusedLine;
     return spec;
 }
 

@@ -5,7 +5,6 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
-#include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
@@ -1181,11 +1180,7 @@ void TfrmSalesInvoicesFact::DocumentoCargueFinish(StringList& AResults)
 
 void TfrmSalesInvoicesFact::generarLogCargue(TClientDataSet* AErrores)
 {
-    const QString file = ServerImport::writeRefusedRows(*AErrores, QStringLiteral("Cargue_MovVenta"), [](const TClientDataSet& row) {
-        return row.FieldByName(QStringLiteral("CodigoProd"))->AsString() + QStringLiteral("  => ")
-               + row.FieldByName(QStringLiteral("msgError"))->AsString();
-    });
-    verArchivo(file);
+    verArchivo(invoicing::writeRefusedMovementRows(*AErrores));
 }
 
 // ---------------------------------------------------------------- closing, reopening and printing
