@@ -171,11 +171,18 @@ void copyLines(TdmSalesInvoices& ADm, TClientDataSet* ADetalle, TRecOperation AO
 
 void loadProductPrices(TdmSalesInvoices& ADm)
 {
+    loadProductPrices(ADm, FormHelpers::fieldText(ADm.tbRegistro, QStringLiteral("CodigoProd")), ADm.tbTrabajo);
+}
+
+void loadProductPrices(TdmSalesInvoices& ADm, const QString& ACodigo, TClientDataSet* AProduct, QString* ALote)
+{
     TTCPClientCall call(*ADm.svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
-    call->AddParam(QStringLiteral("CodigoProd"), FormHelpers::fieldText(ADm.tbRegistro, QStringLiteral("CodigoProd")));
+    call->AddParam(QStringLiteral("CodigoProd"), ACodigo);
     call->AddParam(QStringLiteral("BodegaId"), int64_t(FormHelpers::fieldLargeInt(ADm.tbFactura, QStringLiteral("BodegaId"))));
-    call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(AProduct, nullptr, QStringLiteral("result"), true);
     call->getDataSet(ADm.tbPrecio, nullptr, QStringLiteral("Precios"), false);
+    if (ALote)
+        *ALote = call->getValueStr(QStringLiteral("LoteNro"), false);
 }
 
 void applyPriceList(TdmSalesInvoices& ADm, const QVariant& ALista, QLabel& ACaption, QLabel& AValue)

@@ -84,6 +84,9 @@ void copyLines(TdmSalesInvoices& ADm, TClientDataSet* ADetalle, TRecOperation AO
 // TInventar.getProductoXCodigoBalPrecio of the line's product in the header's store: the
 // product into tbTrabajo, its price rows into tbPrecio.
 void loadProductPrices(TdmSalesInvoices& ADm);
+// The same for the product code ACodigo: the product into AProduct, its price rows into
+// tbPrecio, and the lot the reply names ("LoteNro") into ALote when one is asked for.
+void loadProductPrices(TdmSalesInvoices& ADm, const QString& ACodigo, TClientDataSet* AProduct, QString* ALote = nullptr);
 
 // A price list chosen for the line in tbRegistro: its price and discount for the line's
 // unit written into the line, and the minimum price shown beside the price (both labels

@@ -394,13 +394,7 @@ void TfrmSalesInvoicesPrdS::validarProducto()
     if (dmLocal->tbPrecio->Active())
         dmLocal->tbPrecio->EmptyDataSet();
     prod->Close(); // the number's rows are no product row
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("CodigoProd"), codigo);
-        call->AddParam(QStringLiteral("BodegaId"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("BodegaId"))));
-        call->getDataSet(prod, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), false);
-    }
+    salesdlg::loadProductPrices(*dmLocal, codigo, prod);
     salesdlg::fillPriceLists(*cbPrecioId, *dmLocal, false);
     if (!prod->Active() || prod->IsEmpty())
         throw AppError(QStringLiteral("El producto especificado no es un producto válido"));

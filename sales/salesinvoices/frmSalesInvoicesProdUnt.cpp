@@ -687,14 +687,7 @@ void TfrmSalesInvoicesProd::validarProducto(const QString& AText)
     prod->Close();
     if (dmLocal->tbPrecio->Active())
         dmLocal->tbPrecio->EmptyDataSet();
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("CodigoProd"), AText);
-        call->AddParam(QStringLiteral("BodegaId"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("BodegaId"))));
-        call->getDataSet(prod, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), false);
-        lote = call->getValueStr(QStringLiteral("LoteNro"), false);
-    }
+    salesdlg::loadProductPrices(*dmLocal, AText, prod, &lote);
     salesdlg::fillPriceLists(*cbPrecioId, *dmLocal, false);
     if (!prod->Active() || prod->IsEmpty())
         throw AppError(QStringLiteral("El producto especificado no es un producto válido"));
