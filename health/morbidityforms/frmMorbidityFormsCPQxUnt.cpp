@@ -122,23 +122,11 @@ const std::vector<LayoutRow>& cpqxRows()
     return kRows;
 }
 
-// The save's checks, in order: the required fields and the event's; with "ACT" who
-// attended and when; the review of systems; without "ACT" the vital signs (the pressures
-// past 14 years); the examination; the pre-surgical antecedents.
-const SaveCheck kChecks[] = {
-    {.kind = SaveCheck::Required, .control = "EstadoConciencia", .message = "No se ha especificado el estado de Conciencia",
-     .onlyEnabled = true},
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
-     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
-     .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
-     .within = "GrupoViolencia"},
+// The save's checks, in order: the consultations' own (the required fields and the
+// event's); with "ACT" who attended and when; the review of systems; without "ACT" the
+// vital signs (the pressures past 14 years); the examination; the pre-surgical
+// antecedents.
+const SaveCheck kPropios[] = {
     {.kind = SaveCheck::Rule, .control = "dbMedicoId", .message = "No se ha especificado el profesional responsable de la Consulta",
      .when = "act", .rule = "profesional"},
     {.kind = SaveCheck::Rule, .control = "dbFechaHoraAtn", .when = "act", .rule = "fechaAtencion"},
@@ -158,6 +146,7 @@ const SaveCheck kChecks[] = {
     {.kind = SaveCheck::Rule, .control = "ExamenFisico", .rule = "examen"},
     {.kind = SaveCheck::Rule, .control = "tvAntecedente", .rule = "antecedentes"},
 };
+const std::vector<SaveCheck> kChecks = joinChecks({consultationChecks(), kPropios});
 
 CareEventSpec cpqxSpec()
 {

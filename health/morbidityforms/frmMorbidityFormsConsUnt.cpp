@@ -13,6 +13,8 @@
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 
+#include <vector>
+
 namespace cons {
 
 using K = LayoutKind;
@@ -78,23 +80,10 @@ const std::vector<LayoutRow>& consLayout()
     return kRows;
 }
 
-// The save's checks, in order: the required fields, the event's while it is shown, the
-// review of systems, the vital signs (the right "ACT" exempts none; the pressures past 14
-// years of age) and the examination.
-const SaveCheck kConsChecks[] = {
-    {.kind = SaveCheck::Required, .control = "EstadoConciencia", .message = "No se ha especificado el estado de Conciencia",
-     .onlyEnabled = true},
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
-     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
-     .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
-     .within = "GrupoViolencia"},
+// The save's checks, in order: the consultations' own (the required fields, the event's
+// while it is shown), then the review of systems, the vital signs (the right "ACT"
+// exempts none; the pressures past 14 years of age) and the examination.
+const SaveCheck kConsPropios[] = {
     {.kind = SaveCheck::Rule, .control = "RevisionSistema", .rule = "sistemas"},
     {SaveCheck::Positive, "Peso", "No se ha especificado un valor para el PESO (en kgs)"},
     {SaveCheck::Positive, "Talla", "No se ha especificado un valor para la TALLA (en cms)"},
@@ -107,6 +96,7 @@ const SaveCheck kConsChecks[] = {
      .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "adulto"},
     {.kind = SaveCheck::Rule, .control = "ExamenFisico", .rule = "examen"},
 };
+const std::vector<SaveCheck> kConsChecks = joinChecks({consultationChecks(), kConsPropios});
 
 CareEventSpec consSpec()
 {
