@@ -19,6 +19,7 @@
 #include "health/formengine/grids/FindingsGrid.h"
 #include "health/formengine/grids/LabResultsGrid.h"
 #include "health/formengine/scales/AnaesthesiaScales.h"
+#include "health/morbidityforms/MorbidityConsultationRows.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -68,20 +69,10 @@ const LayoutRow kPaginasFinales[] = {
     {K::Page, "tsAntecedentesQx", "Antecedentes Prequirurgicos"},
     {K::Page, "tsSistema", "Revisión x Sistema"},
     {K::Page, "tsExamen", " Examen Físico "},
-    {K::Group, "gbSignos", " Signos Vitales "},
-    {K::Number, "Peso", "Peso (Kg) * :", nullptr, 6, 80, "0"},
-    {K::Number, "Talla", "Talla (cms) * :", nullptr, 6, 80, "0"},
-    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, "0", 0, true},
-    {K::Number, "Temperatura", "Temperatura * :", nullptr, 6, 80, "0"},
-    {K::Number, "FrecuenciaCard", "Frecuencia Cardiaca * :", nullptr, 6, 80, "0"},
-    {K::Number, "FrecuenciaResp", "Frecuencia Respiratoria * :", nullptr, 6, 80, "0"},
-    {K::Number, "PresionArtS", "Presión Arterial Sístole * :", nullptr, 6, 80, "0"},
-    {K::Number, "PresionArtD", "Presión Arterial Diástole * :", nullptr, 6, 80, "0"},
-    {K::Number, "Fetocardia", "Frecuencia Cardiaca Fetal :", nullptr, 6, 80, "0"},
-    {K::Number, "PerimetroCefalico", "Perímetro Cefálico :", nullptr, 6, 80, "0"},
-    {K::Number, "cintura", "Cintura (cm) :", nullptr, 6, 80, "0"},
-    {K::Number, "muneca", "Muñeca (cm) :", nullptr, 6, 80, "0"},
+};
 
+// After the vital signs.
+const LayoutRow kPaginasEscalas[] = {
     // Each scale's reference table goes under its choice.
     {K::Page, "tsEscalas", "Escalas "},
     {K::Group, "gbAsa", " Escala ASA "},
@@ -118,7 +109,8 @@ const std::vector<LayoutRow>& cpqxRows()
     static const std::vector<LayoutRow> kRows =
         joinRows({kDatos, HistoryRows::violenceEvent(), kPaginaAntecedentes, HistoryRows::cancerScreening(), kGrupoCancer,
                   HistoryRows::cancerOrgans(), HistoryRows::gestationsAndHistory(), kPaginasFinales,
-                  HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
+                  morbidity::consultationVitalSigns(), kPaginasEscalas, HistoryRows::consultationDiagnoses(),
+                  kDiagnosticoFinal});
     return kRows;
 }
 

@@ -10,6 +10,7 @@
 #include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
+#include "health/morbidityforms/MorbidityConsultationRows.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 
@@ -49,20 +50,9 @@ const LayoutRow kPaginasFinales[] = {
 
     // The grid of the zones examined goes below the signs.
     {K::Page, "tsExamen", " Examen Físico "},
-    {K::Group, "gbSignos", " Signos Vitales "},
-    {K::Number, "Peso", "Peso (Kg) * :", nullptr, 6, 80, "0"},
-    {K::Number, "Talla", "Talla (cms) * :", nullptr, 6, 80, "0"},
-    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, "0", 0, true},
-    {K::Number, "Temperatura", "Temperatura * :", nullptr, 6, 80, "0"},
-    {K::Number, "FrecuenciaCard", "Frecuencia Cardiaca * :", nullptr, 6, 80, "0"},
-    {K::Number, "FrecuenciaResp", "Frecuencia Respiratoria * :", nullptr, 6, 80, "0"},
-    {K::Number, "PresionArtS", "Presión Arterial Sístole * :", nullptr, 6, 80, "0"},
-    {K::Number, "PresionArtD", "Presión Arterial Diástole * :", nullptr, 6, 80, "0"},
-    {K::Number, "Fetocardia", "Frecuencia Cardiaca Fetal :", nullptr, 6, 80, "0"},
-    {K::Number, "PerimetroCefalico", "Perímetro Cefálico :", nullptr, 6, 80, "0"},
-    {K::Number, "cintura", "Cintura (cm) :", nullptr, 6, 80, "0"},
-    {K::Number, "muneca", "Muñeca (cm) :", nullptr, 6, 80, "0"},
+};
 
+const LayoutRow kPaginaDiagnostico[] = {
     {K::Page, "tsDiagnostico", "Diagnóstico"},
 };
 
@@ -76,7 +66,8 @@ const std::vector<LayoutRow>& consLayout()
         joinRows({kDatos, HistoryRows::violenceEvent(), kPaginaAntecedentes, HistoryRows::cancerScreening(), kGrupoCancer,
                   HistoryRows::cancerOrgans(), HistoryRows::gestationsAndHistory(), kPaginaFamiliares,
                   HistoryRows::familyHistory(), HistoryRows::familyCancer(), kPaginasFinales,
-                  HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
+                  morbidity::consultationVitalSigns(), kPaginaDiagnostico, HistoryRows::consultationDiagnoses(),
+                  kDiagnosticoFinal});
     return kRows;
 }
 
