@@ -42,9 +42,6 @@ const LayoutRow kPaginaFamiliares[] = {
 };
 
 const LayoutRow kPaginasFinales[] = {
-    {K::Group, "gbOtrosFam", nullptr},
-    {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
-
     // The grid of the systems reviewed goes on this page.
     {K::Page, "tsSistema", "Revisión x Sistema"},
 
@@ -65,9 +62,9 @@ const std::vector<LayoutRow>& consLayout()
     static const std::vector<LayoutRow> kRows =
         joinRows({kDatos, HistoryRows::violenceEvent(), kPaginaAntecedentes, HistoryRows::cancerScreening(), kGrupoCancer,
                   HistoryRows::cancerOrgans(), HistoryRows::gestationsAndHistory(), kPaginaFamiliares,
-                  HistoryRows::familyHistory(), HistoryRows::familyCancer(), kPaginasFinales,
-                  morbidity::consultationVitalSigns(), kPaginaDiagnostico, HistoryRows::consultationDiagnoses(),
-                  kDiagnosticoFinal});
+                  HistoryRows::familyHistory(), HistoryRows::familyCancer(), HistoryRows::otherFamilyHistory(),
+                  kPaginasFinales, morbidity::consultationVitalSigns(), kPaginaDiagnostico,
+                  HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
     return kRows;
 }
 
