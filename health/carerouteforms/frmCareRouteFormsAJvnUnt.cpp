@@ -585,8 +585,7 @@ std::vector<AnswerRule> reglas()
     static std::deque<std::string> textos;
     auto keep = [](std::string t) { return textos.emplace_back(std::move(t)).c_str(); };
     std::vector<AnswerRule> out;
-    for (const char* n : kNotasMarcadas)
-        out.push_back({n, "SI", RuleEffect::Enable, keep(std::string("M") + n)});
+    appendNoteRules(out, kNotasMarcadas, "SI", false);
     for (const auto& [box, copy] : {std::pair{"DisCognitivaJAP", "DisCognitivaI"}, std::pair{"DisFisicaJAP", "DisFisicaI"}}) {
         out.push_back({box, "SI", RuleEffect::SetValue, copy, "SI"});
         out.push_back({box, "NO", RuleEffect::SetValue, copy, "NO"});
@@ -595,18 +594,12 @@ std::vector<AnswerRule> reglas()
         out.push_back({n, "SI", RuleEffect::Enable, keep(std::string("M") + n)});
         out.push_back({n, "!SI", RuleEffect::Clear, keep(std::string("M") + n)});
     }
-    for (const char* n : kNotasSiGuardadas) {
-        out.push_back({n, "SI", RuleEffect::Enable, keep(std::string("M") + n)});
-        out.push_back({n, "", RuleEffect::Clear, keep(std::string("M") + n)});
-    }
+    appendNoteRules(out, kNotasSiGuardadas, "SI", true);
     for (const char* n : kNotasNormal) {
         out.push_back({n, "N", RuleEffect::Enable, keep(std::string("M") + n)});
         out.push_back({n, "!N", RuleEffect::Clear, keep(std::string("M") + n)});
     }
-    for (const char* n : kNotasRespondidas) {
-        out.push_back({n, "SI|NO", RuleEffect::Enable, keep(std::string("M") + n)});
-        out.push_back({n, "", RuleEffect::Clear, keep(std::string("M") + n)});
-    }
+    appendNoteRules(out, kNotasRespondidas, "SI|NO", true);
     const AnswerRule fijas[] = {
         {"AcompananteJVN", "OT", RuleEffect::Enable, "CualAcompananteJVN"},
         {"ActiviFiscaJHS", "SI", RuleEffect::Enable, "MActiviFiscaJHS,ActiviFiscaFrJHS,ActiviFiscaTiJHS"},

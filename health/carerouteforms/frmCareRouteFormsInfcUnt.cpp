@@ -21,9 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <deque>
-#include <string>
-
 TfrmBase* newTfrmCareRouteFormsInfc(QObject* AOwner) { return new TfrmCareRouteFormsInfc(AOwner); }
 
 // The record's tables, in a namespace of their own: the module builds as one unit.
@@ -557,21 +554,14 @@ const char* const kNotasMarcadas[] = {
     "RelacionesProgenitFam",
 };
 
-// Rule names live as long as the program: the table keeps pointers to them.
 const std::vector<AnswerRule>& reglas()
 {
     static const std::vector<AnswerRule> rows = [] {
-        static std::deque<std::string> textos;
-        auto keep = [](std::string t) { return textos.emplace_back(std::move(t)).c_str(); };
         std::vector<AnswerRule> out;
-        for (const char* n : kNotasRespondidas) {
-            out.push_back({n, "SI|NO", RuleEffect::Enable, keep(std::string("M") + n)});
-            out.push_back({n, "", RuleEffect::Clear, keep(std::string("M") + n)});
-        }
+        appendNoteRules(out, kNotasRespondidas, "SI|NO", true);
         // Its note is never emptied.
         out.push_back({"ExposicionNegligencia", "SI|NO", RuleEffect::Enable, "MExposicionNegligencia"});
-        for (const char* n : kNotasMarcadas)
-            out.push_back({n, "SI", RuleEffect::Enable, keep(std::string("M") + n)});
+        appendNoteRules(out, kNotasMarcadas, "SI", false);
         const AnswerRule fijas[] = {
             {"Acompañante", "O", RuleEffect::Enable, "txtCualAcompañante"},
             {"FrecuenciaBaño", "0", RuleEffect::Enable, "txtOtroFrecuenciaBaño"},

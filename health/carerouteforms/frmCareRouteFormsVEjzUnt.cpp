@@ -2,6 +2,7 @@
 
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/common/GeriatricScreens.h"
+#include "health/formengine/AnswerRules.h"
 #include "health/formengine/scales/MinimentalControls.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -521,8 +522,7 @@ std::vector<AnswerRule> reglas()
     static std::deque<std::string> textos;
     auto keep = [](std::string t) { return textos.emplace_back(std::move(t)).c_str(); };
     std::vector<AnswerRule> out;
-    for (const char* n : kNotasMarcadas)
-        out.push_back({n, "SI", RuleEffect::Enable, keep(std::string("M") + n)});
+    appendNoteRules(out, kNotasMarcadas, "SI", false);
     out.push_back({"CancerProstata", "SI", RuleEffect::Enable, "McancerProstata"});
     for (const char* n : kNotasCual)
         out.push_back({n, "SI", RuleEffect::Enable, keep(std::string("M") + n + ",Cual" + n)});
