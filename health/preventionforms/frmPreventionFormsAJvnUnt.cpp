@@ -279,9 +279,6 @@ TfrmBase* newTfrmPreventionFormsAJvn(QObject* AOwner)
 
 TfrmPreventionFormsAJvn::TfrmPreventionFormsAJvn(QObject* AOwner) : PreventionVisitForm(jvn::kAJvn, jvn::kMiembroAJvn, AOwner)
 {
-    resize(1000, 720);
-    acEditar->setText(QStringLiteral("Modificar Atención"));
-    btnCopiarUltCns->hide();
     dsTaner = new TDataSource(QStringLiteral("dsTaner"), this);
     dsVacuna = new TDataSource(QStringLiteral("dsVacuna"), this);
     buildPages(RecordLayout(jvn::kPaginasAJvn));

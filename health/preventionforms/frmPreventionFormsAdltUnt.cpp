@@ -225,9 +225,6 @@ TfrmBase* newTfrmPreventionFormsAdlt(QObject* AOwner)
 
 TfrmPreventionFormsAdlt::TfrmPreventionFormsAdlt(QObject* AOwner) : PreventionVisitForm(adl::kAdlt, adl::kMiembroAdlt, AOwner)
 {
-    resize(1000, 720);
-    acEditar->setText(QStringLiteral("Modificar Atención"));
-    btnCopiarUltCns->hide();
     dsTamizaje = new TDataSource(QStringLiteral("dsTamizaje"), this);
     buildPages(RecordLayout(adl::kFilasAdlt, VisitRows::kCervixFamiliar));
     addSectionMarks();

@@ -281,9 +281,6 @@ TfrmBase* newTfrmPreventionFormsPlan(QObject* AOwner)
 
 TfrmPreventionFormsPlan::TfrmPreventionFormsPlan(QObject* AOwner) : PreventionVisitForm(pla::kPlan, pla::kMiembroPlan, AOwner)
 {
-    resize(1000, 720);
-    acEditar->setText(QStringLiteral("Modificar Atención"));
-    btnCopiarUltCns->hide();
     buildPages(RecordLayout(pla::kFilasPlan, pla::kCambiosPlan));
     // The last period's date is kept with the record but not shown.
     for (const char* name : {"FUR", "lbFUR"})

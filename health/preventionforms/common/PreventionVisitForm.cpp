@@ -16,12 +16,14 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 namespace visit {
@@ -41,6 +43,10 @@ const QString kLaboratorio = QStringLiteral("tbLaboratorio");
 PreventionVisitForm::PreventionVisitForm(const CareEventSpec& ASpec, const PreventionVisitMember& AMember, QObject* AOwner)
     : CareEventForm(ASpec, AOwner), FMember(AMember)
 {
+    // The visits' window, their edit action's caption and no copy of the last consultation.
+    resize(1000, 720);
+    acEditar->setText(QStringLiteral("Modificar Atención"));
+    btnCopiarUltCns->hide();
     dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
     dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);
     dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);

@@ -11,7 +11,9 @@
 //  - the load merging the saved grids (answers by Codigo, results by exam and variable,
 //    appended when new) and the controls;
 //  - the "Valorado" marks, asked of a new first consultation only; the purpose and the
-//    cause locked while the programme set them; the occupation's look-up.
+//    cause locked while the programme set them; the occupation's look-up;
+//  - the window's size (1000 x 720), "Modificar Atención" on the edit action and no
+//    button to copy the last consultation.
 #include "health/formengine/CareEventForm.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/grids/LabResultsGrid.h"
