@@ -22,7 +22,8 @@ TfrmBase* newTfrmCareRouteFormsPrimGrfc(QObject* AOwner)
     return new TfrmCareRouteFormsPrimGrfc(AOwner);
 }
 
-TfrmCareRouteFormsPrimGrfc::TfrmCareRouteFormsPrimGrfc(QObject* AOwner) : TfrmBase(AOwner)
+TfrmCareRouteFormsPrimGrfc::TfrmCareRouteFormsPrimGrfc(QObject* AOwner)
+    : CareRouteChartForm(QStringLiteral("CLINICALHISTORYFORMSGR"), AOwner)
 {
     setObjectName(QStringLiteral("frmCareRouteFormsPrimGrfc"));
     setFormClassName(QStringLiteral("TfrmCareRouteFormsPrimGrfc"));
@@ -35,13 +36,7 @@ TfrmCareRouteFormsPrimGrfc::TfrmCareRouteFormsPrimGrfc(QObject* AOwner) : TfrmBa
     FGraficas = std::make_unique<GrowthChartPages>(pcContenido, RecordGrowthChart::all(),
                                                    GrowthChartPages::DataPages::None);
 
-    const GrowthChartForm::PrintBar barra = GrowthChartForm::addPrintBar(this, [this](int tag) { acImprimirExecute(tag); });
-    acManager = barra.list;
-    acImprimir = barra.imprimir;
-    acPreliminar = barra.preliminar;
-    acDiseno = barra.diseno;
-    tbGraficas = barra.bar;
-    btImprimir = barra.button;
+    addPrintBar();
 }
 
 TfrmCareRouteFormsPrimGrfc::~TfrmCareRouteFormsPrimGrfc() = default;
@@ -63,25 +58,9 @@ void TfrmCareRouteFormsPrimGrfc::doCreateForm(StringList& AParams)
     TClientDataSet* datos = GrowthChartForm::paramDataSet(AParams, QStringLiteral("Datos"));
     if (!datos)
         throw AppError(QStringLiteral("No se recibieron los datos de la gráfica"));
-    TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión abierta."));
-    dmLocal = new TdmCareRouteForms(this);
-    AddMenu(tbGraficas);
-    dmLocal->setConexion(*dm);
-    // Print and preview are everyone's; changing the design is not.
-    FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
-    FHistoriaId = int(GrowthChartForm::paramNumber(AParams, QStringLiteral("HistoriaId")));
-    FEdadMM = GrowthChartForm::paramNumber(AParams, QStringLiteral("EdadMM"));
+    openHistory(AParams);
     FGraficaId = int(GrowthChartForm::paramNumber(AParams, QStringLiteral("GraficaId")));
-    GrowthChartForm::loadHistory(*dmLocal, FHistoriaId);
     // The record's own points go in at the age the caller gives them.
     GrowthChartForm::insertPoints(*dmLocal, *datos);
     GrowthChartForm::showOne(*dmLocal, *FGraficas, *pcContenido, RecordGrowthChart::pageOf(FGraficaId), FEdadMM);
-}
-
-void TfrmCareRouteFormsPrimGrfc::acImprimirExecute(int ATag)
-{
-    GrowthChartForm::print(this, dmData() ? dmData()->getEmpresaId() : 0, *dmLocal, *FGraficas,
-                           QStringLiteral("CLINICALHISTORYFORMSGR"), ATag, [this] { return FDiseno; });
 }

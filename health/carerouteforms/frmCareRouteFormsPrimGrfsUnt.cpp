@@ -9,7 +9,6 @@
 #include "health/formengine/charts/RecordGrowthChart.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -43,7 +42,8 @@ TfrmBase* newTfrmCareRouteFormsPrimGrfs(QObject* AOwner)
     return new TfrmCareRouteFormsPrimGrfs(AOwner);
 }
 
-TfrmCareRouteFormsPrimGrfs::TfrmCareRouteFormsPrimGrfs(QObject* AOwner) : TfrmBase(AOwner)
+TfrmCareRouteFormsPrimGrfs::TfrmCareRouteFormsPrimGrfs(QObject* AOwner)
+    : CareRouteChartForm(QStringLiteral("PREVENTIONFORMSGR"), AOwner)
 {
     setObjectName(QStringLiteral("frmCareRouteFormsPrimGrfs"));
     setFormClassName(QStringLiteral("TfrmCareRouteFormsPrimGrfs"));
@@ -52,13 +52,7 @@ TfrmCareRouteFormsPrimGrfs::TfrmCareRouteFormsPrimGrfs(QObject* AOwner) : TfrmBa
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
 
-    const GrowthChartForm::PrintBar barra = GrowthChartForm::addPrintBar(this, [this](int tag) { acImprimirExecute(tag); });
-    acManager = barra.list;
-    acImprimir = barra.imprimir;
-    acPreliminar = barra.preliminar;
-    acDiseno = barra.diseno;
-    tbGraficas = barra.bar;
-    btImprimir = barra.button;
+    addPrintBar();
 
     dsHistoria = new TDataSource(QStringLiteral("dsHistoria"), this);
     auto* pnSuperior = new QWidget(this);
@@ -103,24 +97,8 @@ void TfrmCareRouteFormsPrimGrfs::setIniParams()
 void TfrmCareRouteFormsPrimGrfs::doCreateForm(StringList& AParams)
 {
     setIniParams();
-    TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión abierta."));
-    dmLocal = new TdmCareRouteForms(this);
-    AddMenu(tbGraficas);
-    dmLocal->setConexion(*dm);
-    // Print and preview are everyone's; changing the design is not.
-    FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
-    FHistoriaId = int(GrowthChartForm::paramNumber(AParams, QStringLiteral("HistoriaId")));
-    FEdadMM = GrowthChartForm::paramNumber(AParams, QStringLiteral("EdadMM"));
-    GrowthChartForm::loadHistory(*dmLocal, FHistoriaId);
+    openHistory(AParams);
 
     GrowthChartForm::showAll(*dmLocal, *FGraficas, *pcContenido, FEdadMM);
     dsHistoria->SetDataSet(dmLocal->tbBenefi);
-}
-
-void TfrmCareRouteFormsPrimGrfs::acImprimirExecute(int ATag)
-{
-    GrowthChartForm::print(this, dmData() ? dmData()->getEmpresaId() : 0, *dmLocal, *FGraficas,
-                           QStringLiteral("PREVENTIONFORMSGR"), ATag, [this] { return FDiseno; });
 }

@@ -6,46 +6,22 @@
 // design "PREVENTIONFORMSGR". Opened docked from the childhood records' "Graficas"
 // action with "HistoriaId=" and "EdadMM="; it shows what the server keeps and hands
 // nothing back.
-#include "framework/formfoundation/frmBaseUnt.h"
+#include "health/carerouteforms/common/CareRouteChartForm.h"
 
-#include <memory>
-
-class Action;
-class ActionList;
-class GrowthChartPages;
-class PageControl;
 class QToolButton;
-class TClientDataSet;
 class TDataSource;
-class TdmCareRouteForms;
-class ToolBar;
 
-class TfrmCareRouteFormsPrimGrfs : public TfrmBase {
+class TfrmCareRouteFormsPrimGrfs : public CareRouteChartForm {
     Q_OBJECT
 public:
     explicit TfrmCareRouteFormsPrimGrfs(QObject* AOwner = nullptr);
     ~TfrmCareRouteFormsPrimGrfs() override;
 
     void doCreateForm(StringList& AParams) override;
-    // Tag 0 print, 1 preview, 2 design (with the right "DSG").
-    void acImprimirExecute(int ATag);
 
-    TdmCareRouteForms* dmLocal = nullptr;
-    int FHistoriaId = 0;
-    double FEdadMM = 0;
-
-    PageControl* pcContenido = nullptr;
-    ToolBar* tbGraficas = nullptr;
-    ActionList* acManager = nullptr;
-    Action* acImprimir = nullptr;
-    Action* acPreliminar = nullptr;
-    Action* acDiseno = nullptr;
-    QToolButton* btImprimir = nullptr;
     QToolButton* btImprimirGraficas = nullptr;
     TDataSource* dsHistoria = nullptr;
-    std::unique_ptr<GrowthChartPages> FGraficas;
 
 private:
     void setIniParams();
-    bool FDiseno = false;
 };
