@@ -1,7 +1,7 @@
 #pragma once
 // The table rows several of the module's records share: the opening of the name/value
-// records (getParamsFormNovedad, getParamsFormSalida) and the four datasets their
-// attention prints bind.
+// records (getParamsFormNovedad, getParamsFormSalida), the four datasets their
+// attention prints bind and the datasets of the consultations printed without notes.
 #include "health/formengine/CareEventSpec.h"
 
 namespace morbidity {
@@ -38,6 +38,18 @@ inline SpecList<CareReportData> recordReportDataSets()
             {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
             {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
             {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}};
+}
+
+// A consultation's print without the admission's notes: the record's four datasets,
+// then "Sistema", "Fisico" and "Detalle" (the systems reviewed, the zones examined and
+// the orders).
+inline SpecList<CareReportData> consultationPrintDataSets()
+{
+    SpecList<CareReportData> r = recordReportDataSets();
+    r.append({QStringLiteral("Sistema"), QStringLiteral("tbSistema")});
+    r.append({QStringLiteral("Fisico"), QStringLiteral("tbFisico")});
+    r.append({QStringLiteral("Detalle"), QStringLiteral("tbDetalle")});
+    return r;
 }
 
 } // namespace morbidity

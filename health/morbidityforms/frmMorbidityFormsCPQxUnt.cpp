@@ -20,6 +20,7 @@
 #include "health/formengine/grids/LabResultsGrid.h"
 #include "health/formengine/scales/AnaesthesiaScales.h"
 #include "health/morbidityforms/MorbidityConsultationRows.h"
+#include "health/morbidityforms/MorbidityCareTables.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -177,17 +178,11 @@ CareEventSpec cpqxSpec()
                     careDataSet(QStringLiteral("Sistema"), QStringLiteral("tbSistema")),
                     careDataSet(QStringLiteral("Goldman"), kGoldman), careDataSet(QStringLiteral("Antecedente"), kAntecedente),
                     careDataSet(QStringLiteral("Laboratorio"), kLaboratorio)};
-    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                        {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
-                        {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
-                        {QStringLiteral("AntecedenteQx"), kAntecedente},
-                        {QStringLiteral("Goldman"), kGoldman},
-                        {QStringLiteral("Mallampati"), kMallampati},
-                        {QStringLiteral("Asa"), kAsa}};
+    s.reportDataSets = morbidity::consultationPrintDataSets();
+    s.reportDataSets.append({QStringLiteral("AntecedenteQx"), kAntecedente});
+    s.reportDataSets.append({QStringLiteral("Goldman"), kGoldman});
+    s.reportDataSets.append({QStringLiteral("Mallampati"), kMallampati});
+    s.reportDataSets.append({QStringLiteral("Asa"), kAsa});
     // Any anaesthetist with "MED" may amend it while the edit time lasts.
     s.ownershipMessage = QString();
     s.rights = {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},

@@ -11,6 +11,7 @@
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/morbidityforms/MorbidityConsultationRows.h"
+#include "health/morbidityforms/MorbidityCareTables.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 
@@ -96,13 +97,7 @@ CareEventSpec consSpec()
                                         .lockNoun = "La Consulta de Endocrinología",
                                         .checks = kConsChecks});
     // The admission's notes do not print with this record.
-    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                        {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
-                        {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
+    s.reportDataSets = morbidity::consultationPrintDataSets();
     // A new consultation starts from the one of the patient's previous admission.
     s.prefill = {CarePrefill::PreviousAdmission, CarePrefill::MemberDefaults};
     return s;

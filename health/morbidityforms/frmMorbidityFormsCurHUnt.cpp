@@ -11,6 +11,7 @@
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/grids/FindingsGrid.h"
+#include "health/morbidityforms/MorbidityCareTables.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -92,13 +93,7 @@ CareEventSpec curhSpec()
     s.rights = {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
                 {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
                 {.option = QStringLiteral("MES"), .actions = {QStringLiteral("acResponsable")}}};
-    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                        {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
-                        {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
+    s.reportDataSets = morbidity::consultationPrintDataSets();
     s.ordersReportCode = QString();
     s.prefill = {CarePrefill::PreviousAdmission, CarePrefill::MemberDefaults};
     s.focusControl = QString();
