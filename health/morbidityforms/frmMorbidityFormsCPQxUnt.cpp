@@ -185,10 +185,7 @@ CareEventSpec cpqxSpec()
     s.reportDataSets.append({QStringLiteral("Asa"), kAsa});
     // Any anaesthetist with "MED" may amend it while the edit time lasts.
     s.ownershipMessage = QString();
-    s.rights = {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
-                {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
-                {.option = QStringLiteral("MES"), .actions = {QStringLiteral("acResponsable")}},
-                {.option = QStringLiteral("ACT")}};
+    s.rights = careConsultationRights();
     return s;
 }
 
