@@ -15,19 +15,15 @@ inline SpecList<CareResult> novedadOpenResults()
             careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")), careServerTime(QStringLiteral("FechaSys"))};
 }
 
-// getParamsFormSalida's: the admission, the record row, the company (when the record
-// reads it), the external causes and finalities into their combos and the server's time.
+// getParamsFormSalida's: the engine's record opening (the admission, the record row, the
+// company, the external causes and finalities into their combos and the server's time),
+// without the company when the record does not read it.
 inline SpecList<CareResult> salidaOpenResults(bool AEmpresa)
 {
-    SpecList<CareResult> r{careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                           careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad"))};
-    if (AEmpresa)
-        r.append(careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")));
-    r.append(careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
-                       QStringLiteral("CausaCod")));
-    r.append(careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
-                       QStringLiteral("Codigo")));
-    r.append(careServerTime(QStringLiteral("FechaSys")));
+    SpecList<CareResult> r;
+    for (const CareResult& c : careRecordOpenResults())
+        if (AEmpresa || c.result != QLatin1String("Empresa"))
+            r.append(c);
     return r;
 }
 
