@@ -15,6 +15,7 @@
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 
 namespace curh {
 

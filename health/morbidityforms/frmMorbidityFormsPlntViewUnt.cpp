@@ -18,6 +18,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/RtfCodec.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
