@@ -201,7 +201,7 @@ const SaveCheck kChecksSexualAJvn[] = {
     {SaveCheck::Required, "ConocimientosETS", "No se ha especificado la condición de Conocimiento ETS"},
     {SaveCheck::Required, "AntecedentesETS", "No se ha especificado la condición de Antecedentes ETS"},
 };
-const std::vector<SaveCheck> kChecksAJvn = VisitRows::joinChecks(
+const std::vector<SaveCheck> kChecksAJvn = joinChecks(
     {kChecksSignosAJvn, patientAndFamilyChecks(), kChecksSexualAJvn, VisitRows::kChecksDiagnostico});
 
 const CareEventSpec kAJvn{

@@ -140,7 +140,7 @@ const SaveCheck kChecksMujerAdlt[] = {
      .message = "No se ha especificado un valor para la TEMPERATURA (en c°)", .unlessYes = "SinSignos"},
 };
 const std::vector<SaveCheck> kChecksAdlt =
-    VisitRows::joinChecks({kChecksMotivoAdlt, patientAndFamilyChecks(), kChecksMujerAdlt, VisitRows::kChecksDiagnostico});
+    joinChecks({kChecksMotivoAdlt, patientAndFamilyChecks(), kChecksMujerAdlt, VisitRows::kChecksDiagnostico});
 
 const CareEventSpec kAdlt{
     .className = QStringLiteral("TfrmPreventionFormsAdlt"),

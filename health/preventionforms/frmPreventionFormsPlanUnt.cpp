@@ -197,7 +197,7 @@ const SaveCheck kChecksResto[] = {
     {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
     {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
-const std::vector<SaveCheck> kChecksPlan = VisitRows::joinChecks({kChecksInicio, patientAndFamilyChecks(), kChecksResto});
+const std::vector<SaveCheck> kChecksPlan = joinChecks({kChecksInicio, patientAndFamilyChecks(), kChecksResto});
 
 const CareEventSpec kPlan{
     .className = QStringLiteral("TfrmPreventionFormsPlan"),

@@ -7,10 +7,6 @@
 #include "health/formengine/SaveChecks.h"
 #include "health/preventionforms/common/PreventionCodes.h"
 
-#include <initializer_list>
-#include <span>
-#include <vector>
-
 namespace VisitRows {
 
 using RK = LayoutKind;
@@ -138,14 +134,5 @@ inline constexpr SaveCheck kChecksDiagnostico[] = {
     // Each section raises on its own control.
     {.kind = SaveCheck::Rule, .control = "Familiares", .rule = "secciones"},
 };
-
-// One table of checks from several, in order.
-inline std::vector<SaveCheck> joinChecks(std::initializer_list<std::span<const SaveCheck>> parts)
-{
-    std::vector<SaveCheck> out;
-    for (std::span<const SaveCheck> p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 } // namespace VisitRows
