@@ -647,23 +647,13 @@ namespace pinf {
 
 const std::vector<LayoutRow>& registro()
 {
-    static const std::vector<LayoutRow> rows = [] {
-        std::vector<LayoutRow> out(std::begin(kPaginas), std::end(kPaginas));
-        const std::vector<LayoutRow>& patrones = ChildhoodRecord::patternRows();
-        out.insert(out.end(), patrones.begin(), patrones.end());
-        out.insert(out.end(), std::begin(kPaginasResto), std::end(kPaginasResto));
-        return out;
-    }();
+    static const std::vector<LayoutRow> rows = joinRows({kPaginas, ChildhoodRecord::patternRows(), kPaginasResto});
     return rows;
 }
 
 const std::vector<AnswerRule>& reglas()
 {
-    static const std::vector<AnswerRule> rows = [] {
-        std::vector<AnswerRule> out(std::begin(kReglasComunes), std::end(kReglasComunes));
-        out.insert(out.end(), std::begin(kReglasPropias), std::end(kReglasPropias));
-        return out;
-    }();
+    static const std::vector<AnswerRule> rows = joinRules({kReglasComunes, kReglasPropias});
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "health/carerouteforms/frmCareRouteFormsRNacUnt.h"
 
 #include "health/carerouteforms/CareRouteFormsForms.h"
+#include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/scales/ScaleBinding.h"
 #include "platform/widgets/ToolBar.h"
@@ -191,12 +192,7 @@ const AnswerRule kReglasPropias[] = {
 
 const std::vector<AnswerRule>& reglas()
 {
-    static const std::vector<AnswerRule> rows = [] {
-        const std::span<const AnswerRule> comunes = TfrmCareRouteFormsPInf::sharedRules();
-        std::vector<AnswerRule> out(comunes.begin(), comunes.end());
-        out.insert(out.end(), std::begin(kReglasPropias), std::end(kReglasPropias));
-        return out;
-    }();
+    static const std::vector<AnswerRule> rows = joinRules({TfrmCareRouteFormsPInf::sharedRules(), kReglasPropias});
     return rows;
 }
 
