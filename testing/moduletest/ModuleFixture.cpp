@@ -3,7 +3,10 @@
 
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
@@ -335,6 +338,25 @@ QStringList comboTexts(const QComboBox& combo)
 void ModuleFixture::permisos(const QString& commaText)
 {
     reply(QStringLiteral("TConsole.getPermisosPrg"), Reply().value(QStringLiteral("result"), commaText));
+}
+
+void ModuleFixture::expectDesignFollowsItsRight(std::initializer_list<DesignRight> forms, const QStringList& lines)
+{
+    ManualClock clock(naive::dateTime(2024, 3, 15, 10, 0));
+    ScopedClock scoped(clock);
+    for (const DesignRight& c : forms)
+        for (const bool granted : {true, false}) {
+            SCOPED_TRACE(std::string(c.form) + (granted ? " with DSG" : " without DSG"));
+            // The options of a program are kept a minute: each run asks them afresh.
+            clock.advanceSecs(180);
+            server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
+                      StandInReply::value(granted ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,DSG=N")));
+            auto* form = qobject_cast<ReportLauncherForm*>(open(QLatin1String(c.form), lines));
+            ASSERT_TRUE(form) << messages.texts().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program));
+            EXPECT_EQ(action(form, QStringLiteral("acDiseno"))->hasExecuteHandler(), granted);
+            form->Close();
+        }
 }
 
 void ModuleFixture::reply(const QString& classMethod, const QByteArray& json) { server.on(classMethod, json); }

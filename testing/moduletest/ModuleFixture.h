@@ -133,6 +133,15 @@ protected:
     // --- Server ---
     // Every right granted by the comma list ("RUN=S,MOD=S") on every program asked.
     void permisos(const QString& commaText);
+    // The design right of report parameter forms: each form, opened with those lines,
+    // asks its rights on that program and has a design action ("acDiseno") with a
+    // handler exactly when "DSG" is granted there. A minute passes between the runs
+    // (on a clock of its own), so each asks the rights afresh.
+    struct DesignRight {
+        const char* form;
+        const char* program;
+    };
+    void expectDesignFollowsItsRight(std::initializer_list<DesignRight> forms, const QStringList& lines = {});
     // The reply of every later call of the method, replacing an earlier one.
     void reply(const QString& classMethod, const QByteArray& json);
     // The calls of a method, oldest first; the parameters of the latest as "Name=Value" lines.

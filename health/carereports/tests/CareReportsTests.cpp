@@ -635,31 +635,13 @@ TEST_F(CareReportsTest, CareVersusBillingTakesAtMostAMonth)
 // refused, its design action has no handler.
 TEST_F(CareReportsTest, TheDesignActionOfEachFormFollowsTheDesignRightOnItsProgram)
 {
-    struct Case {
-        const char* form;
-        const char* program;
-    };
-    const Case cases[] = {
+    dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("4.0"));
+    expectDesignFollowsItsRight({
         {"TfrmCareReportsMueV", "CAREREPORTS.BPL"}, {"TfrmCareReportsCenV", "CAREREPORTS.BPL"},
         {"TfrmCareReportsAbrV", "CAREREPORTS.BPL"}, {"TfrmCareReportsMedV", "CAREREPORTS.BPL"},
         {"TfrmCareReportsHosV", "CAREREPORTS.BPL"}, {"TfrmCareReportsView", "CAREREPORTSPND"},
         {"TfrmCareReportsAPen", "CAREREPORTSEST"},
-    };
-    dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("4.0"));
-    ManualClock clock(at(2024, 3, 15, 10));
-    ScopedClock scoped(clock);
-    for (const Case& c : cases)
-        for (const bool granted : {true, false}) {
-            // The options of a program are kept a minute: each run asks them afresh.
-            clock.advanceSecs(180);
-            server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
-                      StandInReply::value(granted ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,DSG=N")));
-            ReportLauncherForm* form = launcher(QLatin1String(c.form));
-            ASSERT_TRUE(form) << c.form;
-            EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program)) << c.form;
-            EXPECT_EQ(action(form, "acDiseno")->hasExecuteHandler(), granted) << c.form;
-            form->Close();
-        }
+    });
 }
 
 } // namespace

@@ -346,28 +346,10 @@ TEST_F(MonthlyBillingReportTest, BothReportsPrintTheirDesignsWithTheirDatasets)
 // action has no handler.
 TEST_F(MonthlyBillingReportTest, BothPanelsDesignOnlyWithTheDesignRightOfTheModule)
 {
-    struct Case {
-        const char* form;
-        const char* program;
-    };
-    const Case cases[] = {
+    expectDesignFollowsItsRight({
         {"TfrmMonthlyBillingReportView", "MONTHLYBILLINGREPORT.BPL"},
         {"TfrmMonthlyBillingReportPrdV", "MONTHLYBILLINGREPORT.BPL"},
-    };
-    ManualClock clock(naive::dateTime(2024, 3, 15, 10, 0));
-    ScopedClock scoped(clock);
-    for (const Case& c : cases)
-        for (const bool granted : {true, false}) {
-            // The options of a program are kept a minute: each run asks them afresh.
-            clock.advanceSecs(180);
-            server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QLatin1String(c.program)}},
-                      StandInReply::value(granted ? QStringLiteral("RUN=S,DSG=S") : QStringLiteral("RUN=S,DSG=N")));
-            ReportLauncherForm* form = launcher(c.form);
-            ASSERT_TRUE(form) << c.form;
-            EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program)) << c.form;
-            EXPECT_EQ(form->acDiseno->hasExecuteHandler(), granted) << c.form;
-            form->Close();
-        }
+    });
 }
 
 } // namespace
