@@ -715,22 +715,30 @@ TEST_F(Detail, TheStageComesFromTheServersListAndNoChoiceSendsNothing)
     EXPECT_EQ(results(QStringLiteral("TfrmSupportRequestsEstd")), (QStringList{"Solicitud", "Operacion=1"}));
 }
 
+// The dialogs of a request that store a choice of theirs and hand the request back: the
+// class, the call that lists the choices (none for the daily mark), the save call, the
+// combo chosen from and the choices listed.
+struct StoringDialog {
+    const char* form;
+    const char* list;
+    const char* save;
+    const char* combo;
+    QByteArray rows;
+};
+
+QList<StoringDialog> stageAndAttendanceDialogs()
+{
+    return {{"TfrmSupportRequestsEstd", "TConsole.getEstadosSol", "TConsole.ActualizarEstadoSol", "cbEstado",
+             Reply().table("result", {"CausaEst", "NombreEstd"}, {{"DS", "DESARROLLO"}, {"PR", "PRUEBAS"}})},
+            {"TfrmSupportRequestsTars", "TConsole.getMisTareasPlan", "TConsole.IniciarBitacoraSol", "cbPlanId",
+             Reply().table("result", {"PlanId:I", "Asunto"}, {{1, "ANALIZAR"}, {4, "PROGRAMAR"}})}};
+}
+
 // The stage and the attending dialogs whose save reply leaves out the request hand back
 // no row: the stage or task their list was read into would go over the request's row.
 TEST_F(Detail, AStageOrAttendanceWhoseReplyLeavesOutTheRequestHandsBackNoRow)
 {
-    struct Case {
-        const char* form;
-        const char* list;
-        const char* save;
-        const char* combo;
-        QByteArray rows;
-    };
-    for (const Case& c :
-         {Case{"TfrmSupportRequestsEstd", "TConsole.getEstadosSol", "TConsole.ActualizarEstadoSol", "cbEstado",
-               Reply().table("result", {"CausaEst", "NombreEstd"}, {{"DS", "DESARROLLO"}, {"PR", "PRUEBAS"}})},
-          Case{"TfrmSupportRequestsTars", "TConsole.getMisTareasPlan", "TConsole.IniciarBitacoraSol", "cbPlanId",
-               Reply().table("result", {"PlanId:I", "Asunto"}, {{1, "ANALIZAR"}, {4, "PROGRAMAR"}})}}) {
+    for (const StoringDialog& c : stageAndAttendanceDialogs()) {
         SCOPED_TRACE(c.form);
         server.on(QString::fromLatin1(c.list), StandInReply::object(c.rows));
         reply(QString::fromLatin1(c.save), Reply().value("Total", 0));
@@ -760,19 +768,9 @@ TEST_F(Detail, AStageOrAttendanceWhoseReplyLeavesOutTheRequestHandsBackNoRow)
 // opener that fails to take them has its error shown, and the dialog closes all the same.
 TEST_F(Detail, AStageAttendanceOrMarkStoredWhoseOpenerFailsToTakeItClosesTheDialog)
 {
-    struct Case {
-        const char* form;
-        const char* list;
-        const char* save;
-        const char* combo;
-        QByteArray rows;
-    };
-    for (const Case& c :
-         {Case{"TfrmSupportRequestsEstd", "TConsole.getEstadosSol", "TConsole.ActualizarEstadoSol", "cbEstado",
-               Reply().table("result", {"CausaEst", "NombreEstd"}, {{"DS", "DESARROLLO"}, {"PR", "PRUEBAS"}})},
-          Case{"TfrmSupportRequestsTars", "TConsole.getMisTareasPlan", "TConsole.IniciarBitacoraSol", "cbPlanId",
-               Reply().table("result", {"PlanId:I", "Asunto"}, {{1, "ANALIZAR"}, {4, "PROGRAMAR"}})},
-          Case{"TfrmSupportRequestsCDay", nullptr, "TConsole.ActualizarCumplido", "cbCumplido", QByteArray()}}) {
+    QList<StoringDialog> dialogs = stageAndAttendanceDialogs();
+    dialogs.append({"TfrmSupportRequestsCDay", nullptr, "TConsole.ActualizarCumplido", "cbCumplido", QByteArray()});
+    for (const StoringDialog& c : dialogs) {
         SCOPED_TRACE(c.form);
         if (c.list)
             server.on(QString::fromLatin1(c.list), StandInReply::object(c.rows));
