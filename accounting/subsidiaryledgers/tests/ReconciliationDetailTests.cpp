@@ -42,6 +42,16 @@ protected:
         EXPECT_TRUE(f) << messages.texts().join('|').toStdString();
         return f;
     }
+    // The reconciliation 3 as its print reads it again: its movements and the company.
+    void replyPrint()
+    {
+        reply("TContable.getConciliacionDetalleImpr",
+              Reply()
+                  .table("result", kConciliaCols, {concilia(3)})
+                  .table("Auxiliar", kAuxiliarCols, movements())
+                  .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
+                  .json());
+    }
     static QString label(TfrmBase* f, const char* name) { return fd::find<QLabel>(f, QLatin1String(name))->text(); }
     static void select(TfrmBase* f, std::initializer_list<int> ARows)
     {
@@ -228,12 +238,7 @@ TEST_F(DetailTest, CloseReopenAndTheDesignNeedTheirRights)
     EXPECT_TRUE(calls("TContable.AbrirConciliacion").isEmpty());
     dm->svrParams().setValue(QStringLiteral("VERSION"), QString());
 
-    reply("TContable.getConciliacionDetalleImpr",
-          Reply()
-              .table("result", kConciliaCols, {concilia(3)})
-              .table("Auxiliar", kAuxiliarCols, movements())
-              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
-              .json());
+    replyPrint();
     for (const char* rights : {"RUN=S,DSG=S", "RUN=S"}) {
         SCOPED_TRACE(rights);
         permisos(QLatin1String(rights));
@@ -294,12 +299,7 @@ TEST_F(DetailTest, AReconciliationReadWithoutItsRowOpensNoDetailNorPrint)
 
 TEST_F(DetailTest, ThePrintReadsTheReconciliationAgainAndPrintsOnlyThePendingMovements)
 {
-    reply("TContable.getConciliacionDetalleImpr",
-          Reply()
-              .table("result", kConciliaCols, {concilia(3)})
-              .table("Auxiliar", kAuxiliarCols, movements())
-              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
-              .json());
+    replyPrint();
     auto* dialog = qobject_cast<PrintOutputDialog*>(open(QStringLiteral("TfrmSubsidiaryLedgersICon"), {QStringLiteral("ConciliaId=3")}));
     ASSERT_TRUE(dialog) << messages.texts().join('|').toStdString();
     EXPECT_EQ(dialog->Caption(), QStringLiteral("Imprimir Conciliación"));
