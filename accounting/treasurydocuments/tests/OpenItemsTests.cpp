@@ -247,11 +247,7 @@ TEST_F(OpenItemsApplication, ItemsAddedCloseTheDialogWhenTheWindowFailsToTakeThe
               .table(QStringLiteral("Documento"), kHeaderCols, {header({{"TotalDocMon", 1100.0}})}));
     bool open = true;
     openCart({"TipoCtaId=3", "SaldoDoc=700"}, [&](TfrmBase& f) {
-        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
-        fd::clickButton(&f, QStringLiteral("btAceptar"));
-        open = f.isVisible();
-        if (open)
-            f.Close(mrCancel);
+        open = acceptWhileTheWindowFails(f);
     });
     EXPECT_FALSE(open);
     EXPECT_EQ(calls(QStringLiteral("TContable.AgregarDocumentosPago")).size(), 1);

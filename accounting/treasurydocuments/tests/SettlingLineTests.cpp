@@ -266,11 +266,7 @@ TEST_F(SettlingLine, ALineStoredClosesTheDialogWhenTheWindowFailsToTakeIt)
     replyLine();
     bool open = true;
     openLine(1, "RC", [&](TfrmBase& f) {
-        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
-        fd::clickButton(&f, QStringLiteral("btAceptar"));
-        open = f.isVisible();
-        if (open)
-            f.Close(mrCancel);
+        open = acceptWhileTheWindowFails(f);
     });
     EXPECT_FALSE(open);
     EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), 1);

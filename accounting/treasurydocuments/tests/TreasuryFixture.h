@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/system/DesktopService.h"
@@ -222,6 +223,19 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // "&Aceptar" on a dialog whose work the server stores while the window that opened it
+    // fails to take the result ("Sin conexión"): whether the dialog stayed open (it is
+    // then cancelled, so no test waits on it).
+    static bool acceptWhileTheWindowFails(TfrmBase& ADialog)
+    {
+        ADialog.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        fd::clickButton(&ADialog, QStringLiteral("btAceptar"));
+        const bool open = ADialog.isVisible();
+        if (open)
+            ADialog.Close(mrCancel);
+        return open;
+    }
 
     // getDetalleDocmTes's reply: one header (none with nullopt), the lines and, when
     // given, the payment lines.
