@@ -16,7 +16,10 @@ target_link_libraries(quorla_base INTERFACE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport Qt6::Concurrent)
 target_compile_definitions(quorla_base INTERFACE
   QUORLA_VERSION="${QUORLA_VERSION_TEXT}")
-target_compile_options(quorla_base INTERFACE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
+# Our tables are written with designated initializers that name only the members a row
+# sets (the rest keep their defaults); -Wextra would warn of every member left out.
+target_compile_options(quorla_base INTERFACE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+  -Winvalid-pch)
 if(QUORLA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # In a unity batch each source is an included file, so GCC takes a class of one
   # source holding a type from its anonymous namespace for a header's doing.
@@ -234,6 +237,11 @@ function(quorla_add_tests)
     target_link_options(${A_NAME} PRIVATE LINKER:--no-as-needed)
   endif()
   target_link_libraries(${A_NAME} PRIVATE QuorlaTestMain ${A_LINKS} GTest::gtest GTest::gmock Qt6::Test)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GoogleTest's assertions guard their own "else", so "if (x) EXPECT_...;" is safe;
+    # GCC cannot see that and would warn of an ambiguous else at each one.
+    target_compile_options(${A_NAME} PRIVATE -Wno-dangling-else)
+  endif()
   set_target_properties(${A_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUORLA_TESTS_DIR})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 600)

@@ -145,7 +145,7 @@ public:
     // The date as a naive date-time at midnight; invalid when empty.
     QDateTime Date() const;
     void setDate(const QDateTime& d) { setEditValue(d); }
-    void clear();
+    void clear() override;
     bool isNull() const;
     // Dates from AEarliest on are values, before the day zero of date serials too (the
     // markers 01/01/1800 of regulatory records): the empty state moves to the day before.

@@ -19,7 +19,7 @@ class TimeEdit : public QTimeEdit, public DataEditor {
 public:
     explicit TimeEdit(QWidget* parent = nullptr, const QString& name = {});
     bool isNull() const { return m_null; }
-    void clear();
+    void clear() override;
     QTime Time() const { return m_null ? QTime() : time(); }
 
     QVariant displayValue() const override { return m_null ? QString() : time().toString(QStringLiteral("HH:mm")); }
@@ -45,7 +45,7 @@ class DateTimeEdit : public QDateTimeEdit, public DataEditor {
 public:
     explicit DateTimeEdit(QWidget* parent = nullptr, const QString& name = {});
     bool isNull() const { return m_null; }
-    void clear();
+    void clear() override;
     // The value, invalid while empty.
     QDateTime Value() const;
 

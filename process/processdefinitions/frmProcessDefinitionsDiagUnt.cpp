@@ -59,7 +59,6 @@ void setField(TClientDataSet* ADs, const char* AName, const QVariant& AValue)
         f->SetValue(AValue);
 }
 
-QString blockName(int AId) { return QStringLiteral("A%1").arg(AId); }
 QString lineName(int AId) { return QStringLiteral("L%1").arg(AId); }
 
 // The highest value of an integer field (0 for an empty or fieldless table).

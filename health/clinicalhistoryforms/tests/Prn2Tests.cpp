@@ -81,14 +81,6 @@ QByteArray guardado(const QList<std::pair<QString, QString>>& more = {},
     return r.table("Laboratorio", {"ProductoId:I", "VariableId:I", "Resultado:M", "FechaLab:D"}, laboratorio);
 }
 
-QMap<QString, QString> datosGuardados(const StandInRequest& call)
-{
-    QMap<QString, QString> datos;
-    for (const QVariantMap& row : fd::tableRows(call.param(QStringLiteral("DatosForm"))))
-        datos.insert(row.value("NombreVar").toString(), row.value("ValorStr").toString());
-    return datos;
-}
-
 class ControlPrenatal2 : public ClinicalHistoryFormsFixture {
 protected:
     void SetUp() override

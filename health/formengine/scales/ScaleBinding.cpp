@@ -5,7 +5,7 @@
 #include <QWidget>
 
 ScaleBinding::ScaleBinding(QWidget* form, const QStringList& inputs, Compute compute, Outputs outputs)
-    : QObject(form), m_form(form), m_compute(std::move(compute)), m_keep(outputs.keepWhenInvalid)
+    : QObject(form), m_form(form), m_keep(outputs.keepWhenInvalid), m_compute(std::move(compute))
 {
     auto out = [form](const char* name) { return name ? FormControls::control(form, QString::fromUtf8(name)) : nullptr; };
     m_score = out(outputs.score);

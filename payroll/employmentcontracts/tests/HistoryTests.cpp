@@ -22,11 +22,6 @@ const QStringList kRetiroCols{"RegistroId:I", "ContratoId:I", "FechaRet:D", "Val
 
 QDateTime fecha(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime()); }
 
-QByteArray cabecera(const char* estado)
-{
-    return Reply().table("result", kCabeza, {{15, "CT-15", "1015", "EMPLEADO 15", "219", "PROFESIONAL", estado}});
-}
-
 class HistoryTest : public EmploymentFixture {
 protected:
     void listas(const char* estado)

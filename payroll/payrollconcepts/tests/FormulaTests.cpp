@@ -235,7 +235,7 @@ TEST_F(FormulaTest, WhatTheCodePageCannotHoldIsAskedAndAFailedSaveKeepsTheText)
     ASSERT_TRUE(run(f, QStringLiteral("acAceptar")));
     const auto sent = calls(QStringLiteral("TNomina.ActualizarFormulaConcepto"));
     ASSERT_FALSE(sent.isEmpty());
-    EXPECT_EQ(sent.last().uploads.first().second, QByteArray("begin\r\n  LiquidaLog := '??';\r\nend.\r\n"));
+    EXPECT_EQ(sent.last().uploads.first().second, QByteArray("begin\r\n  LiquidaLog := '?" "?';\r\nend.\r\n"));
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(ProductsBySupplierTest, TheListLoadsWithoutCriteriaAndASearchSendsTheIdsE
         ASSERT_TRUE(fd::trigger(list, "acBuscar"));
         const QList<QVariantMap> rows = criteria(call++);
         ASSERT_EQ(rows.size(), 1);
-        for (const QString& field : {"TerceroId", "ProductoId", "NombreArt", "Registros"}) {
+        for (const QString& field : QStringList{"TerceroId", "ProductoId", "NombreArt", "Registros"}) {
             const QVariant got = rows.first().value(field);
             const QVariant want = c.sent.value(field);
             EXPECT_EQ(got.isNull(), want.isNull()) << field.toStdString();

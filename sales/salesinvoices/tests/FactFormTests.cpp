@@ -29,21 +29,6 @@ QString labelText(QObject* form, const char* name)
     return fd::find<QLabel>(form, QString::fromLatin1(name))->text();
 }
 
-Action* action(QObject* form, const char* name)
-{
-    auto* a = fd::find<Action>(form, QString::fromLatin1(name));
-    a->update();
-    return a;
-}
-
-// Runs an action as a user's key or click does once its rule was refreshed (the rules
-// are refreshed while the application is idle).
-bool run(QObject* form, const char* name)
-{
-    action(form, name);
-    return fd::trigger(form, QString::fromLatin1(name));
-}
-
 // The rows of a dataset parameter the client sent.
 QList<QVariantMap> sentRows(const StandInRequest& r, const char* param)
 {

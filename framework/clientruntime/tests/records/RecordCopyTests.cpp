@@ -235,7 +235,7 @@ TEST(UpdateRecordCDS, ARecordWithoutARowChangesNothingButADeletion)
         {rcDel, {"1", "2"}},
     };
     // With or without key fields: there is no key to find another row by.
-    for (const QString keys : {QString(), QStringLiteral("Id")})
+    for (const QString& keys : {QString(), QStringLiteral("Id")})
     for (TClientDataSet* empty : {&rec, &closed, static_cast<TClientDataSet*>(nullptr)})
         for (const auto& c : cases) {
             list.EmptyDataSet();

@@ -6,7 +6,7 @@
 
 namespace {
 
-TfrmBase* makeForm(QObject* owner) { return new TfrmBase(owner); }
+[[maybe_unused]] TfrmBase* makeForm(QObject* owner) { return new TfrmBase(owner); }
 
 #if !defined(MODULE_ModuloVacio)
 const FormRegistrar registerModulo("TfrmPruebaModulo", makeForm);
