@@ -70,6 +70,9 @@ public:
 protected:
     void createActions() override
     {
+        // This list's "Nuevo" is known as acNuevoCod (it shares the record actions' handler).
+        if (acNuevo)
+            acNuevo->setObjectName(QStringLiteral("acNuevoCod"));
         // The list is read again from the server after the load.
         acPegar = ProductRowsClipboard::addPasteAction(*this, QStringLiteral("Pegar Códigos de Barras"),
                                                        [this] { return acPegarExecute(); }, QStringLiteral("paste"));

@@ -65,7 +65,7 @@ protected:
     {
         return dynamic_cast<CatalogListForm*>(open(QStringLiteral("TfrmProductCatalogVBar"), {"ProductoId=57"}));
     }
-    // Runs the list's action (acNuevo, acEditar, acEliminar) on the focused row; fn runs
+    // Runs the list's action (acNuevoCod, acEditar, acEliminar) on the focused row; fn runs
     // while the editor is open.
     void editor(CatalogListForm& list, const char* AAction, std::function<void(CatalogEditorForm&)> fn)
     {
@@ -185,7 +185,7 @@ TEST_F(BarCodeTest, ANewCodeNeedsItsCodeAndProductsWithoutAlternateUnitsOfferOnl
     QStringList items;
     QString refusal;
     bool tallaVisible = true;
-    editor(*list, "acNuevo", [&](CatalogEditorForm& f) {
+    editor(*list, "acNuevoCod", [&](CatalogEditorForm& f) {
         items = unidades(f);
         tallaVisible = !find<LookupComboBox>(&f, "dbTalla")->isHidden();
         EXPECT_EQ(FormHelpers::fieldInt(f.tbRegistro(), QStringLiteral("UnidadAlt")), 0);
