@@ -2,7 +2,7 @@
 
 namespace TransactionGroups {
 
-const QList<TransactionGroup>& table()
+const QList<TransactionGroup>& tbGrupoMov()
 {
     static const QList<TransactionGroup> groups{
         {4, "E", "Remisión de Entrada"},
@@ -26,7 +26,7 @@ const QList<TransactionGroup>& table()
 QList<TransactionGroup> forKind(const QString& ATipoMovito)
 {
     QList<TransactionGroup> out;
-    for (const TransactionGroup& g : table()) {
+    for (const TransactionGroup& g : tbGrupoMov()) {
         const QString kind = QString::fromLatin1(g.TipoMovito);
         if (kind == ATipoMovito || (ATipoMovito != QLatin1String("$") && kind == QLatin1String("A")))
             out << g;
@@ -42,7 +42,7 @@ bool isAdjustment(int AGrupoId)
 StringPairs names()
 {
     QList<StringPair> out;
-    for (const TransactionGroup& g : table())
+    for (const TransactionGroup& g : tbGrupoMov())
         out << StringPair{QString::number(g.GrupoId), QString::fromUtf8(g.NombreGr)};
     return StringPairs(out);
 }

@@ -16,8 +16,8 @@ struct TransactionGroup {
 };
 
 namespace TransactionGroups {
-// The fourteen groups, in table order (the ids are not consecutive).
-const QList<TransactionGroup>& table();
+// The group table: the fourteen groups, in table order (the ids are not consecutive).
+const QList<TransactionGroup>& tbGrupoMov();
 // The groups a kind offers, in table order: its own and, unless it is "$", those of "A".
 QList<TransactionGroup> forKind(const QString& ATipoMovito);
 // Whether the group is an adjustment (30 entry, 40 exit): only these are costed.

@@ -43,9 +43,9 @@ TEST(TransactionGroupTable, EachKindOffersItsGroupsAndTheTransferBelongsToEntrie
     };
     for (const Case& c : cases)
         EXPECT_EQ(groupIds(TransactionGroups::forKind(QString::fromLatin1(c.kind))), c.groups) << c.kind;
-    EXPECT_EQ(TransactionGroups::table().size(), 14);
+    EXPECT_EQ(TransactionGroups::tbGrupoMov().size(), 14);
     QStringList costed;
-    for (const TransactionGroup& g : TransactionGroups::table())
+    for (const TransactionGroup& g : TransactionGroups::tbGrupoMov())
         if (TransactionGroups::isAdjustment(g.GrupoId))
             costed << QString::fromUtf8(g.NombreGr);
     EXPECT_EQ(costed, (QStringList{"Ajuste de Entrada", "Ajuste de Salida"}));
@@ -60,7 +60,7 @@ protected:
         // One row of every group, in no order.
         QList<QVariantList> rows;
         int id = 100;
-        for (const TransactionGroup& g : TransactionGroups::table()) {
+        for (const TransactionGroup& g : TransactionGroups::tbGrupoMov()) {
             const QString code = QStringLiteral("M%1").arg(99 - g.GrupoId, 2, 10, QLatin1Char('0'));
             const QString kind = QString::fromLatin1(g.TipoMovito) == QLatin1String("A") ? QStringLiteral("S")
                                                                                          : QString::fromLatin1(g.TipoMovito);
@@ -101,7 +101,7 @@ TEST_F(Transactions, TheListIsOrderedByCodeAndNamesEveryGroupButNoKindForACostAd
     EXPECT_EQ(codes, sorted);
     // Codes run backwards to the groups: the first row is the last group.
     QStringList names;
-    for (auto it = TransactionGroups::table().crbegin(); it != TransactionGroups::table().crend(); ++it)
+    for (auto it = TransactionGroups::tbGrupoMov().crbegin(); it != TransactionGroups::tbGrupoMov().crend(); ++it)
         names << QString::fromUtf8(it->NombreGr);
     EXPECT_EQ(shown(*list, "GrupoMovito"), names);
     const QStringList kinds = shown(*list, "TipoMovito");
