@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "inventory/common/InventoryChecks.h"
+#include "inventory/common/InventoryReportPanel.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Editors.h"
@@ -245,6 +246,10 @@ TfrmSalesReportView::TfrmSalesReportView(QObject* AOwner) : ReportLauncherForm(k
     // The payment form shows no name.
     if (QLabel* l = nameLabel(QStringLiteral("dbFormaPagId")))
         l->hide();
+    // The report kind shows the page of its groupings.
+    nbInforme = InventoryReport::groupingPages(*this, QStringLiteral("nbInforme"),
+                                               {{QStringLiteral("tsFactura"), QStringLiteral("Factura"), kInvoiceChain},
+                                                {QStringLiteral("tsDetalle"), QStringLiteral("Detalle"), kProductChain}});
 }
 
 ImageComboBox* TfrmSalesReportView::box(const char* AObjectName) const
@@ -325,6 +330,7 @@ void TfrmSalesReportView::CargarDatosForma()
             if (QLabel* caption = captionOf(*this, QLatin1String(name)))
                 caption->hide();
         }
+        nbInforme->hide();
         tsOtros->setTabVisible(false);
         setCaption(kHorasCaption);
         tsInforme->setCaption(kHorasCaption);
@@ -350,16 +356,8 @@ void TfrmSalesReportView::cbInformePropertiesChange()
     if (horas())
         return;
     const bool product = kind() == Kind::Product;
-    // The groupings of the kind chosen (the pages "Factura" and "Detalle").
-    const auto show = [this](const QStringList& AChain, bool AShown) {
-        for (const QString& name : AChain) {
-            control(name)->setVisible(AShown);
-            if (QLabel* caption = captionOf(*this, name))
-                caption->setVisible(AShown);
-        }
-    };
-    show(kInvoiceChain, !product);
-    show(kProductChain, product);
+    // The groupings of the kind chosen: its page, by the kind's position.
+    nbInforme->setActivePage(nbInforme->Pages(product ? 1 : 0));
     cbResumido()->setVisible(product);
     for (const char* name : {"edProdIni", "edProdFin", "edGrupoIni", "edGrupoFin"}) {
         const QString n = QLatin1String(name);

@@ -11,6 +11,7 @@
 
 class CheckBox;
 class ImageComboBox;
+class PageControl;
 class QLabel;
 
 class TfrmSalesReportView : public ReportLauncherForm {
@@ -46,4 +47,6 @@ private:
     void groupingChange(const QStringList& AChain, int AIndex);
     QString company(TClientDataSet* AData, const QString& AField) const;
     TabSheet* tsOtros = nullptr;
+    // The grouping lists of each kind on a page of their own: "Factura" and "Detalle".
+    PageControl* nbInforme = nullptr;
 };

@@ -188,14 +188,22 @@ TEST_F(SalesReportTest, OpeningLoadsTheCompanyWarehousesPrefixesAndSalesDocument
     EXPECT_EQ(items(fd::find<ImageComboBox>(form, "cbAgrupaP1")),
               (QStringList{"Sin Agrupar", "Cliente", "Vendedor", "Grupo Productos", "Centro de Costo", "LINEA", "MARCA",
                            "TALLA"}));
+    // Each kind's groupings stand on their own page of the notebook, which the kind shows.
+    auto* pages = fd::find<PageControl>(form, "nbInforme");
+    EXPECT_FALSE(pages->isHidden());
+    EXPECT_EQ(fd::find<TabSheet>(form, "tsFactura")->Caption(), QStringLiteral("Factura"));
+    EXPECT_EQ(fd::find<TabSheet>(form, "tsDetalle")->Caption(), QStringLiteral("Detalle"));
+    EXPECT_TRUE(fd::find<TabSheet>(form, "tsFactura")->isAncestorOf(fd::find<QWidget>(form, "cbAgrupa2")));
+    EXPECT_TRUE(fd::find<TabSheet>(form, "tsDetalle")->isAncestorOf(fd::find<QWidget>(form, "cbAgrupaP3")));
+    EXPECT_EQ(pages->ActivePage()->objectName(), QStringLiteral("tsFactura"));
     EXPECT_TRUE(fd::find<QWidget>(form, "cbResumido")->isHidden());
-    EXPECT_TRUE(fd::find<QWidget>(form, "cbAgrupaP1")->isHidden());
     EXPECT_FALSE(fd::find<QWidget>(form, "edProdIni")->isEnabled());
     choose(form, "cbInforme", 1);
     EXPECT_FALSE(fd::find<QWidget>(form, "cbResumido")->isHidden());
-    EXPECT_FALSE(fd::find<QWidget>(form, "cbAgrupaP1")->isHidden());
-    EXPECT_TRUE(fd::find<QWidget>(form, "cbAgrupa1")->isHidden());
+    EXPECT_EQ(pages->ActivePage()->objectName(), QStringLiteral("tsDetalle"));
     EXPECT_TRUE(fd::find<QWidget>(form, "edProdIni")->isEnabled());
+    choose(form, "cbInforme", 0);
+    EXPECT_EQ(pages->ActivePage()->objectName(), QStringLiteral("tsFactura"));
 }
 
 TEST_F(SalesReportTest, TheSecondGroupingOffersWhatTheFirstLeavesAndFollowsSinAgrupar)
@@ -453,7 +461,7 @@ TEST_F(SalesReportTest, TheHourVariantShowsOnlyItsFiltersAndKeepsTheServersOrder
     EXPECT_EQ(form->Caption(), QStringLiteral("Informe de Ventas x Horas"));
     EXPECT_EQ(form->tsInforme->Caption(), QStringLiteral("Informe de Ventas x Horas"));
     EXPECT_FALSE(fd::find<TabSheet>(form, "tsOtrosFiltros")->TabVisible());
-    for (const char* hidden : {"cbInforme", "cbAgrupa1", "cbAgrupaP1", "cbResumido"})
+    for (const char* hidden : {"cbInforme", "nbInforme", "cbAgrupa1", "cbAgrupaP1", "cbResumido"})
         EXPECT_TRUE(fd::find<QWidget>(form, hidden)->isHidden()) << hidden;
     ASSERT_EQ(run(form, "acDatos"), QStringList());
     const QVariantMap p = sent("TInventar.getInformeVentasHoras");
