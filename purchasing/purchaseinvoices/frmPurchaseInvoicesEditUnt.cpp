@@ -157,7 +157,7 @@ void TfrmPurchaseInvoicesEdit::buildComponents()
     withName(dbCodigoProy, dbNombreProy);
 
     dbNacionalId = new LargeIntSpinEdit(tsFactura, QStringLiteral("dbNacionalId"));
-    lbNacionalId = label("&Importación :", dbNacionalId, "lbNacionalId");
+    lbNacionalId = label("Número de Importación :", dbNacionalId, "lbNacionalId");
     g->addWidget(dbNacionalId, row++, 1);
 
     dbConceptoDIAN = new ImageComboBox(tsFactura, QStringLiteral("dbConceptoDIAN"));
