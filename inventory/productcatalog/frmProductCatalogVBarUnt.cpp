@@ -88,6 +88,8 @@ protected:
         // Typing in the grid does not open the filter row.
         for (GridColumn* c : tvDatos->visibleColumns())
             c->Options.Filtering = false;
+        if (GridColumn* unidad = tvDatos->columnByField(QStringLiteral("UndFactor1")))
+            unidad->HeaderAlignment = Qt::AlignCenter;
         // Every row posted (loaded or handed back by the editor) shows its unit's name.
         dataset(QStringLiteral("tbRegistros"))->BeforePost = [this](TClientDataSet& ARow) { UnidadRegistro(ARow); };
     }

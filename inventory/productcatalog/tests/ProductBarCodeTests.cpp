@@ -9,6 +9,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 
@@ -104,6 +105,7 @@ TEST_F(BarCodeTest, TheListNamesEachRowsUnitAndShowsSizeAndColourOnlyForSizeColo
         for (const char* field : {"Talla", "NomTalla", "Color", "NomColor"})
             EXPECT_EQ(shown(*list, field), c.tallas) << c.detalle << field;
         EXPECT_TRUE(shown(*list, "ItemBarId"));
+        EXPECT_EQ(list->tvDatos->columnByField(QStringLiteral("UndFactor1"))->HeaderAlignment, Qt::AlignCenter);
         list->Close(mrCancel);
     }
 }
