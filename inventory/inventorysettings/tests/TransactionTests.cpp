@@ -8,6 +8,8 @@
 #include "platform/widgets/PageControl.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace inv {
@@ -219,6 +221,28 @@ TEST_F(TransactionEditor, ANewTransactionIsAnEntryWithNoGroupAndItsGroupsFollowT
     EXPECT_EQ(saved.value("GrupoMovito").toInt(), 40);
     EXPECT_EQ(saved.value("TipoCosto").toInt(), 1);
     EXPECT_EQ(params("TfrmInventorySettingsTraE").value(0), QStringLiteral("Operacion=0"));
+}
+
+TEST_F(TransactionEditor, TheKindStandsOnTheCodesRowWithItsOwnCaption)
+{
+    edit("acEditar", "M64", [&](CatalogEditorForm& ed) {
+        auto* grid = static_cast<QGridLayout*>(ed.tsCaptura()->layout());
+        const auto rowOf = [&](QWidget* w) {
+            int r = -1, c = 0, rs = 0, cs = 0;
+            if (w && grid->indexOf(w) >= 0)
+                grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+            return r;
+        };
+        const int codeRow = rowOf(ed.control("dbCodigoMot"));
+        EXPECT_GE(codeRow, 0);
+        EXPECT_EQ(rowOf(ed.control("dbTipoMovito")), codeRow);
+        EXPECT_GT(rowOf(ed.control("dbNombreMot")), codeRow);
+        QStringList captions;
+        for (QLabel* l : ed.tsCaptura()->findChildren<QLabel*>())
+            if (rowOf(l) == codeRow)
+                captions << l->text();
+        EXPECT_TRUE(captions.contains(QStringLiteral("&Entrada / Salida :"))) << captions.join(QLatin1Char('|')).toStdString();
+    });
 }
 
 TEST_F(TransactionEditor, AnAccountMustBeAuxiliaryAndKnownAndAnEmptyOneIsAccepted)
