@@ -76,29 +76,17 @@ CareEventSpec youthFamilySpec(const CareRouteTexts& ATexts, std::span<const Save
                      careTable(QStringLiteral("CamposForm"), QStringLiteral("tbCampos"))};
     s.loadMerges = {{QStringLiteral("Habitos"), QStringLiteral("tbHabito"), QStringLiteral("Codigo")},
                     {QStringLiteral("Vacunas"), QStringLiteral("tbVacuna"), QStringLiteral("VacunaId")}};
-    s.saveParams = {careParam(CareParam::IngresoId),
-                    careParam(CareParam::NovedadId),
-                    careParam(CareParam::NovedadIn),
-                    careParam(CareParam::ItemId),
-                    careParam(CareParam::Operacion),
-                    careParam(CareParam::FormId),
-                    careParam(CareParam::FechaIni),
-                    careParam(CareParam::DatosForm),
-                    careDataSet(QStringLiteral("Habitos"), QStringLiteral("tbHabito")),
-                    careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
-                    careDataSet(QStringLiteral("Taner"), QStringLiteral("tbTaner")),
-                    careDataSet(QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")),
-                    careDataSet(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna"))};
-    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                        {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                        {QStringLiteral("Habitos"), QStringLiteral("tbHabito")},
-                        {QStringLiteral("Tanner"), QStringLiteral("tbTaner")},
-                        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
-                        {QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")},
-                        {QStringLiteral("Vacunas"), QStringLiteral("tbVacuna")}};
+    s.saveParams = careRecordSaveParams({careDataSet(QStringLiteral("Habitos"), QStringLiteral("tbHabito")),
+                                         careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
+                                         careDataSet(QStringLiteral("Taner"), QStringLiteral("tbTaner")),
+                                         careDataSet(QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")),
+                                         careDataSet(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna"))});
+    s.reportDataSets = careRecordReportData({{QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                                             {QStringLiteral("Habitos"), QStringLiteral("tbHabito")},
+                                             {QStringLiteral("Tanner"), QStringLiteral("tbTaner")},
+                                             {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
+                                             {QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")},
+                                             {QStringLiteral("Vacunas"), QStringLiteral("tbVacuna")}});
     return s;
 }
 

@@ -123,10 +123,7 @@ CareEventSpec childhoodRecordSpec(const CareRouteTexts& ATexts, bool ANewborn)
                     {QStringLiteral("Estructural"), QStringLiteral("tbEstructural"), QStringLiteral("Codigo")},
                     {QStringLiteral("Valoracion"), QStringLiteral("tbValoracion"), QStringLiteral("Codigo")},
                     {QStringLiteral("Vestibular"), QStringLiteral("tbVestibular"), QStringLiteral("Codigo")}};
-    QList<CareParam> guardar{careParam(CareParam::IngresoId), careParam(CareParam::NovedadId),
-                             careParam(CareParam::NovedadIn), careParam(CareParam::ItemId),
-                             careParam(CareParam::Operacion), careParam(CareParam::FormId),
-                             careParam(CareParam::FechaIni),  careParam(CareParam::DatosForm)};
+    QList<CareParam> guardar = careRecordSaveParams().list();
     if (!ANewborn)
         guardar << careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico"));
     guardar << careDataSet(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna"))
@@ -141,10 +138,7 @@ CareEventSpec childhoodRecordSpec(const CareRouteTexts& ATexts, bool ANewborn)
     s.printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
                       careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle")),
                       careTable(QString(), QStringLiteral("tbEmpresa"))};
-    QList<CareReportData> informe{{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                                  {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                                  {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                                  {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}};
+    QList<CareReportData> informe = careRecordReportData().list();
     if (!ANewborn)
         informe << CareReportData{QStringLiteral("Fisico"), QStringLiteral("tbFisico")};
     informe << CareReportData{QStringLiteral("Vacunas"), QStringLiteral("tbVacuna")}

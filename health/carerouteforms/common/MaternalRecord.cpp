@@ -361,9 +361,7 @@ CareEventSpec prenatalSpec(const CareRouteTexts& ATexts, std::span<const SaveChe
              << careServerTime(QStringLiteral("FechaSys"));
     s.openResults = SpecList<CareResult>(abiertos);
     s.loadMerges = SpecList<CareMerge>(leidos);
-    QList<CareParam> guardar{careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
-                             careParam(CareParam::ItemId),    careParam(CareParam::Operacion), careParam(CareParam::FormId),
-                             careParam(CareParam::FechaIni),  careParam(CareParam::DatosForm)};
+    QList<CareParam> guardar = careRecordSaveParams().list();
     for (const Datasets& d : ASaved)
         guardar << careDataSet(text(d.name), text(d.dataset));
     s.saveParams = SpecList<CareParam>(guardar);
