@@ -34,9 +34,7 @@ const char* const kBradGroups[] = {"PercepcionSn", "Actividad", "Nutricion", "Hu
 void scoreBraden(SafetyRecordForm& f)
 {
     const ScaleResult r = Scales::braden(f.answers(kBradGroups));
-    f.setAnswer(QStringLiteral("lbtotal"), QString::number(qint64(r.score)));
-    f.setAnswer(QStringLiteral("lbRiesgo"), r.label);
-    f.setAnswer(QStringLiteral("DatoGrid1"), Scales::scoreSummary(r));
+    f.showScore(r);
 }
 
 const SafetyRecordSpec kBrad{

@@ -31,9 +31,7 @@ const char* const kIndice[] = {"indice"};
 void scoreKarnofsky(SafetyRecordForm& f)
 {
     const ScaleResult r = Scales::karnofsky(f.answer(QStringLiteral("indice")));
-    f.setAnswer(QStringLiteral("lbtotal"), QString::number(qint64(r.score)));
-    f.setAnswer(QStringLiteral("lbRiesgo"), r.label);
-    f.setAnswer(QStringLiteral("DatoGrid1"), Scales::scoreSummary(r));
+    f.showScore(r);
 }
 
 const SafetyRecordSpec kEkar{

@@ -222,17 +222,13 @@ void TfrmPatientSafetyFormsRies::CaidasPreviaClick()
     a.deambulacion = answer(QStringLiteral("Deambulacaida"));
     a.edad = answer(QStringLiteral("Edadadcaida"));
     const ScaleResult r = Scales::downton(a);
-    setAnswer(QStringLiteral("lbtotal"), QString::number(qint64(r.score)));
-    setAnswer(QStringLiteral("lbRiesgo"), r.label);
-    setAnswer(QStringLiteral("DatoGrid1"), Scales::scoreSummary(r));
+    showScore(r);
 }
 
 void TfrmPatientSafetyFormsRies::EdadcaidamenorClick()
 {
     const ScaleResult r = Scales::humptyDumpty(answers(kChildGroups));
-    setAnswer(QStringLiteral("lbtotalmenor"), QString::number(qint64(r.score)));
-    setAnswer(QStringLiteral("lbriesgomenor"), r.label);
-    setAnswer(QStringLiteral("DatoGrid1"), Scales::scoreSummary(r));
+    showScore(r, QStringLiteral("lbtotalmenor"), QStringLiteral("lbriesgomenor"));
 }
 
 bool TfrmPatientSafetyFormsRies::child() const

@@ -287,6 +287,13 @@ QStringList SafetyRecordForm::answers(std::span<const char* const> ANames) const
     return out;
 }
 
+void SafetyRecordForm::showScore(const ScaleResult& AResult, const QString& ATotal, const QString& ARisk)
+{
+    setAnswer(ATotal, QString::number(qint64(AResult.score)));
+    setAnswer(ARisk, AResult.label);
+    setAnswer(QStringLiteral("DatoGrid1"), Scales::scoreSummary(AResult));
+}
+
 void SafetyRecordForm::rescore()
 {
     if (FRecord.score)

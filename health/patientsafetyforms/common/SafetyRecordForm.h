@@ -25,6 +25,7 @@
 class GridView;
 class QToolButton;
 class SafetyRecordForm;
+struct ScaleResult;
 
 // A grid of rows the server sends with the record (the safety checklist's items, the
 // nursing diagnoses and activities): each row Codigo, Nombre, Descripcion and its answer
@@ -100,6 +101,10 @@ public:
     void setAnswer(const QString& AName, const QString& AValue);
     // The values of the named answers, in order.
     QStringList answers(std::span<const char* const> ANames) const;
+    // A scale's result shown: its score in ATotal, its band in ARisk and its one-line
+    // summary in DatoGrid1.
+    void showScore(const ScaleResult& AResult, const QString& ATotal = QStringLiteral("lbtotal"),
+                   const QString& ARisk = QStringLiteral("lbRiesgo"));
     // Runs the record's score as a click does.
     void rescore();
     // The grid of a catalogue, by its objectName.
