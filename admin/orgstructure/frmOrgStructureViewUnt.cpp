@@ -40,7 +40,8 @@ const CatalogListSpec kView{
     .keyFields = {"CargoId"},
     .resultName = "Cargo",
     .gates = {{.rule = fixedRule(QString::fromLatin1(kOrgStructureLibrary), "MOD"),
-               .withheld = ActionSet(Act::All, {"acNuevoCar", "acEditarCar", "acEliminarCar"})}},
+               .withheld = ActionSet(0, {"acNuevoCar", "acEditarCar", "acEliminarCar", "acNuevoCgo", "acEditarCgo",
+                                         "acEliminarCgo"})}},
     .pick = {.supported = true,
              .hideColumns = {"tvDatosNombreCarJefe"},
              .selectNeedsRow = false,
@@ -128,6 +129,10 @@ void TfrmOrgStructureView::createActions()
         TreeListNode* node = selectedNode();
         a.setEnabled(handlerOrKeptRule(a) && isArea(node) && node->childCount() == 0);
     });
+    // The positions' actions are named apart from the areas' ones.
+    acNuevo->setObjectName(QStringLiteral("acNuevoCgo"));
+    acEditar->setObjectName(QStringLiteral("acEditarCgo"));
+    acEliminar->setObjectName(QStringLiteral("acEliminarCgo"));
     // A new position goes into the selected area, never under the root.
     acNuevo->setUpdateHandler([this](Action& a) {
         a.setEnabled(handlerOrKeptRule(a) && acNuevoCar->hasExecuteHandler() && isArea(selectedNode()));

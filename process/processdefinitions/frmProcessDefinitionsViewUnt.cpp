@@ -61,7 +61,8 @@ const CatalogListSpec kView{
     .keyFields = {"ProcesoId"},
     .resultName = "Proceso",
     .gates = {{.rule = fixedRule(QString::fromLatin1(kProcessDefinitionsLibrary), "MOD"),
-               .withheld = ActionSet(Act::All, {"acNuevoCar", "acEditarCar", "acEliminarCar"})}},
+               .withheld = ActionSet(0, {"acNuevoCar", "acEditarCar", "acEliminarCar", "acNuevoCgo", "acEditarCgo",
+                                         "acEliminarCgo"})}},
     .pick = {.supported = true,
              .selectNeedsRow = false,
              .result = [](CatalogListForm& f) { return static_cast<TfrmProcessDefinitionsView&>(f).pickedCode(); }},
@@ -146,6 +147,10 @@ void TfrmProcessDefinitionsView::createActions()
         TreeListNode* node = selectedNode();
         a.setEnabled(handlerOrKeptRule(a) && node && node->parent() && node->childCount() == 0);
     });
+    // The processes' actions are named apart from the folders' ones.
+    acNuevo->setObjectName(QStringLiteral("acNuevoCgo"));
+    acEditar->setObjectName(QStringLiteral("acEditarCgo"));
+    acEliminar->setObjectName(QStringLiteral("acEliminarCgo"));
     // A new process goes into the selected folder, never under the root.
     acNuevo->setUpdateHandler([this](Action& a) {
         TreeListNode* node = selectedNode();

@@ -121,7 +121,7 @@ TEST_F(AreaEditorTest, ANewSubAreaLeavesNewPositionsInTheSelectedArea)
     EXPECT_EQ(arbol(f)->focusedNode()->Caption(), QStringLiteral("TAL - TALENTO HUMANO"));
     EXPECT_EQ(nodo(f, "SEL - SELECCION")->Data.toInt(), 20);
     onModal("TfrmOrgStructureCarg", [&](TfrmBase& e) { e.Close(mrCancel); });
-    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevoCgo")));
     const auto* opened = request(QStringLiteral("TfrmOrgStructureCarg"));
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->params, (QStringList{"Operacion=0", "CarpetaId=3", "CargoId=32"}));
@@ -174,7 +174,7 @@ TEST_F(PositionEditorTest, ANewPositionChecksItsBossAndRequiresCodeAndName)
         typeAndLeave(&ed, QStringLiteral("dbNombreCar"), QStringLiteral("auxiliar"));
         fd::clickButton(&ed, QStringLiteral("btAceptar"));
     });
-    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevoCgo")));
     EXPECT_EQ(lastParamNames("TConsole.ActualizarCargo"), (QStringList{"Registro", "Operacion"}));
     const QVariantMap saved = savedRecord("TConsole.ActualizarCargo");
     EXPECT_EQ(saved.value("CodigoCar").toString(), QStringLiteral("AUX01"));
@@ -202,7 +202,7 @@ TEST_F(PositionEditorTest, ABossTakenAwaySavesNoBoss)
         EXPECT_EQ(dynamic_cast<CatalogEditorForm&>(e).tbRegistro()->FieldByName("CodigoCarJefe")->AsString(), QString());
         fd::clickButton(&e, QStringLiteral("btAceptar"));
     });
-    ASSERT_TRUE(run(f, QStringLiteral("acEditar")));
+    ASSERT_TRUE(run(f, QStringLiteral("acEditarCgo")));
     EXPECT_EQ(savedRecord("TConsole.ActualizarCargo").value("JefeId").toInt(), 0)
         << messages.texts().join('\n').toStdString();
     EXPECT_TRUE(lastParams("TConsole.ActualizarCargo").contains("Operacion=1"));

@@ -86,8 +86,8 @@ TEST_F(ViewTest, AreaAndPositionActionsFollowTheSelectedNode)
         EXPECT_EQ(action(f, "acNuevoCar")->isEnabled(), c.nuevoCar) << c.node;
         EXPECT_EQ(action(f, "acEditarCar")->isEnabled(), c.editarCar) << c.node;
         EXPECT_EQ(action(f, "acEliminarCar")->isEnabled(), c.eliminarCar) << c.node;
-        EXPECT_EQ(action(f, "acNuevo")->isEnabled(), c.nuevo) << c.node;
-        EXPECT_EQ(action(f, "acEditar")->isEnabled(), c.editar) << c.node;
+        EXPECT_EQ(action(f, "acNuevoCgo")->isEnabled(), c.nuevo) << c.node;
+        EXPECT_EQ(action(f, "acEditarCgo")->isEnabled(), c.editar) << c.node;
     }
 }
 
@@ -98,9 +98,9 @@ TEST_F(ViewTest, WithoutTheRightNothingChangesByActionKeyDoubleClickOrDrop)
     ASSERT_TRUE(f);
     for (const char* caption : {"Mi Empresa", "TAL - TALENTO HUMANO", "NOM - NOMINA"}) {
         select(f, QString::fromUtf8(caption));
-        for (const char* name : {"acEditarCar", "acEliminarCar", "acNuevo", "acEditar"})
+        for (const char* name : {"acEditarCar", "acEliminarCar", "acNuevoCgo", "acEditarCgo"})
             EXPECT_FALSE(action(f, name)->isEnabled()) << caption << " " << name;
-        for (const char* name : {"acNuevoCar", "acEliminar"})
+        for (const char* name : {"acNuevoCar", "acEliminarCgo"})
             EXPECT_FALSE(action(f, name)->hasExecuteHandler()) << caption << " " << name;
     }
     select(f, "TAL - TALENTO HUMANO");
@@ -175,7 +175,7 @@ TEST_F(ViewTest, AnAreaWhosePositionsFailToLoadShowsNoneOfTheAreaBefore)
     EXPECT_NO_THROW(select(f, "ADM - ADMINISTRATIVA"));
     EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Area no existe")));
     EXPECT_EQ(column(f, "CodigoCar"), QStringList{});
-    for (const char* a : {"acEditar", "acEliminar"})
+    for (const char* a : {"acEditarCgo", "acEliminarCgo"})
         EXPECT_FALSE(action(f, a)->isEnabled()) << a;
 }
 

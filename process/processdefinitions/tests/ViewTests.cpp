@@ -85,8 +85,8 @@ TEST_F(ViewTest, FolderAndProcessActionsFollowTheSelectedNode)
         EXPECT_EQ(action(f, "acNuevoCar")->isEnabled(), c.nuevoCar) << c.node;
         EXPECT_EQ(action(f, "acEditarCar")->isEnabled(), c.editarCar) << c.node;
         EXPECT_EQ(action(f, "acEliminarCar")->isEnabled(), c.eliminarCar) << c.node;
-        EXPECT_EQ(action(f, "acNuevo")->isEnabled(), c.nuevo) << c.node;
-        EXPECT_EQ(action(f, "acEditar")->isEnabled(), c.editar) << c.node;
+        EXPECT_EQ(action(f, "acNuevoCgo")->isEnabled(), c.nuevo) << c.node;
+        EXPECT_EQ(action(f, "acEditarCgo")->isEnabled(), c.editar) << c.node;
         for (const char* designer : {"acDiagrama", "acDiccionario", "acForma", "acInforme", "acRutinas", "acGraficas"})
             EXPECT_EQ(action(f, designer)->isEnabled(), c.editar) << c.node << " " << designer;
     }
@@ -118,7 +118,8 @@ TEST_F(ViewTest, WithoutTheRightNothingChangesByActionKeyDoubleClickOrDrop)
     ASSERT_TRUE(f);
     for (const char* caption : {"Mi Empresa", "FIN - FINANZAS", "TES - TESORERIA"}) {
         select(f, QString::fromUtf8(caption));
-        for (const char* name : {"acNuevoCar", "acEditarCar", "acEliminarCar", "acNuevo", "acEditar", "acEliminar"})
+        for (const char* name :
+             {"acNuevoCar", "acEditarCar", "acEliminarCar", "acNuevoCgo", "acEditarCgo", "acEliminarCgo"})
             EXPECT_FALSE(action(f, name)->isEnabled()) << caption << " " << name;
     }
     select(f, "FIN - FINANZAS");
@@ -260,7 +261,7 @@ TEST_F(FolderEditorTest, ANewProcessAfterANewFolderGoesIntoTheSelectedFolder)
         carpeta = dynamic_cast<CatalogEditorForm&>(e).tbRegistro()->FieldByName("CarpetaId")->AsInteger();
         fd::clickButton(&e, QStringLiteral("btCerrar"));
     });
-    run(f, QStringLiteral("acNuevo"));
+    run(f, QStringLiteral("acNuevoCgo"));
     EXPECT_EQ(carpeta, 3);
 }
 
@@ -373,7 +374,7 @@ TEST_F(ProcessEditorTest, ANewProcessChecksItsResponsibleAndRequiresNameResponsi
         typeAndLeave(&ed, QStringLiteral("dbCodigoProc"), QStringLiteral("prc03"));
         fd::clickButton(&ed, QStringLiteral("btAceptar"));
     });
-    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevoCgo")));
     EXPECT_EQ(lastParamNames("TProceso.ActualizarProceso"), (QStringList{"Registro", "Operacion"}));
     const QVariantMap saved = savedRecord("TProceso.ActualizarProceso");
     EXPECT_EQ(saved.value("CodigoProc").toString(), QStringLiteral("PRC03"));
