@@ -183,10 +183,15 @@ void ensureClass(const QString& libraryName, const QString& className, const QSt
         if (lookup(className))
             return;
     }
+    // The user reads the plain sentence; the log keeps the loader's own account.
     if (path || byClass)
-        throw FormUnavailable(className, QStringLiteral("no se encontró la definición de clase del formulario"));
-    throw FormUnavailable(className, QStringLiteral("no se encontró la libreria asociada al formulario (")
-                                         + modulesDir + QLatin1Char('/') + fileName + QLatin1Char(')'));
+        throw FormUnavailable(className,
+                              QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la "
+                                             "definición de clase del formulario ")
+                                  + className + QLatin1Char('.'));
+    throw FormUnavailable(className,
+                          loadError(className, QStringLiteral("No se encontró la libreria asociada al formulario. (")
+                                                   + modulesDir + QLatin1Char('/') + fileName + QLatin1Char(')')));
 }
 
 } // namespace ModuleLoader

@@ -171,6 +171,23 @@ TEST_F(LoaderFolder, ThreeMessages)
     EXPECT_TRUE(raised.startsWith(QStringLiteral("No es posible cargar el formulario TfrmCorto. "))) << raised.toStdString();
     EXPECT_GT(raised.size(), QStringLiteral("No es posible cargar el formulario TfrmCorto. ").size());
     EXPECT_EQ(messageOf(QStringLiteral("VACIO.BPL"), QStringLiteral("TfrmNinguno")), FormUnavailable::plainMessage());
+
+    // The log says which of the two it was.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    messageOf(QStringLiteral("FALTA.BPL"), QStringLiteral("TfrmFalta"));
+    messageOf(QStringLiteral("VACIO.BPL"), QStringLiteral("TfrmNinguno"));
+    qInstallMessageHandler(previous);
+    const QString log = logged.join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("No es posible cargar el formulario TfrmFalta. No se encontró la libreria "
+                                            "asociada al formulario. (")
+                             + modules() + QStringLiteral("/FALTA.BPL)")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición "
+                                            "de clase del formulario TfrmNinguno.")))
+        << log.toStdString();
 }
 
 TEST_F(LoaderFolder, NamesLeavingModulesLoadNothing)
