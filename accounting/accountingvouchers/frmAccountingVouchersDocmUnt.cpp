@@ -135,8 +135,8 @@ void TfrmAccountingVouchersDocm::buildComponents()
                      (line(QStringLiteral("IVACosto")) == QLatin1String("S") || lineInt(QStringLiteral("TipoCtaId")) == 5);
           },
           .run = [editLine] { editLine(6); }},
-         {.name = "acConcepto", .caption = "Actualizar Concepto", .when = [this] { return hasLine(); },
-          .run = [this] { acConceptoExecute(); }},
+         {.name = "acActConcepto", .caption = "Actualizar Concepto", .when = [this] { return hasLine(); },
+          .run = [this] { acActConceptoExecute(); }},
          {.name = "acAuxiliar", .caption = "Movimientos Registro", .when = [this] { return hasLine(); },
           .run = [this] { acAuxiliarExecute(); }}});
 
@@ -148,7 +148,7 @@ void TfrmAccountingVouchersDocm::buildComponents()
         {DocBar::button("acNuevo"), DocBar::button("acEditar"), DocBar::separator(), DocBar::button("acEliminar"),
          DocBar::separator(),
          DocBar::menu("mnHerramientas", "Herramientas",
-                      {"acExcel", "-", "acPegar", "acImportar", "-", "acBaseImpuesto", "acConcepto"}, "tools")},
+                      {"acExcel", "-", "acPegar", "acImportar", "-", "acBaseImpuesto", "acActConcepto"}, "tools")},
         this);
     tbRegistros->addSeparator()->setText(QStringLiteral("Contabilidad"));
     tbRegistros->addWidget(new QLabel(QStringLiteral("Contabilidad :"), tbRegistros));
@@ -371,7 +371,7 @@ void TfrmAccountingVouchersDocm::MostrarDatosForma()
     VoucherHeaderPanel::restoreBooks(*cbSistema, *dmLocal->tbDocumento, [this](int i) { cbSistemaChange(i); });
     const bool budget = presupuesto();
     tvDetalle->columnByName(QStringLiteral("tvDetalleCodigoConc"))->setVisible(budget);
-    acManager->find(QStringLiteral("acConcepto"))->setVisible(budget);
+    acManager->find(QStringLiteral("acActConcepto"))->setVisible(budget);
 }
 
 void TfrmAccountingVouchersDocm::FormShow()
@@ -522,7 +522,7 @@ void TfrmAccountingVouchersDocm::acImportarExecute()
                 true);
 }
 
-void TfrmAccountingVouchersDocm::acConceptoExecute()
+void TfrmAccountingVouchersDocm::acActConceptoExecute()
 {
     StringList params;
     params.add(QStringLiteral("TipoDocId=") + FTipoDocId);

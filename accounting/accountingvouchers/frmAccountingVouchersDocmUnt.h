@@ -106,7 +106,7 @@ private:
     void acDesAsentarExecute() override;
     void acPegarExecute();
     void acImportarExecute();
-    void acConceptoExecute();
+    void acActConceptoExecute();
     void acImprimirExecute() override;
     void acAuxiliarExecute();
     void imAnexoClick() override;

@@ -182,7 +182,7 @@ TEST_F(ConceptChange, TheWindowsLineTakesTheChangedConcept)
         EXPECT_EQ(enter(combo(f), "NOM"), "");
         accept(f);
     });
-    ASSERT_TRUE(run(w, QStringLiteral("acConcepto")));
+    ASSERT_TRUE(run(w, QStringLiteral("acActConcepto")));
     fd::processEvents();
     EXPECT_EQ(params(QStringLiteral("TfrmAccountingVouchersCCon")),
               (QStringList{"TipoDocId=NC", "Documento=4294967301", "RegistroId=2"}));
