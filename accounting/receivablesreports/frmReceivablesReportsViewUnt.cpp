@@ -75,6 +75,12 @@ void createPanel(ReportLauncherForm& AForm)
     const bool nitFiscal = session && session->sessionFlag(QStringLiteral("IndNumNit"));
     showRow(AForm, QStringLiteral("dbNitTercero"), nitFiscal);
 
+    if (QWidget* ciudad = AForm.control(QStringLiteral("edCiudadId")))
+        ciudad->setToolTip(QStringLiteral("Ciudad del Tercero"));
+    // The dates' caption changes with the variant (due date or from-date).
+    if (QLabel* fechas = captionOf(AForm, QStringLiteral("edFechaIni")))
+        fechas->setObjectName(QStringLiteral("gbFecha"));
+
     auto* totalTerc = qobject_cast<CheckBox*>(AForm.control(QStringLiteral("cbTotalTerc")));
     QWidget* totalCta = AForm.control(QStringLiteral("cbTotalCta"));
     totalCta->setEnabled(totalTerc->isChecked());

@@ -31,6 +31,11 @@ TEST_F(ReceivablesTest, EachVariantOpensWithItsCaptionsDatesAndRows)
                   QStringList{QStringLiteral("TipoCuenta=") + QLatin1String(c.tipoCuenta)}) << c.informe;
         EXPECT_EQ(caption(f, "dbTerceroId"), QString::fromUtf8(c.tercero)) << c.informe;
         EXPECT_EQ(caption(f, "edFechaIni"), QString::fromUtf8(c.fechas)) << c.informe;
+        QLabel* fechas = f->findChild<QLabel*>(QStringLiteral("gbFecha"));
+        ASSERT_TRUE(fechas) << c.informe;
+        EXPECT_EQ(fechas->text(), QString::fromUtf8(c.fechas)) << c.informe;
+        EXPECT_EQ(f->control(QStringLiteral("edCiudadId"))->toolTip(), QStringLiteral("Ciudad del Tercero"))
+            << c.informe;
         EXPECT_EQ(shown(f, "dbAgenteId"), c.vendedor) << c.informe;
         EXPECT_EQ(f->edFechaIni->isEnabled(), !c.proyeccion) << c.informe;
         EXPECT_EQ(f->edFechaFin->editValue().toDate(), c.proyeccion ? QDate(2026, 12, 25) : QDate()) << c.informe;
