@@ -17,6 +17,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -48,6 +49,11 @@ void createComisiones(ReportLauncherForm& AForm)
     TdmReceivablesReports& dm = TdmReceivablesReports::of(AForm);
     dm.getPrefijosTiposDocXUsu();
     fillTypes(AForm, "cbTipoDocRec", *dm.tbTrabajo, facturas(AForm));
+    // The captions of the receipt types and of the days, which paid invoices retitle.
+    QLabel* lbTipo = captionOf(AForm, QStringLiteral("cbTipoDocRec"));
+    lbTipo->setObjectName(QStringLiteral("lbTipo"));
+    QLabel* lbDiaspago = captionOf(AForm, QStringLiteral("edDiaspago"));
+    lbDiaspago->setObjectName(QStringLiteral("lbDiaspago"));
     const bool ve = facturas(AForm);
     showRow(AForm, QStringLiteral("edPorcentaje"), ve);
     showRow(AForm, QStringLiteral("edDiaspago"), !ve);
@@ -55,7 +61,19 @@ void createComisiones(ReportLauncherForm& AForm)
         return;
     AForm.setCaption(QStringLiteral("Comisiones por Facturas Canceladas"));
     AForm.tsInforme->setCaption(QStringLiteral("Facturas de Venta"));
-    captionOf(AForm, QStringLiteral("cbTipoDocRec"))->setText(QStringLiteral("Tipo Factura :"));
+    lbTipo->setText(QStringLiteral("Tipo Factura :"));
+    // The percentage takes the days' place, under their caption.
+    QWidget* dias = AForm.control(QStringLiteral("edDiaspago"));
+    QWidget* porcentaje = AForm.control(QStringLiteral("edPorcentaje"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dias->parentWidget()->layout())) {
+        int row = 0, col = 0, rows = 0, cols = 0;
+        grid->getItemPosition(grid->indexOf(dias), &row, &col, &rows, &cols);
+        grid->removeWidget(porcentaje);
+        grid->addWidget(porcentaje, row, col, rows, cols);
+    }
+    lbDiaspago->setText(QStringLiteral("Comisión %:"));
+    lbDiaspago->setBuddy(porcentaje);
+    lbDiaspago->setVisible(true);
     AForm.edFechaFin->setEditValue(naive::dateTime(naive::today().date().addDays(7)));
 }
 
@@ -89,7 +107,8 @@ SpecList<ReportField> comisionesPanel()
             {.objectName = "cbTipoDocRec", .kind = ReportFieldKind::CheckList, .label = "&Tipo Recibo :", .field = "TiposDocRec",
              .shape = CodeListShape::Quoted, .namesField = "NomTiposDocRec", .emptyText = "Todos los Tipos de Factura"},
             {.objectName = "edDiaspago", .kind = ReportFieldKind::Number, .label = "&Días de Pago :", .field = "DiasdePago"},
-            {.objectName = "edPorcentaje", .kind = ReportFieldKind::Text, .label = "Comisión %:", .upperCase = false},
+            // Captioned by the days' label, whose place it takes (createComisiones).
+            {.objectName = "edPorcentaje", .kind = ReportFieldKind::Text, .upperCase = false},
             thirdParty("edTerceroId", "&Cliente :", "TerceroId", "", "NombreTerc", "", noValido),
             vendedor,
             city()};

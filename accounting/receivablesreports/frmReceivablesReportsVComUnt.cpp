@@ -18,6 +18,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QSpinBox>
 
 namespace {
 
@@ -57,6 +58,8 @@ void createRangos(ReportLauncherForm& AForm)
         call->getDataSet(dm->tbPrefijos);
     }
     placeClassifications(AForm, text(*dm->tbTrabajo, "CodClasif1"), text(*dm->tbTrabajo, "CodClasif2"));
+    if (QWidget* ciudad = AForm.control(QStringLiteral("edCiudadId")))
+        ciudad->setToolTip(QStringLiteral("Ciudad del Tercero"));
 
     // The limits and percentages of the user's last good run.
     for (int n = 1; n <= 4; ++n) {
@@ -86,11 +89,19 @@ void createRangos(ReportLauncherForm& AForm)
     });
 }
 
+QString sinRango(int n) { return QStringLiteral("No se ha especificado valor del Rango %1").arg(n); }
+
+// A limit whose text was cleared, then a percentage of 0 (the fifth range may pay 0).
 void validateRangos(ReportLauncherForm& AForm)
 {
+    for (int n = 1; n <= 4; ++n) {
+        auto* dias = qobject_cast<QSpinBox*>(AForm.control(rangoName("Dias", n)));
+        if (dias && dias->cleanText().trimmed().isEmpty())
+            AForm.refuse(dias, sinRango(n));
+    }
     for (int n = 1; n <= 4; ++n)
         if (porcentaje(AForm, n) == Currency())
-            AForm.refuse(AForm.control(rangoName("Porc", n)), QStringLiteral("No se ha especificado valor del Rango %1").arg(n));
+            AForm.refuse(AForm.control(rangoName("Porc", n)), sinRango(n));
 }
 
 void fillRangos(ReportLauncherForm& AForm, TClientDataSet& AParams)

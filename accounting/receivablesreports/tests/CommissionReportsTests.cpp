@@ -6,6 +6,7 @@
 
 #include "framework/clientruntime/RegisterUnt.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace receivablesreports_tests {
@@ -144,7 +145,11 @@ TEST_F(CommissionTest, PaidInvoicesWorkOutTheirCommissionAndAskTheInventoryServe
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Comisiones por Facturas Canceladas"));
     EXPECT_EQ(caption(f, "cbTipoDocRec"), QStringLiteral("Tipo Factura :"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lbTipo"))->text(), QStringLiteral("Tipo Factura :"));
     EXPECT_FALSE(shown(f, "edDiaspago"));
+    // The percentage sits under the days' caption, retitled.
+    EXPECT_EQ(caption(f, "edPorcentaje"), QStringLiteral("Comisión %:"));
+    EXPECT_FALSE(f->findChild<QLabel*>(QStringLiteral("lbDiaspago"))->isHidden());
     EXPECT_EQ(f->edFechaFin->editValue().toDate(), QDate(2026, 12, 25));
     // Only invoices, returns and debit notes are offered.
     EXPECT_EQ(qobject_cast<CheckComboBox*>(f->control(QStringLiteral("cbTipoDocRec")))->ItemCount(), 2);
@@ -187,6 +192,8 @@ TEST_F(CommissionTest, CollectionsSendTheReceiptListsQuotedAndNameThePaidInvoice
     ReportLauncherForm* f = report("TfrmReceivablesReportsComR", "CR");
     ASSERT_TRUE(f);
     EXPECT_TRUE(shown(f, "edDiaspago"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lbDiaspago"))->text(), QStringLiteral("&Días de Pago :"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lbTipo"))->text(), QStringLiteral("&Tipo Recibo :"));
     EXPECT_FALSE(shown(f, "edPorcentaje"));
     // Every document type is offered for receipts; RC and R'X ticked.
     auto* tipos = qobject_cast<CheckComboBox*>(f->control(QStringLiteral("cbTipoDocRec")));
@@ -213,7 +220,12 @@ TEST_F(CommissionTest, RangesAreRequiredSentAndRememberedOnlyAfterAGoodRun)
     ReportLauncherForm* f = report("TfrmReceivablesReportsVCom", "CD");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Comisiones por días de Cobro"));
+    EXPECT_EQ(f->control(QStringLiteral("edCiudadId"))->toolTip(), QStringLiteral("Ciudad del Tercero"));
     EXPECT_EQ(runs(f, "acDatos"), QStringList{"No se ha especificado valor del Rango 1"});
+    // A limit whose text is cleared is refused before any percentage.
+    auto* dias3 = qobject_cast<QSpinBox*>(f->control(QStringLiteral("Dias3")));
+    dias3->findChild<QLineEdit*>()->clear();
+    EXPECT_EQ(runs(f, "acDatos"), QStringList{"No se ha especificado valor del Rango 3"});
     EXPECT_TRUE(calls(QStringLiteral("TContableInf.getComisionesCarteraImpr")).isEmpty());
 
     const int dias[] = {30, 60, 90, 120};
