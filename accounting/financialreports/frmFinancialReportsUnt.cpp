@@ -25,8 +25,11 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -50,6 +53,45 @@ int choiceValue(const ReportLauncherForm& AForm, const char* AName)
 }
 
 int statementOf(const ReportLauncherForm& AForm) { return std::max(0, choice(AForm, "rgInforme").ItemIndex()); }
+
+// The income statement's kinds, in the order of their TipoInf (0 the month, 1 the
+// accumulated year, 2 both).
+constexpr const char* kIncomeKinds[] = {"rbPyGMes", "rbPyGAcm", "rbPyGMesAcm"};
+
+int incomeKind(const ReportLauncherForm& AForm)
+{
+    for (int i = 0; i < int(std::size(kIncomeKinds)); ++i)
+        if (auto* rb = AForm.findChild<QRadioButton*>(QLatin1String(kIncomeKinds[i])); rb && rb->isChecked())
+            return i;
+    return 1;
+}
+
+// The three radio buttons under the income statement's level, the accumulated one checked.
+void placeIncomeKinds(ReportLauncherForm& AForm)
+{
+    QWidget* nivel = AForm.control(QStringLiteral("cbNivelRes"));
+    auto* grid = nivel ? qobject_cast<QGridLayout*>(nivel->parentWidget()->layout()) : nullptr;
+    if (!grid)
+        return;
+    auto* panel = new QWidget(nivel->parentWidget());
+    panel->setObjectName(QStringLiteral("pnTipoInf"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    const char* captions[] = {"Estado de Resultado del Mes", "Estado de Resultado Acumulado",
+                              "Resultado del Mes y Acumulado"};
+    for (int i = 0; i < int(std::size(kIncomeKinds)); ++i) {
+        auto* rb = new QRadioButton(QString::fromUtf8(captions[i]), panel);
+        rb->setObjectName(QLatin1String(kIncomeKinds[i]));
+        rb->setChecked(i == 1);
+        column->addWidget(rb);
+    }
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(grid->indexOf(nivel), &row, &col, &rows, &cols);
+    // The panel's stretch row moves below the buttons.
+    grid->setRowStretch(row + 1, 0);
+    grid->addWidget(panel, row + 1, col, 1, 3);
+    grid->setRowStretch(row + 2, 1);
+}
 
 void setEnabled(const ReportLauncherForm& AForm, const char* AName, bool AOn)
 {
@@ -88,8 +130,9 @@ void applyStatement(ReportLauncherForm& AForm)
         setEnabled(AForm, name, trial);
     for (const char* name : {"cbNivelBal", "cbOrientacion"})
         setEnabled(AForm, name, statement == BalanceSheet);
-    for (const char* name : {"cbNivelRes", "rgTipoInf"})
-        setEnabled(AForm, name, statement == IncomeStatement);
+    setEnabled(AForm, "cbNivelRes", statement == IncomeStatement);
+    if (QWidget* kinds = AForm.findChild<QWidget*>(QStringLiteral("pnTipoInf")))
+        kinds->setEnabled(statement == IncomeStatement);
     setEnabled(AForm, "cbPeriodoFin", trial);
     if (trial) {
         // The third parties only at the auxiliary level.
@@ -116,6 +159,7 @@ void createPanel(ReportLauncherForm& AForm)
         projects.setTag(sessionProject);
         projects.setEnabled(false);
     }
+    placeIncomeKinds(AForm);
     AForm.editor(QStringLiteral("edCuentaIni"))->setEditValue(QStringLiteral("1"));
     AForm.editor(QStringLiteral("edCuentaFin"))->setEditValue(QStringLiteral("999"));
 
@@ -172,7 +216,7 @@ void fillStatementParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
     set("CodigoProy", projects.displayValue().toString());
     set("NombreProy", projects.displayValue().toString());
 
-    const int tipoInf = statement == IncomeStatement ? choiceValue(AForm, "rgTipoInf") : 0;
+    const int tipoInf = statement == IncomeStatement ? incomeKind(AForm) : 0;
     set("TipoInf", tipoInf);
     set("FechaIni", naive::dateTime(tipoInf > 0 ? period.yearStart() : period.firstDay()));
     set("FechaFin", naive::dateTime(period.lastDay()));
@@ -412,14 +456,8 @@ const ReportSpec kEstadosFinancieros{
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("&Nivel Cuenta :"),
                 .items = levels({"Grupo", "Cuenta", "SubCuenta", "Auxiliar"}),
-                .initial = QStringLiteral("4")},
-               {.objectName = QStringLiteral("rgTipoInf"),
-                .kind = ReportFieldKind::Choice,
-                .label = QStringLiteral("Resultado :"),
-                .items = {{QStringLiteral("0"), QStringLiteral("Estado de Resultado del Mes")},
-                          {QStringLiteral("1"), QStringLiteral("Estado de Resultado Acumulado")},
-                          {QStringLiteral("2"), QStringLiteral("Resultado del Mes y Acumulado")}},
-                .initial = QStringLiteral("1")}},
+                // The kind of income statement follows as three radio buttons (placeIncomeKinds).
+                .initial = QStringLiteral("4")}},
     .query = {.serverClass = QStringLiteral("TContableInf"), .fieldsTemplate = QStringLiteral("tbInformeFld")},
     .print = {.code = QStringLiteral("FINANCIALREPORTSBPRU"),
               .datasets = {{.userName = QStringLiteral("Informe"), .dataset = QStringLiteral("tbInforme"), .slot = QStringLiteral("dbDatos1")},

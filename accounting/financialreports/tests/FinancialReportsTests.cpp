@@ -13,6 +13,8 @@
 #include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
 
+#include <QRadioButton>
+
 #include <string>
 
 namespace {
@@ -437,6 +439,46 @@ TEST_F(FinancialReportsTest, TheBalanceSheetAndIncomeStatementAreLaidOutFromTheR
             for (QString& r : rows)
                 r = r.section(QLatin1Char('|'), 0, 2) + QStringLiteral("||");
         EXPECT_EQ(rows, c.rows) << c.code;
+        f->close();
+    }
+}
+
+TEST_F(FinancialReportsTest, TheIncomeStatementKindIsChosenByItsRadioButtons)
+{
+    reply(QStringLiteral("TContableInf.getEstadoResultadoImpr"),
+          Reply()
+              .table("result", {"CuentaId:S20", "NombreCuenta:S120", "Debitos:C", "Creditos:C", "NuevoSaldo:C"},
+                     {{"4", "INGRESOS", 0, 30, -20}, {"4135", "COMERCIO", 0, 30, -20}})
+              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}}));
+    // The month from its first day; the accumulated kinds from the first of January.
+    const struct {
+        const char* radio;
+        const char* caption;
+        const char* tipoInf;
+        QDate fechaIni;
+    } cases[] = {
+        {"", "", "1", QDate(2024, 1, 1)},
+        {"rbPyGMes", "Estado de Resultado del Mes", "0", QDate(2024, 11, 1)},
+        {"rbPyGAcm", "Estado de Resultado Acumulado", "1", QDate(2024, 1, 1)},
+        {"rbPyGMesAcm", "Resultado del Mes y Acumulado", "2", QDate(2024, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        ReportLauncherForm* f = statements();
+        ASSERT_TRUE(f);
+        find<ImageComboBox>(f, QStringLiteral("cbPeriodoId"))->setItemIndex(4);   // 202411
+        auto* accumulated = find<QRadioButton>(f, QStringLiteral("rbPyGAcm"));
+        EXPECT_TRUE(accumulated->isChecked()) << c.radio;
+        EXPECT_FALSE(accumulated->isEnabled()) << "only for the income statement";
+        find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QStringLiteral("2"));
+        EXPECT_TRUE(accumulated->isEnabled());
+        if (*c.radio) {
+            auto* rb = find<QRadioButton>(f, QLatin1String(c.radio));
+            EXPECT_EQ(rb->text(), QString::fromUtf8(c.caption));
+            rb->setChecked(true);
+        }
+        ASSERT_EQ(runs(f, "acPreliminar"), QStringList()) << c.radio;
+        EXPECT_EQ(param(f, "TipoInf"), QLatin1String(c.tipoInf)) << c.radio;
+        EXPECT_EQ(f->tbParams()->FieldByName(QStringLiteral("FechaIni"))->AsDateTime().date(), c.fechaIni) << c.radio;
         f->close();
     }
 }
