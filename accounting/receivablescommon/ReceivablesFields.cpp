@@ -209,6 +209,8 @@ void placeClassifications(ReportLauncherForm& AForm, const QString& AName1, cons
             if (w)
                 w->setParent(filtro);
         if (caption) {
+            caption->setObjectName((desde ? QStringLiteral("ttCodigoClasI") : QStringLiteral("ttCodigoClasF"))
+                                   + QString::number(row / 2 + 1));
             caption->setText(clase.isEmpty() ? QString() : desde ? clase + QStringLiteral(" :") : QStringLiteral("Hasta :"));
             grid->addWidget(caption, row, 0);
         }

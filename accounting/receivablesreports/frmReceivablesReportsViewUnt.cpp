@@ -77,9 +77,11 @@ void createPanel(ReportLauncherForm& AForm)
 
     if (QWidget* ciudad = AForm.control(QStringLiteral("edCiudadId")))
         ciudad->setToolTip(QStringLiteral("Ciudad del Tercero"));
-    // The dates' caption changes with the variant (due date or from-date).
-    if (QLabel* fechas = captionOf(AForm, QStringLiteral("edFechaIni")))
-        fechas->setObjectName(QStringLiteral("gbFecha"));
+    // The captions the variants retitle or hide, by their own names.
+    for (const auto& [editor, caption] : {std::pair{"edFechaIni", "gbFecha"}, {"dbTerceroId", "ttTerceroId"},
+                                          {"dbAgenteId", "ttAgenteId"}, {"dbNitTercero", "lbNitTer"}})
+        if (QLabel* l = captionOf(AForm, QLatin1String(editor)))
+            l->setObjectName(QLatin1String(caption));
 
     auto* totalTerc = qobject_cast<CheckBox*>(AForm.control(QStringLiteral("cbTotalTerc")));
     QWidget* totalCta = AForm.control(QStringLiteral("cbTotalCta"));

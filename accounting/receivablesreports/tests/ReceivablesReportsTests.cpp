@@ -31,9 +31,16 @@ TEST_F(ReceivablesTest, EachVariantOpensWithItsCaptionsDatesAndRows)
                   QStringList{QStringLiteral("TipoCuenta=") + QLatin1String(c.tipoCuenta)}) << c.informe;
         EXPECT_EQ(caption(f, "dbTerceroId"), QString::fromUtf8(c.tercero)) << c.informe;
         EXPECT_EQ(caption(f, "edFechaIni"), QString::fromUtf8(c.fechas)) << c.informe;
-        QLabel* fechas = f->findChild<QLabel*>(QStringLiteral("gbFecha"));
-        ASSERT_TRUE(fechas) << c.informe;
-        EXPECT_EQ(fechas->text(), QString::fromUtf8(c.fechas)) << c.informe;
+        // The captions by their names: the dates', the third party's, the seller's, the fiscal id's.
+        const std::pair<const char*, const char*> captions[] = {{"gbFecha", c.fechas},
+                                                                {"ttTerceroId", c.tercero},
+                                                                {"ttAgenteId", "Vendedor :"},
+                                                                {"lbNitTer", "Identificación :"}};
+        for (const auto& [name, text] : captions) {
+            QLabel* l = f->findChild<QLabel*>(QLatin1String(name));
+            ASSERT_TRUE(l) << name;
+            EXPECT_EQ(l->text(), QString::fromUtf8(text)) << c.informe << " " << name;
+        }
         EXPECT_EQ(f->control(QStringLiteral("edCiudadId"))->toolTip(), QStringLiteral("Ciudad del Tercero"))
             << c.informe;
         EXPECT_EQ(shown(f, "dbAgenteId"), c.vendedor) << c.informe;
@@ -42,8 +49,10 @@ TEST_F(ReceivablesTest, EachVariantOpensWithItsCaptionsDatesAndRows)
         // The company names one classification: offered to customers' projections and balances.
         EXPECT_EQ(shown(f, "edClasiIni1"), c.clase) << c.informe;
         EXPECT_FALSE(shown(f, "edClasiIni2")) << c.informe;
-        if (c.clase)
+        if (c.clase) {
             EXPECT_EQ(caption(f, "edClasiIni1"), QStringLiteral("ZONA :"));
+            EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("ttCodigoClasF1"))->text(), QStringLiteral("Hasta :"));
+        }
         // Without the fiscal id in use, its row is not offered.
         EXPECT_FALSE(shown(f, "dbNitTercero")) << c.informe;
         f->close();
