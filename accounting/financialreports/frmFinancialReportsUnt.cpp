@@ -23,6 +23,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
@@ -66,14 +67,30 @@ int incomeKind(const ReportLauncherForm& AForm)
     return 1;
 }
 
-// The three radio buttons under the income statement's level, the accumulated one checked.
-void placeIncomeKinds(ReportLauncherForm& AForm)
+// The caption in front of an editor of the panel.
+QLabel* captionOf(const ReportLauncherForm& AForm, const QWidget* AEditor)
 {
-    QWidget* nivel = AForm.control(QStringLiteral("cbNivelRes"));
-    auto* grid = nivel ? qobject_cast<QGridLayout*>(nivel->parentWidget()->layout()) : nullptr;
-    if (!grid)
-        return;
-    auto* panel = new QWidget(nivel->parentWidget());
+    for (QLabel* l : AForm.findChildren<QLabel*>())
+        if (AEditor && l->buddy() == AEditor)
+            return l;
+    return nullptr;
+}
+
+void setEnabled(const ReportLauncherForm& AForm, const char* AName, bool AOn)
+{
+    QWidget* w = AForm.control(QLatin1String(AName));
+    if (w)
+        w->setEnabled(AOn);
+    if (QLabel* l = AForm.findChild<QLabel*>(QStringLiteral("lb") + QLatin1String(AName).mid(2)))
+        l->setEnabled(AOn);
+    if (QLabel* l = captionOf(AForm, w))
+        l->setEnabled(AOn);
+}
+
+// The three radio buttons of the income statement's kind, the accumulated one checked.
+QWidget* incomeKinds(QWidget* AParent)
+{
+    auto* panel = new QWidget(AParent);
     panel->setObjectName(QStringLiteral("pnTipoInf"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
@@ -85,20 +102,64 @@ void placeIncomeKinds(ReportLauncherForm& AForm)
         rb->setChecked(i == 1);
         column->addWidget(rb);
     }
-    int row = 0, col = 0, rows = 0, cols = 0;
-    grid->getItemPosition(grid->indexOf(nivel), &row, &col, &rows, &cols);
-    // The panel's stretch row moves below the buttons.
-    grid->setRowStretch(row + 1, 0);
-    grid->addWidget(panel, row + 1, col, 1, 3);
-    grid->setRowStretch(row + 2, 1);
+    return panel;
 }
 
-void setEnabled(const ReportLauncherForm& AForm, const char* AName, bool AOn)
+// The options of each statement on a page of their own, in the order of "&Informe :";
+// the chosen statement shows its page (applyStatement).
+struct OptionPage {
+    const char* name;
+    const char* caption;
+    const char* editors[4];
+};
+constexpr OptionPage kOptionPages[] = {
+    {"tsBalancePrueba", "Balance Prueba", {"cbNivelBPru", "cbTerceroBPru", "edCuentaIni", "edCuentaFin"}},
+    {"tsBalanceGeneral", "Balance General", {"cbNivelBal", "cbOrientacion", nullptr, nullptr}},
+    {"tsEstadoResultado", "Estado Resultado", {"cbNivelRes", nullptr, nullptr, nullptr}},
+};
+
+void placeOptionPages(ReportLauncherForm& AForm)
 {
-    if (QWidget* w = AForm.control(QLatin1String(AName)))
-        w->setEnabled(AOn);
-    if (QLabel* l = AForm.findChild<QLabel*>(QStringLiteral("lb") + QLatin1String(AName).mid(2)))
-        l->setEnabled(AOn);
+    QWidget* first = AForm.control(QLatin1String(kOptionPages[0].editors[0]));
+    auto* grid = first ? qobject_cast<QGridLayout*>(first->parentWidget()->layout()) : nullptr;
+    if (!grid)
+        return;
+    int at = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(grid->indexOf(first), &at, &col, &rows, &cols);
+    auto* pages = new PageControl(first->parentWidget(), QStringLiteral("pcOpciones"));
+    for (const OptionPage& p : kOptionPages) {
+        TabSheet* page = pages->addSheet(QLatin1String(p.name), QString::fromUtf8(p.caption));
+        auto* lines = new QGridLayout(page);
+        int row = 0;
+        for (const char* name : p.editors) {
+            QWidget* editor = name ? AForm.control(QLatin1String(name)) : nullptr;
+            if (!editor)
+                continue;
+            QLabel* caption = captionOf(AForm, editor);
+            if (!caption && qobject_cast<CheckBox*>(editor)) {
+                caption = new QLabel(QStringLiteral("Terceros :"), page);
+                caption->setObjectName(QStringLiteral("lbTerceroBPruCap"));
+                caption->setBuddy(editor);
+            }
+            QLabel* label = AForm.nameLabel(QLatin1String(name));
+            for (QWidget* w : {static_cast<QWidget*>(caption), editor, static_cast<QWidget*>(label)})
+                if (w)
+                    w->setParent(page);
+            if (caption)
+                lines->addWidget(caption, row, 0);
+            lines->addWidget(editor, row, 1);
+            if (label)
+                lines->addWidget(label, row, 2);
+            ++row;
+        }
+        if (QLatin1String(p.name) == QLatin1String("tsEstadoResultado"))
+            lines->addWidget(incomeKinds(page), row++, 1, 1, 2);
+        lines->setColumnStretch(2, 1);
+        lines->setRowStretch(row, 1);
+    }
+    // Only the chosen statement's page is shown: its tab is not offered.
+    pages->setTabsVisible(false);
+    grid->addWidget(pages, at, 0, 1, 4);
 }
 
 // ---------------------------------------------------------------- the panel
@@ -133,6 +194,8 @@ void applyStatement(ReportLauncherForm& AForm)
     setEnabled(AForm, "cbNivelRes", statement == IncomeStatement);
     if (QWidget* kinds = AForm.findChild<QWidget*>(QStringLiteral("pnTipoInf")))
         kinds->setEnabled(statement == IncomeStatement);
+    if (auto* pages = AForm.findChild<PageControl*>(QStringLiteral("pcOpciones")))
+        pages->setCurrentIndex(statement);
     setEnabled(AForm, "cbPeriodoFin", trial);
     if (trial) {
         // The third parties only at the auxiliary level.
@@ -159,7 +222,7 @@ void createPanel(ReportLauncherForm& AForm)
         projects.setTag(sessionProject);
         projects.setEnabled(false);
     }
-    placeIncomeKinds(AForm);
+    placeOptionPages(AForm);
     AForm.editor(QStringLiteral("edCuentaIni"))->setEditValue(QStringLiteral("1"));
     AForm.editor(QStringLiteral("edCuentaFin"))->setEditValue(QStringLiteral("999"));
 
@@ -456,7 +519,7 @@ const ReportSpec kEstadosFinancieros{
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("&Nivel Cuenta :"),
                 .items = levels({"Grupo", "Cuenta", "SubCuenta", "Auxiliar"}),
-                // The kind of income statement follows as three radio buttons (placeIncomeKinds).
+                // The kind of income statement follows as three radio buttons on its page (placeOptionPages).
                 .initial = QStringLiteral("4")}},
     .query = {.serverClass = QStringLiteral("TContableInf"), .fieldsTemplate = QStringLiteral("tbInformeFld")},
     .print = {.code = QStringLiteral("FINANCIALREPORTSBPRU"),

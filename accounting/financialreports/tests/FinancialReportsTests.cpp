@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
@@ -162,6 +163,11 @@ TEST_F(FinancialReportsTest, ALevelOtherThanAuxiliarSendsNoThirdParties)
     EXPECT_EQ(param(f, "NivelCta"), QStringLiteral("4"));
     nivel->setEditValue(QStringLiteral("0"));
     EXPECT_TRUE(terceros->isEnabled());
+    // The trial balance's options are on its page, the one shown at first.
+    auto* pages = find<PageControl>(f, QStringLiteral("pcOpciones"));
+    EXPECT_EQ(pages->tabText(pages->ActivePageIndex()), QStringLiteral("Balance Prueba"));
+    EXPECT_EQ(terceros->parentWidget(), pages->currentWidget());
+    EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbTerceroBPruCap"))->text(), QStringLiteral("Terceros :"));
 }
 
 TEST_F(FinancialReportsTest, TheTrialBalanceSendsItsParameterRecord)
@@ -427,6 +433,11 @@ TEST_F(FinancialReportsTest, TheBalanceSheetAndIncomeStatementAreLaidOutFromTheR
         find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
         find<ImageComboBox>(f, QStringLiteral("cbOrientacion"))->setEditValue(QLatin1String(c.orientacion));
         EXPECT_FALSE(find<ImageComboBox>(f, QStringLiteral("cbPeriodoFin"))->isEnabled());
+        EXPECT_FALSE(find<QLabel>(f, QStringLiteral("lbPeriodoFinCap"))->isEnabled()) << "\"&Hasta :\" follows its box";
+        auto* pages = find<PageControl>(f, QStringLiteral("pcOpciones"));
+        EXPECT_EQ(pages->tabText(pages->ActivePageIndex()),
+                  QLatin1String(c.informe) == QLatin1String("1") ? QStringLiteral("Balance General")
+                                                                 : QStringLiteral("Estado Resultado"));
         ASSERT_EQ(runs(f, "acPreliminar"), QStringList()) << c.code;
         EXPECT_EQ(calls(QLatin1String(c.method)).size() > 0, true) << c.code;
         EXPECT_EQ(f->reportCode(), QLatin1String(c.code));
@@ -469,8 +480,13 @@ TEST_F(FinancialReportsTest, TheIncomeStatementKindIsChosenByItsRadioButtons)
         auto* accumulated = find<QRadioButton>(f, QStringLiteral("rbPyGAcm"));
         EXPECT_TRUE(accumulated->isChecked()) << c.radio;
         EXPECT_FALSE(accumulated->isEnabled()) << "only for the income statement";
+        auto* pages = find<PageControl>(f, QStringLiteral("pcOpciones"));
+        EXPECT_EQ(pages->ActivePageIndex(), 0);
         find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QStringLiteral("2"));
         EXPECT_TRUE(accumulated->isEnabled());
+        // The income statement's options are on their page, the one shown.
+        EXPECT_EQ(pages->tabText(pages->ActivePageIndex()), QStringLiteral("Estado Resultado"));
+        EXPECT_EQ(accumulated->parentWidget()->parentWidget(), pages->currentWidget());
         if (*c.radio) {
             auto* rb = find<QRadioButton>(f, QLatin1String(c.radio));
             EXPECT_EQ(rb->text(), QString::fromUtf8(c.caption));
