@@ -103,8 +103,9 @@ class TfrmWaitTimeReportData : public ReportResultGridForm {
 public:
     explicit TfrmWaitTimeReportData(QObject* AOwner = nullptr) : ReportResultGridForm(kResolucion1552Data, AOwner)
     {
+        // The designed caption, as it reads until the first switch.
         ac1552 = FormHelpers::addAction(*acManager, this, QStringLiteral("ac1552"),
-                                        QStringLiteral("Ver datos sin agrupar"), QStringLiteral("group"));
+                                        QStringLiteral("Ver datos sin aprupar"), QStringLiteral("group"));
         ac1552->setExecuteHandler([this](Action&) { ac1552Execute(); });
         ac1552->setUpdateHandler([this](Action& a) { a.setEnabled(tvDatos->focusedSourceRow() >= 0); });
         if (acExcel)

@@ -304,7 +304,7 @@ TEST_F(WaitTimeReportTest, The1552ViewGroupsBySiteAndSwitchesToPlainRows)
 
     Action* toggle = action(v, QStringLiteral("ac1552"));
     ASSERT_TRUE(toggle);
-    EXPECT_EQ(toggle->text(), QStringLiteral("Ver datos sin agrupar"));
+    EXPECT_EQ(toggle->text(), QStringLiteral("Ver datos sin aprupar"));
     ASSERT_TRUE(run(v, QStringLiteral("ac1552")));
     EXPECT_FALSE(grid->isGrouped());
     EXPECT_TRUE(v->column("tvDatosNombreFdo")->Visible());
