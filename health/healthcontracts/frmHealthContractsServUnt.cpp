@@ -6,8 +6,10 @@
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QMenu>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -41,6 +43,11 @@ const CatalogListSpec kServ{
     .gates = {{.rule = fixedRule(kHealthContractsProgram, "MOD"), .withheld = ActionSet(Act::All, {"acPegarM"})}},
     .addMenu = true,
     .excelName = "Metas x Servicios ",
+    // The control of one goal's services is reached from the menu only.
+    .details = {{.name = "acControlPyP", .caption = "Control PyP", .formClass = "TfrmHealthContractsCPyP",
+                 .params = {rowLine("ContratoId"), rowLine("ProgPyPId"), rowLine("ProductoId")},
+                 .library = kHealthContractsLibrary, .openNew = false, .withFinish = false, .shortcut = {},
+                 .image = "", .button = false}},
     .dataModule = makeHealthContractsData,
     .header = {{.caption = "Contrato :", .value = [](CatalogListForm& f) { return contrato(f, "ContratoNro"); }},
                {.caption = "Entidad :", .value = [](CatalogListForm& f) { return contrato(f, "NombreFdo"); }},
@@ -53,6 +60,17 @@ TfrmHealthContractsServ::TfrmHealthContractsServ(QObject* AOwner) : CatalogListF
 
 void TfrmHealthContractsServ::createActions()
 {
+    // The goals sit on their page.
+    auto* pages = new PageControl(this, QStringLiteral("pcDatos"));
+    auto* sheet = pages->addSheet(QStringLiteral("tsDatos"), QStringLiteral(" Servicios por Programas "));
+    auto* inner = new QVBoxLayout(sheet);
+    inner->setContentsMargins(0, 0, 0, 0);
+    if (auto* outer = qobject_cast<QVBoxLayout*>(layout())) {
+        delete outer->replaceWidget(tvDatos, pages);
+        outer->setStretchFactor(pages, 1);
+    }
+    inner->addWidget(tvDatos);
+
     for (const char* name : {"tvDatosCantSerMes", "tvDatosCantSerTot"})
         tvDatos->columnByName(QString::fromLatin1(name))->Options.Filtering = false;
 

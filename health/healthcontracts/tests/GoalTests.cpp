@@ -2,6 +2,7 @@
 // the editor, a changed goal keeping its programme and service, the checks of the
 // programme and the service, the goals pasted from the clipboard and the rights.
 #include "health/healthcontracts/tests/ContractsFixture.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QFile>
 #include <QLabel>
@@ -71,6 +72,31 @@ TEST_F(GoalTest, TheListShowsTheContractAndItsGoals)
               (QStringList{"Operacion=1", "ContratoId=7", "EntidadId=3", "ProgPyPId=1", "ProductoId=10"}));
     EXPECT_EQ(request("TfrmHealthContractsSvrE")->library, QStringLiteral("HEALTHCONTRACTS.BPL"));
     EXPECT_EQ(lastParams("THospital.getProductoXContrato"), (QStringList{"ContratoId=7", "ProgPyPId=1", "ProductoId=10"}));
+}
+
+TEST_F(GoalTest, TheGoalsSitOnTheirPageAndTheControlOfAGoalOpensFromTheList)
+{
+    CatalogListForm* list = abrir();
+    ASSERT_TRUE(list);
+    auto* sheet = find<TabSheet>(list, "tsDatos");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Caption(), QStringLiteral(" Servicios por Programas "));
+    EXPECT_TRUE(sheet->isAncestorOf(list->tvDatos));
+
+    // No bar holds the control; it takes the focused goal's keys.
+    Action* control = action(list, "acControlPyP");
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->text(), QStringLiteral("Control PyP"));
+    EXPECT_TRUE(list->tbMenu->actions().indexOf(control) < 0);
+    focusCell(list->tvDatos, 0);
+    EXPECT_TRUE(run(list, "acControlPyP"));
+    const auto* req = request("TfrmHealthContractsCPyP");
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->library, QStringLiteral("HealthContracts.BPL"));
+    EXPECT_EQ(req->params, (QStringList{"ContratoId=7", "ProgPyPId=1", "ProductoId=10"}));
+    EXPECT_FALSE(req->hasFinish);
+    // No module has that form: the list stays as it was.
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 1);
 }
 
 TEST_F(GoalTest, GoalsAreAddedInARowUntilCancelled)
