@@ -215,6 +215,7 @@ TfrmHealthSettingsConf::~TfrmHealthSettingsConf() = default;
 void TfrmHealthSettingsConf::afterBuild()
 {
     TabSheet* historia = tsCaptura();
+    historia->setObjectName(QStringLiteral("tsParams"));
     edRestrinCitas = new QSpinBox(historia);
     edRestrinCitas->setObjectName(QStringLiteral("edRestrinCitas"));
     edRestrinCitas->setRange(0, 9999);

@@ -85,6 +85,9 @@ TEST_F(CompanyParams, UnitsAreShownRightOfTheirBoxes)
 {
     CatalogEditorForm* f = openConf();
     ASSERT_TRUE(f);
+    // The clinical history's page, by the name scripts know it by.
+    EXPECT_EQ(find<TabSheet>(f, QStringLiteral("tsParams")), f->tsCaptura());
+    EXPECT_EQ(f->tsCaptura()->Caption(), QStringLiteral(" Historia Clínica "));
     const struct {
         const char* editor;
         const char* unit;
