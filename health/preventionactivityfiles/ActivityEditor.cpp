@@ -284,7 +284,8 @@ QWidget* TfrmPreventionActivityFilesEditor::makeBox(QWidget* AParent, const av::
         shown.append(editor);
     }
     widget->setProperty("cutDate", ABox.cutDate);
-    ALabel = new QLabel(av::label(FRes, ABox.field) + QStringLiteral(" :"), AParent);
+    const QString label = ABox.labelOverride.isEmpty() ? av::label(FRes, ABox.field) : ABox.labelOverride;
+    ALabel = new QLabel(label + QStringLiteral(" :"), AParent);
     ALabel->setWordWrap(true);
     ALabel->setBuddy(widget);
     if (!extra)

@@ -438,7 +438,8 @@ Entry entry(Resolution ARes, int AField)
 namespace {
 
 // A group's boxes from "29*,30,B,31*": a field number, P, O, E or B, "*" for the
-// cut-date check, and "~<entry>" where this box reads the field otherwise.
+// cut-date check, "^<label>" where this box names the field otherwise and "~<entry>"
+// where it reads it otherwise.
 QList<Box> boxes(const char* AList)
 {
     QList<Box> out;
@@ -447,6 +448,10 @@ QList<Box> boxes(const char* AList)
         if (const qsizetype tilde = token.indexOf(QLatin1Char('~')); tilde > 0) {
             b.entryOverride = token.mid(tilde + 1);
             token = token.left(tilde);
+        }
+        if (const qsizetype caret = token.indexOf(QLatin1Char('^')); caret > 0) {
+            b.labelOverride = token.mid(caret + 1);
+            token = token.left(caret);
         }
         if (token.endsWith(QLatin1Char('*'))) {
             b.cutDate = true;
@@ -501,7 +506,7 @@ const PageRow kPages[] = {
 
 const GroupRow kGroups[] = {
     {"tsIdentificacion", "Datos Personales", PERSONALES, PERSONALES},
-    {"tsIdentificacion", "Datos Generales", "29*,30,B,31*,32,24,75*,82*,83,76*,80*,81",
+    {"tsIdentificacion", "Datos Generales", "29*,30,B,31*,32,24^Riesgo Infecciones de transmisión sexual,75*,82*,83,76*,80*,81",
      "29*,30,B,31*,32,82*,83~1=Negativo|2=Positivo|21|0,80*,81"},
     {"tsInteresPublico", "Identificación del Riesgo", "18,19,112,113", "18,19,112,113,78,79"},
     {"tsInteresPublico", "Obesidad o Desnutrición", "21,64,67,20,117,118,25,68,77", "21,20,117,25,68"},

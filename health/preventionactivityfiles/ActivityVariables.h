@@ -53,6 +53,7 @@ struct Box {
     int field;
     bool cutDate = false;
     QString entryOverride{};   // "" = the field's entry
+    QString labelOverride{};   // "" = the field's label
 };
 
 struct Group {

@@ -373,6 +373,9 @@ TEST_F(EditorTest, EachResolutionReadsTheSharedFieldsItsOwnWay)
     };
     EXPECT_EQ(labelOf(e, "edCampo19"), QStringLiteral("Tuberculosis Multidrogoresistente :"));
     EXPECT_EQ(labelOf(r, "edCampo19"), QStringLiteral("Consumo de tabaco :"));
+    // Among the general data the sexually transmitted infections read as a risk.
+    EXPECT_EQ(labelOf(e, "edCampo24"), QStringLiteral("Riesgo Infecciones de transmisión sexual :"));
+    EXPECT_EQ(labelOf(e, "edCampo24_2"), QStringLiteral("Infecciones de transmisión sexual :"));
     auto* tabaco = fd::find<ImageComboBox>(r, "edCampo19");
     ASSERT_EQ(tabaco->count(), 99);
     EXPECT_EQ(tabaco->itemText(0), QStringLiteral("Un paquete"));
