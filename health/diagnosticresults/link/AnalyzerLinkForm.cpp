@@ -230,7 +230,7 @@ void AnalyzerLinkForm::runTimer(ClockTimer* ATimer, const std::function<void()>&
 int AnalyzerLinkForm::estadoPort() const
 {
     if (FProfile.dialect == LinkDialect::Urit)
-        return FProcessing ? 5 : (FMllp ? FMllp->state() : 0);
+        return FProcessing ? astm::tsProcessing : (FMllp ? FMllp->state() : 0);
     return FLink ? FLink->state() : 0;
 }
 
@@ -274,7 +274,7 @@ void AnalyzerLinkForm::doCreateForm(StringList& AParams)
     if (FProfile.atTransmissionEnd && FProfile.transport == LinkTransport::TcpFrames)
         hooks.ended = [this] {
             // The line is held until the message is read and the reply picked.
-            FLink->setState(5);
+            FLink->setState(astm::tsProcessing);
             QMetaObject::invokeMethod(this, [this] { guarded([this] { transmissionEnded(); }); }, Qt::QueuedConnection);
         };
     astm::E1381Link::Timing timing;
@@ -408,7 +408,7 @@ void AnalyzerLinkForm::lineReset()
 {
     // Each connection starts idle: a half-received line or a send in flight is dropped,
     // and the lines a transmission kept to itself go with it.
-    if (FProfile.transport == LinkTransport::TcpFrames && FLink->state() != 5) {
+    if (FProfile.transport == LinkTransport::TcpFrames && FLink->state() != astm::tsProcessing) {
         FLink->writer().clear();
         FLink->reset();
     }
@@ -548,7 +548,7 @@ void AnalyzerLinkForm::writeTcp(const QByteArray& AText, bool ALog)
 
 void AnalyzerLinkForm::transmissionEnded()
 {
-    FLink->setState(0);
+    FLink->setState(astm::tsNeutral);
     const astm::Message m = astm::firstMessage(lines(mLectura));
     if (m.found() && ProcesarLectura(m.lines))
         removeLines(m.first, m.trailer);
@@ -680,7 +680,7 @@ void AnalyzerLinkForm::removeLines(int AFirst, int ALast)
 
 bool AnalyzerLinkForm::busy() const
 {
-    return FMllp ? FProcessing : FLink->state() != 0;
+    return FMllp ? FProcessing : FLink->state() != astm::tsNeutral;
 }
 
 void AnalyzerLinkForm::setBusy(bool ABusy)
@@ -688,7 +688,7 @@ void AnalyzerLinkForm::setBusy(bool ABusy)
     if (FMllp)
         FProcessing = ABusy;
     else
-        FLink->setState(ABusy ? 5 : 0);
+        FLink->setState(ABusy ? astm::tsProcessing : astm::tsNeutral);
 }
 
 QStringList AnalyzerLinkForm::lines(const QPlainTextEdit* AMemo) const

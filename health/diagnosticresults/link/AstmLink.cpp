@@ -105,7 +105,7 @@ E1381Link::E1381Link(QObject* context, Hooks hooks, Timing timing)
 
 void E1381Link::reset()
 {
-    m_state = 0;
+    m_state = tsNeutral;
     m_lectura.clear();
     m_frameText.clear();
     m_frameSum.clear();
@@ -118,7 +118,7 @@ void E1381Link::receive(const QByteArray& chunk)
 {
     m_lastData = naive::now();
     for (int i = 0; i < chunk.size(); ++i) {
-        if (m_state == 6 || m_state == 7) {
+        if (m_state == tsSender || m_state == tsSending) {
             receiveSending(chunk, i);
             continue;
         }
@@ -129,26 +129,26 @@ void E1381Link::receive(const QByteArray& chunk)
 void E1381Link::receiveChar(char c)
 {
     switch (m_state) {
-    case 0:
+    case tsNeutral:
         if (c == ENQ) {
             m_writer.writeAfter(m_timing.enqAnswerPauseMs < 0 ? m_timing.answerPauseMs : m_timing.enqAnswerPauseMs,
                                 QByteArray(1, ACK));
-            m_state = 1;
+            m_state = tsReceiver;
             m_lectura.clear();
             m_inFrame = false;
             m_lastAccepted = 0;
         }
         return;
-    case 1:
+    case tsReceiver:
         if (c == STX) {
-            m_state = 4;
+            m_state = tsReceivingFN;
             m_frameText.clear();
         } else if (c == ETX || c == ETB) {
             m_frameEnd = c;
             m_frameSum.clear();
-            m_state = 3;
+            m_state = tsReceivingCSUM;
         } else if (c == EOT) {
-            m_state = 0;
+            m_state = tsNeutral;
             m_inFrame = false;
             if (m_hooks.ended)
                 m_hooks.ended();
@@ -158,26 +158,26 @@ void E1381Link::receiveChar(char c)
             m_frameText += c;
         }
         return;
-    case 3:
+    case tsReceivingCSUM:
         if (c == LF) {
-            m_state = 1;
+            m_state = tsReceiver;
             endFrame();
         } else if (c != CR) {
             m_frameSum += c;
         }
         return;
-    case 4:
+    case tsReceivingFN:
         m_frameNumber = c;
         m_inFrame = true;
-        m_state = 1;
+        m_state = tsReceiver;
         return;
-    case 8:
+    case tsSendEnding:
         m_writer.writeAfter(m_timing.answerPauseMs, QByteArray(1, EOT));
-        m_state = 0;
+        m_state = tsNeutral;
         m_envio.clear();
         m_records.clear();
         return;
-    default:   // 2, 5: the record layer has the line
+    default:   // tsReceiving, tsProcessing: the record layer has the line
         return;
     }
 }
@@ -228,7 +228,7 @@ void E1381Link::receiveSending(const QByteArray& chunk, int& i)
         // The analyzer wants the line: the host yields and receives.
         dropMessage();
         m_writer.writeAfter(m_timing.answerPauseMs, QByteArray(1, ACK));
-        m_state = 1;
+        m_state = tsReceiver;
         m_lectura.clear();
         m_inFrame = false;
         m_lastAccepted = 0;
@@ -241,11 +241,11 @@ void E1381Link::receiveSending(const QByteArray& chunk, int& i)
         m_writer.writeAfter(m_timing.answerPauseMs, QByteArray(1, EOT));
         if (m_timing.afterNakMs > 0)
             m_writer.pause(m_timing.afterNakMs);
-        m_state = 0;
+        m_state = tsNeutral;
         return;
     }
     if (rest.contains(ACK)) {
-        m_state = 7;
+        m_state = tsSending;
         sendNextFrame();
     }
 }
@@ -254,7 +254,7 @@ void E1381Link::sendNextFrame()
 {
     if (m_timing.recordPerFrame) {
         if (m_records.isEmpty()) {
-            m_state = 8;
+            m_state = tsSendEnding;
             return;
         }
         // A record longer than a frame goes on in the next one; the text of each of its frames ends with CR.
@@ -267,7 +267,7 @@ void E1381Link::sendNextFrame()
         m_writer.write(frame(m_nextFrame, record + CR, !more));
         m_nextFrame = (m_nextFrame + 1) % 8;
         if (m_records.isEmpty())
-            m_state = 8;
+            m_state = tsSendEnding;
         return;
     }
     const QByteArray piece = m_envio.left(kFrameText);
@@ -276,7 +276,7 @@ void E1381Link::sendNextFrame()
     m_writer.write(frame(m_nextFrame, piece, last));
     m_nextFrame = (m_nextFrame + 1) % 8;
     if (last)
-        m_state = 8;
+        m_state = tsSendEnding;
 }
 
 void E1381Link::dropMessage()
@@ -289,7 +289,7 @@ void E1381Link::dropMessage()
 
 bool E1381Link::startSend(QStringList& queue)
 {
-    if (m_state != 0)
+    if (m_state != tsNeutral)
         return false;
     const Block b = firstBlock(queue);
     if (!b.complete())
@@ -306,7 +306,7 @@ bool E1381Link::startSend(QStringList& queue)
     m_envioFirst = b.lines.first();
     for (int i = b.trailer; i >= b.header; --i)
         queue.removeAt(i);
-    m_state = 6;
+    m_state = tsSender;
     m_nextFrame = 1;
     m_writer.write(QByteArray(1, ENQ));
     return true;
@@ -315,14 +315,14 @@ bool E1381Link::startSend(QStringList& queue)
 void E1381Link::watchdog()
 {
     // A message being processed keeps the line until its processing ends.
-    if (m_state == 0 || m_state == 5)
+    if (m_state == tsNeutral || m_state == tsProcessing)
         return;
     if (m_lastData.secsTo(naive::now()) <= m_timing.watchdogSecs)
         return;
     dropMessage();
     if (m_timing.watchdogEot)
         m_writer.write(QByteArray(1, EOT));
-    m_state = 0;
+    m_state = tsNeutral;
 }
 
 } // namespace astm

@@ -22,6 +22,20 @@ class QObject;
 
 namespace astm {
 
+// The link's states, as the analyzer forms number them (FEstadoPort). tsReceiver covers
+// the text between and inside frames; tsReceiving is never entered by this link.
+enum TPortState : int {
+    tsNeutral = 0,
+    tsReceiver = 1,
+    tsReceiving = 2,
+    tsReceivingCSUM = 3,
+    tsReceivingFN = 4,
+    tsProcessing = 5,
+    tsSender = 6,
+    tsSending = 7,
+    tsSendEnding = 8,
+};
+
 inline constexpr char ENQ = 5, ACK = 6, NAK = 21, STX = 2, ETX = 3, ETB = 23, EOT = 4, CR = 13, LF = 10;
 inline constexpr int kFrameText = 240;
 
@@ -110,7 +124,7 @@ private:
     Hooks m_hooks;
     Timing m_timing;
     TimedWriter m_writer;
-    int m_state = 0;
+    int m_state = tsNeutral;
     bool m_checkSums = true;
     QByteArray m_lectura;        // the record being received (spans frames)
     QByteArray m_frameText;      // the text of the frame being received, unchecked yet
