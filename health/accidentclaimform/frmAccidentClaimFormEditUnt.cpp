@@ -586,11 +586,19 @@ void TfrmAccidentClaimFormEdit::bindChecks()
         ciudad(AValue, AErrorText, AError);
     };
 
-    dbNaturaleza->OnChange = [this] { HabilitarNaturaleza(elegido(dbNaturaleza)); };
-    dbNaturaleza->OnValidate = [this](QVariant&, QString&, bool&) { LimpiarNaturaleza(elegido(dbNaturaleza)); };
-    dbEstadoAsg->OnChange = [this] { HabilitarEstadoAsg(elegido(dbEstadoAsg)); };
-    dbEstadoAsg->OnValidate = [this](QVariant&, QString&, bool&) { LimpiarEstadoAsg(); };
+    dbNaturaleza->OnChange = [this] { dbNaturalezaPropertiesChange(); };
+    dbNaturaleza->OnValidate = [this](QVariant&, QString&, bool&) { dbNaturalezaPropertiesValidate(); };
+    dbEstadoAsg->OnChange = [this] { dbEstadoAsgPropertiesEditValueChanged(); };
+    dbEstadoAsg->OnValidate = [this](QVariant&, QString&, bool&) { dbEstadoAsgPropertiesValidate(); };
 }
+
+void TfrmAccidentClaimFormEdit::dbNaturalezaPropertiesChange() { HabilitarNaturaleza(elegido(dbNaturaleza)); }
+
+void TfrmAccidentClaimFormEdit::dbNaturalezaPropertiesValidate() { LimpiarNaturaleza(elegido(dbNaturaleza)); }
+
+void TfrmAccidentClaimFormEdit::dbEstadoAsgPropertiesEditValueChanged() { HabilitarEstadoAsg(elegido(dbEstadoAsg)); }
+
+void TfrmAccidentClaimFormEdit::dbEstadoAsgPropertiesValidate() { LimpiarEstadoAsg(); }
 
 void TfrmAccidentClaimFormEdit::ValidarDatosEntrada()
 {

@@ -108,6 +108,12 @@ private:
     void MostrarDatosForma();
     void LimpiarNaturaleza(int AValor);
     void LimpiarEstadoAsg();
+    // The nature and insurance-state lists: a choice opens its boxes, leaving the list
+    // empties the boxes the choice closed.
+    void dbNaturalezaPropertiesChange();
+    void dbNaturalezaPropertiesValidate();
+    void dbEstadoAsgPropertiesEditValueChanged();
+    void dbEstadoAsgPropertiesValidate();
     void LimpiarCampos(QWidget* APage);
     void ValidarDatosEntrada();
     // A box of the form by its name (the vehicle pages' boxes have no members).
