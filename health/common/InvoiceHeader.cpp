@@ -26,7 +26,7 @@ QList<TFieldDef> extraFields()
             {QStringLiteral("DiscapacidadCalc"), ftString, 50}};
 }
 
-void amountFormats(TClientDataSet& ds)
+void tbFacturaAfterOpen(TClientDataSet& ds)
 {
     if (!field(ds, "ValorTOT"))
         return;

@@ -19,7 +19,7 @@ QList<TFieldDef> extraFields();
 
 // After opening: ValorTOT, ValorEPS, ValorCGO, ValorIPS, ValorOFR and ValorUSR shown as
 // "#,##0.00" when the rows have ValorTOT.
-void amountFormats(TClientDataSet& ADataSet);
+void tbFacturaAfterOpen(TClientDataSet& ADataSet);
 
 // Before a row is posted: a row with FechaDoc makes it the reference date (day 0 when
 // empty); a row with Edad gets the age text at the reference date of a birth date after

@@ -90,9 +90,9 @@ TdmHealthInvoices::TdmHealthInvoices(QObject* AOwner) : ModuleData(AOwner), Fech
 {
     const TClientDataSet::Event header = [this](TClientDataSet& ds) { tbFacturaBeforePost(ds); };
     addDataSets({
-        DataSetSpec{QStringLiteral("tbFactura"), {}, header, InvoiceHeader::amountFormats},
+        DataSetSpec{QStringLiteral("tbFactura"), {}, header, InvoiceHeader::tbFacturaAfterOpen},
         DataSetSpec{QStringLiteral("tbDetalle"), {}, lineRule, {}},
-        DataSetSpec{QStringLiteral("tbFacturas"), {}, listRule, InvoiceHeader::amountFormats},
+        DataSetSpec{QStringLiteral("tbFacturas"), {}, listRule, InvoiceHeader::tbFacturaAfterOpen},
         DataSetSpec{QStringLiteral("tbBenefici"), {}, header, {}},
         DataSetSpec{QStringLiteral("tbDocumentos"), {}, documentRule, {}},
         DataSetSpec{QStringLiteral("tbParams"),

@@ -161,7 +161,7 @@ void TfrmPatientAdmissionImpV::doCreateForm(StringList& AParams)
     tbFactura = FTrabajo->addDataSet(
         {.name = QStringLiteral("tbFactura"),
          .beforePost = [this](TClientDataSet& ADataSet) { InvoiceHeader::fillComputed(ADataSet, FFechaDoc); },
-         .afterOpen = InvoiceHeader::amountFormats});
+         .afterOpen = InvoiceHeader::tbFacturaAfterOpen});
     tbBeneficiaFld = FTrabajo->addDataSet({.name = QStringLiteral("tbBeneficiaFld"), .fields = InvoiceHeader::extraFields()});
     tbFacturasM = FTrabajo->addDataSet({.name = QStringLiteral("tbFacturasM")});
     tbDetalleQx = FTrabajo->addDataSet({.name = QStringLiteral("tbDetalleQx")});
