@@ -12,8 +12,8 @@ TdmPatientAdmission::TdmPatientAdmission(QObject* AOwner) : ClinicalDataModule(A
         return addDataSet({.name = QString::fromLatin1(name), .fields = fields});
     };
 
-    tbIngresos = withRows("tbIngresos", admissionRowBeforePost, admissionListAfterOpen);
-    tbIngreso = withRows("tbIngreso", admissionRowBeforePost);
+    tbIngresos = withRows("tbIngresos", tbIngresosBeforePost, tbIngresosAfterOpen);
+    tbIngreso = withRows("tbIngreso", tbIngresosBeforePost);
     tbTrabajo = plain("tbTrabajo");
     tbBenefici = plain("tbBenefici");
     tbContrato = plain("tbContrato");
@@ -25,10 +25,10 @@ TdmPatientAdmission::TdmPatientAdmission(QObject* AOwner) : ClinicalDataModule(A
     tbProdant = plain("tbProdant");
     tbDatosForm = plain("tbDatosForm");
     tbRemision = plain("tbRemision");
-    tbArchivos = withRows("tbArchivos", attachmentRowBeforePost);
+    tbArchivos = withRows("tbArchivos", tbArchivosBeforePost);
     tbCitas = plain("tbCitas");
     tbDetalleTmp = plain("tbDetalleTmp");
-    tbSignoVital = withRows("tbSignoVital", attachmentRowBeforePost);
+    tbSignoVital = withRows("tbSignoVital", tbArchivosBeforePost);
     tbMoneda = plain("tbMoneda");
     tbParamsGrf = plain("tbParamsGrf");
     tbPrograma = plain("tbPrograma");

@@ -27,6 +27,11 @@ public:
     explicit TdmPatientAdmission(QObject* AOwner = nullptr);
     ~TdmPatientAdmission() override;
 
+    // The events of the admission and attachment rows: the clinical data module's rules.
+    static void tbIngresosAfterOpen(TClientDataSet& DataSet) { admissionListAfterOpen(DataSet); }
+    static void tbIngresosBeforePost(TClientDataSet& DataSet) { admissionRowBeforePost(DataSet); }
+    static void tbArchivosBeforePost(TClientDataSet& DataSet) { attachmentRowBeforePost(DataSet); }
+
     // Datasets whose fields come from each load (tbEmpresa and tbNovedad are the base's).
     TClientDataSet* tbIngresos = nullptr;     // the admission list (+ tbIngresoFld)
     TClientDataSet* tbIngreso = nullptr;      // the open form's admission (+ tbIngresoFld)
