@@ -160,19 +160,22 @@ OrderLineCapture::OrderLineCapture(QWidget* AParent, TDataSource* ASource, Route
     // The calculator follows every value it reads.
     for (DataEditor* e : std::initializer_list<DataEditor*>{dbDosis, dbUnidad, dbFrecuencia, dbundFrecuenc, dbDuracion,
                                                             dbAdministracion})
-        e->OnChange = [this, e] {
-            if (calculatorOn && !calculatorOn())
-                return;
-            if (TClientDataSet* b = buffer(); b && b->Active() && !b->IsEmpty())
-                writeCaptureNow(e);
-            calculate();
-        };
+        e->OnChange = [this, e] { dbDuracionPropertiesEditValueChanged(e); };
     // The specialty's name goes with its code.
     dbEspecialId->OnChange = [this] {
         if (TClientDataSet* b = buffer(); b && b->Active() && !b->IsEmpty())
             setCaptureField(b, "NombreEsp", dbEspecialId->currentIndex() >= 0 ? dbEspecialId->currentText() : QString());
     };
     loadRoutes();
+}
+
+void OrderLineCapture::dbDuracionPropertiesEditValueChanged(DataEditor* ASender)
+{
+    if (calculatorOn && !calculatorOn())
+        return;
+    if (TClientDataSet* b = buffer(); b && b->Active() && !b->IsEmpty())
+        writeCaptureNow(ASender);
+    calculate();
 }
 
 TClientDataSet* OrderLineCapture::buffer() const

@@ -12,6 +12,7 @@
 
 class CalcEdit;
 class ComboBox;
+class DataEditor;
 class ImageComboBox;
 class Label;
 class LookupComboBox;
@@ -75,6 +76,9 @@ public:
     void showBalance(const QString& AText);
     // The dose calculator on the buffer's row (errors are swallowed).
     void calculate();
+    // A change of dose, unit, frequency, frequency unit, duration or route: the value
+    // goes to the buffer at once and the calculator runs (while it is on).
+    void dbDuracionPropertiesEditValueChanged(DataEditor* ASender);
 
     TClientDataSet* buffer() const;
 
