@@ -172,19 +172,8 @@ bool TfrmPatientAdmissionEdit::enlaceServicio(const QVariant& ATipoRegId, const 
 void TfrmPatientAdmissionEdit::bindServiceLinks()
 {
     GridColumn* link = tvCaptura->columnByName(QStringLiteral("colCapOperacion"));
-    link->OnGetDisplayText = [this](const GridRecord& r, QString& text) {
-        text = dmLocal && enlaceServicio(r.Values(QStringLiteral("TipoRegId")), r.Values(QStringLiteral("FormID")))
-                   ? QStringLiteral("Ver / Diligenciar")
-                   : QString();
-    };
-    tvCaptura->OnGetCellCursor = [link](const GridRecord& r, GridColumn* c) {
-        const QString tipo = r.Values(QStringLiteral("TipoRegId")).toString();
-        const QVariant concepto = r.Values(QStringLiteral("Concepto"));
-        return c == link && (tipo == QLatin1String("C") || tipo == QLatin1String("Q")) && concepto.isValid()
-                       && !concepto.toString().isEmpty()
-                   ? Qt::PointingHandCursor
-                   : Qt::ArrowCursor;
-    };
+    link->OnGetDisplayText = [this](const GridRecord& r, QString& text) { tvCapturaOperacionGetDisplayText(r, text); };
+    tvCaptura->OnGetCellCursor = [this](const GridRecord& r, GridColumn* c) { return tvCapturaMouseMove(r, c); };
     tvCaptura->OnGetContentStyle = [this, link](const GridRecord&, GridColumn* c) -> CellStyle* {
         TdmBase* dm = dmData();
         return dm && c == link ? dm->getStyle(QStringLiteral("LinkStyle")) : nullptr;
@@ -193,6 +182,24 @@ void TfrmPatientAdmissionEdit::bindServiceLinks()
         if (tvCaptura->columnAt(index.column()) == link)
             guarded([this] { tvCapturaCellClick(); });
     });
+}
+
+void TfrmPatientAdmissionEdit::tvCapturaOperacionGetDisplayText(const GridRecord& ARecord, QString& AText)
+{
+    AText = dmLocal && enlaceServicio(ARecord.Values(QStringLiteral("TipoRegId")), ARecord.Values(QStringLiteral("FormID")))
+                ? QStringLiteral("Ver / Diligenciar")
+                : QString();
+}
+
+Qt::CursorShape TfrmPatientAdmissionEdit::tvCapturaMouseMove(const GridRecord& ARecord, GridColumn* AColumn)
+{
+    const QString tipo = ARecord.Values(QStringLiteral("TipoRegId")).toString();
+    const QVariant concepto = ARecord.Values(QStringLiteral("Concepto"));
+    return AColumn == tvCaptura->columnByName(QStringLiteral("colCapOperacion"))
+                   && (tipo == QLatin1String("C") || tipo == QLatin1String("Q")) && concepto.isValid()
+                   && !concepto.toString().isEmpty()
+               ? Qt::PointingHandCursor
+               : Qt::ArrowCursor;
 }
 
 void TfrmPatientAdmissionEdit::tvCapturaCellClick()

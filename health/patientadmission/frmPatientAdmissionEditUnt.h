@@ -20,6 +20,8 @@ class Action;
 class ActionList;
 class CheckBox;
 class DateEdit;
+class GridColumn;
+class GridRecord;
 class GridView;
 class ImageComboBox;
 class Label;
@@ -102,6 +104,10 @@ public:
     void lbTriageClick();
     // "Ver / Diligenciar" on a service row: the row's clinical form the server names.
     void tvCapturaCellClick();
+    // The link column's text: "Ver / Diligenciar" on a row whose form may be opened.
+    void tvCapturaOperacionGetDisplayText(const GridRecord& ARecord, QString& AText);
+    // The hand over the link column of a consultation or surgery row with a concept.
+    Qt::CursorShape tvCapturaMouseMove(const GridRecord& ARecord, GridColumn* AColumn);
 
     // --- Prints, laboratory and treatments (frmPatientAdmissionEditPrntUnt.cpp) ---
     // One print of the bar "Atencion" (0 evolutions, 1 material orders, 2 medical orders,
