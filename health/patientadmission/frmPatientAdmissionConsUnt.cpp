@@ -174,6 +174,8 @@ TfrmPatientAdmissionCons::TfrmPatientAdmissionCons(QObject* AOwner) : CareEventF
         FormHelpers::onLeftClick(link, [this, chart] { lbVerGraficasClick(chart); });
     }
 
+    // This record's names for the orders' preview and its button.
+    acPreOrden->setObjectName(QStringLiteral("acPrelOrden"));
     acImpSoat = addAction(QStringLiteral("acImpSoat"), QStringLiteral("Atención SOAT"), QStringLiteral("print"), 0);
     acPrelSoat = addAction(QStringLiteral("acPrelSoat"), QStringLiteral("Presentación Preliminar"), QString(), 1);
     acDisenoSoat = addAction(QStringLiteral("acDisenoSoat"), QStringLiteral("Modificar Diseño"), QString(), 2);
@@ -276,6 +278,8 @@ void TfrmPatientAdmissionCons::zoneIndicatorChanged()
 void TfrmPatientAdmissionCons::setIniParams()
 {
     CareEventForm::setIniParams();
+    if (btImpOrden)
+        btImpOrden->setObjectName(QStringLiteral("dxBarButton4"));
     // After the record's and the orders' prints: the SOAT attention, then the charts.
     FormHelpers::addMenuButton(mnAtencion, QStringLiteral("btImpSoat"), QStringLiteral("Atención SOAT"),
                                {acImpSoat, acPrelSoat, nullptr, acDisenoSoat}, QStringLiteral("print"));

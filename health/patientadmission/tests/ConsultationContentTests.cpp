@@ -480,7 +480,8 @@ TEST_F(ConsultationContent, TheViewPrintsItsOrdersAndSoatOpensTheChartsAndDocksI
         close(cons);
     }
     TfrmBase* cons = openCons({"IngresoId=1520", "NovedadId=501", "Operacion=6"});
-    ASSERT_TRUE(fd::trigger(cons, QStringLiteral("acPreOrden")));
+    EXPECT_TRUE(fd::find<QToolButton>(cons, QStringLiteral("dxBarButton4")));
+    ASSERT_TRUE(fd::trigger(cons, QStringLiteral("acPrelOrden")));
     EXPECT_EQ(lastParams("THospital.getPlanManejoDetImpr"), (QStringList{"IngresoId=1520", "NovedadId=501"}));
     ASSERT_TRUE(fd::trigger(cons, QStringLiteral("acPrelSoat")));
     report::ReportUi::setInstance(nullptr);
