@@ -39,6 +39,9 @@ TfrmPatientAdmissionIIng::TfrmPatientAdmissionIIng(QObject* AOwner)
     setObjectName(QStringLiteral("frmPatientAdmissionIIng"));
     setFormClassName(QStringLiteral("TfrmPatientAdmissionIIng"));
     setCaption(QStringLiteral("Imprimir Ingreso"));
+    // The drop-down's entries by this dialog's names.
+    acPreliminar->setObjectName(QStringLiteral("mnPreliminar"));
+    acDiseno->setObjectName(QStringLiteral("mnDiseno"));
     lbFactura = addHeader(QStringLiteral("Ingreso Nro :"), QStringLiteral("lbFactura"));
     lbCliente = addHeader(QStringLiteral("Paciente :"), QStringLiteral("lbCliente"));
     cbFormato = new ImageComboBox(this, QStringLiteral("cbFormato"));

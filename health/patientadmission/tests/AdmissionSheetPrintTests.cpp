@@ -70,7 +70,7 @@ TEST_F(AdmissionSheetPrint, TheListOpensTheSheetOfItsAdmissionAndPrintingClosesI
         factura = label(&f, "lbFactura");
         cliente = label(&f, "lbCliente");
         formato = !find<QWidget>(&f, "cbFormato")->isHidden() || !find<QWidget>(&f, "lbFormato")->isHidden();
-        EXPECT_TRUE(run(&f, QStringLiteral("acPreliminar")));
+        EXPECT_TRUE(run(&f, QStringLiteral("mnPreliminar")));
         EXPECT_TRUE(f.isVisible());
         EXPECT_TRUE(run(&f, QStringLiteral("acImprimir")));
     });
@@ -132,7 +132,7 @@ TEST_F(AdmissionSheetPrint, WhatIsPrintedFollowsTheOptionAndTheLabelFormat)
         }
         if (c.formato >= 0)
             find<ImageComboBox>(f, "cbFormato")->setItemIndex(c.formato);
-        ASSERT_TRUE(run(f, QStringLiteral("acPreliminar")));
+        ASSERT_TRUE(run(f, QStringLiteral("mnPreliminar")));
         ASSERT_EQ(ui.entries.size(), 1u) << s(messages.texts().join('\n'));
         EXPECT_EQ(ui.entries[0].design, QString::fromLatin1(c.design));
         EXPECT_EQ(ui.entries[0].dataSets, c.dataSets);
@@ -157,8 +157,8 @@ TEST_F(AdmissionSheetPrint, TheDesignerNeedsItsRight)
 {
     TfrmBase* f = open(kIIng, {"IngresoId=1521", "Opcion=2"});
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(enabled(f, "acDiseno"));
-    ASSERT_TRUE(run(f, QStringLiteral("acDiseno")));
+    EXPECT_TRUE(enabled(f, "mnDiseno"));
+    ASSERT_TRUE(run(f, QStringLiteral("mnDiseno")));
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Design);
     EXPECT_EQ(ui.entries[0].design, QStringLiteral("PATIENTADMISSIONIPCB"));
@@ -170,8 +170,8 @@ TEST_F(AdmissionSheetPrint, WithoutTheDesignRightOnlyPrintAndPreviewAreOffered)
     permisos(QStringLiteral("RUN=S"));
     TfrmBase* f = open(kIIng, {"IngresoId=1521", "Opcion=0"});
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(enabled(f, "acDiseno"));
-    EXPECT_TRUE(enabled(f, "acPreliminar"));
+    EXPECT_FALSE(enabled(f, "mnDiseno"));
+    EXPECT_TRUE(enabled(f, "mnPreliminar"));
     EXPECT_TRUE(enabled(f, "acImprimir"));
     f->Close(mrCancel);
 }
@@ -221,7 +221,7 @@ TEST(AdmissionSheetPrintDemo, TheDeskPreviewsTheSheetOfTheFirstAdmission)
             dialog = modal->findChild<TfrmBase*>();
         ASSERT_NE(dialog, nullptr);
         factura = fd::find<QLabel>(dialog, QStringLiteral("lbFactura"))->text();
-        auto* preview = fd::find<Action>(dialog, QStringLiteral("acPreliminar"));
+        auto* preview = fd::find<Action>(dialog, QStringLiteral("mnPreliminar"));
         preview->update();
         preview->execute();
         dialog->Close(mrCancel);
