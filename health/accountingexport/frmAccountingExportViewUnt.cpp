@@ -116,6 +116,8 @@ void cbTipoCargueChange(ReportLauncherForm& AForm)
 void afterCreate(ReportLauncherForm& AForm)
 {
     TnsPanel::loadDocumentTypes(AForm, *TnsPanel::dm(AForm).tbTrabajo, QStringLiteral("FV"));
+    // This form's name for the centred panel of its boxes.
+    AForm.pnForma->setObjectName(QStringLiteral("pnParams"));
 
     auto* title = new QLabel(QStringLiteral("INTERFACE CONTABLE TNS"), AForm.pnForma);
     title->setObjectName(QStringLiteral("lbTitulo"));
