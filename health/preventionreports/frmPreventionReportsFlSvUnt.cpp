@@ -7,6 +7,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 // The events offered, their values and the code the server knows them by.
@@ -61,8 +63,12 @@ const ReportSpec kSivigila{
     .mainButton = MainButton::Data,
     .dataCaption = "Aceptar",
     .focus = "dbSedeId",
-    // No event is chosen at first.
-    .afterCreate = [](ReportLauncherForm& AForm) { AForm.editor(QStringLiteral("EventoNotificar"))->setEditValue(QVariant()); },
+    // No event is chosen at first; "Aceptar" shows the rows and is named so.
+    .afterCreate =
+        [](ReportLauncherForm& AForm) {
+            AForm.editor(QStringLiteral("EventoNotificar"))->setEditValue(QVariant());
+            AForm.btAceptar->setObjectName(QStringLiteral("btVistaDatos"));
+        },
     .fillParams = [](ReportLauncherForm& AForm,
                      TClientDataSet& AParams) { AParams.FieldByName(QStringLiteral("InformeId"))->SetAsString(informeOf(AForm)); },
 };

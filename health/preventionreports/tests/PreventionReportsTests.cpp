@@ -20,6 +20,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -275,6 +276,9 @@ TEST_F(PreventionReportsTest, SivigilaSendsTheEventOfThePreviousMonthWithItsCont
     ScopedClock scoped(clock);
     ReportLauncherForm* form = launcher(QStringLiteral("TfrmPreventionReportsFlSv"));
     ASSERT_TRUE(form);
+    auto* vista = fd::find<QPushButton>(form, "btVistaDatos");
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(vista->text(), QStringLiteral("Aceptar"));
     EXPECT_EQ(form->edFechaIni->Date().date(), QDate(2024, 2, 1));
     EXPECT_EQ(form->edFechaFin->Date().date(), QDate(2024, 2, 29));
     EXPECT_EQ(typeAndLeave(form, "dbSedeId", "ZZ"), QStringLiteral("La Sede especificada no es válida"));
