@@ -186,9 +186,9 @@ void TfrmPatientAdmissionEdit::bindServiceLinks()
 
 void TfrmPatientAdmissionEdit::tvCapturaOperacionGetDisplayText(const GridRecord& ARecord, QString& AText)
 {
-    AText = dmLocal && enlaceServicio(ARecord.Values(QStringLiteral("TipoRegId")), ARecord.Values(QStringLiteral("FormID")))
-                ? QStringLiteral("Ver / Diligenciar")
-                : QString();
+    const bool enlace =
+        dmLocal && enlaceServicio(ARecord.Values(QStringLiteral("TipoRegId")), ARecord.Values(QStringLiteral("FormID")));
+    AText = enlace ? QStringLiteral("Ver / Diligenciar") : QString();
 }
 
 Qt::CursorShape TfrmPatientAdmissionEdit::tvCapturaMouseMove(const GridRecord& ARecord, GridColumn* AColumn)

@@ -506,7 +506,8 @@ const PageRow kPages[] = {
 
 const GroupRow kGroups[] = {
     {"tsIdentificacion", "Datos Personales", PERSONALES, PERSONALES},
-    {"tsIdentificacion", "Datos Generales", "29*,30,B,31*,32,24^Riesgo Infecciones de transmisión sexual,75*,82*,83,76*,80*,81",
+    {"tsIdentificacion", "Datos Generales",
+     "29*,30,B,31*,32,24^Riesgo Infecciones de transmisión sexual,75*,82*,83,76*,80*,81",
      "29*,30,B,31*,32,82*,83~1=Negativo|2=Positivo|21|0,80*,81"},
     {"tsInteresPublico", "Identificación del Riesgo", "18,19,112,113", "18,19,112,113,78,79"},
     {"tsInteresPublico", "Obesidad o Desnutrición", "21,64,67,20,117,118,25,68,77", "21,20,117,25,68"},
