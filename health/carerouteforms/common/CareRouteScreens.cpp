@@ -781,8 +781,8 @@ void CareRouteScreens::buildRiskPages(QWidget* host, std::span<const LayoutRow> 
         int page;
         const char* name;
         const char* focus;
-    } buttons[] = {{1, "btnASSISTAceptar", m_stage.substanceBox},
-                   {2, "btnAUDITAceptar", m_stage.substanceBox},
+    } buttons[] = {{1, "cxButton1", m_stage.substanceBox},
+                   {2, "cxButton2", m_stage.substanceBox},
                    {3, "btnEscalaZarit", m_stage.caregiverBox}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QStringLiteral("Aceptar"), PgASSIST_AUDIT->widget(b.page));

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <tuple>
+
 namespace careroute {
 namespace {
 
@@ -379,6 +381,14 @@ TEST_F(AdultScreens, ZaritApgarGadAndWhooley)
     EXPECT_EQ(riesgos->currentIndex(), 3);
     fd::clickButton(form, QStringLiteral("btnEscalaZarit"));
     EXPECT_EQ(riesgos->currentIndex(), 0);
+    // Each page's "Aceptar" comes back to the risk boxes, at the box that opens it.
+    for (const auto& [page, button, box] : {std::tuple{1, "cxButton1", "ConsumoSPAJEF"},
+             std::tuple{2, "cxButton2", "ConsumoSPAJEF"}, std::tuple{3, "btnEscalaZarit", "RolCuidadorJEF"}}) {
+        riesgos->setCurrentIndex(page);
+        fd::clickButton(form, QString::fromLatin1(button));
+        EXPECT_EQ(riesgos->currentIndex(), 0) << button;
+        EXPECT_EQ(form->focusWidget(), at<QWidget>(form, box)) << button;
+    }
 }
 
 TEST_F(AdultScreens, RecordRulesOpenClearAndSetTheirControls)
