@@ -15,6 +15,7 @@
 #include "health/formengine/SaveChecks.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
 
@@ -181,6 +182,11 @@ public:
         buildPages(RecordLayout(registro(), kCambios));
         useSummaryPage(QStringLiteral("Resumen Atención"));
         acEditar->setText(QStringLiteral("Modificar Atención"));
+        // The hidden bar "Consulta" holds the history menu; the orders preview and the
+        // previous encounters go by this form's own names.
+        mnHistoria->setWindowTitle(QStringLiteral("Consulta"));
+        acHistoria->setObjectName(QStringLiteral("acConsultas"));
+        acPreOrden->setObjectName(QStringLiteral("acPrelOrden"));
     }
 
     void MostrarDatosForm() override

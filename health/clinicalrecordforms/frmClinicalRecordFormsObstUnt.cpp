@@ -369,6 +369,7 @@ TfrmClinicalRecordFormsObst::TfrmClinicalRecordFormsObst(QObject* AOwner) : Care
     acEditar->setText(QStringLiteral("Modificar Atención"));
     // The bar "Consulta" with the history menu stays in every mode; there is no copy.
     mnHistoria->setWindowTitle(QStringLiteral("Consulta"));
+    acHistoria->setObjectName(QStringLiteral("acConsultas"));
     btnCopiarUltCns->hide();
     acCopiarUltEvol->setExecuteHandler({});
     // "Cancelar" hands the opener an empty list rather than a cancel.

@@ -195,7 +195,7 @@ TEST_F(CancerMama, AClosedAdmissionIsViewedAndTheRecordPrintsWithItsOrdersAndOpe
     EXPECT_FALSE(at<QWidget>(view, "btAceptar")->isVisibleTo(view));
     EXPECT_EQ(lastParams("THospital.getNovedadDataForm"), (QStringList{"IngresoId=10", "NovedadId=77"}));
     const bool ran = fd::trigger(view, QStringLiteral("acPreliminar"));
-    const bool ordenes = fd::trigger(view, QStringLiteral("acPreOrden"));
+    const bool ordenes = fd::trigger(view, QStringLiteral("acPrelOrden"));
     report::ReportUi::setInstance(nullptr);
     ASSERT_TRUE(ran);
     ASSERT_TRUE(ordenes);
@@ -204,7 +204,7 @@ TEST_F(CancerMama, AClosedAdmissionIsViewedAndTheRecordPrintsWithItsOrdersAndOpe
     EXPECT_EQ(ui.entries[0].design, QStringLiteral("CAREROUTEFORMSCaMao"));
     EXPECT_EQ(ui.entries[0].dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Detalle"}));
     EXPECT_EQ(ui.entries[1].design, QStringLiteral("PATIENTADMISSIONORDN"));
-    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acHistoria")));
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acConsultas")));
     fd::processEvents();
     const fd::TestShell::Request* hist = request(QStringLiteral("TfrmPatientAdmissionHist"));
     ASSERT_NE(hist, nullptr);

@@ -317,7 +317,7 @@ TEST_F(Allied, TheRecordAndItsOrdersPrint)
                       && view->findChild<QToolButton*>(QStringLiteral("btImpOrden"))->isVisibleTo(view),
                   m.orders);
         if (m.orders) {
-            ASSERT_TRUE(fd::trigger(view, QStringLiteral("acPreOrden")));
+            ASSERT_TRUE(fd::trigger(view, QStringLiteral("acPrelOrden")));
             ASSERT_EQ(ui.entries.size(), 2u);
             EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONORDN"));
             EXPECT_EQ(text(dataset(view, "tbDetalle"), "NombreCalc"), QStringLiteral("P1\rESPECIALIDAD: PSICOLOGIA"));

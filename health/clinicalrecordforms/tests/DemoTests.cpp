@@ -102,7 +102,7 @@ TEST(ClinicalRecordFormsDemo, TheConsultationAndTheLaboratoryResultOpenFromTheRi
     report::RecordingReportUi ui;
     report::ReportUi::setInstance(&ui);
     EXPECT_TRUE(fd::trigger(view, QStringLiteral("acPreliminar")));
-    EXPECT_TRUE(fd::trigger(view, QStringLiteral("acPreOrden")));
+    EXPECT_TRUE(fd::trigger(view, QStringLiteral("acPrelOrden")));
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(ui.entries.size(), 2u);
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);

@@ -353,7 +353,7 @@ TEST_F(Fisioterapia, TheAttentionAndTheOrdersPrint)
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONFIST"));
     EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Ordenes"}));
 
-    ASSERT_TRUE(fd::trigger(fist, QStringLiteral("acPreOrden")));
+    ASSERT_TRUE(fd::trigger(fist, QStringLiteral("acPrelOrden")));
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(lastParams("THospital.getPlanManejoDetImpr"), (QStringList{"IngresoId=1520", "NovedadId=77"}));
     ASSERT_EQ(ui.entries.size(), 2u);

@@ -485,7 +485,7 @@ TEST_F(Obstetricia, TheViewPrintsAndOpensTheEditCopy)
     ASSERT_NE(hlab, nullptr);
     EXPECT_EQ(hlab->library, QStringLiteral("CLINICALHISTORYFORMS.BPL"));
     EXPECT_EQ(hlab->params, (QStringList{"HistoriaId=12"}));
-    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acHistoria")));
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acConsultas")));
     const fd::TestShell::Request* hist = request(QStringLiteral("TfrmPatientAdmissionHist"));
     ASSERT_NE(hist, nullptr);
     EXPECT_EQ(hist->params, (QStringList{"IngresoId=1520", "HistoriaId=12"}));
