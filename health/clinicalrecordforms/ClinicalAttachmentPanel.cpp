@@ -83,12 +83,12 @@ ClinicalAttachmentPanel::ClinicalAttachmentPanel(TfrmBase* AHost, ActionList& AA
     acScanner->setUpdateHandler([this](Action& a) { a.setEnabled(acArchivoEnabled()); });
     acImagen->setUpdateHandler([this](Action& a) { a.setEnabled(acImagenEnabled()); });
 
-    pnBotones = new QWidget(tsArchivos);
-    pnBotones->setObjectName(QStringLiteral("pnBotones"));
-    auto* buttons = new QVBoxLayout(pnBotones);
+    pnAdjuntar = new QWidget(tsArchivos);
+    pnAdjuntar->setObjectName(QStringLiteral("pnAdjuntar"));
+    auto* buttons = new QVBoxLayout(pnAdjuntar);
     buttons->setContentsMargins(0, 0, 0, 0);
     auto button = [this, buttons](const char* name, Action* action) {
-        auto* b = new QToolButton(pnBotones);
+        auto* b = new QToolButton(pnAdjuntar);
         b->setObjectName(QString::fromLatin1(name));
         b->setDefaultAction(action);
         b->setAutoRaise(true);
@@ -102,7 +102,7 @@ ClinicalAttachmentPanel::ClinicalAttachmentPanel(TfrmBase* AHost, ActionList& AA
     btImagen = button("btImagen", acImagen);
     btScanner = button("btScanner", acScanner);
     buttons->addStretch(1);
-    page->addWidget(pnBotones);
+    page->addWidget(pnAdjuntar);
 }
 
 ClinicalAttachmentPanel::~ClinicalAttachmentPanel() = default;
@@ -124,7 +124,7 @@ void ClinicalAttachmentPanel::setRecord(TdmClinicalRecordForms* ADm, int AIngres
 
 void ClinicalAttachmentPanel::setButtonsVisible(bool AVisible)
 {
-    pnBotones->setVisible(AVisible);
+    pnAdjuntar->setVisible(AVisible);
 }
 
 bool ClinicalAttachmentPanel::acArchivoEnabled() const

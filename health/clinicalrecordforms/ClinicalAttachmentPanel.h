@@ -67,7 +67,7 @@ public:
     PageControl* pcArchivos = nullptr;
     TabSheet* tsArchivos = nullptr;
     CardView* tvArchivos = nullptr;
-    QWidget* pnBotones = nullptr;
+    QWidget* pnAdjuntar = nullptr;
     QToolButton* btArchivo = nullptr;
     QToolButton* btImagen = nullptr;
     QToolButton* btScanner = nullptr;

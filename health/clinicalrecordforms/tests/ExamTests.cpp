@@ -325,7 +325,7 @@ TEST_F(Examen, TheViewIsReadOnlyAndPrintsItsDatasets)
     TfrmBase* view = open(kExam, {"IngresoId=1520", "NovedadId=91", "Operacion=6"});
     EXPECT_FALSE(at<QWidget>(view, "pnAceptar")->isVisibleTo(view));
     EXPECT_FALSE(at<QWidget>(view, "mnEditor")->isVisibleTo(view));
-    EXPECT_FALSE(at<QWidget>(view, "pnBotones")->isVisibleTo(view));
+    EXPECT_FALSE(at<QWidget>(view, "pnAdjuntar")->isVisibleTo(view));
     EXPECT_TRUE(editor(view)->isReadOnly());
     EXPECT_TRUE(enabled(view, "acEditar"));
     ASSERT_TRUE(fd::trigger(view, QStringLiteral("acPreliminar")));

@@ -59,7 +59,7 @@ TEST_F(Laboratorio, TheWorklistsOrderOpensWithTheTestsVariables)
     EXPECT_EQ(offered, (QStringList{"POS", "NEG"}));
     EXPECT_TRUE(at<QWidget>(lab, "pnAceptar")->isVisibleTo(lab));
     EXPECT_FALSE(at<QWidget>(lab, "pnMenu")->isVisibleTo(lab));
-    EXPECT_TRUE(at<QWidget>(lab, "pnBotones")->isVisibleTo(lab));
+    EXPECT_TRUE(at<QWidget>(lab, "pnAdjuntar")->isVisibleTo(lab));
 }
 
 TEST_F(Laboratorio, NumbersAreCheckedAndEnterGoesDown)
@@ -148,7 +148,7 @@ TEST_F(Laboratorio, ASavedRecordTakesItsResultsAndThePreviousOnes)
     // The view: read-only, the bar shown, the attachment buttons hidden.
     EXPECT_FALSE(at<QWidget>(lab, "pnAceptar")->isVisibleTo(lab));
     EXPECT_TRUE(at<QWidget>(lab, "pnMenu")->isVisibleTo(lab));
-    EXPECT_FALSE(at<QWidget>(lab, "pnBotones")->isVisibleTo(lab));
+    EXPECT_FALSE(at<QWidget>(lab, "pnAdjuntar")->isVisibleTo(lab));
     focusCell(lab, 1, "colResultado");
     EXPECT_FALSE(grid(lab)->editFocusedCell());
     EXPECT_TRUE(enabled(lab, "acEditar"));
