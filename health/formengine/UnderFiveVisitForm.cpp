@@ -242,7 +242,7 @@ void UnderFiveVisitForm::buildContent()
         QWidget* memo = FormControls::control(this, text(kMemosPlantilla[i]));
         auto* form = qobject_cast<QFormLayout*>(memo->parentWidget()->layout());
         auto* boton = new QToolButton(memo->parentWidget());
-        boton->setObjectName(QStringLiteral("btPlantilla%1").arg(i + 1));
+        boton->setObjectName(QStringLiteral("cxImage%1").arg(i + 1));
         boton->setText(QStringLiteral("Plantillas"));
         boton->setProperty("Tag", i + 1);
         if (form)
@@ -416,7 +416,7 @@ void UnderFiveVisitForm::ConsultarRegistro()
     pcEscala->setCurrentIndex(1);
     // Nothing is written in view mode: no templates.
     for (int i = 1; i <= int(std::size(kMemosPlantilla)); ++i)
-        if (QWidget* b = findChild<QWidget*>(QStringLiteral("btPlantilla%1").arg(i)))
+        if (QWidget* b = findChild<QWidget*>(QStringLiteral("cxImage%1").arg(i)))
             b->setVisible(false);
 }
 

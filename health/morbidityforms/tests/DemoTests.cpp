@@ -217,7 +217,7 @@ TEST(MorbidityFormsDemo, AnUnderFiveVisitTakesATemplateFromItsList)
             }
         ADD_FAILURE() << "the template list did not open";
     });
-    fd::click(fd::find<QToolButton>(men5, QStringLiteral("btPlantilla3")));
+    fd::click(fd::find<QToolButton>(men5, QStringLiteral("cxImage3")));
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(shown, QStringLiteral("OFRECER LIQUIDOS ABUNDANTES Y CONTINUAR LA ALIMENTACION"));

@@ -227,7 +227,7 @@ TEST_F(Menor5, TemplatesGoIntoTheirMemosAndTheMotherIsLookedUp)
                   .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
         onModal(kPlantillas, [&](TfrmBase& list) { EXPECT_TRUE(run(&list, QStringLiteral("acSeleccionar"))); });
         typeInto(f, QString::fromLatin1(c.memo), QStringLiteral("DIETA"));
-        fd::click(at<QToolButton>(f, QStringLiteral("btPlantilla%1").arg(c.tag)));
+        fd::click(at<QToolButton>(f, QStringLiteral("cxImage%1").arg(c.tag)));
         fd::processEvents();
         const auto* req = request(kPlantillas);
         ASSERT_TRUE(req);
@@ -281,7 +281,7 @@ TEST_F(Menor5, ADoseOfAnotherAdmissionIsReadOnlyAndTheRecordOpensItsChartsAndPri
     report::ReportUi::setInstance(&ui);
     TfrmBase* view = open(kMen5, {"IngresoId=1520", "NovedadId=91", "Operacion=6"});
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(at<QWidget>(view, QStringLiteral("btPlantilla4"))->isVisible());
+    EXPECT_FALSE(at<QWidget>(view, QStringLiteral("cxImage4"))->isVisible());
     const bool printed = fd::trigger(view, QStringLiteral("acPreliminar"));
     report::ReportUi::setInstance(nullptr);
     ASSERT_TRUE(printed);

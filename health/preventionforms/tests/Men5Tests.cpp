@@ -450,7 +450,7 @@ TEST_F(Men5, TemplatesChartsAndThePrint)
     picklists::installDouble("TfrmMorbidityFormsPlntView");
     picklists::script("TfrmMorbidityFormsPlntView", {"Plantilla=Volver en 8 días", "PlantillaId=3"});
     TfrmBase* f = openNew();
-    fd::click(at<QToolButton>(f, "btPlantilla3"));
+    fd::click(at<QToolButton>(f, "cxImage3"));
     fd::processEvents();
     const auto* asked = shell->last("TfrmMorbidityFormsPlntView");
     ASSERT_TRUE(asked);
