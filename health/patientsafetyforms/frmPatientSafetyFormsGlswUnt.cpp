@@ -107,6 +107,10 @@ public:
     explicit TfrmPatientSafetyFormsGlsw(QObject* AOwner) : SafetyRecordForm(kGlsw, AOwner)
     {
         acImprimir->setText(QStringLiteral("Imprimir Atención"));
+        // The titles of the two readings.
+        for (const auto& [reading, title] : {std::pair{"lbECG", "lbValoraECG"}, std::pair{"lbTCE", "lbValoraTCE"}})
+            if (QLabel* label = FormControls::labelOf(FormControls::control(this, QString::fromLatin1(reading))))
+                label->setObjectName(QString::fromLatin1(title));
         for (const char* name : {"PresSist", "PresDias"})
             if (auto* edit = qobject_cast<CalcEdit*>(FormControls::control(this, QString::fromLatin1(name))))
                 edit->OnExit = [this] { presionMedia(); };

@@ -41,8 +41,12 @@ protected:
     }
     static bool titlesShown(TfrmBase* f)
     {
-        return at<QWidget>(f, "lbValoracion")->isVisibleTo(f) && at<QWidget>(f, "lbECG")->isVisibleTo(f)
-               && at<QWidget>(f, "lbTCE")->isVisibleTo(f);
+        // The readings and their titles show and hide together.
+        int shown = 0;
+        for (const char* name : {"lbValoracion", "lbValoraECG", "lbECG", "lbValoraTCE", "lbTCE"})
+            shown += at<QWidget>(f, name)->isVisibleTo(f) ? 1 : 0;
+        EXPECT_TRUE(shown == 0 || shown == 5) << shown;
+        return shown == 5;
     }
 };
 
