@@ -45,14 +45,21 @@ bool sameExam(const GridRecord& a, const GridRecord& b, GridColumn*)
 
 LabResultsGrid::LabResultsGrid(GridView* grid, ListKey key) : QObject(grid), m_grid(grid), m_key(key)
 {
-    editorOf(QStringLiteral("C")).Kind = GridEditorKind::Text;
+    // The repository's editors, kept by the data type they edit.
+    GridCellEditor& text = editorOf(QStringLiteral("C"));
+    text.Name = QStringLiteral("edTextEdit");
+    text.Kind = GridEditorKind::Text;
     GridCellEditor& memo = editorOf(QStringLiteral("M"));
+    memo.Name = QStringLiteral("edBlobEdit");
     memo.Kind = GridEditorKind::Memo;
     memo.PopupWidth = 450;
     GridCellEditor& number = editorOf(QStringLiteral("N"));
+    number.Name = QStringLiteral("edCalcEdit");
     number.Kind = GridEditorKind::Text;
     number.Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    editorOf(QStringLiteral("D")).Kind = GridEditorKind::Date;
+    GridCellEditor& date = editorOf(QStringLiteral("D"));
+    date.Name = QStringLiteral("edDateEdit");
+    date.Kind = GridEditorKind::Date;
 }
 
 LabResultsGrid::~LabResultsGrid() = default;

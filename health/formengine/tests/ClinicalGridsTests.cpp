@@ -168,6 +168,10 @@ TEST(LabResultsGrid, RowsTakeTheirReferenceAndTheEditorOfTheirType)
     EXPECT_EQ(g.editorOf(3)->Kind, GridEditorKind::Text);
     EXPECT_EQ(g.editorOf(5)->Kind, GridEditorKind::Memo);
     EXPECT_EQ(g.editorOf(5)->PopupWidth, 450);
+    // The repository's editors by their names.
+    EXPECT_EQ(number->Name, QStringLiteral("edCalcEdit"));
+    EXPECT_EQ(g.editorOf(3)->Name, QStringLiteral("edTextEdit"));
+    EXPECT_EQ(g.editorOf(5)->Name, QStringLiteral("edBlobEdit"));
 
     // One variable number in two exams: each keeps its own list.
     const struct {
