@@ -366,6 +366,12 @@ void TfrmClinicalHistoryFormsPre3::buildContent()
         PrenatalPages::controlPages(FGeneracion).build(pcConsulta);
     };
     buildPages(PrenatalPages::historyPages(FGeneracion));
+    // The labels the history's answers enable with their boxes go by their own names.
+    for (const auto& [box, title] : {std::pair{"CuandoETS", "lbCuentaETS"}, std::pair{"AntecedenteETS", "lbCualETS"},
+             std::pair{"CompanerosSexuales", "lbCompanero"}, std::pair{"MetodoPlanUsado", "lbMetodoUsado"},
+             std::pair{"TiempoUsoPlan", "lbTiempoUso"}})
+        if (QLabel* label = FormControls::labelOf(findChild<QWidget*>(tableText(box))))
+            label->setObjectName(tableText(title));
     if (primera())
         controlPage(QStringLiteral("5. Datos de la Consulta"));
     buildPages(PrenatalPages::biopsychosocialPage(FGeneracion));

@@ -199,6 +199,13 @@ TEST_F(ControlPrenatal1, ThePerinatalDeathAsksItsCauseWhileAnsweredYes)
     FormControls::setValue(at(pren, "MuertePerin"), "NO");
     EXPECT_FALSE(causa->isEnabled());
     EXPECT_EQ(shown(pren, "CausaMuertePerin"), QString());
+
+    // Past infections ask when and which, their labels with them.
+    for (const bool si : {true, false}) {
+        FormControls::setValue(at(pren, "AntecedentesETS"), si ? "SI" : "NO");
+        for (const char* name : {"lbCuentaETS", "CuandoETS", "lbCualETS", "AntecedenteETS"})
+            EXPECT_EQ(at(pren, name)->isEnabled(), si) << name;
+    }
 }
 
 TEST_F(ControlPrenatal1, TheWeeksAreRefusedOutsideOneToFortyTwoAsTheFieldIsLeft)

@@ -284,6 +284,22 @@ TEST_F(ControlPrenatal2, TheAbuseRouteAndTheFamilySupportFollowTheirAnswers)
     EXPECT_FALSE(at<QWidget>(saved, "AcidoEA3")->isEnabled());
 }
 
+TEST_F(ControlPrenatal2, TheSexualLifeAndFamilyPlanningAskTheirDetailsWithTheirLabels)
+{
+    TfrmBase* prn2 = openNew(2);
+    const struct {
+        const char* answer;
+        std::initializer_list<const char*> asked;
+    } cases[] = {{"ActividadSexual", {"lbCompanero", "CompanerosSexuales"}},
+                 {"PlanificacionFamiliar", {"lbMetodoUsado", "MetodoPlanUsado", "lbTiempoUso", "TiempoUsoPlan"}}};
+    for (const auto& c : cases)
+        for (const bool si : {true, false}) {
+            FormControls::setValue(at<QWidget>(prn2, c.answer), si ? "SI" : "NO");
+            for (const char* name : c.asked)
+                EXPECT_EQ(at<QWidget>(prn2, name)->isEnabled(), si) << c.answer << " " << name;
+        }
+}
+
 TEST_F(ControlPrenatal2, TheSaveStopsAtTheFirstGapInTheChecksOrder)
 {
     TfrmBase* prn2 = openSaved(1, guardado({}, {{1, 23, "11.8", dia(2024, 2, 20)}}));
