@@ -395,6 +395,8 @@ const LayoutRow kPaginaBiopsicosocial[] = {
     {K::Number, "TotalEA3", "Subtotal :", nullptr, 1, 60, nullptr, 0, true},
     {K::Check, "ValoradoEmbAct", "Valorado", nullptr, 1},
     {K::Group, "gbRiesgoMaterno", " Riesgo Materno "},
+    {K::Label, "lbValoracionPsicosocial", nullptr, nullptr, 0, 0,
+     "VALORACIÓN RIESGO PSICOSOCIAL (CLASIFICACION DE RIESGO OBSTETRICO)"},
     {K::Label, "Label139", nullptr, nullptr, 1},
     {K::Check, "RiesgoPS11", "TENSIÓN EMOCIONAL: Llanto facil, Tensión muscular, Sobresalto, Temblor, No poder quedarse quieto. AUSENTE", nullptr, 1, 0, "SI"},
     {K::Check, "RiesgoPS12", "INTENSO", nullptr, 1},
@@ -405,6 +407,8 @@ const LayoutRow kPaginaBiopsicosocial[] = {
     {K::Number, "RiesgoPS1", "Puntaje psicosocial :", nullptr, 1, 60, nullptr, 0, true},
     {K::Number, "RiesgoPS2", "Puntaje psicosocial :", nullptr, 1, 60, nullptr, 0, true},
     {K::Number, "RiesgoPS3", "Puntaje psicosocial :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Label, "lbSoporteFamiliar", nullptr, nullptr, 0, 0,
+     "SOPORTE FAMILIAR: Satisfecha por la forma como usted comparte con su familia o compañero:"},
     {K::Check, "FamiliarTiempo11", "El Tiempo : CASI SIEMPRE", nullptr, 1, 0, "SI"},
     {K::Check, "FamiliarTiempo12", "A VECES", nullptr, 1},
     {K::Check, "FamiliarTiempo13", "NUNCA", nullptr, 1},
@@ -663,6 +667,8 @@ const LayoutChange kBiopsicosocial2[] = {
     {Op::Remove, "ValoradoCondAsc"},
     {Op::Remove, "ValoradoEmbAct"},
     {Op::Remove, "Label139"},
+    // The family support is one question of its own here.
+    {Op::Remove, "lbSoporteFamiliar"},
     CHANGE("TotalPS3", .caption = "Semana 33 - 42 :"),
     CHANGE("AcidoEA1", .caption = "Acido :"),
     CHANGE("RiesgoPS11", .caption = "TENSIÓN EMOCIONAL: Llanto facil, Tensión muscular, Sobresalto, Temblor, No poder quedarse quieto, "
