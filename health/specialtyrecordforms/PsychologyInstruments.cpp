@@ -249,6 +249,7 @@ const LayoutRow kMinimental[] = {
     {K::Page, "tsMinimental", "MINIMENTAL"},
     {K::Group, "gbMinimTitulo", "Test Minimental State "},
     {K::Group, "gbOrTemporal", "1. ORIENTACIÓN TEMPORAL"},
+    {K::Label, "lblRespuestaCorrecta", nullptr, nullptr, 0, 0, "¿La espuesta fue correcta?"},
     {K::Choice, "MinimAnoEstamos", "¿En qué año estamos?", kSiUnoNoCero, 1, 0, nullptr, 2},
     {K::Choice, "MinimMesEstamos", "¿En qué mes?", kSiUnoNoCero, 1, 0, nullptr, 2},
     {K::Choice, "MinimDiaEstamos", "¿En qué día?", kSiUnoNoCero, 1, 0, nullptr, 2},
