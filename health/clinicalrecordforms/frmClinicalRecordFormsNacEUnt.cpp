@@ -23,7 +23,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,34 @@ const Rango kRangos[] = {
     {"dbEdadGest", 24, 42, "El valor especificado para Edad Gestacional no es un valor válido"},
 };
 
+// A heading over the grid's rows from the one of AFirst on, which move down one row.
+void heading(QGridLayout* AGrid, QWidget* AFirst, const QString& AName, const QString& AText)
+{
+    const int index = AFirst ? AGrid->indexOf(AFirst) : -1;
+    if (index < 0)
+        return;
+    int top = 0, column = 0, rows = 0, columns = 0;
+    AGrid->getItemPosition(index, &top, &column, &rows, &columns);
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    std::vector<Placed> below;
+    for (int i = AGrid->count() - 1; i >= 0; --i) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        AGrid->getItemPosition(i, &p.row, &p.column, &p.rows, &p.columns);
+        if (p.row >= top) {
+            p.item = AGrid->takeAt(i);
+            below.push_back(p);
+        }
+    }
+    for (const Placed& p : below)
+        AGrid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
+    auto* label = new QLabel(AText, AGrid->parentWidget());
+    label->setObjectName(AName);
+    AGrid->addWidget(label, top, 0, 1, std::max(AGrid->columnCount(), 2));
+}
+
 class TfrmClinicalRecordFormsNacE : public CatalogEditorForm {
 public:
     explicit TfrmClinicalRecordFormsNacE(QObject* AOwner) : CatalogEditorForm(kNacE, AOwner) {}
@@ -151,6 +181,11 @@ protected:
             grid->addWidget(new QLabel(QStringLiteral("Condición :"), static_cast<QWidget*>(tsCaptura())), row + 1, 0);
             grid->addWidget(FCondicion, row + 1, 1);
             grid->addWidget(FHoraMuerte, row + 2, 1);
+            // The document's and the name's editors under their headings.
+            heading(grid, control(QStringLiteral("dbTipoDoc")), QStringLiteral("lbDocumentoIdentificacion"),
+                    QStringLiteral("Documento Identificación :"));
+            heading(grid, control(QStringLiteral("dbNombre1")), QStringLiteral("lbNombreRecienNacido"),
+                    QStringLiteral("Nombre Recien Nacido :"));
         }
         editor(QStringLiteral("dbTipoDoc"))->OnChange = [this] { TipoDocPropertiesChange(); };
         editor(QStringLiteral("dbSexo"))->OnChange = [this] { SexoPropertiesChange(); };

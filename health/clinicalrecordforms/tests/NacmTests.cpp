@@ -9,8 +9,11 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+
+#include <tuple>
 
 namespace crf {
 namespace {
@@ -193,6 +196,22 @@ TEST_F(Nacimiento, ANewNewbornStartsFromTheDeliveryAndTakesTheMothersDocument)
     onModal(kNacE, [&](TfrmBase& e) {
         lines = request(kNacE)->params;
         EXPECT_EQ(e.Caption(), QStringLiteral("Recién Nacido"));
+        // The document's and the name's editors sit right under their headings.
+        for (const auto& [name, text, first] :
+             {std::tuple{"lbDocumentoIdentificacion", "Documento Identificación :", "dbTipoDoc"},
+              std::tuple{"lbNombreRecienNacido", "Nombre Recien Nacido :", "dbNombre1"}}) {
+            auto* heading = e.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_TRUE(heading) << name;
+            EXPECT_EQ(heading->text(), QString::fromUtf8(text));
+            auto* grid = qobject_cast<QGridLayout*>(heading->parentWidget()->layout());
+            ASSERT_TRUE(grid) << name;
+            auto rowOf = [grid](QWidget* w) {
+                int row = -1, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+                return row;
+            };
+            EXPECT_EQ(rowOf(heading) + 1, rowOf(at(&e, first))) << name;
+        }
         EXPECT_EQ(value(&e, "dbTipoDoc"), QStringLiteral("MS"));
         EXPECT_EQ(DataEditor::of(at(&e, "dbFechaNac"))->editValue().toDateTime(), dateTime(2024, 3, 5));
         EXPECT_EQ(DataEditor::of(at(&e, "dbHoraNac"))->editValue().toDateTime().time(), QTime(10, 30));
