@@ -17,6 +17,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QToolButton>
 
 #include <cmath>
@@ -48,8 +49,9 @@ const LayoutRow kPersonales[] = {
 };
 
 const LayoutRow kResto[] = {
-    {K::Choice, "EtniaPrevaleceEnf", "Grupo étnico con prevalencia a estas enfermedades :", PreventionCodes::kSiNo, 3, 0, nullptr,
-     2},
+    // The question is its own label, enabled with its answers.
+    {K::Label, "lbEtniaPrevaleceEnf", nullptr, nullptr, 0, 0, "Grupo étnico con prevalencia a estas enfermedades :"},
+    {K::Choice, "EtniaPrevaleceEnf", nullptr, PreventionCodes::kSiNo, 3, 0, nullptr, 2},
     {K::Group, "gbMujer", " Mujer "},
     {K::Check, "premenopausia", "MENOPAUSIA :  Premenopausica", nullptr, 3},
     {K::Check, "posmenopausia", "Posmenopausica", nullptr, 3},
@@ -220,6 +222,8 @@ TfrmPreventionFormsAdlt::TfrmPreventionFormsAdlt(QObject* AOwner) : PreventionVi
 {
     dsTamizaje = new TDataSource(QStringLiteral("dsTamizaje"), this);
     buildPages(RecordLayout(adl::kFilasAdlt, VisitRows::kCervixFamiliar));
+    if (auto* etnia = findChild<QLabel*>(QStringLiteral("lbEtniaPrevaleceEnf")))
+        etnia->setBuddy(adl::control(this, "EtniaPrevaleceEnf"));
     addSectionMarks();
     buildVisitGrids("gbFisico", "gbHabitos", "gbLaboratorio", "gbControles");
 

@@ -364,7 +364,10 @@ TEST_F(Visit, TheAdultsIndicesAndWomensBlockFollowWhatIsTyped)
     typeInto(f, "EtniaPrevaleceEnf", "SI");
     typeInto(f, "PertenenciaEtnica", "6");
     EXPECT_FALSE(at<QWidget>(f, "EtniaPrevaleceEnf")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(f, "lbEtniaPrevaleceEnf")->isEnabled());
     EXPECT_EQ(value(f, "EtniaPrevaleceEnf"), QString());
+    typeInto(f, "PertenenciaEtnica", "1");
+    EXPECT_TRUE(at<QWidget>(f, "lbEtniaPrevaleceEnf")->isEnabled());
     close(f);
 
     reply("THospital.getParamsFormPyPAdulto", visitParams(ingreso({{"FechaNac", dateTime(1970, 4, 2)}}), {}, adulto));
