@@ -103,14 +103,20 @@ const Rango kRangos[] = {
     {"dbEdadGest", 24, 42, "El valor especificado para Edad Gestacional no es un valor válido"},
 };
 
-// A heading over the grid's rows from the one of AFirst on, which move down one row.
-void heading(QGridLayout* AGrid, QWidget* AFirst, const QString& AName, const QString& AText)
+// The grid's row of AControl; -1 when it is not in the grid.
+int rowOf(QGridLayout* AGrid, QWidget* AControl)
 {
-    const int index = AFirst ? AGrid->indexOf(AFirst) : -1;
+    const int index = AControl ? AGrid->indexOf(AControl) : -1;
     if (index < 0)
-        return;
-    int top = 0, column = 0, rows = 0, columns = 0;
-    AGrid->getItemPosition(index, &top, &column, &rows, &columns);
+        return -1;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    AGrid->getItemPosition(index, &row, &column, &rows, &columns);
+    return row;
+}
+
+// Frees the grid's row ATop: it and the rows below it move down one.
+void openRow(QGridLayout* AGrid, int ATop)
+{
     struct Placed {
         QLayoutItem* item;
         int row, column, rows, columns;
@@ -119,16 +125,39 @@ void heading(QGridLayout* AGrid, QWidget* AFirst, const QString& AName, const QS
     for (int i = AGrid->count() - 1; i >= 0; --i) {
         Placed p{nullptr, 0, 0, 0, 0};
         AGrid->getItemPosition(i, &p.row, &p.column, &p.rows, &p.columns);
-        if (p.row >= top) {
+        if (p.row >= ATop) {
             p.item = AGrid->takeAt(i);
             below.push_back(p);
         }
     }
     for (const Placed& p : below)
         AGrid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
+}
+
+// A heading over the grid's rows from the one of AFirst on.
+void heading(QGridLayout* AGrid, QWidget* AFirst, const QString& AName, const QString& AText)
+{
+    const int top = rowOf(AGrid, AFirst);
+    if (top < 0)
+        return;
+    openRow(AGrid, top);
     auto* label = new QLabel(AText, AGrid->parentWidget());
     label->setObjectName(AName);
     AGrid->addWidget(label, top, 0, 1, std::max(AGrid->columnCount(), 2));
+}
+
+// A labelled box on a row of its own at ARow (-1: nothing is placed).
+void placeRow(QGridLayout* AGrid, int ARow, const QString& ACaption, QWidget* ABox)
+{
+    if (ARow < 0)
+        return;
+    openRow(AGrid, ARow);
+    if (!ACaption.isEmpty()) {
+        auto* label = new QLabel(ACaption, AGrid->parentWidget());
+        label->setBuddy(ABox);
+        AGrid->addWidget(label, ARow, 0);
+    }
+    AGrid->addWidget(ABox, ARow, 1);
 }
 
 class TfrmClinicalRecordFormsNacE : public CatalogEditorForm {
@@ -175,12 +204,14 @@ protected:
         FCondicion->Items().Add(QStringLiteral("Fallecido(a)"), QStringLiteral("2"));
         FCondicion->setEditValue(QStringLiteral("1"));
         if (grid) {
-            const int row = grid->rowCount();
-            grid->addWidget(new QLabel(QStringLiteral("Hora :"), static_cast<QWidget*>(tsCaptura())), row, 0);
-            grid->addWidget(FHoraNac, row, 1);
-            grid->addWidget(new QLabel(QStringLiteral("Condición :"), static_cast<QWidget*>(tsCaptura())), row + 1, 0);
-            grid->addWidget(FCondicion, row + 1, 1);
-            grid->addWidget(FHoraMuerte, row + 2, 1);
+            // The birth's hour under its date; the condition above the death it shows, the
+            // death's hour under its date.
+            const int nacimiento = rowOf(grid, control(QStringLiteral("dbFechaNac")));
+            placeRow(grid, nacimiento < 0 ? grid->rowCount() : nacimiento + 1, QStringLiteral("Hora :"), FHoraNac);
+            const int muerte = rowOf(grid, control(QStringLiteral("dbCausaMuerte")));
+            placeRow(grid, muerte < 0 ? grid->rowCount() : muerte, QStringLiteral("Condición :"), FCondicion);
+            const int fecha = rowOf(grid, control(QStringLiteral("dbFechaMuerte")));
+            placeRow(grid, fecha < 0 ? grid->rowCount() : fecha + 1, QString(), FHoraMuerte);
             // The document's and the name's editors under their headings.
             heading(grid, control(QStringLiteral("dbTipoDoc")), QStringLiteral("lbDocumentoIdentificacion"),
                     QStringLiteral("Documento Identificación :"));

@@ -212,6 +212,17 @@ TEST_F(Nacimiento, ANewNewbornStartsFromTheDeliveryAndTakesTheMothersDocument)
             };
             EXPECT_EQ(rowOf(heading) + 1, rowOf(at(&e, first))) << name;
         }
+        // Each hour under its date, the condition above the death it shows.
+        auto* grid = qobject_cast<QGridLayout*>(at(&e, "dbFechaNac")->parentWidget()->layout());
+        ASSERT_TRUE(grid);
+        auto row = [grid, &e](const char* name) {
+            int r = -1, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(at(&e, name)), &r, &column, &rows, &columns);
+            return r;
+        };
+        EXPECT_EQ(row("dbHoraNac"), row("dbFechaNac") + 1);
+        EXPECT_EQ(row("cbCondicion") + 1, row("dbCausaMuerte"));
+        EXPECT_EQ(row("edHoraMuerte"), row("dbFechaMuerte") + 1);
         EXPECT_EQ(value(&e, "dbTipoDoc"), QStringLiteral("MS"));
         EXPECT_EQ(DataEditor::of(at(&e, "dbFechaNac"))->editValue().toDateTime(), dateTime(2024, 3, 5));
         EXPECT_EQ(DataEditor::of(at(&e, "dbHoraNac"))->editValue().toDateTime().time(), QTime(10, 30));
