@@ -3,6 +3,7 @@
 #include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <iterator>
 
@@ -51,7 +52,11 @@ const LabFormLayout kCPatLayout{.columns = kCPatColumns,
 
 TfrmClinicalRecordFormsCPat::TfrmClinicalRecordFormsCPat(QObject* AOwner)
         : TfrmClinicalRecordFormsLab(cicloPatologia(), kCPatLayout, AOwner)
-{ }
+{
+    // The attachments' one page shows without its tab.
+    if (auto* archivos = findChild<PageControl*>(QStringLiteral("pcArchivos")))
+        archivos->setTabsVisible(false);
+}
 
 QVariant TfrmClinicalRecordFormsCPat::memberValue(const QString& AName) const
 {

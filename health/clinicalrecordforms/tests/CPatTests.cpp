@@ -5,6 +5,7 @@
 
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QLineEdit>
 
@@ -45,6 +46,7 @@ TEST_F(CicloPatologia, TheCaptureIsSavedInProgressOrConfirmed)
         SCOPED_TRACE(c.estado);
         TfrmBase* form = open(kCPat, {"IngresoId=1520", "Operacion=0", "NovedadIn=44", "ItemId=2", "ProductoId=900"});
         EXPECT_EQ(form->Caption(), QStringLiteral("Ciclo Patología"));
+        EXPECT_FALSE(at<PageControl>(form, "pcArchivos")->tabsVisible());
         EXPECT_EQ(lastParams("THospital.getParamsNovedadLab"), (QStringList{"IngresoId=1520", "NovedadId=0", "ProductoId=900"}));
         EXPECT_EQ(shownCaptions(form), (QStringList{"Variable", "Resultado", "Unidad", "Capturado Por", "Fecha Captura"}));
         // The reference is still worked out for the print.
