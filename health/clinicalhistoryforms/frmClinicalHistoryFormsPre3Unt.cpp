@@ -305,6 +305,7 @@ TfrmClinicalHistoryFormsPre3::TfrmClinicalHistoryFormsPre3(const CareEventSpec& 
     acEditar->setText(QStringLiteral("Modificar Atención"));
     acImprimir->setText(QStringLiteral("Imprimir Atención"));
     acHistoria->setText(QStringLiteral("Atenciones Anteriores"));
+    acHistoria->setObjectName(QStringLiteral("acConsultas"));
     acLaboratorio->setText(QStringLiteral("Resultados de Laboratorio"));
     acGrafica = addAction(QStringLiteral("acGrafica"), QStringLiteral("Gráficas"), QStringLiteral("graph"));
     acGrafica->setExecuteHandler([this](Action&) { acGraficaExecute(); });

@@ -152,6 +152,7 @@ TfrmBase* newTfrmMorbidityFormsCron(QObject* AOwner)
 
 TfrmMorbidityFormsCron::TfrmMorbidityFormsCron(QObject* AOwner) : ChronicConsultationForm(kCron, AOwner)
 {
+    acHistoria->setObjectName(QStringLiteral("acConsultas"));
     buildContent();
 }
 

@@ -427,6 +427,11 @@ TEST_F(ControlPrenatal, TheViewPrintsTheControlAndOpensTheCharts)
     const auto& charts = shell->requests().last();
     EXPECT_EQ(charts.className, QStringLiteral("TfrmClinicalHistoryFormsP3Gf"));
     EXPECT_EQ(charts.params, (QStringList{"HistoriaId=12", "IngresoId=1520", "NovedadId=91"}));
+    // The previous encounters of the patient.
+    picklists::installDouble(QStringLiteral("TfrmPatientAdmissionHist"));
+    ASSERT_TRUE(fd::trigger(pre3, QStringLiteral("acConsultas")));
+    EXPECT_EQ(shell->requests().last().className, QStringLiteral("TfrmPatientAdmissionHist"));
+    EXPECT_EQ(shell->requests().last().params, (QStringList{"IngresoId=1520", "HistoriaId=12"}));
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 

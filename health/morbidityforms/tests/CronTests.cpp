@@ -473,7 +473,7 @@ TEST_F(Cron, TheViewEditsInASecondTabPrintsAndOpensTheHistory)
     EXPECT_FALSE(at<QWidget>(view, "pnAceptar")->isVisibleTo(view));
     EXPECT_TRUE(enabled(view, "acEditar"));
 
-    ASSERT_TRUE(run(view, "acHistoria"));
+    ASSERT_TRUE(run(view, "acConsultas"));
     fd::processEvents();
     EXPECT_EQ(params(QStringLiteral("TfrmPatientAdmissionHist")), (QStringList{"IngresoId=1520", "HistoriaId=12"}));
     ASSERT_TRUE(run(view, "acLaboratorio"));
