@@ -10,7 +10,10 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QByteArray>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <deque>
@@ -219,6 +222,35 @@ QString placentaPosition(int AGroup, int AProducto)
     return QStringLiteral("PlacentaPosicion%1%2").arg(AGroup).arg(AProducto);
 }
 
+// The tables write a measure's unit in its caption ("Volumen del Utero (ml.) :"); the
+// form shows the caption's words ("Volumen del Utero :") and the unit after the box
+// (a label "lb" + name + "Unidad"). A caption that is only a unit leaves no caption.
+void showUnits(QWidget* AForm)
+{
+    static const QRegularExpression kUnit(QStringLiteral("^(?:(.*) )?\\(([^()]+)\\) :$"));
+    for (QLabel* label : AForm->findChildren<QLabel*>()) {
+        QWidget* box = label->buddy();
+        const QRegularExpressionMatch m = kUnit.match(label->text());
+        auto* form = box ? qobject_cast<QFormLayout*>(box->parentWidget()->layout()) : nullptr;
+        if (!form || !m.hasMatch())
+            continue;
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::LabelRole;
+        form->getWidgetPosition(box, &row, &role);
+        if (row < 0 || role != QFormLayout::FieldRole)
+            continue;
+        label->setText(m.captured(1).isEmpty() ? QString() : m.captured(1) + QStringLiteral(" :"));
+        auto* unit = new QLabel(m.captured(2), box->parentWidget());
+        unit->setObjectName(QStringLiteral("lb") + box->objectName() + QStringLiteral("Unidad"));
+        form->removeWidget(box);
+        auto* line = new QHBoxLayout;
+        line->addWidget(box);
+        line->addWidget(unit);
+        line->addStretch(1);
+        form->setLayout(row, QFormLayout::FieldRole, line);
+    }
+}
+
 } // namespace
 
 CareEventSpec ultrasoundSpec(const UltrasoundTexts& ATexts)
@@ -280,6 +312,7 @@ UltrasoundForm::UltrasoundForm(const CareEventSpec& ASpec, const UltrasoundTexts
         buildPages(RecordLayout(kPelvica, kPelvicaConObstetrica));
     if (FTexts.parts != UltrasoundParts::Pelvic)
         buildObstetric();
+    showUnits(this);
     buildPages(RecordLayout(consultationLayoutPart(ConsultationPart::Diagnosis)));
 }
 

@@ -85,6 +85,44 @@ TEST_F(Ecografia, TheProductPagesFollowTheKindOfPregnancyAndTheCount)
     }
 }
 
+TEST_F(Ecografia, EachMeasureShowsItsCaptionAndItsUnitAfterTheBox)
+{
+    const struct {
+        const QString& form;
+        const char* control;
+        const char* caption;   // nullptr: no caption
+        const char* unit;
+    } cases[] = {
+        {kEcoP, "VolUtero", "Volumen del Utero :", "ml."},
+        {kEcoP, "DiametroLongitudinal", "Diámetro Longitudinal :", "mm."},
+        {kEcoP, "Cervicometria", "Cervicometria :", "cm."},
+        {kEcoP, "VolOvarioDerecho", "Vol. :", "ml."},
+        {kEco2, "VolumenUtero", "Volumen del útero :", "ml"},
+        {kEco2, "VolOvarioIzquierdo", nullptr, "ml"},
+        {kEco2, "MedidaSaco2", "Medida del saco :", "mm"},
+        {kEcoO, "MedidaSaco", "Medida del saco :", "mm"},
+        {kEcoO, "SemanaSaco", "Edad Gest. De ±  :", "semanas"},
+        {kEcoO, "Peso3", "Peso :", "gr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(s(c.form) + " " + c.control);
+        TfrmBase* form = open(c.form, {"IngresoId=1520", "Operacion=0"});
+        ASSERT_NE(form, nullptr) << s(messages.texts().join('\n'));
+        QWidget* box = at(form, c.control);
+        QLabel* label = FormControls::labelOf(box);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.caption ? QString::fromUtf8(c.caption) : QString());
+        EXPECT_EQ(at<QLabel>(form, QStringLiteral("lb") + c.control + QStringLiteral("Unidad"))->text(),
+                  QString::fromUtf8(c.unit));
+        form->Close(mrCancel);
+        fd::processEvents();
+    }
+    // Captions without a unit keep their words.
+    TfrmBase* form = open(kEco2, {"IngresoId=1520", "Operacion=0"});
+    EXPECT_EQ(FormControls::labelOf(at(form, "UteroGravido"))->text(), QStringLiteral("ÚTERO GRÁVIDO :"));
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lbUteroGravidoUnidad")), nullptr);
+}
+
 TEST_F(Ecografia, TheSaveNeedsTheDiagnosisAndItsTypeAndKeepsTheOptionGroups)
 {
     TfrmBase* form = open(kEco2, {"IngresoId=1520", "Operacion=0", "NovedadIn=44", "ItemId=3"});
