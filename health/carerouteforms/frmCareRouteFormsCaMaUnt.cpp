@@ -182,11 +182,10 @@ public:
         buildPages(RecordLayout(registro(), kCambios));
         useSummaryPage(QStringLiteral("Resumen Atención"));
         acEditar->setText(QStringLiteral("Modificar Atención"));
-        // The hidden bar "Consulta" holds the history menu; the orders preview and the
-        // previous encounters go by this form's own names.
+        // The hidden bar "Consulta" holds the history menu; the previous encounters go
+        // by this form's own name.
         mnHistoria->setWindowTitle(QStringLiteral("Consulta"));
         acHistoria->setObjectName(QStringLiteral("acConsultas"));
-        acPreOrden->setObjectName(QStringLiteral("acPrelOrden"));
     }
 
     void MostrarDatosForm() override

@@ -270,7 +270,6 @@ ClinicalConsultationForm::ClinicalConsultationForm(const CareEventSpec& ASpec, Q
     : CareEventForm(ASpec, AOwner)
 {
     acEditar->setText(QStringLiteral("Modificar Atención"));
-    acPreOrden->setObjectName(QStringLiteral("acPrelOrden"));
     useSummaryPage(QStringLiteral("Resumen Atención"));
 }
 

@@ -125,7 +125,7 @@ CareEventForm::CareEventForm(const CareEventSpec& ASpec, QObject* AOwner) : Tfrm
     acPreliminar = addAction(QStringLiteral("acPreliminar"), QStringLiteral("Presentación Preliminar"), QString(), 1);
     acDiseno = addAction(QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"), QString(), 2);
     acImpOrden = addAction(QStringLiteral("acImpOrden"), QStringLiteral("Imprimir Ordenes"), QStringLiteral("print"), 0);
-    acPreOrden = addAction(QStringLiteral("acPreOrden"), QStringLiteral("Presentación Preliminar"), QString(), 1);
+    acPrelOrden = addAction(QStringLiteral("acPrelOrden"), QStringLiteral("Presentación Preliminar"), QString(), 1);
     acResponsable = addAction(QStringLiteral("acResponsable"), QStringLiteral("Aceptar Corresponsabilidad"));
     acHistoria = addAction(QStringLiteral("acHistoria"), QStringLiteral("Atenciones Anteriores"));
     acLaboratorio = addAction(QStringLiteral("acLaboratorio"), QStringLiteral("Resultados de Laboratorio"));
@@ -137,7 +137,7 @@ CareEventForm::CareEventForm(const CareEventSpec& ASpec, QObject* AOwner) : Tfrm
         a->setExecuteHandler([this](Action& act) { acImprimirExecute(act.Tag()); });
         a->setUpdateHandler([this](Action& act) { act.setEnabled(act.hasExecuteHandler() && !FSpec.reportCode.isEmpty()); });
     }
-    for (Action* a : {acImpOrden, acPreOrden}) {
+    for (Action* a : {acImpOrden, acPrelOrden}) {
         a->setExecuteHandler([this](Action& act) { acImpOrdenExecute(act.Tag()); });
         a->setUpdateHandler(
             [this](Action& act) { act.setEnabled(act.hasExecuteHandler() && !FSpec.ordersReportCode.isEmpty()); });
@@ -326,7 +326,7 @@ void CareEventForm::buildToolbar()
         if (a == acImprimir || a == acImpOrden) {
             auto* print = new QMenu(button);
             const QList<Action*> items = a == acImprimir ? QList<Action*>{acImprimir, acPreliminar, acDiseno}
-                                                         : QList<Action*>{acImpOrden, acPreOrden};
+                                                         : QList<Action*>{acImpOrden, acPrelOrden};
             for (Action* p : items)
                 print->addAction(p);
             button->setMenu(print);

@@ -14,7 +14,7 @@
 //   dbHoraAtn       the attention date-time (FechaAtn of the record row through dsNovedad);
 //                   the member places it among its controls
 //   actions         acEditar, acImprimir (Tag 0), acPreliminar (1), acDiseno (2),
-//                   acImpOrden (0), acPreOrden (1) (the orders' print, with the table's
+//                   acImpOrden (0), acPrelOrden (1) (the orders' print, with the table's
 //                   ordersReportCode), acResponsable, acHistoria, acLaboratorio,
 //                   acCopiarUltEvol in acManager
 // A member derives, passes its table, builds its pages in its constructor (addPage, its
@@ -127,7 +127,7 @@ public:
     Action* acPreliminar = nullptr;
     Action* acDiseno = nullptr;
     Action* acImpOrden = nullptr;
-    Action* acPreOrden = nullptr;
+    Action* acPrelOrden = nullptr;
     Action* acResponsable = nullptr;
     Action* acHistoria = nullptr;
     Action* acLaboratorio = nullptr;

@@ -174,8 +174,6 @@ TfrmPatientAdmissionCons::TfrmPatientAdmissionCons(QObject* AOwner) : CareEventF
         FormHelpers::onLeftClick(link, [this, chart] { lbVerGraficasClick(chart); });
     }
 
-    // This record's names for the orders' preview and its button.
-    acPreOrden->setObjectName(QStringLiteral("acPrelOrden"));
     acImpSoat = addAction(QStringLiteral("acImpSoat"), QStringLiteral("Atención SOAT"), QStringLiteral("print"), 0);
     acPrelSoat = addAction(QStringLiteral("acPrelSoat"), QStringLiteral("Presentación Preliminar"), QString(), 1);
     acDisenoSoat = addAction(QStringLiteral("acDisenoSoat"), QStringLiteral("Modificar Diseño"), QString(), 2);

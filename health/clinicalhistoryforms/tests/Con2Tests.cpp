@@ -512,7 +512,7 @@ TEST_F(Consulta, TheViewPrintsTheRecordTheOrdersAndTheSoatAttention)
     EXPECT_EQ(text(dataset(con2, "tbNotas"), "Nota"), QStringLiteral("PACIENTE ESTABLE"));
     EXPECT_EQ(text(dataset(con2, "tbAtencion"), "MotivoConsulta"), QStringLiteral("CONTROL"));
 
-    ASSERT_TRUE(fd::trigger(con2, QStringLiteral("acPreOrden")));
+    ASSERT_TRUE(fd::trigger(con2, QStringLiteral("acPrelOrden")));
     EXPECT_EQ(lastParams("THospital.getPlanManejoDetImpr"), (QStringList{"IngresoId=1520", "NovedadId=77"}));
     ASSERT_EQ(ui.entries.size(), 2u);
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONORDN"));

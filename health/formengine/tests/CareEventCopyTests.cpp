@@ -326,8 +326,8 @@ TEST_F(CareEventCopy, TheRecordsPrintAndItsOrdersPrintEachPrintOnlyTheLinesTheir
         const char* before;       // the print run first, with its lines
         const char* after;        // the print whose reply brings no lines
     } cases[] = {
-        {"the record after the orders", "acPreOrden", "acPreliminar"},
-        {"the orders after the record", "acPreliminar", "acPreOrden"},
+        {"the record after the orders", "acPrelOrden", "acPreliminar"},
+        {"the orders after the record", "acPreliminar", "acPrelOrden"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,9 +350,9 @@ TEST_F(CareEventCopy, TheRecordsPrintAndItsOrdersPrintEachPrintOnlyTheLinesTheir
 
     // A failed print leaves the lines as they were.
     reply("THospital.getPlanManejoDetImpr", orders);
-    shownBy(f, QStringLiteral("acPreOrden"));
+    shownBy(f, QStringLiteral("acPrelOrden"));
     reply("THospital.getPlanManejoDetImpr", Reply().value("exception", "sin conexion"));
-    shownBy(f, QStringLiteral("acPreOrden"));
+    shownBy(f, QStringLiteral("acPrelOrden"));
     EXPECT_EQ(text(detalle, QStringLiteral("NombreProd")), QStringLiteral("ACETAMINOFEN"));
 }
 

@@ -283,7 +283,7 @@ TEST_F(Preanestesia, TheAttentionAndTheOrdersPrintWithTheirDatasets)
               .table("result", {"NovedadId:I", "GrupoSerId:I", "NombreProd", "Descripcion:M", "NombreEsp"},
                      {{91, 2, "HEMOGRAMA", "EN AYUNAS", ""}, {91, 1, "RX TORAX", "", "RADIOLOGIA"}})
               .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
-    const bool ordenes = fd::trigger(f, QStringLiteral("acPreOrden"));
+    const bool ordenes = fd::trigger(f, QStringLiteral("acPrelOrden"));
     report::ReportUi::setInstance(nullptr);
     ASSERT_TRUE(printed);
     ASSERT_TRUE(ordenes);

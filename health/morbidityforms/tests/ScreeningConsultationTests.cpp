@@ -195,7 +195,7 @@ TEST_F(Tamizaje, TheViewPrintsTheAttentionAndOrdersTakesTheResponsibilityAndReop
         QStringList datasets;
     } prints[] = {
         {"acPreliminar", "MORBIDITYFORMSCANP", {"Ingreso", "Empresa", "Novedad", "Atencion", "Detalle", "Laboratorio"}},
-        {"acPreOrden", "PATIENTADMISSIONORDN", {"Ingreso", "Empresa", "Novedad", "Atencion", "Detalle"}},
+        {"acPrelOrden", "PATIENTADMISSIONORDN", {"Ingreso", "Empresa", "Novedad", "Atencion", "Detalle"}},
     };
     for (const auto& p : prints) {
         report::RecordingReportUi ui;

@@ -361,7 +361,7 @@ TEST_F(Consultations, TheMedicalConsultationPrintsItsRecordAndOrders)
     TfrmBase* cons = open(kCons, {"IngresoId=1520", "NovedadId=90", "Operacion=6"});
     EXPECT_EQ(previewed(cons), (QStringList{"PATIENTSAFETYFORMSCONS", "Ingreso", "Empresa", "Novedad", "Atencion", "Detalle",
                                             "Notas"}));
-    EXPECT_EQ(previewed(cons, "acPreOrden").value(0), QStringLiteral("PATIENTSAFETYFORMSORDN"));
+    EXPECT_EQ(previewed(cons, "acPrelOrden").value(0), QStringLiteral("PATIENTSAFETYFORMSORDN"));
     EXPECT_EQ(cons->findChild<QToolButton*>(QStringLiteral("btImpSoat")), nullptr);
 }
 

@@ -291,7 +291,7 @@ TEST_F(OccupationalMedicine, ASavedExaminationLoadsOverTheCataloguesAndPrints)
         (QStringList{"PATIENTSAFETYFORMSLABL", "Ingreso", "Empresa", "Novedad", "Atencion", "Sistema", "Fisico",
             "Detalle", "Personal", "Familiar", "Laboratorios"}));
     EXPECT_TRUE(calls("THospital.getNotaclinicaIngreso").isEmpty());
-    EXPECT_EQ(previewed(f, "acPreOrden").value(0), QStringLiteral("PATIENTADMISSIONORDN"));
+    EXPECT_EQ(previewed(f, "acPrelOrden").value(0), QStringLiteral("PATIENTADMISSIONORDN"));
 }
 
 } // namespace
