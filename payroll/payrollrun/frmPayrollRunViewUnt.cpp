@@ -58,7 +58,7 @@ DocumentListSpec TfrmPayrollRunView::table()
         .actions =
             {DocRow::nuevo([this] { acNuevoExecute(); }),
              // Sheets are never edited here.
-             {.name = "acEditar", .caption = "Editar", .image = "edit", .tag = 1, .hint = "Modificar Planilla"},
+             {.name = "acEditar", .caption = "Editar", .image = "edit", .tag = 1, .hint = "Modificar Planiilla"},
              {.name = "acEliminar", .caption = "Eliminar", .image = "delete", .tag = 2, .keys = {Qt::Key_Delete},
               .needs = Needs::Row, .when = open, .run = [this] { acEliminarExecute(); }},
              {.name = "acLiquidar", .caption = "Liquidar Planilla de Nómina", .image = "sum", .needs = Needs::Row,
