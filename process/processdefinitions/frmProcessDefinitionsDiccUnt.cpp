@@ -94,6 +94,10 @@ TfrmProcessDefinitionsDicc::TfrmProcessDefinitionsDicc(QObject* AOwner) : Catalo
 
 void TfrmProcessDefinitionsDicc::createActions()
 {
+    // The two number headers stand over the right edge of their values.
+    for (const char* name : {"tvDatosVariableId", "tvDatosAnchoCol"})
+        if (GridColumn* col = tvDatos->columnByName(QLatin1String(name)))
+            col->HeaderAlignment = Qt::AlignRight | Qt::AlignVCenter;
     acLlavePrimaria = acManager->addAction(QStringLiteral("acLlavePrimaria"), QStringLiteral("Variable es Llave Primaria"), this);
     acLlavePrimaria->setProperty("imageName", QStringLiteral("key"));
     acLlavePrimaria->setExecuteHandler([this](Action&) { acLlavePrimariaExecute(); });

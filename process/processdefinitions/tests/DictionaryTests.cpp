@@ -51,6 +51,9 @@ TEST_F(DictionaryTest, TheKeyVariableShowsTheKeyAndMarkingAnotherRefreshesItsRow
     EXPECT_EQ(lastParams("TProceso.getDiccionarioProceso"), (QStringList{"ProcesoId=5", "VersionId=2"}));
     const int key = dm->getImageIndex(QStringLiteral("key"));
     EXPECT_EQ(f->tvDatos->columnByField("LlavePrm")->Kind, GridCellKind::ImageCombo);
+    for (const char* name : {"tvDatosVariableId", "tvDatosAnchoCol"})
+        EXPECT_EQ(f->tvDatos->columnByName(QLatin1String(name))->HeaderAlignment & Qt::AlignHorizontal_Mask, Qt::AlignRight)
+            << name;
     EXPECT_EQ(keyImage(f, 1), key);
     EXPECT_EQ(keyImage(f, 2), -1);
     EXPECT_TRUE(action(f, "acNuevo")->shortcut().isEmpty());
