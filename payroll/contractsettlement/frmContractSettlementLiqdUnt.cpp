@@ -12,6 +12,7 @@
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,6 +89,8 @@ private:
 
 void TfrmContractSettlementLiqd::createActions()
 {
+    // The line actions' own bar, docked in the form.
+    tbMenu->setWindowTitle(QStringLiteral("Concepto Liquidación"));
     // New lines and removals only while the settlement is open.
     acNuevo->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && abierta()); });
     acEliminar->setUpdateHandler(

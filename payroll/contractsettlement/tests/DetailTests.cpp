@@ -6,6 +6,7 @@
 #include "payroll/contractsettlement/tests/SettlementFixture.h"
 
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,7 @@ TEST_F(DetailTest, TheDetailShowsTheHeaderTheLinesInOrderTheLogAndTheTotals)
     CatalogListForm* f = openDetail();
     ASSERT_TRUE(f) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(lastParams(QStringLiteral("TNomina.getDetalleLiquidacionCont")), QStringList{"LiquidaId=40"});
+    EXPECT_EQ(f->tbMenu->windowTitle(), QStringLiteral("Concepto Liquidación"));
     EXPECT_EQ(f->headerValue(0)->text(), QStringLiteral("1040 - EMPLEADO 40"));
     EXPECT_EQ(f->headerValue(1)->text(), QStringLiteral("R01 - RENUNCIA VOLUNTARIA"));
     EXPECT_EQ(moduletest::rowsOf(*f->tbDatos(), {"ItemId"}), (QStringList{"1", "2"}));
