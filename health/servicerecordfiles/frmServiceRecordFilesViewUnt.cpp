@@ -21,6 +21,7 @@
 #include "platform/rtl/Guarded.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
@@ -68,27 +69,31 @@ TfrmServiceRecordFilesView::TfrmServiceRecordFilesView(QObject* AOwner) : TfrmBa
 {
     setObjectName(QStringLiteral("frmServiceRecordFilesView"));
     setCaption(QStringLiteral("Generación de Archivos RIPS"));
-    resize(720, 560);
+    resize(720, 590);
     pnForma = new QGroupBox(this);
     pnForma->setObjectName(QStringLiteral("pnForma"));
-    pnForma->resize(640, 500);
-    auto* v = new QVBoxLayout(pnForma);
+    pnForma->resize(640, 530);
+    auto* outer = new QVBoxLayout(pnForma);
+    pgForma = new PageControl(pnForma, QStringLiteral("pgForma"));
+    outer->addWidget(pgForma, 1);
+    TabSheet* sheet = pgForma->addSheet(QStringLiteral("tsGenerar"), QStringLiteral(" Generación de Archivos RIPS "));
+    auto* v = new QVBoxLayout(sheet);
     auto* g = new QGridLayout;
     v->addLayout(g);
-    RegulatoryParams::PanelRows rows(pnForma, g);
+    RegulatoryParams::PanelRows rows(sheet, g);
     dbSede = rows.codeCombo("dbSede");
     lbSede = rows.nameLabel("lbSede");
     rows.add(QStringLiteral("Sede :"), dbSede, lbSede);
 
-    edFechaIni = new DateEdit(pnForma, QStringLiteral("edFechaIni"));
-    edFechaFin = new DateEdit(pnForma, QStringLiteral("edFechaFin"));
+    edFechaIni = new DateEdit(sheet, QStringLiteral("edFechaIni"));
+    edFechaFin = new DateEdit(sheet, QStringLiteral("edFechaFin"));
     rows.addPair(QStringLiteral("Fecha Inicial :"), edFechaIni, QStringLiteral("Fecha Final :"), edFechaFin);
 
     dbEntidadId = rows.codeCombo("dbEntidadId");
     lbEntidadId = rows.nameLabel("lbEntidadId");
     rows.add(QStringLiteral("Entidad :"), dbEntidadId, lbEntidadId);
 
-    edTipoContrato = new ImageComboBox(pnForma, QStringLiteral("edTipoContrato"));
+    edTipoContrato = new ImageComboBox(sheet, QStringLiteral("edTipoContrato"));
     edTipoContrato->Items().Add(QStringLiteral("Por Evento"), QStringLiteral("E"));
     edTipoContrato->Items().Add(QStringLiteral("Capitado"), QStringLiteral("C"));
     edTipoContrato->Items().Add(QStringLiteral("Factura Multiusuario"), QStringLiteral("M"));
@@ -103,7 +108,7 @@ TfrmServiceRecordFilesView::TfrmServiceRecordFilesView(QObject* AOwner) : TfrmBa
     edTipoDocId = rows.codeCombo("edTipoDocId");
     rows.add(QStringLiteral("Tipo Factura :"), edTipoDocId);
 
-    mFacturas = new Memo(pnForma, QStringLiteral("mFacturas"));
+    mFacturas = new Memo(sheet, QStringLiteral("mFacturas"));
     mFacturas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mFacturas->setFixedHeight(60);
     rows.add(QStringLiteral("Facturas :"), mFacturas, 3);
@@ -113,29 +118,29 @@ TfrmServiceRecordFilesView::TfrmServiceRecordFilesView(QObject* AOwner) : TfrmBa
     rows.addPair(QStringLiteral("Factura Nro :"), edDocumento, QStringLiteral("Hasta el :"), edDocFinal);
 
     edPaquete = rows.wholeNumber("edPaquete");
-    cbPaquete = new CheckBox(QStringLiteral("Solo facturas Empaquetadas"), pnForma, QStringLiteral("cbPaquete"));
+    cbPaquete = new CheckBox(QStringLiteral("Solo facturas Empaquetadas"), sheet, QStringLiteral("cbPaquete"));
     rows.add(QStringLiteral("Paquete :"), edPaquete);
     g->addWidget(cbPaquete, rows.row() - 1, 2, 1, 2);
 
-    edFacturaCap = new TextEdit(pnForma, QStringLiteral("edFacturaCap"));
+    edFacturaCap = new TextEdit(sheet, QStringLiteral("edFacturaCap"));
     edFacturaCap->setMaxLength(20);
-    edValorCap = new CalcEdit(pnForma, QStringLiteral("edValorCap"));
+    edValorCap = new CalcEdit(sheet, QStringLiteral("edValorCap"));
     rows.addPair(QStringLiteral("Factura Capitada :"), edFacturaCap, QStringLiteral("Valor Capitado :"), edValorCap);
 
     edRemision = rows.wholeNumber("edRemision");
     rows.add(QStringLiteral("Remisión :"), edRemision);
 
-    cbRegimen = new CheckComboBox(pnForma, QStringLiteral("cbRegimen"));
+    cbRegimen = new CheckComboBox(sheet, QStringLiteral("cbRegimen"));
     cbRegimen->setEmptyText(kTodos);
     rows.add(QStringLiteral("Régimen(es) :"), cbRegimen, 3);
 
-    edordenadoPor = new ImageComboBox(pnForma, QStringLiteral("edordenadoPor"));
+    edordenadoPor = new ImageComboBox(sheet, QStringLiteral("edordenadoPor"));
     edordenadoPor->Items().Add(QStringLiteral("Ordenado Por Facturas"), 1);
     edordenadoPor->Items().Add(QStringLiteral("Ordenado Por Paquetes"), 2);
     edordenadoPor->setEditValue(1);
     rows.add(QStringLiteral("Ordenado Por :"), edordenadoPor, 2);
 
-    edVersion = new ImageComboBox(pnForma, QStringLiteral("edVersion"));
+    edVersion = new ImageComboBox(sheet, QStringLiteral("edVersion"));
     edVersion->Items().Add(QStringLiteral("Resolución 3374 de 2000"), 1);
     edVersion->Items().Add(QStringLiteral("Circular 0024 de 2015"), 2);
     edVersion->Items().Add(QStringLiteral("Datos Extendidos"), 3);
@@ -158,7 +163,7 @@ TfrmServiceRecordFilesView::TfrmServiceRecordFilesView(QObject* AOwner) : TfrmBa
     bottom->addWidget(lbProgreso, 1);
     bottom->addWidget(btAceptar);
     bottom->addWidget(btCerrar);
-    v->addLayout(bottom);
+    outer->addLayout(bottom);
 
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
     connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(); }));

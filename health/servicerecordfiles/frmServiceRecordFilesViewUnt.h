@@ -15,6 +15,7 @@ class DateEdit;
 class ImageComboBox;
 class LookupComboBox;
 class Memo;
+class PageControl;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -41,6 +42,7 @@ public:
     // --- Components ---
     TdmServiceRecordFiles* dmLocal = nullptr;
     QGroupBox* pnForma = nullptr;
+    PageControl* pgForma = nullptr;   // the panel's one page
     LookupComboBox* dbSede = nullptr;
     QLabel* lbSede = nullptr;
     DateEdit* edFechaIni = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
@@ -36,6 +37,7 @@ TEST(ServiceRecordFilesDemo, AFilingIsGeneratedFromTheRibbon)
     TfrmBase* form = demo.main->activeForm();
     ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
     EXPECT_EQ(form->Caption(), QStringLiteral("Generación de Archivos RIPS"));
+    EXPECT_EQ(fd::find<TabSheet>(form, QStringLiteral("tsGenerar"))->Caption(), QStringLiteral(" Generación de Archivos RIPS "));
 
     auto* contrato = fd::find<LookupComboBox>(form, QStringLiteral("dbContratoId"));
     fd::focus(contrato);
