@@ -29,28 +29,25 @@ TfrmBeneficiariesFndA::TfrmBeneficiariesFndA(QObject* AOwner) : TfrmBase(AOwner)
     setObjectName(QStringLiteral("frmBeneficiariesFndA"));
     setCaption(QStringLiteral("Buscar Archivos"));
     auto* v = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    v->addLayout(grid);
-    SearchRows rows(this, grid);
-    edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
+    SearchRows rows = SearchRows::onPage(v, QStringLiteral(" Buscar Archivos "));
+    edFechaIni = new DateEdit(rows.parent, QStringLiteral("edFechaIni"));
     rows.add("&Fecha Inicial :", edFechaIni);
-    edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
+    edFechaFin = new DateEdit(rows.parent, QStringLiteral("edFechaFin"));
     rows.add("Fecha Fi&nal :", edFechaFin);
-    dbHistoriaId = new LookupComboBox(this, QStringLiteral("dbHistoriaId"));
+    dbHistoriaId = new LookupComboBox(rows.parent, QStringLiteral("dbHistoriaId"));
     dbHistoriaId->Properties().CharCase = TEditCharCase::ecUpperCase;
     lbNombreBen = rows.name("lbNombreBen");
     rows.add("&Historia :", dbHistoriaId, lbNombreBen);
-    edRegistros = new SpinEdit(this, QStringLiteral("edRegistros"));
+    edRegistros = new SpinEdit(rows.parent, QStringLiteral("edRegistros"));
     edRegistros->setRange(0, 999999);
     edRegistros->setSingleStep(10);   // Page Up/Down step ten times as much: 100
     edRegistros->setValueByCode(0);
     rows.add("Registros :", edRegistros);
-    grid->setColumnStretch(2, 1);
-    v->addStretch(1);
+    rows.grid->setColumnStretch(2, 1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     setFocusCtl(edFechaIni);
-    resize(520, 180);
+    resize(520, 210);
 }
 
 void TfrmBeneficiariesFndA::doCreateForm(StringList&)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace benef {
@@ -106,6 +107,7 @@ TEST_F(ArchiveTest, TheListLoadsWithEmptyCriteriaAndSearchesWithTheDialogsLines)
             ASSERT_TRUE(dialog);
             TfrmBase& f = *dialog;
             EXPECT_EQ(f.Caption(), QStringLiteral("Buscar Archivos"));
+            EXPECT_EQ(fd::find<QGroupBox>(&f, "tsBuscar")->title(), QStringLiteral(" Buscar Archivos "));
             auto* ini = fd::find<DateEdit>(&f, "edFechaIni");
             ini->setDate(c.fechaIni ? naive::dateTime(2024, 5, 9) : QDateTime());
             fd::find<DateEdit>(&f, "edFechaFin")->setDate(naive::dateTime(2024, 5, 10));
