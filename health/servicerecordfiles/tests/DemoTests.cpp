@@ -37,7 +37,8 @@ TEST(ServiceRecordFilesDemo, AFilingIsGeneratedFromTheRibbon)
     TfrmBase* form = demo.main->activeForm();
     ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
     EXPECT_EQ(form->Caption(), QStringLiteral("Generación de Archivos RIPS"));
-    EXPECT_EQ(fd::find<TabSheet>(form, QStringLiteral("tsGenerar"))->Caption(), QStringLiteral(" Generación de Archivos RIPS "));
+    EXPECT_EQ(fd::find<TabSheet>(form, QStringLiteral("tsGenerar"))->Caption(),
+              QStringLiteral(" Generación de Archivos RIPS "));
 
     auto* contrato = fd::find<LookupComboBox>(form, QStringLiteral("dbContratoId"));
     fd::focus(contrato);
