@@ -3,6 +3,7 @@
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "health/healthcontracts/ContractGridPage.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "health/healthcontracts/ContractPriceRule.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
@@ -13,11 +14,9 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <tuple>
 
@@ -85,15 +84,7 @@ void TfrmHealthContractsLsta::createActions()
     dbPorcenta->setText(QStringLiteral("100"));
 
     // The rows sit on their page.
-    auto* pages = new PageControl(this, QStringLiteral("pcDatos"));
-    auto* sheet = pages->addSheet(QStringLiteral("tsDatos"), QStringLiteral(" Productos / Servicios en la Lista "));
-    auto* inner = new QVBoxLayout(sheet);
-    inner->setContentsMargins(0, 0, 0, 0);
-    if (auto* outer = qobject_cast<QVBoxLayout*>(layout())) {
-        delete outer->replaceWidget(tvDatos, pages);
-        outer->setStretchFactor(pages, 1);
-    }
-    inner->addWidget(tvDatos);
+    HealthContracts::putGridOnPage(this, tvDatos, QStringLiteral(" Productos / Servicios en la Lista "));
 
     tvDatos->columnByName(QStringLiteral("tvDatosItemId"))->Options.Sorting = false;
 

@@ -1,15 +1,14 @@
 #include "health/healthcontracts/frmHealthContractsServUnt.h"
 
 #include "framework/formfoundation/FormHelpers.h"
+#include "health/healthcontracts/ContractGridPage.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
-#include "platform/widgets/PageControl.h"
 
 #include <QMenu>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -61,15 +60,7 @@ TfrmHealthContractsServ::TfrmHealthContractsServ(QObject* AOwner) : CatalogListF
 void TfrmHealthContractsServ::createActions()
 {
     // The goals sit on their page.
-    auto* pages = new PageControl(this, QStringLiteral("pcDatos"));
-    auto* sheet = pages->addSheet(QStringLiteral("tsDatos"), QStringLiteral(" Servicios por Programas "));
-    auto* inner = new QVBoxLayout(sheet);
-    inner->setContentsMargins(0, 0, 0, 0);
-    if (auto* outer = qobject_cast<QVBoxLayout*>(layout())) {
-        delete outer->replaceWidget(tvDatos, pages);
-        outer->setStretchFactor(pages, 1);
-    }
-    inner->addWidget(tvDatos);
+    HealthContracts::putGridOnPage(this, tvDatos, QStringLiteral(" Servicios por Programas "));
 
     for (const char* name : {"tvDatosCantSerMes", "tvDatosCantSerTot"})
         tvDatos->columnByName(QString::fromLatin1(name))->Options.Filtering = false;
