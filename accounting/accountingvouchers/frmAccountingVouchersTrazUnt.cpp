@@ -132,7 +132,7 @@ void TfrmAccountingVouchersTraz::buildComponents()
     numero->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     numero->DisplayFormat = QStringLiteral("0");
     GridColumn* fecha = tvDetalle->columnByName(columnName("FechaDoc"));
-    fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    fecha->DisplayFormat = QStringLiteral("dd/mm/yyyyy");
     fecha->Alignment = Qt::AlignCenter;
     tvDetalle->columnByName(columnName("TipoCtaId"))->setVisible(false);
     VoucherHeaderPanel::blankAccountsWithoutAmounts(*tvDetalle);
