@@ -14,7 +14,7 @@ class QWidget;
 namespace HeaderEditorSteps {
 
 // The panel named AName, added to the form's layout: "Causa :" and the memo "dbCausaAnul"
-// (ACause) it labels.
+// (ACause, at most 250 characters) it labels.
 QWidget* addVoidPanel(QWidget* AForm, QVBoxLayout* ALayout, const QString& AName, Memo*& ACause);
 
 // The opening of each mode: a new document (rcAdd), a change (rcMod), a void (rcAnl);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextCursor>
 
 namespace avtest {
 namespace {
@@ -309,6 +310,40 @@ TEST_F(HeaderEditor, VoidingNeedsACauseAndSendsTheReceivedKey)
               (QStringList{"TipoDocId=NC", "Documento=4294967301", "CausaAnul=DUPLICADO"}));
     EXPECT_EQ(results, (QStringList{"Documento", "Operacion=1"}));
     EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("Estado")).toString(), "AN");
+}
+
+TEST_F(HeaderEditor, AVoidCauseKeepsTo250CharactersDroppingWhatWentInPastThem)
+{
+    replyParams({header()});
+    reply(QStringLiteral("TContable.AnularDocumento"), Reply().table(QStringLiteral("result"), kHeaderCols, {header({{"Estado", "AN"}})}));
+    const QString typed = QStringLiteral("DUPLICADO ") + QString(230, QLatin1Char('A'));   // 240 characters
+    struct Case {
+        int at;          // where the paste goes in the typed text
+        QString pasted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {240, QString(20, QLatin1Char('B')), typed + QString(10, QLatin1Char('B'))},
+        {0, QString(15, QLatin1Char('C')), QString(10, QLatin1Char('C')) + typed},
+        {240, QStringLiteral("FIN"), typed + QStringLiteral("FIN")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        runModal(QStringLiteral("TfrmAccountingVouchersEdit"), {"Operacion=3", "TipoDocId=NC", "Documento=4294967301"},
+                 [&](TfrmBase& f) {
+                     auto* causa = fd::find<Memo>(&f, QStringLiteral("dbCausaAnul"));
+                     EXPECT_EQ(enter(causa, typed), "");
+                     QTextCursor cursor = causa->textCursor();
+                     cursor.setPosition(c.at);
+                     causa->setTextCursor(cursor);
+                     causa->insertPlainText(c.pasted);
+                     EXPECT_EQ(causa->Text(), c.kept);
+                     DataEditor::of(causa)->setEditModified(true);
+                     DataEditor::of(causa)->postEditValue();
+                     fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->click();
+                 });
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.AnularDocumento")).value(2), QStringLiteral("CausaAnul=") + c.kept);
+    }
 }
 
 TEST_F(HeaderEditor, ReadOnlyWhenNotOpenOrWithoutTheRightAndCancelReturnsNothing)
