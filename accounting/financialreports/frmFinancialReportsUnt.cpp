@@ -27,6 +27,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -53,7 +54,14 @@ int choiceValue(const ReportLauncherForm& AForm, const char* AName)
     return choice(AForm, AName).editValue().toInt();
 }
 
-int statementOf(const ReportLauncherForm& AForm) { return std::max(0, choice(AForm, "rgInforme").ItemIndex()); }
+// The statement chosen among the radio buttons of "rgInforme" (made by placeOptionPages).
+RadioGroup* statementChoice(const ReportLauncherForm& AForm) { return AForm.findChild<RadioGroup*>(QStringLiteral("rgInforme")); }
+
+int statementOf(const ReportLauncherForm& AForm)
+{
+    const RadioGroup* informe = statementChoice(AForm);
+    return informe ? std::max(0, informe->ItemIndex()) : int(TrialBalance);
+}
 
 // The income statement's kinds, in the order of their TipoInf (0 the month, 1 the
 // accumulated year, 2 both).
@@ -105,13 +113,15 @@ QWidget* incomeKinds(QWidget* AParent)
     return panel;
 }
 
-// The options of each statement on a page of their own, in the order of "&Informe :";
+// The options of each statement on a page of their own, in the order of the statements;
 // the chosen statement shows its page (applyStatement).
 struct OptionPage {
     const char* name;
     const char* caption;
     const char* editors[4];
 };
+// The statements, in the order of their pages.
+constexpr const char* kStatements[] = {"Balance de Comprobación", "Balance General", "Estado de Resultado"};
 constexpr OptionPage kOptionPages[] = {
     {"tsBalancePrueba", "Balance Prueba", {"cbNivelBPru", "cbTerceroBPru", "edCuentaIni", "edCuentaFin"}},
     {"tsBalanceGeneral", "Balance General", {"cbNivelBal", "cbOrientacion", nullptr, nullptr}},
@@ -126,7 +136,18 @@ void placeOptionPages(ReportLauncherForm& AForm)
         return;
     int at = 0, col = 0, rows = 0, cols = 0;
     grid->getItemPosition(grid->indexOf(first), &at, &col, &rows, &cols);
-    auto* pages = new PageControl(first->parentWidget(), QStringLiteral("pcOpciones"));
+    // The statement is chosen with radio buttons beside the page of its options.
+    auto* area = new QWidget(first->parentWidget());
+    area->setObjectName(QStringLiteral("pnInforme"));
+    auto* side = new QHBoxLayout(area);
+    side->setContentsMargins(0, 0, 0, 0);
+    auto* informe = new RadioGroup(QString(), area, QStringLiteral("rgInforme"));
+    for (int i = 0; i < int(std::size(kStatements)); ++i)
+        informe->addItem(QString::fromUtf8(kStatements[i]), QString::number(i));
+    informe->setItemIndex(TrialBalance);
+    side->addWidget(informe, 0, Qt::AlignTop);
+    auto* pages = new PageControl(area, QStringLiteral("pcOpciones"));
+    side->addWidget(pages, 1);
     for (const OptionPage& p : kOptionPages) {
         TabSheet* page = pages->addSheet(QLatin1String(p.name), QString::fromUtf8(p.caption));
         auto* lines = new QGridLayout(page);
@@ -159,7 +180,15 @@ void placeOptionPages(ReportLauncherForm& AForm)
     }
     // Only the chosen statement's page is shown: its tab is not offered.
     pages->setTabsVisible(false);
-    grid->addWidget(pages, at, 0, 1, 4);
+    grid->addWidget(area, at, 0, 1, 4);
+    // The buttons come after the cost centres and before the options of the page.
+    QWidget* before = AForm.control(QStringLiteral("edProyectoId"));
+    for (int i = 0; i < informe->count(); ++i) {
+        if (before)
+            QWidget::setTabOrder(before, informe->button(i));
+        before = informe->button(i);
+    }
+    QWidget::setTabOrder(before, first);
 }
 
 // ---------------------------------------------------------------- the panel
@@ -244,11 +273,15 @@ void createPanel(ReportLauncherForm& AForm)
         refillLastPeriods(*form);
         applyStatement(*form);
     });
-    for (const char* name : {"rgInforme", "cbNivelBPru"})
-        QObject::connect(&choice(AForm, name), &QComboBox::currentIndexChanged, &AForm, [form] {
+    QObject::connect(&choice(AForm, "cbNivelBPru"), &QComboBox::currentIndexChanged, &AForm, [form] {
+        if (form)
+            applyStatement(*form);
+    });
+    if (RadioGroup* informe = statementChoice(AForm))
+        informe->OnChange = [form] {
             if (form)
                 applyStatement(*form);
-        });
+        };
     applyStatement(AForm);
 }
 
@@ -484,14 +517,8 @@ const ReportSpec kEstadosFinancieros{
                            .descFields = {QStringLiteral("NombreProy"), QStringLiteral("CodigoProy")},
                            .valueField = QStringLiteral("ProyectoId")},
                 .emptyText = QStringLiteral("Todos los centros de costo")},
-               {.objectName = QStringLiteral("rgInforme"),
-                .kind = ReportFieldKind::Choice,
-                .label = QStringLiteral("&Informe :"),
-                .items = {{QStringLiteral("0"), QStringLiteral("Balance de Comprobación")},
-                          {QStringLiteral("1"), QStringLiteral("Balance General")},
-                          {QStringLiteral("2"), QStringLiteral("Estado de Resultado")}},
-                .initial = QStringLiteral("0")},
-               // Balance de Comprobación
+               // The statement's radio buttons (rgInforme) and its options' pages go here
+               // (placeOptionPages). Balance de Comprobación
                {.objectName = QStringLiteral("cbNivelBPru"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("&Nivel Cuenta :"),

@@ -11,6 +11,8 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QRadioButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,7 +40,7 @@ TEST(FinancialReportsDemo, TrialBalanceByCostCentreAndBalanceSheet)
     data->Close();
     fd::processEvents();
 
-    fd::find<ImageComboBox>(form, QStringLiteral("rgInforme"))->setEditValue(QStringLiteral("1"));
+    fd::find<RadioGroup>(form, QStringLiteral("rgInforme"))->button(1)->click();
     ASSERT_TRUE(fd::trigger(form, QStringLiteral("acDatos")));
     fd::processEvents();
     auto* sheet = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
@@ -48,7 +50,7 @@ TEST(FinancialReportsDemo, TrialBalanceByCostCentreAndBalanceSheet)
     sheet->Close();
     fd::processEvents();
 
-    fd::find<ImageComboBox>(form, QStringLiteral("rgInforme"))->setEditValue(QStringLiteral("2"));
+    fd::find<RadioGroup>(form, QStringLiteral("rgInforme"))->button(2)->click();
     ASSERT_TRUE(fd::trigger(form, QStringLiteral("acDatos")));
     fd::processEvents();
     auto* pyg = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());

@@ -325,7 +325,7 @@ TEST_F(FinancialReportsTest, AStatementWhoseReplyLeavesOutItsBalancesShowsNoneOf
         reply(QStringLiteral("TContableInf.getEstadoResultadoImpr"), balances);
         ReportLauncherForm* f = statements();
         ASSERT_TRUE(f);
-        find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
+        find<RadioGroup>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
         ASSERT_EQ(runs(f, "acPreliminar"), QStringList());
         const QString cuentaField = f->tbInforme()->FindField(QStringLiteral("CuentaId")) ? QStringLiteral("CuentaId") : QString();
         ASSERT_FALSE(cuentaField.isEmpty());
@@ -362,7 +362,7 @@ TEST_F(FinancialReportsTest, EachStatementShowsItsDataViewUnderItsCaption)
     for (const auto& c : cases) {
         ReportLauncherForm* f = statements();
         ASSERT_TRUE(f);
-        find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
+        find<RadioGroup>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
         ASSERT_EQ(runs(f, "acDatos"), QStringList()) << c.view;
         const auto* opened = request(QLatin1String(c.view));
         ASSERT_NE(opened, nullptr) << c.view;
@@ -430,7 +430,7 @@ TEST_F(FinancialReportsTest, TheBalanceSheetAndIncomeStatementAreLaidOutFromTheR
         ReportLauncherForm* f = statements();
         ASSERT_TRUE(f);
         find<ImageComboBox>(f, QStringLiteral("cbPeriodoId"))->setItemIndex(4);   // 202411
-        find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
+        find<RadioGroup>(f, QStringLiteral("rgInforme"))->setEditValue(QLatin1String(c.informe));
         find<ImageComboBox>(f, QStringLiteral("cbOrientacion"))->setEditValue(QLatin1String(c.orientacion));
         EXPECT_FALSE(find<ImageComboBox>(f, QStringLiteral("cbPeriodoFin"))->isEnabled());
         EXPECT_FALSE(find<QLabel>(f, QStringLiteral("lbPeriodoFinCap"))->isEnabled()) << "\"&Hasta :\" follows its box";
@@ -482,7 +482,14 @@ TEST_F(FinancialReportsTest, TheIncomeStatementKindIsChosenByItsRadioButtons)
         EXPECT_FALSE(accumulated->isEnabled()) << "only for the income statement";
         auto* pages = find<PageControl>(f, QStringLiteral("pcOpciones"));
         EXPECT_EQ(pages->ActivePageIndex(), 0);
-        find<ImageComboBox>(f, QStringLiteral("rgInforme"))->setEditValue(QStringLiteral("2"));
+        // The statement is one of three radio buttons, the trial balance chosen at first.
+        auto* informe = find<RadioGroup>(f, QStringLiteral("rgInforme"));
+        ASSERT_EQ(informe->count(), 3);
+        EXPECT_EQ(informe->button(0)->text(), QStringLiteral("Balance de Comprobación"));
+        EXPECT_EQ(informe->button(1)->text(), QStringLiteral("Balance General"));
+        EXPECT_EQ(informe->button(2)->text(), QStringLiteral("Estado de Resultado"));
+        EXPECT_EQ(informe->ItemIndex(), 0);
+        informe->button(2)->click();
         EXPECT_TRUE(accumulated->isEnabled());
         // The income statement's options are on their page, the one shown.
         EXPECT_EQ(pages->tabText(pages->ActivePageIndex()), QStringLiteral("Estado Resultado"));
