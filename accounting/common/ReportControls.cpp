@@ -5,12 +5,65 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+
+#include <vector>
 
 namespace AccountingReports {
 
 ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName)
 {
     return control<ImageComboBox>(AForm, AName);
+}
+
+RadioGroup& addRadioRow(ReportLauncherForm& AForm, const char* AName, const QString& ACaption, const QStringList& AItems,
+                        const char* AAfter)
+{
+    QWidget* after = AForm.control(QLatin1String(AAfter));
+    auto* grid = AForm.tsInforme ? qobject_cast<QGridLayout*>(AForm.tsInforme->layout()) : nullptr;
+    const int at = after && grid ? grid->indexOf(after) : -1;
+    if (at < 0)
+        throw AppError(QStringLiteral("El informe no tiene el control %1.").arg(QLatin1String(AAfter)));
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    const int free = row + rows;
+    // The rows from there on move one down to leave the new one free.
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    std::vector<Placed> moved;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(i, &r, &c, &rs, &cs);
+        if (r >= free)
+            moved.push_back({grid->takeAt(i), r, c, rs, cs});
+    }
+    for (const Placed& p : moved)
+        grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
+    for (int r = grid->rowCount() - 1; r >= free; --r)
+        grid->setRowStretch(r + 1, grid->rowStretch(r));
+    grid->setRowStretch(free, 0);
+    auto* group = new RadioGroup(ACaption, AForm.tsInforme, QLatin1String(AName));
+    for (int i = 0; i < AItems.size(); ++i)
+        group->addItem(AItems.at(i), QString::number(i));
+    group->setItemIndex(0);
+    grid->addWidget(group, free, 1, 1, 3);
+    // Tabbing goes through the buttons and on to what followed the editor.
+    QWidget* next = after->nextInFocusChain();
+    while (next && after->isAncestorOf(next))
+        next = next->nextInFocusChain();
+    QWidget* before = after;
+    for (int i = 0; i < group->count(); ++i) {
+        QWidget::setTabOrder(before, group->button(i));
+        before = group->button(i);
+    }
+    if (next && next != group && !group->isAncestorOf(next))
+        QWidget::setTabOrder(before, next);
+    return *group;
 }
 
 void ParamWriter::operator()(const char* AField, const QVariant& AValue) const

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class ImageComboBox;
+class RadioGroup;
 class ReportResultGridForm;
 class TClientDataSet;
 
@@ -39,6 +40,14 @@ T& control(const ReportLauncherForm& AForm, const char* AName)
 
 // A drop-down of fixed items (a Choice of the table).
 ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName);
+
+// Radio buttons named AName, one per item (valued by its index, the first chosen), on a row
+// of their own of the panel just below the row of the editor AAfter, and next to it in the
+// tab order; ACaption, when not empty, titles the group.
+//
+//     RadioGroup& libro = AccountingReports::addRadioRow(AForm, "rgInforme", {}, {"Libro Mayor y Balance", ...}, "cbSistema");
+RadioGroup& addRadioRow(ReportLauncherForm& AForm, const char* AName, const QString& ACaption, const QStringList& AItems,
+                        const char* AAfter);
 
 // Writes the run's parameters into its table: a text field takes the value as text, any
 // other field the value itself.

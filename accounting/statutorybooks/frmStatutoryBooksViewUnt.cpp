@@ -42,7 +42,11 @@ using AccountingReports::choice;
 
 TdmStatutoryBooks& dmOf(ReportLauncherForm& AForm) { return AccountingReports::dataModule<TdmStatutoryBooks>(AForm); }
 
-int bookOf(const ReportLauncherForm& AForm) { return std::max(0, choice(AForm, "rgInforme").ItemIndex()); }
+int bookOf(const ReportLauncherForm& AForm)
+{
+    const auto* libro = qobject_cast<RadioGroup*>(AForm.control(QStringLiteral("rgInforme")));
+    return libro ? std::max(0, libro->ItemIndex()) : int(Ledger);
+}
 
 // Each book's options, shown only while it is chosen.
 void showBookOptions(ReportLauncherForm& AForm)
@@ -67,10 +71,15 @@ void createPanel(ReportLauncherForm& AForm)
     dm.tbPeriodo->SetIndexFieldNames(QStringLiteral("PeriodoId"));
     PeriodCombo::fill(choice(AForm, "cbPeriodoId"), *dm.tbPeriodo, {.order = PeriodCombo::Order::LatestFirst, .emptyText = {}});
     QPointer<ReportLauncherForm> form(&AForm);
-    QObject::connect(&choice(AForm, "rgInforme"), &QComboBox::currentIndexChanged, &AForm, [form] {
+    // The book is one of three radio buttons below the books' choice, the ledger first.
+    RadioGroup& libro = AccountingReports::addRadioRow(
+        AForm, "rgInforme", QString(), {QStringLiteral("Libro Mayor y Balance"), QStringLiteral("Libro de Diario"),
+                                        QStringLiteral("Inventario y Balances")},
+        "cbSistema");
+    libro.OnChange = [form] {
         if (form)
             showBookOptions(*form);
-    });
+    };
     showBookOptions(AForm);
 }
 
@@ -250,13 +259,7 @@ const ReportSpec kLibrosOficiales{
                 .check = anyCostCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"))},
                {.objectName = QStringLiteral("cbPeriodoId"), .kind = ReportFieldKind::Choice, .label = QStringLiteral("&Periodo :")},
                {.objectName = QStringLiteral("cbSistema"), .kind = ReportFieldKind::Choice, .label = QStringLiteral("&Contabilidad :")},
-               {.objectName = QStringLiteral("rgInforme"),
-                .kind = ReportFieldKind::Choice,
-                .label = QStringLiteral("&Libro :"),
-                .items = {{QStringLiteral("0"), QStringLiteral("Libro Mayor y Balance")},
-                          {QStringLiteral("1"), QStringLiteral("Libro de Diario")},
-                          {QStringLiteral("2"), QStringLiteral("Inventario y Balances")}},
-                .initial = QStringLiteral("0")},
+               // The book's radio buttons (rgInforme) follow here (createPanel).
                // Libro Mayor y Balance
                {.objectName = QStringLiteral("cbNivelBPru"),
                 .kind = ReportFieldKind::Choice,

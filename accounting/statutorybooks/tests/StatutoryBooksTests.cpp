@@ -16,6 +16,7 @@
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QMap>
+#include <QRadioButton>
 
 namespace {
 
@@ -75,9 +76,13 @@ protected:
     {
         return f->tbParams()->FieldByName(QLatin1String(field))->AsString();
     }
+    // A drop-down takes the value; radio buttons are clicked as a user does.
     static void choose(ReportLauncherForm* f, const char* box, const char* value)
     {
-        find<ImageComboBox>(f, QLatin1String(box))->setEditValue(QLatin1String(value));
+        if (auto* radio = f->findChild<RadioGroup*>(QLatin1String(box)))
+            radio->button(QString::fromLatin1(value).toInt())->click();
+        else
+            find<ImageComboBox>(f, QLatin1String(box))->setEditValue(QLatin1String(value));
     }
     GridView* view(const char* className)
     {
@@ -126,6 +131,32 @@ TEST_F(StatutoryBooksTest, EachBookSendsItsParameterRecord)
         ui.entries.clear();
         f->close();
     }
+}
+
+// The book is one of three radio buttons, the ledger at first; each shows its options only.
+TEST_F(StatutoryBooksTest, TheBookIsChosenWithRadioButtonsThatShowItsOptions)
+{
+    ReportLauncherForm* f = books();
+    ASSERT_TRUE(f);
+    auto* libro = find<RadioGroup>(f, QStringLiteral("rgInforme"));
+    ASSERT_EQ(libro->count(), 3);
+    EXPECT_EQ(libro->button(0)->text(), QStringLiteral("Libro Mayor y Balance"));
+    EXPECT_EQ(libro->button(1)->text(), QStringLiteral("Libro de Diario"));
+    EXPECT_EQ(libro->button(2)->text(), QStringLiteral("Inventario y Balances"));
+    EXPECT_EQ(libro->ItemIndex(), 0);
+    const struct {
+        const char* book;
+        bool ledger, journal, inventory;
+    } cases[] = {{"1", false, true, false}, {"2", false, false, true}, {"0", true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.book);
+        choose(f, "rgInforme", c.book);
+        EXPECT_EQ(find<QWidget>(f, QStringLiteral("cbNivelBPru"))->isVisibleTo(f), c.ledger);
+        EXPECT_EQ(find<QWidget>(f, QStringLiteral("cbNivelDrio"))->isVisibleTo(f), c.journal);
+        for (const char* name : {"edCuentaIni", "edCuentaFin", "cbNivelRes", "cbTerceroBPru"})
+            EXPECT_EQ(find<QWidget>(f, QLatin1String(name))->isVisibleTo(f), c.inventory) << name;
+    }
+    f->close();
 }
 
 // A book run again whose reply leaves out its rows shows and prints none of the run before.
