@@ -28,7 +28,7 @@ TdmTaxReport& dmOf(ReportLauncherForm& AForm)
 // 0 detail of movements, 1 consolidated by account and third party, 2 by account.
 int layoutOf(const ReportLauncherForm& AForm)
 {
-    return std::max(0, AccountingReports::control<ImageComboBox>(AForm, "rgInforme").ItemIndex());
+    return std::max(0, AccountingReports::control<RadioGroup>(AForm, "rgInforme").ItemIndex());
 }
 
 void createPanel(ReportLauncherForm& AForm)
@@ -37,6 +37,11 @@ void createPanel(ReportLauncherForm& AForm)
     AForm.editor(QStringLiteral("edCuentaIni"))->setEditValue(QStringLiteral("1"));
     AForm.editor(QStringLiteral("edCuentaFin"))->setEditValue(QStringLiteral("999"));
     TaxPeriods::setUpPanel(AForm, *dm.tbPeriodo, *dm.tbTipoImpto);
+    // The layout is one of three radio buttons below the cost centre, the detail first.
+    AccountingReports::addRadioRow(AForm, "rgInforme", QStringLiteral("I&nforme "),
+                                   {QStringLiteral("Detalle de Movimientos"), QStringLiteral("Consolidado por Cuenta / Tercero"),
+                                    QStringLiteral("Consolidado por Cuenta")},
+                                   "edProyectoId");
 }
 
 void fillTaxParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
@@ -45,6 +50,7 @@ void fillTaxParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
         ->SetAsString(TaxPeriods::quotedTaxes(AccountingReports::control<CheckComboBox>(AForm, "cbImpuestoId"),
                                               QStringLiteral("No se ha seleccionado ningún Tipo de Impuesto"), kMaxTaxList));
     TaxPeriods::writeRange(AForm, AParams);
+    AccountingReports::ParamWriter{AParams}("Informe", layoutOf(AForm));
     // The accounts of the last run go: a reply without them leaves none behind.
     TClientDataSet& cuentas = *dmOf(AForm).tbCuentas;
     cuentas.SetIndexFieldNames(QString());
@@ -97,14 +103,8 @@ const ReportSpec kImpuestos{
                {.objectName = QStringLiteral("cbPeriodoFin"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("Periodo Final :")},
-               costCentreField(QStringLiteral("&Centro Costo :")),
-               {.objectName = QStringLiteral("rgInforme"),
-                .kind = ReportFieldKind::Choice,
-                .label = QStringLiteral("I&nforme "),
-                .field = QStringLiteral("Informe"),
-                .items = {{QStringLiteral("0"), QStringLiteral("Detalle de Movimientos")},
-                          {QStringLiteral("1"), QStringLiteral("Consolidado por Cuenta / Tercero")},
-                          {QStringLiteral("2"), QStringLiteral("Consolidado por Cuenta")}}}},
+               // The layout's radio buttons (rgInforme) follow (createPanel).
+               costCentreField(QStringLiteral("&Centro Costo :"))},
     .query = {.method = QStringLiteral("getMovimientoImpuesto"),
               .serverClass = QStringLiteral("TContableInf"),
               .before = {{QStringLiteral("Cuentas"), QStringLiteral("tbCuentas")}}},

@@ -15,6 +15,7 @@
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
@@ -75,6 +76,8 @@ protected:
     ReportLauncherForm* report() { return launcher("TfrmTaxReportView"); }
     static CheckComboBox* taxes(ReportLauncherForm* f) { return find<CheckComboBox>(f, QStringLiteral("cbImpuestoId")); }
     static ImageComboBox* combo(ReportLauncherForm* f, const char* AName) { return find<ImageComboBox>(f, QLatin1String(AName)); }
+    // The layout is chosen as a user does, clicking its radio button.
+    static void chooseLayout(ReportLauncherForm* f, int ALayout) { find<RadioGroup>(f, QStringLiteral("rgInforme"))->button(ALayout)->click(); }
     StandInRequest lastRun() const { return calls(QStringLiteral("TContableInf.getMovimientoImpuesto")).last(); }
     ReportResultGridForm* dataView() const { return ReportFixture::dataView("TfrmTaxReportData"); }
 
@@ -155,9 +158,17 @@ TEST_F(TaxReportTest, EachLayoutHasItsDesignOrderAndDataView)
     ReportLauncherForm* f = report();
     ASSERT_TRUE(f);
     taxes(f)->setCheckedValues({"RETFTE"});
+    // Three radio buttons under " Informe ", the detail chosen at first.
+    auto* informe = find<RadioGroup>(f, QStringLiteral("rgInforme"));
+    EXPECT_EQ(informe->title(), QStringLiteral("I&nforme "));
+    ASSERT_EQ(informe->count(), 3);
+    EXPECT_EQ(informe->button(0)->text(), QStringLiteral("Detalle de Movimientos"));
+    EXPECT_EQ(informe->button(1)->text(), QStringLiteral("Consolidado por Cuenta / Tercero"));
+    EXPECT_EQ(informe->button(2)->text(), QStringLiteral("Consolidado por Cuenta"));
+    EXPECT_EQ(informe->ItemIndex(), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
-        combo(f, "rgInforme")->setItemIndex(c.layout);
+        chooseLayout(f, c.layout);
         ASSERT_EQ(runReport(f, "acDatos"), QStringList());
         EXPECT_EQ(sentField(lastRun(), QStringLiteral("Informe")).toInt(), c.layout);
         EXPECT_EQ(f->reportCode(), QLatin1String(c.code));
@@ -196,7 +207,7 @@ TEST_F(TaxReportTest, TheRowsAreOrderedByTheLayoutsKeys)
         {2, {"236515.01|11|7", "240801.01|5|1000", "240801.01|19|1002", "240801.01|19|1001", "999999.01|5|1003"}},
     };
     for (const auto& c : cases) {
-        combo(f, "rgInforme")->setItemIndex(c.layout);
+        chooseLayout(f, c.layout);
         ASSERT_EQ(runReport(f, "acPreliminar"), QStringList());
         EXPECT_EQ(rowsOf(*f->tbInforme(), {"CuentaId", "TasaImpto", "Documento"}), c.rows)
             << c.layout << "\n" << joined(rowsOf(*f->tbInforme(), {"CuentaId", "TasaImpto", "Documento"}));
@@ -224,7 +235,7 @@ TEST_F(TaxReportTest, TheDataViewOpensVouchersAndInTheConsolidatedLayoutsTheAcco
     EXPECT_EQ(request(QStringLiteral("TfrmTrialBalanceMovt")), nullptr);
 
     // Consolidated by account and third party: the account's movements of the row's third party.
-    combo(f, "rgInforme")->setItemIndex(1);
+    chooseLayout(f, 1);
     ASSERT_EQ(runReport(f, "acDatos"), QStringList());
     ReportResultGridForm* consolidated = dataView();
     ASSERT_NE(consolidated, nullptr);
