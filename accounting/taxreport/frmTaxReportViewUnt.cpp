@@ -11,7 +11,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -31,12 +36,51 @@ int layoutOf(const ReportLauncherForm& AForm)
     return std::max(0, AccountingReports::control<RadioGroup>(AForm, "rgInforme").ItemIndex());
 }
 
+// The two period lists with their captions inside the group " &Periodo ", where the
+// first of them stood, keeping their place in the tab order.
+void groupPeriods(ReportLauncherForm& AForm)
+{
+    auto* grid = qobject_cast<QGridLayout*>(AForm.tsInforme->layout());
+    QWidget* ini = AForm.control(QStringLiteral("cbPeriodoIni"));
+    QWidget* fin = AForm.control(QStringLiteral("cbPeriodoFin"));
+    if (!grid || !ini || !fin || grid->indexOf(ini) < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(ini), &row, &column, &rows, &columns);
+    QWidget* before = ini->previousInFocusChain();
+    QWidget* after = fin->nextInFocusChain();
+    auto* group = new QGroupBox(QStringLiteral(" &Periodo "), AForm.tsInforme);
+    group->setObjectName(QStringLiteral("gbPeriodo"));
+    auto* inner = new QGridLayout(group);
+    int line = 0;
+    for (QWidget* editor : {ini, fin}) {
+        QLabel* caption = AForm.findChild<QLabel*>(QStringLiteral("lb") + editor->objectName().mid(2) + QStringLiteral("Cap"));
+        for (QWidget* w : {static_cast<QWidget*>(caption), editor})
+            if (w) {
+                grid->removeWidget(w);
+                w->setParent(group);
+            }
+        if (caption)
+            inner->addWidget(caption, line, 0);
+        inner->addWidget(editor, line++, 1);
+    }
+    inner->setColumnStretch(2, 1);
+    grid->addWidget(group, row, 0, 2, 4);
+    // A caption (the group's " &Periodo " among them) carries no focus of its own.
+    if (before && before != group)
+        QWidget::setTabOrder(before, ini);
+    QWidget::setTabOrder(ini, fin);
+    if (after && after != group && !group->isAncestorOf(after))
+        QWidget::setTabOrder(fin, after);
+}
+
 void createPanel(ReportLauncherForm& AForm)
 {
     TdmTaxReport& dm = dmOf(AForm);
     AForm.editor(QStringLiteral("edCuentaIni"))->setEditValue(QStringLiteral("1"));
     AForm.editor(QStringLiteral("edCuentaFin"))->setEditValue(QStringLiteral("999"));
     TaxPeriods::setUpPanel(AForm, *dm.tbPeriodo, *dm.tbTipoImpto);
+    groupPeriods(AForm);
     // The layout is one of three radio buttons below the cost centre, the detail first.
     AccountingReports::addRadioRow(AForm, "rgInforme", QStringLiteral("I&nforme "),
                                    {QStringLiteral("Detalle de Movimientos"), QStringLiteral("Consolidado por Cuenta / Tercero"),

@@ -14,6 +14,7 @@
 #include "testing/moduletest/ReportFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -95,6 +96,21 @@ TEST_F(TaxReportTest, ARunSendsTheTaxesTheAccountRangeThePeriodsAndTheCostCentre
     EXPECT_EQ(f->editor(QStringLiteral("edCuentaIni"))->displayValue().toString(), QStringLiteral("1"));
     EXPECT_EQ(f->editor(QStringLiteral("edCuentaFin"))->displayValue().toString(), QStringLiteral("999"));
     EXPECT_EQ(combo(f, "cbPeriodoIni")->currentText(), QStringLiteral("FEBRERO 2024"));
+    // The two periods, with their captions, in the group " &Periodo ", tabbed in their order.
+    auto* periodo = find<QGroupBox>(f, QStringLiteral("gbPeriodo"));
+    EXPECT_EQ(periodo->title(), QStringLiteral(" &Periodo "));
+    for (const char* name : {"cbPeriodoIni", "cbPeriodoFin", "lbPeriodoIniCap", "lbPeriodoFinCap"})
+        EXPECT_EQ(find<QWidget>(f, QLatin1String(name))->parentWidget(), periodo) << name;
+    EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbPeriodoIniCap"))->text(), QStringLiteral("Periodo Inicial :"));
+    EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbPeriodoFinCap"))->text(), QStringLiteral("Periodo Final :"));
+    const auto nextTab = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (w && !(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    EXPECT_EQ(nextTab(find<QWidget>(f, QStringLiteral("edCuentaFin"))), combo(f, "cbPeriodoIni"));
+    EXPECT_EQ(nextTab(combo(f, "cbPeriodoIni")), combo(f, "cbPeriodoFin"));
     combo(f, "cbPeriodoIni")->setItemIndex(2);
     EXPECT_EQ(combo(f, "cbPeriodoFin")->count(), 3);
     combo(f, "cbPeriodoFin")->setItemIndex(1);
