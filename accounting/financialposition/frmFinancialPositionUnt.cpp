@@ -46,7 +46,11 @@ using AccountingReports::choice;
 
 TdmFinancialPosition& dmOf(ReportLauncherForm& AForm) { return AccountingReports::dataModule<TdmFinancialPosition>(AForm); }
 
-int statementOf(const ReportLauncherForm& AForm) { return std::max(0, choice(AForm, "rgInforme").ItemIndex()); }
+int statementOf(const ReportLauncherForm& AForm)
+{
+    const auto* informe = qobject_cast<RadioGroup*>(AForm.control(QStringLiteral("rgInforme")));
+    return informe ? std::max(0, informe->ItemIndex()) : 0;
+}
 
 void createPanel(ReportLauncherForm& AForm)
 {
@@ -55,7 +59,11 @@ void createPanel(ReportLauncherForm& AForm)
     for (int i = 0; i < int(std::size(kStatements)); ++i)
         if (AForm.FInforme.trimmed().compare(QLatin1String(kStatements[i].code), Qt::CaseInsensitive) == 0)
             index = i;
-    ImageComboBox& informe = choice(AForm, "rgInforme");
+    // The statements as radio buttons below the period, the entry's one chosen and none to change.
+    QStringList captions;
+    for (const auto& st : kStatements)
+        captions << QString::fromUtf8(st.caption);
+    RadioGroup& informe = AccountingReports::addRadioRow(AForm, "rgInforme", QString(), captions, "cbPeriodoId");
     informe.setItemIndex(index);
     informe.setEnabled(false);
     const QString caption = QString::fromUtf8(kStatements[index].caption);
@@ -168,13 +176,7 @@ const ReportSpec kSituacionFinanciera{
     .dataModule = [](QObject* AOwner) -> ModuleData* { return new TdmFinancialPosition(AOwner); },
     .dates = {.shown = false},
     .fields = {{.objectName = QStringLiteral("cbPeriodoId"), .kind = ReportFieldKind::Choice, .label = QStringLiteral("&Periodo :")},
-               {.objectName = QStringLiteral("rgInforme"),
-                .kind = ReportFieldKind::Choice,
-                .label = QStringLiteral("Informe :"),
-                .items = {{QStringLiteral("BAL"), QStringLiteral("Situación Financiera")},
-                          {QStringLiteral("PYG"), QStringLiteral("Estado de Resultados")},
-                          {QStringLiteral("PAT"), QStringLiteral("Cambios en el Patrimonio")},
-                          {QStringLiteral("FLJ"), QStringLiteral("Flujos de Efectivo")}}},
+               // The statements' radio buttons (rgInforme) follow (createPanel).
                {.objectName = QStringLiteral("cbNivelBal"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("&Nivel :"),

@@ -11,6 +11,8 @@
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 
+#include <QRadioButton>
+
 #include <string>
 
 namespace {
@@ -82,8 +84,12 @@ TEST_F(FinancialPositionTest, TheMenuEntryFixesTheStatement)
         ReportLauncherForm* f = statement(c.informe);
         ASSERT_TRUE(f) << c.informe;
         EXPECT_EQ(f->Caption(), QString::fromUtf8(c.caption)) << c.informe;
-        auto* informe = find<ImageComboBox>(f, QStringLiteral("rgInforme"));
+        // The four statements as radio buttons, the entry's one chosen and none to change.
+        auto* informe = find<RadioGroup>(f, QStringLiteral("rgInforme"));
+        ASSERT_EQ(informe->count(), 4);
+        EXPECT_EQ(informe->button(3)->text(), QStringLiteral("Flujos de Efectivo"));
         EXPECT_EQ(informe->ItemIndex(), c.index) << c.informe;
+        EXPECT_EQ(informe->button(c.index)->text(), QString::fromUtf8(c.caption)) << c.informe;
         EXPECT_FALSE(informe->isEnabled()) << c.informe;
         ASSERT_EQ(runs(f, "acPreliminar"), QStringList()) << c.informe;
         EXPECT_EQ(f->reportCode(), QLatin1String(c.code)) << c.informe;
