@@ -232,6 +232,38 @@ TEST_F(PrefixCatalogueTest, WithoutModNoResolutionIsAddedOrDeleted)
     EXPECT_FALSE(catalog->enabled(*l, QStringLiteral("acEliminar")));
 }
 
+// The resolutions' key, number and date, and every column of the templates, offer no
+// filter; the two keys do not sort either.
+TEST_F(PrefixCatalogueTest, ResolutionsAndTemplatesFilterAndSortOnlyWhereTheyShould)
+{
+    reply(QStringLiteral("TContable.getResolucionesFact"),
+          Reply().table("result", kReslCols, {}).table("TipoDoc", kHeadCols, {{"FV1", "FACTURA ELECTRONICA"}}));
+    reply(QStringLiteral("TContable.getPlantillasTipoDoc"),
+          Reply().table("result", kPlntCols, {}).table("TipoDoc", kHeadCols, {{"RC1", "RECIBOS"}}));
+    const struct {
+        const char* cls;
+        const char* line;
+        const char* field;
+        bool sorts, filters;
+    } cases[] = {{"TfrmDocumentTypesResl", "TipoDocId=FV1", "ResolucId", false, false},
+                 {"TfrmDocumentTypesResl", "TipoDocId=FV1", "ResolucNro", true, false},
+                 {"TfrmDocumentTypesResl", "TipoDocId=FV1", "FechaRes", true, false},
+                 {"TfrmDocumentTypesResl", "TipoDocId=FV1", "Vencimiento", true, true},
+                 {"TfrmDocumentTypesCart", "TipoDocId=RC1", "PlantillaId", false, false},
+                 {"TfrmDocumentTypesCart", "TipoDocId=RC1", "NombrePlnt", true, false},
+                 {"TfrmDocumentTypesCart", "TipoDocId=RC1", "Descripcion", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.field);
+        CatalogListForm* l = list(QLatin1String(c.cls), {QLatin1String(c.line)});
+        ASSERT_NE(l, nullptr) << s(messages.texts().join('\n'));
+        GridColumn* col = l->tvDatos->columnByField(QLatin1String(c.field));
+        ASSERT_NE(col, nullptr);
+        EXPECT_EQ(col->Options.Sorting, c.sorts);
+        EXPECT_EQ(col->Options.Filtering, c.filters);
+        catalog->close(l);
+    }
+}
+
 // Without "MOD" the printers and templates lists add and remove nothing, and each editor
 // of the prefixes' family only shows its record.
 TEST_F(PrefixCatalogueTest, WithoutModPrintersTemplatesAndTheirEditorsAreOnlyShown)
