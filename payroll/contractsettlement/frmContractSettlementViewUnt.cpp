@@ -79,10 +79,6 @@ const CatalogListSpec kView{
                 {.objectName = "tvDatosNombreCar", .field = "NombreCar", .caption = "Nombre del Cargo"},
                 {.objectName = "tvDatosCodigoProy", .field = "CodigoProy", .caption = "C.Costo"},
                 {.objectName = "tvDatosNombreProy", .field = "NombreProy", .caption = "Centro de Costo (Proyecto)"},
-                // The settlement's vacation date, as its editor names it; the list's replies
-                // do not bring it, so the column stands empty until they do.
-                {.objectName = "tvDatosFechaVacacion", .field = "FechaVacacion", .caption = "F. Vacaciones",
-                 .format = "dd/mm/yyyy", .align = Qt::AlignCenter},
                 {.objectName = "tvDatosNombreRet", .field = "NombreRet", .caption = "Causa del Retiro"},
                 {.objectName = "tvDatosEstado", .field = "Estado", .caption = "Estado",
                  .valueMap = {{"AC", "Abierta"}, {"CE", "Cerrada"}, {"AN", "Anulada"}}},

@@ -46,14 +46,6 @@ TEST_F(ListTest, TheFirstLoadSendsNoCriteriaAndStylesRowsByState)
     EXPECT_EQ(documento->Caption(), QStringLiteral("Documento"));
     EXPECT_EQ(grid->cellText(0, documento), QString());
     EXPECT_EQ(grid->cellText(1, documento), QStringLiteral("120"));
-    // The vacation date column stands between the cost centre and the retirement cause,
-    // empty while the list's replies bring no vacation date.
-    GridColumn* vacaciones = grid->columnByName(QStringLiteral("tvDatosFechaVacacion"));
-    ASSERT_TRUE(vacaciones);
-    EXPECT_EQ(vacaciones->Caption(), QStringLiteral("F. Vacaciones"));
-    EXPECT_EQ(vacaciones->Index(), grid->columnByField(QStringLiteral("NombreProy"))->Index() + 1);
-    EXPECT_EQ(grid->columnByField(QStringLiteral("NombreRet"))->Index(), vacaciones->Index() + 1);
-    EXPECT_EQ(grid->cellText(0, vacaciones), QString());
     // A hand only over a voucher the row has.
     EXPECT_EQ(grid->OnGetCellCursor(GridRecord(grid, 1), td), Qt::PointingHandCursor);
     EXPECT_EQ(grid->OnGetCellCursor(GridRecord(grid, 0), td), Qt::ArrowCursor);
