@@ -9,6 +9,7 @@
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/QuotedCodes.h"
@@ -100,9 +101,11 @@ PurchaseSearchDialog::PurchaseSearchDialog(Kind AKind, QObject* AOwner) : TfrmBa
     add("&Documento :", edDocumento);
     edDocFinal = number("edDocFinal");
     add("Hasta el :", edDocFinal);
-    edRegistros = new SpinEdit(tsBuscar, QStringLiteral("edRegistros"));
-    edRegistros->setRange(0, std::numeric_limits<int>::max());
-    edRegistros->setSingleStep(10);
+    // A calculator box of whole numbers, as the other lists' row limits.
+    edRegistros = new CalcEdit(tsBuscar, QStringLiteral("edRegistros"));
+    edRegistros->setDecimals(0);
+    edRegistros->setDisplayFormat(QStringLiteral("0"));
+    edRegistros->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edRegistros->setValue(0);
     add("&Registros :", edRegistros);
     edDescripcion = new TextEdit(tsBuscar, QStringLiteral("edDescripcion"));
@@ -198,8 +201,11 @@ void PurchaseSearchDialog::btBuscarClick()
                               {"DOCUMENTO", edDocumento, SearchCriterion::Number},
                               {"DOCFINAL", edDocFinal, SearchCriterion::Number},
                               {"TERCEROID", edTerceroId, SearchCriterion::Code},
-                              {"DESCRIPCION", edDescripcion, SearchCriterion::Text, SearchCriterion::Always},
-                              {"REGISTROS", edRegistros, SearchCriterion::Number},
-                              {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
+                              {"DESCRIPCION", edDescripcion, SearchCriterion::Text, SearchCriterion::Always}});
+    // The row limit is a calculator box: its line follows the description, then the state's.
+    if (const double registros = edRegistros->Value(); registros > 0)
+        AddResultParam(QStringLiteral("REGISTROS"), FormatFloat(QStringLiteral("0"), registros));
+    if (cbEstado->ItemIndex() > 0)
+        AddResultParam(QStringLiteral("ESTADO"), cbEstado->editValue().toString());
     Close(mrOk);
 }

@@ -13,13 +13,13 @@
 
 #include <QString>
 
+class CalcEdit;
 class DateEdit;
 class ImageComboBox;
 class LargeIntSpinEdit;
 class LookupComboBox;
 class QLabel;
 class QPushButton;
-class SpinEdit;
 class TabSheet;
 class TdmPurchaseInvoices;
 class TextEdit;
@@ -48,7 +48,7 @@ public:
     ImageComboBox* cbEstado = nullptr;
     LargeIntSpinEdit* edDocumento = nullptr;
     LargeIntSpinEdit* edDocFinal = nullptr;
-    SpinEdit* edRegistros = nullptr;
+    CalcEdit* edRegistros = nullptr;
     TextEdit* edDescripcion = nullptr;
     QPushButton* btAceptar = nullptr;
     QPushButton* btCancelar = nullptr;

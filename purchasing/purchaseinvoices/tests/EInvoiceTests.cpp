@@ -402,7 +402,7 @@ TEST_F(ElectronicInvoices, TheSearchSendsWhatIsGivenAndKeepsItsCriteria)
         EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbTerceroId"))->text(), QStringLiteral("DROGUERIA CENTRAL"));
         EXPECT_EQ(typeAndLeave(&f, QStringLiteral("edTipoDocId"), QStringLiteral("fv")), QString());
         fd::find<LargeIntSpinEdit>(&f, QStringLiteral("edDocFinal"))->setValue(9);
-        fd::find<SpinEdit>(&f, QStringLiteral("edRegistros"))->setValue(100);
+        fd::find<CalcEdit>(&f, QStringLiteral("edRegistros"))->setValue(100);
         FormHelpers::selectValue(fd::find<ImageComboBox>(&f, QStringLiteral("cbEstado")), QStringLiteral("CE"));
         fd::find<DateEdit>(&f, QStringLiteral("edFechaIni"))->setFocus();
         fd::clickButton(&f, QStringLiteral("btAceptar"));

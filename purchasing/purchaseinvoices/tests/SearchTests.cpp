@@ -2,6 +2,7 @@
 // first, only what is given sent, the type checked, and the last criteria kept.
 #include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
 
+#include "framework/formfoundation/FormHelpers.h"
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
@@ -71,6 +72,26 @@ TEST_F(PurchaseSearch, TheRemissionsSearchSendsOnlyWhatIsGivenAndShowsItsLastCri
     });
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
     EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturasCompra")).size(), 3);
+}
+
+// The row limit is a calculator box of whole numbers, empty of a limit at 0; a limit
+// goes after the description and before the state.
+TEST_F(PurchaseSearch, TheRowLimitIsAWholeNumberCalculatorSentBeforeTheState)
+{
+    replyList({doc()});
+    TfrmBase* list = openList();
+    onModal(QStringLiteral("TfrmPurchaseInvoicesFind"), [&](TfrmBase& f) {
+        auto* registros = fd::find<CalcEdit>(&f, QStringLiteral("edRegistros"));
+        EXPECT_EQ(registros->DisplayFormat(), QStringLiteral("0"));
+        EXPECT_EQ(registros->Value(), 0.0);
+        registros->setValue(25);
+        FormHelpers::selectValue(fd::find<ImageComboBox>(&f, QStringLiteral("cbEstado")), QStringLiteral("AN"));
+        fd::find<DateEdit>(&f, QStringLiteral("edFechaIni"))->setFocus();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        EXPECT_EQ(f.Results().toStringList(), (QStringList{"FECHAINI=31/01/2024", "FECHAFIN=01/03/2024", "DESCRIPCION=",
+                                                           "REGISTROS=25", "ESTADO=AN"}));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
 }
 
 TEST_F(PurchaseSearch, EachScopeTitlesItsSearch)
