@@ -238,6 +238,10 @@ void TfrmPurchaseInvoicesPago::doCreateForm(StringList& AParams)
     TdmBase* dm = dmData();
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión activa para abrir la Forma de Pago."));
+    // The closing button wears the closing picture of the bars.
+    acAceptar->setProperty("imageName", QStringLiteral("book"));
+    FormHelpers::setActionImages(dm, QList<QAction*>{acAceptar});
+    btAceptar->setIcon(acAceptar->icon());
     dmLocal = new TdmPurchaseInvoices(this);
     dmLocal->setConexion(*dm);
     FLoading = true;
