@@ -199,6 +199,7 @@ void TfrmSalesInvoicesPago::buildForm()
     auto* resumen = new QGridLayout(gbResumen);
     const auto figure = [this, resumen](int row, const char* caption, const char* name, QLabel** capOut = nullptr) {
         auto* cap = new QLabel(QString::fromUtf8(caption), gbResumen);
+        cap->setObjectName(QString::fromLatin1(name) + QStringLiteral("Cap"));
         auto* v = new QLabel(gbResumen);
         v->setObjectName(QString::fromLatin1(name));
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -449,12 +450,21 @@ void TfrmSalesInvoicesPago::MostrarDatosFactura()
 
     // The point of sale reads its figures from further away.
     if (FOrigenId == QLatin1String("POS")) {
-        for (QLabel* l : {lbSubTotal, lbPropina, lbIva, lbTotal}) {
+        const auto enlarge = [](QLabel* l, int points, bool bold) {
             QFont f = l->font();
-            f.setPointSize(14);
-            f.setBold(true);
+            f.setPointSize(points);
+            f.setBold(bold);
             l->setFont(f);
-        }
+        };
+        for (QLabel* l : {lbSubTotal, lbPropina, lbIva, lbTotal})
+            enlarge(l, 14, true);
+        // Their captions a size below, the tip's as large as its amount.
+        for (const char* name : {"lbSubTotalCap", "lbIvaCap", "lbTotalCap"})
+            if (auto* cap = gbResumen->findChild<QLabel*>(QLatin1String(name)))
+                enlarge(cap, 12, cap->font().bold());
+        enlarge(lbPropinaCap, 14, lbPropinaCap->font().bold());
+        if (auto* grid = qobject_cast<QGridLayout*>(gbResumen->layout()))
+            grid->setVerticalSpacing(10);
     } else {
         QFont f = lbVueltos->font();
         f.setPointSize(10);

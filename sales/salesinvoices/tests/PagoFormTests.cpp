@@ -112,6 +112,27 @@ TEST_F(PagoForm, CashThatCoversTheTotalClosesTheDocumentAtOnce)
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesPago")), (QStringList{"Factura", "Pagos", "Operacion=1"}));
 }
 
+// The point of sale shows its summary larger, to be read from the counter: the amounts
+// at 14 points, their captions at 12 and the tip's caption at 14; elsewhere they stay as
+// designed and only the change stands out.
+TEST_F(PagoForm, AtThePointOfSaleTheSummaryIsEnlarged)
+{
+    const auto points = [](TfrmBase* f, const char* name) { return fd::find<QLabel>(f, QString::fromLatin1(name))->font().pointSize(); };
+    TfrmBase* pos = openPago();
+    EXPECT_EQ(points(pos, "lbTotal"), 14);
+    EXPECT_EQ(points(pos, "lbSubTotal"), 14);
+    for (const char* caption : {"lbSubTotalCap", "lbIvaCap", "lbTotalCap"}) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(points(pos, caption), 12);
+    }
+    EXPECT_EQ(points(pos, "lbPropinaCap"), 14);
+
+    TfrmBase* desk = openPago({"Operacion=1", "TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(points(desk, "lbTotalCap"), points(desk, "lbFormaPago"));
+    EXPECT_NE(points(desk, "lbTotal"), 14);
+    EXPECT_EQ(points(desk, "lbVueltos"), 10);
+}
+
 TEST_F(PagoForm, AClosingAnsweredWithoutTheDocumentHandsBackNoneOfTheLiquidationBefore)
 {
     reply(QStringLiteral("TInventar.CerrarFacturaVenta"), Reply().value(QStringLiteral("AlertaResolucion"), ""));
