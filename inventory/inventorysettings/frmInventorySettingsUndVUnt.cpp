@@ -89,7 +89,7 @@ const CatalogEditorSpec kUprM{
     .keys = {"GrupoId"},
     .load = {.method = "getUnidadProdId", .params = {ctx("GrupoId")}},
     .fields = {{.field = "CodigoGrp", .label = "&Código :"},
-               {.field = "IndEspecial", .label = "Aplica para Especialidades", .kind = EditorKind::Check},
+               {.field = "IndEspecial", .label = "Aplica para Especialidades", .kind = EditorKind::Check, .beside = true},
                {.field = "NombreGrp", .label = "&Nombre :"},
                {.field = "IndFactura", .label = "&Facturar :", .kind = EditorKind::ImageCombo, .items = {{"1", kAlOrdenar}, {"2", kAlCapturar}}}},
     .newDefaults = {{"IndEspecial", "N"}, {"IndFactura", 1}},
