@@ -114,7 +114,7 @@ QList<FieldSpec> famFields()
 {
     QList<FieldSpec> fields{
         {.field = "CodigoFam", .label = "Código &Familia :", .kind = EditorKind::Upper},
-        {.field = "NombreFam", .label = "Nombre :", .kind = EditorKind::Upper},
+        {.field = "NombreFam", .label = "Nombre :", .kind = EditorKind::Upper, .beside = true},
         {.objectName = "dbProyectoId", .field = "CodigoProy", .label = "Centro de &Costo :", .kind = EditorKind::Lookup,
          .lookup = "BuscarProyecto", .nameField = "NombreProy", .upperCase = true},
     };

@@ -1,7 +1,8 @@
 // Editors whose second field stands on the row of the first: the warehouse's kind beside
 // its code, the order and request types' dispatch beside theirs, the production unit's
 // specialties box beside its code, the tax rate and its exempt choice beside the rate's
-// code, and the group's stock detail beside its kind of inventory.
+// code, the group's stock detail beside its kind of inventory, and the family's name
+// beside its code.
 #include "inventory/inventorysettings/tests/InventorySettingsFixture.h"
 
 #include <QGridLayout>
@@ -28,6 +29,7 @@ protected:
               Reply().table("result", {"GrupoId:I", "CodigoGrp:S10", "NombreGrp", "IndEspecial:S1", "IndFactura:I"},
                             {{9, "LAB", "LABORATORIO", "N", 2}}));
         reply("TInventar.getTarifaImpuesto", Reply().table("result", kTarifaCols, {tarifa(4, 1, "G", "GENERAL", 19)}));
+        reply("TInventar.getFamilia", Reply().table("result", kFamiliaCols, {familia(2, "INS", "INSUMOS")}));
         reply("TInventar.getGrupoProducto", Reply().table("result", kGrupoCols, {grupo("01", "MEDICAMENTOS", "A", "L")}));
     }
 };
@@ -48,6 +50,7 @@ TEST_F(EditorRows, EachSecondFieldStandsOnTheRowOfTheFirstWithItsCaption)
         {"TfrmInventorySettingsTImE", {"Operacion=1", "TipoImpto=1", "TarifaId=4"}, "dbCodigoTar",
          {"dbTasaImpto", "dbExcluido"}, "&Tarifa (%) :"},
         {"TfrmInventorySettingsGrpE", {"Operacion=1", "GrupoId=01"}, "dbClaseProd", {"dbDetalleInv"}, "De&talle por :"},
+        {"TfrmInventorySettingsFamE", {"Operacion=1", "FamiliaId=2"}, "dbCodigoFam", {"dbNombreFam"}, "Nombre :"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.editor);
