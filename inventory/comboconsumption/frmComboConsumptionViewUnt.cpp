@@ -107,13 +107,13 @@ protected:
             return std::pair{row, l};
         };
         edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-        form.addRow(QStringLiteral("Fecha &Inicial :"), edFechaIni);
+        form.addRow(QStringLiteral("Fecha Inicial :"), edFechaIni);
         edFechaDoc = new DateEdit(this, QStringLiteral("edFechaDoc"));
-        form.addRow(QStringLiteral("Fecha &Final :"), edFechaDoc);
+        form.addRow(QStringLiteral("Fecha Final :"), edFechaDoc);
         edTipoDocId = new LookupComboBox(this, QStringLiteral("edTipoDocId"));
         edTipoDocId->Properties().CharCase = TEditCharCase::ecUpperCase;
         auto [tipo, lbTipo] = named(edTipoDocId, "lbTipoDocId");
-        form.addRow(QStringLiteral("&Tipo Documento :"), tipo);
+        form.addRow(QStringLiteral("Tipo Documento :"), tipo);
         edDocumento = new CalcEdit(this, QStringLiteral("edDocumento"));
         edDocumento->setDisplayFormat(QStringLiteral("0"));
         edDocumento->setValue(0);
@@ -126,7 +126,7 @@ protected:
         edBodegaId = new LookupComboBox(this, QStringLiteral("edBodegaId"));
         edBodegaId->Properties().CharCase = TEditCharCase::ecUpperCase;
         auto [bodega, lbBodega] = named(edBodegaId, "lbBodegaId");
-        form.addRow(QStringLiteral("&Bodega :"), bodega);
+        form.addRow(QStringLiteral("Bodega :"), bodega);
 
         const QDateTime today = naive::today();
         edFechaIni->setDate(today);

@@ -139,31 +139,31 @@ protected:
         };
         edPlantillaId = lookup("edPlantillaId");
         auto [plantilla, lbPlantilla] = named(edPlantillaId, "lbPlantillaId");
-        form.addRow(QStringLiteral("&Plantilla :"), plantilla);
+        form.addRow(QStringLiteral("Plantilla :"), plantilla);
         cbTipoDocId = new ImageComboBox(this, QStringLiteral("cbTipoDocId"));
         cbTipoDocId->setMinimumWidth(110);
         auto [tipo, lbTipo] = named(cbTipoDocId, "lbTipoDocId");
         lbTipoDocId = lbTipo;
-        form.addRow(QStringLiteral("&Tipo Factura :"), tipo);
+        form.addRow(QStringLiteral("Tipo Factura :"), tipo);
         // The type chosen, as the payment form's look-up and the required check read it.
         edTipoDoc = new LookupComboBox(this, QStringLiteral("edTipoDoc"));
         edTipoDoc->hide();
         edFormaPagId = lookup("edFormaPagId");
         auto [pago, lbPago] = named(edFormaPagId, "lbFormaPagId");
-        form.addRow(QStringLiteral("&Forma Pago :"), pago);
+        form.addRow(QStringLiteral("Forma Pago :"), pago);
         edContratoId = lookup("edContratoId");
         auto [contrato, lbContrato] = named(edContratoId, "lbContratoId");
-        form.addRow(QStringLiteral("&Contrato :"), contrato);
+        form.addRow(QStringLiteral("Contrato :"), contrato);
         edFechaDoc = new DateEdit(this, QStringLiteral("edFechaDoc"));
-        form.addRow(QStringLiteral("Fecha &Factura :"), edFechaDoc);
+        form.addRow(QStringLiteral("Fecha Factura :"), edFechaDoc);
         edVencimiento = new DateEdit(this, QStringLiteral("edVencimiento"));
-        lbVencimiento = new QLabel(QStringLiteral("&Vencimiento :"), this);
+        lbVencimiento = new QLabel(QStringLiteral("Vencimiento :"), this);
         lbVencimiento->setObjectName(QStringLiteral("lbVencimiento"));
         lbVencimiento->setBuddy(edVencimiento);
         form.addRow(lbVencimiento, edVencimiento);
         edDescripcion = new Memo(this, QStringLiteral("edDescripcion"));
         edDescripcion->setMaximumHeight(90);
-        form.addRow(QStringLiteral("&Descripción :"), edDescripcion);
+        form.addRow(QStringLiteral("Descripción :"), edDescripcion);
 
         const QDateTime today = naive::today();
         edFechaDoc->setDate(today);
