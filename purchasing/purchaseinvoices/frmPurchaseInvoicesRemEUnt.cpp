@@ -16,11 +16,13 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
-#include <QHBoxLayout>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using FormHelpers::fieldLargeInt;
@@ -130,22 +132,27 @@ void TfrmPurchaseInvoicesRemE::buildForm()
     pcRemisiones = new PageControl(this, QStringLiteral("pcRemisiones"));
     tsRemisiones = pcRemisiones->addSheet(QStringLiteral("tsRemisiones"), QStringLiteral(" Remisiones de Entrada"));
     tsSeleccionados = pcRemisiones->addSheet(QStringLiteral("tsSeleccionados"), QStringLiteral("Seleccionados"));
-    const auto page = [](TabSheet* sheet, const char* bar, const char* button, QPushButton*& excel, GridView*& grid,
-                         const char* gridName) {
+    // Each page: its tool bar (named, the name not shown while docked) with "Copiar a
+    // Excel", and its grid.
+    const auto page = [this](TabSheet* sheet, const char* barName, const char* title, const char* actionName,
+                             const char* button, ToolBar*& bar, QAction*& excel, QToolButton*& excelButton,
+                             GridView*& grid, const char* gridName) {
         auto* l = new QVBoxLayout(sheet);
-        auto* tools = new QHBoxLayout;
-        auto* title = new QLabel(QLatin1String(bar), sheet);
-        tools->addWidget(title);
-        excel = new QPushButton(QStringLiteral("Copiar a Excel"), sheet);
-        excel->setObjectName(QLatin1String(button));
-        tools->addWidget(excel);
-        tools->addStretch(1);
-        l->addLayout(tools);
+        bar = new ToolBar(sheet, QLatin1String(barName));
+        bar->setWindowTitle(QLatin1String(title));
+        excel = new QAction(QStringLiteral("Copiar a Excel"), this);
+        excel->setObjectName(QLatin1String(actionName));
+        excel->setProperty("imageName", QStringLiteral("excel"));
+        excelButton = bar->addActionButton(excel);
+        excelButton->setObjectName(QLatin1String(button));
+        l->addWidget(bar);
         grid = new GridView(sheet, QLatin1String(gridName));
         l->addWidget(grid, 1);
     };
-    page(tsRemisiones, "Remisiones", "btExcelRem", btExcelRem, tvRemisiones, "tvRemisiones");
-    page(tsSeleccionados, "productos", "btExcelProd", btExcelProd, tvProductos, "tvProductos");
+    page(tsRemisiones, "barRemisiones", "Remisiones", "acExcelRem", "btExcelRem", barRemisiones, acExcelRem, btExcelRem,
+         tvRemisiones, "tvRemisiones");
+    page(tsSeleccionados, "barProductos", "productos", "acExcelProd", "btExcelProd", barProductos, acExcelProd,
+         btExcelProd, tvProductos, "tvProductos");
     addColumns(tvRemisiones, QStringLiteral("tvRemisiones"), kRemisionCols);
     addColumns(tvProductos, QStringLiteral("tvProductos"), kProductoCols);
     tvRemisiones->columnByName(QStringLiteral("tvRemisionesDescripcion"))->setVisible(false);
@@ -161,9 +168,9 @@ void TfrmPurchaseInvoicesRemE::buildForm()
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
 
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
-    connect(btExcelRem, &QPushButton::clicked, this,
+    connect(acExcelRem, &QAction::triggered, this,
             guardedSlot([this](bool) { ExportToExcel(tvRemisiones, QStringLiteral("Listado_Remisiones")); }));
-    connect(btExcelProd, &QPushButton::clicked, this,
+    connect(acExcelProd, &QAction::triggered, this,
             guardedSlot([this](bool) { ExportToExcel(tvProductos, QStringLiteral("Productos_Remisionados")); }));
     connect(pcRemisiones, &PageControl::currentChanged, this, [this](int) { mostrarNombre(); });
     tvRemisiones->columnByName(QStringLiteral("tvRemisionesSelected"))->OnEditValueChanged = [this](GridColumn*) {
@@ -182,6 +189,7 @@ void TfrmPurchaseInvoicesRemE::doCreateForm(StringList& AParams)
         throw AppError(QStringLiteral("No hay una sesión activa para importar los documentos pendientes."));
     dmLocal = new TdmPurchaseInvoices(this);
     dmLocal->setConexion(*dm);
+    FormHelpers::setActionImages(dm, QList<QAction*>{acExcelRem, acExcelProd});
     FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
     FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();
     FAlcance = AParams.values(QStringLiteral("Alcance")).trimmed();

@@ -8,11 +8,14 @@
 class GridView;
 class PageControl;
 class QLabel;
+class QAction;
 class QPushButton;
+class QToolButton;
 class TClientDataSet;
 class TDataSource;
 class TabSheet;
 class TdmPurchaseInvoices;
+class ToolBar;
 
 class TfrmPurchaseInvoicesRemE : public TfrmBase {
     Q_OBJECT
@@ -35,8 +38,12 @@ public:
     TabSheet* tsSeleccionados = nullptr;
     GridView* tvRemisiones = nullptr;
     GridView* tvProductos = nullptr;
-    QPushButton* btExcelRem = nullptr;
-    QPushButton* btExcelProd = nullptr;
+    ToolBar* barRemisiones = nullptr;   // "Remisiones"
+    ToolBar* barProductos = nullptr;    // "productos"
+    QAction* acExcelRem = nullptr;
+    QAction* acExcelProd = nullptr;
+    QToolButton* btExcelRem = nullptr;
+    QToolButton* btExcelProd = nullptr;
     QLabel* lbNombreProd = nullptr;
     QPushButton* btAceptar = nullptr;
     QPushButton* btCancelar = nullptr;

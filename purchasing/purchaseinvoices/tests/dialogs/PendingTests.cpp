@@ -7,6 +7,10 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <tuple>
 
 namespace pitest {
 namespace {
@@ -65,6 +69,14 @@ TEST_F(Pending, TheScopeNamesTheWindowAndItsFirstTab)
             EXPECT_EQ(f.Caption(), QString::fromUtf8(c.caption));
             auto* pc = fd::find<PageControl>(&f, QStringLiteral("pcRemisiones"));
             EXPECT_EQ(pc->tabText(0), QString::fromUtf8(c.tab));
+            // Each page's tool bar, named as the system names it, holds its spreadsheet copy.
+            for (const auto& [bar, title, button] : {std::tuple{"barRemisiones", "Remisiones", "btExcelRem"},
+                                                     std::tuple{"barProductos", "productos", "btExcelProd"}}) {
+                auto* tools = fd::find<QToolBar>(&f, QLatin1String(bar));
+                EXPECT_EQ(tools->windowTitle(), QLatin1String(title));
+                auto* copy = fd::find<QToolButton>(tools, QLatin1String(button));
+                EXPECT_EQ(copy->defaultAction()->text(), QStringLiteral("Copiar a Excel"));
+            }
             EXPECT_EQ(lastParams(QStringLiteral("TInventar.getResimionesPendientesxCompra")),
                       (QStringList{"TipoDocId=FC1", "Documento=15", QStringLiteral("Alcance=") + QLatin1String(c.alcance)}));
             fd::clickButton(&f, QStringLiteral("btCancelar"));
