@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -66,6 +67,7 @@ const CatalogListSpec kLsta{
                 {.field = "Descuento", .caption = "% Descuento", .format = kPorcentaje, .align = kRight},
                 {.field = "PrecioMin", .caption = "% Precio Min", .format = kPorcentaje, .align = kRight}},
     .dblClick = CatalogListSpec::Dbl::None,
+    .barTitle = "Servicios",
     .excelName = "Detalle_Precios",
     .dataModule = makePriceListsData,
     .header = {{.caption = "Lista de Precios :"}, {.caption = "Descripción :"}, {.caption = "Vigencia :"},
@@ -121,6 +123,11 @@ void TfrmPriceListsLsta::createActions()
     lbVigencia->setObjectName(QStringLiteral("lbVigencia"));
     lbMoneda->setObjectName(QStringLiteral("lbMoneda"));
     tbMenu->setObjectName(QStringLiteral("tbServicios"));
+    // The items' bar is docked under the list's header, above the items.
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) {
+        box->removeWidget(tbMenu);
+        box->insertWidget(box->indexOf(pnHeader) + 1, tbMenu);
+    }
     if (GridColumn* item = tvDatos->columnByField(QStringLiteral("ItemId")))
         item->Options.Sorting = false;
 

@@ -61,6 +61,7 @@ const CatalogListSpec kView{
     .dblClick = CatalogListSpec::Dbl::None,
     .editKey = QKeySequence(Qt::CTRL | Qt::Key_Return),
     .addMenu = true,
+    .barTitle = "Lista de Precios",
     .excelName = "Listas_Precios",
     .details = {{.name = "acDetalle",
                  .caption = "Detalle de Precios",

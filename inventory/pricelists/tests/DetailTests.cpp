@@ -6,10 +6,12 @@
 #include "inventory/pricelists/tests/PriceListsFixture.h"
 
 #include "framework/formfoundation/catalog/CatalogImportForm.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace pl {
 namespace {
@@ -32,6 +34,12 @@ TEST_F(DetailTest, TheFirstLoadSendsTheListAndTheEmptyItemFilterAndShowsTheItems
     EXPECT_EQ(column(*f, "Precio"), (QStringList{"1235", "2000"}));
     for (const char* a : {"acNuevo", "acEditar", "acEliminar", "acImportar"})
         EXPECT_TRUE(enabled(*f, a)) << a;
+    // The items' bar "Servicios" is docked under the header, above the items.
+    EXPECT_EQ(f->tbMenu->windowTitle(), QStringLiteral("Servicios"));
+    auto* box = qobject_cast<QVBoxLayout*>(f->layout());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->indexOf(f->tbMenu), box->indexOf(f->pnHeader) + 1);
+    EXPECT_LT(box->indexOf(f->tbMenu), box->indexOf(f->tvDatos));
 }
 
 // A reload whose reply names no items shows none, never those of the load before.

@@ -7,6 +7,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,6 +72,7 @@ TEST_F(ListTest, TheFirstLoadSendsTheEmptyFilterTableThenTheKindOfList)
                              R"(["GrupoIni",1,10],["GrupoFin",1,10],["PreciosIva",1,1]],"data":[]})"));
     EXPECT_EQ(sent.param("TipoLista"), QStringLiteral("C"));
     EXPECT_EQ(column(*list, "CodigoLst"), (QStringList{"L01", "L02", "L03"}));
+    EXPECT_EQ(list->tbMenu->windowTitle(), QStringLiteral("Lista de Precios"));
     // Contract lists show their insurer and provider; the void cause waits for a search of voided lists.
     EXPECT_TRUE(shown(*list, "CodigoEPS"));
     EXPECT_TRUE(shown(*list, "CodigoIPS"));
