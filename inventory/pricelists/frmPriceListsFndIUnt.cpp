@@ -3,6 +3,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
@@ -42,8 +43,11 @@ TfrmPriceListsFndI::TfrmPriceListsFndI(QObject* AOwner) : TfrmBase(AOwner)
     label(QStringLiteral("&Producto / Servicio :"), edCodigoProd);
     edNombreProd = upper("edNombreProd", 120);
     label(QStringLiteral("&Descripción :"), edNombreProd);
-    edRegistros = new SpinEdit(sheet, QStringLiteral("edRegistros"));
-    edRegistros->setRange(0, 999999);
+    // A calculator box of whole numbers, shown as "0" at first.
+    edRegistros = new CalcEdit(sheet, QStringLiteral("edRegistros"));
+    edRegistros->setDecimals(0);
+    edRegistros->setDisplayFormat(QStringLiteral("0"));
+    edRegistros->setValue(0);
     label(QStringLiteral("Registros :"), edRegistros);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(row, 1);
@@ -58,8 +62,9 @@ void TfrmPriceListsFndI::btBuscarClick()
     VerificarOnExits();
     putSearchCriteria(*this, {{"CODIGOTAR", edCodigoTar, SearchCriterion::Text},
                               {"CODIGOPROD", edCodigoProd, SearchCriterion::Text},
-                              {"NOMBREPROD", edNombreProd, SearchCriterion::Text},
-                              {"REGISTROS", edRegistros, SearchCriterion::Number}});
+                              {"NOMBREPROD", edNombreProd, SearchCriterion::Text}});
+    if (const double registros = edRegistros->Value(); registros > 0)
+        AddResultParam(QStringLiteral("REGISTROS"), FormatFloat(QStringLiteral("0"), registros));
     Close(mrOk);
 }
 

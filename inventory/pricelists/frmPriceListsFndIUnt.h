@@ -6,7 +6,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class QPushButton;
-class SpinEdit;
+class CalcEdit;
 class TextEdit;
 
 class TfrmPriceListsFndI : public TfrmBase {
@@ -21,7 +21,7 @@ public:
     TextEdit* edCodigoTar = nullptr;
     TextEdit* edCodigoProd = nullptr;
     TextEdit* edNombreProd = nullptr;
-    SpinEdit* edRegistros = nullptr;
+    CalcEdit* edRegistros = nullptr;
     QPushButton* btAceptar = nullptr;
     QPushButton* btCancelar = nullptr;
 };

@@ -285,11 +285,13 @@ TEST_F(ItemTest, TheItemSearchSendsOnlyTheFilledCriteriaAndTheDetailReloadsWithT
     };
     for (const Case& c : cases) {
         onShown(QStringLiteral("frmPriceListsFndI"), [&](TfrmBase& dialog) {
+            // The row count is a calculator box of whole numbers.
+            EXPECT_EQ(fd::find<CalcEdit>(&dialog, QStringLiteral("edRegistros"))->DisplayFormat(), QStringLiteral("0"));
             for (const QString& t : c.typed) {
                 const QString name = t.section(QLatin1Char('='), 0, 0);
                 const QString value = t.section(QLatin1Char('='), 1);
-                if (auto* spin = dialog.findChild<SpinEdit*>(name))
-                    spin->setValue(value.toInt());
+                if (auto* calc = dialog.findChild<CalcEdit*>(name))
+                    calc->setValue(value.toInt());
                 else
                     fd::find<TextEdit>(&dialog, name)->setText(value);
             }
