@@ -168,7 +168,7 @@ void TfrmProcessDefinitionsView::createActions()
     auto* opciones = new QMenu(QStringLiteral("Opciones"), this);
     opciones->setObjectName(QStringLiteral("mnOpciones"));
     for (const char* name : {"acDiagrama", "acDiccionario", "acForma", "acInforme", "acRutinas", "acGraficas"}) {
-        if (QLatin1String(name) == QLatin1String("acDiccionario") || QLatin1String(name) == QLatin1String("acRutinas"))
+        if (QLatin1String(name) == QLatin1String("acRutinas"))
             opciones->addSeparator();
         opciones->addAction(detailAction(QString::fromLatin1(name)));
     }
@@ -193,7 +193,8 @@ void TfrmProcessDefinitionsView::createActions()
     QAction* herramientasAction = herramientas->menuAction();
     herramientasAction->setObjectName(QStringLiteral("acHerramientas"));
     herramientasAction->setProperty("imageName", QStringLiteral("tools"));
-    addBarButton(herramientasAction, QStringLiteral("btHerramientas"));
+    // The tools follow the designers in their group.
+    addBarButton(herramientasAction, QStringLiteral("btHerramientas"), false);
 
     QObject::connect(tvCarpetas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (FTreeChangeAttached)
