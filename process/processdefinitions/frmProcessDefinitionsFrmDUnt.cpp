@@ -161,6 +161,7 @@ TfrmProcessDefinitionsFrmD::TfrmProcessDefinitionsFrmD(QObject* AOwner) : TfrmBa
     bmMenu->addSeparator();
     FormHelpers::addMenuButton(bmMenu, QStringLiteral("btEdicion"), QStringLiteral("Edición"),
                                {acCortar, acCopiar, acPegar, nullptr, acEliminar});
+    bmMenu->addSeparator();
     FormHelpers::addMenuButton(bmMenu, QStringLiteral("btAlineacion"), QStringLiteral("Alineación"), align);
     bmMenu->addSeparator();
     for (const PaletteEntry& e : kPalette) {

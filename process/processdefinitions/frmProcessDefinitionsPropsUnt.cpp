@@ -111,7 +111,7 @@ CatalogEditorSpec objectProps(const PropsKind& k)
         fields << forma;
     }
     if (k.parts & (kEventos | kEjecutor))
-        sheets << SheetSpec{.objectName = "tsEventos", .caption = " Eventos "};
+        sheets << SheetSpec{.objectName = "tsEventos", .caption = "Eventos"};
     required << Required{.objectName = "dbNombreObjt", .message = "No se ha especificado el Nombre " + noun}
              << Required{.objectName = "dbNombreCorto", .message = "No se ha especificado el Nombre Corto " + noun};
     if (k.orderRequired)
