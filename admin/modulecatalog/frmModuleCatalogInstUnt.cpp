@@ -50,7 +50,8 @@ protected:
         acEjecutar->setShortcut(QKeySequence(Qt::Key_F9));
         acEjecutar->setExecuteHandler([this](Action&) { acEjecutarExecute(); });
         acEjecutar->setUpdateHandler([this](Action& a) { a.setEnabled(GridHaveRecords(tvDatos)); });
-        addBarButton(acEjecutar, QStringLiteral("btEjecutar"));
+        // It stays in the group of "Eliminar".
+        addBarButton(acEjecutar, QStringLiteral("btEjecutar"), false);
     }
     // The module is named by a number: anything else fails the opening.
     void afterCreate(StringList& AParams) override

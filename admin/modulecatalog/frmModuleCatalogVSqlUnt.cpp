@@ -129,7 +129,6 @@ protected:
             = [this](const char* code) { return rowValue(QStringLiteral("Estado")) == QLatin1String(code); };
 
         addSearchAction([this] { acBuscarExecute(); });
-        tbMenu->insertSeparator(acNuevo);
 
         acDuplicar = make("acDuplicar", "Duplicar Sentencia SQL", "copy");
         acDuplicar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
