@@ -78,7 +78,6 @@ public:
         };
         acImprimir = item("acImprimir", "Imprimir", "print", 0);
         acPreliminar = item("acPreliminar", "Presentación Preliminar", "printl", 1);
-        pmImprimir->addSeparator();
         acDiseno = item("acDiseno", "Modificar Diseño", "tools", 2);
         acDiseno->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
 
