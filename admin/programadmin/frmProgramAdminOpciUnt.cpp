@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
@@ -24,6 +25,15 @@ protected:
     void createActions() override
     {
         tbMenu->setWindowTitle(QStringLiteral("Opciones Programa"));
+        // This bar reads "Nuevo", "Eliminar", "Editar", in one group.
+        const QList<QAction*> bar = tbMenu->actions();
+        const int eliminar = bar.indexOf(acEliminar);
+        if (eliminar > 0 && bar.at(eliminar - 1)->isSeparator())
+            tbMenu->removeAction(bar.at(eliminar - 1));
+        tbMenu->removeAction(acEditar);
+        tbMenu->insertAction(bar.value(eliminar + 1), acEditar);
+        if (QWidget* bt = tbMenu->widgetForAction(acEditar))
+            bt->setObjectName(QStringLiteral("btEditar"));
         // The header and the list sit on the page " Opciones del Programa " under the bar.
         auto* outer = qobject_cast<QVBoxLayout*>(layout());
         auto* pages = new PageControl(this, QStringLiteral("pcOpciones"));

@@ -2,6 +2,7 @@
 // editor's new, modify and delete.
 #include "admin/programadmin/tests/ProgramAdminFixture.h"
 
+#include <QAction>
 #include <QLabel>
 
 #include <string>
@@ -41,6 +42,15 @@ TEST_F(OptionsTest, TheListShowsTheProgramsOptionsByIdUnderItsHeaderWhenGiven)
     for (f->tbDatos()->First(); !f->tbDatos()->Eof(); f->tbDatos()->Next())
         ids << valor(f, "ItemId");
     EXPECT_EQ(ids, (QStringList{"1", "2", "3"}));
+    // The bar reads "Nuevo", "Eliminar", "Editar", in one group.
+    QStringList bar;
+    for (QAction* a : f->tbMenu->actions()) {
+        if (a->isSeparator() && bar.size() > 0 && bar.size() < 3)
+            bar << QStringLiteral("|");
+        if (a == f->acNuevo || a == f->acEliminar || a == f->acEditar)
+            bar << a->text();
+    }
+    EXPECT_EQ(bar, (QStringList{"Nuevo", "Eliminar", "Editar"}));
     EXPECT_EQ(header(f, 0), QString());
     EXPECT_EQ(header(f, 1), QString());
 
