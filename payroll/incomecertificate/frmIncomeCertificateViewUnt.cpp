@@ -192,7 +192,7 @@ void addMailAction(ReportLauncherForm& AForm)
 const ReportSpec kIngresos{
     .formClass = "TfrmIncomeCertificateView",
     .caption = "Ingresos y Retenciones",
-    .title = " Certificado Ingresos y Retenciones ",
+    .title = " Certificado Ingresos y Retenciones",
     .module = "INCOMECERTIFICATE",
     .dataModule = [](QObject* AOwner) -> ModuleData* { return new TdmIncomeCertificate(AOwner); },
     .dates = {.shown = false},

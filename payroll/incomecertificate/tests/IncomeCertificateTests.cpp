@@ -79,7 +79,7 @@ TEST_F(IncomeCertificateTest, OpensOnLastYearForEveryEmployeeWithItsMenu)
     ReportLauncherForm* form = launcher("TfrmIncomeCertificateView");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Ingresos y Retenciones"));
-    EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral(" Certificado Ingresos y Retenciones "));
+    EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral(" Certificado Ingresos y Retenciones"));
     EXPECT_EQ(form->editor(QStringLiteral("edPerAno"))->editValue().toInt(), naive::today().date().year() - 1);
     EXPECT_FALSE(contracts(form)->isVisibleTo(form));
     EXPECT_EQ(form->FocusCtl(), fd::find<LookupComboBox>(form, "edTerceroId"));
