@@ -133,13 +133,29 @@ QLabel* addBudgetYearRow(QWidget* ATab)
     auto* label = new QLabel(ATab);
     label->setObjectName(QStringLiteral("lbVigencia"));
     if (grid) {
-        const int row = grid->rowCount();
-        grid->setRowStretch(row - 1, 0);
+        // The editors move one row down, with the stretch under them, to make room at the top.
+        struct Placed {
+            QLayoutItem* item;
+            int row, column, rowSpan, columnSpan;
+        };
+        QList<Placed> placed;
+        for (int i = grid->count() - 1; i >= 0; --i) {
+            Placed p{};
+            grid->getItemPosition(i, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+            p.item = grid->takeAt(i);
+            placed.prepend(p);
+        }
+        const int rows = grid->rowCount();
+        for (int r = rows - 1; r >= 0; --r) {
+            grid->setRowStretch(r + 1, grid->rowStretch(r));
+            grid->setRowStretch(r, 0);
+        }
+        for (const Placed& p : placed)
+            grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
         auto* caption = new QLabel(QStringLiteral("Vigencia :"), ATab);
         caption->setObjectName(QStringLiteral("lbVigenciaCap"));
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(label, row, 1);
-        grid->setRowStretch(row + 1, 1);
+        grid->addWidget(caption, 0, 0);
+        grid->addWidget(label, 0, 1);
     }
     return label;
 }

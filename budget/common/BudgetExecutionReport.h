@@ -45,7 +45,7 @@ const StringPairs& budgetYearFilters();
 // The text of the branch list when none is checked.
 inline const QString kConsolidadoEmpresa = QStringLiteral("CONSOLIDADO EMPRESA");
 
-// The row "Vigencia :" with the label lbVigencia showing the budget year, under the
+// The row "Vigencia :" with the label lbVigencia showing the budget year, heading the
 // editors of the panel's tab.
 QLabel* addBudgetYearRow(QWidget* ATab);
 

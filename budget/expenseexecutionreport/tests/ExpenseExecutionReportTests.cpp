@@ -11,12 +11,14 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "budget/common/tests/ExecutionReportFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -65,6 +67,17 @@ protected:
         EXPECT_EQ(records.size(), 1);
         return records.value(0);
     }
+    // The row of the panel's grid that holds the widget (-1 when it is not on it).
+    static int panelRow(BudgetExecutionForm* AForm, QWidget* AWidget)
+    {
+        auto* grid = qobject_cast<QGridLayout*>(AForm->tsInforme->layout());
+        const int i = grid ? grid->indexOf(AWidget) : -1;
+        if (i < 0)
+            return -1;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        return row;
+    }
     static QStringList shownIds(TClientDataSet* ARows)
     {
         QStringList ids;
@@ -96,6 +109,12 @@ TEST_F(ExpenseExecutionReportTest, OpeningReadsTheBranchesAndSetsTheMonthsAndThe
         EXPECT_EQ(action(form, "acImprime")->Tag(), c.buttonTag) << c.form;
         EXPECT_EQ(form->FCodigoProg, QLatin1String(c.program));
         EXPECT_EQ(form->lbVigencia->text(), QStringLiteral("2026"));
+        // The budget year heads the panel, the first month under it and the title further down.
+        EXPECT_EQ(panelRow(form, form->lbVigencia), 0) << c.form;
+        EXPECT_EQ(panelRow(form, fd::find<QLabel>(form, "lbVigenciaCap")), 0) << c.form;
+        EXPECT_EQ(panelRow(form, fd::find<QWidget>(form, c.focus)), 1) << c.form;
+        EXPECT_GT(panelRow(form, fd::find<QWidget>(form, "edTitulo")), panelRow(form, fd::find<QWidget>(form, "edSucursal")))
+            << c.form;
         EXPECT_EQ(fd::find<ImageComboBox>(form, "cbPeriodo")->currentText(), QStringLiteral("Marzo"));
         if (auto* first = form->findChild<ImageComboBox*>(QStringLiteral("cbPerInicial")))
             EXPECT_EQ(first->currentText(), QStringLiteral("Enero"));
