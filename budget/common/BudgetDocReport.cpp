@@ -94,7 +94,9 @@ ReportSpec budgetDocReportSpec(const BudgetDocReportDef& ADef)
         .module = ADef.module,
         .programCode = ADef.programCode,
         .dataModule = ADef.dataModule,
-        .dates = {.fromLabel = QStringLiteral("Fe&cha Inicial :"), .toLabel = QStringLiteral("Fecha Fi&nal :"),
+        // The listings ask for the item first, the dates under it.
+        .dates = {.after = ADef.kind == BudgetDocReportKind::Listing ? kDocRubro : QString(),
+                  .fromLabel = QStringLiteral("Fe&cha Inicial :"), .toLabel = QStringLiteral("Fecha Fi&nal :"),
                   .preset = accounting ? DatePreset::Today : DatePreset::CurrentMonth, .send = DateSend::Day},
         .fields = docPanel(ADef),
         .paramsRow = ParamsRow::Edited,

@@ -6,7 +6,10 @@
 #include "budget/common/BudgetExecutionReport.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/Clock.h"
+#include "platform/widgets/PageControl.h"
 #include "testing/moduletest/ModuleFixture.h"
+
+#include <QGridLayout>
 
 namespace budgettests {
 
@@ -45,6 +48,17 @@ protected:
         messages.clear();
         formdriver::trigger(form, QLatin1String(AAction));
         return messages.texts();
+    }
+    // The row of the panel's grid that holds the widget (-1 when it is not on it).
+    static int panelRow(ReportLauncherForm* AForm, QWidget* AWidget)
+    {
+        auto* grid = qobject_cast<QGridLayout*>(AForm->tsInforme->layout());
+        const int i = grid && AWidget ? grid->indexOf(AWidget) : -1;
+        if (i < 0)
+            return -1;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        return row;
     }
     // The data view the report opened as that class.
     ReportResultGridForm* view(const char* AClass)

@@ -109,6 +109,40 @@ TEST_F(ExpenseDocReportTest, TheItemDetailChoosesTheDesignAndSendsTheItem)
     }
 }
 
+TEST_F(ExpenseDocReportTest, EachPanelHasItsEditorsInItsOrderUnderTheBudgetYear)
+{
+    struct Case {
+        const char* form;
+        QStringList top;   // from the first row down
+    };
+    const QStringList listing{"lbVigencia", "edRubro", "edFechaIni", "chRubros", "edTercero"};
+    const QStringList accounting{"lbVigencia", "edFechaIni", "edRubro", "cbTipoDoc", "edCuenta"};
+    const Case cases[] = {
+        {"TfrmExpenseExecutionReportDspV", {"lbVigencia", "edFechaIni", "edRubroIni", "edRubroFin"}},
+        {"TfrmExpenseExecutionReportRegV", listing},
+        {"TfrmExpenseExecutionReportDefV", listing},
+        {"TfrmExpenseExecutionReportCndV", accounting},
+        {"TfrmExpenseExecutionReportCnpV", accounting},
+    };
+    for (const Case& c : cases) {
+        BudgetDocReportForm* form = docLauncher(c.form);
+        ASSERT_TRUE(form) << c.form;
+        QList<int> rows;
+        for (const QString& name : c.top)
+            rows << panelRow(form, form->findChild<QWidget*>(name));
+        QList<int> expected;
+        for (int i = 0; i < c.top.size(); ++i)
+            expected << i;
+        EXPECT_EQ(rows, expected) << c.form;
+        // The final date stands beside the first.
+        EXPECT_EQ(panelRow(form, form->findChild<QWidget*>(QStringLiteral("edFechaFin"))),
+                  panelRow(form, form->findChild<QWidget*>(QStringLiteral("edFechaIni"))))
+            << c.form;
+        form->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(ExpenseDocReportTest, ABeneficiaryTypedAndClearedSendsNoId)
 {
     BudgetDocReportForm* form = docLauncher("TfrmExpenseExecutionReportRegV");

@@ -11,14 +11,12 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "budget/common/tests/ExecutionReportFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -66,17 +64,6 @@ protected:
         const QList<QVariantMap> records = fd::tableRows(runs.last().param(QStringLiteral("Params")));
         EXPECT_EQ(records.size(), 1);
         return records.value(0);
-    }
-    // The row of the panel's grid that holds the widget (-1 when it is not on it).
-    static int panelRow(BudgetExecutionForm* AForm, QWidget* AWidget)
-    {
-        auto* grid = qobject_cast<QGridLayout*>(AForm->tsInforme->layout());
-        const int i = grid ? grid->indexOf(AWidget) : -1;
-        if (i < 0)
-            return -1;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        return row;
     }
     static QStringList shownIds(TClientDataSet* ARows)
     {
