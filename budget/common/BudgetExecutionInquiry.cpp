@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,21 +58,6 @@ void filterOnTyping(GridView* AGrid)
             return;
         AGrid->showFilterRow(AGrid->focusedColumn());
     };
-}
-
-QToolButton* toolsButton(QWidget* AOwner, ToolBar* ABar, Action* AExcel)
-{
-    auto* menu = new QMenu(AOwner);
-    menu->setObjectName(QStringLiteral("mnHerramientas"));
-    menu->addAction(AExcel);
-    auto* tools = new QToolButton(ABar);
-    tools->setObjectName(QStringLiteral("btHerramientas"));
-    tools->setText(QStringLiteral("Herramientas"));
-    tools->setMenu(menu);
-    tools->setPopupMode(QToolButton::InstantPopup);
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ABar->addWidget(tools);
-    return tools;
 }
 
 } // namespace
@@ -134,7 +118,8 @@ BudgetExecutionInquiryForm::BudgetExecutionInquiryForm(const BudgetInquiryDef& A
     tbMenu->addWidget(cbSucursalId);
     tbMenu->addActionButton(acMovimiento)->setObjectName(QStringLiteral("btDetalle"));
     tbMenu->addSeparator();
-    toolsButton(this, tbMenu, acExcel);
+    btHerramientas = FormHelpers::addMenuButton(tbMenu, QStringLiteral("btHerramientas"), QStringLiteral("Herramientas"),
+                                                {acExcel}, QStringLiteral("tools"));
 
     tvDatos = new GridView(this, QStringLiteral("tvDatos"));
     column->addWidget(tvDatos, 1);
@@ -213,7 +198,7 @@ void BudgetExecutionInquiryForm::doCreateForm(StringList& AParams)
     if (dm) {
         dmLocal->setConexion(*dm);
         tbMenu->setImages(dm->ilImages);
-        FormHelpers::setActionImages(dm, *acManager);
+        FormHelpers::setActionImages(dm, *acManager, {btHerramientas->defaultAction()});
     }
     AddMenu(tbMenu);
     FVigencia = dm ? dm->sessionInt(QStringLiteral("VigenciaPr")) : 0;

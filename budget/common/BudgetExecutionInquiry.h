@@ -23,6 +23,7 @@ class GridView;
 class ModuleData;
 class QComboBox;
 class QLabel;
+class QToolButton;
 class TClientDataSet;
 class TDataSource;
 class TFieldDef;
@@ -88,6 +89,7 @@ public:
     ActionList* acManager = nullptr;
     Action* acMovimiento = nullptr;
     Action* acExcel = nullptr;
+    QToolButton* btHerramientas = nullptr;   // "Herramientas": "Copiar a Excel"
     GridView* tvDatos = nullptr;
     TDataSource* dsBalance = nullptr;
 

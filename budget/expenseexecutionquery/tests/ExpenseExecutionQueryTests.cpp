@@ -16,8 +16,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -94,6 +96,17 @@ TEST_F(ExpenseExecutionQueryTest, OpensOnTheCurrentMonthForTheWholeCompany)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Ejecución Presupuestal"));
     EXPECT_EQ(f->tbMenu->windowTitle(), QStringLiteral("Menú Principal"));
+    // "Herramientas" shows its picture and holds "Copiar a Excel".
+    ASSERT_TRUE(f->btHerramientas);
+    QAction* tools = f->btHerramientas->defaultAction();
+    ASSERT_TRUE(tools);
+    EXPECT_EQ(tools->text(), QStringLiteral("Herramientas"));
+    EXPECT_EQ(tools->property("imageName").toString(), QStringLiteral("tools"));
+    ASSERT_TRUE(tools->menu());
+    QStringList entries;
+    for (QAction* a : tools->menu()->actions())
+        entries << a->text();
+    EXPECT_EQ(entries, QStringList{QStringLiteral("Copiar a Excel")});
     const int month = naive::today().date().month();
     EXPECT_EQ(f->cbPerIni->currentIndex(), month - 1);
     QStringList items;
