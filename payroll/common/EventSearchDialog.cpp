@@ -44,6 +44,8 @@ EventSearchDialog::EventSearchDialog(const EventSearchSpec& ASpec, QObject* AOwn
     edFechaFin = new DateEdit(page, QStringLiteral("edFechaFin"));
     rows.add(caption(FSpec.endCaption, "&Hasta el :").toUtf8().constData(), edFechaFin);
     edTerceroId = new LookupComboBox(page, QStringLiteral("edTerceroId"));
+    if (FSpec.employeeUpper)
+        edTerceroId->Properties().CharCase = TEditCharCase::ecUpperCase;
     lbTerceroId = rows.name("lbTerceroId");
     rows.add("&Empleado :", edTerceroId, lbTerceroId);
     if (FSpec.concepto) {

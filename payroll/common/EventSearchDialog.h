@@ -33,6 +33,7 @@ struct EventSearchSpec {
     QStringList stateNames{};     // the four states TD, AC, CE, AN as shown; empty = the events'
     bool estado = true;           // false: no state to choose, none sent
     int endDays = -1;             // the last date starts today plus these days (below 0: empty)
+    bool employeeUpper = false;   // the employee's identification is typed in capitals
     ~EventSearchSpec();
 };
 

@@ -14,6 +14,7 @@ const EventSearchSpec kFind{
     .stateNames = {"Todas las Liquidaciones", "Liquidaciones Abiertas", "Liquidaciones Contabilizadas",
                    "Liquidaciones Anuladas"},
     .endDays = 1,
+    .employeeUpper = true,
 };
 
 const EventSearchSpec kFinF{
@@ -24,6 +25,7 @@ const EventSearchSpec kFinF{
     .endCaption = "Hasta el :",
     .estado = false,
     .endDays = 1,
+    .employeeUpper = true,
 };
 
 } // namespace

@@ -170,7 +170,7 @@ TEST_F(ClearanceTest, TheClearanceSearchHasNoStateAndAnUnknownEmployeeIsRefused)
     bool estado = true;
     onModal(QStringLiteral("TfrmContractSettlementFinF"), [&](TfrmBase& f) {
         estado = f.findChild<QWidget*>(QStringLiteral("cbEstado")) != nullptr;
-        refused = typeAndLeave(&f, QStringLiteral("edTerceroId"), QStringLiteral("555"));
+        refused = typeAndLeave(&f, QStringLiteral("edTerceroId"), QStringLiteral("ce555"));
         typeAndLeave(&f, QStringLiteral("edTerceroId"), QString());
         fd::find<DateEdit>(&f, QStringLiteral("edFechaIni"))->clear();
         fd::clickButton(&f, QStringLiteral("btAceptar"));
@@ -178,6 +178,8 @@ TEST_F(ClearanceTest, TheClearanceSearchHasNoStateAndAnUnknownEmployeeIsRefused)
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
     EXPECT_FALSE(estado);
     EXPECT_EQ(refused, QStringLiteral("El Número de Identificación especificado no es válido"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getTerceroXNit")).last().param(QStringLiteral("NumeroNit")),
+              QStringLiteral("CE555"));
     EXPECT_EQ(results(QStringLiteral("TfrmContractSettlementFinF")), QStringList{"FECHAFIN=16/03/2024"});
     // Dates travel as seconds since the epoch of their day.
     EXPECT_EQ(moduletest::sentField(calls(QStringLiteral("TNomina.getLiquidacionesCntFirma")).last(),

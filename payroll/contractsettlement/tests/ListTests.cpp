@@ -337,10 +337,13 @@ TEST_F(ListTest, TheSearchDialogIsKeptAndItsCriteriaReachTheServer)
     QString fechaIni;
     onModal(QStringLiteral("TfrmContractSettlementFind"), [&](TfrmBase& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Buscar Liquidaciones"));
-        typeAndLeave(&f, QStringLiteral("edTerceroId"), QStringLiteral("1020"));
+        // The identification is taken in capitals.
+        typeAndLeave(&f, QStringLiteral("edTerceroId"), QStringLiteral("ce1020"));
         fd::clickButton(&f, QStringLiteral("btAceptar"));
     });
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getTerceroXNit")).last().param(QStringLiteral("NumeroNit")),
+              QStringLiteral("CE1020"));
     EXPECT_EQ(results(QStringLiteral("TfrmContractSettlementFind")),
               (QStringList{"TERCEROID=77", "FECHAINI=14/02/2024", "FECHAFIN=16/03/2024", "ESTADO=AC"}));
     const StandInRequest sent = calls(QStringLiteral("TNomina.getLiquidacionesContrato")).last();
