@@ -64,34 +64,34 @@ public:
 
         edTerceroId = rows.code("edTerceroId");
         lbTerceroId = rows.name("lbTerceroId");
-        rows.add("&Identificación :", edTerceroId, lbTerceroId);
+        rows.add("Identificación :", edTerceroId, lbTerceroId);
         edContratoId = new SpinEdit(page, QStringLiteral("edContratoId"));
         edContratoId->setRange(0, std::numeric_limits<int>::max());
         edContratoId->setValue(0);
-        rows.add("&Contrato Nro :", edContratoId);
+        rows.add("Contrato Nro :", edContratoId);
         edFechaIni = new DateEdit(page, QStringLiteral("edFechaIni"));
-        rows.add("I&ngreso desde :", edFechaIni);
+        rows.add("Ingreso desde :", edFechaIni);
         edFechaFin = new DateEdit(page, QStringLiteral("edFechaFin"));
-        rows.add("&Hasta el :", edFechaFin);
+        rows.add("Hasta el :", edFechaFin);
         edFechaIniF = new DateEdit(page, QStringLiteral("edFechaIniF"));
-        rows.add("Re&tiro desde :", edFechaIniF);
+        rows.add("Retiro desde :", edFechaIniF);
         edFechaFinF = new DateEdit(page, QStringLiteral("edFechaFinF"));
-        rows.add("Hasta e&l :", edFechaFinF);
+        rows.add("Hasta el :", edFechaFinF);
         edCargoId = rows.code("edCargoId");
         lbCargoId = rows.name("lbCargoId");
-        rows.add("&En el Cargo :", edCargoId, lbCargoId);
+        rows.add("En el Cargo :", edCargoId, lbCargoId);
         edProyectoId = rows.code("edProyectoId");
         lbProyectoId = rows.name("lbProyectoId");
-        rows.add("Centro C&osto :", edProyectoId, lbProyectoId);
+        rows.add("Centro Costo :", edProyectoId, lbProyectoId);
         cbTipoNomId = new ImageComboBox(page, QStringLiteral("cbTipoNomId"));
-        rows.add("Tipo &Nómina :", cbTipoNomId);
+        rows.add("Tipo Nómina :", cbTipoNomId);
         cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
         const char* estados[][2] = {{"TD", "Todos los Contratos"},   {"AC", "Contratos Vigentes"},
                                     {"CA", "Contratos Pendientes"},  {"CE", "Contratos Finalizados"},
                                     {"AN", "Contratos Anulados"}};
         for (const auto& e : estados)
             cbEstado->Items().Add(QString::fromUtf8(e[1]), QString::fromLatin1(e[0]));
-        rows.add("E&stado Contrato :", cbEstado);
+        rows.add("Estado Contrato :", cbEstado);
         edRegistros = rows.records("edRegistros");
         rows.add("&Registros :", edRegistros);
         rows.finishPage(*this, v, btAceptar, btCerrar, [this] { btBuscarClick(); });
