@@ -110,6 +110,7 @@ public:
         Action* eliminar = nullptr;
         Action* excel = nullptr;
         Action* soporte = nullptr;   // null on the policies
+        QToolButton* herramientas = nullptr;
     };
 
     explicit TfrmFixedAssetsDAct(QObject* AOwner = nullptr) : TfrmBase(AOwner)
@@ -201,7 +202,12 @@ public:
             FActivoId = 0;
         for (Pagina& p : FPaginas)
             setColumnImages(*p.grid, p.spec->columns, dm);
-        FormHelpers::setActionImages(dm, *acManager);
+        // The pages' "Herramientas" buttons show their picture too.
+        QList<QAction*> menus;
+        for (const Pagina& p : FPaginas)
+            if (p.herramientas)
+                menus << p.herramientas->defaultAction();
+        FormHelpers::setActionImages(dm, *acManager, menus);
         FormHelpers::setActionImages(dm, *pnArchivos->acManager);
         dmLocal->setConexion(*dm);
         pnArchivos->setConnection(dmLocal->svrCont);
@@ -420,8 +426,8 @@ private:
         }
         for (Action* a : {p.nuevo, p.editar, p.eliminar})
             p.bar->addActionButton(a)->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        FormHelpers::addMenuButton(p.bar, QStringLiteral("btHerramientas") + sfx, QStringLiteral("Herramientas"),
-                                   herramientas, QStringLiteral("tools"));
+        p.herramientas = FormHelpers::addMenuButton(p.bar, QStringLiteral("btHerramientas") + sfx,
+                                                    QStringLiteral("Herramientas"), herramientas, QStringLiteral("tools"));
 
         const bool conArchivos = *ASpec.support;
         p.grid->OnCellDblClick = [this, i, conArchivos](GridColumn* column) {
