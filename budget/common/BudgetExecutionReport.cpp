@@ -1,5 +1,6 @@
 #include "budget/common/BudgetExecutionReport.h"
 
+#include "budget/common/GridRows.h"
 #include "framework/budgetlookup/FindPresUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -134,24 +135,7 @@ QLabel* addBudgetYearRow(QWidget* ATab)
     label->setObjectName(QStringLiteral("lbVigencia"));
     if (grid) {
         // The editors move one row down, with the stretch under them, to make room at the top.
-        struct Placed {
-            QLayoutItem* item;
-            int row, column, rowSpan, columnSpan;
-        };
-        QList<Placed> placed;
-        for (int i = grid->count() - 1; i >= 0; --i) {
-            Placed p{};
-            grid->getItemPosition(i, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
-            p.item = grid->takeAt(i);
-            placed.prepend(p);
-        }
-        const int rows = grid->rowCount();
-        for (int r = rows - 1; r >= 0; --r) {
-            grid->setRowStretch(r + 1, grid->rowStretch(r));
-            grid->setRowStretch(r, 0);
-        }
-        for (const Placed& p : placed)
-            grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+        openGridRow(*grid, 0);
         auto* caption = new QLabel(QStringLiteral("Vigencia :"), ATab);
         caption->setObjectName(QStringLiteral("lbVigenciaCap"));
         grid->addWidget(caption, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "budget/common/BudgetDocSpec.h"
 #include "budget/common/BudgetHeaderEditor.h"
+#include "budget/common/GridRows.h"
 #include "budget/paymentdefinitives/dmPaymentDefinitivesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
@@ -22,9 +23,13 @@ TfrmPaymentDefinitivesMovt::TfrmPaymentDefinitivesMovt(QObject* AOwner)
     dbReservaId->setMaximum(999999999);
     auto* caption = new QLabel(QStringLiteral("Registro :"), page);
     caption->setBuddy(dbReservaId);
-    int& row = nextRow();
-    g->addWidget(caption, row, 0);
-    g->addWidget(dbReservaId, row++, 1);
+    // The registration the item comes from heads the page, above the branch and the item.
+    openGridRow(*g, 0);
+    g->addWidget(caption, 0, 0);
+    g->addWidget(dbReservaId, 0, 1);
+    ++nextRow();
+    if (QWidget* sucursal = page->findChild<QWidget*>(QStringLiteral("dbCodigoSuc")))
+        QWidget::setTabOrder(dbReservaId, sucursal);
 }
 
 void TfrmPaymentDefinitivesMovt::CargarDatosForma()

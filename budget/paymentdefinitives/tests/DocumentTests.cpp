@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -122,6 +123,27 @@ TEST_F(PaymentLineTest, ALineTakesTheItemFromItsRegistrationAndRefusesWhatItDoes
     TfrmBase* e = openEditor("TfrmPaymentDefinitivesMovt", doc(15, "AC"));
     ASSERT_TRUE(e);
     EXPECT_EQ(linea(e)->FieldByName("ReservaId")->AsInteger(), 7);
+    // "Registro :" heads the page, then the branch, the item and the value.
+    {
+        auto* reserva = find<QWidget>(e, "dbReservaId");
+        auto* grid = qobject_cast<QGridLayout*>(reserva->parentWidget()->layout());
+        ASSERT_TRUE(grid);
+        QList<int> rows;
+        for (const char* name : {"dbReservaId", "dbCodigoSuc", "dbRubroId", "dbValorPAG"}) {
+            int row = -1, column = 0, rowSpan = 0, columnSpan = 0;
+            const int i = grid->indexOf(find<QWidget>(e, name));
+            if (i >= 0)
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            rows << row;
+        }
+        EXPECT_EQ(rows, (QList<int>{0, 1, 2, 3}));
+        // Tab goes on from the registration to the branch.
+        QWidget* next = reserva->nextInFocusChain();
+        while (next && next != reserva && reserva->isAncestorOf(next))
+            next = next->nextInFocusChain();
+        auto* sucursal = find<QWidget>(e, "dbCodigoSuc");
+        EXPECT_TRUE(next == sucursal || sucursal->isAncestorOf(next));
+    }
     const QStringList reserva{"CPCId:I", "ValorREG:C", "ValorPAGReg:C", "SaldoREG:C"};
     reply("TPresupto.getRubroEgresoReserva",
           Reply().table("result", kRubroCols, {{"2102", "HONORARIOS", "D"}}).table("Reserva", reserva, {}));
