@@ -48,11 +48,11 @@ void EcoMapPage::getValue()
         FormControls::setValue(FormControls::control(&FForm, kMemo), SubForm::give(FEditor, QStringLiteral("EcoMapa")));
 }
 
-void EcoMapPage::setValue()
+void EcoMapPage::setValue(const QString& ALine)
 {
     const QString text = FormControls::valueText(FormControls::control(&FForm, kMemo));
     if (!text.isEmpty())
-        SubForm::set(FEditor, QStringLiteral("EcoMapa"), text);
+        SubForm::set(FEditor, ALine, text);
 }
 
 QImage EcoMapPage::picture() const

@@ -27,8 +27,9 @@ public:
     void setEnabled(bool AFlag);
     // The editor's map into the memo "ecomapa".
     void getValue();
-    // The memo's map into the editor; an empty memo leaves the editor as it is.
-    void setValue();
+    // The memo's map into the editor, as the line ALine + "=" + the memo's text (the editor
+    // reads the name without regard to case); an empty memo leaves the editor as it is.
+    void setValue(const QString& ALine = QStringLiteral("EcoMapa"));
     // The map as the record prints it (1000 x 700); a null image without editor.
     QImage picture() const;
 

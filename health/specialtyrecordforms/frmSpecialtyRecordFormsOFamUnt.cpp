@@ -280,7 +280,8 @@ public:
             auto apgar = FApgar->holdForLoad();
             SpecialtyAssessmentForm::CargarDatosForm();
         }
-        FEcoMapa->setValue();
+        // This record names the map's line as its memo, "ecomapa".
+        FEcoMapa->setValue(QStringLiteral("ecomapa"));
     }
 
     // The map is read into its memo first, so that it is saved with the rest (the occupation

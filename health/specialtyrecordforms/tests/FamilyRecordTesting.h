@@ -38,6 +38,7 @@ public:
             AddResultParam(QStringLiteral("EcoMapa"), mapa);
         } else if (op == SubForm::Set) {
             mapa = AParams.values(QStringLiteral("EcoMapa"));
+            setLine = AParams.count() > 1 ? AParams.names(1) : QString();
         } else if (op == SubForm::Render) {
             if (QImage* image = SubForm::picture(AParams))
                 image->fill(Qt::red);
@@ -45,6 +46,7 @@ public:
     }
     QList<int> ops;
     QString mapa = QStringLiteral("TUFQQS1WQUNJTw==");
+    QString setLine;   // the name of the line that carried the map in, as sent
     static inline QPointer<EcoMapaDouble> last;
 };
 

@@ -301,6 +301,8 @@ TEST_F(OrientacionFamiliar, ASavedRecordLoadsItsNeighbourhoodsFirstAndItsMap)
             EXPECT_EQ(at<CalcEdit>(ofam, "PuntajeZarit")->editValue().toString(), QStringLiteral("50"));
             EXPECT_EQ(EcoMapaDouble::last->ops, (QList<int>{SubForm::Enable, SubForm::Set}));
             EXPECT_EQ(EcoMapaDouble::last->mapa, QStringLiteral("TUFQQS1HVUFSREFETw=="));
+            // This record's line is named as its memo.
+            EXPECT_EQ(EcoMapaDouble::last->setLine, QStringLiteral("ecomapa"));
             EXPECT_TRUE(at<QWidget>(ofam, "mnHistoria")->isVisibleTo(ofam));
         });
 

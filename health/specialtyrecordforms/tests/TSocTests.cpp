@@ -141,6 +141,7 @@ TEST_F(TrabajoSocial, ASavedAssessmentLoadsItsFactorsAndItsMap)
             // Made editable, then the stored map given back to the editor.
             EXPECT_EQ(EcoMapaDouble::last->ops, (QList<int>{SubForm::Enable, SubForm::Set}));
             EXPECT_EQ(EcoMapaDouble::last->mapa, QStringLiteral("TUFQQS1HVUFSREFETw=="));
+            EXPECT_EQ(EcoMapaDouble::last->setLine, QStringLiteral("EcoMapa"));
         });
 
     // A record saved without a map leaves the editor's map as created.
