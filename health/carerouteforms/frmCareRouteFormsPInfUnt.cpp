@@ -25,6 +25,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
@@ -621,6 +622,9 @@ const char* const kOcultos[] = {"ecomapa", "FamilioGrama", "Valevaloracion", "Va
 // The EAD-3 summary of one area: PI, PC, the accumulated total, the correct items, the
 // direct and the typical score.
 const char* const kResumen[] = {"PI", "PC", "Acum", "Items", "Total"};
+// The summary's column captions: those values, PT and the area's state.
+const char* const kResumenColumnas[] = {"PI", "PC", "Total Acum.(Inicio)", "Items Correctos", "Total(PD)", "Total(PT)",
+                                        "Estado del Desarrollo"};
 
 QString text(const char* s) { return FormControls::tableText(s); }
 
@@ -747,28 +751,51 @@ void TfrmCareRouteFormsPInf::buildScalePage()
         if (proceso)
             proceso->addRow(pinf::text(l.caption), value);
     }
-    // One row per area: PI, PC, accumulated, correct items, PD and PT.
-    auto* resumen = qobject_cast<QFormLayout*>(pinf::host(this, "gbResumen")->layout());
+    // One row per area (MG, MF, AL, PS) under the summary's column captions: PI, PC, the
+    // accumulated total, the correct items, PD, PT and the area's state box.
+    QWidget* gbResumen = pinf::host(this, "gbResumen");
+    auto* resumen = qobject_cast<QFormLayout*>(gbResumen->layout());
+    auto* tabla = new QWidget(gbResumen);
+    tabla->setObjectName(QStringLiteral("pnResumen"));
+    auto* celdas = new QGridLayout(tabla);
+    celdas->setContentsMargins(0, 0, 0, 0);
+    for (int c = 0; c < int(std::size(pinf::kResumenColumnas)); ++c) {
+        auto* titulo = new QLabel(pinf::text(pinf::kResumenColumnas[c]), tabla);
+        titulo->setObjectName(QStringLiteral("lbResumenCol%1").arg(c + 1));
+        titulo->setAlignment(Qt::AlignCenter);
+        celdas->addWidget(titulo, 0, c + 1);
+    }
     for (const Ead3Walk::Area& a : Ead3Walk::kAreas) {
-        auto* row = new QWidget(pinf::host(this, "gbResumen"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
+        const int fila = 1 + int(&a - Ead3Walk::kAreas.data());
         const QString prefix = QString::fromLatin1(a.prefix);
+        celdas->addWidget(new QLabel(prefix, tabla), fila, 0);
+        int c = 1;
         for (const char* part : pinf::kResumen) {
-            auto* box = new QLabel(QStringLiteral("0"), row);
+            auto* box = new QLabel(QStringLiteral("0"), tabla);
             box->setObjectName(QStringLiteral("Resumen") + prefix + QString::fromLatin1(part));
             box->setMinimumWidth(40);
-            line->addWidget(new QLabel(QString::fromLatin1(part) + QStringLiteral(":"), row));
-            line->addWidget(box);
+            box->setAlignment(Qt::AlignCenter);
+            celdas->addWidget(box, fila, c++);
         }
-        auto* pt = new QLabel(QStringLiteral("0"), row);
+        auto* pt = new QLabel(QStringLiteral("0"), tabla);
         pt->setObjectName(QStringLiteral("Puntaje") + prefix + QStringLiteral("Total"));
-        line->addWidget(new QLabel(QStringLiteral("PT:"), row));
-        line->addWidget(pt);
-        line->addStretch(1);
-        if (resumen)
-            resumen->insertRow(resumen->rowCount() - 4 + int(&a - Ead3Walk::kAreas.data()), pinf::text(a.nombre), row);
+        pt->setAlignment(Qt::AlignCenter);
+        celdas->addWidget(pt, fila, c++);
+        // The state box leaves its own row for the table's last column.
+        if (QWidget* estado = pinf::host(this, a.stateBox); estado && resumen) {
+            const QFormLayout::TakeRowResult row = resumen->takeRow(estado);
+            if (row.labelItem) {
+                delete row.labelItem->widget();
+                delete row.labelItem;
+            }
+            delete row.fieldItem;
+            estado->setParent(tabla);
+            celdas->addWidget(estado, fila, c);
+        }
     }
+    celdas->setColumnStretch(int(std::size(pinf::kResumenColumnas)) + 1, 1);
+    if (resumen)
+        resumen->addRow(tabla);
     FEscala = new Ead3Grid(tvEscala, FVariant.childhoodScale ? Ead3Walk::kChildhood : Ead3Walk::kEarlyChildhood);
     showPanel(QStringLiteral("MOTRICIDAD GRUESA"), QString(), QString());
     FEscala->OnPanel = [this](const Ead3Walk::Panel& p) { showPanel(p.area, p.estado, p.descripcion); };

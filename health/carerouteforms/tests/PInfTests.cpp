@@ -14,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 
@@ -316,6 +317,26 @@ TEST_F(PrimeraInfancia, TheScaleStartsInTheChildsRangeAndWalksAnAreaAsItIsRated)
     EXPECT_EQ(escala->FieldByName("Nombre")->AsString(), QStringLiteral("MOTRICIDAD FINO ADAPTATIVA"));
     EXPECT_EQ(escala->FieldByName("ToTArea")->AsInteger(), 0);
     EXPECT_FALSE(value(form, "NivelDMg").isEmpty());
+    // The summary is a table: one row per area under its column captions, the area's
+    // state box in the last column.
+    auto* tabla = at<QWidget>(form, "pnResumen");
+    auto* celdas = qobject_cast<QGridLayout*>(tabla->layout());
+    ASSERT_NE(celdas, nullptr);
+    auto cell = [&](int row, int column) {
+        QLayoutItem* item = celdas->itemAtPosition(row, column);
+        return item ? item->widget() : nullptr;
+    };
+    const char* const captions[] = {"PI", "PC", "Total Acum.(Inicio)", "Items Correctos", "Total(PD)", "Total(PT)",
+                                    "Estado del Desarrollo"};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(qobject_cast<QLabel*>(cell(0, c + 1))->text(), QString::fromUtf8(captions[c])) << c;
+    const char* const areas[][2] = {{"MG", "NivelDMg"}, {"MF", "NivelDMF"}, {"AL", "NivelDAL"}, {"PS", "NivelDPS"}};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(qobject_cast<QLabel*>(cell(r + 1, 0))->text(), QString::fromLatin1(areas[r][0]));
+        EXPECT_EQ(cell(r + 1, 5)->objectName(), QStringLiteral("Resumen%1Total").arg(QString::fromLatin1(areas[r][0])));
+        EXPECT_EQ(cell(r + 1, 7), at<QWidget>(form, areas[r][1]));
+        EXPECT_FALSE(at<QWidget>(form, areas[r][1])->isEnabled());
+    }
 }
 
 TEST_F(PrimeraInfancia, TheValeListsCountTheirNoAnswersAndPaintTheChildsBand)
