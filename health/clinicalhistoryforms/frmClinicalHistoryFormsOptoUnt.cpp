@@ -1,7 +1,14 @@
 #include "health/clinicalhistoryforms/frmClinicalHistoryFormsOptoUnt.h"
 
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
+#include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <span>
 
 TfrmBase* newTfrmClinicalHistoryFormsOpto(QObject* AOwner) { return new TfrmClinicalHistoryFormsOpto(AOwner); }
 
@@ -82,16 +89,17 @@ const LayoutRow kPaginasOpto[] = {
     {K::Text, "CC33cm", "33 cm :", nullptr, 3},
     {K::Text, "CC6m", "6 m :", nullptr, 3},
     {K::Group, "gbPupilas", " Pupilas "},
-    {K::Text, "TAM33", "TAM 33 cm :", nullptr, 3},
-    {K::Text, "FORM33", "FORM 33 cm :", nullptr, 3},
-    {K::Text, "LUZ33", "LUZ 33 cm :", nullptr, 3},
-    {K::Text, "AC33", "AC 33 cm :", nullptr, 3},
-    {K::Text, "DPA33", "DPA 33 cm :", nullptr, 3},
-    {K::Text, "TAM6", "TAM 6 m :", nullptr, 3},
-    {K::Text, "FORM6", "FORM 6 m :", nullptr, 3},
-    {K::Text, "LUZ6", "LUZ 6 m :", nullptr, 3},
-    {K::Text, "AC6", "AC 6 m :", nullptr, 3},
-    {K::Text, "DPA6", "DPA 6 m :", nullptr, 3},
+    // Laid out as a table (kPupilas): one row per distance, one column per finding.
+    {K::Text, "TAM33", "TAM :", nullptr, 3},
+    {K::Text, "FORM33", "FORM :", nullptr, 3},
+    {K::Text, "LUZ33", "LUZ :", nullptr, 3},
+    {K::Text, "AC33", "AC :", nullptr, 3},
+    {K::Text, "DPA33", "DPA :", nullptr, 3},
+    {K::Text, "TAM6", "TAM :", nullptr, 3},
+    {K::Text, "FORM6", "FORM :", nullptr, 3},
+    {K::Text, "LUZ6", "LUZ :", nullptr, 3},
+    {K::Text, "AC6", "AC :", nullptr, 3},
+    {K::Text, "DPA6", "DPA :", nullptr, 3},
 
     {K::Page, "tsOftalmologia", " Oftalmología "},
     {K::Group, "gbTension", " Tensión Intraocular "},
@@ -115,42 +123,105 @@ const LayoutRow kPaginasOpto[] = {
     {K::Text, "Progresivo", "Bif. o Pr Progr. :", nullptr, 3},
     {K::Text, "DP", "D.P :", nullptr, 3},
     {K::Text, "Material", "Material :", nullptr, 3},
+    // Each distance laid out as a table (kFormulas): one row per eye, one column per value.
     {K::Group, "gbFormulaLejos", " Lejos "},
-    {K::Text, "ODEsfeLejos", "Ojo Der. Esférico :", nullptr, 3},
-    {K::Text, "ODCilinLejos", "Ojo Der. Cilindrico :", nullptr, 3},
-    {K::Text, "ODEjeLejos", "Ojo Der. Eje :", nullptr, 3},
-    {K::Text, "ODAVLejos", "Ojo Der. A.V. :", nullptr, 3},
-    {K::Text, "OIEsfeLejos", "Ojo Izq. Esférico :", nullptr, 3},
-    {K::Text, "OICilinLejos", "Ojo Izq. Cilindrico :", nullptr, 3},
-    {K::Text, "OIEjeLejos", "Ojo Izq. Eje :", nullptr, 3},
-    {K::Text, "OIAVLejos", "Ojo Izq. A.V. :", nullptr, 3},
+    {K::Text, "ODEsfeLejos", "Esférico :", nullptr, 3},
+    {K::Text, "ODCilinLejos", "Cilindrico :", nullptr, 3},
+    {K::Text, "ODEjeLejos", "Eje :", nullptr, 3},
+    {K::Text, "ODAVLejos", "A.V. :", nullptr, 3},
+    {K::Text, "OIEsfeLejos", "Esférico :", nullptr, 3},
+    {K::Text, "OICilinLejos", "Cilindrico :", nullptr, 3},
+    {K::Text, "OIEjeLejos", "Eje :", nullptr, 3},
+    {K::Text, "OIAVLejos", "A.V. :", nullptr, 3},
     {K::Group, "gbFormulaMedia", " Media "},
-    {K::Text, "ODEsfeMedia", "Ojo Der. Esférico :", nullptr, 3},
-    {K::Text, "ODCilinMedia", "Ojo Der. Cilindrico :", nullptr, 3},
-    {K::Text, "ODEjeMedia", "Ojo Der. Eje :", nullptr, 3},
-    {K::Text, "ODAVMedia", "Ojo Der. A.V. :", nullptr, 3},
-    {K::Text, "OIEsfeMedia", "Ojo Izq. Esférico :", nullptr, 3},
-    {K::Text, "OICilinMedia", "Ojo Izq. Cilindrico :", nullptr, 3},
-    {K::Text, "OIEjeMedia", "Ojo Izq. Eje :", nullptr, 3},
-    {K::Text, "OIAVMedia", "Ojo Izq. A.V. :", nullptr, 3},
+    {K::Text, "ODEsfeMedia", "Esférico :", nullptr, 3},
+    {K::Text, "ODCilinMedia", "Cilindrico :", nullptr, 3},
+    {K::Text, "ODEjeMedia", "Eje :", nullptr, 3},
+    {K::Text, "ODAVMedia", "A.V. :", nullptr, 3},
+    {K::Text, "OIEsfeMedia", "Esférico :", nullptr, 3},
+    {K::Text, "OICilinMedia", "Cilindrico :", nullptr, 3},
+    {K::Text, "OIEjeMedia", "Eje :", nullptr, 3},
+    {K::Text, "OIAVMedia", "A.V. :", nullptr, 3},
     {K::Group, "gbFormulaAdicion", " Adición "},
-    {K::Text, "ODEsfeAdicion", "Ojo Der. Esférico :", nullptr, 3},
-    {K::Text, "ODCilinAdicion", "Ojo Der. Cilindrico :", nullptr, 3},
-    {K::Text, "ODEjeAdicion", "Ojo Der. Eje :", nullptr, 3},
-    {K::Text, "ODAVAdicion", "Ojo Der. A.V. :", nullptr, 3},
-    {K::Text, "OIEsfeAdicion", "Ojo Izq. Esférico :", nullptr, 3},
-    {K::Text, "OICilinAdicion", "Ojo Izq. Cilindrico :", nullptr, 3},
-    {K::Text, "OIEjeAdicion", "Ojo Izq. Eje :", nullptr, 3},
-    {K::Text, "OIAVAdicion", "Ojo Izq. A.V. :", nullptr, 3},
+    {K::Text, "ODEsfeAdicion", "Esférico :", nullptr, 3},
+    {K::Text, "ODCilinAdicion", "Cilindrico :", nullptr, 3},
+    {K::Text, "ODEjeAdicion", "Eje :", nullptr, 3},
+    {K::Text, "ODAVAdicion", "A.V. :", nullptr, 3},
+    {K::Text, "OIEsfeAdicion", "Esférico :", nullptr, 3},
+    {K::Text, "OICilinAdicion", "Cilindrico :", nullptr, 3},
+    {K::Text, "OIEjeAdicion", "Eje :", nullptr, 3},
+    {K::Text, "OIAVAdicion", "A.V. :", nullptr, 3},
     {K::Group, "gbObservaciones", nullptr},
     {K::Memo, "Observaciones", "Observaciones :", nullptr, 1},
 };
+
+// A group of editors shown as a table: the rows' captions down the left, the columns'
+// across the top; the editor of row r and column c is named prefix[r] + column[c] +
+// suffix[r] (the columns' names when given, else their captions).
+struct EditorTable {
+    const char* group;
+    const char* rows[2];
+    const char* rowPrefix[2];
+    const char* rowSuffix[2];
+    std::span<const char* const> columns;
+    std::span<const char* const> columnNames;
+};
+
+const char* const kPupilasColumnas[] = {"TAM", "FORM", "LUZ", "AC", "DPA"};
+const char* const kFormulaColumnas[] = {"Esférico", "Cilindrico", "Eje", "A.V."};
+const char* const kFormulaNombres[] = {"Esfe", "Cilin", "Eje", "AV"};
+
+const EditorTable kTablas[] = {
+    {"gbPupilas", {"33 cm :", "6 m :"}, {"", ""}, {"33", "6"}, kPupilasColumnas, kPupilasColumnas},
+    {"gbFormulaLejos", {"Ojo Der. :", "Ojo Izq. :"}, {"OD", "OI"}, {"Lejos", "Lejos"}, kFormulaColumnas, kFormulaNombres},
+    {"gbFormulaMedia", {"Ojo Der. :", "Ojo Izq. :"}, {"OD", "OI"}, {"Media", "Media"}, kFormulaColumnas, kFormulaNombres},
+    {"gbFormulaAdicion", {"Ojo Der. :", "Ojo Izq. :"}, {"OD", "OI"}, {"Adicion", "Adicion"}, kFormulaColumnas,
+     kFormulaNombres},
+};
+
+void buildTable(QWidget* AForm, const EditorTable& ATable)
+{
+    QWidget* group = FormControls::control(AForm, QString::fromLatin1(ATable.group));
+    auto* form = group ? qobject_cast<QFormLayout*>(group->layout()) : nullptr;
+    if (!form)
+        return;
+    auto* table = new QWidget(group);
+    table->setObjectName(QStringLiteral("pn") + group->objectName().mid(2));
+    auto* cells = new QGridLayout(table);
+    cells->setContentsMargins(0, 0, 0, 0);
+    for (size_t c = 0; c < ATable.columns.size(); ++c) {
+        auto* caption = new QLabel(FormControls::tableText(ATable.columns[c]), table);
+        caption->setAlignment(Qt::AlignCenter);
+        cells->addWidget(caption, 0, int(c) + 1);
+    }
+    for (int r = 0; r < 2; ++r) {
+        cells->addWidget(new QLabel(FormControls::tableText(ATable.rows[r]), table), r + 1, 0);
+        for (size_t c = 0; c < ATable.columns.size(); ++c) {
+            const QString name = QString::fromLatin1(ATable.rowPrefix[r]) + QString::fromLatin1(ATable.columnNames[c])
+                                 + QString::fromLatin1(ATable.rowSuffix[r]);
+            QWidget* editor = FormControls::control(AForm, name);
+            if (!editor || form->indexOf(editor) < 0)
+                continue;
+            const QFormLayout::TakeRowResult row = form->takeRow(editor);
+            if (row.labelItem) {
+                delete row.labelItem->widget();
+                delete row.labelItem;
+            }
+            delete row.fieldItem;
+            editor->setParent(table);
+            cells->addWidget(editor, r + 1, int(c) + 1);
+        }
+    }
+    form->addRow(table);
+}
 
 } // namespace
 
 TfrmClinicalHistoryFormsOpto::TfrmClinicalHistoryFormsOpto(QObject* AOwner)
     : FinCausaConsultForm(kOptometria, kPaginasOpto, "Recomendaciones :", AOwner)
 {
+    for (const EditorTable& t : kTablas)
+        buildTable(this, t);
 }
 
 TfrmClinicalHistoryFormsOpto::~TfrmClinicalHistoryFormsOpto() = default;

@@ -12,6 +12,7 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -179,6 +180,57 @@ TEST_F(FinCausa, TheLensFormulaTravelsAsTwentyFourVariables)
     EXPECT_EQ(lentes.size(), 24);
     EXPECT_EQ(datos.value("odesfelejos").toString(), "-1.25");
     EXPECT_EQ(datos.value("oiavadicion").toString(), "20/20");
+}
+
+// The lens formula's distances and the pupils are tables: the rows' captions down the
+// left, the columns' across the top, each editor in its row and column.
+TEST_F(FinCausa, TheLensFormulaAndThePupilsAreTablesOfRowsAndColumns)
+{
+    replyPrograma({});
+    TfrmBase* opto = open(kOpto, {"IngresoId=1520", "Operacion=0"});
+    const struct {
+        const char* table;
+        QStringList rows;
+        QStringList columns;
+        QStringList editors;   // row by row
+    } cases[] = {
+        {"pnPupilas", {"33 cm :", "6 m :"}, {"TAM", "FORM", "LUZ", "AC", "DPA"},
+         {"TAM33", "FORM33", "LUZ33", "AC33", "DPA33", "TAM6", "FORM6", "LUZ6", "AC6", "DPA6"}},
+        {"pnFormulaLejos", {"Ojo Der. :", "Ojo Izq. :"}, {"Esférico", "Cilindrico", "Eje", "A.V."},
+         {"ODEsfeLejos", "ODCilinLejos", "ODEjeLejos", "ODAVLejos", "OIEsfeLejos", "OICilinLejos", "OIEjeLejos",
+          "OIAVLejos"}},
+        {"pnFormulaMedia", {"Ojo Der. :", "Ojo Izq. :"}, {"Esférico", "Cilindrico", "Eje", "A.V."},
+         {"ODEsfeMedia", "ODCilinMedia", "ODEjeMedia", "ODAVMedia", "OIEsfeMedia", "OICilinMedia", "OIEjeMedia",
+          "OIAVMedia"}},
+        {"pnFormulaAdicion", {"Ojo Der. :", "Ojo Izq. :"}, {"Esférico", "Cilindrico", "Eje", "A.V."},
+         {"ODEsfeAdicion", "ODCilinAdicion", "ODEjeAdicion", "ODAVAdicion", "OIEsfeAdicion", "OICilinAdicion",
+          "OIEjeAdicion", "OIAVAdicion"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto* cells = qobject_cast<QGridLayout*>(at<QWidget>(opto, c.table)->layout());
+        ASSERT_NE(cells, nullptr);
+        auto cell = [&](int row, int column) {
+            QLayoutItem* item = cells->itemAtPosition(row, column);
+            return item ? item->widget() : nullptr;
+        };
+        auto text = [&](int row, int column) {
+            auto* label = qobject_cast<QLabel*>(cell(row, column));
+            return label ? label->text() : QString();
+        };
+        for (int k = 0; k < c.columns.size(); ++k)
+            EXPECT_EQ(text(0, k + 1), c.columns[k]);
+        for (int r = 0; r < c.rows.size(); ++r) {
+            EXPECT_EQ(text(r + 1, 0), c.rows[r]);
+            for (int k = 0; k < c.columns.size(); ++k) {
+                const QString& name = c.editors[r * c.columns.size() + k];
+                QWidget* editor = at<QWidget>(opto, name);
+                EXPECT_EQ(cell(r + 1, k + 1), editor) << name.toStdString();
+                // The editor keeps no caption of its own.
+                EXPECT_EQ(FormControls::labelOf(editor), nullptr);
+            }
+        }
+    }
 }
 
 TEST_F(FinCausa, TheRecordPrintsWithItsOrdersAndAFailedCallLeavesTheNextPrintWhole)
