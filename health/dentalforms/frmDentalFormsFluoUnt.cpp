@@ -16,6 +16,9 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QDateTime>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 
 namespace {
 
@@ -95,6 +98,48 @@ const LayoutRow kRegistro[] = {
     {K::Memo, "ObservacionRIOdonoto", "Observación :", nullptr, 1},
 };
 
+// The antecedents' check boxes, two per row in this order; "Otro :" follows them.
+const char* const kFluoAntecedentes[] = {"AsmaRIOdonoto",      "AlergiasRIOdonoto",    "ProblemGastroRIOdonoto",
+                                     "VomitoRIOdonoto",    "EnfInmunoRIOdonoto",   "EstomatitisRIOdonoto",
+                                     "AftasRIOdonoto",     "HerpesRIOdonoto",      "EmbarazadasRIOdonoto",
+                                     "CondDiscapRIOdonoto"};
+
+// Takes a control out of its row of the group's form (the row's caption goes with it).
+QFormLayout* fluoTakeOut(QWidget* AControl)
+{
+    auto* form = AControl ? qobject_cast<QFormLayout*>(AControl->parentWidget()->layout()) : nullptr;
+    if (!form || form->indexOf(AControl) < 0)
+        return nullptr;
+    const QFormLayout::TakeRowResult row = form->takeRow(AControl);
+    if (row.labelItem) {
+        delete row.labelItem->widget();
+        delete row.labelItem;
+    }
+    delete row.fieldItem;
+    return form;
+}
+
+// ASecond stands beside AFirst, on AFirst's row and under its caption.
+void fluoBesideOf(QWidget* AForm, const char* AFirst, const char* ASecond)
+{
+    QWidget* first = FormControls::control(AForm, QString::fromUtf8(AFirst));
+    QWidget* second = FormControls::control(AForm, QString::fromUtf8(ASecond));
+    auto* form = first ? qobject_cast<QFormLayout*>(first->parentWidget()->layout()) : nullptr;
+    if (!form || !second)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(first, &row, &role);
+    if (row < 0 || role != QFormLayout::FieldRole || !fluoTakeOut(second))
+        return;
+    form->removeWidget(first);
+    auto* line = new QHBoxLayout;
+    line->addWidget(first);
+    line->addWidget(second);
+    line->addStretch(1);
+    form->setLayout(row, QFormLayout::FieldRole, line);
+}
+
 class TfrmDentalFormsFluo : public CareEventForm {
 public:
     explicit TfrmDentalFormsFluo(QObject* AOwner) : CareEventForm(kFluo, AOwner)
@@ -102,6 +147,26 @@ public:
         acEditar->setText(QStringLiteral("Modificar Atención"));
         acImprimir->setText(QStringLiteral("Imprimir Atención"));
         buildPages(RecordLayout(kRegistro));
+        fluoBesideOf(this, "FechaEntRIOdonto", "HoraRIOdonto");
+        fluoBesideOf(this, "NumeroNitRIOdonoto", "TipDocAcomRIOdonto");
+        // The antecedents two per row, as they are read.
+        QWidget* grupo = FormControls::control(this, QStringLiteral("gbAntecedentes"));
+        if (auto* form = grupo ? qobject_cast<QFormLayout*>(grupo->layout()) : nullptr) {
+            auto* tabla = new QWidget(grupo);
+            tabla->setObjectName(QStringLiteral("pnAntecedentes"));
+            auto* celdas = new QGridLayout(tabla);
+            celdas->setContentsMargins(0, 0, 0, 0);
+            int n = 0;
+            for (const char* name : kFluoAntecedentes) {
+                QWidget* check = FormControls::control(this, QString::fromLatin1(name));
+                if (!check || !fluoTakeOut(check))
+                    continue;
+                check->setParent(tabla);
+                celdas->addWidget(check, n / 2, n % 2);
+                ++n;
+            }
+            form->insertRow(0, tabla);
+        }
     }
 
     void MostrarDatosForm() override

@@ -8,6 +8,9 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 
@@ -113,6 +116,64 @@ TEST_F(RegistroIndividual, AnUntouchedNewRecordIsSavedAsItOpened)
     EXPECT_EQ(values.value(QStringLiteral("acompañanteriodonoto")), QStringLiteral("MARIA LOPEZ"));
     EXPECT_FALSE(values.contains("lbbenficiario"));
     EXPECT_EQ(results(kFluo), (QStringList{"Operacion=0", "Novedad"}));
+}
+
+// The antecedents stand two per row in their order, "Otro :" under them; the hour stands
+// beside the date and the document type beside the companion's number.
+TEST_F(RegistroIndividual, TheAntecedentsStandTwoPerRowAndEachPairOfBoxesOnItsCaptionsRow)
+{
+    TfrmBase* form = open(kFluo, {"IngresoId=1520", "Operacion=0"});
+    ASSERT_NE(form, nullptr) << s(messages.texts().join('\n'));
+    auto* celdas = qobject_cast<QGridLayout*>(at<QWidget>(form, "pnAntecedentes")->layout());
+    ASSERT_NE(celdas, nullptr);
+    const char* const checks[] = {"AsmaRIOdonoto",       "AlergiasRIOdonoto",  "ProblemGastroRIOdonoto", "VomitoRIOdonoto",
+                                  "EnfInmunoRIOdonoto",  "EstomatitisRIOdonoto", "AftasRIOdonoto",       "HerpesRIOdonoto",
+                                  "EmbarazadasRIOdonoto", "CondDiscapRIOdonoto"};
+    for (int n = 0; n < 10; ++n) {
+        QLayoutItem* item = celdas->itemAtPosition(n / 2, n % 2);
+        EXPECT_EQ(item ? item->widget() : nullptr, at<QWidget>(form, checks[n])) << checks[n];
+    }
+    EXPECT_EQ(at<QCheckBox>(form, "EmbarazadasRIOdonoto")->text(),
+              QStringLiteral("&Embarazadas (edades diferentes a 1 y 2 Años)"));
+    auto* antecedentes = qobject_cast<QFormLayout*>(at<QWidget>(form, "gbAntecedentes")->layout());
+    int row = -1;
+    QFormLayout::ItemRole role;
+    antecedentes->getWidgetPosition(at<QWidget>(form, "pnAntecedentes"), &row, &role);
+    EXPECT_EQ(row, 0);
+    antecedentes->getWidgetPosition(at<QWidget>(form, "OtroRIOdonoto"), &row, &role);
+    EXPECT_EQ(row, 1);
+    const struct {
+        const char* first;
+        const char* second;
+        const char* caption;
+    } pairs[] = {{"FechaEntRIOdonto", "HoraRIOdonto", "Fecha De Prestacion de Servicio :"},
+                 {"NumeroNitRIOdonoto", "TipDocAcomRIOdonto", "Identificación :"}};
+    auto captionOf = [&](QWidget* w) -> QLabel* {
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->buddy() == w)
+                return l;
+        return nullptr;
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.first);
+        QWidget* first = at<QWidget>(form, p.first);
+        QWidget* second = at<QWidget>(form, p.second);
+        EXPECT_EQ(first->parentWidget(), second->parentWidget());
+        ASSERT_NE(captionOf(first), nullptr);
+        EXPECT_EQ(captionOf(first)->text(), QString::fromUtf8(p.caption));
+        EXPECT_EQ(captionOf(second), nullptr);
+        auto* grupo = qobject_cast<QFormLayout*>(first->parentWidget()->layout());
+        int a = -1;
+        int b = -2;
+        for (int r = 0; r < grupo->rowCount(); ++r)
+            if (QLayoutItem* field = grupo->itemAt(r, QFormLayout::FieldRole); field && field->layout()) {
+                if (field->layout()->indexOf(first) >= 0)
+                    a = r;
+                if (field->layout()->indexOf(second) >= 0)
+                    b = r;
+            }
+        EXPECT_EQ(a, b);
+    }
 }
 
 TEST_F(RegistroIndividual, AFailedSaveKeepsTheFormOpenWithWhatWasTyped)
