@@ -14,6 +14,8 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include <cmath>
@@ -30,11 +32,12 @@ const LayoutRow kGlswLayout[] = {
     {LayoutKind::Number, "PresDias", "Presión Arterial Diástole :", nullptr, 1},
     {LayoutKind::Number, "PresMed", "P.A.M. :", nullptr, 1, 0, nullptr, 0, true},
     {LayoutKind::Number, "Temperatura", "Temperatura :", nullptr, 1},
-    {LayoutKind::Group, "gbPupilas", " Reacción Pupilar "},
-    {LayoutKind::List, "ReaccnOjoD", "Reacción Pupilar : (Derecha)", ReadingItems::kPupila, 1},
-    {LayoutKind::List, "ReaccnOjoI", "Reacción Pupilar : (Izquierda)", ReadingItems::kPupila, 1},
-    {LayoutKind::Number, "TamanoD", "Pupila Derecha : (mm)", nullptr, 1},
-    {LayoutKind::Number, "TamanoI", "Pupila Izquierda : (mm)", nullptr, 1},
+    // One caption for both reactions, the right eye's first; each size with its unit after it.
+    {LayoutKind::Group, "gbPupilas", nullptr},
+    {LayoutKind::List, "ReaccnOjoD", "Reacción Pupilar :", ReadingItems::kPupila, 1},
+    {LayoutKind::List, "ReaccnOjoI", nullptr, ReadingItems::kPupila, 1},
+    {LayoutKind::Number, "TamanoD", "Pupila Derecha :", nullptr, 1},
+    {LayoutKind::Number, "TamanoI", "Pupila Izquierda :", nullptr, 1},
     {LayoutKind::Group, "gbFuerza", " Fuerza Muscular : "},
     {LayoutKind::List, "MuscularD", "Lado derecho :", ReadingItems::kFuerza, 1},
     {LayoutKind::List, "MuscularI", "Lado Izquierdo :", ReadingItems::kFuerza, 1},
@@ -55,6 +58,35 @@ const char* const kGroupItems[] = {"apertura Ocular", "Respusta Verbal", "Respue
 
 const SafetyReportData kReport[] = {
     {"Ingreso", "tbIngreso"}, {"Empresa", "tbEmpresa"}, {"Novedad", "tbNovedad"}, {"Atencion", "tbAtencion"}};
+
+// AControl's row of its group's form takes AMore after AControl: the box beside it, or a unit.
+void glswFollow(QWidget* AControl, const std::initializer_list<QWidget*> AMore)
+{
+    auto* form = AControl ? qobject_cast<QFormLayout*>(AControl->parentWidget()->layout()) : nullptr;
+    if (!form)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(AControl, &row, &role);
+    if (row < 0 || role != QFormLayout::FieldRole)
+        return;
+    form->removeWidget(AControl);
+    auto* line = new QHBoxLayout;
+    line->addWidget(AControl);
+    for (QWidget* w : AMore) {
+        if (form->indexOf(w) >= 0) {
+            const QFormLayout::TakeRowResult taken = form->takeRow(w);
+            if (taken.labelItem) {
+                delete taken.labelItem->widget();
+                delete taken.labelItem;
+            }
+            delete taken.fieldItem;
+        }
+        line->addWidget(w);
+    }
+    line->addStretch(1);
+    form->setLayout(row, QFormLayout::FieldRole, line);
+}
 
 // The reading and its titles show while the score is above 0.
 void showTitles(SafetyRecordForm& f, bool shown)
@@ -107,6 +139,14 @@ public:
     explicit TfrmPatientSafetyFormsGlsw(QObject* AOwner) : SafetyRecordForm(kGlsw, AOwner)
     {
         acImprimir->setText(QStringLiteral("Imprimir Atención"));
+        glswFollow(FormControls::control(this, QStringLiteral("ReaccnOjoD")),
+                   {FormControls::control(this, QStringLiteral("ReaccnOjoI"))});
+        for (const char* name : {"TamanoD", "TamanoI"}) {
+            QWidget* box = FormControls::control(this, QString::fromLatin1(name));
+            auto* unit = new QLabel(QStringLiteral("mm"), box->parentWidget());
+            unit->setObjectName(QStringLiteral("lb") + box->objectName() + QStringLiteral("Unidad"));
+            glswFollow(box, {unit});
+        }
         // The titles of the two readings.
         for (const auto& [reading, title] : {std::pair{"lbECG", "lbValoraECG"}, std::pair{"lbTCE", "lbValoraTCE"}})
             if (QLabel* label = FormControls::labelOf(FormControls::control(this, QString::fromLatin1(reading))))
