@@ -117,7 +117,8 @@ TfrmSubsidiaryLedgersConc::TfrmSubsidiaryLedgersConc(QObject* AOwner) : TfrmBase
     tbRegistros->setWindowTitle(QStringLiteral("Registros"));
     FMenus += DocumentActions::addBar(
         *tbRegistros, *acManager,
-        {DocBar::button("acConciliar"), DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acFiltrar"}, "tools")},
+        {DocBar::button("acConciliar"), DocBar::separator(),
+         DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acFiltrar"}, "tools")},
         this);
     v->addWidget(tbRegistros);
 

@@ -14,6 +14,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,28 +26,27 @@ TfrmSubsidiaryLedgersFind::TfrmSubsidiaryLedgersFind(QObject* AOwner) : TfrmBase
     setObjectName(QStringLiteral("frmSubsidiaryLedgersFind"));
     setCaption(QStringLiteral("Buscar Conciliaciones"));
     auto* v = new QVBoxLayout(this);
-    auto* tab = new QLabel(QStringLiteral(" Buscar Conciliaciones "), this);
-    tab->setObjectName(QStringLiteral("tsBuscar"));
-    v->addWidget(tab);
-    auto* grid = new QGridLayout;
-    v->addLayout(grid);
+    auto* pages = new PageControl(this, QStringLiteral("pcBuscar"));
+    TabSheet* page = pages->addSheet(QStringLiteral("tsBuscar"), QStringLiteral(" Buscar Conciliaciones "));
+    v->addWidget(pages, 1);
+    auto* grid = new QGridLayout(page);
     int row = 0;
     const auto add = [&](const char* ACaption, QWidget* AEditor, int AColumn = 0) {
-        auto* l = new QLabel(QString::fromUtf8(ACaption), this);
+        auto* l = new QLabel(QString::fromUtf8(ACaption), page);
         l->setBuddy(AEditor);
         grid->addWidget(l, row, AColumn);
         grid->addWidget(AEditor, row, AColumn + 1);
     };
-    edFecIni = new DateEdit(this, QStringLiteral("edFecIni"));
+    edFecIni = new DateEdit(page, QStringLiteral("edFecIni"));
     add("&Fecha Inicial :", edFecIni);
-    edFecFin = new DateEdit(this, QStringLiteral("edFecFin"));
+    edFecFin = new DateEdit(page, QStringLiteral("edFecFin"));
     add("Fecha Final :", edFecFin, 2);
     ++row;
-    dbCuentaId = new ImageComboBox(this, QStringLiteral("dbCuentaId"));
+    dbCuentaId = new ImageComboBox(page, QStringLiteral("dbCuentaId"));
     dbCuentaId->setEditorReadOnly(true);
     add("&Cuenta contable :", dbCuentaId);
     grid->addWidget(dbCuentaId, row++, 1, 1, 3);
-    cbEstado = new ImageComboBox(this, QStringLiteral("cbEstado"));
+    cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
     const std::pair<const char*, const char*> estados[] = {{"Todos las Conciliaciones", "TD"},
                                                            {"Conciliaciones Abiertas", "AC"},
                                                            {"Conciliaciones Cerradas", "CE"},
@@ -55,26 +55,26 @@ TfrmSubsidiaryLedgersFind::TfrmSubsidiaryLedgersFind(QObject* AOwner) : TfrmBase
         cbEstado->Items().Add(QString::fromUtf8(texto), QLatin1String(codigo));
     cbEstado->setEditorReadOnly(true);
     add("&Estado :", cbEstado);
-    edRegistros = new SpinEdit(this, QStringLiteral("edRegistros"));
+    edRegistros = new SpinEdit(page, QStringLiteral("edRegistros"));
     edRegistros->setRange(0, 999999);
     edRegistros->setSingleStep(10);
     edRegistros->setValue(0);
     add("&Registros :", edRegistros, 2);
     ++row;
-    cbPeriodoIniId = new ImageComboBox(this, QStringLiteral("cbPeriodoIniId"));
+    cbPeriodoIniId = new ImageComboBox(page, QStringLiteral("cbPeriodoIniId"));
     cbPeriodoIniId->setEditorReadOnly(true);
     add("Periodo Inicial :", cbPeriodoIniId);
-    cbPeriodoFinId = new ImageComboBox(this, QStringLiteral("cbPeriodoFinId"));
+    cbPeriodoFinId = new ImageComboBox(page, QStringLiteral("cbPeriodoFinId"));
     cbPeriodoFinId->setEditorReadOnly(true);
     add("Periodo Final :", cbPeriodoFinId, 2);
     ++row;
-    edDocumento = new LargeIntSpinEdit(this, QStringLiteral("edDocumento"));
+    edDocumento = new LargeIntSpinEdit(page, QStringLiteral("edDocumento"));
     add("&Documento :", edDocumento);
-    edDocFinal = new LargeIntSpinEdit(this, QStringLiteral("edDocFinal"));
+    edDocFinal = new LargeIntSpinEdit(page, QStringLiteral("edDocFinal"));
     add("Hasta el :", edDocFinal, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    v->addStretch(1);
+    grid->setRowStretch(row + 1, 1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     setFocusCtl(edFecIni);
