@@ -65,8 +65,9 @@ SpecList<ReportField> fields()
                 depto->setText(AReply.FieldByName(QStringLiteral("Region"))->AsString());
     };
     SpecList<ReportField> list = {
+        // The identification goes as typed; the names in upper case.
         {.objectName = QStringLiteral("edNumeroNit"), .kind = ReportFieldKind::Text, .label = QStringLiteral("&Identificación :"),
-         .field = QStringLiteral("NumeroNit")},
+         .field = QStringLiteral("NumeroNit"), .upperCase = false},
         {.objectName = QStringLiteral("edNombre1"), .kind = ReportFieldKind::Text, .label = QStringLiteral("&Nombre  :"),
          .field = QStringLiteral("Nombre1")},
         {.objectName = QStringLiteral("edNombre2"), .kind = ReportFieldKind::Text, .field = QStringLiteral("Nombre2")},

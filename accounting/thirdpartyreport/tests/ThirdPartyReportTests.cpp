@@ -144,6 +144,20 @@ TEST_F(ThirdPartyReportTest, ARunSendsRolesAndRangesAndShowsRolesAsCrosses)
     EXPECT_EQ(f->reportCode(), QStringLiteral("ThirdPartyReportTerc"));
 }
 
+TEST_F(ThirdPartyReportTest, TheIdentificationKeepsItsCaseAndTheNamesAreUpperCase)
+{
+    ReportLauncherForm* f = terceros();
+    ASSERT_TRUE(f);
+    const struct {
+        const char* editor;
+        TEditCharCase charCase;
+    } cases[] = {{"edNumeroNit", TEditCharCase::ecNormal},
+                 {"edNombre1", TEditCharCase::ecUpperCase},
+                 {"edNombre2", TEditCharCase::ecUpperCase}};
+    for (const auto& c : cases)
+        EXPECT_EQ(find<TextEdit>(f, QLatin1String(c.editor))->CharCase(), c.charCase) << c.editor;
+}
+
 TEST_F(ThirdPartyReportTest, TheDataViewNamesTheClassificationsTheCompanyUses)
 {
     ReportLauncherForm* f = terceros();
