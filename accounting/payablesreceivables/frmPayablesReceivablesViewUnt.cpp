@@ -67,6 +67,7 @@ const CatalogListSpec kView{
     .gates = {{.rule = fixedRule(kVouchersBpl, QStringLiteral("MOD")), .withheld = ActionSet(0, {"acNuevo"})},
               {.rule = fixedRule(kVouchersBpl, QStringLiteral("ANL")), .withheld = ActionSet(0, {"acAnular"})}},
     .dblClick = CatalogListSpec::Dbl::None,
+    .barTitle = "Menú Principal",
     .excelName = "Documentos",
     .details = {{.name = "acDetalle",
                  .caption = "Ver Documento",
@@ -128,11 +129,13 @@ void TfrmPayablesReceivablesView::createActions()
     acAnular->setUpdateHandler([this](Action& a) {
         a.setEnabled(handlerOrKeptRule(a) && hasRow() && rowValue(QStringLiteral("Estado")) == QLatin1String("AC"));
     });
-    // The first buttons of the bar, each starting its group.
+    // The first buttons of the bar, each starting its group (the views' group already
+    // starts with its own separator).
     QAction* first = tbMenu->actions().value(0);
     for (Action* a : {acBuscar, acNuevoDoc, acAnular}) {
         tbMenu->insertAction(first, a);
-        tbMenu->insertSeparator(first);
+        if (a != acAnular || !first || !first->isSeparator())
+            tbMenu->insertSeparator(first);
     }
     acSoporte = make("acSoporte", "Adjuntar Soporte", "attach");
     acSoporte->setUpdateHandler([](Action& a) { a.setEnabled(false); });

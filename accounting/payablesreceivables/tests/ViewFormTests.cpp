@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,22 @@ TEST_F(PayablesView, TheScopeNamesTheListAndTheFirstLoadSendsTheEmptyCriteria)
               (QStringList{"CE", "RC", "RC", "2", "15", "16"}));
     EXPECT_FALSE(list->tvDatos->columnByField(QStringLiteral("CausaAnul"))->Visible());
     EXPECT_FALSE(action(list, QStringLiteral("acSoporte"))->isEnabled());
+}
+
+TEST_F(PayablesView, TheMainBarIsNamedAndEachGroupStartsWithOneSeparator)
+{
+    replyList({doc()});
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    auto* bar = list->findChild<QToolBar*>(QStringLiteral("tbMenu"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->windowTitle(), QStringLiteral("Menú Principal"));
+    QStringList shown;
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            shown << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    EXPECT_EQ(shown.join(QLatin1Char(' ')),
+              QStringLiteral("acBuscar | acNuevo | acAnular | acDetalle acImprimir | acHerramientas"));
 }
 
 TEST_F(PayablesView, TheRightsAndTheStateGateNewAndVoid)
