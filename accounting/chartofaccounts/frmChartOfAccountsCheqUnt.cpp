@@ -29,6 +29,7 @@ const CatalogListSpec kCheq{
     .keyFields = {"ChequeraId"},
     .resultName = "Chequera",
     .gates = {{.rule = fixedRule(kChartOfAccountsLibrary, "CHQ"), .withheld = Act::New | Act::Delete}},
+    .barTitle = "Chequera",
     .dataModule = makeChartOfAccountsData,
     .header = {{.caption = "Cuenta :",
                 .value = [](CatalogListForm& f) {

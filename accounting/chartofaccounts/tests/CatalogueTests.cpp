@@ -4,6 +4,7 @@
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,7 @@ TEST_F(CatalogueTest, TheCheckbooksOfABankAccountAreListedWithTheAccount)
     CatalogListForm* list = checkbooks();
     ASSERT_NE(list, nullptr) << s(messages.texts().join('\n'));
     EXPECT_EQ(list->Caption(), QStringLiteral("Chequeras"));
+    EXPECT_EQ(list->tbMenu->windowTitle(), QStringLiteral("Chequera"));
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getChequerasCuenta")), QStringList{"CuentaId=111005.01"});
     EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("ChequeraId")), (QStringList{"1", "2"}));
     EXPECT_EQ(list->headerValue(0)->text(), QStringLiteral("111005.01 - BANCO DE BOGOTA"));
