@@ -13,6 +13,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ImageList.h"
 
 namespace {
 
@@ -87,6 +88,21 @@ DocumentListSpec TfrmSubsidiaryLedgersVCon::table()
         .search = "TfrmSubsidiaryLedgersFind",
         .excel = "Conciliaciones",
     };
+}
+
+void TfrmSubsidiaryLedgersVCon::afterCreate(StringList&)
+{
+    // The state: its name, and the session's first picture beside the open ones.
+    GridColumn* estado = tvDatos->columnByName(QStringLiteral("tvDatosEstadoAct"));
+    TdmBase* session = dmData();
+    if (!estado || !session || !session->ilImages || session->ilImages->count() == 0)
+        return;
+    estado->Kind = GridCellKind::ImageCombo;
+    estado->Images = session->ilImages;
+    estado->ImageItems.Clear();
+    estado->ImageItems.Add(QStringLiteral("Abierto"), QStringLiteral("AC"), 0);
+    estado->ImageItems.Add(QStringLiteral("Cerrado"), QStringLiteral("CE"));
+    estado->ImageItems.Add(QStringLiteral("Anulado"), QStringLiteral("AN"));
 }
 
 QString TfrmSubsidiaryLedgersVCon::gateProgram() const

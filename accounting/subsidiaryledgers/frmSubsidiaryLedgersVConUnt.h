@@ -18,6 +18,7 @@ public:
     void acImprimirExecute();
 
 protected:
+    void afterCreate(StringList& AParams) override;
     QString gateProgram() const override;
     void loadRows() override;
     void cellDblClick(GridColumn* AColumn) override;

@@ -8,11 +8,13 @@
 #include "platform/system/DesktopService.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/ImageList.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPixmap>
 
 namespace reconciliation {
 namespace {
@@ -113,6 +115,25 @@ TEST_F(ListTest, EachRowShowsItsMarkAndNewBalanceAndOffersWhatItsStateAllows)
         EXPECT_EQ(toggle->isEnabled(), c.toggleOn);
         for (const char* always : {"acEditar", "acDetalle", "acImprimir", "acCargarPlano", "acNuevo", "acBuscar"})
             EXPECT_TRUE(enabled(list, always)) << always;
+    }
+}
+
+TEST_F(ListTest, OnlyTheOpenReconciliationsCarryTheStatesPicture)
+{
+    dm->ilImages = new ImageList(16, dm.get());
+    dm->ilImages->add(QPixmap(16, 16));
+    TfrmBase* list = openList({concilia(3, "AC"), concilia(4, "CE", 12), concilia(5, "AN")});
+    ASSERT_TRUE(list);
+    GridColumn* estado = grid(list)->columnByName("tvDatosEstadoAct");
+    EXPECT_EQ(grid(list)->cellText(0, estado), QStringLiteral("Abierto"));
+    const struct {
+        const char* estado;
+        const char* nombre;
+        int imagen;
+    } cases[] = {{"AC", "Abierto", 0}, {"CE", "Cerrado", -1}, {"AN", "Anulado", -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(estado->ImageItems.descriptionOf(QLatin1String(c.estado)), QString::fromUtf8(c.nombre)) << c.estado;
+        EXPECT_EQ(estado->ImageItems.imageOf(QLatin1String(c.estado)), c.imagen) << c.estado;
     }
 }
 
