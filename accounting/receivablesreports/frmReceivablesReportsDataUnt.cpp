@@ -102,7 +102,9 @@ void TfrmReceivablesReportsData::afterCreate()
     auto* menu = new QMenu(this);
     menu->addAction(acPreventivo);
     menu->addAction(acVencida);
-    tbMenu->addSeparator();
+    // The menu's group, shown and hidden with it.
+    QAction* grupo = tbMenu->addSeparator();
+    grupo->setVisible(false);
     btGestionar = new QToolButton(tbMenu);
     btGestionar->setObjectName(QStringLiteral("btGestionar"));
     btGestionar->setText(QStringLiteral("Notificar Cartera"));
@@ -141,6 +143,7 @@ void TfrmReceivablesReportsData::afterCreate()
             ConfigurarGrillaEdad();
         // Only customers are told of their documents.
         if (v.edades && v.clientes) {
+            grupo->setVisible(true);
             gestionar->setVisible(true);
             acPreventivo->setEnabled(true);
             acVencida->setEnabled(true);

@@ -3,6 +3,8 @@
 // company's age titles, the data view by variant and the e-mail notice to customers.
 #include "ReceivablesFixture.h"
 
+#include "platform/widgets/ToolBar.h"
+
 namespace receivablesreports_tests {
 
 TEST_F(ReceivablesTest, EachVariantOpensWithItsCaptionsDatesAndRows)
@@ -192,6 +194,13 @@ TEST_F(ReceivablesTest, TheDataViewShowsTheAgesOfTheLimitsSetAndOffersTheNoticeT
             EXPECT_EQ(view->column(QStringLiteral("tvDatosSaldoDoc4"))->Caption(), QStringLiteral("Más 90 días"));
         EXPECT_EQ(view->column(QStringLiteral("tvDatosDocumento"))->Visible(), !c.total) << c.informe;
         EXPECT_EQ(fd::find<QAction>(view, "acGestionar")->isVisible(), c.notice) << c.informe;
+        // Without the menu its group's separator does not end the bar.
+        QList<QAction*> shown;
+        for (QAction* a : view->tbMenu->actions())
+            if (a->isVisible())
+                shown << a;
+        ASSERT_FALSE(shown.isEmpty()) << c.informe;
+        EXPECT_FALSE(shown.last()->isSeparator()) << c.informe;
         view->close();
         f->close();
     }
