@@ -5,6 +5,8 @@
 #include "health/resolution2175report/dmResolution2175ReportUnt.h"
 #include "platform/widgets/Editors.h"
 
+#include <QAbstractSpinBox>
+
 namespace {
 
 const NationalFlatFile::Kind kResolution2175{
@@ -21,6 +23,16 @@ const NationalFlatFile::Kind kResolution2175{
 
 ModuleData* resolution2175Data(QObject* AOwner) { return new TdmResolution2175Report(AOwner); }
 
+// The period is typed: the two date editors go without their date buttons.
+void afterCreate(ReportLauncherForm& AForm)
+{
+    NationalFlatFile::addProgress(AForm);
+    for (DateEdit* ed : {AForm.edFechaIni, AForm.edFechaFin}) {
+        ed->setCalendarPopup(false);
+        ed->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    }
+}
+
 // The button generates: the data view the family asks for is the form itself and is
 // never opened (no run has output).
 const ReportSpec kView{
@@ -35,7 +47,7 @@ const ReportSpec kView{
     .mainButton = MainButton::Data,
     .dataCaption = QStringLiteral("&Generar"),
     .focus = "edFechaIni",
-    .afterCreate = NationalFlatFile::addProgress,
+    .afterCreate = afterCreate,
     .load = [](ReportLauncherForm& AForm) { NationalFlatFile::generate(AForm, kResolution2175); },
     .hasOutput = NationalFlatFile::noOutput,
 };

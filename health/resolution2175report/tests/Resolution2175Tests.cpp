@@ -43,6 +43,10 @@ TEST_F(Resolution2175Test, OpensOnThePreviousMonthWithItsButtons)
     EXPECT_EQ(f->edFechaFin->Date().date(), QDate(first.year(), first.month(), first.daysInMonth()));
     EXPECT_EQ(fd::find<QAbstractButton>(f, "btAceptar")->text(), QStringLiteral("&Generar"));
     EXPECT_EQ(f->FocusCtl(), f->edFechaIni);
+    for (DateEdit* ed : {f->edFechaIni, f->edFechaFin}) {
+        EXPECT_FALSE(ed->calendarPopup()) << ed->objectName().toStdString();
+        EXPECT_EQ(ed->buttonSymbols(), QAbstractSpinBox::NoButtons) << ed->objectName().toStdString();
+    }
 }
 
 TEST_F(Resolution2175Test, SavesThePeriodsFileUnderRes2175AndOpensTheFolder)
