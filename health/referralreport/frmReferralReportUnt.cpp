@@ -175,6 +175,8 @@ const ReportSpec kRemisionesSalida{
     .caption = "Remisiones de Salida",
     .title = " Informes de Remisiones de Salida ",
     .module = kModule,
+    // The design right of the outgoing referrals is kept under the library's own spelling.
+    .programCode = "ReferralReport.BPL",
     .dataModule = referralData,
     .dates = kReferralDates,
     .fields = referralFields(QStringLiteral("Remitido a :")),

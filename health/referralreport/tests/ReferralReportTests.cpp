@@ -384,7 +384,8 @@ TEST_F(ReferralReportTest, TheDesignActionFollowsTheDesignRightOnEachFormsProgra
     };
     const Case cases[] = {
         {"TfrmReferralReportView", "4.0", "REFERRALREPORT.BPL"},
-        {"TfrmReferralReportSalV", "4.0", "REFERRALREPORT.BPL"},
+        {"TfrmReferralReportSalV", "4.0", "ReferralReport.BPL"},
+        {"TfrmReferralReportSalV", "3.9", "ReferralReport.BPL"},
         {"TfrmReferralReportRIng", "3.9", "REFERRALREPORT.BPL"},
         {"TfrmReferralReportRIng", "4.0", "REFERRALREPORTRING"},
         {"TfrmReferralReportRIngHosp", "3.9", "REFERRALREPORT.BPL"},
