@@ -9,7 +9,9 @@
 
 class TClientDataSet;
 
-inline const QString kEconomicReportsLibrary = QStringLiteral("ECONOMICREPORTS.BPL");
+// The library the result forms open under, as the module is spelled (the design right is
+// asked on its upper-case program code).
+inline const QString kEconomicReportsLibrary = QStringLiteral("EconomicReports.BPL");
 
 class TdmEconomicReports : public ModuleData {
     Q_OBJECT

@@ -182,7 +182,7 @@ TEST_F(BillingByCostCentreTest, TheDataViewBandsTheAmountsAndSumsThemExactly)
     ASSERT_EQ(runReport(form, "acDatos"), QStringList());
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmEconomicReportsData"));
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->library, QStringLiteral("ECONOMICREPORTS.BPL"));
+    EXPECT_EQ(opened->library, QStringLiteral("EconomicReports.BPL"));
     auto* v = qobject_cast<ReportResultGridForm*>(opened->form.data());
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Caption(), QStringLiteral(" Facturación por Centros de Costo "));

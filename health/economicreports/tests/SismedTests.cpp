@@ -264,7 +264,7 @@ TEST_F(SismedTest, TheDataViewShowsThePurchasesByPeriodAndCumAndWritesNoFile)
 
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmEconomicReportsDSmd"));
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->library, QStringLiteral("ECONOMICREPORTS.BPL"));
+    EXPECT_EQ(opened->library, QStringLiteral("EconomicReports.BPL"));
     auto* v = qobject_cast<ReportResultGridForm*>(opened->form.data());
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Caption(), QStringLiteral("Informe Facturación"));
