@@ -183,6 +183,15 @@ void recheckRefusedCodes(ReportLauncherForm& AForm)
     recheckCodeBoxes(AForm.pnForma);
 }
 
+// The deaths and abortions forms keep their name labels as designed: a label reads
+// "Nombre" until its box's entry is found (the session's site fills its own).
+void keepDesignedNames(ReportLauncherForm& AForm)
+{
+    for (const ReportField& f : AForm.spec().fields)
+        if (QLabel* name = AForm.nameLabel(f.objectName); name && name->text().isEmpty())
+            name->setText(QStringLiteral("Nombre"));
+}
+
 const ReportDates kNoDateChecks{.fromLabel = QStringLiteral("Fecha Inicial :"),
                                 .toLabel = QStringLiteral("Fecha Final :"),
                                 .preset = DatePreset::LastWeek,
@@ -206,6 +215,7 @@ const ReportSpec kMuertes{
     .print = {.code = "CAREREPORTSMUER"},
     .result = {.formClass = "TfrmCareReportsMueD"},
     .verifyOnExits = false,
+    .afterCreate = keepDesignedNames,
     .validate = recheckRefusedCodes,
     .computeRow = [](ReportLauncherForm&, TClientDataSet& row) { TdmCareReports::tbInformeFldBeforePost(row); },
 };
@@ -305,6 +315,7 @@ const ReportSpec kAbortos{
     .print = {.code = "CAREREPORTSABOR"},
     .result = {.formClass = "TfrmCareReportsAbrD"},
     .verifyOnExits = false,
+    .afterCreate = keepDesignedNames,
     .validate = recheckRefusedCodes,
     .computeRow = [](ReportLauncherForm&, TClientDataSet& row) { TdmCareReports::putAge(row); },
 };

@@ -225,6 +225,32 @@ TEST_F(CareReportsTest, AnUnknownSiteLeavesNoIdAndNoName)
     EXPECT_EQ(fd::find<LookupComboBox>(form, "dbSedeId")->Tag(), 0);
 }
 
+// Deaths and abortions keep the designed "Nombre" in a name label until its box's entry
+// is found; the session's site names its own, and a refused code leaves it empty.
+TEST_F(CareReportsTest, DeathsAndAbortionsShowTheDesignedNameUntilAnEntryIsFound)
+{
+    server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS001")}},
+              StandInReply::object(Reply()
+                                       .table("result", {"FondoId:I", "CodigoFdo", "NombreFdo", "Estado"},
+                                              {{12, "EPS001", "SALUD TOTAL", "AC"}})
+                                       .json()));
+    ReportLauncherForm* deaths = launcher("TfrmCareReportsMueV");
+    ASSERT_TRUE(deaths);
+    EXPECT_EQ(fd::find<QLabel>(deaths, "lbSedeId")->text(), QStringLiteral("NORTE"));
+    ReportLauncherForm* form = launcher("TfrmCareReportsAbrV");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(fd::find<QLabel>(form, "lbSedeId")->text(), QStringLiteral("NORTE"));
+    EXPECT_EQ(fd::find<QLabel>(form, "lbEntidadId")->text(), QStringLiteral("Nombre"));
+    EXPECT_EQ(typeAndLeave(form, "dbEntidadId", "EPS001"), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, "lbEntidadId")->text(), QStringLiteral("SALUD TOTAL"));
+    EXPECT_EQ(typeAndLeave(form, "dbSedeId", "ZZ"), QStringLiteral("El código de sede especificado no fue encontrado"));
+    EXPECT_TRUE(fd::find<QLabel>(form, "lbSedeId")->text().isEmpty());
+    // The forms that clear their labels show no placeholder.
+    ReportLauncherForm* census = launcher("TfrmCareReportsCenV");
+    ASSERT_TRUE(census);
+    EXPECT_TRUE(fd::find<QLabel>(census, "lbEntidad")->text().isEmpty());
+}
+
 // The reports that do not check what was typed last before a run still check again a
 // code its box refused: a site or location refused and left as it is stops the run
 // instead of reporting on every site or location under the code typed.
