@@ -5,6 +5,8 @@
 #include "health/appointmentreport/AppointmentRows.h"
 #include "platform/data/ClientDataSet.h"
 
+#include <QLabel>
+
 namespace {
 
 ReportField requiredSite()
@@ -29,6 +31,12 @@ const ReportSpec kAnuladas{
     .print = {.code = "APPOINTMENTREPORTANUL"},
     .result = {.formClass = "TfrmAppointmentReportAnlD"},
     .focus = "edFechaIni",
+    // Only the professional's name starts empty: the site's reads "Nombre" until a site is set.
+    .afterCreate =
+        [](ReportLauncherForm& AForm) {
+            if (QLabel* name = AForm.nameLabel(QStringLiteral("dbSedeId")); name && name->text().isEmpty())
+                name->setText(QStringLiteral("Nombre"));
+        },
     .computeRow = [](ReportLauncherForm&, TClientDataSet& ARow) { AppointmentRows::compute(ARow, QStringLiteral("FechaCta"), true); },
 };
 

@@ -237,6 +237,8 @@ TEST_F(AppointmentReportTest, CancellationsNeedASiteAndLoadWithoutTheStateColumn
     ReportLauncherForm* form = launcher(QStringLiteral("TfrmAppointmentReportAnlV"));
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Citas Médicas Anuladas"));
+    EXPECT_EQ(fd::find<QLabel>(form, "lbSedeId")->text(), QStringLiteral("Nombre"));
+    EXPECT_TRUE(fd::find<QLabel>(form, "lbUsuarioId")->text().isEmpty());
     const int before = int(server.requests().size());
     EXPECT_EQ(runAction(form, "acDatos"), QStringList{"No se ha especificado la Sede para generar la Consulta"});
     EXPECT_FALSE(sentMethods(before).contains(QStringLiteral("THospitalInf.getCitasAnulImpr")));
