@@ -93,8 +93,13 @@ void ObjectionKindView::afterCreate()
     acArchivo = FormHelpers::addAction(*acManager, this, QStringLiteral("acArchivo"), QStringLiteral("Descargar en Archivo (csv)"),
                                        QStringLiteral("note"));
     acArchivo->setExecuteHandler([this](Action&) { acArchivoExecute(); });
-    if (tbMenu)
-        tbMenu->addAction(acArchivo);
+    // "Copiar a Excel" and the text file are the two entries of the bar's "Herramientas".
+    if (tbMenu) {
+        if (acExcel)
+            tbMenu->removeAction(acExcel);
+        FormHelpers::addMenuButton(tbMenu, QStringLiteral("btHerramientas"), QStringLiteral("Herramientas"),
+                                   {acExcel, acArchivo}, QStringLiteral("tools"));
+    }
     if (TdmBase* dm = dmData())
         FormHelpers::setActionImages(dm, *acManager);
 }

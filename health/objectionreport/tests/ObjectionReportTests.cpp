@@ -14,10 +14,13 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -278,6 +281,18 @@ TEST_F(ObjectionReports, TheKindsViewWritesItsRowsAsTabSeparatedText)
     ASSERT_EQ(run(form, "acDatos"), QStringList());
     auto* v = view("TfrmObjectionReportGlID");
     ASSERT_TRUE(v);
+    // Both outputs are entries of the bar's menu "Herramientas", not buttons of their own.
+    auto* tools = fd::find<QToolButton>(v, "btHerramientas");
+    ASSERT_TRUE(tools);
+    EXPECT_EQ(tools->text(), QStringLiteral("Herramientas"));
+    ASSERT_TRUE(tools->defaultAction() && tools->defaultAction()->menu());
+    QStringList entries;
+    for (QAction* a : tools->defaultAction()->menu()->actions())
+        entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"Copiar a Excel", "Descargar en Archivo (csv)"}));
+    for (QAction* a : v->tbMenu->actions())
+        EXPECT_TRUE(a->objectName() != QLatin1String("acExcel") && a->objectName() != QLatin1String("acArchivo"))
+            << a->objectName().toStdString();
     TClientDataSet* rows = v->tbInforme();
     rows->Last();
     ASSERT_TRUE(fd::trigger(v, QStringLiteral("acArchivo")));
