@@ -37,7 +37,8 @@ const ReportSpec kEstudioClinico{
     .designOption = "RUN",
     .dataModule = PreventionFields::newData,
     .dates = requiredDays(),
-    .fields = {PreventionFields::requiredSite()},
+    // Unlike the consultations, the study may cover every site: an empty site sends 0.
+    .fields = {PreventionFields::site()},
     .query = {.method = "getConsultasIec", .index = "FechaEnt"},
     .print = {.code = "PREVENTIONREPORTSCONS"},
     .result = {.formClass = "TfrmPreventionReportsDIec", .underProgram = true},

@@ -227,6 +227,13 @@ TEST_F(PreventionReportsTest, TheClinicalStudyOpensUnderItsProgramAndItsRowsOpen
     ASSERT_TRUE(admission);
     EXPECT_EQ(admission->library, QStringLiteral("PATIENTADMISSION.BPL"));
     EXPECT_EQ(admission->params, QStringList{"IngresoId=77"});
+
+    // Its site may stay empty: the study of every site is asked with 0.
+    workParam(QStringLiteral("SedeId"), 0);
+    ReportLauncherForm* all = launcher(QStringLiteral("TfrmPreventionReportsVIec"));
+    ASSERT_TRUE(all);
+    ASSERT_EQ(runAction(all, "acDatos"), QStringList()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sentParam(calls("THospitalInf.getConsultasIec").last(), "SedeId").toInt(), 0);
 }
 
 TEST_F(PreventionReportsTest, TheClinicalStudyDesignFollowsTheRunRightOfItsProgram)
