@@ -28,6 +28,7 @@ const CatalogListSpec kSFac{
                 {.field = "TotalFacMon", .caption = "Total Factura", .format = "#,##0.00;(#,##0.00);#"},
                 {.field = "Estado", .caption = "Estado", .valueMap = {{"AC", "Abierta"}, {"CE", "Cerrada"}, {"AN", "Anulada"}}},
                 {.field = "MsgError", .caption = "Observación del Cargue"}},
+    .barTitle = "Menú Principal",
     .excelName = "Productos",
     .style = [](CatalogListForm& AList, const GridRecord& ARow, GridColumn*) -> CellStyle* {
         const QString estado = ARow.Values(QStringLiteral("Estado")).toString();

@@ -31,6 +31,7 @@ const CatalogListSpec kShop{
                  .align = Qt::AlignRight, .filtering = false},
                 {.objectName = "tvDatosFechaCnt", .field = "FechaCnt", .caption = "Actualizado",
                  .format = "dd/mm/yyyy hh:nn", .align = Qt::AlignHCenter}},
+    .barTitle = "Menú Principal",
     .excelName = "Productos",
     .dataModule = makeProductCatalogData,
 };

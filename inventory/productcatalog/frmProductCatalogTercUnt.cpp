@@ -39,6 +39,7 @@ const CatalogListSpec kTerc{
                 {.field = "TipoDocId", .caption = "TipoDocId", .hidden = true},
                 {.field = "Documento", .caption = "Documento", .hidden = true}},
     .dblClick = CatalogListSpec::Dbl::None,
+    .barTitle = "Menú Principal",
     .excelName = "Proveedores_Producto",
     .excelOnBar = true,
     .dataModule = makeProductCatalogData,

@@ -97,6 +97,7 @@ const CatalogListSpec kView{
     .keyFields = {"ProductoId"},
     .resultName = "Producto",
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Productos",
     .pick = {.supported = true, .resultField = "CodigoProd", .hideColumns = {"NombreFam", "Descripcion"}},
     .details = {productForm("acDetalleInv", "Detalle Inventario", "TfrmStockInquirySald", QKeySequence(Qt::Key_F4),

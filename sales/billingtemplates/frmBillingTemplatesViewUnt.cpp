@@ -29,6 +29,7 @@ const CatalogListSpec kView{
     .dblClick = CatalogListSpec::Dbl::Detail,
     .editKey = QKeySequence(Qt::CTRL | Qt::Key_Return),
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Plantillas",
     .details = {{.name = "acDetalle",
                  .caption = "Productos",

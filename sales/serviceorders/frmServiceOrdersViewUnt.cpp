@@ -63,6 +63,7 @@ const CatalogListSpec kView{
     .dblClick = CatalogListSpec::Dbl::Detail,
     .editKey = QKeySequence(Qt::CTRL | Qt::Key_Return),
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Contratos",
     .details = {{.name = "acDetalle",
                  .caption = "Productos",

@@ -39,6 +39,7 @@ TEST_F(ProductList, TheFirstLoadSendsTheWholeFilterTableWithoutARow)
     CatalogListForm* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Productos / Servicios"));
+    EXPECT_EQ(list->tbMenu->windowTitle(), QString::fromUtf8("Menú Principal"));
     const StandInRequest sent = calls("TInventar.getProductosParam").value(0);
     EXPECT_EQ(sent.paramNames(), QStringList{"Params"});
     EXPECT_EQ(sent.param("Params"),

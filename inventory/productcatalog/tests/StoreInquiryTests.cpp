@@ -7,6 +7,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -60,6 +61,7 @@ TEST_F(StoreInquiryTest, ProductsLoadWithAnEmptyFilterAndSearchThroughTheKeptPro
     TfrmBase* list = open(QStringLiteral("TfrmProductCatalogShop"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Productos Shopify"));
+    EXPECT_EQ(list->findChild<QToolBar*>(QStringLiteral("tbMenu"))->windowTitle(), QString::fromUtf8("Menú Principal"));
     EXPECT_TRUE(sentFilter("TInventar.getProductosShopify").isEmpty());
     auto* shop = dynamic_cast<CatalogListForm*>(list);
     ASSERT_TRUE(shop);
@@ -85,6 +87,7 @@ TEST_F(StoreInquiryTest, TheOrderFilterSendsOnlyTheDatesHeldAndAStateOtherThanEv
     TfrmBase* list = open(QStringLiteral("TfrmProductCatalogSFac"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Ventas Tienda Virtual"));
+    EXPECT_EQ(list->findChild<QToolBar*>(QStringLiteral("tbMenu"))->windowTitle(), QString::fromUtf8("Menú Principal"));
     EXPECT_TRUE(sentFilter("TInventar.getVentasShopify").isEmpty());
     const QDateTime hoy = naive::today();
     struct Case {

@@ -5,6 +5,7 @@
 
 #include "framework/clientruntime/ShellUnt.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -63,6 +64,7 @@ TEST_F(SuppliersCustomers, TheLineTipoChoosesTheListCaptionAndInvoiceForm)
         ASSERT_TRUE(list) << c.caption;
         EXPECT_EQ(lastParams(QLatin1String(c.method)), c.sent) << c.caption;
         EXPECT_EQ(list->Caption(), QLatin1String(c.caption));
+        EXPECT_EQ(list->tbMenu->windowTitle(), QString::fromUtf8("Menú Principal"));
         EXPECT_EQ(column(*list, "NumeroDoc").value(0), c.invoiceLines.value(0).mid(10) + QLatin1Char('-') +
                                                           c.invoiceLines.value(1).mid(10));
         // The invoice number opens the invoice, stacked in the list's tab.

@@ -9,6 +9,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
@@ -86,6 +87,7 @@ TEST_F(BillingTemplatesTest, ANewTemplateStartsEmptyIsAppendedAndOpensItsLines)
     CatalogListForm* view = list("TfrmBillingTemplatesView");
     ASSERT_TRUE(view);
     EXPECT_EQ(view->Caption(), QString::fromUtf8("Plantillas Facturación"));
+    EXPECT_EQ(view->tbMenu->windowTitle(), QString::fromUtf8("Menú Principal"));
     EXPECT_EQ(lastParams("TInventar.getPlantillasFact"), QStringList());
     EXPECT_EQ(column(*view, "CodigoPlan"), (QStringList{"MANT", "SOPORTE"}));
     reply("TInventar.getPlantillaFact", Reply().table("result", kPlantillaCols, {}));

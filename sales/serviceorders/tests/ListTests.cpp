@@ -8,6 +8,7 @@
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/ToolBar.h"
 
 namespace so {
 namespace {
@@ -38,6 +39,7 @@ TEST_F(ListTest, TheFirstLoadSendsTheEmptyFilterAndTheRowsShowTheirLastInvoiceAn
     CatalogListForm* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Contratos"));
+    EXPECT_EQ(list->tbMenu->windowTitle(), QString::fromUtf8("Menú Principal"));
     const StandInRequest sent = calls("TInventar.getContratos").value(0);
     EXPECT_EQ(sent.paramNames(), QStringList{"Params"});
     EXPECT_EQ(sent.param("Params"),
