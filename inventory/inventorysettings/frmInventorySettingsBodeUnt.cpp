@@ -23,6 +23,7 @@ const CatalogListSpec kBode{
     .keyFields = {"BodegaId"},
     .resultName = "Bodega",
     .gates = {{.rule = byOption("BOD"), .withheld = Act::All}},
+    .barTitle = "Menú Principal",
     .excelName = "Bodegas",
     .pick = {.supported = true, .resultField = "CodigoBod", .hideColumns = {"Responsable"}},
     .dataModule = makeInventorySettingsData,

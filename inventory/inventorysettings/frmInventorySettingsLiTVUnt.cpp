@@ -27,6 +27,7 @@ const CatalogListSpec kLiTV{
     .keyFields = {"TiendaId"},
     .resultName = "Param",
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .dataModule = makeInventorySettingsData,
 };
 

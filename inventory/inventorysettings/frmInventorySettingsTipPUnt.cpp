@@ -62,6 +62,7 @@ const CatalogListSpec kTipP{
     .resultName = "TipoPedido",
     .gates = {{.rule = byOption("TPD"), .withheld = Act::New | Act::Delete}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "TiposPedido",
     .excelOnBar = true,
     .dataModule = makeInventorySettingsData,

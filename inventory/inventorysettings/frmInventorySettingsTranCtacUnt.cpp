@@ -35,6 +35,7 @@ const CatalogListSpec kTranCtac{
     .keyFields = {"MotivoId", "FamiliaId", "ProyectoId"},
     .resultName = "Motivo",
     .gates = {{.rule = byOption("TRA"), .withheld = Act::All}},
+    .barTitle = "Menú Principal",
     .excelName = "Interface_Contable",
     .dataModule = makeInventorySettingsData,
     .hints = {"Nuevo Registro", "Modificar Registro", "Eliminar Registro"},

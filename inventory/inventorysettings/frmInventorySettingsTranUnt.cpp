@@ -30,6 +30,7 @@ const CatalogListSpec kTran{
     .keyFields = {"MotivoId"},
     .resultName = "Motivo",
     .gates = {{.rule = byOption("TRA"), .withheld = Act::All}},
+    .barTitle = "Menú Principal",
     .excelName = "Transacciones",
     .pick = {.supported = true, .resultField = "CodigoMot", .hideColumns = {"Descripcion"}},
     // Guarded by the "RUN" right of the transactions' program when it opens, not by the

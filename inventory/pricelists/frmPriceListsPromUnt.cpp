@@ -51,6 +51,7 @@ const CatalogListSpec kProm{
     .resultName = "Promociones",
     // Below server "4.0" the option "GRP" of the module; from "4.0" the promotions' own program.
     .gates = {{.rule = byOption("GRP", "PRICELISTS", "PRM"), .withheld = ActionSet(Act::All, {"acBloquear"})}},
+    .barTitle = "Menú Principal",
     .excelName = "Promociones",
     .style = blockedRowStyle,
     .dataModule = makePriceListsData,

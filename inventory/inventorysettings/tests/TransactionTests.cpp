@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace inv {
 namespace {
@@ -96,6 +97,7 @@ TEST_F(Transactions, TheListIsOrderedByCodeAndNamesEveryGroupButNoKindForACostAd
     CatalogListForm* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Transacciones de Inventario"));
+    EXPECT_EQ(list->findChild<QToolBar*>(QStringLiteral("tbMenu"))->windowTitle(), QString::fromUtf8("Menú Principal"));
     EXPECT_TRUE(lastParams("TInventar.getMotivosMov").isEmpty());
     const QStringList codes = catalog->column(list->tbDatos(), "CodigoMot");
     QStringList sorted = codes;

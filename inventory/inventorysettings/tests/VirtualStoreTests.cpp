@@ -5,6 +5,8 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QToolBar>
+
 namespace inv {
 namespace {
 
@@ -38,6 +40,7 @@ TEST_F(VirtualStores, AnEmptyListOpensANewStoreWhoseValuesAreAskedInOrder)
     CatalogListForm* list = catalog->openList(QStringLiteral("TfrmInventorySettingsLiTV"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Listado Tiendas Virtuales"));
+    EXPECT_EQ(list->findChild<QToolBar*>(QStringLiteral("tbMenu"))->windowTitle(), QString::fromUtf8("Menú Principal"));
     EXPECT_FALSE(catalog->enabled(*list, "acEditar"));
     EXPECT_FALSE(catalog->enabled(*list, "acEliminar"));
     // Insert and Enter create and edit; Delete is no key of the stores' list.

@@ -6,6 +6,7 @@
 #include "platform/widgets/Editors.h"
 
 #include <QPushButton>
+#include <QToolBar>
 
 namespace inv {
 namespace {
@@ -38,6 +39,7 @@ TEST_F(Warehouses, TheListAsksForEveryWarehouseAndOrdersThemByName)
     CatalogListForm* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Bodegas / Almacenes"));
+    EXPECT_EQ(list->findChild<QToolBar*>(QStringLiteral("tbMenu"))->windowTitle(), QString::fromUtf8("Menú Principal"));
     EXPECT_TRUE(lastParams("TInventar.getBodegas").isEmpty());
     EXPECT_EQ(catalog->column(list->tbDatos(), "NombreBod"), (QStringList{"AVERIAS", "CONSIGNACION", "PRINCIPAL"}));
     EXPECT_EQ(shownCaptions(*list),

@@ -12,6 +12,7 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QPushButton>
+#include <QToolBar>
 
 namespace pl {
 namespace {
@@ -88,6 +89,7 @@ TEST_F(PromotionTest, TheListLoadsWithTheEmptyFilterAndBlocksAndUnblocksByKey)
     CatalogListForm* f = openPromos();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Promociones"));
+    EXPECT_EQ(f->findChild<QToolBar*>(QStringLiteral("tbMenu"))->windowTitle(), QString::fromUtf8("Menú Principal"));
     const StandInRequest load = calls("TInventar.getDescuentosPromocion").value(0);
     EXPECT_EQ(load.paramNames(), QStringList{"Params"});
     EXPECT_TRUE(fd::tableRows(load.param("Params")).isEmpty());
