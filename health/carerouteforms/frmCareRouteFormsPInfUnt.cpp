@@ -783,12 +783,7 @@ void TfrmCareRouteFormsPInf::buildScalePage()
         celdas->addWidget(pt, fila, c++);
         // The state box leaves its own row for the table's last column.
         if (QWidget* estado = pinf::host(this, a.stateBox); estado && resumen) {
-            const QFormLayout::TakeRowResult row = resumen->takeRow(estado);
-            if (row.labelItem) {
-                delete row.labelItem->widget();
-                delete row.labelItem;
-            }
-            delete row.fieldItem;
+            FormControls::takeOutOfFormRow(resumen, estado);
             estado->setParent(tabla);
             celdas->addWidget(estado, fila, c);
         }

@@ -200,14 +200,8 @@ void buildTable(QWidget* AForm, const EditorTable& ATable)
             const QString name = QString::fromLatin1(ATable.rowPrefix[r]) + QString::fromLatin1(ATable.columnNames[c])
                                  + QString::fromLatin1(ATable.rowSuffix[r]);
             QWidget* editor = FormControls::control(AForm, name);
-            if (!editor || form->indexOf(editor) < 0)
+            if (!FormControls::takeOutOfFormRow(form, editor))
                 continue;
-            const QFormLayout::TakeRowResult row = form->takeRow(editor);
-            if (row.labelItem) {
-                delete row.labelItem->widget();
-                delete row.labelItem;
-            }
-            delete row.fieldItem;
             editor->setParent(table);
             cells->addWidget(editor, r + 1, int(c) + 1);
         }

@@ -108,15 +108,7 @@ const char* const kFluoAntecedentes[] = {"AsmaRIOdonoto",      "AlergiasRIOdonot
 QFormLayout* fluoTakeOut(QWidget* AControl)
 {
     auto* form = AControl ? qobject_cast<QFormLayout*>(AControl->parentWidget()->layout()) : nullptr;
-    if (!form || form->indexOf(AControl) < 0)
-        return nullptr;
-    const QFormLayout::TakeRowResult row = form->takeRow(AControl);
-    if (row.labelItem) {
-        delete row.labelItem->widget();
-        delete row.labelItem;
-    }
-    delete row.fieldItem;
-    return form;
+    return FormControls::takeOutOfFormRow(form, AControl) ? form : nullptr;
 }
 
 // ASecond stands beside AFirst, on AFirst's row and under its caption.

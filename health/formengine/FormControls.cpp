@@ -7,6 +7,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -129,6 +130,19 @@ void addCodedItems(ImageComboBox* ACombo, const QString& AItems)
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         ACombo->Items().Add(eq < 0 ? line : line.left(eq), eq < 0 ? line : line.mid(eq + 1));
     }
+}
+
+bool takeOutOfFormRow(QFormLayout* AForm, QWidget* AControl)
+{
+    if (!AForm || !AControl || AForm->indexOf(AControl) < 0)
+        return false;
+    const QFormLayout::TakeRowResult row = AForm->takeRow(AControl);
+    if (row.labelItem) {
+        delete row.labelItem->widget();
+        delete row.labelItem;
+    }
+    delete row.fieldItem;
+    return true;
 }
 
 } // namespace FormControls

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QFormLayout;
+
 class QLabel;
 class QObject;
 class ImageComboBox;
@@ -63,6 +65,11 @@ void joinDateAndTime(QWidget* form, const QString& dateName);
 QLabel* labelOf(QWidget* control);
 // A control and its label (labelOf) enabled or disabled together.
 void enableWithLabel(QWidget* control, bool enabled);
+
+// Takes the control out of its row of AForm, the row's caption going with it, so that it
+// can stand elsewhere (the control itself stays, still parented where it was); false,
+// and nothing changed, when the control is not in that form.
+bool takeOutOfFormRow(QFormLayout* AForm, QWidget* AControl);
 
 } // namespace FormControls
 

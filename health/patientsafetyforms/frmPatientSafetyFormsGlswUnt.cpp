@@ -74,14 +74,7 @@ void glswFollow(QWidget* AControl, const std::initializer_list<QWidget*> AMore)
     auto* line = new QHBoxLayout;
     line->addWidget(AControl);
     for (QWidget* w : AMore) {
-        if (form->indexOf(w) >= 0) {
-            const QFormLayout::TakeRowResult taken = form->takeRow(w);
-            if (taken.labelItem) {
-                delete taken.labelItem->widget();
-                delete taken.labelItem;
-            }
-            delete taken.fieldItem;
-        }
+        FormControls::takeOutOfFormRow(form, w);
         line->addWidget(w);
     }
     line->addStretch(1);
