@@ -53,7 +53,9 @@ const LayoutRow kResto[] = {
     {K::Label, "lbEtniaPrevaleceEnf", nullptr, nullptr, 0, 0, "Grupo étnico con prevalencia a estas enfermedades :"},
     {K::Choice, "EtniaPrevaleceEnf", nullptr, PreventionCodes::kSiNo, 3, 0, nullptr, 2},
     {K::Group, "gbMujer", " Mujer "},
-    {K::Check, "premenopausia", "MENOPAUSIA :  Premenopausica", nullptr, 3},
+    // The question stands above its two boxes.
+    {K::Label, "lbMenopausia", nullptr, nullptr, 0, 0, "MENOPAUSIA :"},
+    {K::Check, "premenopausia", "Premenopausica", nullptr, 3},
     {K::Check, "posmenopausia", "Posmenopausica", nullptr, 3},
     {K::Choice, "ultimacitologia", "CITOLOGIA :", PreventionCodes::kCitologia, 3, 0, nullptr, 4},
     {K::Date, "FechaUltCitologia", "Fecha :", nullptr, 3, 120},
