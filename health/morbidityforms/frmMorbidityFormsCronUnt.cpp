@@ -153,6 +153,8 @@ TfrmBase* newTfrmMorbidityFormsCron(QObject* AOwner)
 TfrmMorbidityFormsCron::TfrmMorbidityFormsCron(QObject* AOwner) : ChronicConsultationForm(kCron, AOwner)
 {
     acHistoria->setObjectName(QStringLiteral("acConsultas"));
+    // The bar merged into the shell's is this programme's "Consulta".
+    mnHistoria->setWindowTitle(QStringLiteral("Consulta"));
     buildContent();
 }
 

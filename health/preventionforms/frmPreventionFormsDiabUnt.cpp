@@ -184,6 +184,8 @@ TfrmBase* newTfrmPreventionFormsDiab(QObject* AOwner)
 
 TfrmPreventionFormsDiab::TfrmPreventionFormsDiab(QObject* AOwner) : ChronicConsultationForm(dia::kDiab, AOwner)
 {
+    // The bar merged into the shell's is this programme's "Consulta".
+    mnHistoria->setWindowTitle(QStringLiteral("Consulta"));
     buildContent();
 }
 
