@@ -567,6 +567,10 @@ void TfrmSalesInvoicesFact::buildBottom(QWidget* bottom)
     large.setPointSize(28);
     large.setBold(true);
     dbTotalPOS->setFont(large);
+    // Navy until the tax-unit rule says otherwise (and where the company sets no unit).
+    QPalette navy = dbTotalPOS->palette();
+    navy.setColor(QPalette::WindowText, kNavy);
+    dbTotalPOS->setPalette(navy);
     posTotals->addWidget(dbTotalPOS, 0, 0, 1, 2);
     posTotals->addWidget(caption(QStringLiteral("PRODUCTOS :"), tsPOS), 1, 0);
     lbProductos = caption(QString(), tsPOS, "lbProductos");

@@ -562,6 +562,14 @@ TEST_F(ProductBox, APlainCodeInKilogramsOrGramsTakesTheScalesReadingShownBesideT
     }
 }
 
+TEST_F(FactForm, TheLargeTotalOfANewSaleShowsInNavy)
+{
+    // A new sale has no company row yet, so no tax-unit rule colours the figure.
+    TfrmBase* form = openPOS();
+    auto* total = fd::find<QLabel>(form, QStringLiteral("dbTotalPOS"));
+    EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+}
+
 TEST_F(FactForm, TheSalesProgramCodesLoadTheModule)
 {
     const QString modules = QDir(ProgramFolder::path()).filePath(QStringLiteral("Modules"));
