@@ -46,6 +46,12 @@ public:
             dbCodigoProd->setEnabled(false);
             for (QWidget* w : std::initializer_list<QWidget*>{dbPrecioVta, dbDescuento, btAceptar})
                 w->setEnabled(true);
+            // The consent frees the price and the discount only: the price list keeps what
+            // the cashier's rights give it, and its caption with it.
+            cbPrecioId->setEnabled(permitido);
+            for (QLabel* l : tsProducto->findChildren<QLabel*>())
+                if (l->buddy() == cbPrecioId)
+                    l->setEnabled(permitido);
         }
 
         salesdlg::loadProductPrices(*dmLocal);

@@ -5,6 +5,7 @@
 #include "sales/salesinvoices/tests/LineFixture.h"
 
 #include "framework/clientruntime/RegisterUnt.h"
+#include "platform/rtl/Clock.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -78,10 +79,17 @@ TEST_F(LineDialogs, WithoutModifyRightsTheQuantityCannotBeChanged)
 
 TEST_F(LineDialogs, ACashierWithoutTheDiscountRightNeedsASupervisorForPriceAndDiscount)
 {
-    struct Case { bool authorized; bool priceFree; };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.authorized);
-        permisos(QStringLiteral("RUN=S,MOD=S"));
+    // Without "MOD" the consent frees the price, the discount and the accept button, not
+    // the price list.
+    // The program's options are kept a minute: each case asks them afresh.
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    ScopedClock scoped(clock);
+    struct Case { const char* rights; bool authorized; bool priceFree; bool listFree; };
+    for (const Case c : {Case{"RUN=S,MOD=S", true, true, true}, Case{"RUN=S,MOD=S", false, false, true},
+                         Case{"RUN=S", true, true, false}}) {
+        SCOPED_TRACE(std::string(c.rights) + (c.authorized ? " authorized" : ""));
+        clock.advanceSecs(180);
+        permisos(QString::fromLatin1(c.rights));
         supervisor(77, QStringLiteral("ETM=S,DTO=S"));
         if (c.authorized)
             supervisorTypes();
@@ -96,6 +104,7 @@ TEST_F(LineDialogs, ACashierWithoutTheDiscountRightNeedsASupervisorForPriceAndDi
         EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesAutr")), QStringList{"Opcion=DTO"});
         for (const char* w : {"dbPrecioVta", "dbDescuento"})
             EXPECT_EQ(enabledW(form, w), c.priceFree) << w;
+        EXPECT_EQ(enabledW(form, "cbPrecioId"), c.listFree);
         EXPECT_TRUE(enabledW(form, "btAceptar"));
         EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProductoXCodigoBalPrecio")), (QStringList{"CodigoProd=P1", "BodegaId=1"}));
         form->Close();
