@@ -214,7 +214,7 @@ const LayoutRow kResto1[] = {
     {LayoutKind::Choice, "ActFisica", "Actividad Fisica :", kSiNo, 3, 0, nullptr, 2},
     {LayoutKind::Text, "FrecActividad", "Frecuencia :", nullptr, 3, 0, nullptr, 0, true},
     {LayoutKind::Memo, "CualPractFis", "Cuál Practica ? :", nullptr, 3, 0, nullptr, 0, true},
-    {LayoutKind::List, "ActividadFisicaII", "Intensidad :", kIntensidad, 3, 0, nullptr, 0, true},
+    {LayoutKind::List, "ActividadFisicaII", "Intensidad :", kIntensidad, 3},
     {LayoutKind::Number, "VecesHigOral", "Número de veces de higiene Oral día :", nullptr, 3, 80},
     {LayoutKind::Number, "HorasSueño", "Horas de sueño al día :", nullptr, 3, 80},
     {LayoutKind::Choice, "LavaManos", "Lavado de manos :", kSiNo, 3, 0, nullptr, 2},
@@ -458,7 +458,7 @@ const LayoutRow kRiesgos[] = {
 const AnswerRule kReglas[] = {
     {"Acompanante", "OT", RuleEffect::Enable, "CualAcompanante"},
     {"Acompanante", "!OT", RuleEffect::Clear, "CualAcompanante"},
-    {"ActFisica", "SI", RuleEffect::Enable, "FrecActividad,ActividadFisicaII,ActividadFisicaI,CualPractFis"},
+    {"ActFisica", "SI", RuleEffect::Enable, "FrecActividad,ActividadFisicaI,CualPractFis"},
     {"ActFisica", "!SI", RuleEffect::Clear, "FrecActividad,ActividadFisicaII,ActividadFisicaI,CualPractFis"},
     {"ExpFactRiesg", "SI", RuleEffect::Enable, "CualFactRiesg"},
     {"ExpFactRiesg", "!SI", RuleEffect::Clear, "CualFactRiesg"},
@@ -521,6 +521,14 @@ TfrmCareRouteFormsAdlt::TfrmCareRouteFormsAdlt(QObject* AOwner) : CareRouteRecor
             if (FRules && !FRules->loading())
                 SupCalcioClick();
         });
+    // The practices page takes the intensity before the activity is answered; the
+    // activity's answer opens or closes it from then on.
+    QWidget* actividad = control("ActFisica");
+    FormControls::onChange(actividad, this, [this, actividad] {
+        if (FRules && !FRules->loading())
+            FormControls::enableWithLabel(FormControls::control(this, QStringLiteral("ActividadFisicaII")),
+                                          FormControls::valueText(actividad) == QLatin1String("SI"));
+    });
     FRules = new AnswerRules(this, kReglas);
 }
 

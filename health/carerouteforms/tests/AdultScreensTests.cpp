@@ -417,13 +417,20 @@ TEST_F(AdultScreens, RecordRulesOpenClearAndSetTheirControls)
     ASSERT_TRUE(click(form, "SupCalcio", "SI"));
     EXPECT_EQ(value(form, "SupNinguno"), QStringLiteral("NO"));
 
-    // Physical activity: the intensity is one answer on two pages; "No" clears it.
+    // Physical activity: the intensity is one answer on two pages; "No" clears it. Before
+    // the activity is answered the practices page already takes the intensity.
+    EXPECT_TRUE(at<QWidget>(form, "ActividadFisicaII")->isEnabled());
+    EXPECT_TRUE(FormControls::labelOf(at<QWidget>(form, "ActividadFisicaII"))->isEnabled());
+    EXPECT_FALSE(at<QWidget>(form, "ActividadFisicaI")->isEnabled());
+    EXPECT_EQ(choose(form, "ActividadFisicaII", "1"), QString());
+    EXPECT_EQ(value(form, "ActividadFisicaI"), QStringLiteral("1"));
     ASSERT_TRUE(click(form, "ActFisica", "SI"));
     EXPECT_EQ(choose(form, "ActividadFisicaII", "2"), QString());
     EXPECT_EQ(value(form, "ActividadFisicaI"), QStringLiteral("2"));
     ASSERT_TRUE(click(form, "ActFisica", "NO"));
     EXPECT_EQ(value(form, "ActividadFisicaII"), QString());
     EXPECT_EQ(value(form, "ActividadFisicaI"), QString());
+    EXPECT_FALSE(at<QWidget>(form, "ActividadFisicaII")->isEnabled());
 
     // The history boxes of one sex.
     EXPECT_TRUE(at<QWidget>(form, "APCAUtero")->isEnabled());
