@@ -31,6 +31,8 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -144,7 +146,7 @@ const LayoutRow kObstPaginasHabitos[] = {
 
     {K::Page, "tsGinecologico", "4. Antecedentes Obstetricos"},
     {K::Group, "gbGinecologicos", "Antecedendes Ginecológicos"},
-    {K::Number, "Menarquia", "Menarquia (Años) :", nullptr, 3, 60, "0"},
+    {K::Number, "Menarquia", "Menarquia :", nullptr, 3, 60, "0"},
     {K::List, "CicloM", "Ciclos Menstrual :", "Regular=R|Irregular=I", 3},
     {K::Text, "PatronCiclos", "Patron ciclos :", nullptr, 3},
     {K::Text, "PerInterge", "Período Intergénesico :", nullptr, 3},
@@ -165,8 +167,8 @@ const LayoutRow kObstPaginasHabitos[] = {
     {K::Number, "Mortinatos", "Mortinatos :", nullptr, 3, 60, "0"},
     {K::Number, "PartosMuertos", "Muertos :", nullptr, 3, 60, "0"},
     {K::Number, "PartosVivos", "Vivos :", nullptr, 3, 60, "0", 0, true},
-    {K::Number, "Primeragest", "Primera gestación (Años) :", nullptr, 3, 60, "0"},
-    {K::Number, "PesoPregestacional", "Peso Pregestacional (Kg) :", nullptr, 3, 60, "0"},
+    {K::Number, "Primeragest", "Primera gestación :", nullptr, 3, 60, "0"},
+    {K::Number, "PesoPregestacional", "Peso Pregestacional :", nullptr, 3, 60, "0"},
     {K::Date, "FUP", "FUP :", nullptr, 3},
     {K::Choice, "GestMultipleAntObs", "Gestación Múltiple :", ChronicCodes::kSiNo, 3, 0, nullptr, 2},
     {K::Choice, "AmenazaAbortoAObs", "Amenaza aborto :", ChronicCodes::kSiNo, 3, 0, nullptr, 2},
@@ -355,6 +357,29 @@ double obstDayOf(QWidget* ADate)
     return d.isValid() ? std::floor(naive::toSerial(d)) : 0;
 }
 
+// The unit of a measure in a label beside its box.
+void obstUnit(QWidget* ABox, const char* AName, const char* AUnit)
+{
+    auto* form = ABox ? qobject_cast<QFormLayout*>(ABox->parentWidget()->layout()) : nullptr;
+    if (!form)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(ABox, &row, &role);
+    if (row < 0)
+        return;
+    auto* campo = new QWidget(ABox->parentWidget());
+    auto* fila = new QHBoxLayout(campo);
+    fila->setContentsMargins(0, 0, 0, 0);
+    form->removeWidget(ABox);
+    fila->addWidget(ABox);
+    auto* unidad = new QLabel(QString::fromUtf8(AUnit), campo);
+    unidad->setObjectName(QString::fromLatin1(AName));
+    fila->addWidget(unidad);
+    fila->addStretch(1);
+    form->setWidget(row, QFormLayout::FieldRole, campo);
+}
+
 double obstNumberOf(QWidget* AControl)
 {
     double v = 0;
@@ -395,6 +420,9 @@ void TfrmClinicalRecordFormsObst::buildContent()
 {
     buildPages(RecordLayout(joinRows({kObstPaginas, HistoryRows::familyCancerGroup(), HistoryRows::otherFamilyHistory(), kObstPaginasHabitos,
                                       kObstPaginaDiagnostico, HistoryRows::consultationDiagnoses(), kObstDiagnosticoResto})));
+    obstUnit(ctl("Menarquia"), "lbMenarquiaAnios", "Años");
+    obstUnit(ctl("Primeragest"), "lbPrimeragestAnios", "Años");
+    obstUnit(ctl("PesoPregestacional"), "lbPesoPregestacionalKg", "Kg");
     dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);
     dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
     dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);
@@ -651,6 +679,8 @@ void TfrmClinicalRecordFormsObst::MostrarDatosForm()
         if (QLabel* label = FormControls::labelOf(ctl(name)))
             label->setEnabled(mujer);
     }
+    if (auto* anios = findChild<QLabel*>(QStringLiteral("lbMenarquiaAnios")))
+        anios->setEnabled(mujer);
 }
 
 // ---------------------------------------------------------------- calculators and checks

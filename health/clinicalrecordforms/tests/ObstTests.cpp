@@ -7,6 +7,7 @@
 #include "health/clinicalrecordforms/tests/ClinicalRecordFormsFixture.h"
 
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "health/formengine/FormControls.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -317,11 +318,16 @@ TEST_F(Obstetricia, TheHistorysAnswersGovernTheirDependentEditors)
     EXPECT_FALSE(at<QWidget>(form, "CausaCesarea")->isEnabled());
     // The gynaecological items of a woman.
     EXPECT_TRUE(at<QWidget>(form, "Menarquia")->isEnabled());
+    EXPECT_EQ(FormControls::labelOf(at<QWidget>(form, "Menarquia"))->text(), QStringLiteral("Menarquia :"));
+    EXPECT_EQ(at<QLabel>(form, "lbMenarquiaAnios")->text(), QStringLiteral("Años"));
+    EXPECT_TRUE(at<QLabel>(form, "lbMenarquiaAnios")->isEnabled());
     close(form);
     reply("THospital.getParamsFormObstetricia", obstParams(ingreso({{"SexoMF", "M"}}), {}, kHoy));
     form = openNew();
     for (const char* name : {"Menarquia", "CancerUtero", "CancerOvario", "CancerCervix"})
         EXPECT_FALSE(at<QWidget>(form, QString::fromLatin1(name))->isEnabled()) << name;
+    // The years beside the menarche grey out with it.
+    EXPECT_FALSE(at<QLabel>(form, "lbMenarquiaAnios")->isEnabled());
     EXPECT_TRUE(at<QWidget>(form, "CancerSeno")->isEnabled());
 }
 
