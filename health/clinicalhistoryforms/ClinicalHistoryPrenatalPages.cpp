@@ -231,8 +231,8 @@ const LayoutRow kPaginasHabitosPre3[] = {
     {K::Number, "CantidadPartTermino", "Cantidad :", nullptr, 3, 60, "0", 0, true},
     {K::Memo, "CausaCesarea", "Causas de Cesarea :", nullptr, 3, 0, nullptr, 0, true},
     {K::Memo, "OtrosAntAObs", "Otros Antecedentes :", nullptr, 3},
-    {K::Number, "PesoPregestacional", "Peso Pregestacional (Kg) :", nullptr, 3, 60, "0"},
-    {K::Number, "Primeragest", "Primera gestación (Años) :", nullptr, 3, 60, "0"},
+    {K::Number, "PesoPregestacional", "Peso Pregestacional :", nullptr, 3, 60, "0"},
+    {K::Number, "Primeragest", "Primera gestación :", nullptr, 3, 60, "0"},
 
     {K::Page, "tsRelaciones", "5. Relaciones Interpersonales"},
     {K::Group, "gbSaludSexual", " Salud Sexual "},

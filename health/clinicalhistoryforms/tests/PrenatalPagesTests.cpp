@@ -81,6 +81,8 @@ TEST(PaginasPrenatales, TheSecondGenerationTakesItsOwnControls)
         {PrenatalPages::historyPages, "VacunaFiebreAm", "gbVacunas", "Dosis Fiebre Amarilla :", 3},
         {PrenatalPages::historyPages, "PerIntergenesico", "gbObstetricos", nullptr, 0},
         {PrenatalPages::historyPages, "UndPerIntergenesico", "gbObstetricos", nullptr, 3},
+        {PrenatalPages::historyPages, "PesoPregestacional", "gbObstetricos", "Peso Pregestacional :", 3},
+        {PrenatalPages::historyPages, "Primeragest", "gbObstetricos", "Primera gestación :", 3},
         {PrenatalPages::historyPages, "MaltratoP4", "gbMaltrato", nullptr, 1},
         {PrenatalPages::historyPages, "RutaEspeMaltrato", "gbMaltrato", "Derivar a ruta especifica? :", 1},
         {PrenatalPages::historyPages, "EdadCompanero", nullptr, nullptr, -1},
