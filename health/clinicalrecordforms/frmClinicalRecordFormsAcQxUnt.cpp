@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TfrmBase* newTfrmClinicalRecordFormsAcQx(QObject* AOwner) { return new TfrmClinicalRecordFormsAcQx(AOwner); }
 
 namespace {
@@ -48,6 +50,36 @@ using FormHelpers::fieldInt;
 using FormHelpers::fieldText;
 
 QString qxText(const char* s) { return QString::fromUtf8(s); }
+
+// Groups of the intervention page that are worked one at a time, each on a sheet of its
+// own (the group's caption on the tab).
+void qxSubPages(QWidget* APage, const char* AName, std::initializer_list<std::pair<const char*, const char*>> AGroups)
+{
+    QVBoxLayout* content = RecordLayout::pageContent(APage);
+    if (!content)
+        return;
+    auto* pc = new PageControl(content->parentWidget(), qxText(AName));
+    int at = -1;
+    for (const auto& [group, sheet] : AGroups) {
+        QWidget* box = APage->findChild<QWidget*>(qxText(group));
+        if (!box)
+            continue;
+        const int index = content->indexOf(box);
+        if (at < 0 || (index >= 0 && index < at))
+            at = index;
+        content->removeWidget(box);
+        auto* titled = qobject_cast<QGroupBox*>(box);
+        TabSheet* ts = pc->addSheet(qxText(sheet), titled ? titled->title() : QString());
+        auto* v = new QVBoxLayout(ts);
+        v->setContentsMargins(2, 2, 2, 2);
+        if (titled)
+            titled->setTitle(QString());
+        box->setParent(ts);
+        v->addWidget(box);
+        v->addStretch(1);
+    }
+    content->insertWidget(std::max(at, 0), pc);
+}
 
 const QString kLibraryQx = QStringLiteral("CLINICALRECORDFORMS.BPL");
 const QString kStatementQx = QStringLiteral("PATIENTSTATEMENT.BPL");
@@ -366,6 +398,10 @@ TfrmClinicalRecordFormsAcQx::TfrmClinicalRecordFormsAcQx(QObject* AOwner) : Care
             l->hide();
     }
     buildProcedures();
+    qxSubPages(tsIntervencion, "pcGrupoQx", {{"gbGrupoQx", "tsGrupoQx"}, {"gbGrupoQx2", "tsGrupoQx2"}});
+    qxSubPages(tsIntervencion, "pcDatosQx",
+               {{"gbDatosIntervencion", "tsDatosIntervencion"}, {"gbComplementarios", "tsComplementarios"}});
+    qxSubPages(tsIntervencion, "pcProcedimientos", {{"gbProcedimientos", "tsProcedimientos"}});
     buildExpenseSheet();
 
     FormControls::onChange(FormControls::control(this, QStringLiteral("NoReqAnestesiologo")), this,

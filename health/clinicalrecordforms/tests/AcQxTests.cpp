@@ -212,6 +212,37 @@ TEST_F(ActoQx, ANewReportFromItsOrderTakesTheOrdersProceduresAndTheSurgeonAttend
     EXPECT_EQ(value(qx, "NombrePersonalAtn"), QStringLiteral("DR JUAN CIRUJANO"));
 }
 
+TEST_F(ActoQx, TheTeamAndTheInterventionDataAreWorkedOnSheetsOfTheirOwn)
+{
+    TfrmBase* qx = open(kAcQx, {"IngresoId=1520", "NovedadId=0", "Operacion=0"});
+    ASSERT_NE(qx, nullptr);
+    const struct {
+        const char* control;
+        const char* sheets;
+        QStringList captions;
+        const char* sheet;
+    } casos[] = {
+        {"CirujanoQx1", "pcGrupoQx", {" Grupo Quirúrgico ", " Grupo Quirúrgico 2 "}, "tsGrupoQx"},
+        {"OtroQx", "pcGrupoQx", {" Grupo Quirúrgico ", " Grupo Quirúrgico 2 "}, "tsGrupoQx2"},
+        {"FormaActo", "pcDatosQx", {" Datos de la Intervención ", " Registros Complementarios "}, "tsDatosIntervencion"},
+        {"Sangrado", "pcDatosQx", {" Datos de la Intervención ", " Registros Complementarios "}, "tsComplementarios"},
+        {"Procedimiento", "pcProcedimientos", {"Procedimientos"}, "tsProcedimientos"},
+    };
+    for (const auto& c : casos) {
+        auto* pc = at<PageControl>(qx, c.sheets);
+        QStringList captions;
+        for (int i = 0; i < pc->PageCount(); ++i)
+            captions << pc->tabText(i);
+        EXPECT_EQ(captions, c.captions) << c.control;
+        EXPECT_TRUE(at(qx, c.sheet)->isAncestorOf(at(qx, c.control))) << c.control;
+        EXPECT_TRUE(at(qx, "tsIntervencion")->isAncestorOf(pc)) << c.control;
+    }
+    // A refusal brings forward the sheet of the box it names.
+    at<PageControl>(qx, "pcGrupoQx")->setActivePage(at(qx, "tsGrupoQx2"));
+    EXPECT_EQ(accept(qx), QStringLiteral("No se ha especificado el Cirujano"));
+    EXPECT_EQ(at<PageControl>(qx, "pcGrupoQx")->ActivePage(), at(qx, "tsGrupoQx"));
+}
+
 TEST_F(ActoQx, TheSurgicalSaveChecksInOrderAndCarriesThePartItSaves)
 {
     TfrmBase* qx = open(kAcQx, {"IngresoId=1520", "NovedadId=0", "Operacion=0"});
