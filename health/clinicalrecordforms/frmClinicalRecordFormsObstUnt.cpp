@@ -436,6 +436,15 @@ void TfrmClinicalRecordFormsObst::buildContent()
     ExamenFisico = FindingsGrid::build(ctl("tsExamen"), QStringLiteral("ExamenFisico"), dsFisico, QStringLiteral("Zona"));
     ExamenFisico->setMinimumHeight(240);
     top(ctl("tsExamen"), ExamenFisico);
+    // A habit is answered yes or no, under no band "Normal"; each grid's annotation opens
+    // a pop-up of its own size.
+    gvHabitos->setBandHeadersVisible(false);
+    gvHabitos->setHeaderHeight(22);
+    for (const auto& [grid, width] : {std::pair{gvHabitos, 500}, std::pair{ExamenFisico, 550}})
+        if (GridColumn* anotacion = grid->columnByName(QStringLiteral("colResultado"))) {
+            anotacion->Properties.PopupWidth = width;
+            anotacion->Properties.PopupHeight = 250;
+        }
 
     gvDetalle = new GridView(ctl("tsLaboratorio"), QStringLiteral("gvDetalle"));
     gvDetalle->setMinimumHeight(300);

@@ -173,6 +173,9 @@ TEST_F(Obstetricia, ANewRecordOpensWithItsOwnCallsAndPresets)
     EXPECT_EQ(lastParams("THospital.getHistorialHabitos"), (QStringList{"IngresoId=1520", "NovedadId=0", "FormId=94"}));
     EXPECT_EQ(lastParams("THospital.getParamsServicioLab"), (QStringList{"IngresoId=1520"}));
     EXPECT_EQ(form->Caption(), QStringLiteral("Consulta Obstetrica"));
+    // The habits come without the examination's band "Normal".
+    EXPECT_FALSE(at<GridView>(form, "gvHabitos")->BandHeadersVisible());
+    EXPECT_TRUE(at<GridView>(form, "ExamenFisico")->BandHeadersVisible());
     EXPECT_TRUE(at<QWidget>(form, "pnAceptar")->isVisibleTo(form));
     EXPECT_TRUE(at<ToolBar>(form, "mnHistoria")->isVisibleTo(form));
     EXPECT_EQ(at<QLabel>(form, "lbPaciente")->text().section(QStringLiteral(" DE "), 0, 0),
