@@ -52,28 +52,6 @@ namespace {
 using FormControls::tableText;
 using FormControls::valueText;
 
-// The unit of a measure in a label beside its box.
-void prenatalUnit(QWidget* ABox, const char* AName, const char* AUnit)
-{
-    auto* form = ABox ? qobject_cast<QFormLayout*>(ABox->parentWidget()->layout()) : nullptr;
-    if (!form)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    form->getWidgetPosition(ABox, &row, &role);
-    if (row < 0)
-        return;
-    auto* campo = new QWidget(ABox->parentWidget());
-    auto* fila = new QHBoxLayout(campo);
-    fila->setContentsMargins(0, 0, 0, 0);
-    form->removeWidget(ABox);
-    fila->addWidget(ABox);
-    auto* unidad = new QLabel(QString::fromUtf8(AUnit), campo);
-    unidad->setObjectName(QString::fromLatin1(AName));
-    fila->addWidget(unidad);
-    fila->addStretch(1);
-    form->setWidget(row, QFormLayout::FieldRole, campo);
-}
 using FormHelpers::fieldInt;
 using FormHelpers::fieldText;
 using K = LayoutKind;
@@ -397,8 +375,8 @@ void TfrmClinicalHistoryFormsPre3::buildContent()
              std::pair{"TiempoUsoPlan", "lbTiempoUso"}})
         if (QLabel* label = FormControls::labelOf(findChild<QWidget*>(tableText(box))))
             label->setObjectName(tableText(title));
-    prenatalUnit(findChild<QWidget*>(QStringLiteral("PesoPregestacional")), "lbPesoPregestacionalKg", "Kg");
-    prenatalUnit(findChild<QWidget*>(QStringLiteral("Primeragest")), "lbPrimeragestAnios", "Años");
+    FormControls::showUnitBeside(findChild<QWidget*>(QStringLiteral("PesoPregestacional")), "lbPesoPregestacionalKg", "Kg");
+    FormControls::showUnitBeside(findChild<QWidget*>(QStringLiteral("Primeragest")), "lbPrimeragestAnios", "Años");
     if (primera())
         controlPage(QStringLiteral("5. Datos de la Consulta"));
     buildPages(PrenatalPages::biopsychosocialPage(FGeneracion));

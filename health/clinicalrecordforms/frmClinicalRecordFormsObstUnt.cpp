@@ -357,28 +357,6 @@ double obstDayOf(QWidget* ADate)
     return d.isValid() ? std::floor(naive::toSerial(d)) : 0;
 }
 
-// The unit of a measure in a label beside its box.
-void obstUnit(QWidget* ABox, const char* AName, const char* AUnit)
-{
-    auto* form = ABox ? qobject_cast<QFormLayout*>(ABox->parentWidget()->layout()) : nullptr;
-    if (!form)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    form->getWidgetPosition(ABox, &row, &role);
-    if (row < 0)
-        return;
-    auto* campo = new QWidget(ABox->parentWidget());
-    auto* fila = new QHBoxLayout(campo);
-    fila->setContentsMargins(0, 0, 0, 0);
-    form->removeWidget(ABox);
-    fila->addWidget(ABox);
-    auto* unidad = new QLabel(QString::fromUtf8(AUnit), campo);
-    unidad->setObjectName(QString::fromLatin1(AName));
-    fila->addWidget(unidad);
-    fila->addStretch(1);
-    form->setWidget(row, QFormLayout::FieldRole, campo);
-}
 
 double obstNumberOf(QWidget* AControl)
 {
@@ -420,9 +398,9 @@ void TfrmClinicalRecordFormsObst::buildContent()
 {
     buildPages(RecordLayout(joinRows({kObstPaginas, HistoryRows::familyCancerGroup(), HistoryRows::otherFamilyHistory(), kObstPaginasHabitos,
                                       kObstPaginaDiagnostico, HistoryRows::consultationDiagnoses(), kObstDiagnosticoResto})));
-    obstUnit(ctl("Menarquia"), "lbMenarquiaAnios", "Años");
-    obstUnit(ctl("Primeragest"), "lbPrimeragestAnios", "Años");
-    obstUnit(ctl("PesoPregestacional"), "lbPesoPregestacionalKg", "Kg");
+    FormControls::showUnitBeside(ctl("Menarquia"), "lbMenarquiaAnios", "Años");
+    FormControls::showUnitBeside(ctl("Primeragest"), "lbPrimeragestAnios", "Años");
+    FormControls::showUnitBeside(ctl("PesoPregestacional"), "lbPesoPregestacionalKg", "Kg");
     dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);
     dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
     dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);

@@ -8,6 +8,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -143,6 +144,28 @@ bool takeOutOfFormRow(QFormLayout* AForm, QWidget* AControl)
     }
     delete row.fieldItem;
     return true;
+}
+
+void showUnitBeside(QWidget* ABox, const char* AName, const char* AUnit)
+{
+    auto* form = ABox ? qobject_cast<QFormLayout*>(ABox->parentWidget()->layout()) : nullptr;
+    if (!form)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(ABox, &row, &role);
+    if (row < 0)
+        return;
+    auto* campo = new QWidget(ABox->parentWidget());
+    auto* fila = new QHBoxLayout(campo);
+    fila->setContentsMargins(0, 0, 0, 0);
+    form->removeWidget(ABox);
+    fila->addWidget(ABox);
+    auto* unidad = new QLabel(QString::fromUtf8(AUnit), campo);
+    unidad->setObjectName(QString::fromLatin1(AName));
+    fila->addWidget(unidad);
+    fila->addStretch(1);
+    form->setWidget(row, QFormLayout::FieldRole, campo);
 }
 
 } // namespace FormControls

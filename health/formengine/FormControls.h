@@ -71,6 +71,10 @@ void enableWithLabel(QWidget* control, bool enabled);
 // and nothing changed, when the control is not in that form.
 bool takeOutOfFormRow(QFormLayout* AForm, QWidget* AControl);
 
+// A measure's unit in a label (named AName) beside its box, on the box's row of its form;
+// nothing when the box stands in no form row.
+void showUnitBeside(QWidget* ABox, const char* AName, const char* AUnit);
+
 } // namespace FormControls
 
 // Holds a record's rules and calculators back while its values load: changes made
