@@ -1,5 +1,6 @@
 #include "accounting/common/ReportControls.h"
 
+#include "framework/formfoundation/GridRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
@@ -31,22 +32,7 @@ RadioGroup& addRadioRow(ReportLauncherForm& AForm, const char* AName, const QStr
     grid->getItemPosition(at, &row, &column, &rows, &columns);
     const int free = row + rows;
     // The rows from there on move one down to leave the new one free.
-    struct Placed {
-        QLayoutItem* item;
-        int row, column, rows, columns;
-    };
-    std::vector<Placed> moved;
-    for (int i = grid->count() - 1; i >= 0; --i) {
-        int r = 0, c = 0, rs = 0, cs = 0;
-        grid->getItemPosition(i, &r, &c, &rs, &cs);
-        if (r >= free)
-            moved.push_back({grid->takeAt(i), r, c, rs, cs});
-    }
-    for (const Placed& p : moved)
-        grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
-    for (int r = grid->rowCount() - 1; r >= free; --r)
-        grid->setRowStretch(r + 1, grid->rowStretch(r));
-    grid->setRowStretch(free, 0);
+    openGridRow(*grid, free);
     auto* group = new RadioGroup(ACaption, AForm.tsInforme, QLatin1String(AName));
     for (int i = 0; i < AItems.size(); ++i)
         group->addItem(AItems.at(i), QString::number(i));

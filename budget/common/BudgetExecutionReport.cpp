@@ -1,6 +1,6 @@
 #include "budget/common/BudgetExecutionReport.h"
 
-#include "budget/common/GridRows.h"
+#include "framework/formfoundation/GridRows.h"
 #include "framework/budgetlookup/FindPresUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"

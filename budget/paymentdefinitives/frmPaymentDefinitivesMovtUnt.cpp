@@ -2,7 +2,7 @@
 
 #include "budget/common/BudgetDocSpec.h"
 #include "budget/common/BudgetHeaderEditor.h"
-#include "budget/common/GridRows.h"
+#include "framework/formfoundation/GridRows.h"
 #include "budget/paymentdefinitives/dmPaymentDefinitivesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"

@@ -1,4 +1,4 @@
-#include "budget/common/GridRows.h"
+#include "framework/formfoundation/GridRows.h"
 
 #include <QGridLayout>
 #include <QList>
