@@ -229,7 +229,8 @@ void TfrmBeneficiariesEdit::buildDatosBas()
     label(QStringLiteral("Genero *"), dbGenero, row, 2);
     g->addWidget(dbGenero, row++, 3);
 
-    const QRegularExpression direccion(QStringLiteral("[a-zA-ZñÑ 0-9]+"));
+    // Letters, digits, blanks and the apostrophe of names such as O'Neill.
+    const QRegularExpression direccion(QStringLiteral("[a-zA-ZñÑ' '0-9]+"));
     dbDireccion = text(QStringLiteral("dbDireccion"), QStringLiteral("Direccion"), upper);
     dbDireccion->setValidator(new QRegularExpressionValidator(direccion, dbDireccion));
     label(QStringLiteral("Dirección *"), dbDireccion, row, 0);

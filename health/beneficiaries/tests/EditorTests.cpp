@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QToolButton>
+#include <QValidator>
 
 namespace benef {
 namespace {
@@ -93,6 +94,30 @@ TEST_F(EditorTest, AModifyLoadsTheRecordItsChoicesAndNeighbourhoods)
     // Only an indigenous group names its people.
     EXPECT_FALSE(fd::find<QWidget>(f, "dbNombreEtnia")->isEnabled());
     EXPECT_FALSE(fd::find<QWidget>(f, "dbFechaDef")->isEnabled());
+}
+
+TEST_F(EditorTest, TheAddressAndTheEmergencyContactTakeLettersDigitsBlanksAndTheApostrophe)
+{
+    TfrmBase* f = openEditor(1, 12);
+    ASSERT_TRUE(f);
+    const struct {
+        const char* text;
+        QValidator::State state;
+    } cases[] = {
+        {"CALLE 12 N 3 45", QValidator::Acceptable},
+        {"PASAJE O'HIGGINS 4", QValidator::Acceptable},
+        {"CARRERA 7 # 45", QValidator::Invalid},
+        {"AV. BOYACA", QValidator::Invalid},
+    };
+    for (const char* name : {"dbDireccion", "dbContacto"}) {
+        const QValidator* mask = fd::find<TextEdit>(f, name)->validator();
+        ASSERT_TRUE(mask) << name;
+        for (const auto& c : cases) {
+            QString text = QString::fromUtf8(c.text);
+            int pos = 0;
+            EXPECT_EQ(mask->validate(text, pos), c.state) << name << " " << c.text;
+        }
+    }
 }
 
 TEST_F(EditorTest, ANewBeneficiaryStartsWithOnlyTheAffiliationType)
