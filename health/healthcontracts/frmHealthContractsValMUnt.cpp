@@ -23,6 +23,7 @@ const CatalogListSpec kValM{
                 {.objectName = "tvDatosValorMOD", .field = "ValorMOD", .caption = "Cuota Moderadora", .format = kValor}},
     .dblClick = CatalogListSpec::Dbl::None,
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "ValorMensualFacturado",
     .dataModule = makeHealthContractsData,
 };

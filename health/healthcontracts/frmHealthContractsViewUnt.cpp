@@ -54,6 +54,7 @@ const CatalogListSpec kView{
               {.rule = fixedRule(kHealthContractsProgram, "MET"), .withheld = ActionSet(0, {"acMetas"})}},
     .dblClick = CatalogListSpec::Dbl::None,
     .addMenu = true,
+    .barTitle = "Contratos",
     .excelName = "Contratos",
     .details = {{.name = "acMetas", .caption = "Metas", .formClass = "TfrmHealthContractsServ",
                  .params = {rowLine("ContratoId")}, .sameForm = true, .withFinish = false, .shortcut = {}},
