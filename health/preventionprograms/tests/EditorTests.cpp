@@ -4,6 +4,7 @@
 
 #include "platform/widgets/PageControl.h"
 
+#include <QGridLayout>
 #include <QMap>
 #include <QPushButton>
 
@@ -53,6 +54,30 @@ TEST_F(PreventionProgramsTest, TheRegisterTypeIsDescribedBesideIt)
         catalog->choose(*ed, "dbTipoReg2175", value);
         EXPECT_EQ(desc->text(), QString::fromUtf8(text)) << value;
     }
+}
+
+TEST_F(PreventionProgramsTest, TheYearsUnitAndTheRegisterDescriptionStandOnTheRowOfTheirBox)
+{
+    CatalogEditorForm* ed = openEditor("TfrmPreventionProgramsEdit", {"Operacion=1", "ProgPyPId=5", "Alcance=R"});
+    ASSERT_TRUE(ed);
+    const auto place = [](QWidget* w) {
+        auto* grid = qobject_cast<QGridLayout*>(w->parentWidget()->layout());
+        int row = -1, column = -1, rows = 0, columns = 0;
+        if (grid && grid->indexOf(w) >= 0)
+            grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+        return std::pair{row, column};
+    };
+    const QList<std::pair<const char*, const char*>> cases{{"dbEdadIni", "lbEdadIniUnidad"},
+                                                           {"dbTipoReg2175", "lbDescTipoReg2175"}};
+    for (const auto& [box, beside] : cases) {
+        SCOPED_TRACE(box);
+        const auto [boxRow, boxColumn] = place(fd::find<QWidget>(ed, box));
+        const auto [row, column] = place(fd::find<QWidget>(ed, beside));
+        ASSERT_GE(boxRow, 0);
+        EXPECT_EQ(row, boxRow);
+        EXPECT_GT(column, boxColumn);
+    }
+    EXPECT_EQ(label(ed, "lbEdadIniUnidad")->text(), QStringLiteral("Año(s)"));
 }
 
 TEST_F(PreventionProgramsTest, EachCodingPresetsItsCounterpartOnlyWhenThatOneIsEmpty)
