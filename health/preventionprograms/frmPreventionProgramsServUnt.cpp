@@ -34,6 +34,7 @@ const CatalogListSpec kServ{
     .keyFields = {"RegistroId"},
     .resultName = "Servicio",
     .gates = {{.rule = fixedRule(kPreventionProgramsProgram, "MOD"), .withheld = ActionSet(Act::All, {"acEdades"})}},
+    .barTitle = "Servicio",
     .excelName = "ServiciosXPrograma",
     // An empty list opens the ranges of service 0.
     .details = {{.name = "acEdades",
@@ -75,6 +76,7 @@ const CatalogListSpec kSEdv{
     .keyFields = {"ItemId"},
     .resultName = "ServicioEdad",
     .gates = {{.rule = fixedRule(kPreventionProgramsProgram, "MOD"), .withheld = ActionSet(Act::All)}},
+    .barTitle = "Servicio",
     .excelName = "Edades x Servicios x Programa",
     .afterLoad =
         [](CatalogListForm& f) {
