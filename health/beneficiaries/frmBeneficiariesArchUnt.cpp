@@ -48,6 +48,7 @@ const CatalogListSpec kArch{
     // The attachment column opens the stored file: the form handles double clicks itself.
     .dblClick = CatalogListSpec::Dbl::None,
     .addMenu = true,
+    .barTitle = "Historia Clínica",
     .excelName = "Historia Clinica",
     .dataModule = makeBeneficiariesData,
 };
