@@ -40,6 +40,7 @@ const CatalogListSpec kCInf{
               {.rule = fixedRule(kProgramaCIN, "DEL"), .withheld = ActionSet(Act::Delete)},
               {.rule = fixedRule(kProgramaCIN, "DSG"), .withheld = ActionSet(0, {"acDiseno"})}},
     .addMenu = true,
+    .barTitle = "Consentimiento Informado",
     .pick = {.supported = true, .resultField = "FormatoId", .convert = PickResult::Number},
     .dataModule = makeHealthSettingsData,
     .hints = {"Nuevo Formato", "Modificar Formato", "Eliminar Formato", "Seleccionar Formato"},
