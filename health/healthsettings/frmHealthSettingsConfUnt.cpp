@@ -5,6 +5,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/GridRows.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "health/common/HealthChecks.h"
 #include "health/healthsettings/dmHealthSettingsUnt.h"
@@ -185,10 +186,15 @@ const CatalogEditorSpec kConf{
     .gate = moduleWide(),
 };
 
-QWidget* addRow(TabSheet* sheet, const QString& caption, QWidget* editor, const QString& unit = {})
+// A row for an unbound editor: at the end of the page, or opened at row AAt (-1 = the end).
+QWidget* addRow(TabSheet* sheet, const QString& caption, QWidget* editor, const QString& unit = {}, int AAt = -1)
 {
     auto* grid = static_cast<QGridLayout*>(sheet->layout());
-    const int row = grid->rowCount();
+    int row = grid->rowCount();
+    if (AAt >= 0) {
+        openGridRow(*grid, AAt);
+        row = AAt;
+    }
     if (!caption.isEmpty()) {
         auto* label = new QLabel(caption, sheet);
         label->setObjectName(QStringLiteral("lb") + editor->objectName().mid(2));
@@ -216,17 +222,30 @@ void TfrmHealthSettingsConf::afterBuild()
 {
     TabSheet* historia = tsCaptura();
     historia->setObjectName(QStringLiteral("tsParams"));
+    // The Params lines take their places among the bound editors: the appointment limit
+    // after the surgical act's code, the reminder and the four flags after the control of
+    // the administration of medicines.
+    auto* grid = static_cast<QGridLayout*>(historia->layout());
+    const auto rowAfter = [grid](QWidget* w) {
+        int row = -1, column = 0, rows = 1, columns = 0;
+        if (const int i = w ? grid->indexOf(w) : -1; i >= 0)
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+        return row < 0 ? -1 : row + rows;
+    };
     edRestrinCitas = new QSpinBox(historia);
     edRestrinCitas->setObjectName(QStringLiteral("edRestrinCitas"));
     edRestrinCitas->setRange(0, 9999);
-    addRow(historia, QStringLiteral("Restringir citas médicas a :"), edRestrinCitas, QStringLiteral("días calendario"));
+    addRow(historia, QStringLiteral("Restringir citas médicas a :"), edRestrinCitas, QStringLiteral("días calendario"),
+           rowAfter(control(QStringLiteral("dbCodConQx"))));
+    int at = rowAfter(control(QStringLiteral("dbCtlAdmMed")));
+    const auto next = [&at] { return at < 0 ? -1 : at++; };
     edCitaPreSMS = new QLineEdit(historia);
     edCitaPreSMS->setObjectName(QStringLiteral("edCitaPreSMS"));
-    addRow(historia, QStringLiteral("Recordatorio de Cita vía MSM :"), edCitaPreSMS, QStringLiteral("horas antes"));
-    const auto checkBox = [historia](const char* name, const char* caption) {
+    addRow(historia, QStringLiteral("Recordatorio de Cita vía MSM :"), edCitaPreSMS, QStringLiteral("horas antes"), next());
+    const auto checkBox = [historia, &next](const char* name, const char* caption) {
         auto* c = new QCheckBox(QString::fromUtf8(caption), historia);
         c->setObjectName(QString::fromLatin1(name));
-        addRow(historia, QString(), c);
+        addRow(historia, QString(), c, {}, next());
         return c;
     };
     chIndCitaSMS = checkBox("chIndCitaSMS", "Notificar agenda medica por mensaje de Texto :");

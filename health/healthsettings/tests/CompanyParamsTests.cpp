@@ -111,6 +111,31 @@ TEST_F(CompanyParams, UnitsAreShownRightOfTheirBoxes)
     catalog->close(f);
 }
 
+// The editors of the Params lines stand among the bound ones, in the page's order.
+TEST_F(CompanyParams, TheParamsEditorsTakeTheirPlacesOnTheFirstPage)
+{
+    CatalogEditorForm* f = openConf();
+    ASSERT_TRUE(f);
+    auto* grid = qobject_cast<QGridLayout*>(f->tsCaptura()->layout());
+    ASSERT_TRUE(grid);
+    const char* const order[] = {"dbCodConUrg",     "dbCodConQx",   "edRestrinCitas",   "dbIndCtlCons",     "dbMuestraLab",
+                                 "dbIndCantFind",   "dbFormUrgId",  "dbCtlAdmMed",      "edCitaPreSMS",     "chIndCitaSMS",
+                                 "chIndResponsable", "chFechaFacturar", "chpresplanmanejo", "dbCorreoId"};
+    int before = -1;
+    for (const char* name : order) {
+        SCOPED_TRACE(name);
+        QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(w);
+        int row = -1, column = 0, span = 0;
+        ASSERT_GE(grid->indexOf(w), 0);
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &span, &span);
+        if (before >= 0)
+            EXPECT_EQ(row, before + 1);
+        before = row;
+    }
+    catalog->close(f);
+}
+
 TEST_F(CompanyParams, ParamsLinesAreReplacedAddedAndDropped)
 {
     CatalogEditorForm* f = openConf();
