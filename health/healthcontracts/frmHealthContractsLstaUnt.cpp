@@ -31,7 +31,8 @@ const CatalogListSpec kLsta{
     .serverClass = "TInventar",
     .contextKeys = {"ContratoId"},
     .list = {.method = "getDetallePrecio", .params = {{"Params", dataset("tbParamsDet")}}, .target = "tbDetalle"},
-    .columns = {{.objectName = "tvDatosItemId", .field = "ItemId", .caption = "Item", .format = "#", .width = 50},
+    .columns = {{.objectName = "tvDatosItemId", .field = "ItemId", .caption = "Item", .format = "#", .width = 50,
+                 .sortable = false, .sizable = false},
                 {.objectName = "tvDatosCodigoProd", .field = "CodigoProd", .caption = "Producto"},
                 {.objectName = "tvDatosNombreProd", .field = "NombreProd", .caption = "Descripción del Producto / Servicio"},
                 {.objectName = "tvDatosCodigoTar", .field = "CodigoTar", .caption = "Tarifa"},
@@ -85,8 +86,6 @@ void TfrmHealthContractsLsta::createActions()
 
     // The rows sit on their page.
     HealthContracts::putGridOnPage(this, tvDatos, QStringLiteral(" Productos / Servicios en la Lista "));
-
-    tvDatos->columnByName(QStringLiteral("tvDatosItemId"))->Options.Sorting = false;
 
     // Editing a manual is the price lists' own: these stay without a handler.
     QAction* first = tbMenu->actions().value(0);

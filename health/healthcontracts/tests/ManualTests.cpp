@@ -95,6 +95,9 @@ TEST_F(ManualTest, TheContractThenItsPriceListWithTheContractsPrices)
     EXPECT_EQ(fd::find<QLabel>(f, "dbPorcenta")->text(), QStringLiteral("80"));
     EXPECT_TRUE(f->tvDatos->columnByName("tvDatosPrecioIVA")->Visible());
     EXPECT_FALSE(f->tvDatos->columnByName("tvDatosPrecioVta")->Visible());
+    // The item keeps its place and its width.
+    EXPECT_FALSE(f->tvDatos->columnByName("tvDatosItemId")->Options.Sorting);
+    EXPECT_FALSE(f->tvDatos->columnByName("tvDatosItemId")->Options.HorzSizing);
     EXPECT_TRUE(messages.texts().isEmpty());
     // Editing a manual is the price lists' own.
     for (const char* a : {"acNuevo", "acEditar", "acEliminar"})
