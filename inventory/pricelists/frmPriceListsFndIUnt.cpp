@@ -3,7 +3,6 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
-#include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
@@ -62,9 +61,8 @@ void TfrmPriceListsFndI::btBuscarClick()
     VerificarOnExits();
     putSearchCriteria(*this, {{"CODIGOTAR", edCodigoTar, SearchCriterion::Text},
                               {"CODIGOPROD", edCodigoProd, SearchCriterion::Text},
-                              {"NOMBREPROD", edNombreProd, SearchCriterion::Text}});
-    if (const double registros = edRegistros->Value(); registros > 0)
-        AddResultParam(QStringLiteral("REGISTROS"), FormatFloat(QStringLiteral("0"), registros));
+                              {"NOMBREPROD", edNombreProd, SearchCriterion::Text},
+                              {"REGISTROS", edRegistros, SearchCriterion::Number}});
     Close(mrOk);
 }
 

@@ -9,7 +9,6 @@
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/QuotedCodes.h"
@@ -201,10 +200,8 @@ void PurchaseSearchDialog::btBuscarClick()
                               {"DOCUMENTO", edDocumento, SearchCriterion::Number},
                               {"DOCFINAL", edDocFinal, SearchCriterion::Number},
                               {"TERCEROID", edTerceroId, SearchCriterion::Code},
-                              {"DESCRIPCION", edDescripcion, SearchCriterion::Text, SearchCriterion::Always}});
-    // The row limit is a calculator box: its line follows the description, then the state's.
-    if (const double registros = edRegistros->Value(); registros > 0)
-        AddResultParam(QStringLiteral("REGISTROS"), FormatFloat(QStringLiteral("0"), registros));
+                              {"DESCRIPCION", edDescripcion, SearchCriterion::Text, SearchCriterion::Always},
+                              {"REGISTROS", edRegistros, SearchCriterion::Number}});
     if (cbEstado->ItemIndex() > 0)
         AddResultParam(QStringLiteral("ESTADO"), cbEstado->editValue().toString());
     Close(mrOk);

@@ -8,6 +8,8 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <limits>
+
 namespace {
 
 template <class T>
@@ -22,6 +24,14 @@ T& boxOf(const SearchCriterion& c)
 
 qint64 numberOf(const SearchCriterion& c)
 {
+    if (auto* calc = qobject_cast<CalcEdit*>(c.box)) {
+        // A calculator box shows whole numbers but holds what was worked out: rounded,
+        // and kept inside the range a count can take.
+        const double v = calc->Value();
+        if (!(v > -9.2e18 && v < 9.2e18))
+            return v > 0 ? std::numeric_limits<qint64>::max() : 0;
+        return qRound64(v);
+    }
     if (auto* large = qobject_cast<LargeIntSpinEdit*>(c.box))
         return large->Value();
     return boxOf<SpinEdit>(c).Value();

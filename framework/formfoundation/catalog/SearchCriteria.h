@@ -17,7 +17,7 @@ class TfrmBase;
 struct SearchCriterion {
     enum Kind {
         Date,          // a DateEdit as "dd/mm/yyyy"; held when not empty and after day zero
-        Number,        // a SpinEdit's or LargeIntSpinEdit's value; held when above 0
+        Number,        // a SpinEdit's, LargeIntSpinEdit's or CalcEdit's value (rounded); held when above 0
         Text,          // the text of a box, trimmed (a spin box's as shown); held when not empty
         Code,          // the id a LookupComboBox's code found (its Tag); held when the box shows a code
         Choice,        // an ImageComboBox's chosen value; held when an item with a value is chosen

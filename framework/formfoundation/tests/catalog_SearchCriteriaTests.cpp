@@ -19,6 +19,7 @@ struct Boxes {
     DateEdit* fecha = new DateEdit(&dialog, QStringLiteral("edFecha"));
     LargeIntSpinEdit* numero = new LargeIntSpinEdit(&dialog, QStringLiteral("edNumero"));
     SpinEdit* registros = new SpinEdit(&dialog, QStringLiteral("edRegistros"));
+    CalcEdit* calculo = new CalcEdit(&dialog, QStringLiteral("edCalculo"));
     TextEdit* texto = new TextEdit(&dialog, QStringLiteral("edTexto"));
     LookupComboBox* codigo = new LookupComboBox(&dialog, QStringLiteral("dbCodigo"));
     ImageComboBox* estado = new ImageComboBox(&dialog, QStringLiteral("cbEstado"));
@@ -51,6 +52,13 @@ TEST(SearchCriteria, EachKindSentWhenItsBoxHoldsAValueOrAlways)
         {"zero is no number", [](Boxes&) {}, SearchCriterion::Number, "edNumero", {}, {"C=0"}},
         {"a small spin box", [](Boxes& b) { b.registros->setValueByCode(50); }, SearchCriterion::Number,
          "edRegistros", {"C=50"}, {"C=50"}},
+        // A calculator box is worked out to any amount: a count is its whole number.
+        {"a calculator box", [](Boxes& b) { b.calculo->setValue(49.6); }, SearchCriterion::Number, "edCalculo",
+         {"C=50"}, {"C=50"}},
+        {"a calculator box under a half", [](Boxes& b) { b.calculo->setValue(0.4); }, SearchCriterion::Number,
+         "edCalculo", {}, {"C=0"}},
+        {"a calculator box past any count", [](Boxes& b) { b.calculo->setValue(1e30); }, SearchCriterion::Number,
+         "edCalculo", {"C=9223372036854775807"}, {"C=9223372036854775807"}},
         {"text trimmed", [](Boxes& b) { b.texto->setText(QStringLiteral("  ANA ")); }, SearchCriterion::Text,
          "edTexto", {"C=ANA"}, {"C=ANA"}},
         {"blank text", [](Boxes& b) { b.texto->setText(QStringLiteral("   ")); }, SearchCriterion::Text, "edTexto",
