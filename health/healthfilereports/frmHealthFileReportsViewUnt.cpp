@@ -169,6 +169,8 @@ const ReportSpec kFacturasProductos{
     .result = {.formClass = QStringLiteral("TfrmHealthFileReportsDataP"), .library = QStringLiteral("HEALTHFILEREPORTSRFDP")},
     .mainButton = MainButton::Data,
     .dataCaption = QStringLiteral("Generar"),
+    .dataAction = QStringLiteral("acGenerar"),
+    .dataButton = QStringLiteral("btGenerar"),
     .focus = QStringLiteral("dbSedeId"),
     .afterCreate = loadDocumentTypes,
 };

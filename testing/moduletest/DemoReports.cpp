@@ -29,7 +29,7 @@ void expectReportShowsItsRows(DemoProgram& ADemo, const DemoReport& AReport, Rep
     EXPECT_EQ(form->objectName(), QString::fromLatin1(AReport.form));
     if (AReport.editor)
         form->editor(QString::fromLatin1(AReport.editor))->setEditValue(QString::fromLatin1(AReport.value));
-    fd::trigger(form, QStringLiteral("acDatos"));
+    fd::trigger(form, QString::fromLatin1(AReport.action));
     fd::processEvents();
     EXPECT_TRUE(ADemo.messages.texts().isEmpty()) << AReport.caption << ": " << ADemo.shownTexts();
     auto* view = qobject_cast<ReportResultGridForm*>(ADemo.main->activeForm());

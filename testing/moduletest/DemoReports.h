@@ -23,6 +23,7 @@ struct DemoReport {
     // A launcher editor given this value before the data are asked (nullptr: none).
     const char* editor = nullptr;
     const char* value = nullptr;
+    const char* action = "acDatos";   // the launcher's data action
 };
 
 // Opens the report from the ribbon and its data view from the launcher, checking each

@@ -246,7 +246,7 @@ void ReportLauncherForm::buildPanel()
         bt->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         btAceptar = bt;
     }
-    btAceptar->setObjectName(QStringLiteral("btAceptar"));
+    btAceptar->setObjectName(FSpec.mainButton == MainButton::Data ? FSpec.dataButton : QStringLiteral("btAceptar"));
     buttons->addWidget(btAceptar);
     btCerrar = new QPushButton(QStringLiteral("Cerrar"), pnOpciones);
     btCerrar->setObjectName(QStringLiteral("btCerrar"));
@@ -262,21 +262,22 @@ void ReportLauncherForm::buildButtons()
 {
     acManager = new ActionList(this);
     acManager->setObjectName(QStringLiteral("acManager"));
-    const auto add = [this](const char* name, const QString& caption, const char* image, int tag) {
-        Action* a = FormHelpers::addAction(*acManager, this, QLatin1String(name), caption, QLatin1String(image), tag);
+    const auto add = [this](const QString& name, const QString& caption, const char* image, int tag) {
+        Action* a = FormHelpers::addAction(*acManager, this, name, caption, QLatin1String(image), tag);
         a->setExecuteHandler([this](Action& self) { btAceptarClick(self.Tag()); });
         a->setUpdateHandler([](Action& self) { self.setEnabled(self.hasExecuteHandler()); });
         return a;
     };
     const bool prints = !FSpec.print.code.isEmpty() || bool(FSpec.printCode);
     if (prints) {
-        acImprime = add("acImprime", FSpec.printCaption, "print", FSpec.mainButton == MainButton::Preview ? 1 : 0);
-        acImprimir = add("acImprimir", QStringLiteral("Imprimir Informe"), "print", 0);
-        acPreliminar = add("acPreliminar", QStringLiteral("Presentación Preliminar"), "preview", 1);
-        acDiseno = add("acDiseno", QStringLiteral("Modificar Diseño Informe"), "design", 2);
+        acImprime = add(QStringLiteral("acImprime"), FSpec.printCaption, "print",
+                        FSpec.mainButton == MainButton::Preview ? 1 : 0);
+        acImprimir = add(QStringLiteral("acImprimir"), QStringLiteral("Imprimir Informe"), "print", 0);
+        acPreliminar = add(QStringLiteral("acPreliminar"), QStringLiteral("Presentación Preliminar"), "preview", 1);
+        acDiseno = add(QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño Informe"), "design", 2);
     }
     if (!FSpec.result.formClass.isEmpty())
-        acDatos = add("acDatos", FSpec.dataCaption, "table", 3);
+        acDatos = add(FSpec.dataAction, FSpec.dataCaption, "table", 3);
     pImprimir = new QMenu(this);
     pImprimir->setObjectName(QStringLiteral("pImprimir"));
     if (prints) {

@@ -246,6 +246,10 @@ struct ReportSpec {
     MainButton mainButton = MainButton::Print;
     QString printCaption = QStringLiteral("&Imprimir");        // acImprime
     QString dataCaption = QStringLiteral("Vista de Datos");    // acDatos ("Ver Datos")
+    // The data action's and, on a data form, its button's names, where a report names them
+    // otherwise ("acGenerar", "btGenerar").
+    QString dataAction = QStringLiteral("acDatos");
+    QString dataButton = QStringLiteral("btAceptar");
     bool verifyOnExits = true;  // a pending or refused look-up is checked again before a run
     QString focus{};            // the editor focused on opening and after every run ("" = the first)
     QString runFocus{};         // the editor focused after every run instead ("" = focus)

@@ -18,7 +18,8 @@ TEST(HealthFileReportsDemo, TheRelationsAndTheSurveillanceShowTheirRowsAndTheFil
     ASSERT_TRUE(demo.signIn());
     const moduletest::DemoReport reports[] = {
         {9660, "Relación de Facturas", "TfrmHealthFileReportsView", "TfrmHealthFileReportsData", 3},
-        {9661, "Relación Facturas x Productos", "TfrmHealthFileReportsVFdp", "TfrmHealthFileReportsDataP", 3},
+        {9661, "Relación Facturas x Productos", "TfrmHealthFileReportsVFdp", "TfrmHealthFileReportsDataP", 3, nullptr,
+         nullptr, "acGenerar"},
         {9665, "Generación de Archivo Siepvan", "TfrmHealthFileReportsVSie", "TfrmHealthFileReportsDataS", 2},
     };
     for (const moduletest::DemoReport& report : reports)

@@ -270,18 +270,20 @@ TEST_F(InvoiceRelationTest, TheRelationByProductNeedsItsDatesAndShowsTheAgeOfEac
     EXPECT_EQ(form->Caption(), QStringLiteral("Relación Facturas x Productos"));
     EXPECT_EQ(form->acImprime, nullptr);
     EXPECT_EQ(form->btAceptar->text(), QStringLiteral("Generar"));
+    EXPECT_EQ(form->btAceptar->objectName(), QStringLiteral("btGenerar"));
+    EXPECT_EQ(form->acDatos->objectName(), QStringLiteral("acGenerar"));
     EXPECT_EQ(form->control(QStringLiteral("cbEstado")), nullptr);
 
     form->edFechaIni->clear();
-    EXPECT_EQ(runReport(form, "acDatos"), QStringList{"No se ha especificado la fecha inicial"});
+    EXPECT_EQ(runReport(form, "acGenerar"), QStringList{"No se ha especificado la fecha inicial"});
     form->edFechaIni->setDate(day(2024, 5, 1));
     form->edFechaFin->clear();
-    EXPECT_EQ(runReport(form, "acDatos"), QStringList{"No se ha especificado la fecha final"});
+    EXPECT_EQ(runReport(form, "acGenerar"), QStringList{"No se ha especificado la fecha final"});
     EXPECT_TRUE(calls(kProductos).isEmpty());
 
     form->edFechaFin->setDate(day(2024, 5, 31));
     fd::find<CheckComboBox>(form, "cbTipoDoc")->setCheckedValues({QStringLiteral("DV")});
-    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(form, "acGenerar"), QStringList());
     EXPECT_EQ(sentRecord(kProductos, {"SedeId", "TiposDoc", "NomTiposDoc", "Formato", "Estado"}),
               (QStringList{"SedeId=4", "TiposDoc='DV'", "NomTiposDoc=DV - DEVOLUCION", "Formato=", "Estado="}));
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmHealthFileReportsDataP"));
@@ -305,7 +307,7 @@ TEST_F(InvoiceRelationTest, WithoutTheRightOnTheViewsOwnProgramTheRowsLoadButAre
               StandInReply::value(QStringLiteral("RUN=N")));
     ReportLauncherForm* form = launcher("TfrmHealthFileReportsVFdp");
     ASSERT_TRUE(form);
-    EXPECT_EQ(runReport(form, "acDatos"),
+    EXPECT_EQ(runReport(form, "acGenerar"),
               QStringList{"No esta autorizado para utilizar esta opción / programa. Consulte con el administrador de la "
                           "aplicación por la autorización."});
     EXPECT_EQ(calls(kProductos).size(), 1);
