@@ -31,13 +31,13 @@ const SpecList<ColumnSpec> kItems{
 };
 
 const SpecList<ColumnSpec> kNotas{
-    {.field = "FechaAtn", .caption = "Fecha", .format = "dd/mm/yyyy", .width = 100, .sortable = false},
+    {.field = "FechaAtn", .caption = "Fecha", .format = "dd/mm/yyyy", .width = 100, .sortable = false, .sizable = false},
     {.field = "IngresoId", .caption = "Ingreso"},
     {.field = "DatoTecn1", .caption = "Diente"},
-    {.field = "CodigoProd", .caption = "Procedimiento", .width = 100},
+    {.field = "CodigoProd", .caption = "Procedimiento", .width = 100, .sizable = false},
     {.field = "NombreProd", .caption = "Nombre del Procedimiento"},
     {.field = "Descripcion", .caption = "Descripción", .filtering = false},
-    {.field = "Diagnostico", .caption = "Dx", .width = 60},
+    {.field = "Diagnostico", .caption = "Dx", .width = 60, .sizable = false},
     {.field = "NombreDiag", .caption = "Descripción Diagnóstico"},
 };
 

@@ -12,6 +12,8 @@
 TfrmMedicalTreatmentsView::TfrmMedicalTreatmentsView(QObject* AOwner) : DocumentListForm(AOwner)
 {
     build(table());
+    if (Action* buscar = action(QStringLiteral("acBuscar")))
+        buscar->setHint(QStringLiteral("Buscar Tratamientos"));
 }
 
 TfrmMedicalTreatmentsView::~TfrmMedicalTreatmentsView() = default;
