@@ -153,10 +153,10 @@ void AnalyzerLinkForm::buildComponents()
     }
     botones->addStretch(1);
     pv->addLayout(botones);
+    // The lamps sit in the bottom panel, beside the message and "Cerrar".
     if (FProfile.lamps || FProfile.ringNotice) {
-        lamps = new SignalLamps(pagina, QStringLiteral("ledPort"));
+        lamps = new SignalLamps(pnForma, QStringLiteral("ledPort"));
         lamps->setVisible(FProfile.lamps);
-        pv->addWidget(lamps);
         if (FProfile.ringNotice)
             lamps->setRingHandler([this] { RecibirRing(); });
     }
@@ -176,6 +176,8 @@ void AnalyzerLinkForm::buildComponents()
     lbMensaje = new QLabel(pnForma);
     lbMensaje->setObjectName(QStringLiteral("lbMensaje"));
     pnOpciones->addWidget(lbMensaje, 1);
+    if (lamps)
+        pnOpciones->addWidget(lamps);
     if (tcp()) {
         lbEstado = new QLabel(QStringLiteral("Esperando"), pnForma);
         lbEstado->setObjectName(QStringLiteral("lbEstado"));

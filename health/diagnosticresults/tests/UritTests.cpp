@@ -170,6 +170,10 @@ TEST_F(LampsTest, TheLampsShowTheModemLinesAndFlashWithTheTraffic)
 {
     TfrmBase* form = openMember(QStringLiteral("U411"), QStringLiteral("Port=COM3"), false);
     ASSERT_TRUE(form);
+    // In the bottom panel beside "Cerrar", on no page.
+    QWidget* lamps = fd::find<QWidget>(form, "ledPort");
+    EXPECT_FALSE(fd::find<QWidget>(form, "pcInforme")->isAncestorOf(lamps));
+    EXPECT_EQ(lamps->parentWidget(), fd::find<QWidget>(form, "btCerrar")->parentWidget());
     EXPECT_EQ(lamp(form, "ledCTS"), QStringLiteral("grey"));
     port->setPinout(SerialPinout{.cts = true, .dsr = true});
     ASSERT_TRUE(run(form, "acIniciar"));
