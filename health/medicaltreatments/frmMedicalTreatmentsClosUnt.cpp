@@ -13,6 +13,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,11 +25,10 @@ TfrmMedicalTreatmentsClos::TfrmMedicalTreatmentsClos(QObject* AOwner) : TfrmBase
     setObjectName(QStringLiteral("frmMedicalTreatmentsClos"));
     setCaption(QStringLiteral("Finalizar Tratamiento"));
     auto* v = new QVBoxLayout(this);
-    auto* tab = new QLabel(QStringLiteral(" Finalizar Tratamiento "), this);
-    tab->setObjectName(QStringLiteral("tsFinalizar"));
-    v->addWidget(tab);
-    auto* grid = new QGridLayout;
-    v->addLayout(grid);
+    auto* pages = new PageControl(this, QStringLiteral("pcFinalizar"));
+    TabSheet* sheet = pages->addSheet(QStringLiteral("tsFinalizar"), QStringLiteral(" Finalizar Tratamiento "));
+    v->addWidget(pages, 1);
+    auto* grid = new QGridLayout(sheet);
     cbCausaEst = new ImageComboBox(this, QStringLiteral("cbCausaEst"));
     cbCausaEst->setEditorReadOnly(true);
     auto* causa = new QLabel(QStringLiteral("Motivo Finalización del Tratamiento :"), this);

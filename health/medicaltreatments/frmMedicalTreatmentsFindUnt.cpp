@@ -17,6 +17,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
@@ -30,11 +31,10 @@ TfrmMedicalTreatmentsFind::TfrmMedicalTreatmentsFind(QObject* AOwner) : TfrmBase
     setObjectName(QStringLiteral("frmMedicalTreatmentsFind"));
     setCaption(QStringLiteral("Buscar Tratamientos"));
     auto* v = new QVBoxLayout(this);
-    auto* tab = new QLabel(QStringLiteral(" Buscar Tratamientos "), this);
-    tab->setObjectName(QStringLiteral("tsBuscar"));
-    v->addWidget(tab);
-    auto* grid = new QGridLayout;
-    v->addLayout(grid);
+    auto* pages = new PageControl(this, QStringLiteral("pcBuscar"));
+    TabSheet* sheet = pages->addSheet(QStringLiteral("tsBuscar"), QStringLiteral(" Buscar Tratamientos "));
+    v->addWidget(pages, 1);
+    auto* grid = new QGridLayout(sheet);
     RegulatoryParams::PanelRows rows(this, grid);
     const auto named = [&rows](const char* AName, const char* ADesign) {
         QLabel* l = rows.nameLabel(AName);
@@ -80,7 +80,7 @@ TfrmMedicalTreatmentsFind::TfrmMedicalTreatmentsFind(QObject* AOwner) : TfrmBase
     cbRegimen->setEmptyText(QStringLiteral("Todos los Regimenes"));
     rows.add(QStringLiteral("Regimen:"), cbRegimen);
     grid->setColumnStretch(2, 1);
-    v->addStretch(1);
+    grid->setRowStretch(grid->rowCount(), 1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCerrar, QStringLiteral("&Aceptar"), true);
     btCerrar->setObjectName(QStringLiteral("btCerrar"));
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btBuscarClick(); }); });
