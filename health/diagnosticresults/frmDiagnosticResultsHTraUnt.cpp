@@ -20,6 +20,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -54,13 +55,15 @@ TfrmDiagnosticResultsHTra::TfrmDiagnosticResultsHTra(QObject* AOwner) : TfrmBase
     setObjectName(QStringLiteral("frmDiagnosticResultsHTra"));
     setCaption(QStringLiteral("Hoja de Trabajo"));
     auto* outer = new QVBoxLayout(this);
-    pnForma = new QGroupBox(QStringLiteral(" Hoja de Trabajo Laboratorio "), this);
+    pnForma = new QGroupBox(this);
     pnForma->setObjectName(QStringLiteral("pnForma"));
-    pnForma->resize(560, 280);
+    pnForma->resize(560, 300);
     outer->addWidget(pnForma);
     auto* v = new QVBoxLayout(pnForma);
-    auto* grid = new QGridLayout;
-    v->addLayout(grid);
+    auto* pages = new PageControl(pnForma, QStringLiteral("pcForma"));
+    QWidget* page = pages->addSheet(QStringLiteral("tsForma"), QStringLiteral(" Hoja de Trabajo Laboratorio "));
+    v->addWidget(pages, 1);
+    auto* grid = new QGridLayout(page);
     int fila = 0;
     const auto label = [&](const char* text, QWidget* buddy) {
         auto* l = new QLabel(QString::fromUtf8(text), pnForma);
@@ -102,7 +105,7 @@ TfrmDiagnosticResultsHTra::TfrmDiagnosticResultsHTra(QObject* AOwner) : TfrmBase
     cbMuestra->setObjectName(QStringLiteral("cbMuestra"));
     grid->addWidget(cbMuestra, fila++, 1, 1, 2);
     grid->setColumnStretch(2, 1);
-    v->addStretch(1);
+    grid->setRowStretch(fila, 1);
 
     auto* h = new QHBoxLayout;
     h->addStretch(1);
