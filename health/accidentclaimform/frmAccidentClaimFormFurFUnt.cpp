@@ -34,6 +34,11 @@ TfrmAccidentClaimFormFurF::TfrmAccidentClaimFormFurF(QObject* AOwner) : TfrmBase
     Rejilla r(tab);
     edFechaIni = new DateEdit(tab, QStringLiteral("edFechaIni"));
     edFechaFin = new DateEdit(tab, QStringLiteral("edFechaFin"));
+    // The period is typed: the two date editors go without their date buttons.
+    for (DateEdit* ed : {edFechaIni, edFechaFin}) {
+        ed->setCalendarPopup(false);
+        ed->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    }
     r.fila("Fecha &Inicial :", edFechaIni, 0);
     r.label("Fecha &Final :", edFechaFin, 0, 2);
     r.put(edFechaFin, 0, 3);

@@ -10,6 +10,7 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -187,6 +188,12 @@ TEST_F(FurtranTest, TheSearchSendsItsCriteriaAndTheRecordLimitReachesNoField)
     QStringList lineas;
     onModal(QStringLiteral("TfrmAccidentClaimFormFurF"), [&](TfrmBase& d) {
         EXPECT_EQ(d.Caption(), QStringLiteral("Buscar  Furtran"));
+        // The period is typed: neither date editor offers its date buttons.
+        for (const char* name : {"edFechaIni", "edFechaFin"}) {
+            auto* fecha = fd::find<QDateEdit>(&d, name);
+            EXPECT_FALSE(fecha->calendarPopup()) << name;
+            EXPECT_EQ(fecha->buttonSymbols(), QAbstractSpinBox::NoButtons) << name;
+        }
         reply("TContable.getTerceroXNit", Reply().table("result", {"TerceroId:I", "NombreTerc"}, {}));
         refused = typeAndLeave(&d, QStringLiteral("edConductorId"), QStringLiteral("999"));
         escribir(&d, "edConductorId", QVariant());
