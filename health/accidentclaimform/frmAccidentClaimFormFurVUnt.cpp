@@ -48,7 +48,7 @@ DocumentListSpec TfrmAccidentClaimFormFurV::table()
               .states = {"AC"}, .run = [this] { print(); }}},
         .items = {DocBar::separator(), DocBar::button("acBuscar"), DocBar::button("acNuevo"), DocBar::button("acEditar"),
                   DocBar::separator(), DocBar::button("acEliminar"), DocBar::separator(), DocBar::button("acImprimir")},
-        .columns = {{.field = "FurtranId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter},
+        .columns = {{.field = "FurtranId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter, .filtering = false},
                     {.field = "NumeroNit", .caption = "Documento"},
                     {.field = "NombreTerc", .caption = "Nombre del Conductor"},
                     {.field = "HoraTras", .caption = "Fecha Traslado", .format = "dd/mm/yyyy hh:nn", .align = Qt::AlignCenter},

@@ -54,7 +54,7 @@ DocumentListSpec TfrmAccidentClaimFormView::table()
         .items = {DocBar::separator(), DocBar::button("acBuscar"), DocBar::button("acNuevo"), DocBar::button("acEditar"),
                   DocBar::separator(), DocBar::button("acEliminar"), DocBar::separator(), DocBar::button("acFactura"),
                   DocBar::menu("mnHerramientas", "Herramientas", {"acActualizar"}, "tools")},
-        .columns = {{.field = "FuripsId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter},
+        .columns = {{.field = "FuripsId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter, .filtering = false},
                     {.field = "NumeroNitVc", .caption = "Historia"},
                     {.field = "NombreBenVc", .caption = "Nombres y Apellidos"},
                     {.field = "HoraEvt", .caption = "Fecha Evento", .format = "dd/mm/yyyy hh:nn", .align = Qt::AlignCenter},

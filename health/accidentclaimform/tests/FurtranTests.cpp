@@ -121,6 +121,9 @@ TEST_F(FurtranTest, TheRegisterAsksWithTheEmptyCriteriaAndPrintsOnlyActiveClaims
     // The register shows the five services, the editor offers two.
     EXPECT_EQ(g->cellText(0, g->columnByName("tvDatosTipoServ")), QStringLiteral("Particular"));
     EXPECT_EQ(g->cellText(0, g->columnByName("tvDatosHoraTras")), QStringLiteral("01/03/2024 14:05"));
+    // The transfer's number is not filtered by; the other columns are.
+    EXPECT_FALSE(g->columnByField("FurtranId")->Options.Filtering);
+    EXPECT_TRUE(g->columnByField("NombreTerc")->Options.Filtering);
     focusRow(list, 0);
     EXPECT_TRUE(action(list, QStringLiteral("acImprimir"))->isEnabled());
     focusRow(list, 1);

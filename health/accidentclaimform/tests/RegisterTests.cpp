@@ -44,6 +44,9 @@ TEST_F(RegisterTest, TheFirstQuerySendsTheEmptyCriteriaTableAndTheGridShowsTheCl
     focusRow(list, 0);
     EXPECT_EQ(g->cellText(0, g->columnByName("tvDatosGastosMed")), QStringLiteral("850,000"));
     EXPECT_EQ(g->cellText(0, g->columnByName("tvDatosHoraEvt")), QStringLiteral("03/11/2026 18:40"));
+    // The claim's number is not filtered by; the other columns are.
+    EXPECT_FALSE(g->columnByField("FuripsId")->Options.Filtering);
+    EXPECT_TRUE(g->columnByField("NombreBenVc")->Options.Filtering);
 }
 
 TEST_F(RegisterTest, TheSearchSendsItsCriteriaAndAnEmptySearchAsksWithNoRow)
