@@ -113,7 +113,8 @@ TfrmClaimObjectionsGlos::TfrmClaimObjectionsGlos(QObject* AOwner) : TfrmBase(AOw
     acCredito = accion("acCredito", "Nota Crédito", "value", 0);
     acCredito->setExecuteHandler([this](Action& a) { acNuevoExecute(TRecOperation(a.Tag()), true); });
     acModificar = accion("acModificar", "Modificar", "edit", 1);
-    acModificar->setShortcut(QKeySequence(Qt::Key_Return));
+    // Enter on either key: the main one and the keypad's.
+    acModificar->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     acModificar->setExecuteHandler([this](Action& a) { acNuevoExecute(TRecOperation(a.Tag())); });
     acEliminar = accion("acEliminar", "Eliminar", "delete", 2);
     acEliminar->setShortcut(QKeySequence(Qt::Key_Delete));

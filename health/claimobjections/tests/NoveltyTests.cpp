@@ -73,6 +73,9 @@ TEST_F(NoveltyTest, TheHeaderShowsTheObjectionAndTheBarFollowsItsStateAndTheRigh
         EXPECT_EQ(action(form, "acCredito")->isEnabled(), c.credito) << c.permisos << c.estado;
         EXPECT_EQ(action(form, "acModificar")->isEnabled(), c.modificar) << c.permisos << c.estado;
         EXPECT_EQ(action(form, "acEliminar")->isEnabled(), c.eliminar) << c.permisos << c.estado;
+        // Enter opens the focused novelty, from the main key or the keypad's.
+        EXPECT_EQ(action(form, "acModificar")->shortcuts(),
+                  (QList<QKeySequence>{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
         form->Free();
     }
     TClientDataSet* rows = novedadesGrid(open(QStringLiteral("TfrmClaimObjectionsGlos"), {QStringLiteral("GlosaId=5")}))->DataSet();
