@@ -91,7 +91,7 @@ void TfrmMedicalAgendaGant::buildDeskActions()
     acFacturaCita->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11));
     acAuditoria = action("acAuditoria", "Registro de Modificaciones", "");
     acAdjuntar = action("acAdjuntar", "Adjuntar Soporte", "attach");
-    acAdjuntarArc = action("acAdjuntarArc", "Adjuntar archivo", "attach");
+    acAdjuntarArc = action("acAdjuntarArc", "Adjuntar archivo", "new");
 }
 
 void TfrmMedicalAgendaGant::buildArchivos(QWidget* AParent)

@@ -186,9 +186,9 @@ void TfrmMedicalAgendaGant::buildActions()
     button(acAbrir);
     bmCitas->addSeparator();
     mnHerramientas = AgendaBoard::toolsMenu(*this, bmCitas,
-                                            {acExcel, nullptr, acBloquearUsr, acCopiar, acPegar, nullptr, acEstado, nullptr,
-                                             acVerificar, acIngresar, acReingresar, nullptr, acEstadoCuenta, acFacturaIng,
-                                             acFacturaCita, nullptr, acAuditoria, acAdjuntar});
+                                            {acExcel, acIngresar, acReingresar, acEstadoCuenta, acFacturaIng, acFacturaCita,
+                                             acBloquearUsr, acCopiar, acPegar, acAdjuntar, acEstado, acAuditoria,
+                                             acVerificar});
 }
 
 void TfrmMedicalAgendaGant::buildGrid()

@@ -9,6 +9,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QFileInfo>
+#include <QMenu>
 
 namespace agenda {
 namespace {
@@ -498,6 +499,24 @@ TEST_F(BoardTest, CopyingToExcelWritesTheSlotsAsAgendaAndOpensTheFile)
     EXPECT_TRUE(file.exists());
     EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Agenda_"))) << s(file.fileName());
     EXPECT_EQ(file.suffix(), QStringLiteral("xlsx"));
+}
+
+TEST_F(BoardTest, TheToolsMenuAndTheAttachmentBarShowTheirEntriesInTheirOrderAndPictures)
+{
+    TfrmBase* board = openBoard({cita(1)});
+    auto* menu = board->findChild<QMenu*>("mnHerramientas");
+    ASSERT_TRUE(menu);
+    QStringList entries;
+    for (QAction* a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    EXPECT_EQ(entries, (QStringList{"Copiar a Excel", "Ingresar Paciente", "ReIngresar Paciente", "Estado de Cuenta",
+                                    "Generar Factura Ingreso", "Generar Factura Cita", "Bloquear Usuario", "Copiar Cita",
+                                    "Pegar Cita", "Adjuntar Soporte", "Estado de la cita", "Registro de Modificaciones",
+                                    "Verificar Usuario Sanitas"}));
+    // Attaching a file from the attachment bar adds one, with the picture of adding.
+    auto* adjuntar = board->findChild<QAction*>("acAdjuntarArc");
+    ASSERT_TRUE(adjuntar);
+    EXPECT_EQ(adjuntar->property("imageName").toString(), QStringLiteral("new"));
 }
 
 // ---------------------------------------------------------------- the data module
