@@ -82,21 +82,21 @@ void copiar(TClientDataSet* from, TClientDataSet* to, const char* name)
 } // namespace
 
 AgendaPatientPanel::AgendaPatientPanel(TfrmBase& AForm, TDataSource* ARecord, QWidget* AHeader, PageControl* APages,
-                                       AgendaPatientSpec ASpec)
+                                       AgendaPatientSpec ASpec, QWidget* AContract)
     : QObject(&AForm), FForm(AForm), FRecord(ARecord), FSpec(std::move(ASpec))
 {
     setObjectName(QStringLiteral("AgendaPatientPanel"));
-    buildHeader(AHeader);
+    buildHeader(AHeader, AContract);
     buildPages(APages);
 }
 
 AgendaPatientPanel::~AgendaPatientPanel() = default;
 
-void AgendaPatientPanel::buildHeader(QWidget* p)
+void AgendaPatientPanel::buildHeader(QWidget* p, QWidget* AContract)
 {
     auto* g = new QGridLayout(p);
-    const auto caption = [p](const char* text, const char* name) {
-        return new Label(QString::fromUtf8(text), p, QString::fromLatin1(name));
+    const auto caption = [](const char* text, QWidget* parent, const char* name) {
+        return new Label(QString::fromUtf8(text), parent, QString::fromLatin1(name));
     };
     dbBeneficiId = new LookupComboBox(p, QStringLiteral("dbBeneficiId"));
     dbBeneficiId->setDataBinding(FRecord, QStringLiteral("NumeroNit"));
@@ -105,7 +105,7 @@ void AgendaPatientPanel::buildHeader(QWidget* p)
     btNuevoBen->setToolTip(QStringLiteral("Crear/Modificar Beneficiario"));
     dbNombreBen = new Label({}, p, QStringLiteral("dbNombreBen"));
     dbNombreBen->setDataBinding(FRecord, QStringLiteral("NombreBen"));
-    g->addWidget(caption("Identificación :", "lbBeneficiId"), 0, 0);
+    g->addWidget(caption("Identificación :", p, "lbBeneficiId"), 0, 0);
     g->addWidget(dbBeneficiId, 0, 1);
     g->addWidget(btNuevoBen, 0, 2);
     g->addWidget(dbNombreBen, 0, 3, 1, 3);
@@ -119,44 +119,51 @@ void AgendaPatientPanel::buildHeader(QWidget* p)
     lbEnfoqueDif = new Label({}, p, QStringLiteral("lbEnfoqueDif"));
     lbEnfoqueDif->setDataBinding(FRecord, QStringLiteral("EnfoqueDif"));
     lbEnfoqueDif->setStyleSheet(QStringLiteral("color: red;"));
-    g->addWidget(caption("Sexo :", "lbSexoCap"), 1, 0);
+    g->addWidget(caption("Sexo :", p, "lbSexoCap"), 1, 0);
     g->addWidget(lbSexo, 1, 1);
-    g->addWidget(caption("Edad :", "lbEdadCap"), 1, 2);
+    g->addWidget(caption("Edad :", p, "lbEdadCap"), 1, 2);
     g->addWidget(lbEdad, 1, 3);
-    g->addWidget(caption("Discapacidad :", "lbDiscapacidadCap"), 2, 0);
+    g->addWidget(caption("Discapacidad :", p, "lbDiscapacidadCap"), 2, 0);
     g->addWidget(lbDiscapacidad, 2, 1, 1, 2);
     g->addWidget(lbEnfoqueDif, 2, 3, 1, 3);
 
-    dbContratoId = new ImageComboBox(p, QStringLiteral("dbContratoId"));
+    // The contract, its authorization, the programme and the procedure: below the patient,
+    // or in the dialog's own place for them.
+    QWidget* c = AContract ? AContract : p;
+    QGridLayout* gc = AContract ? new QGridLayout(AContract) : g;
+    const int row = AContract ? 0 : 3;
+    dbContratoId = new ImageComboBox(c, QStringLiteral("dbContratoId"));
     dbContratoId->setDataBinding(FRecord, QStringLiteral("ContratoId"));
-    lbObjeto = new Label({}, p, QStringLiteral("lbObjeto"));
+    lbObjeto = new Label({}, c, QStringLiteral("lbObjeto"));
     lbObjeto->setWordWrap(true);
-    g->addWidget(caption("&Contrato :", "lbContratoId"), 3, 0);
-    g->addWidget(dbContratoId, 3, 1, 1, 2);
-    g->addWidget(lbObjeto, 4, 1, 1, 5);
-    lbAutorizaNro = caption("&Autorización :", "lbAutorizaNro");
-    dbAutorizaNro = new TextEdit(p, QStringLiteral("dbAutorizaNro"));
+    gc->addWidget(caption("&Contrato :", c, "lbContratoId"), row, 0);
+    gc->addWidget(dbContratoId, row, 1, 1, 2);
+    gc->addWidget(lbObjeto, row + 1, 1, 1, 5);
+    lbAutorizaNro = caption("&Autorización :", c, "lbAutorizaNro");
+    dbAutorizaNro = new TextEdit(c, QStringLiteral("dbAutorizaNro"));
     dbAutorizaNro->setCharCase(TEditCharCase::ecUpperCase);
     dbAutorizaNro->setDataBinding(FRecord, QStringLiteral("AutorizaNro"));
-    cbAutorizaPnd = new CheckBox(QStringLiteral("&Pendiente Autorización (Físico)"), p, QStringLiteral("cbAutorizaPnd"));
+    cbAutorizaPnd = new CheckBox(QStringLiteral("&Pendiente Autorización (Físico)"), c, QStringLiteral("cbAutorizaPnd"));
     cbAutorizaPnd->setDataBinding(FRecord, QStringLiteral("AutorizaPnd"));
-    g->addWidget(lbAutorizaNro, 5, 0);
-    g->addWidget(dbAutorizaNro, 5, 1, 1, 2);
-    g->addWidget(cbAutorizaPnd, 5, 3, 1, 3);
+    gc->addWidget(lbAutorizaNro, row + 2, 0);
+    gc->addWidget(dbAutorizaNro, row + 2, 1, 1, 2);
+    gc->addWidget(cbAutorizaPnd, row + 2, 3, 1, 3);
 
-    dbProgramaPyP = new ImageComboBox(p, QStringLiteral("dbProgramaPyP"));
+    dbProgramaPyP = new ImageComboBox(c, QStringLiteral("dbProgramaPyP"));
     dbProgramaPyP->setMaxVisibleItems(15);
     dbProgramaPyP->setDataBinding(FRecord, QStringLiteral("CodigoPyP"));
-    g->addWidget(caption("Programa :", "lbProgramaPyP"), 6, 0);
-    g->addWidget(dbProgramaPyP, 6, 1, 1, 5);
-    dbProcedimiento = new LookupComboBox(p, QStringLiteral("dbProcedimiento"));
+    gc->addWidget(caption("Programa :", c, "lbProgramaPyP"), row + 3, 0);
+    gc->addWidget(dbProgramaPyP, row + 3, 1, 1, 5);
+    dbProcedimiento = new LookupComboBox(c, QStringLiteral("dbProcedimiento"));
     dbProcedimiento->setDataBinding(FRecord, QStringLiteral("CodigoProd"));
-    dbNombreProd = new Label({}, p, QStringLiteral("dbNombreProd"));
+    dbNombreProd = new Label({}, c, QStringLiteral("dbNombreProd"));
     dbNombreProd->setDataBinding(FRecord, QStringLiteral("NombreProd"));
-    g->addWidget(caption("Servicio :", "lbProcedimiento"), 7, 0);
-    g->addWidget(dbProcedimiento, 7, 1);
-    g->addWidget(dbNombreProd, 7, 2, 1, 4);
+    gc->addWidget(caption("Servicio :", c, "lbProcedimiento"), row + 4, 0);
+    gc->addWidget(dbProcedimiento, row + 4, 1);
+    gc->addWidget(dbNombreProd, row + 4, 2, 1, 4);
     g->setColumnStretch(3, 1);
+    if (gc != g)
+        gc->setColumnStretch(3, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{lbAutorizaNro, dbAutorizaNro, cbAutorizaPnd})
         w->hide();
 

@@ -59,9 +59,11 @@ class AgendaPatientPanel : public QObject {
     Q_OBJECT
 public:
     // Builds the section's controls into `header` (patient and contract) and `pages`
-    // (the three pages, added to that page control), bound to the record's source.
+    // (the three pages, added to that page control), bound to the record's source. With
+    // `contract`, the contract, authorization, programme and procedure go there instead,
+    // for a dialog that shows them after its request fields.
     AgendaPatientPanel(TfrmBase& AForm, TDataSource* ARecord, QWidget* AHeader, PageControl* APages,
-                       AgendaPatientSpec ASpec = {});
+                       AgendaPatientSpec ASpec = {}, QWidget* AContract = nullptr);
     ~AgendaPatientPanel() override;
 
     // Takes the form's data module (its "Find" connection for the lookups) and binds the
@@ -131,7 +133,7 @@ public:
     TFindHosp* findHosp2() const { return FFindHosp2; }
 
 private:
-    void buildHeader(QWidget* AHeader);
+    void buildHeader(QWidget* AHeader, QWidget* AContract);
     void buildPages(PageControl* APages);
     TClientDataSet* registro() const;
     // The record in edit (its row posted afterwards by the caller).

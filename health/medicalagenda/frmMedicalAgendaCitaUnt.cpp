@@ -53,9 +53,13 @@ void TfrmMedicalAgendaCita::buildComponents()
     acManager->setObjectName(QStringLiteral("acManager"));
     auto* layout = new QVBoxLayout(this);
     QWidget* paciente = datos.buildHead(this, layout, dsRegistro, QStringLiteral("Descripcion"), pnEncabezado);
+    // The contract, the authorization, the programme and the procedure follow the request.
+    auto* contrato = new QWidget(pnEncabezado);
+    contrato->setObjectName(QStringLiteral("pnContrato"));
+    pnEncabezado->layout()->addWidget(contrato);
 
     pcDetalle = new PageControl(this, QStringLiteral("pcDetalle"));
-    pnPaciente = new AgendaPatientPanel(*this, dsRegistro, paciente, pcDetalle);
+    pnPaciente = new AgendaPatientPanel(*this, dsRegistro, paciente, pcDetalle, {}, contrato);
     tsDetalle = pcDetalle->addSheet(QStringLiteral("tsDetalle"), QStringLiteral("Otro(s) Procedimiento(s)"));
     auto* det = new QVBoxLayout(tsDetalle);
     det->setContentsMargins(0, 0, 0, 0);
