@@ -25,6 +25,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -162,6 +163,18 @@ struct GroupGrid {
             grid->addWidget(ABeside, row, 2);
         ++row;
     }
+    // Two captioned values on one row: the second with its caption beside the first.
+    void addPair(const char* ACaption, QWidget* AEditor, const char* ABesideCaption, QWidget* ABeside)
+    {
+        auto* beside = new QWidget(parent);
+        auto* h = new QHBoxLayout(beside);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* l = new QLabel(QString::fromUtf8(ABesideCaption), beside);
+        l->setBuddy(ABeside);
+        h->addWidget(l);
+        h->addWidget(ABeside, 1);
+        add(ACaption, AEditor, beside);
+    }
     // An editor of the class bound to the field (none for ""), named as given.
     template <class T>
     T* bound(const char* AName, const char* AField)
@@ -213,17 +226,14 @@ void TfrmPatientReferralsEdit::buildRemision()
     chRemitidoUci = new CheckBox(QStringLiteral("Remitido a U.C.I"), g.box, QStringLiteral("chRemitidoUci"));
     chRemisionParto = new CheckBox(QStringLiteral("Remisión por Parto"), g.box, QStringLiteral("chRemisionParto"));
     g.add("", chRemitidoUci, chRemisionParto);
-    g.add("Identificación :", g.shown("NumeroNit"));
-    g.add("Nombre :", g.shown("NombreBen"));
-    g.add("Sexo :", g.shown("NombreSexo"));
-    g.add("Edad :", g.shown("Edad"));
+    g.addPair("Identificación :", g.shown("NumeroNit"), "Nombre :", g.shown("NombreBen"));
+    g.addPair("Sexo :", g.shown("NombreSexo"), "Edad :", g.shown("Edad"));
     g.add("Entidad :", g.shown("NombreFdo"));
     dbEspecialOt = g.bound<ImageComboBox>("dbEspecialOt", "EspecialOt");
     g.add("Especialidad Destino :", dbEspecialOt);
     dbCodigoUsr = g.lookup("dbCodigoUsr", "CodigoUsr");
     g.add("Responsable :", dbCodigoUsr, g.shown("NombreUsr"));
-    g.add("Especialidad :", g.shown("NombreEsp"));
-    g.add("Registro Médico :", g.shown("TarjetaNro"));
+    g.addPair("Especialidad :", g.shown("NombreEsp"), "Registro Médico :", g.shown("TarjetaNro"));
     dbTipoTraslado = g.choice("dbTipoTraslado", "TipoTraslado", {{"Básico", "B"}, {"Medicalizado", "M"}});
     g.add("Traslado :", dbTipoTraslado);
 }
