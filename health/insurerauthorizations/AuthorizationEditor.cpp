@@ -71,11 +71,11 @@ QGridLayout* TAuthorizationEditor::addRequestPage(QVBoxLayout* ALayout, const QS
     auto* lbNombreBen = new Label(QString(), tsDatos, QStringLiteral("lbNombreBen"));
     lbNombreBen->setDataBinding(dsAutoriza, QStringLiteral("NombreBen"));
     grid->addWidget(lbNombreBen, AFila++, 2, 1, 2);
-    addInsurerAndProfessional(tsDatos, grid, AFila);
+    addInsurer(tsDatos, grid, AFila);
     return grid;
 }
 
-void TAuthorizationEditor::addInsurerAndProfessional(QWidget* AParent, QGridLayout* AGrid, int& AFila)
+void TAuthorizationEditor::addInsurer(QWidget* AParent, QGridLayout* AGrid, int& AFila)
 {
     dbCodigoFdo = lookup(AParent, "dbCodigoFdo", "CodigoFdo");
     AGrid->addWidget(new QLabel(QStringLiteral("Aseguradora :"), AParent), AFila, 0);
@@ -83,6 +83,10 @@ void TAuthorizationEditor::addInsurerAndProfessional(QWidget* AParent, QGridLayo
     lbNombreFdo = new Label(QString(), AParent, QStringLiteral("lbNombreFdo"));
     lbNombreFdo->setDataBinding(dsAutoriza, QStringLiteral("NombreFdo"));
     AGrid->addWidget(lbNombreFdo, AFila++, 2, 1, 2);
+}
+
+void TAuthorizationEditor::addProfessional(QWidget* AParent, QGridLayout* AGrid, int& AFila)
+{
     dbCodigoUsr = lookup(AParent, "dbCodigoUsr", "CodigoUsr");
     AGrid->addWidget(new QLabel(QStringLiteral("Profesional :"), AParent), AFila, 0);
     AGrid->addWidget(dbCodigoUsr, AFila, 1);

@@ -66,11 +66,14 @@ protected:
     // Name, line break, "ESPECIALIDAD: " and the specialty (that part only when given, or always).
     void mostrarProfesional(const QString& ANombre, const QString& AEspecialidad, bool ASiempre);
     // The page "tsDatos" (of "pcDatos", stretched in ALayout) with the caption, and on its
-    // grid the rows of the date and time, the patient with the name, the insurer and the
-    // professional; AFila is left on the next row.
+    // grid the rows of the date and time, the patient with the name and the insurer; AFila
+    // is left on the next row.
     QGridLayout* addRequestPage(QVBoxLayout* ALayout, const QString& ACaption, int& AFila);
-    // Adds the insurer and professional rows to the grid, from row AFila on.
-    void addInsurerAndProfessional(QWidget* AParent, QGridLayout* AGrid, int& AFila);
+    // Adds the insurer's row to the grid at row AFila.
+    void addInsurer(QWidget* AParent, QGridLayout* AGrid, int& AFila);
+    // Adds the professional's row (code, and name with specialty beside it) at row AFila:
+    // each editor puts it where its form shows it.
+    void addProfessional(QWidget* AParent, QGridLayout* AGrid, int& AFila);
     // Adds the external cause and the four diagnoses with their names.
     void addDiagnoses(QWidget* AParent, QGridLayout* AGrid, int& AFila);
     // The pick list of a reply (value, description fields) into a box.

@@ -61,6 +61,8 @@ TfrmInsurerAuthorizationsIUrg::TfrmInsurerAuthorizationsIUrg(QObject* AOwner) : 
     label("Motivo Consulta :", dbJustifica, 3);
     ++fila;
     addDiagnoses(tsDatos, grid, fila);
+    // The professional comes after the diagnoses on the form.
+    addProfessional(tsDatos, grid, fila);
     rgPrioridad = new RadioGroup(QString(), tsDatos, QStringLiteral("rgPrioridad"));
     const std::pair<const char*, const char*> niveles[] = {
         {"I - Rojo", "1"}, {"II -  Naranja", "2"}, {"III - Amarillo", "3"}, {"IV - Verde", "4"}, {"V - Azul", "5"}};

@@ -27,7 +27,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -36,6 +38,32 @@
 namespace {
 
 const QString kSinProcedimiento = QStringLiteral("No se ha especificado ningún Procedimiento");
+
+// A memo whose typed and pasted text goes in capitals.
+class UpperCaseMemo : public Memo {
+public:
+    using Memo::Memo;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const QString upper = e->text().toUpper();
+        if (upper == e->text()) {
+            Memo::keyPressEvent(e);
+            return;
+        }
+        QKeyEvent capital(e->type(), e->key(), e->modifiers(), upper, e->isAutoRepeat(), e->count());
+        Memo::keyPressEvent(&capital);
+        e->setAccepted(capital.isAccepted());
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && source->hasText())
+            insertPlainText(source->text().toUpper());
+        else
+            Memo::insertFromMimeData(source);
+    }
+};
 
 } // namespace
 
@@ -76,17 +104,13 @@ TfrmInsurerAuthorizationsProc::TfrmInsurerAuthorizationsProc(QObject* AOwner) : 
     cbCamaId = pick("cbCamaId", "CamaId");
     grid->addWidget(new QLabel(QStringLiteral("Cama :"), tsDatos), fila, 2);
     grid->addWidget(cbCamaId, fila++, 3);
-    dbJustifica = new Memo(tsDatos, QStringLiteral("dbJustifica"));
+    dbJustifica = new UpperCaseMemo(tsDatos, QStringLiteral("dbJustifica"));
     dbJustifica->setDataBinding(dsAutoriza, QStringLiteral("Justifica"));
     dbJustifica->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label("Justificación médica :", dbJustifica, 3);
     ++fila;
     // The professional comes after the justification on the form.
-    grid->removeWidget(dbCodigoUsr);
-    grid->removeWidget(lbNombreUsr);
-    grid->addWidget(new QLabel(QStringLiteral("Profesional :"), tsDatos), fila, 0);
-    grid->addWidget(dbCodigoUsr, fila, 1);
-    grid->addWidget(lbNombreUsr, fila++, 2, 1, 2);
+    addProfessional(tsDatos, grid, fila);
     grid->setColumnStretch(2, 1);
 
     pcDetalle = new PageControl(this, QStringLiteral("pcDetalle"));

@@ -12,6 +12,9 @@
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 namespace authorizations {
 
 namespace fd = formdriver;
@@ -59,6 +62,21 @@ inline QVariantList autoriza(const Autoriza& a)
             "PEDIATRIA", a.dxPpal, "",        "",          "",                           a.dxPpal.isEmpty() ? "" : "NEUMONIA",
             "",     "",         "",           a.causa,     a.justifica,                  a.prioridad,
             1,      a.tipoSer,  a.ubicacion,  2,           "C"};
+}
+
+// The captions of the first column of the request page, from top to bottom.
+inline QStringList captionsOfRequestPage(TfrmBase& AForm)
+{
+    QStringList out;
+    auto* page = AForm.findChild<QWidget*>(QStringLiteral("tsDatos"));
+    auto* grid = page ? qobject_cast<QGridLayout*>(page->layout()) : nullptr;
+    if (!grid)
+        return out;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (QLayoutItem* item = grid->itemAtPosition(row, 0))
+            if (auto* label = qobject_cast<QLabel*>(item->widget()))
+                out << label->text();
+    return out;
 }
 
 inline const QStringList kDetalleCols{"CodigoProd:S20", "NombreProd", "Cantidad:F", "ProductoId:I"};

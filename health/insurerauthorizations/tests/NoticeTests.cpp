@@ -109,6 +109,18 @@ TEST_F(NoticeTest, EmptyClinicalFieldsComeFromTheConsultationAndThePriorityFromT
     EXPECT_TRUE(calls("THospital.ActualizarAutorizacion").isEmpty());
 }
 
+TEST_F(NoticeTest, TheProfessionalFollowsTheDiagnosesAndPrecedesTheTriage)
+{
+    notice({}, kConsultaCols, {kConsulta});
+    editar("acEditar", [&](TfrmBase& f) {
+        EXPECT_EQ(captionsOfRequestPage(f),
+                  (QStringList{"Fecha / Hora :", "Paciente * :", "Aseguradora :", "e-Mail :", "Motivo Consulta :",
+                               "Causa Ext. Consulta :", "Diagnóstico Principal :", "Dx. Relacionado 1 :",
+                               "Dx. Relacionado 2 :", "Dx. Relacionado 3 :", "Profesional :", "Valoracón Triage :"}));
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 TEST_F(NoticeTest, ATriageMustBeChosenBeforeTheNoticeIsSaved)
 {
     notice({.prioridad = 0}, kConsultaCols, {kConsulta}, "");

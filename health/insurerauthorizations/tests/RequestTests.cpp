@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace authorizations {
 namespace {
@@ -126,6 +127,24 @@ TEST_F(RequestTest, ANewRequestFromAnAdmissionTakesItsDefaultsAndAsksEveryRequir
     });
     EXPECT_TRUE(calls("THospital.ActualizarAutorizacion").isEmpty());
     EXPECT_EQ(datos(vista)->RecordCount(), 1);
+}
+
+TEST_F(RequestTest, TheJustificationIsTypedInCapitalsAndTheProfessionalFollowsIt)
+{
+    reply("THospital.getAutorizacionProcParam", procParam({}, {}));
+    reply("THospital.getIngresoAutorizacion", Reply().table("result", kIngresoCols, {{5, 40, "", "", 0, "", ""}}));
+    editar("acNuevo", [&](TfrmBase& f) {
+        EXPECT_EQ(captionsOfRequestPage(f),
+                  (QStringList{"Fecha / Hora :", "Paciente * :", "Aseguradora :", "Tipo de Servicio :", "Regimen :",
+                               "Ubicación paciente :", "Servicio :", "Justificación médica :", "Profesional :"}));
+        auto* memo = fd::find<Memo>(&f, "dbJustifica");
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("dolor toracico"));
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("DOLOR TORACICO"));
+        fd::focus(fd::find<QWidget>(&f, "dbCodigoFdo"));
+        EXPECT_EQ(record(f)->FieldByName("Justifica")->AsString(), QStringLiteral("DOLOR TORACICO"));
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
 }
 
 TEST_F(RequestTest, TheLookUpsRefuseOrFillTheirOwnFields)
