@@ -45,6 +45,7 @@ TfrmInsurerAuthorizationsProd::TfrmInsurerAuthorizationsProd(QObject* AOwner) : 
     lbNombreProd->setDataBinding(dsRegistro, QStringLiteral("NombreProd"));
     grid->addWidget(lbNombreProd, 1, 1, 1, 2);
     dbCantidad = new CalcEdit(tsDatos, QStringLiteral("dbCantidad"));
+    dbCantidad->setDisplayFormat(QStringLiteral("#,##0.00"));
     dbCantidad->setDataBinding(dsRegistro, QStringLiteral("Cantidad"));
     grid->addWidget(new QLabel(QStringLiteral("Cantidad :"), tsDatos), 2, 0);
     grid->addWidget(dbCantidad, 2, 1);

@@ -398,6 +398,8 @@ TEST_F(RequestTest, LinesAreEditedOnTheClientAndTheWholeRequestIsSaved)
         onModal(QStringLiteral("TfrmInsurerAuthorizationsProd"), [&](TfrmBase& d) {
             EXPECT_EQ(d.Caption(), QStringLiteral("Procedimiento"));
             EXPECT_DOUBLE_EQ(fd::find<TDataSource>(&d, "dsRegistro")->DataSet()->FieldByName("Cantidad")->AsFloat(), 1.0);
+            // The quantity shows with its two decimals.
+            EXPECT_EQ(fd::find<CalcEdit>(&d, "dbCantidad")->text(), QStringLiteral("1.00"));
             EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbCodigoProd"), QStringLiteral("881201")),
                       QStringLiteral("El código de servicio especificado NO se encuentra disponible"));
             reply("THospital.getProductoXCodigo", Reply().table("result", {"ProductoId:I", "NombreProd", "Estado:S2"},
