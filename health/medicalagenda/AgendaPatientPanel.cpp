@@ -143,7 +143,8 @@ void AgendaPatientPanel::buildHeader(QWidget* p, QWidget* AContract)
     dbAutorizaNro = new TextEdit(c, QStringLiteral("dbAutorizaNro"));
     dbAutorizaNro->setCharCase(TEditCharCase::ecUpperCase);
     dbAutorizaNro->setDataBinding(FRecord, QStringLiteral("AutorizaNro"));
-    cbAutorizaPnd = new CheckBox(QStringLiteral("&Pendiente Autorización (Físico)"), c, QStringLiteral("cbAutorizaPnd"));
+    cbAutorizaPnd =
+        new CheckBox(QStringLiteral("&Pendiente Autorización (Físico)"), c, QStringLiteral("cbAutorizaPnd"));
     cbAutorizaPnd->setDataBinding(FRecord, QStringLiteral("AutorizaPnd"));
     gc->addWidget(lbAutorizaNro, row + 2, 0);
     gc->addWidget(dbAutorizaNro, row + 2, 1, 1, 2);

@@ -186,9 +186,9 @@ void TfrmMedicalAgendaGant::buildActions()
     button(acAbrir);
     bmCitas->addSeparator();
     mnHerramientas = AgendaBoard::toolsMenu(*this, bmCitas,
-                                            {acExcel, acIngresar, acReingresar, acEstadoCuenta, acFacturaIng, acFacturaCita,
-                                             acBloquearUsr, acCopiar, acPegar, acAdjuntar, acEstado, acAuditoria,
-                                             acVerificar});
+                                            {acExcel, acIngresar, acReingresar, acEstadoCuenta, acFacturaIng,
+                                             acFacturaCita, acBloquearUsr, acCopiar, acPegar, acAdjuntar, acEstado,
+                                             acAuditoria, acVerificar});
 }
 
 void TfrmMedicalAgendaGant::buildGrid()

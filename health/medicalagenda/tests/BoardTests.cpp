@@ -510,9 +510,9 @@ TEST_F(BoardTest, TheToolsMenuAndTheAttachmentBarShowTheirEntriesInTheirOrderAnd
     for (QAction* a : menu->actions())
         entries << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(entries, (QStringList{"Copiar a Excel", "Ingresar Paciente", "ReIngresar Paciente", "Estado de Cuenta",
-                                    "Generar Factura Ingreso", "Generar Factura Cita", "Bloquear Usuario", "Copiar Cita",
-                                    "Pegar Cita", "Adjuntar Soporte", "Estado de la cita", "Registro de Modificaciones",
-                                    "Verificar Usuario Sanitas"}));
+                                    "Generar Factura Ingreso", "Generar Factura Cita", "Bloquear Usuario",
+                                    "Copiar Cita", "Pegar Cita", "Adjuntar Soporte", "Estado de la cita",
+                                    "Registro de Modificaciones", "Verificar Usuario Sanitas"}));
     // Attaching a file from the attachment bar adds one, with the picture of adding.
     auto* adjuntar = board->findChild<QAction*>("acAdjuntarArc");
     ASSERT_TRUE(adjuntar);
