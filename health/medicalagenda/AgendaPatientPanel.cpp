@@ -239,6 +239,9 @@ void AgendaPatientPanel::buildPages(PageControl* pages)
         };
     }
     addColumns(tvHistoria, QStringLiteral("tvHistoria"), {{"FechaDoc", "Realizado", "dd/mm/yyyy", 80}});
+    if (FSpec.programmeIdColumn)
+        for (GridView* g : {tvPyp, tvHistoria})
+            addColumns(g, g->objectName(), {{"ProgPyPId", "ProgPyPId", "", 70}});
     tvVigente->OnGetContentStyle = [this](const GridRecord& r, GridColumn* c) -> CellStyle* {
         TdmBase* dm = FForm.dmData();
         if (!dm || !c || c->FieldName() != QLatin1String("FechaIni")

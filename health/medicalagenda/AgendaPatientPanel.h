@@ -50,6 +50,8 @@ struct AgendaPatientSpec {
     bool programmeRebindsProcedure = true;
     // How the deceased patient's refusal writes "cómo".
     QString deceasedComo = QStringLiteral("cómo");
+    // The programme activities' grids end with the programme's id (ProgPyPId).
+    bool programmeIdColumn = false;
 };
 
 struct AgendaRequestBox;

@@ -46,6 +46,7 @@ AgendaPatientSpec listaSpec()
     s.productCopiesRegistroId = false;
     s.programmeRebindsProcedure = false;
     s.deceasedComo = QStringLiteral("como");
+    s.programmeIdColumn = true;
     return s;
 }
 
