@@ -27,9 +27,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -38,32 +36,6 @@
 namespace {
 
 const QString kSinProcedimiento = QStringLiteral("No se ha especificado ningún Procedimiento");
-
-// A memo whose typed and pasted text goes in capitals.
-class UpperCaseMemo : public Memo {
-public:
-    using Memo::Memo;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        const QString upper = e->text().toUpper();
-        if (upper == e->text()) {
-            Memo::keyPressEvent(e);
-            return;
-        }
-        QKeyEvent capital(e->type(), e->key(), e->modifiers(), upper, e->isAutoRepeat(), e->count());
-        Memo::keyPressEvent(&capital);
-        e->setAccepted(capital.isAccepted());
-    }
-    void insertFromMimeData(const QMimeData* source) override
-    {
-        if (source && source->hasText())
-            insertPlainText(source->text().toUpper());
-        else
-            Memo::insertFromMimeData(source);
-    }
-};
 
 } // namespace
 
@@ -104,7 +76,8 @@ TfrmInsurerAuthorizationsProc::TfrmInsurerAuthorizationsProc(QObject* AOwner) : 
     cbCamaId = pick("cbCamaId", "CamaId");
     grid->addWidget(new QLabel(QStringLiteral("Cama :"), tsDatos), fila, 2);
     grid->addWidget(cbCamaId, fila++, 3);
-    dbJustifica = new UpperCaseMemo(tsDatos, QStringLiteral("dbJustifica"));
+    dbJustifica = new Memo(tsDatos, QStringLiteral("dbJustifica"));
+    dbJustifica->setCharCase(TEditCharCase::ecUpperCase);
     dbJustifica->setDataBinding(dsAutoriza, QStringLiteral("Justifica"));
     dbJustifica->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label("Justificación médica :", dbJustifica, 3);

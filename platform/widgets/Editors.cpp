@@ -22,6 +22,7 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -119,8 +120,28 @@ QVariant Memo::editValue() const
 void Memo::applyValue(const QVariant& value)
 {
     m_setting = true;
-    setPlainText(value.isValid() ? value.toString() : QString());
+    setPlainText(applyCase(value.isValid() ? value.toString() : QString(), m_charCase));
     m_setting = false;
+}
+
+void Memo::keyPressEvent(QKeyEvent* e)
+{
+    const QString t = applyCase(e->text(), m_charCase);
+    if (t == e->text()) {
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    }
+    QKeyEvent cased(e->type(), e->key(), e->modifiers(), t, e->isAutoRepeat(), e->count());
+    QPlainTextEdit::keyPressEvent(&cased);
+    e->setAccepted(cased.isAccepted());
+}
+
+void Memo::insertFromMimeData(const QMimeData* source)
+{
+    if (m_charCase != TEditCharCase::ecNormal && source && source->hasText())
+        insertPlainText(applyCase(source->text(), m_charCase));
+    else
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 void Memo::focusOutEvent(QFocusEvent* e)

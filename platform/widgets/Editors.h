@@ -67,14 +67,20 @@ public:
     void setText(const QString& t) { setEditValue(t); }
     QVariant displayValue() const override { return toPlainText(); }
     QVariant editValue() const override;
+    // Typed, pasted, dropped and shown text in that case.
+    void setCharCase(TEditCharCase c) { m_charCase = c; }
+    TEditCharCase CharCase() const { return m_charCase; }
 
 protected:
     void applyValue(const QVariant& value) override;
     void applyReadOnly(bool ro) override { QPlainTextEdit::setReadOnly(ro); }
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool m_setting = false;
+    TEditCharCase m_charCase = TEditCharCase::ecNormal;
 };
 
 // A caption, or a field's display text when bound.

@@ -8,7 +8,9 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,6 +74,32 @@ TEST(Editors, BoundTextEditShowsAndWritesItsField)
     // Values set by code are not the user's: no validation pending.
     ed->setText("x");
     EXPECT_FALSE(ed->Modified());
+}
+
+// A memo in capitals takes the user's text in capitals however it comes, and shows a
+// stored text so; a plain one keeps the case typed.
+TEST(Editors, AMemoInCapitalsTakesTypedPastedAndShownTextInCapitals)
+{
+    RecordForm f;
+    auto* memo = f.add(new Memo(&f.form, "dbNombre"));
+    memo->setCharCase(TEditCharCase::ecUpperCase);
+    memo->setDataBinding(f.dsDatos, "Nombre");
+    EXPECT_EQ(memo->toPlainText(), "ANA");
+
+    formdriver::focus(memo);
+    memo->selectAll();
+    formdriver::typeText(memo, "dolor");
+    EXPECT_EQ(memo->toPlainText(), "DOLOR");
+    QGuiApplication::clipboard()->setText(QStringLiteral(" agudo en la muñeca"));
+    memo->moveCursor(QTextCursor::End);
+    memo->paste();
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("DOLOR AGUDO EN LA MUÑECA"));
+    EXPECT_EQ(f.tbDatos->State(), dsEdit);
+
+    auto* plain = f.add(new Memo(&f.form, "dbNota"));
+    formdriver::focus(plain);
+    formdriver::typeText(plain, "Nota");
+    EXPECT_EQ(plain->toPlainText(), "Nota");
 }
 
 TEST(Editors, ValidationRunsOnLeavingAModifiedEditorAndBeforeSaving)
