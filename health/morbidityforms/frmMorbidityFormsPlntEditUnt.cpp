@@ -20,12 +20,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace plntedit {
 
@@ -52,28 +47,11 @@ public:
         datos->setContentsMargins(0, 0, 0, 0);
         datos->addWidget(new QLabel(QStringLiteral("Descripción :"), pnDatos));
         dbDescripcion = new Memo(pnDatos, QStringLiteral("dbDescripcion"));
+        dbDescripcion->setCharCase(TEditCharCase::ecUpperCase);
         datos->addWidget(dbDescripcion, 1);
         v->addWidget(pnDatos, 1);
         FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
         connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
-        // What the user types or pastes is kept in upper case.
-        connect(dbDescripcion->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
-            if (added <= 0 || FMayusculas || !dbDescripcion->hasFocus())
-                return;
-            QTextDocument* doc = dbDescripcion->document();
-            const int end = std::min(at + added, doc->characterCount() - 1);
-            if (end <= at)
-                return;
-            QTextCursor c(doc);
-            c.setPosition(at);
-            c.setPosition(end, QTextCursor::KeepAnchor);
-            const QString typed = c.selectedText();
-            if (typed == typed.toUpper())
-                return;
-            FMayusculas = true;
-            c.insertText(typed.toUpper());
-            FMayusculas = false;
-        });
         dsDescripcion = new TDataSource(QStringLiteral("dsDescripcion"), this);
         dbDescripcion->setDataBinding(dsDescripcion, QStringLiteral("Descripcion"));
         setFocusCtl(dbDescripcion);
@@ -166,7 +144,6 @@ public:
 
 private:
     LineEditorMode FLine{*this, {.rowName = QStringLiteral("Plantilla")}};
-    bool FMayusculas = false;
 };
 
 } // namespace plntedit
