@@ -120,7 +120,7 @@ QVariant Memo::editValue() const
 void Memo::applyValue(const QVariant& value)
 {
     m_setting = true;
-    setPlainText(applyCase(value.isValid() ? value.toString() : QString(), m_charCase));
+    setPlainText(value.isValid() ? value.toString() : QString());
     m_setting = false;
 }
 

@@ -67,7 +67,8 @@ public:
     void setText(const QString& t) { setEditValue(t); }
     QVariant displayValue() const override { return toPlainText(); }
     QVariant editValue() const override;
-    // Typed, pasted, dropped and shown text in that case.
+    // Typed, pasted and dropped text in that case. A stored text is shown as it is: a memo
+    // may hold rich text, whose control words must keep their case.
     void setCharCase(TEditCharCase c) { m_charCase = c; }
     TEditCharCase CharCase() const { return m_charCase; }
 

@@ -76,15 +76,15 @@ TEST(Editors, BoundTextEditShowsAndWritesItsField)
     EXPECT_FALSE(ed->Modified());
 }
 
-// A memo in capitals takes the user's text in capitals however it comes, and shows a
-// stored text so; a plain one keeps the case typed.
-TEST(Editors, AMemoInCapitalsTakesTypedPastedAndShownTextInCapitals)
+// A memo in capitals takes the user's text in capitals however it comes; a stored text
+// (rich text among them) is shown as stored, and a plain memo keeps the case typed.
+TEST(Editors, AMemoInCapitalsTakesTypedAndPastedTextInCapitals)
 {
     RecordForm f;
     auto* memo = f.add(new Memo(&f.form, "dbNombre"));
     memo->setCharCase(TEditCharCase::ecUpperCase);
     memo->setDataBinding(f.dsDatos, "Nombre");
-    EXPECT_EQ(memo->toPlainText(), "ANA");
+    EXPECT_EQ(memo->toPlainText(), "ana");
 
     formdriver::focus(memo);
     memo->selectAll();
