@@ -376,6 +376,22 @@ INSTANTIATE_TEST_SUITE_P(Rights, DeskRights,
                                            RightsCase{"RUN=S,ADT=S,REV=S,FEC=S", {"acDesempaquetar"}},
                                            RightsCase{"RUN=S,REV=S,FEC=S,DPQ=S", {"acAsignar"}}));
 
+TEST_F(DeskTest, TheInvoiceTotalIsNeitherSortedNorFiltered)
+{
+    CatalogListForm* desk = openDesk();
+    ASSERT_TRUE(desk);
+    GridColumn* total = desk->tvDatos->columnByField(QStringLiteral("ValorTOT"));
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->Caption(), QStringLiteral("Total Factura"));
+    EXPECT_FALSE(total->Options.Sorting);
+    EXPECT_FALSE(total->Options.Filtering);
+    GridColumn* eps = desk->tvDatos->columnByField(QStringLiteral("ValorASG"));
+    ASSERT_TRUE(eps);
+    EXPECT_TRUE(eps->Options.Sorting);
+    EXPECT_TRUE(eps->Options.Filtering);
+    desk->Close(mrCancel);
+}
+
 TEST_F(DeskTest, ElectronicInvoicesTakeTheirNewKeyBeforeTheErrorIsShown)
 {
     CatalogListForm* desk = openDesk();
