@@ -42,6 +42,8 @@ namespace {
 
 const QString kHealthInvoices = QStringLiteral("HEALTHINVOICES.BPL");
 const QString kPatientAdmission = QStringLiteral("PATIENTADMISSION.BPL");
+// The invoice of a charge is a link: navy and underlined.
+const QString kFacturaLinkStyle = QStringLiteral("EstadoCuentaLinkStyle");
 
 struct ColumnRow {
     const char* field;
@@ -221,6 +223,11 @@ void TfrmPatientStatementCnta::buildPages()
             g->columnByField(QString::fromLatin1(f))->DisplayFormat = money;
     tvDespacho->columnByField(QStringLiteral("Cantidad"))->DisplayFormat = money;
     tvDetalleQx->columnByField(QStringLiteral("Documento"))->DisplayFormat = QStringLiteral("#");
+    // Service codes read in capitals, however they were stored.
+    for (GridView* g : {tvDetalle, tvDetalleQx})
+        g->columnByField(QStringLiteral("CodigoProd"))->OnGetDisplayText = [](const GridRecord&, QString& text) {
+            text = text.toUpper();
+        };
     // "N" shows as "NO"; a covered service shows nothing.
     tvDetalle->columnByField(QStringLiteral("ProcedimPOS"))->OnGetDisplayText = [](const GridRecord&, QString& text) {
         text = text == QLatin1String("N") ? QStringLiteral("NO") : QString();
@@ -240,6 +247,8 @@ void TfrmPatientStatementCnta::buildPages()
             return dm->getStyle(QStringLiteral("RemitidoStyle"));
         if (rowValue(r, "Estado").toString() == QLatin1String("CE"))
             return dm->getStyle(QStringLiteral("StateCE"));
+        if (c == factura)
+            return dm->getStyle(kFacturaLinkStyle);
         return nullptr;
     };
 }
@@ -431,6 +440,11 @@ void TfrmPatientStatementCnta::doCreateForm(StringList& AParams)
         throw AppError(QStringLiteral("No hay una sesión activa para abrir el Estado de Cuenta."));
     if (!dm->getStyle(QStringLiteral("RemitidoStyle")))
         dm->AddAppStyle(QStringLiteral("RemitidoStyle"), QColor(192, 220, 192), Qt::black);
+    if (!dm->getStyle(kFacturaLinkStyle)) {
+        CellStyle* link = dm->AddAppStyle(kFacturaLinkStyle, QColor(), QColor(0, 0, 128));
+        link->Font.setUnderline(true);
+        link->HasFont = true;
+    }
     FormHelpers::setActionImages(dm, *acManager);
     setFocusCtl(tvDetalle);
     dmLocal = new TdmPatientStatement(this);

@@ -106,7 +106,8 @@ TEST_F(StatementForm, RowsShowTheirPlanMarkInvoiceAndProgrammeAndTheirStyles)
 {
     estado({row(1, 0, "", {{"Regimen", "1"}, {"RegimenCont", "S"}, {"TipoDocId", "FV"}, {"Documento", 123}, {"EstadoFac", "AC"},
                            {"CodigoPyP", "P01"}, {"Etapa", "E2"}, {"NovedadDet", 4}}),
-            row(2, 0, "", {{"Regimen", "1"}, {"RegimenCont", "N"}, {"CodigoPyP", "P01"}}),
+            row(2, 0, "", {{"Regimen", "1"}, {"RegimenCont", "N"}, {"CodigoPyP", "P01"}, {"TipoDocId", "FV"}, {"Documento", 124},
+                           {"EstadoFac", "CE"}, {"CodigoProd", "s20000"}}),
             row(3, 0, "", {{"Regimen", "2"}, {"RegimenSubs", "N"}, {"RegimenCont", "S"}}),
             row(4, 0, "", {{"Regimen", "3"}, {"RegimenCont", "N"}, {"RegimenSubs", "N"}, {"Estado", "CE"}})});
     TfrmBase* form = openStatement();
@@ -120,7 +121,10 @@ TEST_F(StatementForm, RowsShowTheirPlanMarkInvoiceAndProgrammeAndTheirStyles)
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(text(r, pos), QString::fromLatin1(expectedPos[r])) << "row " << r + 1;
     EXPECT_EQ(text(0, factura), QStringLiteral("FV-123"));
-    EXPECT_EQ(text(1, factura), QString());
+    EXPECT_EQ(text(1, factura), QStringLiteral("FV-124"));
+    EXPECT_EQ(text(2, factura), QString());
+    // Service codes read in capitals.
+    EXPECT_EQ(text(1, grid->columnByField(QStringLiteral("CodigoProd"))), QStringLiteral("S20000"));
     TClientDataSet* rows = table(form, "tbDetalle");
     rows->First();
     EXPECT_EQ(rows->FieldByName(QStringLiteral("Programa"))->AsString(), QStringLiteral("P01 - E2"));
@@ -134,6 +138,12 @@ TEST_F(StatementForm, RowsShowTheirPlanMarkInvoiceAndProgrammeAndTheirStyles)
     EXPECT_EQ(remitido, session->getStyle(QStringLiteral("RemitidoStyle")));
     EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 1), item), nullptr);
     EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 3), item), session->getStyle(QStringLiteral("StateCE")));
+    // An invoice not open is drawn as a link: navy and underlined.
+    CellStyle* link = grid->OnGetContentStyle(GridRecord(grid, 1), factura);
+    ASSERT_NE(link, nullptr);
+    EXPECT_NE(link, remitido);
+    EXPECT_EQ(link->TextColor, QColor(0, 0, 128));
+    EXPECT_TRUE(link->HasFont && link->Font.underline());
 }
 
 TEST_F(StatementForm, RightsWithholdTheirActionsForTheFormsLife)
