@@ -65,7 +65,9 @@ const CatalogEditorSpec kEdit{
                 .lookup = "BuscarEntidad", .nameField = "NombreFdo", .upperCase = true},
                {.objectName = "dbContratoNro", .field = "ContratoNro", .label = "Contrato :", .kind = EditorKind::Lookup,
                 .lookup = "BuscarContratoEnt", .lookupParams = {{"EntidadId", control("dbCodigoFdo")}},
-                .nameField = "Objeto", .upperCase = true},
+                .upperCase = true},
+               // The contract's object reads on the row below its number.
+               {.objectName = "dbObjeto", .field = "Objeto", .kind = EditorKind::Display},
                {.objectName = "dbPeriodoId", .field = "PeriodoId", .label = "Periodo :", .kind = EditorKind::Spin,
                 .minValue = 0, .maxValue = 999999},
                {.objectName = "dbDescripcion", .field = "Descripcion", .label = "Observación :", .kind = EditorKind::Memo}},

@@ -18,6 +18,8 @@
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -313,6 +315,19 @@ TEST_F(PackagesTest, ANewPackageIsForThisMonthAndItsEntityAndContractAreChecked)
     EXPECT_EQ(typeAndLeave(editor, "dbContratoNro", "C-7"), QString());
     EXPECT_EQ(editor->tbRegistro()->FieldByName("EntidadId")->AsInteger(), 5);
     EXPECT_EQ(editor->tbRegistro()->FieldByName("NombreFdo")->AsString(), QStringLiteral("NUEVA EPS"));
+    // The contract's object reads below the contract, under its box.
+    QWidget* contrato = editor->control(QStringLiteral("dbContratoNro"));
+    auto* objeto = qobject_cast<QLabel*>(editor->control(QStringLiteral("dbObjeto")));
+    ASSERT_TRUE(contrato && objeto);
+    auto* grid = qobject_cast<QGridLayout*>(contrato->parentWidget()->layout());
+    ASSERT_TRUE(grid);
+    int contratoRow = -1, contratoColumn = -1, objetoRow = -1, objetoColumn = -1, span = 0;
+    grid->getItemPosition(grid->indexOf(contrato), &contratoRow, &contratoColumn, &span, &span);
+    grid->getItemPosition(grid->indexOf(objeto), &objetoRow, &objetoColumn, &span, &span);
+    EXPECT_EQ(objetoRow, contratoRow + 1);
+    EXPECT_EQ(objetoColumn, contratoColumn);
+    fd::processEvents();
+    EXPECT_EQ(objeto->text(), QStringLiteral("URGENCIAS"));
 }
 
 TEST_F(PackagesTest, DeletingPresentsThePackageDisabledAndRemovesItsRow)
