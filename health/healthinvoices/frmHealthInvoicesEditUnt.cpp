@@ -26,6 +26,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -68,7 +69,8 @@ const CatalogEditorSpec kEdit{
              .cls = "THospital"},
     .fields = {{.field = "FechaDoc", .label = "Fecha Factura :", .kind = EditorKind::Date},
                lookupField("TipoDocId", "Factura :", "BuscarTipoDoc", "NombreTDoc", {{"Alcance", ctx("AlcanceBusqueda")}}),
-               {.field = "Documento", .label = "Número :", .kind = EditorKind::Spin, .maxValue = 2147483647},
+               // On the "Factura :" row, between the type and its name (placed there once built).
+               {.field = "Documento", .kind = EditorKind::Spin, .maxValue = 2147483647},
                lookupField("CodigoSede", "Sede Atención :", "BuscarSede", "NombreSede"),
                {.field = "TipoSerId", .label = "Tipo Ingreso :", .kind = EditorKind::ImageCombo,
                 .source = {.dataset = "tbTipoIng", .descFields = {"NombreTSer"}, .valueField = "TipoSerId"}},
@@ -86,6 +88,8 @@ const CatalogEditorSpec kEdit{
                 .source = {.dataset = "tbRegimen", .descFields = {"NombreReg"}, .valueField = "Regimen"}},
                lookupField("CodigoFdo", "Aseguradora :", "BuscarFondo", "NombreFdo", {{"TipoFondo", constant("")}}),
                {.field = "ContratoId", .label = "Contrato :", .kind = EditorKind::ImageCombo},
+               // The chosen contract's object, on the row below the contract.
+               {.objectName = "lbObjeto", .kind = EditorKind::Display},
                {.field = "AutorizaNro", .label = "Autorización :", .kind = EditorKind::Upper},
                lookupField("CodigoBod", "Bodega :", "BuscarBodega", "NombreBod"),
                {.field = "Descripcion", .label = "Descripción :", .kind = EditorKind::Memo, .sheet = "tsAdicional"},
@@ -157,9 +161,9 @@ protected:
         btBeneficiario->setObjectName(QStringLiteral("btBeneficiario"));
         besides(QStringLiteral("dbNumeroNit"), btBeneficiario);
         connect(btBeneficiario, &QPushButton::clicked, this, guardedSlot([this](bool) { abrirBeneficiario(); }));
-        lbObjeto = new QLabel(tsCaptura());
-        lbObjeto->setObjectName(QStringLiteral("lbObjeto"));
-        besides(QStringLiteral("dbContratoId"), lbObjeto);
+        lbObjeto = qobject_cast<QLabel*>(control(QStringLiteral("lbObjeto")));
+        lbObjeto->setWordWrap(true);
+        numeroConTipo();
         lbDespachos = new QLabel(QStringLiteral("<a href=\"#\">Despachos anteriores</a>"), sheet(QStringLiteral("tsMipres")));
         lbDespachos->setObjectName(QStringLiteral("lbDespachos"));
         if (auto* g = qobject_cast<QGridLayout*>(sheet(QStringLiteral("tsMipres"))->layout()))
@@ -293,6 +297,29 @@ private:
         int row = 0, column = 0, rs = 0, cs = 0;
         g->getItemPosition(g->indexOf(ed), &row, &column, &rs, &cs);
         g->addWidget(AWidget, row, column + cs + 1, Qt::AlignLeft);
+    }
+
+    // "Factura :" holds the document type, its number and the type's name, in this order:
+    // the number leaves its own row for the type's cell.
+    void numeroConTipo()
+    {
+        QWidget* tipo = control(QStringLiteral("dbTipoDocId"));
+        QWidget* numero = control(QStringLiteral("dbDocumento"));
+        auto* g = tipo ? qobject_cast<QGridLayout*>(tipo->parentWidget()->layout()) : nullptr;
+        if (!g || !numero)
+            return;
+        int row = 0, column = 0, rs = 0, cs = 0;
+        g->getItemPosition(g->indexOf(tipo), &row, &column, &rs, &cs);
+        g->removeWidget(tipo);
+        g->removeWidget(numero);
+        auto* factura = new QWidget(tipo->parentWidget());
+        factura->setObjectName(QStringLiteral("pnFactura"));
+        auto* h = new QHBoxLayout(factura);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(tipo);
+        h->addWidget(numero);
+        g->addWidget(factura, row, column, rs, cs);
+        QWidget::setTabOrder(tipo, numero);
     }
 
     // The identification type of the look-up's focused row ("" when none).

@@ -149,6 +149,29 @@ TEST_F(EditDialog, TheTypeOfAttentionDecidesTheContractAndWhereTheInsurerComesFr
 
 // An attention whose contract is not defined is refused: the invoice keeps the attention
 // it had, with its contracts, and is not saved as the one refused.
+TEST_F(EditDialog, TheNumberReadsBesideItsTypeAndTheContractsObjectBelowTheContract)
+{
+    runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [](TfrmBase& f) {
+        ASSERT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("123")), QString());
+        fd::processEvents();
+        const auto at = [&f](const char* name) {
+            QWidget* widget = w(f, name);
+            return widget->mapTo(&f, QPoint(0, 0));
+        };
+        const auto middle = [&](const char* name) { return at(name).y() + w(f, name)->height() / 2; };
+        // "Factura :" holds the type, its number and the type's name, in this order.
+        EXPECT_NEAR(middle("dbDocumento"), middle("dbTipoDocId"), 4);
+        EXPECT_LT(at("dbTipoDocId").x(), at("dbDocumento").x());
+        EXPECT_LT(at("dbDocumento").x(), at("dbNombreTDoc").x());
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lbDocumento")), nullptr) << "the number has no caption of its own";
+        // The contract's object sits under the contract, and shows it.
+        EXPECT_GT(at("lbObjeto").y(), middle("dbContratoId"));
+        EXPECT_LT(at("lbObjeto").y(), at("dbAutorizaNro").y());
+        EXPECT_EQ(at("lbObjeto").x(), at("dbContratoId").x());
+        EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbObjeto"))->text(), QStringLiteral("PLAN DE BENEFICIOS"));
+    });
+}
+
 TEST_F(EditDialog, AnAttentionRefusedLeavesTheOneBefore)
 {
     reply(QStringLiteral("THospital.getContratoXNumero"),
