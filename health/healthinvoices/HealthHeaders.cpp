@@ -18,6 +18,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -160,6 +161,27 @@ void annul(CatalogEditorForm& AForm, Memo& ACause, const QString& AEmpty, int AM
     AForm.AddResultParam(QStringLiteral("Factura"), reply, true);
     AForm.AddResultParam(QStringLiteral("Operacion"), 1);
     AForm.Close(mrOk);
+}
+
+void numberBesideType(CatalogEditorForm& AForm)
+{
+    QWidget* tipo = AForm.control(QStringLiteral("dbTipoDocId"));
+    QWidget* numero = AForm.control(QStringLiteral("dbDocumento"));
+    auto* g = tipo ? qobject_cast<QGridLayout*>(tipo->parentWidget()->layout()) : nullptr;
+    if (!g || !numero || g->indexOf(tipo) < 0 || g->indexOf(numero) < 0)
+        return;
+    int row = 0, column = 0, rs = 0, cs = 0;
+    g->getItemPosition(g->indexOf(tipo), &row, &column, &rs, &cs);
+    g->removeWidget(tipo);
+    g->removeWidget(numero);
+    auto* box = new QWidget(tipo->parentWidget());
+    box->setObjectName(QStringLiteral("pnDocumento"));
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(tipo);
+    h->addWidget(numero);
+    g->addWidget(box, row, column, rs, cs);
+    QWidget::setTabOrder(tipo, numero);
 }
 
 void takeDocumentType(CatalogEditorForm& AForm, TClientDataSet& AType, const QString& AFocusNext)

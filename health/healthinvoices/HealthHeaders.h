@@ -50,6 +50,10 @@ void annul(CatalogEditorForm& AForm, Memo& ACause, const QString& AEmpty, int AM
 // numbering ("M"), else AFocusNext is focused; a header without a warehouse takes the type's.
 void takeDocumentType(CatalogEditorForm& AForm, TClientDataSet& AType, const QString& AFocusNext);
 
+// The number of a header reads on its document type's row, between the type and the
+// type's name ("Factura :" type, number, name): its editor leaves its own row.
+void numberBesideType(CatalogEditorForm& AForm);
+
 // The save's required values of the insurer headers, each refused on its editor: the
 // document type, the number while its editor is enabled, the site, the insurer while its
 // editor is enabled and the contract while it is shown.

@@ -30,7 +30,8 @@ const CatalogEditorSpec kCapt{
              .cls = "THospital"},
     .fields = {{.field = "FechaDoc", .label = "Fecha Factura :", .kind = EditorKind::Date},
                lookupField("TipoDocId", "Factura :", "BuscarTipoDoc", "NombreTDoc", {{"Alcance", ctx("AlcanceBusqueda")}}),
-               {.field = "Documento", .label = "Número :", .kind = EditorKind::Spin, .maxValue = 2147483647},
+               // On the type's row, between the type and its name (placed there once built).
+               {.field = "Documento", .kind = EditorKind::Spin, .maxValue = 2147483647},
                lookupField("CodigoSede", "Sede Atención :", "BuscarSede", "NombreSede"),
                lookupField("CodigoFdo", "Aseguradora :", "BuscarFondo", "NombreFdo", {{"TipoFondo", constant("")}}),
                lookupField("ContratoNro", "Contrato :", "BuscarContrato", ""),
@@ -62,6 +63,7 @@ protected:
     void afterBuild() override
     {
         mmCausaAnul = addAnnulPanel(*this);
+        numberBesideType(*this);
         CodeCheck tipo = documentTypeCheck(
             QStringLiteral("dbTipoDocId"),
             {.notFound = QStringLiteral("El tipo de documento especificado no es válido"),

@@ -39,7 +39,8 @@ const CatalogEditorSpec kDevl{
              .cls = "THospital"},
     .fields = {{.field = "FechaDoc", .label = "Fecha Nota Crédito :", .kind = EditorKind::Date},
                lookupField("TipoDocId", "Nota Crédito :", "BuscarTipoDoc", "NombreTDoc", {{"Alcance", ctx("AlcanceBusqueda")}}),
-               {.field = "Documento", .label = "Número :", .kind = EditorKind::Spin, .maxValue = 2147483647},
+               // On the type's row, between the type and its name (placed there once built).
+               {.field = "Documento", .kind = EditorKind::Spin, .maxValue = 2147483647},
                {.field = "Soporte", .label = "&Factura :", .kind = EditorKind::Upper},
                {.field = "ConceptoDIAN", .label = "Concepto :", .kind = EditorKind::ImageCombo},
                lookupField("CodigoSede", "Sede Atención :", "BuscarSede", "NombreSede"),
@@ -78,6 +79,7 @@ protected:
     void afterBuild() override
     {
         mmCausaAnul = addAnnulPanel(*this);
+        numberBesideType(*this);
         if (auto* concepto = qobject_cast<ImageComboBox*>(control(QStringLiteral("dbConceptoDIAN"))))
             for (const auto& [code, description] : invoicing::correctionConcepts(FAlcance))
                 concepto->Items().Add(description, code);

@@ -26,7 +26,6 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -163,7 +162,7 @@ protected:
         connect(btBeneficiario, &QPushButton::clicked, this, guardedSlot([this](bool) { abrirBeneficiario(); }));
         lbObjeto = qobject_cast<QLabel*>(control(QStringLiteral("lbObjeto")));
         lbObjeto->setWordWrap(true);
-        numeroConTipo();
+        numberBesideType(*this);
         lbDespachos = new QLabel(QStringLiteral("<a href=\"#\">Despachos anteriores</a>"), sheet(QStringLiteral("tsMipres")));
         lbDespachos->setObjectName(QStringLiteral("lbDespachos"));
         if (auto* g = qobject_cast<QGridLayout*>(sheet(QStringLiteral("tsMipres"))->layout()))
@@ -297,29 +296,6 @@ private:
         int row = 0, column = 0, rs = 0, cs = 0;
         g->getItemPosition(g->indexOf(ed), &row, &column, &rs, &cs);
         g->addWidget(AWidget, row, column + cs + 1, Qt::AlignLeft);
-    }
-
-    // "Factura :" holds the document type, its number and the type's name, in this order:
-    // the number leaves its own row for the type's cell.
-    void numeroConTipo()
-    {
-        QWidget* tipo = control(QStringLiteral("dbTipoDocId"));
-        QWidget* numero = control(QStringLiteral("dbDocumento"));
-        auto* g = tipo ? qobject_cast<QGridLayout*>(tipo->parentWidget()->layout()) : nullptr;
-        if (!g || !numero)
-            return;
-        int row = 0, column = 0, rs = 0, cs = 0;
-        g->getItemPosition(g->indexOf(tipo), &row, &column, &rs, &cs);
-        g->removeWidget(tipo);
-        g->removeWidget(numero);
-        auto* factura = new QWidget(tipo->parentWidget());
-        factura->setObjectName(QStringLiteral("pnFactura"));
-        auto* h = new QHBoxLayout(factura);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(tipo);
-        h->addWidget(numero);
-        g->addWidget(factura, row, column, rs, cs);
-        QWidget::setTabOrder(tipo, numero);
     }
 
     // The identification type of the look-up's focused row ("" when none).

@@ -61,6 +61,7 @@ TEST_F(CaptDialog, ANewHeaderTakesTheSessionsDefaultsAndRefusesWhatDoesNotFit)
         EXPECT_EQ(value(f, "TipoSerId"), QStringLiteral("A"));
         EXPECT_EQ(table(&f, "tbFactura")->RecordCount(), 1);
         EXPECT_EQ(value(f, "TipoDocId"), QString()) << "the load's rows are not kept";
+        expectNumberBesideType(f);
 
         struct Case {
             const char* control;

@@ -9,6 +9,7 @@
 #include "platform/widgets/Editors.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 namespace healthinv {
@@ -105,6 +106,18 @@ protected:
     }
     static QWidget* w(TfrmBase& f, const char* name) { return fd::find<QWidget>(&f, QLatin1String(name)); }
     static void accept(TfrmBase& f) { fd::click(fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))); }
+    // Where a control stands on the dialog, and the height of its middle.
+    static QPoint at(TfrmBase& f, const char* name) { return w(f, name)->mapTo(&f, QPoint(0, 0)); }
+    static int middle(TfrmBase& f, const char* name) { return at(f, name).y() + w(f, name)->height() / 2; }
+    // The header's number reads on its type's row, between the type and the type's name.
+    static void expectNumberBesideType(TfrmBase& f)
+    {
+        fd::processEvents();
+        EXPECT_NEAR(middle(f, "dbDocumento"), middle(f, "dbTipoDocId"), 4);
+        EXPECT_LT(at(f, "dbTipoDocId").x(), at(f, "dbDocumento").x());
+        EXPECT_LT(at(f, "dbDocumento").x(), at(f, "dbNombreTDoc").x());
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lbDocumento")), nullptr) << "the number has no caption of its own";
+    }
     // Clicks Aceptar and returns the message shown (the dialog's refusal).
     QString acceptRefused(TfrmBase& f)
     {

@@ -153,21 +153,11 @@ TEST_F(EditDialog, TheNumberReadsBesideItsTypeAndTheContractsObjectBelowTheContr
 {
     runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [](TfrmBase& f) {
         ASSERT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("123")), QString());
-        fd::processEvents();
-        const auto at = [&f](const char* name) {
-            QWidget* widget = w(f, name);
-            return widget->mapTo(&f, QPoint(0, 0));
-        };
-        const auto middle = [&](const char* name) { return at(name).y() + w(f, name)->height() / 2; };
-        // "Factura :" holds the type, its number and the type's name, in this order.
-        EXPECT_NEAR(middle("dbDocumento"), middle("dbTipoDocId"), 4);
-        EXPECT_LT(at("dbTipoDocId").x(), at("dbDocumento").x());
-        EXPECT_LT(at("dbDocumento").x(), at("dbNombreTDoc").x());
-        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lbDocumento")), nullptr) << "the number has no caption of its own";
+        expectNumberBesideType(f);
         // The contract's object sits under the contract, and shows it.
-        EXPECT_GT(at("lbObjeto").y(), middle("dbContratoId"));
-        EXPECT_LT(at("lbObjeto").y(), at("dbAutorizaNro").y());
-        EXPECT_EQ(at("lbObjeto").x(), at("dbContratoId").x());
+        EXPECT_GT(at(f, "lbObjeto").y(), middle(f, "dbContratoId"));
+        EXPECT_LT(at(f, "lbObjeto").y(), at(f, "dbAutorizaNro").y());
+        EXPECT_EQ(at(f, "lbObjeto").x(), at(f, "dbContratoId").x());
         EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbObjeto"))->text(), QStringLiteral("PLAN DE BENEFICIOS"));
     });
 }

@@ -94,6 +94,7 @@ TEST_F(NoteDialog, EachKindListsItsConceptsAndBothAskTheCreditNotesRights)
                      EXPECT_EQ(f.Caption(), QString::fromUtf8(c.caption));
                      EXPECT_FALSE(insurerEditors(f)) << "they come with the corrected invoice";
                      EXPECT_EQ(value(f, "TipoFactura"), QLatin1String(c.kind));
+                     expectNumberBesideType(f);
                  });
     }
     EXPECT_TRUE(programsAsked().contains(QStringLiteral("HEALTHINVOICESNC")));
