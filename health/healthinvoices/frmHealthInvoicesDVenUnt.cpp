@@ -95,6 +95,9 @@ public:
     void doCreateForm(StringList& AParams) override
     {
         setGridParams(tvDetalle);
+        // Typing goes into the tick or the cost centre, never into a filter row.
+        for (int i = 0; i < tvDetalle->ColumnCount(); ++i)
+            tvDetalle->Columns(i)->Options.Filtering = false;
         TdmBase* dm = dmData();
         if (!dm)
             throw AppError(QStringLiteral("No hay una sesión activa para abrir la devolución."));

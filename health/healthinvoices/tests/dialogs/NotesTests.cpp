@@ -238,6 +238,17 @@ protected:
     const QStringList kLines{"TipoDocId=NC", "Documento=41", "TipoDocAn=FV", "DocumentoAn=1205"};
 };
 
+TEST_F(ReturnLines, TypingInTheLinesOpensNoFilterRow)
+{
+    runModal(QStringLiteral("TfrmHealthInvoicesDVen"), kLines, [](TfrmBase& f) {
+        auto* grid = fd::find<GridView>(&f, QStringLiteral("tvDetalle"));
+        focusCell(grid, 0, QStringLiteral("tvDetalleCodigoProd"));
+        fd::focus(grid);
+        fd::typeText(grid, QStringLiteral("9"));
+        EXPECT_FALSE(grid->isFilterRowVisible());
+    });
+}
+
 TEST_F(ReturnLines, TheTickedLinesGoToTheNoteAndNoneStillAsksTheServer)
 {
     struct Case {
