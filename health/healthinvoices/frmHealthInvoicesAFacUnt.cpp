@@ -41,8 +41,10 @@ public:
         auto* v = new QVBoxLayout(this);
         acManager = new ActionList(this);
         acExcel = acManager->addAction(QStringLiteral("acExcel"), QStringLiteral("Copiar a Excel"), this);
+        acExcel->setProperty("imageName", QStringLiteral("excel"));
         acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvFact, QStringLiteral("Facturas_Pendientes")); });
         acSeleccionar = acManager->addAction(QStringLiteral("acSeleccionar"), QStringLiteral("Seleccionar Todo"), this);
+        acSeleccionar->setProperty("imageName", QStringLiteral("tick"));
         acSeleccionar->setExecuteHandler([this](Action&) { seleccionarTodo(); });
         tbMenu = new ToolBar(this, QStringLiteral("tbMenu"));
         tbMenu->addActionButton(acExcel)->setObjectName(QStringLiteral("btExcel"));
@@ -90,6 +92,9 @@ public:
         dmLocal->setConexion(*dm);
         if (!dmLocal->svrCont)
             throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+        FormHelpers::setActionImages(dm, *acManager);
+        if (dm->ilImages)
+            tbMenu->setImages(dm->ilImages);
         setGridParams(tvFact);
         // Only the tick is the user's, and typing does not open the filter row.
         for (int i = 0; i < tvFact->ColumnCount(); ++i)

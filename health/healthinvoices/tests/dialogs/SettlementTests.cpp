@@ -152,6 +152,10 @@ TEST_F(AdditionsDialog, ATickAddsTheInvoicesTotalAndOnlyTheTickedAreSent)
 {
     const QStringList got = runModal(QStringLiteral("TfrmHealthInvoicesAFac"), {"TipoDocId=FV", "Documento=12"}, [](TfrmBase& f) {
         EXPECT_EQ(pending(f)->FieldByName(QStringLiteral("NumeroDoc"))->AsString(), QStringLiteral("FV-502"));
+        // The two tools carry their pictures.
+        const std::pair<const char*, const char*> images[] = {{"acExcel", "excel"}, {"acSeleccionar", "tick"}};
+        for (const auto& [name, image] : images)
+            EXPECT_EQ(action(&f, QLatin1String(name))->property("imageName").toString(), QLatin1String(image)) << name;
         EXPECT_EQ(ticks(f), (QStringList{"502|N|", "503|N|", "504|N|"})) << "no value added until a row is ticked";
         tick(f, 503, "S");
         tick(f, 504, "S");
