@@ -12,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
 #include <QToolButton>
@@ -26,6 +27,7 @@ public:
     {
         setObjectName(QStringLiteral("frmHealthInvoicesIFac"));
         setCaption(QStringLiteral("Imprimir Factura"));
+        acImprimir->setText(QStringLiteral("&Imprimir"));
         lbDocumento = addHeader(QStringLiteral("Factura No :"), QStringLiteral("lbDocumento"));
         for (QLabel* l : lbDocumento->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             if (l->text() == QLatin1String("Factura No :"))

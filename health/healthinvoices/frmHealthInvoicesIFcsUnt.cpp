@@ -71,6 +71,7 @@ public:
     {
         setObjectName(QStringLiteral("frmHealthInvoicesIFcs"));
         setCaption(QStringLiteral("Imprimir Documentos"));
+        acImprimir->setText(QStringLiteral("&Imprimir"));
         lbDocumento = addHeader(QStringLiteral("Factura Nro :"), QStringLiteral("lbDocumento"));
         // The caption before it names the kind of document.
         for (QLabel* l : lbDocumento->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))

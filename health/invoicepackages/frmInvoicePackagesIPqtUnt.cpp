@@ -12,6 +12,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
 #include <QToolButton>
@@ -35,6 +36,7 @@ TfrmInvoicePackagesIPqt::TfrmInvoicePackagesIPqt(QObject* AOwner)
 {
     setObjectName(QStringLiteral("frmInvoicePackagesIPqt"));
     setCaption(QStringLiteral("Imprimir Paquete de Facturas"));
+    acImprimir->setText(QStringLiteral("&Imprimir"));
     lbPaqueteId = addHeader(QStringLiteral("Paquete Nro :"), QStringLiteral("lbPaqueteId"));
     lbEntidad = addHeader(QStringLiteral("Entidad :"), QStringLiteral("lbEntidad"));
     cbOrdenarIpqt = new ImageComboBox(this, kOrdenNombre);

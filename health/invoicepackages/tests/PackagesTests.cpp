@@ -389,6 +389,7 @@ TEST_F(PackagePrint, TheOrderChosenIsStoredAndOfferedAgain)
     TfrmBase* form = open("TfrmInvoicePackagesIPqt", {"PaqueteId=12", "Entidad=EPS001", "NombreEntidad=SALUD TOTAL"});
     ASSERT_TRUE(form) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(fd::find<QWidget>(form, "lbEntidad")->property("text").toString(), QStringLiteral("EPS001 - SALUD TOTAL"));
+    EXPECT_EQ(action(form, QStringLiteral("acImprimir"))->text(), QStringLiteral("&Imprimir"));
     auto* orden = fd::find<ImageComboBox>(form, "cbOrdenarIpqt");
     orden->setItemIndex(1);
     ASSERT_TRUE(run(form, "acPreliminar"));

@@ -300,6 +300,7 @@ TEST_F(PrintDialogs, DesignNeedsItsRight)
     auto one = documentos({{"FV", 1, 0}});
     runDialog(QStringLiteral("TfrmHealthInvoicesIFcs"), withObjects({}, one.get()), [](TfrmBase& f) {
         EXPECT_FALSE(action(&f, QStringLiteral("acDiseno"))->isEnabled());
+        EXPECT_EQ(action(&f, QStringLiteral("acImprimir"))->text(), "&Imprimir");
     });
     reply(QStringLiteral("THospital.getFacturaVentaImprQx"), imprReply(imprRow("FV", 1)));
     runDialog(QStringLiteral("TfrmHealthInvoicesIFac"), StringList({"TipoDocId=FV", "Documento=1"}), [](TfrmBase& f) {
@@ -314,6 +315,7 @@ TEST_F(PrintDialogs, OneDocumentPrintOfACreditNote)
                                  [](TfrmBase& f) {
                                      EXPECT_EQ(f.Caption(), "Nota Crédito # FV-1 del 01/03/2024");
                                      EXPECT_EQ(find<QLabel>(&f, QStringLiteral("lbTitulo"))->text(), "Nota Crédito No :");
+                                     EXPECT_EQ(action(&f, QStringLiteral("acImprimir"))->text(), "&Imprimir");
                                      // No QR is composed here: the header prints as received.
                                      EXPECT_EQ(table(&f, "tbFactura")->FieldByName("CUFEStr")->AsString(), "");
                                      run(&f, QStringLiteral("acImprimir"));
