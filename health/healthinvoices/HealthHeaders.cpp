@@ -163,25 +163,35 @@ void annul(CatalogEditorForm& AForm, Memo& ACause, const QString& AEmpty, int AM
     AForm.Close(mrOk);
 }
 
-void numberBesideType(CatalogEditorForm& AForm)
+void intoEditorCell(CatalogEditorForm& AForm, const QString& AEditor, const QList<QWidget*>& AAfter)
 {
-    QWidget* tipo = AForm.control(QStringLiteral("dbTipoDocId"));
-    QWidget* numero = AForm.control(QStringLiteral("dbDocumento"));
-    auto* g = tipo ? qobject_cast<QGridLayout*>(tipo->parentWidget()->layout()) : nullptr;
-    if (!g || !numero || g->indexOf(tipo) < 0 || g->indexOf(numero) < 0)
+    QWidget* editor = AForm.control(AEditor);
+    auto* g = editor ? qobject_cast<QGridLayout*>(editor->parentWidget()->layout()) : nullptr;
+    if (!g || g->indexOf(editor) < 0)
         return;
     int row = 0, column = 0, rs = 0, cs = 0;
-    g->getItemPosition(g->indexOf(tipo), &row, &column, &rs, &cs);
-    g->removeWidget(tipo);
-    g->removeWidget(numero);
-    auto* box = new QWidget(tipo->parentWidget());
-    box->setObjectName(QStringLiteral("pnDocumento"));
+    g->getItemPosition(g->indexOf(editor), &row, &column, &rs, &cs);
+    auto* box = new QWidget(editor->parentWidget());
+    box->setObjectName(QStringLiteral("pn") + AEditor.mid(2));
     auto* h = new QHBoxLayout(box);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(tipo);
-    h->addWidget(numero);
+    QWidget* previous = editor;
+    for (QWidget* w : QList<QWidget*>{editor} + AAfter) {
+        if (!w)
+            continue;
+        if (g->indexOf(w) >= 0)
+            g->removeWidget(w);
+        h->addWidget(w);
+        if (w != editor)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
     g->addWidget(box, row, column, rs, cs);
-    QWidget::setTabOrder(tipo, numero);
+}
+
+void numberBesideType(CatalogEditorForm& AForm)
+{
+    intoEditorCell(AForm, QStringLiteral("dbTipoDocId"), {AForm.control(QStringLiteral("dbDocumento"))});
 }
 
 void takeDocumentType(CatalogEditorForm& AForm, TClientDataSet& AType, const QString& AFocusNext)

@@ -50,6 +50,9 @@ void annul(CatalogEditorForm& AForm, Memo& ACause, const QString& AEmpty, int AM
 // numbering ("M"), else AFocusNext is focused; a header without a warehouse takes the type's.
 void takeDocumentType(CatalogEditorForm& AForm, TClientDataSet& AType, const QString& AFocusNext);
 
+// The editor AEditor and, after it, AAfter in the editor's cell of the page's grid, before
+// whatever follows on that row (the editor's name): the widgets leave their own places.
+void intoEditorCell(CatalogEditorForm& AForm, const QString& AEditor, const QList<QWidget*>& AAfter);
 // The number of a header reads on its document type's row, between the type and the
 // type's name ("Factura :" type, number, name): its editor leaves its own row.
 void numberBesideType(CatalogEditorForm& AForm);

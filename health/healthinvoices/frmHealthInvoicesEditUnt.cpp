@@ -74,7 +74,8 @@ const CatalogEditorSpec kEdit{
                {.field = "TipoSerId", .label = "Tipo Ingreso :", .kind = EditorKind::ImageCombo,
                 .source = {.dataset = "tbTipoIng", .descFields = {"NombreTSer"}, .valueField = "TipoSerId"}},
                lookupField("NumeroNit", "Identificación :", "BuscarBeneficiario", "NombreBen"),
-               {.field = "TipoDoc", .label = "Tipo :", .kind = EditorKind::Display},
+               // Beside the identification, after the patient's button (placed there once built).
+               {.field = "TipoDoc", .kind = EditorKind::Display},
                {.field = "SexoCalc", .label = "Sexo :", .kind = EditorKind::Display},
                {.field = "Edad", .label = "Edad :", .kind = EditorKind::Display},
                {.field = "DiscapacidadCalc", .label = "Discapacidad :", .kind = EditorKind::Display},
@@ -158,7 +159,9 @@ protected:
         // The patient: created or changed in the beneficiary editor.
         btBeneficiario = new QPushButton(QStringLiteral("Crear/Modificar Beneficiario"), tsCaptura());
         btBeneficiario->setObjectName(QStringLiteral("btBeneficiario"));
-        besides(QStringLiteral("dbNumeroNit"), btBeneficiario);
+        // "Identificación :" holds the look-up, the patient's button, the identification
+        // type and the patient's name, in this order.
+        intoEditorCell(*this, QStringLiteral("dbNumeroNit"), {btBeneficiario, control(QStringLiteral("dbTipoDoc"))});
         connect(btBeneficiario, &QPushButton::clicked, this, guardedSlot([this](bool) { abrirBeneficiario(); }));
         lbObjeto = qobject_cast<QLabel*>(control(QStringLiteral("lbObjeto")));
         lbObjeto->setWordWrap(true);
@@ -286,17 +289,6 @@ protected:
 
 private:
     TdmHealthInvoices* dm() const { return static_cast<TdmHealthInvoices*>(dmLocal()); }
-
-    void besides(const QString& AEditor, QWidget* AWidget)
-    {
-        QWidget* ed = control(AEditor);
-        auto* g = ed ? qobject_cast<QGridLayout*>(ed->parentWidget()->layout()) : nullptr;
-        if (!g)
-            return;
-        int row = 0, column = 0, rs = 0, cs = 0;
-        g->getItemPosition(g->indexOf(ed), &row, &column, &rs, &cs);
-        g->addWidget(AWidget, row, column + cs + 1, Qt::AlignLeft);
-    }
 
     // The identification type of the look-up's focused row ("" when none).
     QString lookupTipoDoc() const

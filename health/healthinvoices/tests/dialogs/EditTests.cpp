@@ -149,11 +149,19 @@ TEST_F(EditDialog, TheTypeOfAttentionDecidesTheContractAndWhereTheInsurerComesFr
 
 // An attention whose contract is not defined is refused: the invoice keeps the attention
 // it had, with its contracts, and is not saved as the one refused.
-TEST_F(EditDialog, TheNumberReadsBesideItsTypeAndTheContractsObjectBelowTheContract)
+TEST_F(EditDialog, TheNumberAndThePatientsTypeReadOnTheirRowsAndTheContractsObjectBelowTheContract)
 {
     runModal(QStringLiteral("TfrmHealthInvoicesEdit"), {"Operacion=0"}, [](TfrmBase& f) {
         ASSERT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("123")), QString());
         expectNumberBesideType(f);
+        // "Identificación :" holds the look-up, the patient's button, the type and the name.
+        EXPECT_NEAR(middle(f, "btBeneficiario"), middle(f, "dbNumeroNit"), 4);
+        EXPECT_NEAR(middle(f, "dbTipoDoc"), middle(f, "dbNumeroNit"), 4);
+        EXPECT_LT(at(f, "dbNumeroNit").x(), at(f, "btBeneficiario").x());
+        EXPECT_LT(at(f, "btBeneficiario").x(), at(f, "dbTipoDoc").x());
+        EXPECT_LT(at(f, "dbTipoDoc").x(), at(f, "dbNombreBen").x());
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lbTipoDoc")), nullptr) << "the type has no caption of its own";
+        EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("dbTipoDoc"))->text(), QStringLiteral("CC"));
         // The contract's object sits under the contract, and shows it.
         EXPECT_GT(at(f, "lbObjeto").y(), middle(f, "dbContratoId"));
         EXPECT_LT(at(f, "lbObjeto").y(), at(f, "dbAutorizaNro").y());
