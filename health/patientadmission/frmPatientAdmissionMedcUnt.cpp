@@ -353,9 +353,12 @@ void TfrmPatientAdmissionMedc::buildActions()
             a->setUpdateHandler([](Action& act) { act.setEnabled(handlerOrKeptRule(act)); });
             items << a;
         }
-        ToolBar* bar = m.report == kHoja ? bmAtencion : bmSabana;
-        FormHelpers::addMenuButton(bar, QStringLiteral("bt") + QString::fromLatin1(m.names[0]).mid(2),
-                                   QString::fromUtf8(m.captions[0]), items, QStringLiteral("print"));
+        // The three prints on the orders' bar; the sheet's bar has the two of its own.
+        const QString button = QStringLiteral("bt") + QString::fromLatin1(m.names[0]).mid(2);
+        FormHelpers::addMenuButton(bmAtencion, button, QString::fromUtf8(m.captions[0]), items, QStringLiteral("print"));
+        if (m.report != kHoja)
+            FormHelpers::addMenuButton(bmSabana, button + QStringLiteral("Sabana"), QString::fromUtf8(m.captions[0]), items,
+                                       QStringLiteral("print"));
     }
     bmSabana->addSeparator();
     bmSabana->addWidget(new Label(QStringLiteral("Fecha :"), bmSabana, QStringLiteral("lbFecha")));

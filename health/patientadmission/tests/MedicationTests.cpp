@@ -14,7 +14,10 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QAbstractItemModel>
+#include <QMenu>
 #include <QMetaObject>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace padm {
 namespace {
@@ -272,6 +275,18 @@ TEST_F(Medication, OpeningLoadsTheOrdersWithTheirPlansAndLimitsTheSheetDate)
     EXPECT_TRUE(ordenes->model()->index(0, 0).data().toString().contains(QStringLiteral("Ordenado por: DRA GOMEZ EL 09/03/2024 08:00  EN OBSERVACION")))
         << s(ordenes->model()->index(0, 0).data().toString());
     EXPECT_TRUE(ordenes->model()->index(1, 0).data().toString().contains(QStringLiteral("Ordenado por: DR PEREZ EL 05/03/2024 10:30  EN URGENCIAS")));
+
+    // The orders' bar offers the three prints; the sheet's bar its two beside the date.
+    auto prints = [f](const char* bar) {
+        QStringList captions;
+        for (auto* b : at<QToolBar>(f, bar)->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (b->objectName().startsWith(QLatin1String("bt")) && b->defaultAction() && b->defaultAction()->menu())
+                captions << b->defaultAction()->text();
+        return captions;
+    };
+    EXPECT_EQ(prints("bmAtencion"),
+              (QStringList{"Hoja de Medicamentos", "Medicamentos Administrados", "Medicamentos x Servicio"}));
+    EXPECT_EQ(prints("bmSabana"), (QStringList{"Medicamentos Administrados", "Medicamentos x Servicio"}));
 
     // Typing on the sheet opens no filter row.
     GridView* sabana = at<GridView>(f, "tvSabana");
