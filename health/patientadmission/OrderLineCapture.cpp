@@ -46,8 +46,9 @@ void setCaptureField(TClientDataSet* ds, const char* name, const QVariant& value
 QStringList OrderLineCapture::routeItems(Routes ARoutes)
 {
     if (ARoutes == Routes::Editor)
+        // The line editor offers its four routes as the system has always listed them.
         return {QStringLiteral("ORAL"), QStringLiteral("INTRAVENOSA"), QStringLiteral("INTRAMUSCULAR"),
-                QStringLiteral("SUBCUTANEA")};
+                QStringLiteral("SUBCURANEA")};
     return {QStringLiteral("ORAL"),       QStringLiteral("INTRAVENOSA"), QStringLiteral("INTRAMUSCULAR"),
             QStringLiteral("SUBCUTANEA"), QStringLiteral("SONDA"),       QStringLiteral("TOPÍCA"),
             QStringLiteral("OTROS")};

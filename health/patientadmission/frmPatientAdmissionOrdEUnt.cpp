@@ -34,6 +34,8 @@ TfrmPatientAdmissionOrdE::TfrmPatientAdmissionOrdE(QObject* AOwner) : TfrmBase(A
     auto* layout = new QVBoxLayout(this);
     FCaptura = std::make_unique<OrderLineCapture>(this, dsProducto, OrderLineCapture::Routes::Editor);
     FCaptura->lbCodigoProc->setText(QStringLiteral("Servicio :"));
+    // The pharmacy quantity is corrected here in whole units.
+    FCaptura->dbCantidad->setDecimals(0);
     FCaptura->dbCodigoProc->setEnabled(false);
     FCaptura->ttSaldo->hide();
     FCaptura->lbSaldo->hide();

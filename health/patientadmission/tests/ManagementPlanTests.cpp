@@ -11,6 +11,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace padm {
 namespace {
@@ -563,7 +564,7 @@ TEST_F(ManagementPlan, TheLineEditorChangesTheDoseAndKeepsTheRest)
     });
     ASSERT_TRUE(run(plan, QStringLiteral("acEditarProc")));
     fd::processEvents();
-    EXPECT_EQ(routes, (QStringList{"ORAL", "INTRAVENOSA", "INTRAMUSCULAR", "SUBCUTANEA"}));
+    EXPECT_EQ(routes, (QStringList{"ORAL", "INTRAVENOSA", "INTRAMUSCULAR", "SUBCURANEA"}));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(results(kOrdE).value(1), QStringLiteral("Operacion=1"));
 
@@ -584,7 +585,11 @@ TEST_F(ManagementPlan, TheLineEditorChangesTheDoseAndKeepsTheRest)
         EXPECT_FALSE(at<QWidget>(&editor, "dbDosis")->isEnabled());
         EXPECT_EQ(typeInto(&editor, "dbCantidad", "0"), QString());
         EXPECT_EQ(s(accept(&editor)), "No se ha especificado un valor para Cantidad o el valor especificado no es válido");
-        EXPECT_EQ(typeInto(&editor, "dbCantidad", "3"), QString());
+        // Corrected in whole units: the decimals typed do not enter.
+        auto* cantidad = at<QLineEdit>(&editor, "dbCantidad");
+        cantidad->clear();
+        fd::focus(cantidad);
+        fd::typeText(cantidad, QStringLiteral("3.5"));
         EXPECT_EQ(accept(&editor), QString());
     });
     ASSERT_TRUE(run(plan, QStringLiteral("acEditarProc")));
