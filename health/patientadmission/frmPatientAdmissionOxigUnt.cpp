@@ -186,13 +186,16 @@ public:
         signos->setObjectName(QStringLiteral("gbSignos"));
         auto* gs = new QGridLayout(signos);
         row = 0;
+        // The patient's current state follows the oximetry, before the pressures.
         for (const Number& n : kSignos) {
+            if (QLatin1String(n.name) == QLatin1String("dbPresSist")) {
+                dbEstadoAct = new Memo(signos, QStringLiteral("dbEstadoAct"));
+                place(gs, signos, QStringLiteral("Estado Actual :"), dbEstadoAct);
+            }
             auto* box = new CalcEdit(signos, tableText(n.name));
             box->setDisplayFormat(QStringLiteral("0.###"));
             place(gs, signos, tableText(n.caption), box);
         }
-        dbEstadoAct = new Memo(signos, QStringLiteral("dbEstadoAct"));
-        place(gs, signos, QStringLiteral("Estado Actual :"), dbEstadoAct);
         page->addWidget(signos, 1);
 
         FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
