@@ -15,6 +15,9 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
+
 #include <vector>
 
 using FormControls::tableText;
@@ -55,6 +58,27 @@ std::vector<LayoutRow> orderRows(const StayOrderKind& AKind)
 }
 
 } // namespace
+
+void hourBesideDate(QWidget* ADate, QWidget* AHour)
+{
+    QWidget* host = ADate ? ADate->parentWidget() : nullptr;
+    auto* form = host ? qobject_cast<QFormLayout*>(host->layout()) : nullptr;
+    if (!form || !AHour || AHour->parentWidget() != host || form->indexOf(ADate) < 0
+        || !FormControls::takeOutOfFormRow(form, AHour))
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(ADate, &row, &role);
+    auto* campo = new QWidget(host);
+    campo->setObjectName(ADate->objectName() + QStringLiteral("Campo"));
+    auto* fila = new QHBoxLayout(campo);
+    fila->setContentsMargins(0, 0, 0, 0);
+    form->removeWidget(ADate);
+    fila->addWidget(ADate);
+    fila->addWidget(AHour);
+    fila->addStretch(1);
+    form->setWidget(row, QFormLayout::FieldRole, campo);
+}
 
 CareEventSpec stayOrderSpec(const StayOrderKind& AKind)
 {
@@ -110,6 +134,7 @@ StayOrderForm::StayOrderForm(const StayOrderKind& AKind, const CareEventSpec& AS
     tsOrden = findChild<TabSheet*>(QStringLiteral("tsOrden"));
     FechaIngreso = findChild<DateEdit*>(QStringLiteral("FechaIngreso"));
     FechaIngresoHora = findChild<TimeEdit*>(QStringLiteral("FechaIngresoHora"));
+    hourBesideDate(FechaIngreso, FechaIngresoHora);
 }
 
 StayOrderForm::~StayOrderForm() = default;

@@ -35,6 +35,11 @@ struct StayOrderKind {
 // The care-event table of a stay order; a member with more (the delivery room) adds to it.
 CareEventSpec stayOrderSpec(const StayOrderKind& AKind);
 
+// An hour:minute box moved beside its date box, on the date's row and under the date's
+// caption (the stay orders' entry, the triage's date); nothing when either is not in a
+// form row of the same form.
+void hourBesideDate(QWidget* ADate, QWidget* AHour);
+
 class StayOrderForm : public CareEventForm {
     Q_OBJECT
 public:

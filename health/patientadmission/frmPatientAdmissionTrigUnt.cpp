@@ -15,6 +15,7 @@
 #include "health/formengine/scales/TriageScales.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
+#include "health/patientadmission/StayOrderForm.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -46,7 +47,7 @@ const LayoutRow kTrigLayout[] = {
     {K::Page, "tsBasicos", " Atención Triage "},
     {K::Group, "gbTriage", nullptr},
     {K::Date, "FechaTriage", "Fecha del Triage * :", nullptr, 2},
-    {K::Time, "FechaTriageHora", "Hora :", nullptr, 2},
+    {K::Time, "FechaTriageHora", nullptr, nullptr, 2},
     {K::Memo, "MotivoTriage", "Motivo del Triage :", nullptr, 2},
     {K::Memo, "AntecedentesRel", "Antecedentes Relevantes :", nullptr, 3},
     {K::Memo, "ConductaTomada", "Conducta Tomada :", nullptr, 2},
@@ -251,6 +252,7 @@ const char* const kTrigGlasgow[] = {"AperturaOcular", "RespuestaVerbal", "Respue
 TfrmPatientAdmissionTrig::TfrmPatientAdmissionTrig(QObject* AOwner) : CareEventForm(kTriageSpec, AOwner)
 {
     buildPages(RecordLayout(kTrigLayout));
+    hourBesideDate(ctl("FechaTriage"), ctl("FechaTriageHora"));
     tsBasicos = findChild<TabSheet*>(QStringLiteral("tsBasicos"));
     tsAdicional = findChild<TabSheet*>(QStringLiteral("tsAdicional"));
     tbEscala = findChild<TabSheet*>(QStringLiteral("tbEscala"));
