@@ -59,6 +59,9 @@ TfrmPatientAdmissionProc::TfrmPatientAdmissionProc(QObject* AOwner) : TfrmBase(A
     tbTarifas = new TClientDataSet(this);
     tbTarifas->setObjectName(QStringLiteral("tbTarifas"));
     buildControls();
+    // A dialog of a fixed size, as tall as its rows (the route's stage included).
+    resize(520, sizeHint().height());
+    setFixedSize(size());
 }
 
 TfrmPatientAdmissionProc::~TfrmPatientAdmissionProc()
