@@ -157,7 +157,10 @@ QWidget* planActionBar(QWidget* parent, const char* name, const QString& title, 
     bar->setWindowTitle(title);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (Action* a : actions)
-        bar->addAction(a);
+        if (a)
+            bar->addAction(a);
+        else
+            bar->addSeparator();
     return bar;
 }
 
@@ -192,6 +195,7 @@ TfrmPatientAdmissionOrdn::TfrmPatientAdmissionOrdn(QObject* AOwner) : CareEventF
     });
     acImprimir->setText(QStringLiteral("Imprimir Orden"));
     acLaboratorio->setText(QStringLiteral("Enviar a Laboratorio"));
+    acLaboratorio->setProperty("imageName", QStringLiteral("book"));
     acLaboratorio->setExecuteHandler([this](Action&) { acLaboratorioExecute(); });
     acLaboratorio->setUpdateHandler([this](Action& a) {
         a.setEnabled(a.hasExecuteHandler() && dmLocal && ingresoText(QStringLiteral("Estado")) == QLatin1String("AC"));
@@ -326,7 +330,8 @@ void TfrmPatientAdmissionOrdn::buildBasicos()
     lbConsulta = new Label(QString(), p, QStringLiteral("lbConsulta"));
     page->addWidget(lbConsulta);
 
-    mnServicio = planActionBar(p, "mnServicio", QStringLiteral("Servicio"), {acEliminar, acEditarProc});
+    // The edit-line button begins a group of its own.
+    mnServicio = planActionBar(p, "mnServicio", QStringLiteral("Servicio"), {acEliminar, nullptr, acEditarProc});
     page->addWidget(mnServicio);
     tvOrden = new GridView(p, QStringLiteral("tvOrden"));
     tvOrden->setDataSource(dsDetalle);
