@@ -33,4 +33,7 @@ protected:
     void afterOpeningCall() override;
     void memberDefaults() override;
     void beforePrint() override;
+
+private:
+    void nombreAcompanante();
 };

@@ -8,6 +8,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QLabel>
 #include <QPointer>
 
 namespace padm {
@@ -78,6 +79,10 @@ TEST_F(Referral, ANewReferralStartsFromTheConsultation)
     EXPECT_EQ(value(refr, "Peso"), QStringLiteral("61"));
     EXPECT_EQ(items(refr, "EspecialDestino"), (QStringList{"CARDIOLOGIA", "NEUROLOGIA", "PEDIATRIA"}));
     EXPECT_EQ(items(refr, "TipoDocAcomp"), (QStringList{"CEDULA", "TARJETA DE IDENTIDAD"}));
+    // The companion's name: one row "Nombre :" holding its four parts.
+    EXPECT_EQ(at<QLabel>(refr, "lbNombreAcomp")->text(), QStringLiteral("Nombre :"));
+    for (const char* parte : {"Apellido1Acomp", "Apellido2Acomp", "Nombre1Acomp", "Nombre2Acomp"})
+        EXPECT_EQ(at<QWidget>(refr, parte)->parentWidget(), at<QWidget>(refr, "pnNombreAcomp")) << parte;
 
     // A row of the consultation named like a control goes over the pre-fill.
     reply("THospital.getDatosConsultaIng", consulta({{"examenfisico", "SIN HALLAZGOS"}}));
