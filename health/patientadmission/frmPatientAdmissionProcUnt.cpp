@@ -60,8 +60,7 @@ TfrmPatientAdmissionProc::TfrmPatientAdmissionProc(QObject* AOwner) : TfrmBase(A
     tbTarifas->setObjectName(QStringLiteral("tbTarifas"));
     buildControls();
     // A dialog of a fixed size, as tall as its rows (the route's stage included).
-    resize(520, sizeHint().height());
-    setFixedSize(size());
+    setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
 }
 
 TfrmPatientAdmissionProc::~TfrmPatientAdmissionProc()
