@@ -355,9 +355,10 @@ void TfrmPatientAdmissionMedc::buildActions()
         }
         // The three prints on the orders' bar; the sheet's bar has the two of its own.
         const QString button = QStringLiteral("bt") + QString::fromLatin1(m.names[0]).mid(2);
-        FormHelpers::addMenuButton(bmAtencion, button, QString::fromUtf8(m.captions[0]), items, QStringLiteral("print"));
+        const QString caption = QString::fromUtf8(m.captions[0]);
+        FormHelpers::addMenuButton(bmAtencion, button, caption, items, QStringLiteral("print"));
         if (m.report != kHoja)
-            FormHelpers::addMenuButton(bmSabana, button + QStringLiteral("Sabana"), QString::fromUtf8(m.captions[0]), items,
+            FormHelpers::addMenuButton(bmSabana, button + QStringLiteral("Sabana"), caption, items,
                                        QStringLiteral("print"));
     }
     bmSabana->addSeparator();

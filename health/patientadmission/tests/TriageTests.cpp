@@ -76,7 +76,8 @@ TEST_F(Triage, ANewTriageOpensAtTheServersTimeWithTheGlasgowItemsOfItsCalendarAg
         EXPECT_EQ(at<TimeEdit>(trig, "FechaTriageHora")->Time(), QTime(9, 0));
         // The hour is typed beside the date, under the date's caption.
         QWidget* fila = at<QWidget>(trig, "FechaTriage")->parentWidget();
-        EXPECT_TRUE(qobject_cast<QHBoxLayout*>(fila->layout()) && fila->layout()->indexOf(at<QWidget>(trig, "FechaTriageHora")) >= 0);
+        EXPECT_TRUE(qobject_cast<QHBoxLayout*>(fila->layout())
+                    && fila->layout()->indexOf(at<QWidget>(trig, "FechaTriageHora")) >= 0);
         EXPECT_FALSE(at<TabSheet>(trig, "tsAdicional")->TabVisible());
         EXPECT_FALSE(at<TabSheet>(trig, "tbEscala")->TabVisible());
     }
