@@ -15,6 +15,7 @@
 #include "health/formengine/SaveChecks.h"
 #include "health/transfusionforms/TransfusionFormsCommon.h"
 #include "health/transfusionforms/TransfusionFormsForms.h"
+#include "health/transfusionforms/TransfusionLayout.h"
 #include "health/transfusionforms/dmTransfusionFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -90,7 +91,7 @@ const LayoutRow kSolcLayout[] = {
     {LayoutKind::Text, "RtoPlaqueta", "Rto. Plaquetas :", nullptr, 1, 120},
     {LayoutKind::Group, "gbCaracteristica", "+ Característica de la Transfusión :"},
     {LayoutKind::Date, "FechaTransfundir", "Transfundir en la Fecha/ Hora :", nullptr, 1},
-    {LayoutKind::Time, "HoraTransfundir", "Hora :", nullptr, 1},
+    {LayoutKind::Time, "HoraTransfundir", nullptr, nullptr, 1},
     {LayoutKind::List, "CaracterTransf", "Caracter de la Transfusión :", "Programada=P|Inmediata=I|Urgente=U", 1},
     {LayoutKind::List, "CategoriaUrg", "Categoria de la Urgencias :",
      "Extremadamente Urgente 10-15 min=EU|Muy Urgente: Dentro de 1 hora=MU|Urgente: Dentro de 3 horas=U|Urgencia Vital=UV|"
@@ -240,6 +241,9 @@ TfrmTransfusionFormsBloodRequest::TfrmTransfusionFormsBloodRequest(const BloodRe
     pcTipoAtencion = new PageControl(this, QStringLiteral("pcTipoAtencion"));
     RecordLayout(AKind.layout).build(pcTipoAtencion);
     tsDatos = findChild<TabSheet*>(QStringLiteral("tsDatos"));
+    // When to transfuse: the date and its time under the one caption.
+    if (AKind.transfusion)
+        transfusion::placeTimeBesideDate(this, "FechaTransfundir", "HoraTransfundir");
     layout->addWidget(pcTipoAtencion, 3);
 
     acManager = new ActionList(this);

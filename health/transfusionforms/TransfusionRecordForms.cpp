@@ -5,6 +5,7 @@
 #include "health/formengine/SaveChecks.h"
 #include "health/transfusionforms/TransfusionFormsCommon.h"
 #include "health/transfusionforms/TransfusionFormsForms.h"
+#include "health/transfusionforms/TransfusionLayout.h"
 #include "health/transfusionforms/dmTransfusionFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -17,6 +18,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -228,11 +230,11 @@ const LayoutRow kCheckLayout[] = {
     {LayoutKind::Flag, "RegistreSignos", "Registre los signos vitales antes de transfundir", nullptr, 1},
     {LayoutKind::Group, "gbHoras", "Registre la Hora de :"},
     {LayoutKind::Date, "FechaSolicitud", "Solicitud :", nullptr, 1},
-    {LayoutKind::Time, "HoraSolicitud", "Hora :", nullptr, 1},
+    {LayoutKind::Time, "HoraSolicitud", nullptr, nullptr, 1},
     {LayoutKind::Date, "FechaRecepcion", "Recepción del componente sanguíneo :", nullptr, 1},
-    {LayoutKind::Time, "HoraRecepcion", "Hora :", nullptr, 1},
+    {LayoutKind::Time, "HoraRecepcion", nullptr, nullptr, 1},
     {LayoutKind::Date, "FechaInicioTrfs", "Inicio Transfusión :", nullptr, 1},
-    {LayoutKind::Time, "HoraInicioTrfs", "Hora :", nullptr, 1},
+    {LayoutKind::Time, "HoraInicioTrfs", nullptr, nullptr, 1},
     {LayoutKind::Group, "gbSeguimiento", nullptr},
     {LayoutKind::Flag, "HojaMonitoreo", "Diligencie la hoja de monitoreo de transfusiones", nullptr, 1},
     {LayoutKind::Flag, "RegistreSignosVit",
@@ -257,8 +259,8 @@ const CareEventSpec kCheckEnf =
 
 const LayoutRow kAudtLayout[] = {
     {LayoutKind::Page, "tsReaccion", "Resultados de la investigación y conclusiones"},
-    {LayoutKind::Group, "gbAgudas", "Resultados de la investigación y conclusiones(Definición del caso) - Reacciones "
-                                    "transfusionales agudas no Infecciosas"},
+    {LayoutKind::Group, "gbDefinicion", "Resultados de la investigación y conclusiones(Definición del caso)"},
+    {LayoutKind::Label, "lbAgudas", nullptr, nullptr, 0, 0, "Reacciones transfusionales agudas no Infecciosas"},
     {LayoutKind::Choice, "ReaccionFebNoHemo", "Reacción febril no hemolítica :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "HemolisisNoInm", "Hemólisis no inmune :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "Hipotension", "Hipotensión :", kSiNo, 1, 0, nullptr, 2},
@@ -270,13 +272,13 @@ const LayoutRow kAudtLayout[] = {
     {LayoutKind::Choice, "SobrecargaCir", "Sobrecarga circulatoria :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "Hipocalcemia", "Toxicidad por citrato(hipocalcemia) :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "TransPotasio", "Transtornos del potasio y del equilibrio ácido base :", kSiNo, 1, 0, nullptr, 2},
-    {LayoutKind::Group, "gbTardias", "Reacciones transfusionales tardías no infecciosas"},
+    {LayoutKind::Label, "lbTardias", nullptr, nullptr, 0, 0, "Reacciones transfusionales tardías no infecciosas"},
     {LayoutKind::Choice, "ReaccHemoTard", "Reacción hemolítica tardía :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "SobrecargHierro", "Sobrecarga de hierro :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "PurpuraPost", "Púrpura postransfusional :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "Inmunomo", "Inmunomodulación :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "EnfInjerto", "Enfermedad Injerto contra huésped :", kSiNo, 1, 0, nullptr, 2},
-    {LayoutKind::Group, "gbInfecciones", "Infecciones transmitidas por la transfusión"},
+    {LayoutKind::Label, "lbInfecciones", nullptr, nullptr, 0, 0, "Infecciones transmitidas por la transfusión"},
     {LayoutKind::Choice, "InfecViral", "Infección viral(Especificar) :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "OtrasInfec", "Otras Infecciones(Especificar) :", kSiNo, 1, 0, nullptr, 2},
     {LayoutKind::Choice, "InfecBact", "Infección bacteriana(especificar) :", kSiNo, 1, 0, nullptr, 2},
@@ -324,8 +326,10 @@ const LayoutRow kAudtLayout[] = {
     {LayoutKind::Choice, "StatuNoReal",
      "NO PUDO SER REALIZADA(anotar los motivos por los cuales aún no se ha concluido la investigación) :", kSiNo, 1, 0,
      nullptr, 2},
-    {LayoutKind::Group, "gbPlanMejora", "Identificación de puntos  criticos y plan de mejoramiento"},
-    {LayoutKind::Memo, "PlanMejora", "Plan de mejoramiento :", nullptr, 1},
+    // The improvement plan stands below the groups, under its own heading.
+    {LayoutKind::Group, "pnPlanMejora", nullptr},
+    {LayoutKind::Label, "lbPlanMejora", nullptr, nullptr, 0, 0, "Identificación de puntos  criticos y plan de mejoramiento"},
+    {LayoutKind::Memo, "PlanMejora", nullptr, nullptr, 1},
 };
 
 // Every question of the investigation is required, in the order shown; the message
@@ -362,6 +366,11 @@ TransfusionRecordForm::TransfusionRecordForm(const CareEventSpec& ASpec, std::sp
     resize(760, 600);
     acEditar->setText(QStringLiteral("Modificar Atención"));
     buildPages(RecordLayout(ALayout));
+    // The times of the nursing check stand beside their dates, under the date's caption.
+    for (const auto& [fecha, hora] : {std::pair{"FechaSolicitud", "HoraSolicitud"}, std::pair{"FechaRecepcion", "HoraRecepcion"},
+                                      std::pair{"FechaInicioTrfs", "HoraInicioTrfs"}})
+        if (findChild<QWidget*>(QLatin1String(hora)))
+            transfusion::placeTimeBesideDate(this, fecha, hora);
     // The unit the record is about, over the view's toolbar.
     dsUnidades = new TDataSource(QStringLiteral("dsUnidades"), this);
     auto* unidad = new QWidget(pnMenu);

@@ -128,6 +128,7 @@ TEST_F(BloodRequests, TheAnswersOpenTheirDetailsAndTheUrgencyDecidesTheCrossMatc
     ingresoData({});
     TfrmBase* f = open(kSolcEdit, {"IngresoId=1520", "Operacion=0"});
     ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(dateTimeRowCaption(f, "FechaTransfundir", "HoraTransfundir"), QStringLiteral("Transfundir en la Fecha/ Hora :"));
     EXPECT_FALSE(at<QWidget>(f, "CantTransfusionesAnt")->isEnabled());
     answer(f, "TransfusionAnt", "SI");
     EXPECT_TRUE(at<QWidget>(f, "CantTransfusionesAnt")->isEnabled());

@@ -7,7 +7,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
+#include <QGroupBox>
 #include <QLabel>
+
+#include <tuple>
 
 namespace trf {
 namespace {
@@ -114,6 +117,36 @@ TEST_F(RecordForms, TheInvestigationReportsTheFirstQuestionLeftAndTheCheckSavesE
     EXPECT_EQ(accept(check), QString());
     EXPECT_EQ(lastParams("TTransfusiones.guardarControlTrsf").value(9), QStringLiteral("FormId=134"));
     EXPECT_EQ(results(kCheckEnf), (QStringList{"Medicamento", "Operacion=1"}));
+}
+
+TEST_F(RecordForms, TheChecksTimesStandBesideTheirDatesAndTheInvestigationDefinesTheCaseInOneGroup)
+{
+    TfrmBase* check = openNew(kCheckEnf);
+    ASSERT_NE(check, nullptr) << messages.texts().join('\n').toStdString();
+    for (const auto& [fecha, hora, caption] :
+         {std::tuple{"FechaSolicitud", "HoraSolicitud", "Solicitud :"},
+          std::tuple{"FechaRecepcion", "HoraRecepcion", "Recepción del componente sanguíneo :"},
+          std::tuple{"FechaInicioTrfs", "HoraInicioTrfs", "Inicio Transfusión :"}})
+        EXPECT_EQ(dateTimeRowCaption(check, fecha, hora), QString::fromUtf8(caption)) << hora;
+
+    TfrmBase* audt = openNew(kAudt);
+    ASSERT_NE(audt, nullptr) << messages.texts().join('\n').toStdString();
+    auto* definicion = at<QGroupBox>(audt, "gbDefinicion");
+    EXPECT_EQ(definicion->title(), QStringLiteral("Resultados de la investigación y conclusiones(Definición del caso)"));
+    // Its three kinds of reaction are headings inside it, each over its own questions.
+    for (const auto& [heading, text, question] :
+         {std::tuple{"lbAgudas", "Reacciones transfusionales agudas no Infecciosas", "TransPotasio"},
+          std::tuple{"lbTardias", "Reacciones transfusionales tardías no infecciosas", "EnfInjerto"},
+          std::tuple{"lbInfecciones", "Infecciones transmitidas por la transfusión", "InfecBact"}}) {
+        EXPECT_EQ(at<QLabel>(audt, heading)->text(), QString::fromUtf8(text));
+        EXPECT_TRUE(definicion->isAncestorOf(at<QLabel>(audt, heading))) << heading;
+        EXPECT_TRUE(definicion->isAncestorOf(at<QWidget>(audt, question))) << question;
+    }
+    EXPECT_EQ(at<QLabel>(audt, "lbPlanMejora")->text(),
+              QStringLiteral("Identificación de puntos  criticos y plan de mejoramiento"));
+    EXPECT_EQ(FormControls::labelOf(at<QWidget>(audt, "PlanMejora")), nullptr);
+    // The headings are not part of the record.
+    EXPECT_EQ(accept(audt), QStringLiteral("No se ha evaluado el Item No se evaluó el item, Reacción febril no hemolítica "));
 }
 
 TEST_F(RecordForms, ARecordReopensWithItsUnitsKeysWithinTheEditTimeOnly)

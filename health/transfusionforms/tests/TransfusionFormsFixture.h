@@ -4,6 +4,7 @@
 // 2024 10:30, the admission 1520 (history 12, site 4) of a woman born on 1 March 1964,
 // and the server's rows of its transfusion lines written compactly.
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "health/formengine/FormControls.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -11,6 +12,8 @@
 #include "platform/widgets/DataEditor.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVariantMap>
 
 #include <ostream>
@@ -30,6 +33,20 @@ using formdriver::rowsJson;
 using naive::dateTime;
 
 inline constexpr const char* kLibrary = "TRANSFUSIONFORMS.BPL";
+
+// The caption a date and its time stand under, on one row: the date's label, when the time
+// editor has none of its own and stands in the same row beside the date; empty otherwise.
+inline QString dateTimeRowCaption(QWidget* AForm, const char* ADate, const char* ATime)
+{
+    auto* fecha = AForm->findChild<QWidget*>(QLatin1String(ADate));
+    auto* hora = AForm->findChild<QWidget*>(QLatin1String(ATime));
+    if (!fecha || !hora || FormControls::labelOf(hora))
+        return {};
+    for (QHBoxLayout* fila : fecha->parentWidget()->findChildren<QHBoxLayout*>())
+        if (fila->indexOf(fecha) >= 0 && fila->indexOf(hora) > fila->indexOf(fecha))
+            return FormControls::labelOf(fecha) ? FormControls::labelOf(fecha)->text() : QString();
+    return {};
+}
 inline const QString kTranView = QStringLiteral("TfrmTransfusionFormsTranView");
 inline const QString kTranInic = QStringLiteral("TfrmTransfusionFormsTranInic");
 inline const QString kTranMont = QStringLiteral("TfrmTransfusionFormsTranMont");
