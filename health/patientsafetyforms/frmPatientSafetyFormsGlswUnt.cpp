@@ -59,28 +59,6 @@ const char* const kGroupItems[] = {"apertura Ocular", "Respusta Verbal", "Respue
 const SafetyReportData kReport[] = {
     {"Ingreso", "tbIngreso"}, {"Empresa", "tbEmpresa"}, {"Novedad", "tbNovedad"}, {"Atencion", "tbAtencion"}};
 
-// AControl's row of its group's form takes AMore after AControl: the box beside it, or a unit.
-void glswFollow(QWidget* AControl, const std::initializer_list<QWidget*> AMore)
-{
-    auto* form = AControl ? qobject_cast<QFormLayout*>(AControl->parentWidget()->layout()) : nullptr;
-    if (!form)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role = QFormLayout::FieldRole;
-    form->getWidgetPosition(AControl, &row, &role);
-    if (row < 0 || role != QFormLayout::FieldRole)
-        return;
-    form->removeWidget(AControl);
-    auto* line = new QHBoxLayout;
-    line->addWidget(AControl);
-    for (QWidget* w : AMore) {
-        FormControls::takeOutOfFormRow(form, w);
-        line->addWidget(w);
-    }
-    line->addStretch(1);
-    form->setLayout(row, QFormLayout::FieldRole, line);
-}
-
 // The reading and its titles show while the score is above 0.
 void showTitles(SafetyRecordForm& f, bool shown)
 {
@@ -132,13 +110,13 @@ public:
     explicit TfrmPatientSafetyFormsGlsw(QObject* AOwner) : SafetyRecordForm(kGlsw, AOwner)
     {
         acImprimir->setText(QStringLiteral("Imprimir Atención"));
-        glswFollow(FormControls::control(this, QStringLiteral("ReaccnOjoD")),
+        followInRow(FormControls::control(this, QStringLiteral("ReaccnOjoD")),
                    {FormControls::control(this, QStringLiteral("ReaccnOjoI"))});
         for (const char* name : {"TamanoD", "TamanoI"}) {
             QWidget* box = FormControls::control(this, QString::fromLatin1(name));
             auto* unit = new QLabel(QStringLiteral("mm"), box->parentWidget());
             unit->setObjectName(QStringLiteral("lb") + box->objectName() + QStringLiteral("Unidad"));
-            glswFollow(box, {unit});
+            followInRow(box, {unit});
         }
         // The titles of the two readings.
         for (const auto& [reading, title] : {std::pair{"lbECG", "lbValoraECG"}, std::pair{"lbTCE", "lbValoraTCE"}})

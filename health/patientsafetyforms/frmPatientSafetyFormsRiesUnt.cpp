@@ -74,9 +74,9 @@ const LayoutRow kRiesLayout[] = {
     {LayoutKind::Choice, "Dispositivos", "Dispositivos de Aditamiento :",
      "Ninguno=N|Caminadores=CA|Muletas=MU|Bastón=BA|Silla de Ruedas=SR", 1, 0, nullptr, 5},
     {LayoutKind::Memo, "ObservacionEnfermera", "Observación :", nullptr, 1},
-    {LayoutKind::Group, "gbValoracion", " Fecha hora Valoración : "},
-    {LayoutKind::Date, "edFechaAtn", "Fecha :"},
-    {LayoutKind::Time, "dbHoraEnt", "Hora :"},
+    {LayoutKind::Group, "gbValoracion", nullptr},
+    {LayoutKind::Date, "edFechaAtn", "Fecha hora Valoración :"},
+    {LayoutKind::Time, "dbHoraEnt", nullptr},
 
     {LayoutKind::Page, "tsAnterior", " Version Anterior "},
     {LayoutKind::Choice, "MedicamentoAd", "Medicamentos :",
@@ -137,6 +137,8 @@ TfrmPatientSafetyFormsRies::TfrmPatientSafetyFormsRies(QObject* AOwner) : Safety
 {
     edFechaAtn = qobject_cast<DateEdit*>(FormControls::control(this, QStringLiteral("edFechaAtn")));
     dbHoraEnt = qobject_cast<TimeEdit*>(FormControls::control(this, QStringLiteral("dbHoraEnt")));
+    // The evaluation's hour beside its date, under the one caption.
+    followInRow(edFechaAtn, {dbHoraEnt});
     for (int i = 0; i <= 6; ++i)
         onClick(fallBox("Medicamento", i), [this, i] { MedicamentoClick(i); });
     for (int i = 0; i <= 3; ++i)

@@ -20,6 +20,7 @@
 
 #include <QSize>
 
+#include <initializer_list>
 #include <span>
 
 class GridView;
@@ -80,6 +81,10 @@ struct SafetyRecordSpec {
     std::span<const SafetyReportData> report{};  // the report's datasets ({} = Empresa, Ingreso, Novedad, Atencion)
     const char* valuesParam = nullptr;     // the save also sends the one-row table of the values under this name
 };
+
+// AControl's row of its group's form takes AMore after AControl, each out of its own row
+// (its caption going): the box beside it, or a unit.
+void followInRow(QWidget* AControl, std::initializer_list<QWidget*> AMore);
 
 class SafetyRecordForm : public CareEventForm {
     Q_OBJECT

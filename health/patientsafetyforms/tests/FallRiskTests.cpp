@@ -3,12 +3,17 @@
 // version, the care plan's defaults and refusals, and the evaluation time it saves.
 #include "health/patientsafetyforms/tests/PatientSafetyFormsFixture.h"
 
+#include "health/formengine/FormControls.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace psf {
 namespace {
@@ -165,6 +170,16 @@ TEST_F(FallRisk, AnEarlierRecordLoadsIntoTheBoxesAndThePlanIsRequiredInOrder)
     EXPECT_EQ(shown(f, "DatoGrid1"), QStringLiteral("3 Riesgo Medio"));
     EXPECT_EQ(at<DateEdit>(f, "edFechaAtn")->Date(), dateTime(2024, 3, 1));
     EXPECT_EQ(at<TimeEdit>(f, "dbHoraEnt")->Time(), QTime(8, 10));
+    // The hour stands beside the date, both under the evaluation's caption.
+    auto* fecha = at<DateEdit>(f, "edFechaAtn");
+    auto* hora = at<TimeEdit>(f, "dbHoraEnt");
+    ASSERT_NE(FormControls::labelOf(fecha), nullptr);
+    EXPECT_EQ(FormControls::labelOf(fecha)->text(), QStringLiteral("Fecha hora Valoración :"));
+    EXPECT_EQ(FormControls::labelOf(hora), nullptr);
+    const QList<QHBoxLayout*> filas = fecha->parentWidget()->findChildren<QHBoxLayout*>();
+    EXPECT_TRUE(std::any_of(filas.begin(), filas.end(), [&](QHBoxLayout* fila) {
+        return fila->indexOf(fecha) >= 0 && fila->indexOf(hora) > fila->indexOf(fecha);
+    }));
 
     const struct Step {
         const char* refused;
