@@ -37,7 +37,8 @@ const LayoutRow kProcedimiento[] = {
     {K::UpperText, "Sustancia", "Sustancia y Concentración :", nullptr, 1},
     {K::UpperText, "Volumen", "Volumen Inyectado y Dosis :", nullptr, 1},
     {K::UpperText, "Longitud", "Longitud y Calibre de Aguja :", nullptr, 1},
-    {K::Group, "gbJeringa", nullptr},
+    // The two syringes side by side.
+    {K::Group, "gbJeringa", nullptr, nullptr, 0, 0, nullptr, 2},
     {K::Choice, "Desechable", "Jeringa Desechable :", kSiNo, 3, 0, nullptr, 2},
     {K::Choice, "Portacarpulas", "Jeringa Portacárpulas :", kSiNo, 3, 0, nullptr, 2},
     {K::Group, "gbFenomeno", nullptr},

@@ -5,6 +5,9 @@
 
 #include "platform/widgets/Editors.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
+
 namespace psf {
 namespace {
 
@@ -70,6 +73,15 @@ TEST_F(NeuralTherapy, ANewProcedureSavesWhateverWasAnswered)
     EXPECT_EQ(
         lastParams("THospital.getParamsFormNovedad"), (QStringList{"IngresoId=1520", "NovedadId=0", "TablaPrm=GASTR"}));
     EXPECT_TRUE(focusedOn(f, "Descrip"));
+    // The two kinds of syringe stand side by side, each in a column of its own.
+    auto* jeringas = qobject_cast<QHBoxLayout*>(at(f, "gbJeringa")->layout());
+    ASSERT_NE(jeringas, nullptr);
+    ASSERT_EQ(jeringas->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* columna = qobject_cast<QFormLayout*>(jeringas->itemAt(i)->layout());
+        ASSERT_NE(columna, nullptr);
+        EXPECT_GE(columna->indexOf(at(f, i == 0 ? "Desechable" : "Portacarpulas")), 0) << i;
+    }
     EXPECT_EQ(at<Label>(f, "lbPaciente")->text(), QString());
     EXPECT_EQ(dataset(f, "tbDetalle")->RecordCount(), 2);
     // No pre-fill: nothing asked of the patient's earlier records.
