@@ -3,11 +3,15 @@
 // occupational model's three components, the Pfeiffer questionnaire (its errors counted
 // as the answers are marked, its band shown) and the diagnoses. No professional modifies
 // another's record here: the right "ACT" is not asked.
+#include "health/formengine/FormControls.h"
 #include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/scales/ScaleBinding.h"
 #include "health/specialtyrecordforms/SpecialtyAssessmentForm.h"
 #include "health/specialtyrecordforms/SpecialtyRecordFormsForms.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
 
 #include <vector>
 
@@ -51,10 +55,13 @@ const struct {
 
 std::vector<LayoutRow> pfeifferRows()
 {
-    std::vector<LayoutRow> rows = {{K::Page, "tsPFEIFFER", "Cuestionario de PFEIFFER"}, {K::Group, "gbPreguntas", nullptr}};
+    // Whether each answer was right stands beside it, under the one heading.
+    std::vector<LayoutRow> rows = {{K::Page, "tsPFEIFFER", "Cuestionario de PFEIFFER"},
+                                   {K::Group, "gbPreguntas", nullptr},
+                                   {K::Label, "lbRespuestaCorrecta", nullptr, nullptr, 0, 0, "Respuesta Correcta :"}};
     for (const auto& q : kPfeiffer) {
         rows.push_back({K::Text, q.answer, q.question, nullptr, 1});
-        rows.push_back({K::Choice, q.right, "Respuesta Correcta :", kCorrecta, 3, 0, nullptr, 2});
+        rows.push_back({K::Choice, q.right, nullptr, kCorrecta, 3, 0, nullptr, 2});
     }
     rows.push_back({K::Group, "gbValoracion", "Valoración "});
     rows.push_back({K::Number, "PuntajeTotal", "Errores :", nullptr, 1, 80, "0", 0, true});
@@ -94,6 +101,24 @@ const CareEventSpec kVTocSpec = specialtyAssessmentSpec({.className = "TfrmSpeci
                                                          .othersRecords = false,
                                                          .hideEditWhenLocked = false});
 
+// AChoice leaves its own row of the questions' form for the row of AAnswer, after it.
+void besideAnswer(QWidget* AAnswer, QWidget* AChoice)
+{
+    auto* form = qobject_cast<QFormLayout*>(AAnswer->parentWidget()->layout());
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    if (form)
+        form->getWidgetPosition(AAnswer, &row, &role);
+    if (row < 0 || role != QFormLayout::FieldRole || !FormControls::takeOutOfFormRow(form, AChoice))
+        return;
+    form->getWidgetPosition(AAnswer, &row, &role);
+    form->removeWidget(AAnswer);
+    auto* line = new QHBoxLayout;
+    line->addWidget(AAnswer, 1);
+    line->addWidget(AChoice);
+    form->setLayout(row, QFormLayout::FieldRole, line);
+}
+
 // Errors: one per answer marked wrong; the band of the count.
 ScaleResult pfeiffer(const QStringList& codes)
 {
@@ -112,8 +137,11 @@ public:
     explicit TfrmSpecialtyRecordFormsVToc(QObject* AOwner) : SpecialtyAssessmentForm(kVTocSpec, vtocRows(), AOwner)
     {
         QStringList grupos;
-        for (const auto& q : kPfeiffer)
+        for (const auto& q : kPfeiffer) {
             grupos << QString::fromLatin1(q.right);
+            besideAnswer(FormControls::control(this, QString::fromLatin1(q.answer)),
+                         FormControls::control(this, QString::fromLatin1(q.right)));
+        }
         new ScaleBinding(this, grupos, pfeiffer, {.score = "PuntajeTotal", .label = "LblResultadoTest"});
     }
 };

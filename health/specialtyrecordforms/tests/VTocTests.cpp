@@ -3,14 +3,18 @@
 // author rule even with "ACT", and the view's print.
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
+#include "health/formengine/FormControls.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/Formats.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace srf {
 namespace {
@@ -81,6 +85,17 @@ TEST_F(TerapiaOcupacional, ThePfeifferErrorsAndTheirBand)
     } cases[] = {{0, "Valoración cognitiva normal."}, {2, "Valoración cognitiva normal."}, {3, "Deterioro leve."},
                  {4, "Deterioro leve."},              {5, "Deterioro moderado."},          {7, "Deterioro moderado."},
                  {8, "Deterioro severo."},            {10, "Deterioro severo."}};
+    // Each question's correctness stands beside its answer, under the one heading.
+    EXPECT_EQ(at<Label>(vtoc, "lbRespuestaCorrecta")->text(), QStringLiteral("Respuesta Correcta :"));
+    for (const auto& [respuesta, grupo] : {std::pair{"FechaHoy", "Fecha"}, std::pair{"Resta", "Restar"}}) {
+        QWidget* r = at(vtoc, respuesta);
+        QWidget* g = at(vtoc, grupo);
+        EXPECT_EQ(FormControls::labelOf(g), nullptr) << grupo;
+        const QList<QHBoxLayout*> filas = r->parentWidget()->findChildren<QHBoxLayout*>();
+        EXPECT_TRUE(std::any_of(filas.begin(), filas.end(), [&](QHBoxLayout* fila) {
+            return fila->indexOf(r) >= 0 && fila->indexOf(g) > fila->indexOf(r);
+        })) << grupo;
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errores);
         for (int i = 0; i < 10; ++i)
