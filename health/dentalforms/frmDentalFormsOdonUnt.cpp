@@ -568,7 +568,10 @@ void TfrmDentalFormsOdon::acNuevoTraExecute(int ATag)
     const bool hayLinea = lineas->Active() && !lineas->IsEmpty();
     const int diente = hayLinea ? lineas->FieldByName(QStringLiteral("DatoTecn1"))->AsInteger() : 0;
     const int codigo = hayLinea ? lineas->FieldByName(QStringLiteral("DatoTecn2"))->AsInteger() : 0;
-    const TRecOperation hecho = kTratamiento.open(*this, *lineas, TRecOperation(ATag));
+    // The editor is told the current line's number too (a new line numbers itself apart).
+    const int item = hayLinea ? lineas->FieldByName(QStringLiteral("ItemId"))->AsInteger() : 0;
+    const TRecOperation hecho =
+        kTratamiento.open(*this, *lineas, TRecOperation(ATag), {QStringLiteral("ItemId=%1").arg(item)});
     // A generated line deleted by hand takes its mark off the tooth; the other lines and
     // the indices follow at the next click on it.
     if (ATag != rcDel || hecho != rcDel || !gpOdontograma->image(diente) || !locateDiente(diente))

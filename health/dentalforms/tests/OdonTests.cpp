@@ -750,7 +750,7 @@ TEST_F(Odontologia, PlanLinesByHandGoThroughTheTreatmentEditor)
         dynamic_cast<CatalogEditorForm&>(f).btCerrar()->click();
     });
     EXPECT_TRUE(run(odon, "acEliminarTra"));
-    EXPECT_EQ(params(QStringLiteral("TfrmDentalFormsTrat")), (QStringList{"Tratamiento", "Operacion=2"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmDentalFormsTrat")), (QStringList{"Tratamiento", "Operacion=2", "ItemId=2"}));
     EXPECT_EQ(plan(odon).size(), 2);
     EXPECT_EQ(fila(odon, 46), (QStringList{"Caries=1", "ExodonciaInd=1"}));
     // Accept: the line goes, the tooth loses the mark and is redrawn; caries stays.
