@@ -115,9 +115,11 @@ const LayoutRow kDinamica[] = {
      nullptr, 5},
     {K::Choice, "ApgarP4", "Me satisface como mi familia expresa afecto y responde a mis emociones tales como rabia, tristeza, amor.",
      kApgar, 3, 0, nullptr, 5},
-    {K::Choice, "ApgarP5",
-     "Me satisface como compartimos en mi familia: a) El tiempo de estar juntos, b) Los espacios en casa, c) El dinero", kApgar, 3,
-     0, nullptr, 5},
+    {K::Choice, "ApgarP5", "Me satisface como compartimos en mi familia: ", kApgar, 3, 0, nullptr, 5},
+    // What the fifth statement asks about, one line each.
+    {K::Label, "lbApgarP5a", nullptr, nullptr, 0, 0, "a) El tiempo de estar juntos"},
+    {K::Label, "lbApgarP5b", nullptr, nullptr, 0, 0, "b) Los espacios en casa"},
+    {K::Label, "lbApgarP5c", nullptr, nullptr, 0, 0, "c) El dinero"},
     {K::Number, "TotalApgarDF", "Puntaje :", nullptr, 3, 80, "0", 0, true},
     {K::Text, "ResultadoApgaDF", nullptr, nullptr, 3, 0, nullptr, 0, true},
 
@@ -195,6 +197,12 @@ public:
         dsPrortector = new TDataSource(QStringLiteral("dsPrortector"), this);
         buildPages(RecordLayout(tsocRows()));
         FEcoMapa = std::make_unique<EcoMapPage>(*this, *pcAtencion);
+        // Each member's age in years.
+        for (int n = 1; n <= 4; ++n) {
+            const std::string unidad = "lbEdadFam" + std::to_string(n) + "Anios";
+            QWidget* edad = FormControls::control(this, QStringLiteral("EdadFam%1").arg(n));
+            FormControls::showUnitBeside(edad, unidad.c_str(), "Años");
+        }
         tvRiesgo = addFactorGrid("tsRiesgo", "tvRiesgo", dsRiesgo);
         tvProtector = addFactorGrid("tsProtector", "tvProtector", dsPrortector);
         // The map's text is kept out of sight.
