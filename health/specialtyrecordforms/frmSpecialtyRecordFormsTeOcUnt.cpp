@@ -22,7 +22,8 @@ const LayoutRow kTeOcPages[] = {
     {LayoutKind::Memo, "antfamiliares", "Antecedentes Familiares :", nullptr, 1},
 
     {LayoutKind::Page, "tsValoracion", " Valoración"},
-    {LayoutKind::Group, "gbSensorioMotor", "COMPONENTES DE EJECUCIÓN - COMPONENTES SENSORIO - MOTOR "},
+    {LayoutKind::Group, "gbSensorioMotor", "COMPONENTES DE EJECUCIÓN"},
+    {LayoutKind::Label, "lbSensorioMotor", nullptr, nullptr, 0, 0, "COMPONENTES SENSORIO - MOTOR "},
     {LayoutKind::Memo, "fuerza", "Fuerza :", nullptr, 1},
     {LayoutKind::Memo, "resistencia", "Resistencia :", nullptr, 1},
     {LayoutKind::Memo, "miemsuperiores", "Miembros Superiores :", nullptr, 1},
