@@ -14,6 +14,7 @@
 #include "health/formengine/scales/Scales.h"
 #include "health/patientsafetyforms/PatientSafetyFormsForms.h"
 #include "health/patientsafetyforms/common/ProgrammeChecks.h"
+#include "health/patientsafetyforms/common/SafetyRecordForm.h"
 #include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
 
 #include <QWidget>
@@ -140,6 +141,8 @@ public:
     {
         useSoatPrint();
         printAdmissionNotes();
+        // The event's hour beside its date, under "Fecha y Hora de la Ocurrencia * :".
+        timesBesideDates(this, {"FechaOcurrencia"});
         // The calculated class goes over a class picked by hand only as the user types.
         FormControls::onChange(ctl("IMC"), this, [this] {
             if (formReady())

@@ -4,10 +4,13 @@
 // of emergency admissions only, its rights on two programs).
 #include "health/patientsafetyforms/tests/PatientSafetyFormsFixture.h"
 
+#include "health/formengine/FormControls.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QToolButton>
 
 namespace psf {
@@ -335,6 +338,25 @@ TEST_F(Consultations, TheViolenceEventBelongsToEmergencyAdmissionsOnly)
         EXPECT_EQ(choose(cons, "CausaExtConsulta", QString::fromLatin1(c.causa)), QString());
         EXPECT_EQ(!at(cons, "GrupoViolencia")->isHidden(), c.shown);
         if (c.shown) {
+            // Each date with its time beside it under one caption; each notification's answer "Notificado :".
+            const struct {
+                const char* fecha;
+                const char* caption;
+                const char* notificado;
+            } fechas[] = {{"FechaOcurrencia", "Fecha y Hora de la Ocurrencia * :", nullptr},
+                          {"FechaNotifPol", "Fecha y Hora :", "NotificaPolicia"},
+                          {"FechaNotifFam", "Fecha y Hora :", "NotificaFamilia"},
+                          {"FechaNotifInst", "Fecha y Hora :", "NotificaInstSalud"}};
+            for (const auto& f : fechas) {
+                QWidget* dia = at(cons, f.fecha);
+                QWidget* hora = at(cons, QString::fromLatin1(f.fecha) + QStringLiteral("Hora"));
+                ASSERT_NE(FormControls::labelOf(dia), nullptr) << f.fecha;
+                EXPECT_EQ(FormControls::labelOf(dia)->text(), QString::fromUtf8(f.caption));
+                EXPECT_EQ(FormControls::labelOf(hora), nullptr) << f.fecha;
+                EXPECT_EQ(dia->parentWidget(), hora->parentWidget());
+                if (f.notificado)
+                    EXPECT_EQ(at<QGroupBox>(cons, f.notificado)->title(), QStringLiteral("Notificado :"));
+            }
             EXPECT_EQ(accept(cons), QStringLiteral("No se ha especificado la Fecha y Hora de la ocurrencia del Evento"));
             // Back to a general illness: the event is neither shown nor asked.
             EXPECT_EQ(choose(cons, "CausaExtConsulta", QStringLiteral("13")), QString());
