@@ -8,10 +8,8 @@
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/scales/ScaleBinding.h"
 #include "health/specialtyrecordforms/SpecialtyAssessmentForm.h"
+#include "health/specialtyrecordforms/SpecialtyLayout.h"
 #include "health/specialtyrecordforms/SpecialtyRecordFormsForms.h"
-
-#include <QFormLayout>
-#include <QHBoxLayout>
 
 #include <vector>
 
@@ -101,24 +99,6 @@ const CareEventSpec kVTocSpec = specialtyAssessmentSpec({.className = "TfrmSpeci
                                                          .othersRecords = false,
                                                          .hideEditWhenLocked = false});
 
-// AChoice leaves its own row of the questions' form for the row of AAnswer, after it.
-void besideAnswer(QWidget* AAnswer, QWidget* AChoice)
-{
-    auto* form = qobject_cast<QFormLayout*>(AAnswer->parentWidget()->layout());
-    int row = -1;
-    QFormLayout::ItemRole role = QFormLayout::FieldRole;
-    if (form)
-        form->getWidgetPosition(AAnswer, &row, &role);
-    if (row < 0 || role != QFormLayout::FieldRole || !FormControls::takeOutOfFormRow(form, AChoice))
-        return;
-    form->getWidgetPosition(AAnswer, &row, &role);
-    form->removeWidget(AAnswer);
-    auto* line = new QHBoxLayout;
-    line->addWidget(AAnswer, 1);
-    line->addWidget(AChoice);
-    form->setLayout(row, QFormLayout::FieldRole, line);
-}
-
 // Errors: one per answer marked wrong; the band of the count.
 ScaleResult pfeiffer(const QStringList& codes)
 {
@@ -139,8 +119,8 @@ public:
         QStringList grupos;
         for (const auto& q : kPfeiffer) {
             grupos << QString::fromLatin1(q.right);
-            besideAnswer(FormControls::control(this, QString::fromLatin1(q.answer)),
-                         FormControls::control(this, QString::fromLatin1(q.right)));
+            specialty::besideInRow(FormControls::control(this, QString::fromLatin1(q.answer)),
+                                   FormControls::control(this, QString::fromLatin1(q.right)));
         }
         new ScaleBinding(this, grupos, pfeiffer, {.score = "PuntajeTotal", .label = "LblResultadoTest"});
     }

@@ -5,6 +5,7 @@
 // the view's rights and print.
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
+#include "health/formengine/FormControls.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QLabel>
 #include <QPointer>
 
 namespace srf {
@@ -88,6 +90,13 @@ TEST_F(Psicologia, ANewRecordStartsFromThePreviousOneAndTheLastSigns)
     EXPECT_EQ(lastParams("THospital.getParamsFormConsulta"), (QStringList{"IngresoId=1520", "NovedadId=0", "FormId=142"}));
     EXPECT_EQ(lastParams("THospital.getHistoriaData"), (QStringList{"IngresoId=1520", "Formulario=TfrmSpecialtyRecordFormsPsic"}));
     EXPECT_EQ(psic->Caption(), QStringLiteral("Consulta Psicología"));
+    // The event's hour beside its date, under the date's caption.
+    QWidget* ocurrencia = at(psic, "FechaOcurrencia");
+    QWidget* hora = at(psic, "FechaOcurrenciaHora");
+    ASSERT_NE(FormControls::labelOf(ocurrencia), nullptr);
+    EXPECT_EQ(FormControls::labelOf(ocurrencia)->text(), QStringLiteral("Fecha y Hora de la Ocurrencia * :"));
+    EXPECT_EQ(FormControls::labelOf(hora), nullptr);
+    EXPECT_EQ(hora->parentWidget(), ocurrencia->parentWidget());
     EXPECT_EQ(at<Label>(psic, "lbPaciente")->text(), QStringLiteral("ANA PEREZ (CC-52123456)  Masculino DE 33A 10M"));
     EXPECT_EQ(at<Memo>(psic, "ConQuienVive")->Text(), QStringLiteral("CON SU MADRE"));
     EXPECT_EQ(at<LookupComboBox>(psic, "DiagnosticoPpal")->Text(), QStringLiteral("F412"));
