@@ -115,11 +115,10 @@ const LayoutRow kDinamica[] = {
      nullptr, 5},
     {K::Choice, "ApgarP4", "Me satisface como mi familia expresa afecto y responde a mis emociones tales como rabia, tristeza, amor.",
      kApgar, 3, 0, nullptr, 5},
-    {K::Choice, "ApgarP5", "Me satisface como compartimos en mi familia: ", kApgar, 3, 0, nullptr, 5},
-    // What the fifth statement asks about, one line each.
-    {K::Label, "lbApgarP5a", nullptr, nullptr, 0, 0, "a) El tiempo de estar juntos"},
-    {K::Label, "lbApgarP5b", nullptr, nullptr, 0, 0, "b) Los espacios en casa"},
-    {K::Label, "lbApgarP5c", nullptr, nullptr, 0, 0, "c) El dinero"},
+    // The fifth statement with what it asks about, one line each.
+    {K::Choice, "ApgarP5",
+     "Me satisface como compartimos en mi familia: \na) El tiempo de estar juntos\nb) Los espacios en casa\nc) El dinero", kApgar,
+     3, 0, nullptr, 5},
     {K::Number, "TotalApgarDF", "Puntaje :", nullptr, 3, 80, "0", 0, true},
     {K::Text, "ResultadoApgaDF", nullptr, nullptr, 3, 0, nullptr, 0, true},
 
