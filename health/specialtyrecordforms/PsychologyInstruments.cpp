@@ -7,6 +7,8 @@
 #include "health/formengine/scales/ScaleBinding.h"
 #include "platform/widgets/Editors.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include <deque>
@@ -337,12 +339,13 @@ void addAssistRows(std::vector<LayoutRow>& rows)
     for (int i = 0; i < int(std::size(kSustancias)); ++i) {
         rows.push_back({K::Number, keep(std::string("ASSpuntosTot") + kSustancias[i].r), kSustancias[i].resultado,
                         nullptr, 1, 80, nullptr, 0, true});
-        rows.push_back({K::List, keep(std::string("ASSInterp") + kSustancias[i].r), "Riesgo",
+        // The risk and the route stand beside the points, under the result's column heads.
+        rows.push_back({K::List, keep(std::string("ASSInterp") + kSustancias[i].r), nullptr,
                         i == kTabaco ? kRiesgoTabaco : kRiesgo, 1, 0, nullptr, 0, true});
-        rows.push_back({K::Text, kSustancias[i].ruta, "Ruta a seguir", nullptr, 1, 0, nullptr, 0, true});
+        rows.push_back({K::Text, kSustancias[i].ruta, nullptr, nullptr, 1, 0, nullptr, 0, true});
     }
     rows.push_back({K::Number, "ASSpuntosTotInyect", "Drogas inyectadas :", nullptr, 1, 80, nullptr, 0, true});
-    rows.push_back({K::Text, "ASSRutaInyectadas", "Ruta a seguir", nullptr, 1, 0, nullptr, 0, true});
+    rows.push_back({K::Text, "ASSRutaInyectadas", nullptr, nullptr, 1, 0, nullptr, 0, true});
 }
 
 std::vector<LayoutRow> buildPages()
@@ -752,8 +755,71 @@ std::span<const LayoutRow> pages()
     return kRows;
 }
 
+// The ASSIST's result as a table: under the heads "Puntos", "Riesgo" and "Ruta a seguir",
+// one row per substance (and one for the injected drugs) with its points, risk and route.
+static void layAssistResult(QWidget* AForm)
+{
+    auto* grupo = AForm->findChild<QWidget*>(QStringLiteral("gbAssistResultado"));
+    auto* form = grupo ? qobject_cast<QFormLayout*>(grupo->layout()) : nullptr;
+    if (!form)
+        return;
+    constexpr int kRiesgoAncho = 220;
+    auto fila = [&](const QString& puntos, const QString& riesgo, const QString& ruta) {
+        QWidget* p = FormControls::control(AForm, puntos);
+        QWidget* r = riesgo.isEmpty() ? nullptr : FormControls::control(AForm, riesgo);
+        QWidget* t = FormControls::control(AForm, ruta);
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        form->getWidgetPosition(p, &row, &role);
+        if (row < 0 || role != QFormLayout::FieldRole)
+            return;
+        for (QWidget* w : {r, t})
+            if (w)
+                FormControls::takeOutOfFormRow(form, w);
+        form->getWidgetPosition(p, &row, &role);
+        form->removeWidget(p);
+        auto* line = new QHBoxLayout;
+        line->addWidget(p);
+        if (r) {
+            r->setFixedWidth(kRiesgoAncho);
+            line->addWidget(r);
+        } else {
+            line->addSpacing(kRiesgoAncho + line->spacing());
+        }
+        line->addWidget(t, 1);
+        form->setLayout(row, QFormLayout::FieldRole, line);
+    };
+    for (const auto& sustancia : kSustancias)
+        fila(QStringLiteral("ASSpuntosTot") + QLatin1String(sustancia.r),
+             QStringLiteral("ASSInterp") + QLatin1String(sustancia.r), QString::fromLatin1(sustancia.ruta));
+    fila(QStringLiteral("ASSpuntosTotInyect"), QString(), QStringLiteral("ASSRutaInyectadas"));
+    // The column heads, over the first row.
+    auto* cabeza = new QWidget(grupo);
+    cabeza->setObjectName(QStringLiteral("pnAssistColumnas"));
+    auto* heads = new QHBoxLayout(cabeza);
+    heads->setContentsMargins(0, 0, 0, 0);
+    QWidget* primero = FormControls::control(AForm, QStringLiteral("ASSpuntosTot") + QLatin1String(kSustancias[0].r));
+    const int puntosAncho = primero->minimumWidth() > 0 ? primero->minimumWidth() : primero->sizeHint().width();
+    const struct {
+        const char* name;
+        const char* text;
+        int width;
+    } columnas[] = {{"lbAssistPuntos", "Puntos", puntosAncho},
+                    {"lbAssistRiesgo", "Riesgo", kRiesgoAncho},
+                    {"lbAssistRuta", "Ruta a seguir", 0}};
+    for (const auto& c : columnas) {
+        auto* head = new QLabel(QString::fromUtf8(c.text), cabeza);
+        head->setObjectName(QString::fromLatin1(c.name));
+        if (c.width > 0)
+            head->setFixedWidth(c.width);
+        heads->addWidget(head, c.width > 0 ? 0 : 1);
+    }
+    form->insertRow(0, QString(), cabeza);
+}
+
 void bind(QWidget* AForm, std::function<QString()> ASexo)
 {
+    layAssistResult(AForm);
     new Assist(AForm);
     new Audit(AForm, std::move(ASexo));
 

@@ -4,12 +4,18 @@
 // button and print.
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
+#include "health/formengine/FormControls.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <tuple>
 
 namespace srf {
 namespace {
@@ -120,6 +126,23 @@ TEST_F(ValoracionPsicologia, TheAssistScoresEachSubstanceAndTheInjectedDrugs)
     EXPECT_FALSE(shown("ASSDeseoAlcohol"));
     EXPECT_FALSE(shown("ASSInyectadasFrecuen"));
     EXPECT_FALSE(at<QWidget>(vpsi, "ASSFrecuenAlcohol")->isEnabled());
+    // The result is a table: each substance's points, risk and route on its row, under the heads.
+    for (const auto& [head, text] : {std::pair{"lbAssistPuntos", "Puntos"}, std::pair{"lbAssistRiesgo", "Riesgo"},
+                                     std::pair{"lbAssistRuta", "Ruta a seguir"}})
+        EXPECT_EQ(at<QLabel>(vpsi, head)->text(), QString::fromUtf8(text));
+    for (const auto& [puntos, riesgo, ruta] :
+         {std::tuple{"ASSpuntosTotAlcohol", "ASSInterpAlcohol", "ASSRutaAlcohol"},
+          std::tuple{"ASSpuntosTotOpiaceos", "ASSInterpOpiaceos", "ASSRutaOpiaceos"},
+          std::tuple{"ASSpuntosTotInyect", "", "ASSRutaInyectadas"}}) {
+        QWidget* p = at(vpsi, puntos);
+        const QList<QHBoxLayout*> filas = p->parentWidget()->findChildren<QHBoxLayout*>();
+        const auto fila = std::find_if(filas.begin(), filas.end(), [p](QHBoxLayout* f) { return f->indexOf(p) == 0; });
+        ASSERT_NE(fila, filas.end()) << puntos;
+        if (*riesgo)
+            EXPECT_EQ((*fila)->indexOf(at(vpsi, riesgo)), 1) << riesgo;
+        EXPECT_GT((*fila)->indexOf(at(vpsi, ruta)), 0) << ruta;
+        EXPECT_EQ(FormControls::labelOf(at(vpsi, ruta)), nullptr) << ruta;
+    }
 
     const struct {
         const char* trace;
