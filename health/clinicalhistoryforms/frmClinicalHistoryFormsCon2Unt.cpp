@@ -13,8 +13,6 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ToolBar.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -36,22 +34,7 @@ TfrmClinicalHistoryFormsCon2::TfrmClinicalHistoryFormsCon2(QObject* AOwner)
     acGraficas->setExecuteHandler([this](Action&) { acGraficasExecute(); });
 
     // The weeks of gestation at birth show their unit beside the box.
-    if (QWidget* semanas = ctl("SemGestacionNacer"))
-        if (auto* form = qobject_cast<QFormLayout*>(semanas->parentWidget()->layout())) {
-            int row = -1;
-            QFormLayout::ItemRole role;
-            form->getWidgetPosition(semanas, &row, &role);
-            auto* campo = new QWidget(semanas->parentWidget());
-            auto* fila = new QHBoxLayout(campo);
-            fila->setContentsMargins(0, 0, 0, 0);
-            form->removeWidget(semanas);
-            fila->addWidget(semanas);
-            auto* unidad = new QLabel(QStringLiteral("Semanas"), campo);
-            unidad->setObjectName(QStringLiteral("lbSemanasNacer"));
-            fila->addWidget(unidad);
-            fila->addStretch(1);
-            form->setWidget(row, QFormLayout::FieldRole, campo);
-        }
+    FormControls::showUnitBeside(ctl("SemGestacionNacer"), "lbSemanasNacer", "Semanas");
     FormControls::onChange(ctl("ActividadSexual"), this, [this] { ActividadSexualClick(); });
     FormControls::onChange(ctl("LactanciaMaterna"), this, [this] { LactanciaMaternaClick(); });
     FormControls::onChange(ctl("OrdenaCompNutricional"), this, [this] { OrdenaCompNutricionalClick(); });

@@ -10,8 +10,6 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QByteArray>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -231,23 +229,15 @@ void showUnits(QWidget* AForm)
     for (QLabel* label : AForm->findChildren<QLabel*>()) {
         QWidget* box = label->buddy();
         const QRegularExpressionMatch m = kUnit.match(label->text());
-        auto* form = box ? qobject_cast<QFormLayout*>(box->parentWidget()->layout()) : nullptr;
-        if (!form || !m.hasMatch())
+        if (!box || !box->parentWidget() || !m.hasMatch())
             continue;
-        int row = -1;
-        QFormLayout::ItemRole role = QFormLayout::LabelRole;
-        form->getWidgetPosition(box, &row, &role);
-        if (row < 0 || role != QFormLayout::FieldRole)
-            continue;
-        label->setText(m.captured(1).isEmpty() ? QString() : m.captured(1) + QStringLiteral(" :"));
         auto* unit = new QLabel(m.captured(2), box->parentWidget());
         unit->setObjectName(QStringLiteral("lb") + box->objectName() + QStringLiteral("Unidad"));
-        form->removeWidget(box);
-        auto* line = new QHBoxLayout;
-        line->addWidget(box);
-        line->addWidget(unit);
-        line->addStretch(1);
-        form->setLayout(row, QFormLayout::FieldRole, line);
+        if (!FormControls::putBeside(box, {unit})) {
+            delete unit;
+            continue;
+        }
+        label->setText(m.captured(1).isEmpty() ? QString() : m.captured(1) + QStringLiteral(" :"));
     }
 }
 

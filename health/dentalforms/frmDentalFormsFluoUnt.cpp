@@ -18,7 +18,6 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 namespace {
 
@@ -114,22 +113,8 @@ QFormLayout* fluoTakeOut(QWidget* AControl)
 // ASecond stands beside AFirst, on AFirst's row and under its caption.
 void fluoBesideOf(QWidget* AForm, const char* AFirst, const char* ASecond)
 {
-    QWidget* first = FormControls::control(AForm, QString::fromUtf8(AFirst));
-    QWidget* second = FormControls::control(AForm, QString::fromUtf8(ASecond));
-    auto* form = first ? qobject_cast<QFormLayout*>(first->parentWidget()->layout()) : nullptr;
-    if (!form || !second)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role = QFormLayout::FieldRole;
-    form->getWidgetPosition(first, &row, &role);
-    if (row < 0 || role != QFormLayout::FieldRole || !fluoTakeOut(second))
-        return;
-    form->removeWidget(first);
-    auto* line = new QHBoxLayout;
-    line->addWidget(first);
-    line->addWidget(second);
-    line->addStretch(1);
-    form->setLayout(row, QFormLayout::FieldRole, line);
+    FormControls::putBeside(FormControls::control(AForm, QString::fromUtf8(AFirst)),
+                            {FormControls::control(AForm, QString::fromUtf8(ASecond))});
 }
 
 class TfrmDentalFormsFluo : public CareEventForm {

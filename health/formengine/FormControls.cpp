@@ -146,26 +146,42 @@ bool takeOutOfFormRow(QFormLayout* AForm, QWidget* AControl)
     return true;
 }
 
+QHBoxLayout* putBeside(QWidget* AFirst, std::initializer_list<QWidget*> AMore, RowFill AFill)
+{
+    QWidget* host = AFirst ? AFirst->parentWidget() : nullptr;
+    auto* form = host ? qobject_cast<QFormLayout*>(host->layout()) : nullptr;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::LabelRole;
+    if (form)
+        form->getWidgetPosition(AFirst, &row, &role);
+    if (row < 0 || role == QFormLayout::LabelRole)
+        return nullptr;
+    for (QWidget* w : AMore)
+        if (w && w->parentWidget())
+            takeOutOfFormRow(qobject_cast<QFormLayout*>(w->parentWidget()->layout()), w);
+    // Taking rows out above moves AFirst's row up.
+    form->getWidgetPosition(AFirst, &row, &role);
+    form->removeWidget(AFirst);
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(AFirst, AFill == RowFill::FirstStretches ? 1 : 0);
+    for (QWidget* w : AMore)
+        if (w)
+            line->addWidget(w);
+    if (AFill == RowFill::StretchAfter)
+        line->addStretch(1);
+    form->setLayout(row, role, line);
+    return line;
+}
+
 void showUnitBeside(QWidget* ABox, const char* AName, const char* AUnit)
 {
-    auto* form = ABox ? qobject_cast<QFormLayout*>(ABox->parentWidget()->layout()) : nullptr;
-    if (!form)
+    if (!ABox || !ABox->parentWidget())
         return;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    form->getWidgetPosition(ABox, &row, &role);
-    if (row < 0)
-        return;
-    auto* campo = new QWidget(ABox->parentWidget());
-    auto* fila = new QHBoxLayout(campo);
-    fila->setContentsMargins(0, 0, 0, 0);
-    form->removeWidget(ABox);
-    fila->addWidget(ABox);
-    auto* unidad = new QLabel(QString::fromUtf8(AUnit), campo);
+    auto* unidad = new QLabel(QString::fromUtf8(AUnit), ABox->parentWidget());
     unidad->setObjectName(QString::fromLatin1(AName));
-    fila->addWidget(unidad);
-    fila->addStretch(1);
-    form->setWidget(row, QFormLayout::FieldRole, campo);
+    if (!putBeside(ABox, {unidad}))
+        delete unidad;
 }
 
 } // namespace FormControls

@@ -8,8 +8,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 
 class QFormLayout;
+class QHBoxLayout;
 
 class QLabel;
 class QObject;
@@ -70,6 +72,21 @@ void enableWithLabel(QWidget* control, bool enabled);
 // can stand elsewhere (the control itself stays, still parented where it was); false,
 // and nothing changed, when the control is not in that form.
 bool takeOutOfFormRow(QFormLayout* AForm, QWidget* AControl);
+
+// How the room left on a row of controls put beside each other is taken.
+enum class RowFill {
+    StretchAfter,    // the controls keep their widths, the room stays after the last
+    FirstStretches,  // the first control takes it
+};
+
+// The controls of AMore after AFirst, in that order, on AFirst's row of its form and under
+// its caption: a time beside its date, a unit beside its measure, two answers read side by
+// side. Each of AMore is taken out of its own form row first (its caption goes with it).
+// Returns the row's layout, for a form that adds
+// more to it; nullptr, and nothing changed, when AFirst stands in no field of a form row (a
+// caption's place is no field).
+QHBoxLayout* putBeside(QWidget* AFirst, std::initializer_list<QWidget*> AMore,
+                       RowFill AFill = RowFill::StretchAfter);
 
 // A measure's unit in a label (named AName) beside its box, on the box's row of its form;
 // nothing when the box stands in no form row.

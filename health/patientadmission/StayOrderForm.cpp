@@ -15,8 +15,6 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 
 #include <vector>
 
@@ -61,23 +59,8 @@ std::vector<LayoutRow> orderRows(const StayOrderKind& AKind)
 
 void hourBesideDate(QWidget* ADate, QWidget* AHour)
 {
-    QWidget* host = ADate ? ADate->parentWidget() : nullptr;
-    auto* form = host ? qobject_cast<QFormLayout*>(host->layout()) : nullptr;
-    if (!form || !AHour || AHour->parentWidget() != host || form->indexOf(ADate) < 0
-        || !FormControls::takeOutOfFormRow(form, AHour))
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    form->getWidgetPosition(ADate, &row, &role);
-    auto* campo = new QWidget(host);
-    campo->setObjectName(ADate->objectName() + QStringLiteral("Campo"));
-    auto* fila = new QHBoxLayout(campo);
-    fila->setContentsMargins(0, 0, 0, 0);
-    form->removeWidget(ADate);
-    fila->addWidget(ADate);
-    fila->addWidget(AHour);
-    fila->addStretch(1);
-    form->setWidget(row, QFormLayout::FieldRole, campo);
+    if (ADate && AHour && AHour->parentWidget() == ADate->parentWidget())
+        FormControls::putBeside(ADate, {AHour});
 }
 
 CareEventSpec stayOrderSpec(const StayOrderKind& AKind)

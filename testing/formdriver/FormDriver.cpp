@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFormLayout>
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
@@ -155,3 +156,32 @@ QString saveScreenshot(QWidget* w, const QString& name)
 }
 
 } // namespace formdriver
+
+namespace {
+
+bool layoutHolds(QLayout* ALayout, QWidget* AWidget)
+{
+    if (!ALayout)
+        return false;
+    for (int i = 0; i < ALayout->count(); ++i) {
+        QLayoutItem* item = ALayout->itemAt(i);
+        if (item->widget() == AWidget || layoutHolds(item->layout(), AWidget))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int formdriver::formRow(QWidget* w)
+{
+    auto* form = w && w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr;
+    if (!form)
+        return -1;
+    for (int r = 0; r < form->rowCount(); ++r)
+        for (const QFormLayout::ItemRole role : {QFormLayout::FieldRole, QFormLayout::SpanningRole})
+            if (QLayoutItem* item = form->itemAt(r, role))
+                if (item->widget() == w || layoutHolds(item->layout(), w))
+                    return r;
+    return -1;
+}

@@ -58,6 +58,11 @@ bool trigger(QObject* root, const QString& actionName);
 // Runs queued events (and deferred deletes) a few times.
 void processEvents();
 
+// The row of its container's form layout the widget stands on, directly or inside a row of
+// controls put side by side; -1 when it stands in no form row. Two widgets on one row read
+// under one caption.
+int formRow(QWidget* w);
+
 // Runs `fn` with the active modal widget once a modal loop has started; call it just
 // before the code that opens the modal window. The callback is expected to close it.
 // When no modal window appears within `giveUpMs` the callback gets nullptr.

@@ -9,7 +9,6 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 
 namespace padm {
@@ -111,9 +110,9 @@ TEST_F(StayOrder, TheHubsActionsOpenANewOrderAtTheServersTimeWithTheAdmissionsDi
         EXPECT_EQ(at<DateEdit>(order, "FechaIngreso")->Date(), dateTime(2024, 3, 1));
         EXPECT_EQ(at<TimeEdit>(order, "FechaIngresoHora")->Time(), QTime(9, 0));
         // The hour is typed beside the date, under the date's caption.
-        QWidget* fila = at<QWidget>(order, "FechaIngreso")->parentWidget();
-        EXPECT_TRUE(qobject_cast<QHBoxLayout*>(fila->layout())
-                    && fila->layout()->indexOf(at<QWidget>(order, "FechaIngresoHora")) >= 0);
+        const int fila = formdriver::formRow(at<QWidget>(order, "FechaIngreso"));
+        EXPECT_GE(fila, 0);
+        EXPECT_EQ(formdriver::formRow(at<QWidget>(order, "FechaIngresoHora")), fila);
         EXPECT_EQ(at<LookupComboBox>(order, "DiagnosticoPpal")->text(), QStringLiteral("K35"));
         EXPECT_EQ(at<Label>(order, "NomDiagnosticoPpal")->text(), QStringLiteral("APENDICITIS AGUDA"));
         EXPECT_EQ(at<Label>(order, "NomDiagnosticoRel1")->text(), QStringLiteral("DOLOR ABDOMINAL"));

@@ -8,7 +8,6 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 
 #include <functional>
@@ -75,9 +74,9 @@ TEST_F(Triage, ANewTriageOpensAtTheServersTimeWithTheGlasgowItemsOfItsCalendarAg
         EXPECT_EQ(at<DateEdit>(trig, "FechaTriage")->Date().date(), QDate(2024, 3, 1));
         EXPECT_EQ(at<TimeEdit>(trig, "FechaTriageHora")->Time(), QTime(9, 0));
         // The hour is typed beside the date, under the date's caption.
-        QWidget* fila = at<QWidget>(trig, "FechaTriage")->parentWidget();
-        EXPECT_TRUE(qobject_cast<QHBoxLayout*>(fila->layout())
-                    && fila->layout()->indexOf(at<QWidget>(trig, "FechaTriageHora")) >= 0);
+        const int fila = formdriver::formRow(at<QWidget>(trig, "FechaTriage"));
+        EXPECT_GE(fila, 0);
+        EXPECT_EQ(formdriver::formRow(at<QWidget>(trig, "FechaTriageHora")), fila);
         EXPECT_FALSE(at<TabSheet>(trig, "tsAdicional")->TabVisible());
         EXPECT_FALSE(at<TabSheet>(trig, "tbEscala")->TabVisible());
     }

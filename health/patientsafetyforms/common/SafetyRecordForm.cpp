@@ -16,7 +16,6 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -31,23 +30,7 @@ using FormControls::tableText;
 
 void followInRow(QWidget* AControl, std::initializer_list<QWidget*> AMore)
 {
-    auto* form = AControl ? qobject_cast<QFormLayout*>(AControl->parentWidget()->layout()) : nullptr;
-    if (!form)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role = QFormLayout::FieldRole;
-    form->getWidgetPosition(AControl, &row, &role);
-    if (row < 0 || role != QFormLayout::FieldRole)
-        return;
-    form->removeWidget(AControl);
-    auto* line = new QHBoxLayout;
-    line->addWidget(AControl);
-    for (QWidget* w : AMore) {
-        FormControls::takeOutOfFormRow(form, w);
-        line->addWidget(w);
-    }
-    line->addStretch(1);
-    form->setLayout(row, QFormLayout::FieldRole, line);
+    FormControls::putBeside(AControl, AMore);
 }
 
 void timesBesideDates(QWidget* AForm, std::initializer_list<const char*> ADates)
