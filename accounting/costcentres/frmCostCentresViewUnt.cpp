@@ -33,6 +33,7 @@ const CatalogListSpec kView{
     .gates = {{.rule = fixedRule(kCostCentresLibrary, "MOD"), .withheld = ActionSet(Act::New, {"acBloquear", "acDesBloquear"})},
               {.rule = fixedRule(kCostCentresLibrary, "MOD"), .withheld = Act::Delete, .keepsEnabling = true}},
     .addMenu = true,
+    .barTitle = "Proyectos",
     .excelName = "Proyectos",
     .pick = {.supported = true, .resultField = "CodigoProy"},
     .style = blockedRowStyle,
