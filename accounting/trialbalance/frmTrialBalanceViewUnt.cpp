@@ -213,6 +213,7 @@ void TfrmTrialBalanceView::doCreateForm(StringList& AParams)
     FPeriodos = 1;
     FMostrarSinSaldo = 0;
     setGridParams(tvDatos);
+    tvDatos->setBandHeaderHeight(25);
     setFocusCtl(tvDatos);
     if (FTerceroId > 0)
         setCaption(QStringLiteral("Balance Comprobación - ") + FNumeroNit);

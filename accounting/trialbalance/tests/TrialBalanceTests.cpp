@@ -175,6 +175,7 @@ TEST_F(TrialBalanceTest, ARangeShowsOneBandPerPeriodBetweenTheOpeningBalanceAndT
         bands << b.Caption;
     EXPECT_EQ(bands, (QStringList{"", "", "ENERO 2024", "FEBRERO 2024", "MARZO 2024", "Totales", ""}));
     EXPECT_TRUE(tv->BandHeadersVisible());
+    EXPECT_EQ(tv->BandHeaderHeight(), 25);
     QStringList shown;
     for (GridColumn* c : tv->visibleColumns())
         shown << c->FieldName();
