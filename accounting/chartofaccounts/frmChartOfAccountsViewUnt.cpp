@@ -62,6 +62,7 @@ const CatalogListSpec kView{
               {.rule = fixedRule(kChartOfAccountsLibrary, "CRG"), .withheld = ActionSet(0, {"acPegar", "acImportar"})},
               {.rule = fixedRule(kChartOfAccountsLibrary, "CHQ"), .withheld = ActionSet(0, {"acDiseno"})}},
     .addMenu = true,
+    .barTitle = "Plan de Cuentas",
     .excelName = "PlanCuentas",
     .pick = {.supported = true, .resultField = "CuentaId", .hideColumns = {"Terceros", "Proyecto", "TipoMovNIF"}},
     .style = blockedRowStyle,
