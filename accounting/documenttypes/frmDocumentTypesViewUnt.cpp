@@ -37,6 +37,7 @@ const CatalogListSpec kView{
     .gates = {{.rule = fixedRule(kDocumentTypesLibrary, "MOD"), .withheld = Act::New},
               {.rule = fixedRule(kDocumentTypesLibrary, "MOD"), .withheld = Act::Delete, .keepsEnabling = true}},
     .addMenu = true,
+    .barTitle = "Tipos de Documento",
     .excelName = "TiposDocumento",
     .pick = {.supported = true, .resultField = "TipoDocId"},
     .details = {{.name = "acPlantillas",
