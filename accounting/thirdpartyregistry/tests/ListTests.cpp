@@ -83,6 +83,19 @@ TEST_F(ListTest, ColumnsFollowTheCompanyAndTheSessionAndRowsTheirState)
 
     CatalogListForm* list = openList();
     GridView* tv = list->tvDatos;
+    // The check digit neither sorts nor filters; the address and the telephone do not sort.
+    const struct {
+        const char* column;
+        bool sorts;
+        bool filters;
+    } options[] = {{"tvDatosChequeo", false, false}, {"tvDatosDireccion", false, true}, {"tvDatosTelefono", false, true},
+                   {"tvDatosNombreTerc", true, true}};
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.column);
+        GridColumn* col = tv->columnByName(QLatin1String(o.column));
+        EXPECT_EQ(col->Options.Sorting, o.sorts);
+        EXPECT_EQ(col->Options.Filtering, o.filters);
+    }
     CellStyle* ca = dm->getStyle(QStringLiteral("StateCA"));
     CellStyle* su = dm->getStyle(QStringLiteral("StateSU"));
     const auto estilo = [&](int id) {
