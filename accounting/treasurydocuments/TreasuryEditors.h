@@ -36,6 +36,12 @@ class QToolButton;
 
 namespace TreasuryEditor {
 
+// The treasury editors' refusal of a cost centre that takes no movements (a blank after
+// the full stop, unlike the other accounting forms).
+inline const QString kProyectoNoAuxiliar = QStringLiteral(
+    "Solo se permite movimientos contables con proyectos Auxiliares. El proyecto especificado no permite movimientos "
+    "contables");
+
 // The opening lines: "Operacion" (0 when missing), "Alcance", "TipoDocId", "Documento" and
 // "RegistroId" (0 when missing or not a number).
 struct Key {

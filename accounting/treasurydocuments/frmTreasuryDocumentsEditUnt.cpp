@@ -221,7 +221,8 @@ void TfrmTreasuryDocumentsEdit::bindChecks()
     concepto.refusals.append(
         {.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("TipoConc"), .values = {QStringLiteral("T")}, .message = kConceptoNoPermitido});
     bindCodeCheck(*dbConcepto, std::move(concepto), env);
-    CodeCheck proyecto = costCentreCheck(QStringLiteral("dbProyectoId"));
+    CodeCheck proyecto =
+        costCentreCheck(QStringLiteral("dbProyectoId"), QString(), {.notAuxiliary = TreasuryEditor::kProyectoNoAuxiliar});
     proyecto.assign = {{"ProyectoId", "ProyectoId"}, {"NombreProy", "NombreProy"}};
     bindCodeCheck(*dbProyectoId, std::move(proyecto), env);
 }

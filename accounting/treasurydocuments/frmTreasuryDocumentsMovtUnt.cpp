@@ -258,7 +258,8 @@ void TfrmTreasuryDocumentsMovt::bindChecks()
     CodeCheck alterno = thirdPartyCheck(QStringLiteral("dbTerceroAlt"));
     alterno.assign = {{"TerceroAlt", "TerceroId"}, {"NombreAlt", "NombreTerc"}};
     bindCodeCheck(*dbTerceroAlt, std::move(alterno), env);
-    CodeCheck proyecto = costCentreCheck(QStringLiteral("dbProyectoId"));
+    CodeCheck proyecto =
+        costCentreCheck(QStringLiteral("dbProyectoId"), QString(), {.notAuxiliary = TreasuryEditor::kProyectoNoAuxiliar});
     proyecto.assign = {{"ProyectoId", "ProyectoId"}, {"NombreProy", "NombreProy"}};
     bindCodeCheck(*dbProyectoId, std::move(proyecto), env);
     dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocValidate(v, t, e); };

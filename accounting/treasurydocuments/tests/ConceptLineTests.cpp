@@ -123,6 +123,23 @@ TEST_F(ConceptLine, AReceiptTakesReceivablesConceptsAndADiscountIsSavedAsOne)
     EXPECT_EQ(results, (QStringList{"Registro", "Documento", "Operacion=0"}));
 }
 
+TEST_F(ConceptLine, AGroupCostCentreIsRefusedBeforeAnyRequest)
+{
+    replyMovt({});
+    // The concept's account asks for a cost centre.
+    reply(QStringLiteral("TContable.getCuentaContableImpt"),
+          Reply().table(QStringLiteral("result"), kCuentaCols, {{1, "AC", "GASTOS", "S", "N", "N", ""}}));
+    openLine(0, 0, [&](TfrmBase& f) {
+        EXPECT_EQ(enter(f, "dbConcepto", "ABO"), "");
+        ASSERT_TRUE(w(f, "dbProyectoId")->isVisibleTo(&f));
+        EXPECT_EQ(enter(f, "dbProyectoId", "0101"),
+                  "Solo se permite movimientos contables con proyectos Auxiliares. El proyecto especificado no permite "
+                  "movimientos contables");
+        EXPECT_TRUE(calls(QStringLiteral("TContable.getProyectoXCodigo")).isEmpty());
+        f.Close(mrCancel);
+    });
+}
+
 TEST_F(ConceptLine, TheAmountsOfATaxLine)
 {
     replyMovt({});

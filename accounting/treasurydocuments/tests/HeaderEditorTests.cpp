@@ -115,7 +115,9 @@ TEST_F(HeaderEditor, ANewReceivableDueDateTermConceptAndCostCentre)
             EXPECT_EQ(enter(f, "dbConcepto", "CXC"), "");
             EXPECT_EQ(value(f, "ConceptoId"), "4");
             // The cost centre: an auxiliary code only, looked up.
-            EXPECT_NE(enter(f, "dbProyectoId", "0101"), "");
+            EXPECT_EQ(enter(f, "dbProyectoId", "0101"),
+                      "Solo se permite movimientos contables con proyectos Auxiliares. El proyecto especificado no permite "
+                      "movimientos contables");
             EXPECT_TRUE(calls(QStringLiteral("TContable.getProyectoXCodigo")).isEmpty());
             EXPECT_EQ(enter(f, "dbProyectoId", "01.01"), "");
             EXPECT_EQ(lastParams(QStringLiteral("TContable.getProyectoXCodigo")), QStringList{"CodigoProy=01.01"});
