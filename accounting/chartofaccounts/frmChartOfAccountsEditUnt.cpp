@@ -16,6 +16,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -208,6 +209,26 @@ void TfrmChartOfAccountsEdit::afterBuild()
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(grid->indexOf(requireControl(QStringLiteral("dbImpuestoId"))), &row, &column, &rows, &columns);
         grid->addWidget(cbConceptos, row, 2);
+        // A bank account's fields, and the nature check of a receivable or payable
+        // account, take that same row: an account type shows one of them at most.
+        pnBanco = new QWidget(tsCaptura());
+        pnBanco->setObjectName(QStringLiteral("pnBanco"));
+        auto* banco = new QHBoxLayout(pnBanco);
+        banco->setContentsMargins(0, 0, 0, 0);
+        for (const char* name : {"dbCodigoBco", "dbCuentaNro", "dbTipoCta"}) {
+            QWidget* w = requireControl(QLatin1String(name));
+            for (QWidget* part : {static_cast<QWidget*>(FEtiquetas.value(w)), w}) {
+                if (!part)
+                    continue;
+                grid->removeWidget(part);
+                banco->addWidget(part);
+            }
+        }
+        banco->addStretch(1);
+        grid->addWidget(pnBanco, row, 0, 1, 3);
+        QWidget* cartera = requireControl(QStringLiteral("dbIndCartera"));
+        grid->removeWidget(cartera);
+        grid->addWidget(cartera, row, 0, 1, 3);
     }
 
     if (DataEditor* ed = editor(QStringLiteral("dbTipoCtaId")))
@@ -335,6 +356,8 @@ void TfrmChartOfAccountsEdit::colocarCampos(bool ADetalle, const QString& ACodig
     mostrar(QStringLiteral("dbDeducible"), l.deducible);
     for (const char* name : {"dbCodigoBco", "dbCuentaNro", "dbTipoCta"})
         mostrar(QLatin1String(name), l.banco);
+    if (pnBanco)
+        pnBanco->setVisible(l.banco);
     mostrar(QStringLiteral("dbImpuestoId"), l.impuesto);
     cbConceptos->setVisible(l.impuesto);
     mostrar(QStringLiteral("dbIndCartera"), l.cartera);

@@ -20,6 +20,7 @@ public:
     TabSheet* tsNiif = nullptr;         // " Normas Internacionales "
     TabSheet* tsOtros = nullptr;        // " Otros parámetros "
     CheckComboBox* cbConceptos = nullptr;   // the rates of the tax type
+    QWidget* pnBanco = nullptr;             // the bank fields, on the tax type's row
 
     // The form's work (public so scripts and tests run it).
     void dbTipoCtaIdChange();

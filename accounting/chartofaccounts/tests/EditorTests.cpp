@@ -9,6 +9,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,17 @@ protected:
     static QString campo(CatalogEditorForm* f, const QString& field)
     {
         return f->tbRegistro()->FieldByName(field)->AsString();
+    }
+    // The row of the first page's grid that holds the widget (-1 when none).
+    static int rowOf(CatalogEditorForm* f, QWidget* w)
+    {
+        auto* grid = qobject_cast<QGridLayout*>(f->tsCaptura()->layout());
+        const int index = grid && w ? grid->indexOf(w) : -1;
+        if (index < 0)
+            return -1;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        return row;
     }
     // Shown by the editor's rules (whichever page is in front).
     static bool visible(CatalogEditorForm* f, const QString& name)
@@ -252,6 +264,7 @@ TEST_F(AccountEditorTest, TheNatureNamesTheDocumentsACarteraAccountTakes)
     CatalogEditorForm* f = editor(1, QStringLiteral("130505.01"));
     auto* cartera = find<QCheckBox>(f, QStringLiteral("dbIndCartera"));
     EXPECT_TRUE(visible(f, "dbIndCartera"));
+    EXPECT_EQ(rowOf(f, cartera), rowOf(f, f->control(QStringLiteral("dbImpuestoId")))) << "on the tax type's row";
     EXPECT_EQ(cartera->text(), QStringLiteral("Permitir solo documentos de naturaleza Débito"));
     catalog->choose(*f, QStringLiteral("dbNaturaleza"), QStringLiteral("C"));
     EXPECT_EQ(cartera->text(), QStringLiteral("Permitir solo documentos de naturaleza Crédito"));
@@ -305,6 +318,11 @@ TEST_F(AccountEditorTest, ATaxAccountKeepsTheRatesItApplies)
     EXPECT_TRUE(visible(f, "dbTipoCta"));
     EXPECT_FALSE(visible(f, "dbImpuestoId"));
     EXPECT_FALSE(visible(f, "cbConceptos"));
+    // Side by side, on the tax type's row.
+    QWidget* banco = f->control(QStringLiteral("dbCodigoBco"))->parentWidget();
+    EXPECT_EQ(f->control(QStringLiteral("dbCuentaNro"))->parentWidget(), banco);
+    EXPECT_EQ(f->control(QStringLiteral("dbTipoCta"))->parentWidget(), banco);
+    EXPECT_EQ(rowOf(f, banco), rowOf(f, f->control(QStringLiteral("dbImpuestoId"))));
     EXPECT_EQ(catalog->accept(*f), QString());
     EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarCuenta")).value("Conceptos").toString(), QString());
 }
