@@ -4,6 +4,9 @@
 #include "accounting/documenttypes/dmDocumentTypesUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QVBoxLayout>
 
 namespace {
 
@@ -34,6 +37,16 @@ const CatalogListSpec kResl{
     .resultName = "Resolucion",
     .gates = {{.rule = fixedRule(kDocumentTypesLibrary, "MOD"), .withheld = ActionSet(Act::New | Act::Delete)}},
     .editCaption = "Modificar",
+    // The bar sits under the type's header, right above the resolutions.
+    .afterLoad =
+        [](CatalogListForm& f) {
+            auto* layout = qobject_cast<QVBoxLayout*>(f.layout());
+            const int header = layout ? layout->indexOf(f.pnHeader) : -1;
+            if (header < 0 || layout->indexOf(f.tbMenu) > header)
+                return;
+            layout->removeWidget(f.tbMenu);
+            layout->insertWidget(layout->indexOf(f.pnHeader) + 1, f.tbMenu);
+        },
     .dataModule = makeDocumentTypesData,
     .header = {{.caption = "Tipo Documento :", .value = [](CatalogListForm& f) { return f.str("tbTipoDoc", "TipoDocId"); }},
                {.caption = "Descripción :", .value = [](CatalogListForm& f) { return f.str("tbTipoDoc", "NombreTDoc"); }}},

@@ -6,11 +6,13 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/ToolBar.h"
 #include "accounting/documenttypes/tests/EditorFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <string>
 
@@ -194,6 +196,11 @@ TEST_F(PrefixCatalogueTest, AResolutionNeedsItsNumberDateAndRangeAsTyped)
     EXPECT_EQ(lastParams(QStringLiteral("TContable.getResolucionesFact")), QStringList{"TipoDocId=FV1"});
     EXPECT_EQ(l->headerValue(0)->text(), QStringLiteral("FV1"));
     EXPECT_EQ(l->headerValue(1)->text(), QStringLiteral("FACTURA ELECTRONICA"));
+    // The bar stays in the form, between the header and the grid.
+    auto* layout = qobject_cast<QVBoxLayout*>(l->layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_GT(layout->indexOf(l->tbMenu), layout->indexOf(l->pnHeader));
+    EXPECT_LT(layout->indexOf(l->tbMenu), layout->indexOf(l->tvDatos));
     EXPECT_EQ(l->acEditar->text(), QStringLiteral("Modificar"));
     ASSERT_TRUE(catalog->run(*l, QStringLiteral("acNuevo")));
     EXPECT_EQ(params(QStringLiteral("TfrmDocumentTypesResE")), (QStringList{"Operacion=0", "TipoDocId=FV1", "ResolucId=0"}));
