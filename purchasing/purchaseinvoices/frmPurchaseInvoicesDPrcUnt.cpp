@@ -12,10 +12,10 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,8 +25,8 @@ TfrmPurchaseInvoicesDPrc::TfrmPurchaseInvoicesDPrc(QObject* AOwner) : TfrmBase(A
     setObjectName(QStringLiteral("frmPurchaseInvoicesDPrc"));
     setCaption(QStringLiteral("Descuento en Compra"));
     auto* v = new QVBoxLayout(this);
-    auto* tab = new QGroupBox(QStringLiteral(" Descuento"), this);
-    tab->setObjectName(QStringLiteral("tsDescuento"));
+    auto* pages = new PageControl(this, QStringLiteral("pcDescuento"));
+    TabSheet* tab = pages->addSheet(QStringLiteral("tsDescuento"), QStringLiteral(" Descuento"));
     auto* g = new QGridLayout(tab);
     edPorcentaje = new CalcEdit(tab, QStringLiteral("edPorcentaje"));
     edPorcentaje->setDisplayFormat(QStringLiteral("#,##0.00"));
@@ -35,7 +35,7 @@ TfrmPurchaseInvoicesDPrc::TfrmPurchaseInvoicesDPrc(QObject* AOwner) : TfrmBase(A
     caption->setBuddy(edPorcentaje);
     g->addWidget(caption, 0, 0);
     g->addWidget(edPorcentaje, 0, 1);
-    v->addWidget(tab);
+    v->addWidget(pages);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
 }

@@ -10,10 +10,10 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,8 +37,8 @@ TfrmPurchaseInvoicesDpre::TfrmPurchaseInvoicesDpre(QObject* AOwner) : TfrmBase(A
     setCaption(QStringLiteral("Detalle del Producto"));
     auto* v = new QVBoxLayout(this);
     dsProducto = new TDataSource(QStringLiteral("dsProducto"), this);
-    auto* tab = new QGroupBox(QStringLiteral(" Costos"), this);
-    tab->setObjectName(QStringLiteral("tsCostos"));
+    auto* pages = new PageControl(this, QStringLiteral("pcCostos"));
+    TabSheet* tab = pages->addSheet(QStringLiteral("tsCostos"), QStringLiteral(" Costos"));
     auto* g = new QGridLayout(tab);
     for (const auto& c : kCostoCampos)
         this->*c.label = new Label(QString(), tab, QStringLiteral("db") + QLatin1String(c.field));
@@ -49,7 +49,7 @@ TfrmPurchaseInvoicesDpre::TfrmPurchaseInvoicesDpre(QObject* AOwner) : TfrmBase(A
     g->addWidget(dbNombreTerc, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Último Precio Compra :"), tab), 2, 0);
     g->addWidget(dbPrecioCpra, 2, 1);
-    v->addWidget(tab);
+    v->addWidget(pages);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);

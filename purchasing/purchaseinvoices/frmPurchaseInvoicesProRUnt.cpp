@@ -19,6 +19,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
 #include <QGridLayout>
@@ -68,8 +69,8 @@ void TfrmPurchaseInvoicesProR::buildComponents()
 {
     auto* v = new QVBoxLayout(this);
     dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
-    tsProducto = new QWidget(this);
-    tsProducto->setObjectName(QStringLiteral("tsProducto"));
+    auto* pages = new PageControl(this, QStringLiteral("pcProducto"));
+    tsProducto = pages->addSheet(QStringLiteral("tsProducto"), QStringLiteral(" Producto "));
     auto* g = new QGridLayout(tsProducto);
     int row = 0;
     const auto label = [&](const char* caption, QWidget* buddy, int col = 0) {
@@ -118,7 +119,7 @@ void TfrmPurchaseInvoicesProR::buildComponents()
     dbTalla = page("&Talla - Color :", "dbTalla");
     dbSerial = page("&Serial :", "dbSerial");
     g->addWidget(pcDetalle, row++, 0, 1, 4);
-    v->addWidget(tsProducto);
+    v->addWidget(pages);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
     btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));

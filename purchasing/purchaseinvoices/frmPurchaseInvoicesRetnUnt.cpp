@@ -18,10 +18,10 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -55,9 +55,8 @@ TfrmPurchaseInvoicesRetn::TfrmPurchaseInvoicesRetn(QObject* AOwner) : TfrmBase(A
     setCaption(QStringLiteral("Retenciones Compra"));
     auto* v = new QVBoxLayout(this);
     dsFactura = new TDataSource(QStringLiteral("dsFactura"), this);
-    auto* tab = new QGroupBox(QStringLiteral(" Retenciones Compra "), this);
-    tsRetencion = tab;
-    tsRetencion->setObjectName(QStringLiteral("tsRetencion"));
+    auto* pages = new PageControl(this, QStringLiteral("pcRetencion"));
+    tsRetencion = pages->addSheet(QStringLiteral("tsRetencion"), QStringLiteral(" Retenciones Compra "));
     auto* g = new QGridLayout(tsRetencion);
     int row = 0;
     for (const auto& r : kTarifasRet) {
@@ -72,7 +71,7 @@ TfrmPurchaseInvoicesRetn::TfrmPurchaseInvoicesRetn(QObject* AOwner) : TfrmBase(A
         this->*r.code = code;
         this->*r.name = name;
     }
-    v->addWidget(tsRetencion);
+    v->addWidget(pages);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
 }
