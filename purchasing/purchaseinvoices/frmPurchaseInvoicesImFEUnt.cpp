@@ -105,7 +105,7 @@ void TfrmPurchaseInvoicesImFE::buildComponents()
     dbTipoDocId->Properties().CharCase = TEditCharCase::ecUpperCase;
     dbDocumento = new LargeIntSpinEdit(sheet, QStringLiteral("dbDocumento"));
     dbDocumento->setEnabled(false);
-    caption("&Factura :", dbTipoDocId);
+    caption("Factura :", dbTipoDocId);
     auto* factura = new QHBoxLayout;
     factura->addWidget(dbTipoDocId);
     factura->addWidget(dbDocumento);
@@ -119,7 +119,7 @@ void TfrmPurchaseInvoicesImFE::buildComponents()
     dbBodegaId = new LookupComboBox(sheet, QStringLiteral("dbBodegaId"));
     dbBodegaId->Properties().CharCase = TEditCharCase::ecUpperCase;
     lbBodegaId = new Label(QString(), sheet, QStringLiteral("lbBodegaId"));
-    caption("&Bodega :", dbBodegaId);
+    caption("Bodega :", dbBodegaId);
     auto* bodega = new QHBoxLayout;
     bodega->addWidget(dbBodegaId);
     bodega->addWidget(lbBodegaId, 1);
