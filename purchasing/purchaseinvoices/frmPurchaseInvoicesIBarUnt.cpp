@@ -48,7 +48,8 @@ public:
         dmLocal->setConexion(*session);
         dbPrecioId->setImages(session->ilImages);
         dbPrecioOt->setImages(session->ilImages);
-        dmPrint->setServerConn(dmLocal->svrCont, session->getEmpresaId());
+        // The designs are read on the session's main connection.
+        dmPrint->setServerConn(session->svrConn(), session->getEmpresaId());
         checkDesignRight(kCatalogBpl);
         FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
         bool ok = false;

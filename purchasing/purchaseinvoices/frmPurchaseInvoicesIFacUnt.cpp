@@ -53,7 +53,8 @@ public:
         dmLocal = new TdmPurchaseInvoices(this);
         dmPrint = new TdmPrint(this);
         dmLocal->setConexion(*session);
-        dmPrint->setServerConn(dmLocal->svrCont, session->getEmpresaId());
+        // The designs are read on the session's main connection.
+        dmPrint->setServerConn(session->svrConn(), session->getEmpresaId());
         checkDesignRight(kPurchaseInvoicesBpl);
         FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
         bool ok = false;
