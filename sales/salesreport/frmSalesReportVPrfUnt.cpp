@@ -19,6 +19,9 @@ using InventoryReport::Sum;
 SpecList<ReportField> panel()
 {
     QList<ReportField> f = SalesReportPanel::salesFilters({.names = true});
+    // The warehouses come first and the prefixes last, the other way round from the
+    // sales reports.
+    f.swapItemsAt(0, 2);
     f << SalesReportPanel::otherFilters();
     return SpecList<ReportField>(f);
 }
