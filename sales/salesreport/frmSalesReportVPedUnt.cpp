@@ -39,7 +39,10 @@ CodeCheck thirdPartyClassCheck(const QString& AName)
 SpecList<ReportField> panel()
 {
     QList<ReportField> f = SalesReportPanel::salesFilters({.billerAndCity = false});
-    f << choice("cbAgrupaP1", "&Agrupado por :") << choice("cbAgrupaP2", "Y Por :") << choice("cbAgrupaP3", "Y Por :");
+    // The grouping levels stand between the lists and the customer.
+    f.insert(3, choice("cbAgrupaP3", "Y Por :"));
+    f.insert(3, choice("cbAgrupaP2", "Y Por :"));
+    f.insert(3, choice("cbAgrupaP1", "&Agrupado por :"));
     f << SalesReportPanel::otherFilters(thirdPartyClassCheck);
     return SpecList<ReportField>(f);
 }
