@@ -24,6 +24,7 @@
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
 #include <QGridLayout>
@@ -80,8 +81,8 @@ void TfrmPurchaseInvoicesProd::buildComponents()
     acImpConsumo = FormHelpers::addAction(*acManager, this, QStringLiteral("acImpConsumo"), QStringLiteral("Impuesto al Consumo"), QString());
     acImpConsumo->setShortcut(QKeySequence(Qt::Key_F8));
 
-    tsProducto = new QWidget(this);
-    tsProducto->setObjectName(QStringLiteral("tsProducto"));
+    auto* pages = new PageControl(this, QStringLiteral("pcProducto"));
+    tsProducto = pages->addSheet(QStringLiteral("tsProducto"), QStringLiteral(" Producto "));
     auto* g = new QGridLayout(tsProducto);
     int row = 0;
     const auto label = [&](const char* caption, QWidget* buddy, int col = 0) {
@@ -186,10 +187,10 @@ void TfrmPurchaseInvoicesProd::buildComponents()
     dbSerial->setRegExMask(QStringLiteral("\\w*"));
     page({{"&Serial :", dbSerial}});
     g->addWidget(pcDetalle, row++, 0, 1, 4);
-    v->addWidget(tsProducto);
+    v->addWidget(pages);
 
     // Manufacturer of medicines.
-    pnFabricante = new QWidget(this);
+    pnFabricante = new QWidget(tsProducto);
     pnFabricante->setObjectName(QStringLiteral("pnFabricante"));
     auto* fab = new QGridLayout(pnFabricante);
     dbProduceId = new LookupComboBox(pnFabricante, QStringLiteral("dbProduceId"));
@@ -207,10 +208,10 @@ void TfrmPurchaseInvoicesProd::buildComponents()
     fab->addWidget(new QLabel(QStringLiteral("Código IUM :"), pnFabricante), 2, 0);
     fab->addWidget(dbCodigoIUM, 2, 1);
     pnFabricante->setVisible(false);
-    v->addWidget(pnFabricante);
+    g->addWidget(pnFabricante, row++, 0, 1, 4);
 
     // Suggested sale prices.
-    pnPrecios = new QWidget(this);
+    pnPrecios = new QWidget(tsProducto);
     pnPrecios->setObjectName(QStringLiteral("pnPrecios"));
     auto* pr = new QGridLayout(pnPrecios);
     dbUtilidad = new CalcEdit(pnPrecios, QStringLiteral("dbUtilidad"));
@@ -230,7 +231,7 @@ void TfrmPurchaseInvoicesProd::buildComponents()
         col += 2;
     }
     pnPrecios->setVisible(false);
-    v->addWidget(pnPrecios);
+    g->addWidget(pnPrecios, row++, 0, 1, 4);
 
     auto* tools = new QHBoxLayout;
     btDetalle = new QPushButton(QStringLiteral("Detalle del Producto"), this);

@@ -364,5 +364,19 @@ TEST_F(LineEditor, ADocumentThatIsNotOpenShowsTheLineOnly)
     });
 }
 
+// Without the right to change purchases every editor of the tab is off, the
+// manufacturer's and the sale prices' among them.
+TEST_F(LineEditor, WithoutTheModifyRightEveryEditorOfTheTabIsOff)
+{
+    permisos(QStringLiteral("RUN=S"));
+    replyItem({item()});
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("1", "4"), [&](TfrmBase& f) {
+        EXPECT_FALSE(fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->isEnabled());
+        for (const char* name : {"dbProductoId", "dbCantidad", "dbProduceId", "dbCodigoCUM", "dbInvima", "dbUtilidad", "dbPrecio"})
+            EXPECT_FALSE(editor(f, name)->isEnabled()) << name;
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
 } // namespace
 } // namespace pitest
