@@ -372,7 +372,8 @@ TEST_F(LineEditor, WithoutTheModifyRightEveryEditorOfTheTabIsOff)
     replyItem({item()});
     runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("1", "4"), [&](TfrmBase& f) {
         EXPECT_FALSE(fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->isEnabled());
-        for (const char* name : {"dbProductoId", "dbCantidad", "dbProduceId", "dbCodigoCUM", "dbInvima", "dbUtilidad", "dbPrecio"})
+        for (const char* name :
+             {"dbProductoId", "dbCantidad", "dbProduceId", "dbCodigoCUM", "dbInvima", "dbUtilidad", "dbPrecio"})
             EXPECT_FALSE(editor(f, name)->isEnabled()) << name;
         fd::clickButton(&f, QStringLiteral("btCancelar"));
     });
