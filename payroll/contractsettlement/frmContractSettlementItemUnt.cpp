@@ -35,7 +35,7 @@ const CatalogEditorSpec kItem{
                 .lookup = "BuscarTercero", .lookupParams = {{"TipoTerc", constant("")}}, .nameField = "NombreTerc"},
                {.field = "Descripcion", .label = "Descripción :", .kind = EditorKind::Memo},
                {.field = "LiquidaLog", .kind = EditorKind::Memo, .sheet = "tsLiquidacion"}},
-    .sheets = {{.objectName = "tsLiquidacion", .caption = " Datos Liquidación "}},
+    .sheets = {{.objectName = "tsLiquidacion", .caption = "Datos Liquidación"}},
     .newDefaults = {{"Cantidad", 0}, {"Devengado", 0}, {"Descuento", 0}, {"ValorEmpr", 0}, {"ValorBase", 0},
                     {"Estado", "AC"}},
     .lockedOnModify = {"dbConceptoId"},
