@@ -31,7 +31,9 @@ const CatalogEditorSpec kNovd{
                 .lookupParams = {{"TipoTerc", constant("E")}}, .nameField = "NombreTerc"},
                {.field = "FechaIni", .label = "Fecha &Inicio :", .kind = EditorKind::Date},
                {.field = "FechaFin", .label = "Fecha &Final :", .kind = EditorKind::Date},
-               {.objectName = "edDiasCal", .label = "Días pagados por Vacaciones :", .kind = EditorKind::Display},
+               // The calendar days paid stand beside the dates they come from.
+               {.objectName = "edDiasCal", .label = "Días pagados por Vacaciones :", .kind = EditorKind::Display,
+                .beside = true},
                {.field = "DiasVac", .label = "Días Tomados por Vacaciones :", .kind = EditorKind::Spin, .maxValue = 365},
                {.field = "DiasPago", .label = "Días pagados y no Tomados :", .kind = EditorKind::Spin, .maxValue = 365},
                {.field = "PeriodoIni", .label = "Periodo Trabajado &Desde :", .kind = EditorKind::Date},

@@ -9,6 +9,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -97,6 +98,16 @@ TEST_F(VacationTest, ANewVacationCountsItsCalendarDaysAsTheDatesAreGiven)
     EXPECT_EQ(rec->FieldByName(QStringLiteral("DiasVac"))->AsInteger(), 15);
     EXPECT_EQ(rec->FieldByName(QStringLiteral("DiasPago"))->AsInteger(), 0);
     EXPECT_EQ(dias(f), QStringLiteral("0 día(s)"));
+    // The days paid stand beside the dates, on the end date's row.
+    {
+        auto* grid = qobject_cast<QGridLayout*>(f->control(QStringLiteral("dbFechaFin"))->parentWidget()->layout());
+        ASSERT_TRUE(grid);
+        int rowFin = -1, rowDias = -2, colFin = -1, colDias = -1, span = 0;
+        grid->getItemPosition(grid->indexOf(f->control(QStringLiteral("dbFechaFin"))), &rowFin, &colFin, &span, &span);
+        grid->getItemPosition(grid->indexOf(f->control(QStringLiteral("edDiasCal"))), &rowDias, &colDias, &span, &span);
+        EXPECT_EQ(rowDias, rowFin);
+        EXPECT_GT(colDias, colFin);
+    }
     // Without an official budget the premium box is hidden and stays "N".
     EXPECT_FALSE(shown(f, "dbIndPagoOf"));
 
