@@ -91,6 +91,9 @@ void TfrmContractSettlementLiqd::createActions()
 {
     // The line actions' own bar, docked in the form.
     tbMenu->setWindowTitle(QStringLiteral("Concepto Liquidación"));
+    // The line's number is shown, never the cell the cursor stands on.
+    if (GridColumn* item = tvDatos->columnByName(QStringLiteral("tvDatosItemId")))
+        item->Options.Focusing = false;
     // New lines and removals only while the settlement is open.
     acNuevo->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && abierta()); });
     acEliminar->setUpdateHandler(

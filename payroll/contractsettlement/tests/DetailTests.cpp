@@ -6,6 +6,7 @@
 #include "payroll/contractsettlement/tests/SettlementFixture.h"
 
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
@@ -62,6 +63,14 @@ TEST_F(DetailTest, TheDetailShowsTheHeaderTheLinesInOrderTheLogAndTheTotals)
     EXPECT_EQ(f->headerValue(0)->text(), QStringLiteral("1040 - EMPLEADO 40"));
     EXPECT_EQ(f->headerValue(1)->text(), QStringLiteral("R01 - RENUNCIA VOLUNTARIA"));
     EXPECT_EQ(moduletest::rowsOf(*f->tbDatos(), {"ItemId"}), (QStringList{"1", "2"}));
+    // The cursor never stands on the line's number: put there, it goes to the concept.
+    {
+        GridView* grid = f->tvDatos;
+        GridColumn* item = grid->columnByName(QStringLiteral("tvDatosItemId"));
+        ASSERT_TRUE(item);
+        grid->setCurrentIndex(grid->model()->index(0, item->Index()));
+        EXPECT_EQ(grid->currentIndex().column(), grid->columnByName(QStringLiteral("tvDatosNombreConc"))->Index());
+    }
     f->tbDatos()->First();
     fd::processEvents();
     EXPECT_EQ(fd::find<Memo>(f, QStringLiteral("edLiquidaLog"))->Text(), QStringLiteral("BASE 1800000 X 30 DIAS (1)"));
