@@ -40,7 +40,7 @@ const ReportGridSpec kDetallePorConcepto{
 };
 QUORLA_REGISTER_REPORT_GRID(kDetallePorConcepto);
 
-// Shown modally: "Cerrar" (Esc) ends it.
+// Shown modally and maximised (its rows are wide): "Cerrar" (Esc) ends it.
 void addCloseAction(ReportResultGridForm& AView)
 {
     auto* cerrar = new Action(QStringLiteral("acCerrar"), QStringLiteral("Cerrar"), &AView);
@@ -51,7 +51,9 @@ void addCloseAction(ReportResultGridForm& AView)
     AView.addAction(cerrar);
     if (QToolButton* bt = AView.tbMenu->addActionButton(cerrar))
         bt->setObjectName(QStringLiteral("btCerrar"));
+    // The size it takes back when the user restores it.
     AView.resize(1000, 600);
+    AView.setWindowState(AView.windowState() | Qt::WindowMaximized);
 }
 
 const ReportGridSpec kDispersionFondos{

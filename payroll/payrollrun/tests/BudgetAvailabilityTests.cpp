@@ -163,6 +163,7 @@ TEST_F(BudgetAvailabilityTest, TheDataViewShowsTheRegistrationByBranchItemAndCon
         view = qobject_cast<ReportResultGridForm*>(&v);
         ASSERT_TRUE(view);
         EXPECT_EQ(view->Caption(), QStringLiteral("Registro Presupuestal Nómina"));
+        EXPECT_TRUE(view->windowState() & Qt::WindowMaximized);
         GridView* grid = view->gvDatos();
         ASSERT_EQ(grid->recordCount(), 2);
         EXPECT_EQ(grid->cellText(0, view->column(QStringLiteral("CodigoSuc"))), QStringLiteral("01"));

@@ -167,6 +167,7 @@ TEST_F(DispTest, TheDataViewShowsACopyOfTheRowsWithTheNetPaySummed)
         auto* view = qobject_cast<ReportResultGridForm*>(&form);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->Caption(), QStringLiteral("Dispersión de Fondos"));
+        EXPECT_TRUE(view->windowState() & Qt::WindowMaximized);
         EXPECT_NE(view->tbInforme(), f->findChild<TClientDataSet*>(QStringLiteral("tbDetalle")));
         GridView* grid = view->tvDatos;
         EXPECT_EQ(grid->recordCount(), 3);
