@@ -33,6 +33,7 @@ const CatalogListSpec kView{
               {.rule = fixedRule(kAbsenceEventsLibrary, "CRG"), .withheld = ActionSet(0, {"acImportar", "acPegar"})}},
     .dblClick = CatalogListSpec::Dbl::None,
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Novedades_Ausencia",
     .style = eventRowStyle,
     .dataModule = makeAbsenceEventsData,

@@ -25,6 +25,7 @@ const CatalogListSpec kFirL{
                  .valueMap = {{".", "Pendiente"}, {"FRM", "Firmado"}}}},
     .dblClick = CatalogListSpec::Dbl::Detail,
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Firmas",
     // The status form is asked "RUN" on the clearance program; an empty list opens it with 0.
     .details = {{.name = "acDetalle", .caption = "Detalle de firmas", .formClass = "TfrmContractSettlementFirD",

@@ -96,6 +96,7 @@ const CatalogListSpec kView{
     .dblClick = CatalogListSpec::Dbl::None,
     .editKey = QKeySequence(Qt::CTRL | Qt::Key_Return),
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Liquidaciones",
     .details = {{.name = "acDetalle", .caption = "Liquidación", .formClass = "TfrmContractSettlementLiqd",
                  .params = {rowLine("LiquidaId", "", "0")}, .sameForm = true, .hint = "Detalle de la Liquidación"},

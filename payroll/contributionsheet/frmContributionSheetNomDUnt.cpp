@@ -51,6 +51,8 @@ const CatalogListSpec kDocumentos{
                 {.field = "Ambiente", .caption = "Ambiente", .valueMap = {{"2", "Pruebas"}, {"1", "Producción"}}, .width = 90}},
     .keyFields = {"TerceroId", "AjusteId"},
     .dblClick = CatalogListSpec::Dbl::None,
+    // Its bar stays docked in the form, under the period.
+    .barTitle = "Menú Principal",
     .excelName = "Nomina_Electrónica",
     .dataModule = makeContributionSheetData,
     .header = {{.caption = "Periodo :",

@@ -32,6 +32,7 @@ const CatalogListSpec kPeriodos{
     .dblClick = CatalogListSpec::Dbl::Detail,
     .editKey = QKeySequence(Qt::CTRL | Qt::Key_Return),
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Nomina_Electrónica",
     .details = {{.name = "acDetalle", .caption = "Detalle", .formClass = "TfrmContributionSheetNomD",
                  .params = {rowLine("PerAno"), rowLine("PerMes")}, .library = kContributionSheetElt, .sameForm = true}},

@@ -24,6 +24,8 @@ const CatalogListSpec kFirV{
     .keyFields = {"ContratoId", "RegistroId"},
     .resultName = "Registro",
     .dblClick = CatalogListSpec::Dbl::Detail,
+    // Docked at the top of the list, not merged into the shell's bar.
+    .barTitle = "Menú Principal",
     .excelName = "Paz y Salvos por firmar",
     .details = {{.name = "acFirmar", .caption = "Firmar Paz y Salvo", .formClass = "TfrmEmploymentContractsFirF",
                  .params = {rowLine("ContratoId", "", "0"), rowLine("RegistroId", "", "0"), rowLine("NombreTerc"),

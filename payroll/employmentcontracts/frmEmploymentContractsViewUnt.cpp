@@ -81,6 +81,7 @@ const CatalogListSpec kView{
     .gates = {{.rule = fixedRule(kEmploymentContractsLibrary, "MOD"), .withheld = kSinModificar}},
     .dblClick = CatalogListSpec::Dbl::None,
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Contratos",
     .details = {satelite("acAfiliaciones", "Afiliaciones Seguridad Social", "TfrmEmploymentContractsAfil", true),
                 satelite("acCesantias", "Retiro de Cesantías", "TfrmEmploymentContractsRCes", true),

@@ -57,6 +57,7 @@ const CatalogListSpec kView{
     .gates = {{.rule = kMod, .withheld = ActionSet(Act::New | Act::Delete, {"acPegarReps"})},
               {.rule = kBlq, .withheld = ActionSet(0, {"acBloquear", "acDesBloquear"})}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Fondos",
     .pick = {.supported = true, .resultField = "CodigoFdo", .hideColumns = {"Direccion", "Telefono"}},
     .style = blockedRowStyle,

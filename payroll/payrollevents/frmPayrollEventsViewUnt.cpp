@@ -41,6 +41,7 @@ const CatalogListSpec kView{
                .withheld = ActionSet(0, {"acImportar", "acAbrirNov", "acCerrarNov", "acPegar"})}},
     .dblClick = CatalogListSpec::Dbl::None,
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Novedades",
     .style = eventRowStyle,
     .dataModule = makePayrollEventsData,

@@ -40,6 +40,7 @@ const CatalogListSpec kView{
     .gates = {{.rule = fixedRule(kPayrollPeriodsBpl, "MOD"),
                .withheld = ActionSet(Act::New | Act::Delete, {"acCerrarPeriodo", "acAbrirPeriodo"})}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Periodos",
     .dataModule = makePayrollPeriodsData,
     .groupRowHeight = 25,

@@ -52,6 +52,7 @@ const CatalogListSpec kBanc{
     .gates = {{.rule = byOption("BCO", {}, "BAN"), .withheld = kNewDelete}},
     .suffixParam = "MODULO",
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .dataModule = makePayrollSettingsData,
 };
 
@@ -90,6 +91,7 @@ const CatalogListSpec kAusc{
     .resultName = "Ausencia",
     .gates = {{.rule = byOption("AUS"), .withheld = kNewDelete}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .dataModule = makePayrollSettingsData,
 };
 
@@ -131,6 +133,7 @@ const CatalogListSpec kCent{
     .resultName = "Centros",
     .gates = {{.rule = fixedRule("PAYROLLSETTINGSCEN", "MOD"), .withheld = kNewDelete}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Centros_Trabajo",
     .pick = {.supported = true, .resultField = "CentroTId"},
     .dataModule = makePayrollSettingsData,
@@ -173,6 +176,7 @@ const CatalogListSpec kCiid{
     .resultName = "CiiuRl",
     .gates = {{.rule = fixedRule("PAYROLLSETTINGSCII", "MOD"), .withheld = kNewDelete}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "CiuuRl",
     .pick = {.supported = true, .resultField = "CiuuRlId"},
     .dataModule = makePayrollSettingsData,
@@ -211,6 +215,7 @@ const CatalogListSpec kCRet{
     .resultName = "Causal",
     .gates = {{.rule = byOption("RET"), .withheld = kNewDelete}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Causales Retiro",
     .dataModule = makePayrollSettingsData,
 };
@@ -254,6 +259,7 @@ const CatalogListSpec kEmpV{
     .resultName = "Empleo",
     .reloadAfterEdit = true,
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .dataModule = makePayrollSettingsData,
 };
 
@@ -291,6 +297,7 @@ const CatalogListSpec kFirm{
     .resultName = "Registro",
     .gates = {{.rule = fixedRule("PAYROLLSETTINGSFRM", "MOD"), .withheld = kNewDelete}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Firmas autrizadas",
     .dataModule = makePayrollSettingsData,
 };

@@ -39,6 +39,7 @@ const CatalogListSpec kPlan{
     .resultName = "Planilla",
     .gates = {{.rule = kTiposPlanilla, .withheld = ActionSet(Act::New | Act::Edit | Act::Delete)}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "TiposPlanilla",
     .dataModule = makePayrollSettingsData,
 };

@@ -37,6 +37,7 @@ const CatalogListSpec kPrmA{
     .editorLibraryFromRule = kParametros,
     .gates = {{.rule = kParametros, .withheld = ActionSet(Act::New | Act::Edit | Act::Delete)}},
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "ParametrosAnuales",
     .dataModule = makePayrollSettingsData,
 };

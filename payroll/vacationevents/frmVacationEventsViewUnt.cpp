@@ -35,6 +35,7 @@ const CatalogListSpec kView{
               {.rule = fixedRule(kVacationEventsLibrary, "CRG"), .withheld = ActionSet(0, {"acImportar", "acPegar"})}},
     .dblClick = CatalogListSpec::Dbl::None,
     .addMenu = true,
+    .barTitle = "Menú Principal",
     .excelName = "Novedades_Vacaciones",
     .style = eventRowStyle,
     .dataModule = makeVacationEventsData,

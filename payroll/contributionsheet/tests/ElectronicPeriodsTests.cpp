@@ -9,6 +9,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QMenu>
@@ -87,6 +88,7 @@ TEST_F(ElectronicPeriods, TheListShowsThePeriodsByYearAndMonth)
     for (int i = 0; i < l->tvDatos->ColumnCount(); ++i)
         captions << l->tvDatos->columnAt(i)->Caption();
     EXPECT_EQ(captions, (QStringList{"Año", "Mes", "Nombre Periodo Nómina", "Empleados", "Ajustes", "Estado"}));
+    EXPECT_EQ(l->tbMenu->windowTitle(), QStringLiteral("Menú Principal"));
     focusPeriod(l, 2024, 2);
     EXPECT_EQ(l->tvDatos->model()->index(2, 5).data().toString(), QStringLiteral("Pendiente"));
     EXPECT_EQ(l->tvDatos->model()->index(0, 5).data().toString(), QStringLiteral("Presentada"));
