@@ -84,7 +84,12 @@ const CatalogEditorSpec kTipE{
                 .beside = true},
                {.field = "NombreTPed", .label = "&Nombre :", .kind = EditorKind::Upper},
                {.field = "Descripcion", .label = "&Descripción :", .kind = EditorKind::Memo},
-               lookupField("TipoDocId", "&Tipo Factura :", "BuscarTipoDoc", "NombreTDoc", "tsFacturacion"),
+               // The type-ahead offers the sales-invoice types alone.
+               [] {
+                   FieldSpec f = lookupField("TipoDocId", "&Tipo Factura :", "BuscarTipoDoc", "NombreTDoc", "tsFacturacion");
+                   f.lookupParams = {{"Alcance", constant("'FV'")}};
+                   return f;
+               }(),
                {.field = "FormaPagId", .label = "&Forma Pago :", .kind = EditorKind::ImageCombo, .sheet = "tsFacturacion"},
                {.field = "NivelProy",
                 .label = "Ce&ntro Costo :",

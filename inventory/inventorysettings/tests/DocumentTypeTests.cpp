@@ -3,7 +3,9 @@
 // an optional code taken away, and the required values.
 #include "inventory/inventorysettings/tests/InventorySettingsFixture.h"
 
+#include "framework/lookupcore/LookupBinder.h"
 #include "platform/rtl/Clock.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QPushButton>
@@ -107,6 +109,12 @@ TEST_F(DocumentTypes, ANewOrderTypeIsInvoicedAndConsignmentSwapsThePagesWithItsW
         EXPECT_EQ(ed.tbRegistro()->FieldByName("TipoDespId")->AsString(), QStringLiteral("F"));
         EXPECT_TRUE(tabShown(ed, "tsFacturacion"));
         EXPECT_FALSE(tabShown(ed, "tsConsignacion"));
+        // The invoice's type-ahead lists sales-invoice types only.
+        auto* tipoDoc = ed.findChild<LookupComboBox*>(QStringLiteral("dbTipoDocId"));
+        ASSERT_TRUE(tipoDoc && ed.binderOf(tipoDoc));
+        const StringList* scope = ed.binderOf(tipoDoc)->params(tipoDoc);
+        ASSERT_TRUE(scope);
+        EXPECT_EQ(scope->values(QStringLiteral("Alcance")), QStringLiteral("'FV'"));
         reply("TContable.getTipoDocumento", Reply().table("result", {"TipoDocId:S10", "NombreTDoc", "Alcance:S2"}, {}));
         refusals << typed(ed, "dbTipoDocId", "ZZ");
         reply("TContable.getTipoDocumento",
