@@ -128,8 +128,11 @@ void TfrmPriceListsLsta::createActions()
         box->removeWidget(tbMenu);
         box->insertWidget(box->indexOf(pnHeader) + 1, tbMenu);
     }
-    if (GridColumn* item = tvDatos->columnByField(QStringLiteral("ItemId")))
+    // The item number keeps its width and its order.
+    if (GridColumn* item = tvDatos->columnByField(QStringLiteral("ItemId"))) {
         item->Options.Sorting = false;
+        item->Options.HorzSizing = false;
+    }
 
     const auto make = [this](const char* name, const QString& caption, const char* image, int tag = 0) {
         return FormHelpers::addAction(*acManager, this, QLatin1String(name), caption, QLatin1String(image), tag);

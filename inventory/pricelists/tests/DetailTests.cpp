@@ -143,6 +143,11 @@ TEST_F(DetailTest, TheColumnsFollowTheListsPricesAndTheDestination)
         QStringList expected = c.shown;
         // The two names of the first rows come in grid order: code, name, then the tariff.
         EXPECT_EQ(shownFields, expected) << c.preciosIva << " " << c.destino << " " << c.iss;
+        // The item number neither sorts nor changes its width.
+        GridColumn* item = f->tvDatos->columnByField(QStringLiteral("ItemId"));
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(item->Options.Sorting);
+        EXPECT_FALSE(item->Options.HorzSizing);
         f->Close(mrCancel);
     }
 }
