@@ -11,8 +11,10 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QMenu>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -70,6 +72,11 @@ public:
 protected:
     void createActions() override
     {
+        // The product's header comes first, the bar under it, above the rows.
+        if (auto* box = qobject_cast<QVBoxLayout*>(layout())) {
+            box->removeWidget(tbMenu);
+            box->insertWidget(box->indexOf(pnHeader) + 1, tbMenu);
+        }
         // This list's "Nuevo" is known as acNuevoCod (it shares the record actions' handler).
         if (acNuevo)
             acNuevo->setObjectName(QStringLiteral("acNuevoCod"));

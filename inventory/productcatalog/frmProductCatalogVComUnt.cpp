@@ -13,8 +13,10 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -64,6 +66,11 @@ public:
 protected:
     void createActions() override
     {
+        // The product's header comes first, the bar under it, above the rows.
+        if (auto* box = qobject_cast<QVBoxLayout*>(layout())) {
+            box->removeWidget(tbMenu);
+            box->insertWidget(box->indexOf(pnHeader) + 1, tbMenu);
+        }
         acImprimir = acManager->addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), this);
         acImprimir->setProperty("imageName", QStringLiteral("print"));
         acImprimir->setHint(QStringLiteral("Imprimir Componentes"));

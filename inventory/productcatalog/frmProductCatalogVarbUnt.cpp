@@ -5,6 +5,9 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "inventory/productcatalog/ProductRowsClipboard.h"
 #include "inventory/productcatalog/dmProductCatalogUnt.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QVBoxLayout>
 
 namespace {
 
@@ -56,6 +59,11 @@ public:
 protected:
     void createActions() override
     {
+        // The product's header comes first, the bar under it, above the rows.
+        if (auto* box = qobject_cast<QVBoxLayout*>(layout())) {
+            box->removeWidget(tbMenu);
+            box->insertWidget(box->indexOf(pnHeader) + 1, tbMenu);
+        }
         ProductRowsClipboard::addActions(*this, kCopiaVariables, QStringLiteral("Pegar Variables"), [this] {
             return static_cast<TdmProductCatalog*>(dmLocal)->PegarvariablesClipBoard(ctx(QStringLiteral("ProductoId")));
         });

@@ -8,6 +8,9 @@
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QVBoxLayout>
 
 namespace pc {
 namespace {
@@ -86,6 +89,11 @@ TEST_F(Components, TheListGroupsByActivityWithItsCostsAndTheProductsTotal)
     EXPECT_EQ(lastParams("TInventar.getProductosComponentes"), QStringList{"ProductoId=57"});
     EXPECT_EQ(list->headerValue(0)->text(), QStringLiteral("P57"));
     EXPECT_EQ(list->headerValue(1)->text(), QStringLiteral("MESA"));
+    // The product's header, then the bar, then the rows.
+    auto* box = qobject_cast<QVBoxLayout*>(list->layout());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->indexOf(list->tbMenu), box->indexOf(list->pnHeader) + 1);
+    EXPECT_LT(box->indexOf(list->tbMenu), box->indexOf(list->tvDatos));
     // Ordered by activity, then component.
     EXPECT_EQ(column(*list, "CodigoProd"), (QStringList{"BARNIZ", "TABLA", "TORNILLO"}));
     EXPECT_EQ(column(*list, "NombreAct").value(1), QStringLiteral("ENS - ACTIVIDAD ENS"));

@@ -12,9 +12,11 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace pc {
 namespace {
@@ -99,6 +101,11 @@ TEST_F(BarCodeTest, TheListNamesEachRowsUnitAndShowsSizeAndColourOnlyForSizeColo
         EXPECT_EQ(lastParams("TInventar.getProductosCodBarras"), QStringList{"ProductoId=57"});
         EXPECT_EQ(list->headerValue(0)->text(), QStringLiteral("P57"));
         EXPECT_EQ(list->headerValue(1)->text(), QStringLiteral("JABON"));
+        // The product's header, then the bar, then the rows.
+        auto* box = qobject_cast<QVBoxLayout*>(list->layout());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->indexOf(list->tbMenu), box->indexOf(list->pnHeader) + 1);
+        EXPECT_LT(box->indexOf(list->tbMenu), box->indexOf(list->tvDatos));
         // Ordered by the code; a unit 0 names none.
         EXPECT_EQ(moduletest::rowsOf(*list->tbDatos(), {"CodigoAlt", "UndFactor1"}),
                   (QStringList{"7701|UND", "7702|CAJ", "7703|"}));

@@ -6,6 +6,9 @@
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/system/ClipboardService.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QVBoxLayout>
 
 namespace pc {
 namespace {
@@ -58,6 +61,11 @@ TEST_F(VariableList, TheVariablesShowInTheirOrderUnderTheProduct)
     EXPECT_EQ(lastParams("TInventar.getVariablesArticuloCab"), QStringList{"ProductoId=55"});
     EXPECT_EQ(list->headerValue(0)->text(), QStringLiteral("LAB01"));
     EXPECT_EQ(list->headerValue(1)->text(), QStringLiteral("CUADRO HEMATICO"));
+    // The product's header, then the bar, then the rows.
+    auto* box = qobject_cast<QVBoxLayout*>(list->layout());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->indexOf(list->tbMenu), box->indexOf(list->pnHeader) + 1);
+    EXPECT_LT(box->indexOf(list->tbMenu), box->indexOf(list->tvDatos));
     // By order, then id.
     EXPECT_EQ(column(*list, "CodigoVar"), (QStringList{"ASP", "OBS", "HB"}));
     for (const auto& [codigo, tipo] : {std::pair{"ASP", "Lista de Valores"}, std::pair{"HB", "Numérico"}}) {
