@@ -31,7 +31,7 @@ const CatalogListSpec kEstr{
     .editorClass = "TfrmProductCatalogProd",
     .contextKeys = {"CarpetaId"},
     .list = {.method = "getProductosXTienda", .params = {ctx("CarpetaId")}, .target = "tbProductos", .index = "CodigoProd"},
-    .columns = {{.field = "CodigoProd", .caption = "Producto", .width = 110, .filtering = false},
+    .columns = {{.field = "CodigoProd", .caption = "Producto", .width = 110, .filtering = false, .sizable = false},
                 {.field = "NombreProd", .caption = "Descripción del Producto", .width = 320, .filtering = false},
                 {.field = "Imagen", .caption = "Imagen", .width = 200}},
     .keyFields = {"ProductoId"},

@@ -96,6 +96,10 @@ TEST_F(StoreFolders, TheTreeShowsPlacedFoldersByCaptionAndTheActionsFollowTheSel
     EXPECT_EQ(root->Caption(), QStringLiteral("Mi Empresa"));
     EXPECT_EQ(captions(root), (QStringList{"INS - INSUMOS", "MED - MEDICAMENTOS", "  ANL - ANALGESICOS"}));
     EXPECT_EQ(lastParams("TInventar.getProductosXTienda"), QStringList{"CarpetaId=0"});
+    // The product's code keeps its width.
+    GridColumn* codigo = f->tvDatos->columnByField(QStringLiteral("CodigoProd"));
+    ASSERT_TRUE(codigo);
+    EXPECT_FALSE(codigo->Options.HorzSizing);
 
     struct Case {
         int folder;
