@@ -12,6 +12,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -137,6 +138,23 @@ void TfrmPriceListsItem::clearOnEntry(const char* AEditor, std::initializer_list
 
 void TfrmPriceListsItem::afterBuild()
 {
+    // The product's name stands under its code, above the two faces.
+    auto* grid = qobject_cast<QGridLayout*>(tsCaptura()->layout());
+    QWidget* codigo = control(QStringLiteral("dbCodigoProd"));
+    QWidget* nombre = control(QStringLiteral("dbNombreProd"));
+    auto* caras = findChild<PageControl*>(QStringLiteral("nbPrecios"));
+    if (grid && codigo && nombre && caras) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(codigo), &row, &column, &rows, &columns);
+        int carasRow = 0, carasColumn = 0, carasColumns = 0;
+        grid->getItemPosition(grid->indexOf(caras), &carasRow, &carasColumn, &rows, &carasColumns);
+        grid->removeWidget(nombre);
+        grid->removeWidget(caras);
+        grid->setRowStretch(carasRow, 0);
+        grid->addWidget(nombre, row + 1, column, 1, -1);
+        grid->addWidget(caras, row + 2, carasColumn, 1, carasColumns);
+        grid->setRowStretch(row + 2, 1);
+    }
     FDestino = keyStr(QStringLiteral("DESTINO"));
     // The minimum prices follow every post of the record, the item as it loads included.
     tbRegistro()->BeforePost = [this](TClientDataSet& rec) { PriceMath::updateMinimumPrices(rec, conIva()); };

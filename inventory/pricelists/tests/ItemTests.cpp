@@ -12,6 +12,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,6 +55,17 @@ TEST_F(ItemTest, TheInventoryFaceWorksOutTheMinimumPricesAsTheUserTypes)
     EXPECT_EQ(f->Caption(), QStringLiteral("Producto / Servicio"));
     EXPECT_EQ(currentFace(f), f->sheet(QStringLiteral("tsInventario")));
     EXPECT_EQ(labelText(f, "lbNota"), QStringLiteral("Los valores deben ser especificados antes de I.V.A."));
+    // The product's name under its code, the faces under both.
+    auto* grid = qobject_cast<QGridLayout*>(f->tsCaptura()->layout());
+    ASSERT_TRUE(grid);
+    int codigoRow = -1, codigoColumn = -1, nombreRow = -1, nombreColumn = -1, carasRow = -1, span = 0;
+    grid->getItemPosition(grid->indexOf(f->control("dbCodigoProd")), &codigoRow, &codigoColumn, &span, &span);
+    grid->getItemPosition(grid->indexOf(f->control("dbNombreProd")), &nombreRow, &nombreColumn, &span, &span);
+    grid->getItemPosition(grid->indexOf(f->findChild<PageControl*>(QStringLiteral("nbPrecios"))), &carasRow, &span, &span,
+                          &span);
+    EXPECT_EQ(nombreRow, codigoRow + 1);
+    EXPECT_EQ(nombreColumn, codigoColumn);
+    EXPECT_EQ(carasRow, nombreRow + 1);
     // The product's code is not changed on a modify; a product without a second
     // alternative unit shows no price for it.
     EXPECT_FALSE(f->control("dbCodigoProd")->isEnabled());
