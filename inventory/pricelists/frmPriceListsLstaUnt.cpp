@@ -19,6 +19,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -122,6 +123,20 @@ void TfrmPriceListsLsta::createActions()
     lbDescripcion->setObjectName(QStringLiteral("lbDescripcion"));
     lbVigencia->setObjectName(QStringLiteral("lbVigencia"));
     lbMoneda->setObjectName(QStringLiteral("lbMoneda"));
+    // The list and its description on the left; its validity and currency on the right.
+    if (auto* grid = qobject_cast<QGridLayout*>(pnHeader->layout()))
+        for (int i = 2; i < 4; ++i) {
+            QLayoutItem* caption = grid->itemAtPosition(i, 0);
+            QLayoutItem* value = grid->itemAtPosition(i, 1);
+            if (!caption || !value || !caption->widget() || !value->widget())
+                continue;
+            QWidget* captionWidget = caption->widget();
+            QWidget* valueWidget = value->widget();
+            grid->removeWidget(captionWidget);
+            grid->removeWidget(valueWidget);
+            grid->addWidget(captionWidget, i - 2, 2);
+            grid->addWidget(valueWidget, i - 2, 3);
+        }
     tbMenu->setObjectName(QStringLiteral("tbServicios"));
     // The items' bar is docked under the list's header, above the items.
     if (auto* box = qobject_cast<QVBoxLayout*>(layout())) {

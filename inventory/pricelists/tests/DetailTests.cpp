@@ -9,6 +9,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -30,6 +31,18 @@ TEST_F(DetailTest, TheFirstLoadSendsTheListAndTheEmptyItemFilterAndShowsTheItems
     EXPECT_EQ(f->Caption(), QStringLiteral("Lista de Precios L01"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lbLista"))->text(), QStringLiteral("L01 - GENERAL"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lbMoneda"))->text(), QStringLiteral("PESOS"));
+    // The list and its description on the left, the validity and the currency on the right.
+    auto* header = qobject_cast<QGridLayout*>(f->pnHeader->layout());
+    ASSERT_TRUE(header);
+    const auto where = [header](QWidget* w) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        header->getItemPosition(header->indexOf(w), &row, &column, &rows, &columns);
+        return QPoint(column, row);
+    };
+    EXPECT_EQ(where(f->findChild<QLabel*>(QStringLiteral("lbLista"))), QPoint(1, 0));
+    EXPECT_EQ(where(f->findChild<QLabel*>(QStringLiteral("lbDescripcion"))), QPoint(1, 1));
+    EXPECT_EQ(where(f->findChild<QLabel*>(QStringLiteral("lbVigencia"))), QPoint(3, 0));
+    EXPECT_EQ(where(f->findChild<QLabel*>(QStringLiteral("lbMoneda"))), QPoint(3, 1));
     EXPECT_EQ(column(*f, "ItemId"), (QStringList{"1", "2"}));
     EXPECT_EQ(column(*f, "Precio"), (QStringList{"1235", "2000"}));
     for (const char* a : {"acNuevo", "acEditar", "acEliminar", "acImportar"})
