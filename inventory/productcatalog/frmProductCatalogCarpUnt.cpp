@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 
 namespace {
 
@@ -138,6 +139,14 @@ public:
     explicit TfrmProductCatalogProd(QObject* AOwner = nullptr) : StorePhotoEditor(kProd, kFotoProducto, AOwner) {}
 
 protected:
+    // A long product name wraps beside its code.
+    void afterBuild() override
+    {
+        StorePhotoEditor::afterBuild();
+        if (auto* nombre = qobject_cast<QLabel*>(control(QStringLiteral("dbNombreProd"))))
+            nombre->setWordWrap(true);
+    }
+
     void loadPhoto() override
     {
         FFoto->load(svrCont(), keyInt(QStringLiteral("CarpetaId")), keyInt(QStringLiteral("ProductoId")));

@@ -245,6 +245,9 @@ TEST_F(StoreFolders, APlacedProductIsCheckedByCodeAndItsPictureGoesUnderFolderAn
     onModal(QStringLiteral("TfrmProductCatalogProd"), [&](TfrmBase& form) {
         auto& ed = dynamic_cast<CatalogEditorForm&>(form);
         EXPECT_EQ(ed.tbRegistro()->FieldByName("CarpetaId")->AsInteger(), 3);
+        // A long product name wraps beside its code.
+        auto* nombre = qobject_cast<QLabel*>(ed.control(QStringLiteral("dbNombreProd")));
+        EXPECT_TRUE(nombre && nombre->wordWrap());
         waitFor([&] { return !calls("TInventar.getFotoProdTienda").isEmpty(); });
         refusals << catalog->accept(ed);
         reply("TInventar.getProductoXCodigo", Reply().table("result", {"ProductoId:I", "NombreProd"}, {}));
