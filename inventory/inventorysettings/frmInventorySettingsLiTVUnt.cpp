@@ -83,7 +83,8 @@ const CatalogEditorSpec kNuTV{
     .caption = "Tienda Virtual",
     .page = "Tienda Virtual",
     .dataModule = makeInventorySettingsData,
-    .keys = {"TiendaId"},
+    // The store's number, asked of the server as text.
+    .keys = {{"TiendaId", EditorKey::Str}},
     .load = {.method = "getTiendaVirtual", .params = {ctx("TiendaId")}, .sides = {{"Precios", "tbPrecio"}}},
     .fields = {{.field = "TipoTienda",
                 .label = "Tienda Virtual :",
@@ -139,6 +140,15 @@ const CatalogEditorSpec kNuTV{
 class TfrmInventorySettingsNuTV : public CatalogEditorForm {
 public:
     explicit TfrmInventorySettingsNuTV(QObject* AOwner = nullptr) : CatalogEditorForm(kNuTV, AOwner) {}
+
+    // The store's number: 0 when the line is missing or no number.
+    void doCreateForm(StringList& AParams) override
+    {
+        bool ok = false;
+        const int tienda = AParams.values(QStringLiteral("TiendaId")).trimmed().toInt(&ok);
+        AParams.setValue(QStringLiteral("TiendaId"), QString::number(ok ? tienda : 0));
+        CatalogEditorForm::doCreateForm(AParams);
+    }
 
 protected:
     void afterBuild() override

@@ -71,6 +71,9 @@ TEST_F(VirtualStores, AnEmptyListOpensANewStoreWhoseValuesAreAskedInOrder)
     ASSERT_TRUE(catalog->run(*list, "acNuevo"));
     EXPECT_EQ(params("TfrmInventorySettingsNuTV"), (QStringList{"Operacion=0", "TiendaId=0"}));
     EXPECT_EQ(lastParams("TInventar.getTiendaVirtual"), QStringList{"TiendaId=0"});
+    // The store's number goes as text.
+    EXPECT_TRUE(calls("TInventar.getTiendaVirtual").last().json.contains(R"("TiendaId":"0")"))
+        << calls("TInventar.getTiendaVirtual").last().json.toStdString();
     EXPECT_EQ(prices, QStringList{QStringLiteral("P01 - Lista General  (VIGENCIA : 01/03/2024)")});
     EXPECT_EQ(refusals, (QStringList{"No se ha especificado el Tipo de Tienda virtual",
                                      "No se ha especificado la URL de la Tienda Virtual", "No se ha especificado el Token",
