@@ -9,6 +9,8 @@
 #include "inventory/common/InventoryChecks.h"
 #include "inventory/inventorysettings/dmInventorySettingsUnt.h"
 
+#include <QLabel>
+
 namespace {
 
 const CatalogListSpec kTranCtac{
@@ -37,6 +39,16 @@ const CatalogListSpec kTranCtac{
     .gates = {{.rule = byOption("TRA"), .withheld = Act::All}},
     .barTitle = "Menú Principal",
     .excelName = "Interface_Contable",
+    // The header's caption "Motivo :" stands in bold before the transaction.
+    .afterLoad =
+        [](CatalogListForm& list) {
+            for (QLabel* caption : list.pnHeader->findChildren<QLabel*>())
+                if (caption->text() == QLatin1String("Motivo :")) {
+                    QFont bold = caption->font();
+                    bold.setBold(true);
+                    caption->setFont(bold);
+                }
+        },
     .dataModule = makeInventorySettingsData,
     .hints = {"Nuevo Registro", "Modificar Registro", "Eliminar Registro"},
     .header = {{.caption = "Motivo :",

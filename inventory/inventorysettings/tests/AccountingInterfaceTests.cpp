@@ -50,6 +50,13 @@ TEST_F(AccountingInterface, TheListShowsItsTransactionAboveItsRowsByFamilyThenCo
     EXPECT_EQ(lastParams("TInventar.getMotivosMovContable"), QStringList{"MotivoId=7"});
     EXPECT_EQ(calls("TInventar.getMotivosMovContable").size(), 1);
     EXPECT_EQ(list->headerValue(0)->text(), QStringLiteral("M01 - COMPRAS"));
+    // The caption before the transaction is bold.
+    QLabel* motivo = nullptr;
+    for (QLabel* l : list->pnHeader->findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Motivo :"))
+            motivo = l;
+    ASSERT_TRUE(motivo);
+    EXPECT_TRUE(motivo->font().bold());
     EXPECT_EQ(catalog->column(list->tbDatos(), "CuentaId"), (QStringList{"6135.10", "6135.15", "6135.05"}));
     EXPECT_EQ(programsAsked().value(0), QStringLiteral("INVENTORYSETTINGSTRA"));
     EXPECT_FALSE(list->acAceptar->isVisible());
