@@ -156,10 +156,7 @@ DocumentListSpec TfrmCompanyAdminView::table()
     s.mark = "IndAnexo";
     s.files = DocumentFiles::Pane;
     // The files' first column is a fixed 40 pixels; the others fill the grid's width.
-    QList<ColumnSpec> files = attachmentFileColumns().list();
-    files.first().width = 40;
-    files.first().sizable = false;
-    s.fileColumns = files;
+    s.fileColumns = attachmentFileColumnsWideLead(QStringLiteral("tvArchivosMarca"));
     s.filesLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
     s.excel = "Empresas";
     s.printOne = "TfrmCompanyAdminImpr";

@@ -237,7 +237,10 @@ void EventListForm::createActions()
     }
 
     FArchivos = new ListAttachments(
-        *this, consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos de la Novedad?")), acNuevoArc);
+        *this,
+        consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos de la Novedad?"),
+                        FileLead::Wide),
+        acNuevoArc);
     pnArchivos = FArchivos->panel;
     pnArchivos->setObjectName(QStringLiteral("pnArchivos"));
     pnArchivos->mayChange = [this] { return acNuevo && acNuevo->hasExecuteHandler(); };

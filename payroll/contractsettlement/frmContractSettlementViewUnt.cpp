@@ -220,7 +220,10 @@ void TfrmContractSettlementView::createActions()
         tools->addAction(acAdjuntar);
     }
     FArchivos = new ListAttachments(
-        *this, consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos de la Novedad?")), acNuevoArc);
+        *this,
+        consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos de la Novedad?"),
+                        FileLead::Wide),
+        acNuevoArc);
     FArchivos->panel->setObjectName(QStringLiteral("pnArchivos"));
     FArchivos->panel->mayChange = [this] { return acNuevo && acNuevo->hasExecuteHandler(); };
 

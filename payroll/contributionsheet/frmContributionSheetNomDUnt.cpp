@@ -64,8 +64,12 @@ AttachmentSpec archivosSpec()
 {
     AttachmentSpec spec;
     spec.listParams = {ctx("ArchivoId")};
-    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"}, {"NombreUsr", "Cargado por"},
-                    {"FechaIng", "Fecha Cargue"}, {"Tamano", "Tamaño"}};
+    spec.columns = {{.objectName = "tvArchivoTipo", .width = 40, .sizable = false},
+                    {.field = "NombreArc", .caption = "Nombre del Archivo"},
+                    {.field = "Descripcion", .caption = "Descripción"},
+                    {.field = "NombreUsr", .caption = "Cargado por"},
+                    {.field = "FechaIng", .caption = "Fecha Cargue", .format = "dd/mm/yyyy hh:nn"},
+                    {.field = "Tamano", .caption = "Tamaño", .format = "#,##0"}};
     return spec;
 }
 

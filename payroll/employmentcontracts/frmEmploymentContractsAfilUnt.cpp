@@ -92,7 +92,8 @@ protected:
         if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas")))
             tools->addAction(acAdjuntar);
         FArchivos = new ListAttachments(
-            *this, consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del contrato?")),
+            *this, consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del contrato?"),
+                                   FileLead::Wide),
             acNuevoArc);
         FArchivos->panel->tbArchivos->setWindowTitle(QStringLiteral("Archivos"));
         FArchivos->panel->mayChange = [this] { return acNuevo && acNuevo->hasExecuteHandler(); };

@@ -193,7 +193,10 @@ void TfrmEmploymentContractsView::createActions()
 
     // The files of the focused contract, in a panel below the list.
     FArchivos = new ListAttachments(
-        *this, consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del contrato?")), acNuevoArc);
+        *this,
+        consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del contrato?"),
+                        FileLead::Wide),
+        acNuevoArc);
     pnArchivos = FArchivos->panel;
     pnArchivos->mayChange = [this] { return acNuevo && acNuevo->hasExecuteHandler(); };
     FormHelpers::openFilterOnTyping(tvDatos);

@@ -24,13 +24,18 @@
 
 AttachmentSpec::~AttachmentSpec() = default;
 
-AttachmentSpec consoleFileSpec(const QString& ADeleteQuestion)
+AttachmentSpec consoleFileSpec(const QString& ADeleteQuestion, FileLead ALead)
 {
     AttachmentSpec spec;
     spec.listParams = {ctx("ArchivoId")};
-    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"},
-                    {"ClasificaId", "Clasificación"}, {"NombreUsr", "Cargado por"},
-                    {"FechaIng", "Fecha Cargue"}, {"Tamano", "Tamaño"}};
+    spec.columns = {{.field = "NombreArc", .caption = "Nombre del Archivo"},
+                    {.field = "Descripcion", .caption = "Descripción"},
+                    {.field = "ClasificaId", .caption = "Clasificación"},
+                    {.field = "NombreUsr", .caption = "Cargado por"},
+                    {.field = "FechaIng", .caption = "Fecha Cargue", .format = "dd/mm/yyyy hh:nn"},
+                    {.field = "Tamano", .caption = "Tamaño", .format = "#,##0"}};
+    if (ALead == FileLead::Wide)
+        spec.columns = attachmentFileColumnsWideLead(QStringLiteral("tvArchivoTipo"));
     spec.deleteClass = QStringLiteral("TConsole");
     spec.deleteMethod = QStringLiteral("EliminarArchivo");
     spec.deleteQuestion = ADeleteQuestion;
@@ -54,8 +59,11 @@ AttachmentPanel::AttachmentPanel(const AttachmentSpec& ASpec, QWidget* AParent) 
     FSource = new TDataSource(this);
     FSource->setObjectName(QStringLiteral("dsArchivo"));
     tvArchivo = new GridView(this, QStringLiteral("tvArchivo"));
-    for (const auto& [field, caption] : FSpec.columns)
-        tvArchivo->addColumn(QStringLiteral("tvArchivo") + field, field, caption, 120);
+    QList<ColumnSpec> columns = FSpec.columns.list();
+    for (ColumnSpec& c : columns)
+        if (c.width == 0)
+            c.width = 120;
+    addSpecColumns(*tvArchivo, columns, QStringLiteral("tvArchivo"));
     layout->addWidget(tvArchivo, 1);
 
     const auto rowRule = [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasRow()); };

@@ -6,6 +6,7 @@
 // travels under come from a table; values the calls take ("AnexosId", "IngresoId")
 // are the record's, set by the form that shows the panel.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ struct AttachmentSpec {
     QString listClass = QStringLiteral("TConsole");
     QString listMethod = QStringLiteral("getArchivosAdjuntos");
     CallParams listParams{};                           // ctx("ArchivoId"): the record's values
-    StringPairs columns{};                             // {field, caption} shown, in order
+    SpecList<ColumnSpec> columns{};                    // shown, in order (a width of 0: 120 pixels)
     // Opening: the stored file "Archivo", saved under the row's name field (or the reply's
     // value "Nombre" when nameField is "").
     QString openClass = QStringLiteral("TConsole");
@@ -52,10 +53,13 @@ struct AttachmentSpec {
 };
 
 // The files a record keeps in a file set of the console: listed by the record's
-// "ArchivoId", shown with their name, description, class, who loaded them, when and their
-// size, removed through "EliminarArchivo" of "TConsole" after ADeleteQuestion, and
-// described again with the support requests' file editor.
-AttachmentSpec consoleFileSpec(const QString& ADeleteQuestion);
+// "ArchivoId", shown with their name, description, class, who loaded them, when
+// ("dd/mm/yyyy hh:nn") and their size ("#,##0"), removed through "EliminarArchivo" of
+// "TConsole" after ADeleteQuestion, and described again with the support requests' file
+// editor. With FileLead::Wide the grid starts with an empty column 40 pixels wide that
+// cannot be resized and centres the date.
+enum class FileLead { None, Wide };
+AttachmentSpec consoleFileSpec(const QString& ADeleteQuestion, FileLead ALead = FileLead::None);
 
 class AttachmentPanel : public QWidget {
     Q_OBJECT

@@ -62,3 +62,16 @@ SpecList<ColumnSpec> attachmentFileColumns()
             {.field = "FechaIng", .caption = "Fecha Cargue", .format = "dd/mm/yyyy hh:nn"},
             {.field = "Tamano", .caption = "Tamaño", .format = "#,##0"}};
 }
+
+SpecList<ColumnSpec> attachmentFileColumnsWideLead(const QString& ALeadName)
+{
+    QList<ColumnSpec> columns = attachmentFileColumns().list();
+    ColumnSpec& lead = columns.first();
+    lead.objectName = ALeadName;
+    lead.width = 40;
+    lead.sizable = false;
+    for (ColumnSpec& c : columns)
+        if (c.field == QLatin1String("FechaIng"))
+            c.align = Qt::AlignCenter;
+    return columns;
+}

@@ -50,3 +50,7 @@ void setColumnImages(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, TdmB
 // The columns of a document's attached files as the lists show them: a mark, the file's
 // name, description, classification, who loaded it and when, and its size.
 SpecList<ColumnSpec> attachmentFileColumns();
+// The same files after an empty lead column 40 pixels wide that cannot be resized (named
+// ALeadName), the load date centred: the attachments grids of the companies and of the
+// payroll records.
+SpecList<ColumnSpec> attachmentFileColumnsWideLead(const QString& ALeadName);
