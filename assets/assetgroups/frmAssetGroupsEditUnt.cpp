@@ -15,10 +15,11 @@ const QList<AssetChecks::AccountCombo> kCuentas{
     {"dbCuentaDepId", "NomCuentaDepId"},       {"dbCuentaDepNifId", "NomCuentaDepNifId"},
     {"dbCuentaSldId", "NomCuentaSldId"},       {"dbCuentaSldNifId", "NomCuentaSldNifId"}};
 
-FieldSpec cuenta(const char* AObjectName, const char* AField, const char* ALabel, const char* ANameField)
+// A NIIF twin goes beside its local account, on the same row.
+FieldSpec cuenta(const char* AObjectName, const char* AField, const char* ALabel, const char* ANameField, bool ABeside = false)
 {
     return {.objectName = AObjectName, .field = AField, .label = QString::fromUtf8(ALabel), .kind = EditorKind::Lookup,
-            .lookup = "BuscarCuenta", .nameField = ANameField, .upperCase = true};
+            .lookup = "BuscarCuenta", .nameField = ANameField, .upperCase = true, .beside = ABeside};
 }
 
 const CatalogEditorSpec kEdit{
@@ -34,13 +35,13 @@ const CatalogEditorSpec kEdit{
                {.objectName = "dbVidaUtil", .field = "VidaUtil", .label = "Vida Útil :", .kind = EditorKind::Spin,
                 .unit = "Meses"},
                cuenta("DBCuentaCmpId", "CuentaCmpId", "Cuenta de Inventario :", "NomCuentaCmpId"),
-               cuenta("DBCuentaCmpNifId", "CuentaCmpNifId", "En NIIF :", "NomCuentaCmpNifId"),
+               cuenta("DBCuentaCmpNifId", "CuentaCmpNifId", "En NIIF :", "NomCuentaCmpNifId", true),
                cuenta("dbCuentaInvId", "CuentaInvId", "Cuenta de Depreciación\ndel Inventario :", "NomCuentaInvId"),
-               cuenta("dbCuentaInvNifId", "CuentaInvNifId", "En NIIF :", "NomCuentaInvNifId"),
+               cuenta("dbCuentaInvNifId", "CuentaInvNifId", "En NIIF :", "NomCuentaInvNifId", true),
                cuenta("dbCuentaDepId", "CuentaDepId", "Cuenta del Gasto \nDepreciación :", "NomCuentaDepId"),
-               cuenta("dbCuentaDepNifId", "CuentaDepNifId", "En NIIF :", "NomCuentaDepNifId"),
+               cuenta("dbCuentaDepNifId", "CuentaDepNifId", "En NIIF :", "NomCuentaDepNifId", true),
                cuenta("dbCuentaSldId", "CuentaSldId", "Salida de inventario/Baja \n del Activo :", "NomCuentaSldId"),
-               cuenta("dbCuentaSldNifId", "CuentaSldNifId", "En NIIF :", "NomCuentaSldNifId"),
+               cuenta("dbCuentaSldNifId", "CuentaSldNifId", "En NIIF :", "NomCuentaSldNifId", true),
                {.objectName = "lbCircular", .kind = EditorKind::Display, .text = "Circular externa 016 de 2016 (FT010) :"},
                {.objectName = "dbProyecto", .field = "IndCir16", .label = "Activo No Monetario", .kind = EditorKind::Check},
                {.objectName = "dbConcepto", .field = "Concepto", .label = "Concepto :", .kind = EditorKind::ImageCombo,

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -221,6 +222,35 @@ TEST_F(AssetGroupsTest, TheEditorChecksInOrderAndSavesTheRecord)
     EXPECT_EQ(saved.value("VidaUtil").toInt(), 0);
     EXPECT_EQ(saved.value("IndCir16").toString(), QStringLiteral("N"));
     EXPECT_EQ(saved.value("Concepto").toString(), QStringLiteral("4"));
+}
+
+TEST_F(AssetGroupsTest, EachNiifAccountStandsBesideItsLocalTwin)
+{
+    CatalogEditorForm* f = editor(1);
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    auto* grid = qobject_cast<QGridLayout*>(f->tsCaptura()->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto cell = [&](const char* name) {
+        QWidget* w = f->control(QLatin1String(name));
+        int row = -1, column = -1, rows = 0, columns = 0;
+        if (w)
+            grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+        return std::pair{row, column};
+    };
+    const std::pair<const char*, const char*> pares[] = {{"DBCuentaCmpId", "DBCuentaCmpNifId"},
+                                                         {"dbCuentaInvId", "dbCuentaInvNifId"},
+                                                         {"dbCuentaDepId", "dbCuentaDepNifId"},
+                                                         {"dbCuentaSldId", "dbCuentaSldNifId"}};
+    int previousRow = -1;
+    for (const auto& [local, niif] : pares) {
+        const auto [row, column] = cell(local);
+        const auto [niifRow, niifColumn] = cell(niif);
+        EXPECT_EQ(niifRow, row) << niif;
+        EXPECT_GT(niifColumn, column) << niif;
+        // Asset account, accumulated depreciation, expense, exit: one row each, in that order.
+        EXPECT_GT(row, previousRow) << local;
+        previousRow = row;
+    }
 }
 
 TEST_F(AssetGroupsTest, ModifyAndDeleteFromTheListMergeByKey)
