@@ -78,7 +78,7 @@ const CatalogListSpec kView{
                 {.field = "NombreEje", .caption = "Atendida por", .width = 160},
                 {.field = "FechaRsp", .caption = "Ultima Asignación", .format = kFecha},
                 {.field = "Avance", .caption = "Ultimo Avance", .width = 220},
-                {.field = "FechaNov", .caption = "Fecha Avance", .format = kFecha},
+                {.field = "FechaNov", .caption = "Fecha Avance", .format = "dd/mm/yyyy hh:mm"},
                 {.field = "EmpresaId", .caption = "Empresa", .hidden = true},
                 {.field = "NombreEmpr", .caption = "Nombre de la Empresa / Cliente", .width = 200},
                 {.field = "LicenciaNro", .caption = "Licencia"},
