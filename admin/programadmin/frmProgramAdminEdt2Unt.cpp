@@ -23,7 +23,8 @@ const CatalogEditorSpec kEdt2{
                {.objectName = "dbPadreId", .field = "PadreId", .label = "Padre :", .kind = EditorKind::Spin},
                {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Spin},
                {.objectName = "dbCodigoProg", .field = "CodigoProg", .label = "Programa :", .kind = EditorKind::Upper},
-               {.objectName = "dbNombreProg", .field = "NombreProg", .kind = EditorKind::Display},
+               // The program's name beside its code.
+               {.objectName = "dbNombreProg", .field = "NombreProg", .kind = EditorKind::Display, .beside = true},
                {.objectName = "dbFormClass", .field = "FormClass", .label = "Formulario :"},
                {.objectName = "dbIcono", .field = "Icono", .label = "Icono :"},
                {.objectName = "dbSeparador", .field = "Separador", .label = "Separador :"},

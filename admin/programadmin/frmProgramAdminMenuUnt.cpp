@@ -91,10 +91,11 @@ const CatalogEditorSpec kMenu{
     .fields = {{.objectName = "dbNombreItm", .field = "NombreItm", .label = "Nombre :"},
                {.objectName = "dbDescripcion", .field = "Descripcion", .label = "Descripción :", .kind = EditorKind::Memo},
                {.objectName = "dbCodigoProg", .field = "CodigoProg", .label = "Programa :", .kind = EditorKind::Upper},
-               {.objectName = "dbNombreProg", .field = "NombreProg", .kind = EditorKind::Display},
+               // The program's name beside its code, the sub-module beside its module.
+               {.objectName = "dbNombreProg", .field = "NombreProg", .kind = EditorKind::Display, .beside = true},
                {.objectName = "dbModuloId", .field = "ModuloId", .label = "Módulo :", .kind = EditorKind::ImageCombo,
                 .source = {.dataset = "tbModulo", .descFields = {"NombreMod"}, .valueField = "ModuloId"}},
-               {.objectName = "dbModuloItm", .field = "ModuloItm", .label = "Sub-Módulo :", .kind = EditorKind::ImageCombo},
+               {.objectName = "dbModuloItm", .field = "ModuloItm", .kind = EditorKind::ImageCombo, .beside = true},
                {.objectName = "dbFormClass", .field = "FormClass", .label = "Formulario :"},
                {.objectName = "dbParametros", .field = "Parametros", .label = "Parámetros :", .kind = EditorKind::Memo},
                {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Spin},

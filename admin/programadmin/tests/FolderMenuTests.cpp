@@ -251,6 +251,10 @@ TEST_F(FolderMenuTest, TheItemEditorChecksItsProgramAndItemsMoveByDragging)
         EXPECT_EQ(r->FieldByName("FormModal")->AsString(), QStringLiteral("N"));
         EXPECT_EQ(r->FieldByName("Visible")->AsString(), QStringLiteral("S"));
         EXPECT_EQ(r->FieldByName("CarpetaId")->AsInteger(), 3);
+        // The program's name beside its code; the sub-module beside the module, without a caption of its own.
+        EXPECT_TRUE(besideOf(e, "dbCodigoProg", "dbNombreProg"));
+        EXPECT_TRUE(besideOf(e, "dbModuloId", "dbModuloItm"));
+        EXPECT_EQ(e.findChild<QLabel*>(QStringLiteral("lbModuloItm")), nullptr);
         auto* modulo = find<ImageComboBox>(&e, QStringLiteral("dbModuloId"));
         EXPECT_EQ(modulo->count(), 2);
         modulo->setItemIndex(1);

@@ -241,6 +241,7 @@ TEST_F(ItemEditorTest, ANewItemChecksItsProgramAndNeedsANameAndAKind)
         EXPECT_EQ(r->FieldByName("OrdenId")->AsInteger(), 0);
         EXPECT_FALSE(r->FieldByName("OrdenId")->IsNull());
         EXPECT_EQ(r->FieldByName("FormModal")->AsString(), QStringLiteral("N"));
+        EXPECT_TRUE(besideOf(ed, "dbCodigoProg", "dbNombreProg"));
 
         // An unknown program is refused where it was typed.
         EXPECT_EQ(typeAndLeave(&ed, QStringLiteral("dbCodigoProg"), QStringLiteral("XX")),

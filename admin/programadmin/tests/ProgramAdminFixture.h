@@ -16,6 +16,7 @@
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 
+#include <QGridLayout>
 #include <QPushButton>
 
 namespace programadmin {
@@ -24,6 +25,20 @@ namespace fd = formdriver;
 using formdriver::Reply;
 
 inline constexpr const char* kLibrary = "PROGRAMADMIN.BPL";
+
+// Whether the control ARight stands on the same row of its page as ALeft, after it.
+inline bool besideOf(QWidget& AForm, const char* ALeft, const char* ARight)
+{
+    auto* left = AForm.findChild<QWidget*>(QLatin1String(ALeft));
+    auto* right = AForm.findChild<QWidget*>(QLatin1String(ARight));
+    auto* grid = left && left->parentWidget() ? qobject_cast<QGridLayout*>(left->parentWidget()->layout()) : nullptr;
+    if (!right || !grid || grid->indexOf(right) < 0)
+        return false;
+    int row = 0, column = 0, rightRow = 0, rightColumn = 0, span = 0;
+    grid->getItemPosition(grid->indexOf(left), &row, &column, &span, &span);
+    grid->getItemPosition(grid->indexOf(right), &rightRow, &rightColumn, &span, &span);
+    return row == rightRow && rightColumn > column;
+}
 
 inline const QStringList kProgramaCols{"ProgramaId:I", "CodigoProg:S40", "NombreProg", "FormClass", "Descripcion:M",
                                        "TipoPrgId:I",  "Producto:I",     "Publico:S1", "VersionId", "VersionMod",
