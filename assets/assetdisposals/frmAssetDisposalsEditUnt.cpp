@@ -45,8 +45,9 @@ const CatalogEditorSpec kEdit{
     .fields = {{.objectName = "dbTipoDocId", .field = "TipoDocId", .label = "Número :", .kind = EditorKind::Lookup,
                 .lookup = "BuscarTipoDoc", .lookupParams = {{"Alcance", constant(AssetDocTypes::kAlcance)}},
                 .upperCase = true},
+               // Type and number under the one caption "Número :", side by side.
                {.objectName = "dbDocumento", .field = "Documento", .label = "", .kind = EditorKind::Spin,
-                .maxValue = 2147483647},
+                .maxValue = 2147483647, .beside = true},
                {.objectName = "dbfecha", .field = "FechaSal", .label = "Fecha :", .kind = EditorKind::Date},
                {.objectName = "dbDescripion", .field = "Descripcion", .label = "Descripción :", .kind = EditorKind::Memo}},
     .lockedOnModify = {"dbTipoDocId", "dbDocumento"},

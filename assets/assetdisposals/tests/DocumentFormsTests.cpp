@@ -5,9 +5,11 @@
 
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace distest {
@@ -74,6 +76,14 @@ TEST_F(DocumentEditorTest, ModifyKeepsTheTypeAndNumber)
     EXPECT_FALSE(f->control(QStringLiteral("dbTipoDocId"))->isEnabled());
     EXPECT_FALSE(f->control(QStringLiteral("dbDocumento"))->isEnabled());
     EXPECT_TRUE(f->control(QStringLiteral("dbDescripion"))->isEnabled());
+    // The number stands beside the type, under the one caption "Número :".
+    auto* grid = qobject_cast<QGridLayout*>(f->tsCaptura()->layout());
+    ASSERT_NE(grid, nullptr);
+    int tipoRow = -1, tipoColumn = -1, numeroRow = -2, numeroColumn = -1, span = 0;
+    grid->getItemPosition(grid->indexOf(f->control(QStringLiteral("dbTipoDocId"))), &tipoRow, &tipoColumn, &span, &span);
+    grid->getItemPosition(grid->indexOf(f->control(QStringLiteral("dbDocumento"))), &numeroRow, &numeroColumn, &span, &span);
+    EXPECT_EQ(numeroRow, tipoRow);
+    EXPECT_GT(numeroColumn, tipoColumn);
 }
 
 class DetailTest : public DisposalsFixture {
