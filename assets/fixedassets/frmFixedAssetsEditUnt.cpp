@@ -50,6 +50,13 @@ FieldSpec fecha(const char* AField, const char* ALabel, const char* ASheet)
             .sheet = QLatin1String(ASheet)};
 }
 
+// The NIIF twin of a value (or the date of the commercial value) on the row of the one before.
+FieldSpec junto(FieldSpec AField)
+{
+    AField.beside = true;
+    return AField;
+}
+
 FieldSpec lookup(const char* AField, const char* ALabel, const char* ABinding, const char* AName, const char* ASheet,
                  CallParams AParams = {})
 {
@@ -135,21 +142,21 @@ const CatalogEditorSpec kEdit{
                fecha("FechaPrxMnt", "Prox. Mantenimiento :", "tsCompra"),
                // "Saldo Inicial"
                monto("ValorIni", "Valor Inicial Activo :", "tsSaldoIni"),
-               monto("ValorIniNIF", "en NIIF :", "tsSaldoIni"),
+               junto(monto("ValorIniNIF", "en NIIF :", "tsSaldoIni")),
                monto("DepAcumIni", "Depr. Acum. PCGA :", "tsSaldoIni"),
-               monto("DepAcumIniNIF", "en NIIF :", "tsSaldoIni"),
+               junto(monto("DepAcumIniNIF", "en NIIF :", "tsSaldoIni")),
                meses("MesesDepIni", "Meses Depr. PCGA :", "tsSaldoIni"),
-               meses("MesesDepIniNIF", "en NIIF :", "tsSaldoIni"),
+               junto(meses("MesesDepIniNIF", "en NIIF :", "tsSaldoIni")),
                monto("Salvamento", "Salvamento :", "tsSaldoIni"),
                // "Acumulado": the server's values, shown only
                monto("DepAcum", "Depreciación PCGA :", "tsAcumulado"),
-               monto("DepAcumNIF", "NIIF :", "tsAcumulado"),
+               junto(monto("DepAcumNIF", "NIIF :", "tsAcumulado")),
                meses("MesesDep", "Meses Depr. PCGA :", "tsAcumulado"),
-               meses("MesesDepNIF", "en NIIF :", "tsAcumulado"),
+               junto(meses("MesesDepNIF", "en NIIF :", "tsAcumulado")),
                monto("ValorAct", "Valor Actual Activo :", "tsAcumulado"),
-               monto("ValorActNIF", "en NIIF :", "tsAcumulado"),
+               junto(monto("ValorActNIF", "en NIIF :", "tsAcumulado")),
                monto("ValorCom", "Valor Comercial :", "tsAcumulado"),
-               fecha("FechaCom", "Fecha :", "tsAcumulado"),
+               junto(fecha("FechaCom", "Fecha :", "tsAcumulado")),
                // " Datos Adicionales " of movable goods
                texto("Marca", "Marca :", "tsMueble"),
                texto("Modelo", "Modelo :", "tsMueble"),

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -162,6 +163,29 @@ TEST_F(EditorTest, EachOperationOpensAsItShould)
         ASSERT_EQ(tipos->Items().Count(), 2) << at;
         EXPECT_EQ(tipos->Items()[1].Description, QStringLiteral("DONACION")) << at;
         catalog->close(f);
+    }
+}
+
+TEST_F(EditorTest, EachNiifValueStandsBesideItsLocalOne)
+{
+    CatalogEditorForm* f = abrir(1);
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char* sheet;
+        const char* local;
+        const char* niif;
+    } pares[] = {{"tsSaldoIni", "dbValorIni", "dbValorIniNIF"},   {"tsSaldoIni", "dbDepAcumIni", "dbDepAcumIniNIF"},
+                 {"tsSaldoIni", "dbMesesDepIni", "dbMesesDepIniNIF"}, {"tsAcumulado", "dbDepAcum", "dbDepAcumNIF"},
+                 {"tsAcumulado", "dbMesesDep", "dbMesesDepNIF"},     {"tsAcumulado", "dbValorAct", "dbValorActNIF"},
+                 {"tsAcumulado", "dbValorCom", "dbFechaCom"}};
+    for (const auto& p : pares) {
+        auto* grid = qobject_cast<QGridLayout*>(f->sheet(QLatin1String(p.sheet))->layout());
+        ASSERT_NE(grid, nullptr) << p.sheet;
+        int row = -1, column = -1, niifRow = -2, niifColumn = -1, span = 0;
+        grid->getItemPosition(grid->indexOf(f->control(QLatin1String(p.local))), &row, &column, &span, &span);
+        grid->getItemPosition(grid->indexOf(f->control(QLatin1String(p.niif))), &niifRow, &niifColumn, &span, &span);
+        EXPECT_EQ(niifRow, row) << p.niif;
+        EXPECT_GT(niifColumn, column) << p.niif;
     }
 }
 
