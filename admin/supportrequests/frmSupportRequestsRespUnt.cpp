@@ -20,8 +20,10 @@ const CatalogEditorSpec kResp{
     .keys = {"TicketId", "ComentarId"},
     .load = {.method = "getAnotacionSol", .params = {ctx("TicketId"), ctx("ComentarId")}, .target = "tbAnotacion",
              .sides = {{"Solicitud", "tbSolicitud"}}},
+    // The person's name is shown under the box.
     .fields = {{.field = "CodigoUsr", .label = "Responsable :", .kind = EditorKind::Lookup, .lookup = "BuscarUsuario",
-                .nameField = "NombreUsr", .upperCase = true},
+                .upperCase = true},
+               {.field = "NombreUsr", .kind = EditorKind::Display},
                {.field = "Descripcion", .label = "Anotación :", .kind = EditorKind::Memo},
                {.field = "Tiempo", .label = "Tiempo :", .kind = EditorKind::Calc, .format = "0.00",
                 .unit = "(Dias requeridos para entregar solución)"},
@@ -46,8 +48,10 @@ const CatalogEditorSpec kCamb{
     .keys = {"TicketId", "ComentarId"},
     .load = {.method = "getAnotacionSol", .params = {ctx("TicketId"), ctx("ComentarId")}, .target = "tbAnotacion",
              .sides = {{"Solicitud", "tbSolicitud"}}},
+    // The person's name is shown under the box.
     .fields = {{.field = "CodigoUsr", .label = "Autorizado :", .kind = EditorKind::Lookup, .lookup = "BuscarUsuario",
-                .nameField = "NombreUsr", .upperCase = true},
+                .upperCase = true},
+               {.field = "NombreUsr", .kind = EditorKind::Display},
                {.field = "Descripcion", .label = "Anotación :", .kind = EditorKind::Memo}},
     .newDefaults = {{"TicketId", NewDefault::Key}, {"TipoNovId", 11}, {"Publico", "S"}},
     .del = CatalogEditorSpec::Delete::ControlsDisabled,

@@ -20,8 +20,10 @@ const CatalogEditorSpec kTask{
     .load = {.method = "getTareaPlan", .params = {ctx("TicketId"), ctx("PlanId")}, .target = "TbTarea",
              .sides = {{"Solicitud", "tbSolicitud"}}},
     .fields = {{.field = "Asunto", .label = "Asunto :"},
+               // The person's name is shown under the box.
                {.field = "CodigoUsr", .label = "Responsable :", .kind = EditorKind::Lookup, .lookup = "BuscarUsuario",
-                .nameField = "NombreUsr", .upperCase = true},
+                .upperCase = true},
+               {.field = "NombreUsr", .kind = EditorKind::Display},
                {.field = "FechaIni", .label = "&Fecha Inicial :", .kind = EditorKind::DateTime},
                {.field = "FechaFin", .label = "&Fecha Final :", .kind = EditorKind::DateTime},
                {.field = "Tiempo", .label = "Tiempo :", .kind = EditorKind::Calc, .format = "0.00",

@@ -433,6 +433,11 @@ TEST_F(Annotation, TheDialogsAskTheirTextsInOrder)
             if (texts.size() > 1) {
                 EXPECT_EQ(enterCode(&e, QStringLiteral("dbCodigoUsr"), QStringLiteral("LDIAZ")), "");
                 EXPECT_EQ(rec->FieldByName(QStringLiteral("EjecutaId"))->AsInteger(), 12);
+                // The person's name shows under the box.
+                EXPECT_TRUE(underOf(e, "dbCodigoUsr", "dbNombreUsr")) << cls;
+                auto* nombre = e.findChild<QLabel*>(QStringLiteral("dbNombreUsr"));
+                ASSERT_NE(nombre, nullptr) << cls;
+                EXPECT_EQ(nombre->text(), QStringLiteral("LUIS DIAZ")) << cls;
                 fd::clickButton(&e, QStringLiteral("btAceptar"));
             }
             fd::clickButton(&e, QStringLiteral("btCerrar"));

@@ -139,6 +139,9 @@ TEST_F(Plan, ANewTaskIsTheUsersForAnHourAndHandsBackTheTaskAndTheRequest)
         EXPECT_EQ(rec->FieldByName(QStringLiteral("EjecutaId"))->AsInteger(), 7);
         EXPECT_EQ(rec->FieldByName(QStringLiteral("CodigoUsr"))->AsString(), "LDIAZ");
         EXPECT_EQ(rec->FieldByName(QStringLiteral("NombreUsr"))->AsString(), "LUIS DIAZ");
+        // The person's name shows under the box.
+        EXPECT_TRUE(underOf(e, "dbCodigoUsr", "dbNombreUsr"));
+        EXPECT_EQ(find<QLabel>(&e, QStringLiteral("dbNombreUsr"))->text(), "LUIS DIAZ");
         EXPECT_TRUE(rec->FieldByName(QStringLiteral("Asunto"))->AsString().isEmpty());
         fd::clickButton(&e, QStringLiteral("btAceptar"));
         EXPECT_EQ(messages.texts(), QStringList{"No se ha especificado una Tarea para el responsable"});

@@ -7,6 +7,9 @@
 #include "platform/widgets/DataEditor.h"
 #include "testing/moduletest/ModuleFixture.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 #include <string>
 
 namespace srtest {
@@ -17,6 +20,20 @@ using formdriver::Reply;
 inline constexpr const char* kLibrary = "SUPPORTREQUESTS.BPL";
 
 inline std::string s(const QString& q) { return q.toStdString(); }
+
+// Whether the control ABelow stands right under AAbove on its page's grid.
+inline bool underOf(QWidget& AForm, const char* AAbove, const char* ABelow)
+{
+    auto* above = AForm.findChild<QWidget*>(QLatin1String(AAbove));
+    auto* below = AForm.findChild<QWidget*>(QLatin1String(ABelow));
+    auto* grid = above && above->parentWidget() ? qobject_cast<QGridLayout*>(above->parentWidget()->layout()) : nullptr;
+    if (!below || !grid || grid->indexOf(below) < 0)
+        return false;
+    int row = 0, column = 0, belowRow = 0, belowColumn = 0, span = 0;
+    grid->getItemPosition(grid->indexOf(above), &row, &column, &span, &span);
+    grid->getItemPosition(grid->indexOf(below), &belowRow, &belowColumn, &span, &span);
+    return belowRow == row + 1 && belowColumn == column;
+}
 
 // A day at midnight as the wire carries it (Unix seconds of the wall-clock time).
 inline qint64 unixDay(const QDate& ADate) { return naive::toUnixSeconds(naive::dateTime(ADate)); }
