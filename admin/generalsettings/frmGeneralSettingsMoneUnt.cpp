@@ -13,9 +13,9 @@ SpecList<FieldSpec> currencyPage()
              .label = "Redondear :",
              .kind = EditorKind::Display,
              .text = "0.01 - Dos Decimales,  1 - Sin Decimales,  10 - Decenas, 100 - Centenas, etc."},
-            {.field = "Decimales", .label = "Vlr Unidad :", .kind = EditorKind::Calc, .format = "0.0000"},
-            {.field = "DecimalSub", .label = "SubTotales :", .kind = EditorKind::Calc, .format = "0.0000"},
-            {.field = "DecimalTot", .label = "Totales :", .kind = EditorKind::Calc, .format = "0.0000"}};
+            {.field = "Decimales", .label = "Vlr Unidad", .kind = EditorKind::Calc, .format = "0.0000"},
+            {.field = "DecimalSub", .label = "SubTotales", .kind = EditorKind::Calc, .format = "0.0000"},
+            {.field = "DecimalTot", .label = "Totales", .kind = EditorKind::Calc, .format = "0.0000"}};
 }
 
 namespace {
