@@ -138,7 +138,7 @@ DocumentListSpec TfrmCompanyAdminView::table()
                 {.field = "FechaNE", .caption = "NóminaE", .format = kDate},
                 {.field = "InicioOper", .caption = "Inicio", .format = kDate},
                 {.field = "Pagina", .caption = "Página Web"},
-                {.field = "Estado",
+                {.field = "Estado", .caption = "Estado",
                  .valueMap = {{"AC", "Activa"}, {"CE", "Inactiva"}, {"BL", "Bloqueada"}, {"SU", "Suspendida"}, {"CA", "Creada"}}},
                 {.field = "NombreEstd", .caption = "Causal"},
                 {.field = "FechaEst", .caption = "F. Estado", .format = kDate},

@@ -101,7 +101,7 @@ protected:
         GridView* g = grid(f);
         for (int i = 0; i < g->ColumnCount(); ++i)
             if (g->Columns(i)->Visible())
-                out << (g->Columns(i)->Caption().isEmpty() ? g->Columns(i)->FieldName() : g->Columns(i)->Caption());
+                out << g->Columns(i)->Caption();
         return out;
     }
     static bool shown(TfrmBase* f, const char* name) { return action(f, QString::fromLatin1(name))->isVisible(); }
@@ -129,8 +129,9 @@ TEST_F(CompanyConsoleTest, WithoutAContractOnlyTheBaseColumnsAndTheSimpleEditor)
     reply(QStringLiteral("TConsole.getPlanEmpresasView"), empresas(false, true));
     StringList none;
     f->doUpdateForm(none);
+    // The mark has no caption.
     QStringList withMark = base;
-    withMark.insert(2, QStringLiteral("IndAnexo"));
+    withMark.insert(2, QString());
     EXPECT_EQ(visibleCaptions(f), withMark);
 }
 
