@@ -100,12 +100,20 @@ public:
             = addAction(QStringLiteral("acPlantillaI"), QStringLiteral("Plantilla"), QStringLiteral("comment"), 50);
         acPlantillaI->setExecuteHandler([this](Action& a) { FPlantillas->open(a.Tag()); });
         acPlantillaI->setUpdateHandler([this](Action& a) { a.setEnabled(FOperation != rcCon); });
+        // The button stands beside the description, on its row.
         QWidget* descripcion = findChild<QWidget*>(QStringLiteral("DescripcionProc"));
         auto* boton = new QToolButton(descripcion->parentWidget());
         boton->setObjectName(QStringLiteral("btPlantillaI"));
         boton->setDefaultAction(acPlantillaI);
-        if (QLayout* layout = descripcion->parentWidget()->layout())
-            layout->addWidget(boton);
+        if (QLayout* layout = descripcion->parentWidget()->layout()) {
+            auto* fila = new QWidget(descripcion->parentWidget());
+            fila->setObjectName(QStringLiteral("pnDescripcionProc"));
+            auto* h = new QHBoxLayout(fila);
+            h->setContentsMargins(0, 0, 0, 0);
+            delete layout->replaceWidget(descripcion, fila);
+            h->addWidget(descripcion, 1);
+            h->addWidget(boton, 0, Qt::AlignTop);
+        }
     }
 
 protected:

@@ -9,6 +9,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QFormLayout>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -157,8 +158,15 @@ TEST_F(Informes, TheEchocardiographyOpensTemplatesOnOneClickAndAddsItsDescriptio
     EXPECT_EQ(picklists::openings(kPlantillas).last(), (QStringList{"PlantillaId=31", "FormId=60"}));
     EXPECT_EQ(column(eco, "Resultado").value(0), QStringLiteral("Sin derrame"));
 
-    // The description's template is added below, each time; a template of another group is not.
+    // The description's template button stands beside it, on the description's one row.
     auto* descripcion = at<Memo>(eco, "DescripcionProc");
+    auto* filas = qobject_cast<QFormLayout*>(at<QWidget>(eco, "gbDescripcion")->layout());
+    ASSERT_NE(filas, nullptr);
+    EXPECT_EQ(filas->rowCount(), 1);
+    EXPECT_EQ(at<QWidget>(eco, "btPlantillaI")->parentWidget(), at<QWidget>(eco, "pnDescripcionProc"));
+    EXPECT_EQ(descripcion->parentWidget(), at<QWidget>(eco, "pnDescripcionProc"));
+
+    // The description's template is added below, each time; a template of another group is not.
     descripcion->setText(QStringLiteral("Ventana acústica adecuada"));
     const struct {
         const char* answer;
