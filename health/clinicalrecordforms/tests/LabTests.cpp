@@ -10,8 +10,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 namespace crf {
 namespace {
@@ -222,6 +224,13 @@ TEST_F(Laboratorio, ThePrintReadsItsOwnCallAndBindsItsDatasets)
               .table("Resultado", {"ConceptoMedico:M"}, {{"ANEMIA LEVE"}})
               .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
     TfrmBase* lab = open(kLab, {"IngresoId=1520", "NovedadId=78", "Operacion=6"});
+    // The print's drop-down: print, preview, then the design apart.
+    QMenu* menu = at<QToolButton>(lab, "btImprimir")->menu();
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Imprimir Resultado(s)", "Presentación Preliminar", "-", "Modificar Diseño"}));
     ASSERT_TRUE(fd::trigger(lab, QStringLiteral("acPreliminar")));
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(calls("THospitalInf.getLaboratorioImpr").size(), 1);
