@@ -14,7 +14,9 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QToolButton>
 
 namespace chf {
 namespace {
@@ -244,6 +246,13 @@ TEST_F(FinCausa, TheRecordPrintsWithItsOrdersAndAFailedCallLeavesTheNextPrintWho
         SCOPED_TRACE(m.className);
         reply("THospital.getPlanManejoDetImpr", Reply().value("exception", "Tiempo de espera agotado"));
         TfrmBase* form = open(QString::fromLatin1(m.className), {"IngresoId=1520", "NovedadId=81", "Operacion=6"});
+        // The print's drop-down: print, preview, then the design apart.
+        QMenu* menu = at<QToolButton>(form, "btImprimir")->menu();
+        ASSERT_NE(menu, nullptr);
+        QStringList items;
+        for (QAction* a : menu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items, (QStringList{"Imprimir Atención", "Presentación Preliminar", "-", "Modificar Diseño"}));
         const size_t printed = ui.entries.size();
         fd::trigger(form, QStringLiteral("acPreliminar"));
         EXPECT_EQ(ui.entries.size(), printed);
