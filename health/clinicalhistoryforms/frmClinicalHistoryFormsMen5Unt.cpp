@@ -804,6 +804,8 @@ void TfrmClinicalHistoryFormsMen5::buildContent()
     resultado->ValueChecked = QStringLiteral("1");
     resultado->ValueUnchecked = QStringLiteral("0");
     resultado->Options.Editing = true;
+    // Each area's footer sums the items it passed.
+    resultado->GroupSummary = {SummaryKind::Sum, QStringLiteral("0")};
     tvEscala->EndUpdate();
     area->setGroupIndex(0);
     area->setVisible(false);

@@ -10,6 +10,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/charts/ChartWidget.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -449,6 +450,17 @@ TEST_F(CrecimientoDesarrollo, TheDevelopmentScaleScoresEachAreaWithItsBasalRuleA
     EXPECT_EQ(shown(men5, "PuntMotFino"), "2");
     EXPECT_EQ(shown(men5, "PuntMotGruesa"), "10");
     EXPECT_EQ(shown(men5, "TotEscala"), "12");
+    // Each area's footer sums the items it passed: ten of the motor area, two of the fine one.
+    GridView* tvEscala = at<GridView>(men5, "gvEscala");
+    tvEscala->refresh();
+    QAbstractItemModel* m = tvEscala->model();
+    const int resultado = tvEscala->columnByName(QStringLiteral("tvEscalaResultado"))->logicalIndex();
+    QStringList pies;
+    for (int g = 0; g < m->rowCount(); ++g) {
+        const QModelIndex grupo = m->index(g, 0);
+        pies << m->index(m->rowCount(grupo) - 1, resultado, grupo).data().toString();
+    }
+    EXPECT_EQ(pies, (QStringList{"10", "2"}));
     men5->Close(mrCancel);
 
     // Three earlier items passed in a row pass every item of the area before them.
