@@ -473,17 +473,18 @@ void TfrmClinicalRecordFormsAcQx::buildExpenseSheet()
         const char* name;
         const char* caption;
         int tag;
+        const char* image = "";
     } acciones[] = {
         {"acSolicitaMat", "Solicitar Materiales", 0},  {"acAsociarTr", "Asociar Traslado", 0},
         {"acDevolver", "Devolver a Farmacia", 0},      {"acConsumir", "Consumir en Procedimiento", 0},
         {"acFacturar", "A Estado de Cuenta", 0},       {"acImprimirHG", "Hoja de Medicamentos", 0},
         {"acPreliminarHG", "Presentación Preliminar", 1}, {"acDisenoHG", "Modificar Diseño", 2},
         {"acImprimirHGD", "Hoja Gastos Detalle", 0},   {"acPreliminarHGD", "Preliminar Hoja Gastos Detalle", 1},
-        {"acDisenoHGD", "Modificar Diseño Detalle", 2}, {"acExcel", "Copiar a Excel", 0},
+        {"acDisenoHGD", "Modificar Diseño Detalle", 2}, {"acExcel", "Copiar a Excel", 0, "excel"},
     };
     QHash<QString, Action*> a;
     for (const auto& x : acciones)
-        a.insert(qxText(x.name), addAction(qxText(x.name), qxText(x.caption), QString(), x.tag));
+        a.insert(qxText(x.name), addAction(qxText(x.name), qxText(x.caption), qxText(x.image), x.tag));
     a["acSolicitaMat"]->setExecuteHandler([this](Action&) { acSolicitaMatExecute(); });
     a["acAsociarTr"]->setExecuteHandler([this](Action&) { acAsociarTrExecute(); });
     a["acDevolver"]->setExecuteHandler([this](Action&) { acMovimientoExecute(QStringLiteral("D")); });
@@ -497,15 +498,26 @@ void TfrmClinicalRecordFormsAcQx::buildExpenseSheet()
 
     auto* bar = new ToolBar(host, QStringLiteral("mnInventario"));
     bar->setWindowTitle(QStringLiteral("Inventario"));
-    bar->addWidget(menuButtonQx(bar, QStringLiteral("btFarmacia"), {a["acSolicitaMat"], a["acAsociarTr"], a["acDevolver"]},
-                                QStringLiteral("Farmacia")));
+    FormHelpers::addMenuButton(bar, QStringLiteral("btFarmacia"), QStringLiteral("Farmacia"),
+                               {a["acSolicitaMat"], a["acAsociarTr"], a["acDevolver"]}, QStringLiteral("edit"));
     bar->addSeparator();
-    bar->addWidget(menuButtonQx(bar, QStringLiteral("btAdministracion"), {a["acConsumir"], a["acFacturar"]},
-                                QStringLiteral("Administración")));
+    FormHelpers::addMenuButton(bar, QStringLiteral("btAdministracion"), QStringLiteral("Administración"),
+                               {a["acConsumir"], a["acFacturar"]}, QStringLiteral("book"));
     bar->addSeparator();
-    bar->addWidget(menuButtonQx(bar, QStringLiteral("btHojaGastos"),
-                               {a["acImprimirHG"], a["acPreliminarHG"], a["acDisenoHG"], nullptr, a["acImprimirHGD"],
-                                a["acPreliminarHGD"], a["acDisenoHGD"]}));
+    // The sheet's print button: pressed, it prints the medicines' sheet; its drop-down
+    // holds both layouts.
+    QToolButton* hoja = menuButtonQx(bar, QStringLiteral("btHojaGastos"),
+                                     {a["acImprimirHG"], a["acPreliminarHG"], a["acDisenoHG"], nullptr, a["acImprimirHGD"],
+                                      a["acPreliminarHGD"], a["acDisenoHGD"]});
+    auto* imprimirHoja = new QAction(QStringLiteral("Hoja de Gastos"), hoja);
+    imprimirHoja->setObjectName(QStringLiteral("btHojaGastosMenu"));
+    imprimirHoja->setProperty("imageName", QStringLiteral("print"));
+    QMenu* hojas = hoja->menu();
+    hoja->setDefaultAction(imprimirHoja);
+    hoja->setMenu(hojas);
+    connect(imprimirHoja, &QAction::triggered, this,
+            [imprimir = a["acImprimirHG"]] { guarded([imprimir] { imprimir->execute(); }); });
+    bar->addWidget(hoja);
     bar->addSeparator();
     bar->addAction(a["acExcel"]);
 
@@ -584,9 +596,16 @@ void TfrmClinicalRecordFormsAcQx::setIniParams()
     for (const StaffQx& st : kStaffQx)
         if (auto* label = findChild<Label*>(qxText(st.label)))
             label->setText(QString());
-    if (TdmBase* dm = dmData())
+    if (TdmBase* dm = dmData()) {
         for (ToolBar* bar : findChildren<ToolBar*>())
             bar->setImages(dm->ilImages);
+        // The expense sheet's buttons show their pictures.
+        QList<QAction*> botones;
+        for (const char* name : {"btFarmacia", "btAdministracion", "btHojaGastos"})
+            if (auto* b = findChild<QToolButton*>(qxText(name)))
+                botones << b->defaultAction();
+        FormHelpers::setActionImages(dm, botones);
+    }
 }
 
 void TfrmClinicalRecordFormsAcQx::afterOpeningCall()

@@ -6,6 +6,7 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "health/clinicalrecordforms/AnaesthesiaGrid.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -512,6 +515,29 @@ TEST_F(ActoQx, TheExpenseSheetLoadsOnItsPageAndReloadsAfterEachMovement)
         orden << text(despacho, "NombreProd") + QLatin1Char('=') + text(despacho, "Recibido");
     // Kind before name: the service (no kind) first, then the supplies by name.
     EXPECT_EQ(orden, (QStringList{"ANESTESIA=1", "GASA=5", "SUTURA=3"}));
+
+    // The sheet's bar: each button with its caption and picture.
+    const struct {
+        const char* button;
+        const char* caption;
+        const char* image;
+    } botones[] = {
+        {"btFarmacia", "Farmacia", "edit"},
+        {"btAdministracion", "Administración", "book"},
+        {"btHojaGastos", "Hoja de Gastos", "print"},
+    };
+    for (const auto& b : botones) {
+        QAction* boton = at<QToolButton>(qx, b.button)->defaultAction();
+        ASSERT_NE(boton, nullptr) << b.button;
+        EXPECT_EQ(boton->text(), QString::fromUtf8(b.caption)) << b.button;
+        EXPECT_EQ(boton->property("imageName").toString(), QString::fromLatin1(b.image)) << b.button;
+    }
+    EXPECT_EQ(action(qx, QStringLiteral("acExcel"))->property("imageName").toString(), QStringLiteral("excel"));
+    QStringList hojas;
+    for (QAction* item : at<QToolButton>(qx, "btHojaGastos")->menu()->actions())
+        hojas << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(hojas, (QStringList{"Hoja de Medicamentos", "Presentación Preliminar", "Modificar Diseño", "-",
+                                  "Hoja Gastos Detalle", "Preliminar Hoja Gastos Detalle", "Modificar Diseño Detalle"}));
 
     // Leaving and coming back reloads.
     auto* pages = at<PageControl>(qx, "pcAtencion");
