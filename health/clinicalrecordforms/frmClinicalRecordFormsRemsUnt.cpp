@@ -20,6 +20,9 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QToolButton>
 
 #include <vector>
@@ -161,11 +164,51 @@ TfrmClinicalRecordFormsRems::TfrmClinicalRecordFormsRems(QObject* AOwner) : Care
     acVistaCtr->setExecuteHandler([this](Action&) { acVistaDatosExecute(6); });
 
     buildPages(RecordLayout(remsLayout()));
+    NombreAcompananteFila();
     for (const char* name : {"Remision", "RemisionUCI"})
         FormControls::onChange(FormControls::control(this, remsText(name)), this, [this] { RemisionPropertiesChange(); });
 }
 
 TfrmClinicalRecordFormsRems::~TfrmClinicalRecordFormsRems() = default;
+
+void TfrmClinicalRecordFormsRems::NombreAcompananteFila()
+{
+    // The companion's name on one row "Nombre :": the four boxes side by side, each with
+    // its caption under it.
+    const char* const nombres[] = {"Apellido1Acomp", "Apellido2Acomp", "Nombre1Acomp", "Nombre2Acomp"};
+    QWidget* primero = FormControls::control(this, remsText(nombres[0]));
+    auto* form = primero ? qobject_cast<QFormLayout*>(primero->parentWidget()->layout()) : nullptr;
+    if (!form)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(primero, &row, &role);
+    if (row < 0)
+        return;
+    QWidget* parent = primero->parentWidget();
+    auto* fila = new QWidget(parent);
+    fila->setObjectName(QStringLiteral("pnNombreAcomp"));
+    auto* celdas = new QGridLayout(fila);
+    celdas->setContentsMargins(0, 0, 0, 0);
+    int columna = 0;
+    for (const char* nombre : nombres) {
+        QWidget* box = FormControls::control(this, remsText(nombre));
+        QLabel* label = FormControls::labelOf(box);
+        const QString caption = label ? label->text() : QString();
+        if (!FormControls::takeOutOfFormRow(form, box))
+            continue;
+        box->setParent(fila);
+        auto* pie = new QLabel(caption, fila);
+        pie->setObjectName(QStringLiteral("lb") + remsText(nombre));
+        pie->setBuddy(box);
+        celdas->addWidget(box, 0, columna);
+        celdas->addWidget(pie, 1, columna);
+        ++columna;
+    }
+    auto* caption = new QLabel(QStringLiteral("Nombre :"), parent);
+    caption->setObjectName(QStringLiteral("lbNombreAcomp"));
+    form->insertRow(row, caption, fila);
+}
 
 ClinicalDataModule* TfrmClinicalRecordFormsRems::createDataModule()
 {

@@ -25,6 +25,8 @@ public:
     // The destination panel, the transfer and the intensive-care answer only for a
     // patient referred; their values stay.
     void RemisionPropertiesChange();
+    // The companion's four names on the one row "Nombre :".
+    void NombreAcompananteFila();
     // The authorisations requested (Procedimiento 5 for the referral, 6 for the
     // counter-referral), shown in their viewer.
     void acVistaDatosExecute(int AProcedimiento);

@@ -9,6 +9,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -139,6 +140,40 @@ TEST_F(Referencia, TheProfessionalAndTheCompanionsCityAreLookedUp)
               QStringLiteral("El número de Identificación especificado no fue encontrado."));
     EXPECT_EQ(typeInto(rems, "CiudadAcomp", QStringLiteral("99999")), QStringLiteral("La Ciudad especificada no es válida"));
     EXPECT_EQ(label(rems, "NombreCiudadAcomp"), QStringLiteral("MEDELLIN"));   // a refused code changes nothing
+}
+
+TEST_F(Referencia, TheCompanionsNameStandsOnTheRowNombreWithItsFourBoxes)
+{
+    TfrmBase* rems = openNew();
+    auto* fila = at<QWidget>(rems, "pnNombreAcomp");
+    auto* form = qobject_cast<QFormLayout*>(fila->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->labelForField(fila), at<QLabel>(rems, "lbNombreAcomp"));
+    EXPECT_EQ(label(rems, "lbNombreAcomp"), QStringLiteral("Nombre :"));
+    const struct {
+        const char* box;
+        const char* caption;
+        const char* typed;
+    } nombres[] = {{"Apellido1Acomp", "1. Apellido", "PEREZ"},
+                   {"Apellido2Acomp", "2. Apellido", "GOMEZ"},
+                   {"Nombre1Acomp", "1. Nombre", "LUIS"},
+                   {"Nombre2Acomp", "2. Nombre", "ALBERTO"}};
+    for (const auto& n : nombres) {
+        QWidget* box = at(rems, QString::fromLatin1(n.box));
+        EXPECT_EQ(box->parentWidget(), fila) << n.box;
+        QLabel* pie = at<QLabel>(rems, QStringLiteral("lb") + QString::fromLatin1(n.box));
+        EXPECT_EQ(pie->text(), QString::fromUtf8(n.caption)) << n.box;
+        EXPECT_EQ(pie->buddy(), box) << n.box;
+        EXPECT_EQ(typeInto(rems, n.box, QString::fromLatin1(n.typed)), QString()) << n.box;
+    }
+    // The names still go with the record under their own variables.
+    EXPECT_EQ(accept(rems), QString());
+    QVariantMap datos;
+    for (const QVariantMap& row :
+         formdriver::tableRows(calls("THospital.guardarReferenciaContraRef").last().param(QStringLiteral("DatosForm"))))
+        datos.insert(row.value("NombreVar").toString(), row.value("ValorStr"));
+    for (const auto& n : nombres)
+        EXPECT_EQ(datos.value(QString::fromLatin1(n.box).toLower()).toString(), QString::fromLatin1(n.typed)) << n.box;
 }
 
 TEST_F(Referencia, AnEmptiedCompanionsCityGoesWithoutItsNameAndRegion)
