@@ -50,7 +50,6 @@ const LayoutRow kPaginasOpto[] = {
     {K::Text, "AVVLOI1", " O.I :", nullptr, 3},
     {K::Text, "AVCCOD", "CC O.D :", nullptr, 3},
     {K::Text, "AVVLOI2", " O.I :", nullptr, 3},
-    {K::Group, "gbCerca", "Cerca"},
     {K::Text, "CercaSCOD", "SC O.D :", nullptr, 3},
     {K::Text, "CercaOI1", " O.I :", nullptr, 3},
     {K::Text, "CercaCCOD", "CC O.D :", nullptr, 3},
@@ -216,6 +215,18 @@ TfrmClinicalHistoryFormsOpto::TfrmClinicalHistoryFormsOpto(QObject* AOwner)
 {
     for (const EditorTable& t : kTablas)
         buildTable(this, t);
+    // The near acuity under its heading, in the visual acuity's group after the far one.
+    if (QWidget* cerca = FormControls::control(this, QStringLiteral("CercaSCOD")))
+        if (auto* filas = qobject_cast<QFormLayout*>(cerca->parentWidget()->layout())) {
+            int row = -1;
+            QFormLayout::ItemRole role = QFormLayout::FieldRole;
+            filas->getWidgetPosition(cerca, &row, &role);
+            auto* titulo = new QLabel(QStringLiteral("Cerca"), cerca->parentWidget());
+            titulo->setObjectName(QStringLiteral("lbCerca"));
+            titulo->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            if (row >= 0)
+                filas->insertRow(row, titulo);
+        }
 }
 
 TfrmClinicalHistoryFormsOpto::~TfrmClinicalHistoryFormsOpto() = default;

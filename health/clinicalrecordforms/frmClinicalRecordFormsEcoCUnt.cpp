@@ -9,7 +9,9 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QToolButton>
 
@@ -50,7 +52,6 @@ const LayoutRow kEcoCPages[] = {
     {LayoutKind::Number, "FraccionEyec", "Fracción de eyección :", nullptr, 1, 80},
     {LayoutKind::Number, "AuriculaIzqB", "Aurícula Izquierda :", nullptr, 1, 80},
     {LayoutKind::Number, "AuriculaIzqD", "Auricula Derecha :", nullptr, 1, 80},
-    {LayoutKind::Group, "gbDoppler", "Doppler"},
     {LayoutKind::Number, "RelacionEA", "Relación E/A :", nullptr, 1, 80},
     {LayoutKind::Number, "RelacionEe", "Relación E e' :", nullptr, 1, 80},
 };
@@ -95,6 +96,18 @@ public:
                 new Label(QString::fromLatin1(u.unit), box, QStringLiteral("lb") + QString::fromLatin1(u.control)));
             h->addStretch(1);
         }
+        // The Doppler's two relations under their heading, in the two-dimensional group.
+        if (QWidget* relacion = findChild<QWidget*>(QStringLiteral("RelacionEA")))
+            if (auto* filas = qobject_cast<QFormLayout*>(relacion->parentWidget()->layout())) {
+                int row = -1;
+                QFormLayout::ItemRole role = QFormLayout::FieldRole;
+                filas->getWidgetPosition(relacion, &row, &role);
+                auto* doppler = new QLabel(QStringLiteral("Doppler"), relacion->parentWidget());
+                doppler->setObjectName(QStringLiteral("lbDoppler"));
+                doppler->setStyleSheet(QStringLiteral("font-weight: bold;"));
+                if (row >= 0)
+                    filas->insertRow(row, doppler);
+            }
         // The description's own template, added below what is written.
         acPlantillaI
             = addAction(QStringLiteral("acPlantillaI"), QStringLiteral("Plantilla"), QStringLiteral("comment"), 50);

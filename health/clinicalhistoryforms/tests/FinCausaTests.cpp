@@ -12,6 +12,7 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QAbstractButton>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -233,6 +234,22 @@ TEST_F(FinCausa, TheLensFormulaAndThePupilsAreTablesOfRowsAndColumns)
             }
         }
     }
+
+    // The near acuity stands under its heading "Cerca", in the visual acuity's group
+    // after the far one.
+    QWidget* agudeza = at<QWidget>(opto, "gbAgudezaVisual");
+    auto* filas = qobject_cast<QFormLayout*>(agudeza->layout());
+    ASSERT_NE(filas, nullptr);
+    auto fila = [&](const char* name) {
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        filas->getWidgetPosition(at<QWidget>(opto, name), &row, &role);
+        return row;
+    };
+    EXPECT_EQ(at<QLabel>(opto, "lbCerca")->text(), QStringLiteral("Cerca"));
+    EXPECT_EQ(fila("lbCerca"), fila("AVVLOI2") + 1);
+    EXPECT_EQ(fila("CercaSCOD"), fila("lbCerca") + 1);
+    EXPECT_EQ(fila("CercaOI2"), fila("CercaSCOD") + 3);
 }
 
 TEST_F(FinCausa, TheRecordPrintsWithItsOrdersAndAFailedCallLeavesTheNextPrintWhole)

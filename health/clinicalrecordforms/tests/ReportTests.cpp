@@ -10,6 +10,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -165,6 +166,20 @@ TEST_F(Informes, TheEchocardiographyOpensTemplatesOnOneClickAndAddsItsDescriptio
     EXPECT_EQ(filas->rowCount(), 1);
     EXPECT_EQ(at<QWidget>(eco, "btPlantillaI")->parentWidget(), at<QWidget>(eco, "pnDescripcionProc"));
     EXPECT_EQ(descripcion->parentWidget(), at<QWidget>(eco, "pnDescripcionProc"));
+
+    // The Doppler's relations stand under their heading in the two-dimensional group.
+    auto* bidimensional = qobject_cast<QFormLayout*>(at<QWidget>(eco, "gbBidimensional")->layout());
+    ASSERT_NE(bidimensional, nullptr);
+    auto fila = [&](const char* name) {
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        bidimensional->getWidgetPosition(at<QWidget>(eco, name), &row, &role);
+        return row;
+    };
+    EXPECT_EQ(at<QLabel>(eco, "lbDoppler")->text(), QStringLiteral("Doppler"));
+    EXPECT_GE(fila("lbDoppler"), 0);
+    EXPECT_EQ(fila("RelacionEA"), fila("lbDoppler") + 1);
+    EXPECT_EQ(fila("RelacionEe"), fila("lbDoppler") + 2);
 
     // The description's template is added below, each time; a template of another group is not.
     descripcion->setText(QStringLiteral("Ventana acústica adecuada"));
