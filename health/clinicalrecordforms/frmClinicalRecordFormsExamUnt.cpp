@@ -22,6 +22,7 @@
 #include "platform/widgets/RichTextEdit.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -244,6 +245,21 @@ void TfrmClinicalRecordFormsExam::setIniParams()
         if (auto* bar = findChild<ToolBar*>(QStringLiteral("mnEditor")))
             bar->setImages(dm->ilImages);
     RecomendacionResultado->setText(QString());
+    // The view's edit button reads "Modificar R"; it runs "Modificar Resultado(s)" and
+    // follows its state and picture.
+    if (btEditar) {
+        auto* modificar = new QAction(QStringLiteral("Modificar R"), btEditar);
+        modificar->setObjectName(QStringLiteral("btEditarR"));
+        const auto follow = [modificar, accion = static_cast<QAction*>(acEditar)] {
+            modificar->setEnabled(accion->isEnabled());
+            modificar->setVisible(accion->isVisible());
+            modificar->setIcon(accion->icon());
+        };
+        connect(acEditar, &QAction::changed, modificar, follow);
+        follow();
+        connect(modificar, &QAction::triggered, this, [this] { guarded([this] { acEditar->execute(); }); });
+        btEditar->setDefaultAction(modificar);
+    }
 }
 
 void TfrmClinicalRecordFormsExam::afterOpeningCall()

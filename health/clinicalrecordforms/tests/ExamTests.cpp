@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace crf {
 namespace {
@@ -328,6 +329,11 @@ TEST_F(Examen, TheViewIsReadOnlyAndPrintsItsDatasets)
     EXPECT_FALSE(at<QWidget>(view, "pnAdjuntar")->isVisibleTo(view));
     EXPECT_TRUE(editor(view)->isReadOnly());
     EXPECT_TRUE(enabled(view, "acEditar"));
+    // The edit button reads "Modificar R" and follows "Modificar Resultado(s)".
+    auto* modificar = at<QToolButton>(view, "btEditar");
+    EXPECT_EQ(modificar->text(), QStringLiteral("Modificar R"));
+    EXPECT_EQ(action(view, QStringLiteral("acEditar"))->text(), QStringLiteral("Modificar Resultado(s)"));
+    EXPECT_TRUE(modificar->isEnabled());
     ASSERT_TRUE(fd::trigger(view, QStringLiteral("acPreliminar")));
     report::ReportUi::setInstance(nullptr);
     ASSERT_FALSE(ui.entries.empty());
@@ -338,7 +344,9 @@ TEST_F(Examen, TheViewIsReadOnlyAndPrintsItsDatasets)
     // Without "AYD" the result is not modified from the view; a closed admission neither.
     permisos(QStringLiteral("RUN=S"));
     clock.advanceSecs(120);
-    EXPECT_FALSE(enabled(open(kExam, {"IngresoId=1520", "NovedadId=91", "Operacion=6"}), "acEditar"));
+    TfrmBase* sinDerecho = open(kExam, {"IngresoId=1520", "NovedadId=91", "Operacion=6"});
+    EXPECT_FALSE(enabled(sinDerecho, "acEditar"));
+    EXPECT_FALSE(at<QToolButton>(sinDerecho, "btEditar")->isEnabled());
     permisos(QStringLiteral("RUN=S,AYD=S"));
     clock.advanceSecs(120);
     reply("THospital.getParamsFormNovedad", examParams(ingreso({{"Estado", "CE"}}), {ecografia(15)}));
