@@ -19,7 +19,7 @@ namespace {
 
 const LayoutRow kAtenPage[] = {
     {LayoutKind::Page, "tsAtencion", " Atención Procedimiento "},
-    {LayoutKind::Memo, "dbDescripcion", "Descripción :"},
+    {LayoutKind::Memo, "dbDescripcion", nullptr},
     {LayoutKind::Group, "gbValor1", nullptr},
     {LayoutKind::Label, "lbValor1"},
     {LayoutKind::Number, "dbValor1", nullptr, nullptr, 0, 100},
