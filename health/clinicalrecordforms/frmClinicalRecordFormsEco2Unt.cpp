@@ -8,6 +8,9 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QMenu>
+#include <QToolButton>
+
 namespace {
 
 const UltrasoundTexts kEco2Texts{.className = "TfrmClinicalRecordFormsEco2",
@@ -41,6 +44,9 @@ public:
     void setIniParams() override
     {
         UltrasoundForm::setIniParams();
+        // Each part's design stands apart from its print and preview.
+        if (btImprimir && btImprimir->menu())
+            btImprimir->menu()->insertSeparator(acDiseno);
         FormHelpers::addMenuButton(mnAtencion, QStringLiteral("btImprimirO"),
             QStringLiteral("Imprimir Ecografía Obstetrica"), {acImprimirO, acPreliminarO, nullptr, acDisenoO},
             QStringLiteral("print"));

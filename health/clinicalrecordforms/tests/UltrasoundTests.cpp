@@ -10,6 +10,8 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 
 namespace crf {
 namespace {
@@ -170,6 +172,23 @@ TEST_F(Ecografia, TheReportOfBothStudiesReopensAnyRecordAndPrintsEachPart)
 
     TfrmBase* view = open(kEco2, {"IngresoId=1520", "NovedadId=170", "Operacion=6"});
     EXPECT_TRUE(enabled(view, "acEditar"));
+    // Each part's print drop-down: print, preview, then the design apart.
+    const struct {
+        const char* button;
+        QStringList items;
+    } menus[] = {
+        {"btImprimir", {"Imprimir Ecografía Pélvica", "Presentación Preliminar", "-", "Modificar Diseño"}},
+        {"btImprimirO", {"Imprimir Ecografía Obstetrica", "Vista Preliminar", "-", "Modificar Diseño"}},
+    };
+    for (const auto& m : menus) {
+        QAction* boton = at<QToolButton>(view, m.button)->defaultAction();
+        QMenu* menu = boton && boton->menu() ? boton->menu() : at<QToolButton>(view, m.button)->menu();
+        ASSERT_NE(menu, nullptr) << m.button;
+        QStringList items;
+        for (QAction* a : menu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items, m.items) << m.button;
+    }
     const struct {
         const char* action;
         const char* design;
