@@ -25,11 +25,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextCharFormat>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -245,6 +247,9 @@ void TfrmClinicalRecordFormsExam::setIniParams()
         if (auto* bar = findChild<ToolBar*>(QStringLiteral("mnEditor")))
             bar->setImages(dm->ilImages);
     RecomendacionResultado->setText(QString());
+    // Pressed, the print button prints; its drop-down holds the preview and the design.
+    if (btImprimir && btImprimir->menu())
+        btImprimir->menu()->removeAction(acImprimir);
     // The view's edit button reads "Modificar R"; it runs "Modificar Resultado(s)" and
     // follows its state and picture.
     if (btEditar) {

@@ -107,13 +107,14 @@ TfrmClinicalRecordFormsProc::TfrmClinicalRecordFormsProc(QObject* AOwner) : Care
     FSesiones.bar->setWindowTitle(QStringLiteral("Atención"));
     tvDatos = FSesiones.grid;
     tvDatos->setDataSource(dsDetalle);
-    // The print of the attentions, with its preview and design.
+    // The print of the attentions: pressed, it prints; its drop-down holds the preview
+    // and the design.
     btImprimirAtn = new QToolButton(FSesiones.bar);
     btImprimirAtn->setObjectName(QStringLiteral("btImprimirAtn"));
     btImprimirAtn->setDefaultAction(acImprimir);
     btImprimirAtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* menu = new QMenu(btImprimirAtn);
-    for (Action* p : {acImprimir, acPreliminar, acDiseno})
+    for (Action* p : {acPreliminar, acDiseno})
         menu->addAction(p);
     btImprimirAtn->setMenu(menu);
     btImprimirAtn->setPopupMode(QToolButton::MenuButtonPopup);

@@ -13,6 +13,7 @@
 #include "platform/widgets/RichTextEdit.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -334,6 +335,13 @@ TEST_F(Examen, TheViewIsReadOnlyAndPrintsItsDatasets)
     EXPECT_EQ(modificar->text(), QStringLiteral("Modificar R"));
     EXPECT_EQ(action(view, QStringLiteral("acEditar"))->text(), QStringLiteral("Modificar Resultado(s)"));
     EXPECT_TRUE(modificar->isEnabled());
+    // Pressed, the print button prints; its drop-down holds the preview and the design.
+    auto* imprimir = at<QToolButton>(view, "btImprimir");
+    EXPECT_EQ(imprimir->defaultAction()->text(), QStringLiteral("Imprimir Resultado(s)"));
+    QStringList items;
+    for (QAction* a : imprimir->menu()->actions())
+        items << a->text();
+    EXPECT_EQ(items, (QStringList{"Presentación Preliminar", "Modificar Diseño"}));
     ASSERT_TRUE(fd::trigger(view, QStringLiteral("acPreliminar")));
     report::ReportUi::setInstance(nullptr);
     ASSERT_FALSE(ui.entries.empty());

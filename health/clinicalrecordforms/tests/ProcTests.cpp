@@ -9,7 +9,9 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 
 namespace crf {
 namespace {
@@ -247,6 +249,13 @@ TEST_F(Procedimiento, TheViewStoresEachAttentionAtOnceAndPrints)
     TfrmBase* view = open(kProc, {"IngresoId=1520", "NovedadId=300", "Operacion=6"});
     EXPECT_FALSE(at<QWidget>(view, "pnAceptar")->isVisibleTo(view));
     EXPECT_TRUE(at<QWidget>(view, "btImprimirAtn")->isVisibleTo(view));
+    // Pressed, the button prints; its drop-down holds the preview and the design.
+    auto* imprimir = at<QToolButton>(view, "btImprimirAtn");
+    EXPECT_EQ(imprimir->defaultAction()->text(), QStringLiteral("Imprimir Atención(es)"));
+    QStringList items;
+    for (QAction* a : imprimir->menu()->actions())
+        items << a->text();
+    EXPECT_EQ(items, (QStringList{"Presentación Preliminar", "Modificar Diseño"}));
     reply("THospital.guardarNovedadItemProc",
           Reply().member("result", rowsJson(kAtencionColumns, {atencion(6, "Marcha asistida (guardada)", 15,
                                                                         dateTime(2024, 3, 1, 9, 30))})));
