@@ -120,12 +120,14 @@ TfrmServiceRecordFilesView::TfrmServiceRecordFilesView(QObject* AOwner) : TfrmBa
     edPaquete = rows.wholeNumber("edPaquete");
     cbPaquete = new CheckBox(QStringLiteral("Solo facturas Empaquetadas"), sheet, QStringLiteral("cbPaquete"));
     rows.add(QStringLiteral("Paquete :"), edPaquete);
-    g->addWidget(cbPaquete, rows.row() - 1, 2, 1, 2);
+    // Its own row under the package, with no caption of its own.
+    rows.add(QString(), cbPaquete, 3);
 
     edFacturaCap = new TextEdit(sheet, QStringLiteral("edFacturaCap"));
     edFacturaCap->setMaxLength(20);
     edValorCap = new CalcEdit(sheet, QStringLiteral("edValorCap"));
-    rows.addPair(QStringLiteral("Factura Capitada :"), edFacturaCap, QStringLiteral("Valor Capitado :"), edValorCap);
+    rows.add(QStringLiteral("Factura Capitada :"), edFacturaCap);
+    rows.add(QStringLiteral("Valor Capitado :"), edValorCap);
 
     edRemision = rows.wholeNumber("edRemision");
     rows.add(QStringLiteral("Remisión :"), edRemision);

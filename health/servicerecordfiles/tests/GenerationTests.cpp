@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -508,6 +509,28 @@ TEST_F(RipsTest, TheDocumentTypePackageAndModalityAreChecked)
     EXPECT_TRUE(factura->text().isEmpty());
     EXPECT_EQ(valor->Value(), 0.0);
     EXPECT_FALSE(factura->isEnabled());
+}
+
+// The rows of the panel, top to bottom: the period's two dates and the invoice range on
+// one row each, the capitated invoice and its value on a row each, and the packaged-only
+// check on its own row under the package.
+TEST_F(RipsTest, TheBoxesSitOnTheirRows)
+{
+    TfrmBase* f = abrir();
+    const auto at = [f](const char* name) {
+        QWidget* w = find<QWidget>(f, name);
+        auto* grid = qobject_cast<QGridLayout*>(w->parentWidget()->layout()->itemAt(0)->layout());
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        if (grid && grid->indexOf(w) >= 0)
+            grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
+        return std::pair{row, column};
+    };
+    EXPECT_EQ(at("edFechaIni").first, at("edFechaFin").first);
+    EXPECT_EQ(at("edDocumento").first, at("edDocFinal").first);
+    EXPECT_EQ(at("cbPaquete"), std::pair(at("edPaquete").first + 1, 1));
+    EXPECT_EQ(at("edFacturaCap"), std::pair(at("cbPaquete").first + 1, 1));
+    EXPECT_EQ(at("edValorCap"), std::pair(at("edFacturaCap").first + 1, 1));
+    EXPECT_EQ(at("edRemision"), std::pair(at("edValorCap").first + 1, 1));
 }
 
 } // namespace
