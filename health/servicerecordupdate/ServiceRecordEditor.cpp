@@ -78,7 +78,6 @@ TfrmServiceRecordEditor::TfrmServiceRecordEditor(const RecordEditorSpec& ASpec, 
     setObjectName(QStringLiteral("frm") + latin(ASpec.className).mid(4));
     setFormClassName(latin(ASpec.className));
     setCaption(latin(ASpec.caption));
-    resize(620, 420);
     auto* v = new QVBoxLayout(this);
     pcCaptura = new PageControl(this, QStringLiteral("pcCaptura"));
     tsCaptura = pcCaptura->addSheet(QStringLiteral("tsCaptura"), latin(ASpec.pageCaption));
@@ -98,6 +97,8 @@ TfrmServiceRecordEditor::TfrmServiceRecordEditor(const RecordEditorSpec& ASpec, 
     v->addLayout(buttons);
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
     connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(mrCancel); }));
+    // A dialog of a fixed size, as tall as its rows.
+    setFixedSize(sizeHint().expandedTo(QSize(620, 0)));
 }
 
 TfrmServiceRecordEditor::~TfrmServiceRecordEditor() = default;

@@ -2,6 +2,7 @@
 // key, the defaults and coded lists, the checks before a save, the save with the
 // services it applies to and what is handed back; the newborn's operations and the
 // stays' dates and exit condition.
+#include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -643,6 +645,17 @@ TEST_F(EditorTest, ADiagnosisRefusedWhenItsBoxWasLeftIsRefusedAgainAtTheSave)
         EXPECT_EQ(shown.back(), refused);
         EXPECT_FALSE(closedOk);
         EXPECT_TRUE(calls(c.save).isEmpty());
+    }
+}
+
+// Each editor is a dialog of a fixed size, tall and wide enough for all its rows.
+TEST_F(EditorTest, EveryEditorIsADialogOfAFixedSize)
+{
+    for (const QString& name : {kCns, kPrc, kUrg, kHos, kNac}) {
+        std::unique_ptr<TfrmBase> f(FormRegistry::create(name, nullptr));
+        ASSERT_TRUE(f) << name.toStdString();
+        EXPECT_EQ(f->minimumSize(), f->maximumSize()) << name.toStdString();
+        EXPECT_TRUE(f->size().expandedTo(f->minimumSizeHint()) == f->size()) << name.toStdString();
     }
 }
 
