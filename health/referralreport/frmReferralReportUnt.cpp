@@ -160,7 +160,7 @@ const ReportGridSpec kRemisionesEntradaData{
                 patientNameColumn(),
                 {.field = "EdadMin", .caption = "Edad", .width = 70},
                 {.field = "NombreEsp", .caption = "Especialidad que Remite", .width = 200},
-                {.field = "NombreEspOt", .caption = "Especialidad a la que se Remite", .width = 200},
+                {.field = "NombreEspOt", .caption = "Especialidad a la que se Remite", .width = 200, .sortable = false},
                 {.field = "Diagnostico", .caption = "Dx", .width = 60},
                 {.field = "NombreDiag", .caption = "Nombre Diagnóstico Entrada", .width = 300}},
     .excelName = "Remisiones",

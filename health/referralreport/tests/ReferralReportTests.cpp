@@ -134,6 +134,7 @@ struct ReferralForm {
     const char* allSpecialties;
     const char* view;
     const char* code;
+    bool destinationSortable;   // "Especialidad a la que se Remite"
 };
 
 class ReferralForms : public ReferralReportTest, public ::testing::WithParamInterface<ReferralForm> {};
@@ -195,6 +196,10 @@ TEST_P(ReferralForms, SendEveryIdZeroWhenNothingIsChosenAndComputeAgeAndDelivery
     ASSERT_TRUE(name);
     EXPECT_EQ(grid->formatSummary(name, SummaryKind::Count, name->FooterSummary.Format, grid->footerValue(name)),
               QStringLiteral("3 Paciente(s)"));
+    // The incoming view does not sort by the specialty the patient was sent to.
+    GridColumn* destino = v->column(QStringLiteral("NombreEspOt"));
+    ASSERT_TRUE(destino);
+    EXPECT_EQ(destino->Options.Sorting, p.destinationSortable);
 }
 
 TEST_P(ReferralForms, RefuseAFundThatIsNoIpsAndUnknownCodes)
@@ -233,9 +238,9 @@ TEST_P(ReferralForms, RefuseAFundThatIsNoIpsAndUnknownCodes)
 INSTANTIATE_TEST_SUITE_P(
     Referrals, ReferralForms,
     ::testing::Values(ReferralForm{"TfrmReferralReportView", "getRemisionesEntrada", "Remisiones de Entrada",
-                                   "-- Todas las Especialidades --", "TfrmReferralReportData", "REFERRALREPORTREME"},
+                                   "-- Todas las Especialidades --", "TfrmReferralReportData", "REFERRALREPORTREME", false},
                       ReferralForm{"TfrmReferralReportSalV", "getRemisionesSalida", "Remisiones de Salida",
-                                   "Todas las Especialidades", "TfrmReferralReportSalD", "REFERRALREPORTREMES"}));
+                                   "Todas las Especialidades", "TfrmReferralReportSalD", "REFERRALREPORTREMES", true}));
 
 TEST_F(ReferralReportTest, DeliveryIsNoForNEmptyOrNullAndLeftEmptyWithoutTheColumn)
 {
