@@ -134,6 +134,8 @@ const ReportSpec kIndicadoresFiscales{
     .focus = "dbSedeId",
     .afterCreate =
         [](ReportLauncherForm& f) {
+            if (CheckComboBox* list = contractList(f))
+                list->setItemHeight(21);
             // A changed insurer takes its contracts away until its code is found again.
             QPointer<ReportLauncherForm> self(&f);
             f.editor(QStringLiteral("dbEntidadId"))->OnChange = [self] {

@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/SmallEditors.h"
 
 namespace {
 
@@ -96,10 +97,12 @@ QList<ReportField> predFields()
 
 ModuleData* predData(QObject* AOwner) { return new TdmPredFiles(AOwner); }
 
-// The regimes of the list, before it is filled from tbTrabajo.
+// The regimes of the list, before it is filled from tbTrabajo, in rows 21 pixels high.
 void afterCreate(ReportLauncherForm& AForm)
 {
     NationalFlatFile::addProgress(AForm);
+    if (auto* regimes = qobject_cast<CheckComboBox*>(AForm.control(QStringLiteral("cbRegimen"))))
+        regimes->setItemHeight(21);
     TTCPClientCall call(AForm.svrCont(), QStringLiteral("getRegimenes"), QStringLiteral("THospital"));
     call->getDataSet(AForm.tbTrabajo());
 }

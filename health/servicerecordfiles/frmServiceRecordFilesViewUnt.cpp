@@ -134,6 +134,7 @@ TfrmServiceRecordFilesView::TfrmServiceRecordFilesView(QObject* AOwner) : TfrmBa
 
     cbRegimen = new CheckComboBox(sheet, QStringLiteral("cbRegimen"));
     cbRegimen->setEmptyText(kTodos);
+    cbRegimen->setItemHeight(21);
     rows.add(QStringLiteral("Régimen(es) :"), cbRegimen, 3);
 
     edordenadoPor = new ImageComboBox(sheet, QStringLiteral("edordenadoPor"));

@@ -89,6 +89,7 @@ TfrmServiceRecordUpdateView::TfrmServiceRecordUpdateView(QObject* AOwner) : Tfrm
     rows.addPair(QStringLiteral("Factura Nro :"), edDocumento, QStringLiteral("Hasta el :"), edDocFinal);
     cbRegimen = new CheckComboBox(tsInforme, QStringLiteral("cbRegimen"));
     cbRegimen->setEmptyText(QStringLiteral("Todos los Regimenes"));
+    cbRegimen->setItemHeight(21);
     rows.add(QStringLiteral("Régimen(es) :"), cbRegimen, 3);
     cbArchivoRIPS = new ImageComboBox(tsInforme, QStringLiteral("cbArchivoRIPS"));
     for (const RipsFile& f : kRipsFiles)

@@ -121,6 +121,7 @@ TEST_F(FiscalRecoveryPlanTest, TheInsurersContractsAreLoadedAndTheTickedOnesSent
     EXPECT_EQ(lastParams("THospital.getContratosXEntidad"), (QStringList{"EntidadId=9", "Contratos='CON000'"}));
     auto* list = fd::find<CheckComboBox>(form, "EdContratoId");
     ASSERT_EQ(list->ItemCount(), 3);
+    EXPECT_EQ(list->ItemHeight(), 21);
     EXPECT_EQ(list->itemText(0), QStringLiteral("C-12"));
     EXPECT_EQ(list->ItemTag(2), 20);
 

@@ -56,6 +56,7 @@ TEST_F(PredFilesTest, OpensWithTheRegimesThePreviousMonthAndCareByEvent)
     EXPECT_EQ(f->FocusCtl(), f->control(QStringLiteral("dbEntidadId")));
     auto* regimes = fd::find<CheckComboBox>(f, "cbRegimen");
     ASSERT_EQ(regimes->ItemCount(), 3);
+    EXPECT_EQ(regimes->ItemHeight(), 21);
     EXPECT_TRUE(regimes->checkedValues().isEmpty());
     EXPECT_EQ(f->editor(QStringLiteral("edTipoContrato"))->editValue().toString(), QStringLiteral("E"));
     const QDate first = naive::today().date().addMonths(-1);

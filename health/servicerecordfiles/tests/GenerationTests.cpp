@@ -513,7 +513,7 @@ TEST_F(RipsTest, TheDocumentTypePackageAndModalityAreChecked)
 
 // The rows of the panel, top to bottom: the period's two dates and the invoice range on
 // one row each, the capitated invoice and its value on a row each, and the packaged-only
-// check on its own row under the package.
+// check on its own row under the package; the regimes listed in rows 21 pixels high.
 TEST_F(RipsTest, TheBoxesSitOnTheirRows)
 {
     TfrmBase* f = abrir();
@@ -531,6 +531,7 @@ TEST_F(RipsTest, TheBoxesSitOnTheirRows)
     EXPECT_EQ(at("edFacturaCap"), std::pair(at("cbPaquete").first + 1, 1));
     EXPECT_EQ(at("edValorCap"), std::pair(at("edFacturaCap").first + 1, 1));
     EXPECT_EQ(at("edRemision"), std::pair(at("edValorCap").first + 1, 1));
+    EXPECT_EQ(find<CheckComboBox>(f, "cbRegimen")->ItemHeight(), 21);
 }
 
 } // namespace

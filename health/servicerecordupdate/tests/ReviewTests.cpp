@@ -111,6 +111,7 @@ TEST_F(ReviewTest, TheSelectionOpensTheChosenListInTheTabOrRebuildsTheRecords)
     EXPECT_EQ(sede->text(), QStringLiteral("S04"));
     EXPECT_EQ(find<QLabel>(h, "lbSede")->text(), QStringLiteral("SEDE NORTE"));
     EXPECT_EQ(find<CheckComboBox>(h, "cbRegimen")->ItemCount(), 3);
+    EXPECT_EQ(find<CheckComboBox>(h, "cbRegimen")->ItemHeight(), 21);
     // Without "ACT" the rebuild is not offered; the lists are.
     EXPECT_FALSE(find<QPushButton>(h, "btActualiza")->isEnabled());
 
