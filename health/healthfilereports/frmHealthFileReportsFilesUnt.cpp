@@ -13,6 +13,9 @@
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 namespace {
 
 const QString kFechaInicial = QStringLiteral("No se ha especificado la fecha inicial");
@@ -40,6 +43,42 @@ QString ymd(const QDateTime& ADate)
 QString companyIdType(ReportLauncherForm& AForm)
 {
     return companyText(AForm, "TipoDoc") == QLatin1String("N") ? QStringLiteral("NI") : QString();
+}
+
+// The contract's object on a row of its own under the contract box: the rows after it
+// move down one.
+void objectUnderContract(ReportLauncherForm& AForm)
+{
+    QLabel* object = AForm.nameLabel(QStringLiteral("edContratoId"));
+    auto* grid = object && object->parentWidget() ? qobject_cast<QGridLayout*>(object->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(object) : -1;
+    if (at < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    QList<Placed> below;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(i, &r, &c, &rs, &cs);
+        if (r > row)
+            below.prepend({grid->takeAt(i), r, c, rs, cs});
+    }
+    int stretched = -1;
+    for (int r = row + 1; r < grid->rowCount(); ++r)
+        if (grid->rowStretch(r) > 0) {
+            stretched = r;
+            grid->setRowStretch(r, 0);
+        }
+    for (const Placed& p : below)
+        grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+    grid->removeWidget(object);
+    grid->addWidget(object, row + 1, 1, 1, 3);
+    if (stretched >= 0)
+        grid->setRowStretch(stretched + 1, 1);
 }
 
 ReportField insurer()
@@ -84,6 +123,7 @@ ReportSpec fileDialog(const char* AClass, const char* ACaption, const char* ABut
             .result = {.formClass = QLatin1String(AClass)},
             .mainButton = MainButton::Data,
             .dataCaption = QLatin1String(AButton),
+            .afterCreate = objectUnderContract,
             .validate = AByInsurer ? insurerAndDates : std::function<void(ReportLauncherForm&)>(),
             .load = [&AKind](ReportLauncherForm& AForm) { NationalFlatFile::generate(AForm, AKind); },
             .hasOutput = NationalFlatFile::noOutput};
@@ -196,6 +236,7 @@ const ReportSpec kSiepvan{
                            {QStringLiteral("Params"), QStringLiteral("tbParams")}}},
     .printCaption = QStringLiteral("&Generar"),
     .runFocus = QStringLiteral("dbSede"),
+    .afterCreate = objectUnderContract,
     .printCode = [](ReportLauncherForm&) { return QString(); },
     .resultClass = surveillanceView,
 };

@@ -16,6 +16,7 @@
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -109,6 +110,31 @@ TEST_F(FilesTest, EveryDialogProposesThePreviousMonth)
         // A drop-down button shows its action's caption without the accelerator mark.
         EXPECT_EQ(f->btAceptar->text().remove(QLatin1Char('&')), QString::fromUtf8(d.button).remove(QLatin1Char('&')));
         EXPECT_EQ(f->btCerrar->text(), QStringLiteral("Cerrar"));
+    }
+}
+
+// The 1604 file and the surveillance loader show the contract's object on its own row
+// under the contract box; the rows after it follow below.
+TEST_F(FilesTest, TheContractsObjectSitsUnderItsBox)
+{
+    for (const char* cls : {"TfrmHealthFileReportsRepM", "TfrmHealthFileReportsVSie"}) {
+        SCOPED_TRACE(cls);
+        ReportLauncherForm* f = launcher(cls);
+        ASSERT_TRUE(f);
+        QWidget* box = f->control(QStringLiteral("edContratoId"));
+        QLabel* object = f->nameLabel(QStringLiteral("edContratoId"));
+        ASSERT_TRUE(box && object);
+        auto* grid = qobject_cast<QGridLayout*>(box->parentWidget()->layout());
+        ASSERT_TRUE(grid);
+        const auto at = [grid](QWidget* w) {
+            int r = -1, c = -1, rs = 0, cs = 0;
+            if (grid->indexOf(w) >= 0)
+                grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+            return std::pair{r, c};
+        };
+        EXPECT_EQ(at(object), std::pair(at(box).first + 1, 1));
+        if (QWidget* kind = f->control(QStringLiteral("cbInforme")))
+            EXPECT_EQ(at(kind).first, at(object).first + 1);
     }
 }
 
