@@ -112,7 +112,9 @@ const ReportSpec kRepr{
     .title = QStringLiteral(" Generación archivos decreto 4505 "),
     .module = "PREVENTIONACTIVITYFILES",
     .dataModule = data,
-    .dates = {.fromLabel = QStringLiteral("Fecha Inicial :"),
+    // The period after the insurer and its contract, before the regime.
+    .dates = {.after = QStringLiteral("dbContratoId"),
+              .fromLabel = QStringLiteral("Fecha Inicial :"),
               .toLabel = QStringLiteral("Fecha Final :"),
               .preset = DatePreset::PreviousMonth,
               .fromMissing = QString(),

@@ -11,6 +11,7 @@
 #include "testing/moduletest/FlatFileFixture.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -74,6 +75,20 @@ TEST_F(GenerationTest, OpensOnThePreviousMonthAsTheResolutionAsks)
     EXPECT_EQ(f->edFechaIni->Date().date(), QDate(first.year(), first.month(), 1));
     EXPECT_EQ(f->edFechaFin->Date().date(), QDate(first.year(), first.month(), first.daysInMonth()));
     EXPECT_EQ(f->FocusCtl(), f->control(QStringLiteral("dbEntidadId")));
+    // Top to bottom: the insurer, the contract, the period, the regime, the records and
+    // the month only.
+    const auto rowOf = [f](QWidget* w) {
+        auto* grid = w ? qobject_cast<QGridLayout*>(w->parentWidget()->layout()) : nullptr;
+        int r = -1, c = 0, rs = 0, cs = 0;
+        if (grid && grid->indexOf(w) >= 0)
+            grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+        return r;
+    };
+    QList<int> rows;
+    for (const char* name : {"dbEntidadId", "dbContratoId", "edFechaIni", "cbRegimen", "edRegistros", "cbMesAct"})
+        rows << rowOf(f->control(QLatin1String(name)));
+    EXPECT_EQ(rows, (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(rowOf(f->edFechaFin), rowOf(f->edFechaIni));
 
     ReportLauncherForm* r = launcher("TfrmPreventionActivityFilesRepr", {"Informe=202"});
     ASSERT_TRUE(r);
