@@ -39,7 +39,8 @@ const ReportSpec kResolucion0256{
     .program = ReportProgram::Suffix,
     .programSuffix = "256",
     .dataModule = recordsData,
-    .dates = {.after = QStringLiteral("dbSedeId"),
+    // The site, the insurer, then the period.
+    .dates = {.after = QStringLiteral("dbEntidadId"),
               .preset = DatePreset::LastWeek,
               .send = DateSend::Day,
               .fromMissing = QStringLiteral("No se ha especificado la Fecha Inicial para generar la Consulta"),

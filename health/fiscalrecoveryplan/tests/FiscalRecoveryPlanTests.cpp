@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 
 #include <quazip/JlCompress.h>
@@ -161,6 +162,17 @@ TEST_F(FiscalRecoveryPlanTest, Type6RecordsByDefault)
     EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral(" Resolución 0256 Registros Tipo 6 "));
     EXPECT_EQ(form->FCodigoProg, QStringLiteral("FISCALRECOVERYPLAN256"));
     EXPECT_EQ(form->edFechaIni->Date().date(), naive::today().date().addDays(-7));
+    // The site, the insurer, then the period.
+    const auto rowOf = [form](QWidget* w) {
+        auto* grid = w ? qobject_cast<QGridLayout*>(w->parentWidget()->layout()) : nullptr;
+        int r = -1, c = 0, rs = 0, cs = 0;
+        if (grid && grid->indexOf(w) >= 0)
+            grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+        return r;
+    };
+    EXPECT_EQ((QList<int>{rowOf(form->control(QStringLiteral("dbSedeId"))), rowOf(form->control(QStringLiteral("dbEntidadId"))),
+                          rowOf(form->edFechaIni), rowOf(form->edFechaFin)}),
+              (QList<int>{0, 1, 2, 2}));
     ASSERT_EQ(run(form, "acImprime"), QStringList());
     EXPECT_EQ(calls("THospitalInf.getIndicadorRes0256Tipo6").size(), 1);
     EXPECT_EQ(form->reportCode(), QStringLiteral("FISCALRECOVERYPLANRESR"));
