@@ -248,13 +248,14 @@ double typedNumber(ReportLauncherForm& AForm, const QString& AObjectName)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-ReportField numberField(const char* AObjectName, const char* ALabel, const char* AInitial)
+// A calculator box of hours or days, shown as the number typed; the form's hooks read it.
+ReportField numberField(const char* AObjectName, const char* ALabel, double AInitial)
 {
     return {.objectName = QLatin1String(AObjectName),
-            .kind = ReportFieldKind::Text,
+            .kind = ReportFieldKind::Amount,
             .label = QString::fromUtf8(ALabel),
-            .initial = QLatin1String(AInitial),
-            .upperCase = false};
+            .displayFormat = QString(),
+            .initial = AInitial};
 }
 
 ReportField sameCauseField(const char* ALabel)
@@ -304,7 +305,7 @@ const ReportSpec kReingresoUrgencias{
     .dataModule = referralData,
     .dates = readmissionDates(DatePreset::Today),
     .fields = {referralSiteField(),
-               numberField("edHorasReingreso", "Horas Reingreso :", "72"),
+               numberField("edHorasReingreso", "Horas Reingreso :", 72),
                {.objectName = QStringLiteral("edTipoInforme"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("Comparar Con :"),
@@ -377,7 +378,7 @@ const ReportSpec kReingresoHospital{
     .dataModule = referralData,
     .dates = readmissionDates(DatePreset::Today),
     .fields = {referralSiteField(),
-               numberField("edDias", "Días :", "15"),
+               numberField("edDias", "Días :", 15),
                {.objectName = QStringLiteral("edFactor"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("Factor :"),

@@ -281,6 +281,7 @@ TEST_F(ReferralReportTest, EmergencyReadmissionsCheckComparisonAndHoursThenSendW
     auto* sameCause = fd::find<CheckBox>(form, "cbIgualCausa");
     EXPECT_EQ(kind->ItemIndex(), -1);
     EXPECT_EQ(form->editor(QStringLiteral("edHorasReingreso"))->editValue().toString(), QStringLiteral("72"));
+    EXPECT_TRUE(qobject_cast<CalcEdit*>(hours)) << "the hours are typed in a calculator";
 
     struct Case {
         const char* kind;
@@ -351,6 +352,9 @@ TEST_F(ReferralReportTest, HospitalReadmissionsNeedDaysAndOrderByPatientThenAdmi
     EXPECT_EQ(form->edFechaIni->Date().date(), today);
     EXPECT_EQ(form->edFechaFin->Date().date(), today.addDays(1));
     EXPECT_EQ(fd::find<ImageComboBox>(form, "edFactor")->editValue().toString(), QStringLiteral("<"));
+    auto* days = qobject_cast<CalcEdit*>(form->control(QStringLiteral("edDias")));
+    ASSERT_TRUE(days) << "the days are typed in a calculator";
+    EXPECT_EQ(days->Value(), 15.0);
 
     const int before = int(server.requests().size());
     form->editor(QStringLiteral("edDias"))->setEditValue(QStringLiteral("0"));
