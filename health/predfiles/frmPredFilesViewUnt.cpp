@@ -90,8 +90,9 @@ QList<ReportField> predFields()
         .shape = CodeListShape::Quoted,
         .emptyText = QStringLiteral("Todos los Regimenes")}
            << ReportField{.objectName = QStringLiteral("edEnvio"),
-                  .kind = ReportFieldKind::Number,
-                  .label = QStringLiteral("Numero de Envio :")};
+                  .kind = ReportFieldKind::Amount,
+                  .label = QStringLiteral("Numero de Envio :"),
+                  .displayFormat = QStringLiteral("0")};
     return fields;
 }
 

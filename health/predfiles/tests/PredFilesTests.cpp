@@ -57,6 +57,8 @@ TEST_F(PredFilesTest, OpensWithTheRegimesThePreviousMonthAndCareByEvent)
     auto* regimes = fd::find<CheckComboBox>(f, "cbRegimen");
     ASSERT_EQ(regimes->ItemCount(), 3);
     EXPECT_EQ(regimes->ItemHeight(), 21);
+    // The sending number is typed in a calculator box.
+    EXPECT_TRUE(qobject_cast<CalcEdit*>(f->control(QStringLiteral("edEnvio"))));
     EXPECT_TRUE(regimes->checkedValues().isEmpty());
     EXPECT_EQ(f->editor(QStringLiteral("edTipoContrato"))->editValue().toString(), QStringLiteral("E"));
     const QDate first = naive::today().date().addMonths(-1);
