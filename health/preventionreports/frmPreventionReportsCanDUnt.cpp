@@ -187,6 +187,13 @@ const ReportGridSpec kCopData{
                 teeth("CoopsConsolidado", "Consolidado COPS"),
                 scr("Edad", "Edad")},
     .excelName = "Informe Cops",
+    // The captions wrap to fit, in a header 12 pixels higher than the standard one.
+    .afterCreate =
+        [](ReportResultGridForm& AView) {
+            GridView* grid = AView.tvDatos;
+            grid->setHeaderWordWrap(true);
+            grid->setHeaderHeight((grid->HeaderHeight() > 0 ? grid->HeaderHeight() : 25) + 12);
+        },
 };
 QUORLA_REGISTER_REPORT_GRID(kCopData);
 

@@ -157,6 +157,9 @@ TEST_F(ScreeningDentalTest, AnEmptiedDentalDateKeepsTheOneOfTheRunBefore)
     auto* v = qobject_cast<ReportResultGridForm*>(request(QStringLiteral("TfrmPreventionReportsCopD"))->form.data());
     ASSERT_TRUE(v);
     EXPECT_EQ(v->gvDatos()->footerText(v->column("tvDatosDientesSanos")), QStringLiteral("38.00"));
+    // Its captions wrap in a header 12 pixels higher than the standard 25.
+    EXPECT_TRUE(v->tvDatos->HeaderWordWrap());
+    EXPECT_EQ(v->tvDatos->HeaderHeight(), 37);
 }
 
 TEST_F(ScreeningDentalTest, TheProceduresShowAColumnPerFieldCaptionedByTheReply)
