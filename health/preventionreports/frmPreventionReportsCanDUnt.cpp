@@ -150,6 +150,8 @@ const ReportGridSpec kCeoData{
               {.caption = "DIAGNÓSTICO"},
               {.caption = "RESULTADO"}},
     .excelName = "Informe de Odontología",
+    // A horizontal scroll bar only.
+    .afterCreate = [](ReportResultGridForm& AView) { AView.tvDatos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); },
 };
 QUORLA_REGISTER_REPORT_GRID(kCeoData);
 

@@ -184,7 +184,13 @@ TEST_F(ScreeningDentalTest, TheProceduresShowAColumnPerFieldCaptionedByTheReply)
     ASSERT_TRUE(ceo);
     ASSERT_EQ(runAction(ceo), QStringList());
     EXPECT_EQ(ceo->tbEmpresa()->FieldByName("NombreEmp")->AsString(), QStringLiteral("CLINICA NORTE"));
-    EXPECT_TRUE(request(QStringLiteral("TfrmPreventionReportsCeoD")));
+    const fd::TestShell::Request* ceoView = request(QStringLiteral("TfrmPreventionReportsCeoD"));
+    ASSERT_TRUE(ceoView);
+    // The index table scrolls sideways only.
+    auto* ceoData = qobject_cast<ReportResultGridForm*>(ceoView->form.data());
+    ASSERT_TRUE(ceoData);
+    EXPECT_EQ(ceoData->tvDatos->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_NE(ceoData->tvDatos->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 // A reply without captions leaves every column captioned with its field's name, never with
