@@ -15,8 +15,10 @@ const CatalogEditorSpec kCarg{
     // The server takes the position as text.
     .keys = {{"CargoId", EditorKey::Str}, "CarpetaId"},
     .load = {.method = "getCargo", .params = {ctx("CargoId")}, .target = "tbCargo"},
-    .fields = {{.objectName = "dbCodigoCar", .field = "CodigoCar", .label = "&Código Cargo :", .kind = EditorKind::Upper},
-               {.objectName = "dbNombreCar", .field = "NombreCar", .label = "&Nombre Cargo :", .kind = EditorKind::Upper},
+    .fields = {{.objectName = "dbCodigoCar", .field = "CodigoCar", .label = "&Código Cargo :", .kind = EditorKind::Upper,
+                .width = 110},
+               {.objectName = "dbNombreCar", .field = "NombreCar", .label = "&Nombre Cargo :", .kind = EditorKind::Upper,
+                .width = 450},
                {.objectName = "dbDescripcion", .field = "Descripcion", .label = "Descripción :", .kind = EditorKind::Memo},
                {.objectName = "dbJefeArea", .field = "JefeArea", .label = "La persona en este cargo es el Jefe del Area",
                 .kind = EditorKind::Check},

@@ -13,8 +13,9 @@ const CatalogEditorSpec kCarp{
     // The server takes the area as text; for a new area it is the parent.
     .keys = {{"CarpetaId", EditorKey::Str}},
     .load = {.method = "getCarpetaArea", .params = {ctx("CarpetaId")}, .target = "tbCarpeta"},
-    .fields = {{.objectName = "dbCodigoCar", .field = "CodigoCar", .label = "&Código :", .kind = EditorKind::Upper},
-               {.objectName = "dbNombreCar", .field = "NombreCar", .label = "&Nombre :"},
+    .fields = {{.objectName = "dbCodigoCar", .field = "CodigoCar", .label = "&Código :", .kind = EditorKind::Upper,
+                .width = 80},
+               {.objectName = "dbNombreCar", .field = "NombreCar", .label = "&Nombre :", .width = 400},
                {.objectName = "dbDescripcion", .field = "Descripcion", .label = "&Descripción :", .kind = EditorKind::Memo}},
     .newDefaults = {{"PadreId", NewDefault::Key, "CarpetaId"}},
     .del = CatalogEditorSpec::Delete::ControlsDisabled,

@@ -25,6 +25,9 @@ TEST_F(AreaEditorTest, ANewAreaUnderTheRootNeedsCodeAndNameAndHangsFromTheCompan
     onModal("TfrmOrgStructureCarp", [&](TfrmBase& e) {
         auto& ed = dynamic_cast<CatalogEditorForm&>(e);
         EXPECT_EQ(ed.Caption(), QStringLiteral("Area / Dependencia"));
+        // The code and the name as wide as designed.
+        EXPECT_EQ(find<QWidget>(&ed, QStringLiteral("dbCodigoCar"))->maximumWidth(), 80);
+        EXPECT_EQ(find<QWidget>(&ed, QStringLiteral("dbNombreCar"))->maximumWidth(), 400);
         EXPECT_EQ(lastParams("TConsole.getCarpetaArea"), QStringList{"CarpetaId=0"});
         ASSERT_EQ(ed.tbRegistro()->RecordCount(), 1);
         EXPECT_EQ(ed.tbRegistro()->FieldByName("PadreId")->AsInteger(), 0);
@@ -150,6 +153,8 @@ TEST_F(PositionEditorTest, ANewPositionChecksItsBossAndRequiresCodeAndName)
     onModal("TfrmOrgStructureCarg", [&](TfrmBase& e) {
         auto& ed = dynamic_cast<CatalogEditorForm&>(e);
         EXPECT_EQ(ed.Caption(), QStringLiteral("Cargo"));
+        EXPECT_EQ(find<QWidget>(&ed, QStringLiteral("dbCodigoCar"))->maximumWidth(), 110);
+        EXPECT_EQ(find<QWidget>(&ed, QStringLiteral("dbNombreCar"))->maximumWidth(), 450);
         EXPECT_EQ(lastParams("TConsole.getCargo"), QStringList{"CargoId=32"});
         TClientDataSet* r = ed.tbRegistro();
         ASSERT_EQ(r->RecordCount(), 1);

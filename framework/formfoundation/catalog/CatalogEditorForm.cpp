@@ -235,6 +235,8 @@ void CatalogEditorForm::buildFields()
         QWidget* w = createEditor(f, page);
         if (!w)
             continue;
+        if (f.width > 0)
+            w->setFixedWidth(f.width);
         const bool captionInside = f.kind == EditorKind::Check || f.kind == EditorKind::CheckInverted ||
                                    f.kind == EditorKind::CheckGroup;
         if (!captionInside && !f.label.isEmpty()) {

@@ -107,6 +107,7 @@ struct FieldSpec {
     ItemSource source{};         // ImageCombo, Combo: items from a dataset (when source.dataset is set)
     QString nameField{};         // Lookup: a field shown beside the combo (label "db<nameField>")
     int maxLength = 0;         // Text kinds: maximum length (0 = the field's)
+    int width = 0;             // the editor's width in pixels, as designed (0 = the column's)
     QString mask{};              // Text kinds: a regular expression the text must match as typed ("[a-zA-Z0-9]+")
     bool upperCase = false;    // Lookup, Combo: typed text in upper case
     QString text{};              // Display without a field: the fixed text shown (an explanation)
