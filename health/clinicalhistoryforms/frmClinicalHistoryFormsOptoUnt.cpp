@@ -216,17 +216,7 @@ TfrmClinicalHistoryFormsOpto::TfrmClinicalHistoryFormsOpto(QObject* AOwner)
     for (const EditorTable& t : kTablas)
         buildTable(this, t);
     // The near acuity under its heading, in the visual acuity's group after the far one.
-    if (QWidget* cerca = FormControls::control(this, QStringLiteral("CercaSCOD")))
-        if (auto* filas = qobject_cast<QFormLayout*>(cerca->parentWidget()->layout())) {
-            int row = -1;
-            QFormLayout::ItemRole role = QFormLayout::FieldRole;
-            filas->getWidgetPosition(cerca, &row, &role);
-            auto* titulo = new QLabel(QStringLiteral("Cerca"), cerca->parentWidget());
-            titulo->setObjectName(QStringLiteral("lbCerca"));
-            titulo->setStyleSheet(QStringLiteral("font-weight: bold;"));
-            if (row >= 0)
-                filas->insertRow(row, titulo);
-        }
+    FormControls::headingAbove(FormControls::control(this, QStringLiteral("CercaSCOD")), "lbCerca", "Cerca");
 }
 
 TfrmClinicalHistoryFormsOpto::~TfrmClinicalHistoryFormsOpto() = default;

@@ -4,14 +4,13 @@
 // M-mode, two-dimensional and Doppler measurements, each typed in with its unit.
 #include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"
 #include "health/clinicalrecordforms/DiagnosticReportForm.h"
+#include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/TemplatePicker.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLayout>
 #include <QToolButton>
 
@@ -97,17 +96,7 @@ public:
             h->addStretch(1);
         }
         // The Doppler's two relations under their heading, in the two-dimensional group.
-        if (QWidget* relacion = findChild<QWidget*>(QStringLiteral("RelacionEA")))
-            if (auto* filas = qobject_cast<QFormLayout*>(relacion->parentWidget()->layout())) {
-                int row = -1;
-                QFormLayout::ItemRole role = QFormLayout::FieldRole;
-                filas->getWidgetPosition(relacion, &row, &role);
-                auto* doppler = new QLabel(QStringLiteral("Doppler"), relacion->parentWidget());
-                doppler->setObjectName(QStringLiteral("lbDoppler"));
-                doppler->setStyleSheet(QStringLiteral("font-weight: bold;"));
-                if (row >= 0)
-                    filas->insertRow(row, doppler);
-            }
+        FormControls::headingAbove(findChild<QWidget*>(QStringLiteral("RelacionEA")), "lbDoppler", "Doppler");
         // The description's own template, added below what is written.
         acPlantillaI
             = addAction(QStringLiteral("acPlantillaI"), QStringLiteral("Plantilla"), QStringLiteral("comment"), 50);

@@ -174,6 +174,22 @@ QHBoxLayout* putBeside(QWidget* AFirst, std::initializer_list<QWidget*> AMore, R
     return line;
 }
 
+void headingAbove(QWidget* AControl, const char* AName, const char* AText)
+{
+    auto* form = AControl && AControl->parentWidget() ? qobject_cast<QFormLayout*>(AControl->parentWidget()->layout())
+                                                      : nullptr;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    if (form)
+        form->getWidgetPosition(AControl, &row, &role);
+    if (row < 0)
+        return;
+    auto* heading = new QLabel(QString::fromUtf8(AText), AControl->parentWidget());
+    heading->setObjectName(QString::fromLatin1(AName));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    form->insertRow(row, heading);
+}
+
 void showUnitBeside(QWidget* ABox, const char* AName, const char* AUnit)
 {
     if (!ABox || !ABox->parentWidget())

@@ -88,6 +88,11 @@ enum class RowFill {
 QHBoxLayout* putBeside(QWidget* AFirst, std::initializer_list<QWidget*> AMore,
                        RowFill AFill = RowFill::StretchAfter);
 
+// A heading in bold (a label named AName) on a row of its own just above the control's row of
+// its form: a sub-title inside a group ("Doppler", "Cerca"). Nothing when the control stands
+// in no form row.
+void headingAbove(QWidget* AControl, const char* AName, const char* AText);
+
 // A measure's unit in a label (named AName) beside its box, on the box's row of its form;
 // nothing when the box stands in no form row.
 void showUnitBeside(QWidget* ABox, const char* AName, const char* AUnit);
