@@ -195,7 +195,7 @@ DocumentListSpec TfrmSalesInvoicesView::table()
         {.name = "acDescuento", .caption = "Aplicar Descuento", .needs = Needs::Row, .states = {"AC"},
          .when = alcanceIs(QStringLiteral("FV")), .run = [this] { descuento(); }},
         {.name = "acVendedor", .caption = "Actualizar Vendedor", .needs = Needs::Row, .notStates = {"AN"},
-         .run = [this] { openEditing(QStringLiteral("TfrmSalesInvoicesEVen"), keyLines(), salesLibrary()); }},
+         .run = [this] { vendedor(); }},
         {.name = "acComisiones", .caption = "Reliquidar Valor de Comisiones", .needs = Needs::Rows, .states = {"CE"},
          .when = alcanceIs(QStringLiteral("FV")), .run = [this] { comisiones(); }},
         DocRow::numero([number] { number(false); }),
@@ -698,6 +698,24 @@ void TfrmSalesInvoicesView::duplicar()
         takeReplyTable(call.client(), reply);
     }
     appendRows(reply);
+}
+
+void TfrmSalesInvoicesView::vendedor()
+{
+    // The seller's dialog names the document it changes.
+    const QString key = DocKey::ofRow(*list()).text();
+    const DocumentList::RowAnchor from = anchor();
+    StringList lines = keyLines();
+    QPointer<TfrmSalesInvoicesView> self(this);
+    TfrmBase* f = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesEVen"), &lines,
+                                [self, from](QObject*, StringList& r) {
+                                    if (self)
+                                        self->editFinish(r, from);
+                                });
+    if (!f)
+        return;
+    f->setCaption(f->Caption() + QLatin1Char(' ') + key);
+    f->showModal();
 }
 
 void TfrmSalesInvoicesView::descuento()

@@ -53,6 +53,7 @@ private:
     void eliminar();
     void duplicar();
     void descuento();
+    void vendedor();
     void comisiones();
     void adjuntar();
     void imprimir(int AFormato);

@@ -278,6 +278,29 @@ TEST_F(SalesList, APointOfSaleDialogThatStoredItsChangeClosesWhenTheListCannotBe
     }
 }
 
+// The seller's dialog names the document it changes, and what it saved goes into the row.
+TEST_F(SalesList, TheSellerDialogNamesItsDocumentAndItsAnswerGoesIntoTheRow)
+{
+    replyList({doc(1, "AC"), doc(2, "CE")});
+    TfrmBase* list = openList();
+    select(list, {1});
+    reply(QStringLiteral("TInventar.getFacturaTercero"),
+          Reply().table(QStringLiteral("result"), kFacturaCols, {header(2, "FV", "CE")}));
+    QVariantList saved = doc(2, "CE");
+    saved[6] = QStringLiteral("ANA PEREZ GOMEZ");
+    reply(QStringLiteral("TInventar.ActualizarVendedorPOS"), Reply().table(QStringLiteral("result"), kListCols, {saved}));
+    QString caption;
+    onModal(QStringLiteral("TfrmSalesInvoicesEVen"), [&](TfrmBase& f) {
+        caption = f.Caption();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acVendedor")));
+    EXPECT_EQ(caption, "Vendedor FV-2");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarVendedorPOS")).size(), 1);
+    EXPECT_EQ(focused(list), "FV-2");
+    EXPECT_EQ(rows(list)->FieldByName(QStringLiteral("NombreTerc"))->AsString(), "ANA PEREZ GOMEZ");
+}
+
 TEST_F(SalesList, QuickCloseMergesTheReplyByKeyAndShowsItsError)
 {
     replyList({doc(1, "AC"), doc(2, "AC")});
