@@ -139,7 +139,8 @@ const CatalogEditorSpec kEdit{
                 .source = {.dataset = "tbSucursal", .descFields = {"NombreSuc"}, .valueField = "SucursalId"}},
                {.field = "TipoDocId", .label = "Factu&ra :", .kind = EditorKind::Lookup, .nameField = "NombreTDoc",
                 .upperCase = true},
-               {.field = "Documento", .label = "Número :", .kind = EditorKind::Spin, .maxValue = 2147483647},
+               // The number stands beside its type, under the type's caption.
+               {.field = "Documento", .kind = EditorKind::Spin, .maxValue = 2147483647, .beside = true},
                {.field = "Soporte", .label = "&Soporte :", .kind = EditorKind::Upper},
                {.field = "ConceptoDIAN", .label = "Concepto :", .kind = EditorKind::ImageCombo},
                lookup("NumeroNit", "&Cliente :", "BuscarTercero", "NombreTerc", ""),

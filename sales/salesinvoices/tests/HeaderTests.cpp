@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryFile>
@@ -120,6 +121,19 @@ TEST_F(SalesHeader, ANewReturnTakesItsScopeTypeCurrencyAndBranch)
         EXPECT_EQ(value(f, "SucursalId"), "1") << "the only branch";
         EXPECT_FALSE(w(f, "dbSucursalId")->isEnabled());
         EXPECT_TRUE(w(f, "dbConceptoDIAN")->isVisibleTo(&f));
+        // The number stands beside its type, under the scope's caption of the pair.
+        {
+            auto* grid = qobject_cast<QGridLayout*>(w(f, "dbTipoDocId")->parentWidget()->layout());
+            ASSERT_NE(grid, nullptr);
+            const auto rowOf = [grid, &f](const char* name) {
+                int row = -1, column = 0, rs = 0, cs = 0;
+                grid->getItemPosition(grid->indexOf(w(f, name)), &row, &column, &rs, &cs);
+                return row;
+            };
+            EXPECT_EQ(rowOf("dbDocumento"), rowOf("dbTipoDocId"));
+            EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbTipoDocId"))->text(), "Devolución :");
+            EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lbDocumento")), nullptr);
+        }
         EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbTipoDocId"), QStringLiteral("FV")),
                   "El tipo de documento especificado no corresponde a Devolución Venta");
         // A type with its own currency locks it at rate 1, numbers by hand and brings its warehouse.
