@@ -404,8 +404,8 @@ void TfrmSalesInvoicesView::applyVariant()
         for (const auto& [name, hint] : hints)
             if (Action* a = action(QLatin1String(name)))
                 a->setHint(QString::fromUtf8(hint));
-        for (const char* name : {"acAdjuntar", "acFormaPago", "acComisiones", "acNumero", "acAnularInv", "acNotaEntrega",
-                                 "acComanda", "acComandas"})
+        for (const char* name : {"acAdjuntar", "acFormaPago", "acComisiones", "acNumero", "acAnularInv", "acBalanza",
+                                 "acNotaEntrega", "acComanda", "acComandas"})
             if (Action* a = action(QLatin1String(name)))
                 a->setVisible(false);
     }

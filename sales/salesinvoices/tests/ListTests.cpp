@@ -143,6 +143,12 @@ TEST_F(SalesList, QuotationsHideTheElectronicInvoiceAndAVoidFilterShowsTheCause)
     EXPECT_EQ(quotations->Caption(), "Cotización en Ventas");
     EXPECT_FALSE(fd::find<QMenu>(quotations, QStringLiteral("mnFacturaE"))->menuAction()->isVisible());
     EXPECT_FALSE(grid(quotations)->columnByField(QStringLiteral("ResponseTxt"))->Visible());
+    // Quotations take no files, payments, commissions, numbers, stock, scale or kitchen.
+    for (const char* name : {"acAdjuntar", "acFormaPago", "acComisiones", "acNumero", "acAnularInv", "acBalanza",
+                             "acNotaEntrega", "acComanda", "acComandas"}) {
+        EXPECT_FALSE(action(quotations, QLatin1String(name))->isVisible()) << name;
+        EXPECT_TRUE(action(invoices, QLatin1String(name))->isVisible()) << name;
+    }
 
     onModal(QStringLiteral("TfrmSalesInvoicesFind"), [](TfrmBase& f) {
         fd::find<ImageComboBox>(&f, QStringLiteral("cbEstado"))->setItemIndex(3);
