@@ -284,10 +284,16 @@ void TfrmSalesInvoicesProd::buildComponents()
     label("Can&tidad :", dbCantidad);
     g->addWidget(dbCantidad, row, 1);
     dbUnidadVta = new ImageComboBox(tsProducto, QStringLiteral("dbUnidadVta"));
-    g->addWidget(dbUnidadVta, row++, 2);
+    g->addWidget(dbUnidadVta, row, 2);
+    // The second quantity stands beside the unit, on the quantity's row.
     dbCantidad2 = number("dbCantidad2");
-    lbCantidad2 = label("Cantidad 2 :", dbCantidad2, 0, "lbCantidad2");
-    g->addWidget(dbCantidad2, row++, 1);
+    lbCantidad2 = new QLabel(QStringLiteral("Cantidad 2 :"), tsProducto);
+    lbCantidad2->setObjectName(QStringLiteral("lbCantidad2"));
+    lbCantidad2->setBuddy(dbCantidad2);
+    auto* cantidad2 = new QHBoxLayout;
+    cantidad2->addWidget(lbCantidad2);
+    cantidad2->addWidget(dbCantidad2, 1);
+    g->addLayout(cantidad2, row++, 3);
     cbPrecioId = new ImageComboBox(tsProducto, QStringLiteral("cbPrecioId"));
     label("Lista Precios :", cbPrecioId);
     g->addWidget(cbPrecioId, row++, 1, 1, 3);

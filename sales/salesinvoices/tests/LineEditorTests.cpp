@@ -8,6 +8,8 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QStackedWidget>
 
 namespace sales {
@@ -286,6 +288,35 @@ TEST_F(LineEditor, TheMinimumStockWarningComparesTheBalanceLeftWithTheMinimum)
         EXPECT_EQ(shown(form, "lbMensaje"), c.warned) << c.cantidad;
     }
     EXPECT_EQ(label(form, "lbMensaje"), QStringLiteral("El saldo del producto alcanza el inventario mínimo"));
+}
+
+TEST_F(LineEditor, TheSecondQuantityStandsBesideTheUnitOnTheQuantitysRow)
+{
+    TfrmBase* form = openEditor(1, {{"IndCant2", "S"}, {"NombreCant2", "Cajas :"}});
+    EXPECT_TRUE(shown(form, "dbCantidad2"));
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbCantidad2"))->text(), "Cajas :");
+    QWidget* page = fd::find<QWidget>(form, QStringLiteral("tsProducto"));
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    // The row of a widget, whether it sits in the grid or in a box of one of its cells.
+    const auto rowOf = [grid](QWidget* w) {
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem* item = grid->itemAt(i);
+            const bool here = item->widget() == w || (item->layout() && item->layout()->indexOf(w) >= 0);
+            if (here) {
+                int row = -1, column = 0, rs = 0, cs = 0;
+                grid->getItemPosition(i, &row, &column, &rs, &cs);
+                return row;
+            }
+        }
+        return -1;
+    };
+    const int cantidad = rowOf(fd::find<QWidget>(form, QStringLiteral("dbCantidad")));
+    EXPECT_GE(cantidad, 0);
+    EXPECT_EQ(rowOf(fd::find<QWidget>(form, QStringLiteral("dbUnidadVta"))), cantidad);
+    EXPECT_EQ(rowOf(fd::find<QWidget>(form, QStringLiteral("dbCantidad2"))), cantidad);
+    EXPECT_EQ(rowOf(fd::find<QWidget>(form, QStringLiteral("lbCantidad2"))), cantidad);
+    form->Close();
 }
 
 TEST_F(LineEditor, TheReferencePriceShowsForAFreeLine)
