@@ -130,7 +130,7 @@ void TfrmProcessDefinitionsDiag::buildActions()
     const auto selected = [&fc] { return fc.selectedShapes().size() + fc.selectedConnectors().size(); };
     acGuardar = add("acGuardar", "Guardar", "save", [this] { acGuardarExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_G));
     acPropiedades = add("acPropiedades", "Propiedades", "tools", [this] { acPropiedadesExecute(); }, QKeySequence(Qt::Key_F11));
-    acEliminar = add("acEliminar", "Eliminar", "delete", [this] { acEliminarExecute(); });
+    acEliminar = add("acEliminar", "Eliminar", "delete", [this] { acEliminarExecute(); }, QKeySequence(Qt::Key_Delete));
     acEliminar->setUpdateHandler(when([selected] { return selected() > 0; }));
     acPropiedades->setUpdateHandler(when([selected] { return selected() == 1; }));
     Action* acCortar = add("acCortar", "Cortar", "cut", [this] { acCortarExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_X));

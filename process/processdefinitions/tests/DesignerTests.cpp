@@ -5,6 +5,9 @@
 #include "platform/devices/FontDialogService.h"
 #include "platform/widgets/diagram/DiagramModel.h"
 
+#include <QAbstractButton>
+#include <QToolBox>
+
 namespace processdefinitions {
 namespace {
 
@@ -448,6 +451,35 @@ TEST_F(DesignerTest, TheFontCommandDressesEverySelectedBlockAndTheFontIsSavedWit
     EXPECT_EQ(chart(g).shape(2)->Font, want);
     EXPECT_EQ(chart(g).shape(3)->Font, untouched);
     EXPECT_EQ(chart(g).connector(1)->TextSize, 14);
+}
+
+TEST_F(DesignerTest, TheDeleteKeyRemovesTheSelectionFromThePaletteAsFromTheCanvas)
+{
+    stored(diagram::saveDiagram(drawn()), {objeto(3, 3, "Inicio"), objeto(7, 1, "Cobrar")}, {relacion(5, 3, 7)});
+    TfrmBase* f = openDesigner();
+    ASSERT_TRUE(f);
+    fd::show(f);
+    FlowChartView* v = canvas(f);
+    const auto pick = [&](int AId) {
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->mapFromScene(chart(f).shape(AId)->Rect.center()));
+        ASSERT_EQ(chart(f).selectedShapes(), std::vector<int>{AId});
+    };
+    // With a palette entry focused the key still takes the selected block and its row.
+    auto* paleta = find<QToolBox>(f, QStringLiteral("nbPaleta"));
+    ASSERT_TRUE(paleta);
+    QAbstractButton* entry = paleta->findChild<QAbstractButton*>();
+    ASSERT_TRUE(entry);
+    pick(7);
+    fd::focus(entry);
+    QTest::keyClick(entry, Qt::Key_Delete);
+    EXPECT_FALSE(chart(f).shape(7));
+    EXPECT_EQ(column(objetos(f), "ObjetoId"), QStringList{"3"});
+    // On the canvas one press removes the element once.
+    pick(3);
+    fd::focus(v);
+    QTest::keyClick(v, Qt::Key_Delete);
+    EXPECT_TRUE(chart(f).diagram().Shapes.empty());
+    EXPECT_TRUE(column(objetos(f), "ObjetoId").isEmpty());
 }
 
 } // namespace
