@@ -9,12 +9,12 @@
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/diagram/DiagramItems.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -88,13 +88,13 @@ QSpinBox* spin(QWidget* AParent, const QString& AName, int AMin = -100000, int A
     return s;
 }
 
-QDoubleSpinBox* percent(QWidget* AParent, const QString& AName)
+// A share of the block, shown with as many of its four decimals as it has.
+CalcEdit* percent(QWidget* AParent, const QString& AName)
 {
-    auto* s = new QDoubleSpinBox(AParent);
-    s->setObjectName(AName);
-    s->setRange(0, 100);
-    s->setDecimals(4);
-    return s;
+    auto* c = new CalcEdit(AParent, AName);
+    c->setDecimals(4);
+    c->setDisplayFormat(QStringLiteral("0.####"));
+    return c;
 }
 
 // The alignment lists: near (0), far (1), centre (2).
@@ -250,8 +250,8 @@ public:
                 b.LineWidth = 1;
         }
         if (b.Look.Tag == kChevron) {
-            b.Look.ShaftLength = ceLargoEje->value();
-            b.Look.ShaftWidth = ceAnchoEje->value();
+            b.Look.ShaftLength = ceLargoEje->Value();
+            b.Look.ShaftWidth = ceAnchoEje->Value();
         }
         b.Look.ShadowColor = cbColorSombra->color();
         b.Look.ShadowDx = seSombraX->value();
@@ -267,7 +267,7 @@ public:
     DiagramShapeItem* FObjeto = nullptr;
     QTabWidget* pcDatos = nullptr;
     QSpinBox *seTop = nullptr, *seLeft = nullptr, *seWidth = nullptr, *seHeight = nullptr, *seTag = nullptr;
-    QDoubleSpinBox *ceLargoEje = nullptr, *ceAnchoEje = nullptr;
+    CalcEdit *ceLargoEje = nullptr, *ceAnchoEje = nullptr;
     QLabel *lbLargoEje = nullptr, *lbAnchoEje = nullptr;
     ColorCombo *cbColorRelleno = nullptr, *cbColorInicial = nullptr, *cbColorFinal = nullptr, *cbColorLinea = nullptr,
                *cbColorSombra = nullptr;

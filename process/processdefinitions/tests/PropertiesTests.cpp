@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QSpinBox>
 
 namespace processdefinitions {
@@ -228,7 +227,7 @@ TEST_F(PropertiesTest, TheAppearanceDialogWritesBackWhatItShows)
     // Unchanged, the block's saved form stays the same; no shaft for an activity.
     fc.selectShape(1);
     EXPECT_EQ(opened(f, QStringLiteral("acDisenoBlock"), "TfrmProcessDefinitionsBlck", [](TfrmBase& d) {
-                  EXPECT_FALSE(find<QDoubleSpinBox>(&d, QStringLiteral("ceLargoEje"))->isEnabled());
+                  EXPECT_FALSE(find<CalcEdit>(&d, QStringLiteral("ceLargoEje"))->isEnabled());
                   EXPECT_FALSE(find<QSpinBox>(&d, QStringLiteral("seTag"))->isEnabled());
                   EXPECT_EQ(find<QSpinBox>(&d, QStringLiteral("seTag"))->value(), 1);
                   fd::clickButton(&d, QStringLiteral("btAceptar"));
@@ -236,11 +235,15 @@ TEST_F(PropertiesTest, TheAppearanceDialogWritesBackWhatItShows)
               QStringList{"TfrmProcessDefinitionsBlck"});
     EXPECT_EQ(diagram::saveDiagram(fc.diagram()), before);
 
-    // A chevron's shaft, and the other fields, go back.
+    // A chevron's shaft, shown without trailing zeros, and the other fields, go back.
+    fc.shape(2)->Look.ShaftLength = 40;
+    fc.shape(2)->Look.ShaftWidth = 25;
     fc.selectShape(2);
     opened(f, QStringLiteral("acDisenoBlock"), "TfrmProcessDefinitionsBlck", [](TfrmBase& d) {
-        auto* shaft = find<QDoubleSpinBox>(&d, QStringLiteral("ceLargoEje"));
+        auto* shaft = find<CalcEdit>(&d, QStringLiteral("ceLargoEje"));
         EXPECT_TRUE(shaft->isEnabled());
+        EXPECT_EQ(shaft->text(), QStringLiteral("40"));
+        EXPECT_EQ(find<CalcEdit>(&d, QStringLiteral("ceAnchoEje"))->text(), QStringLiteral("25"));
         shaft->setValue(62.5);
         find<QSpinBox>(&d, QStringLiteral("seAncho"))->setValue(140);
         find<QComboBox>(&d, QStringLiteral("cbTrama"))->setCurrentIndex(6);
@@ -255,6 +258,7 @@ TEST_F(PropertiesTest, TheAppearanceDialogWritesBackWhatItShows)
     });
     const diagram::Shape& s = *fc.shape(2);
     EXPECT_EQ(s.Look.ShaftLength, 62.5);
+    EXPECT_EQ(s.Look.ShaftWidth, 25);
     EXPECT_EQ(s.Rect.width(), 140);
     EXPECT_EQ(s.Look.FillStyle, 6);
     EXPECT_FALSE(s.Look.Gradient);
