@@ -32,7 +32,8 @@ void TfrmProcessDefinitionsInfm::createActions()
     acDiseno->setProperty("imageName", QStringLiteral("diagram"));
     acDiseno->setExecuteHandler([this](Action&) { acDisenoExecute(); });
     acDiseno->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); });
-    addBarButton(acDiseno, QStringLiteral("btDiseno"), false);
+    // In its own group after "Eliminar", as the extra action of every component list.
+    addBarButton(acDiseno, QStringLiteral("btDiseno"));
 }
 
 void TfrmProcessDefinitionsInfm::afterCreate(StringList& AParams)

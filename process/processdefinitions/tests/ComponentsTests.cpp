@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHost.h"
 
 #include <QTest>
+#include <QToolBar>
 
 namespace processdefinitions {
 namespace {
@@ -79,6 +80,15 @@ TEST_F(ComponentsTest, EachListLoadsTheVersionsRowsAndTakesTheProcessCodeIntoIts
         EXPECT_EQ(f->Caption(), s(k.caption));
         EXPECT_EQ(f->tbDatos()->RecordCount(), 2);
         EXPECT_FALSE(action(f, "acAceptar")->isVisible());
+        // The extra action opens a group of its own right after "Eliminar".
+        const QList<QAction*> bar = f->findChild<QToolBar*>(QStringLiteral("tbMenu"))->actions();
+        const qsizetype eliminar = bar.indexOf(action(f, "acEliminar"));
+        ASSERT_GE(eliminar, 0);
+        ASSERT_LT(eliminar + 2, bar.size());
+        EXPECT_TRUE(bar[eliminar + 1]->isSeparator());
+        EXPECT_TRUE(bar[eliminar + 2]->objectName() == QLatin1String("acDiseno") ||
+                    bar[eliminar + 2]->objectName() == QLatin1String("acCodigo"))
+            << bar[eliminar + 2]->objectName().toStdString();
         // An empty version leaves only "Nuevo" and the export.
         reply("TProceso." + s(k.method), Reply().table("result", cols(k), {}).table("Proceso", {"CodigoProc"}, {{"PRC01"}}));
         CatalogListForm* empty = openList(k);
