@@ -195,6 +195,22 @@ void TfrmProcessDefinitionsView::createActions()
     herramientasAction->setProperty("imageName", QStringLiteral("tools"));
     // The tools follow the designers in their group.
     addBarButton(herramientasAction, QStringLiteral("btHerramientas"), false);
+    // The process pick's button, in a group of its own, comes before the designers.
+    const QList<QAction*> bar = tbMenu->actions();
+    const qsizetype opcionesAt = bar.indexOf(opcionesAction);
+    QAction* pickGroup = nullptr;
+    for (QAction* a : bar)
+        if (a->objectName() == QLatin1String("sepAceptar"))
+            pickGroup = a;
+    if (pickGroup && opcionesAt > 0) {
+        QAction* before = bar.at(opcionesAt - 1)->isSeparator() ? bar.at(opcionesAt - 1) : opcionesAction;
+        tbMenu->removeAction(pickGroup);
+        tbMenu->removeAction(acAceptar);
+        tbMenu->insertAction(before, pickGroup);
+        tbMenu->insertAction(before, acAceptar);
+        if (QWidget* bt = tbMenu->widgetForAction(acAceptar))
+            bt->setObjectName(QStringLiteral("btAceptar"));
+    }
 
     QObject::connect(tvCarpetas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (FTreeChangeAttached)
@@ -217,8 +233,12 @@ void TfrmProcessDefinitionsView::doCreateForm(StringList& AParams)
     CatalogListForm::doCreateForm(AParams);
     // One pick button shows: the folder bar's for a folder, the process bar's otherwise.
     // (Both show the one "Seleccionar" action: the process bar lets go of it for a folder pick.)
-    if (pickMode() && FIndProc)
+    if (pickMode() && FIndProc) {
         tbMenu->removeAction(acAceptar);
+        for (QAction* a : tbMenu->actions())
+            if (a->objectName() == QLatin1String("sepAceptar"))
+                a->setVisible(false);
+    }
     tbEstructura->setWidgetVisible(btAceptar2, pickMode() && FIndProc);
 }
 

@@ -428,6 +428,14 @@ TEST_F(ViewTest, APickReturnsTheProcessCodeOrTheFolderCode)
                                     EXPECT_EQ(shown, c.folderButton);
                                     // The process bar carries "Seleccionar" only for a process pick.
                                     EXPECT_EQ(f.tbMenu->actions().contains(f.acAceptar), !c.folderButton);
+                                    // ... in a group of its own before the designers.
+                                    QStringList shownItems;
+                                    for (QAction* a : f.tbMenu->actions())
+                                        if (a->isVisible())
+                                            shownItems << (a->isSeparator() ? QStringLiteral("|") : a->text());
+                                    const QString pick = c.folderButton ? QString() : QStringLiteral("Seleccionar | ");
+                                    EXPECT_EQ(shownItems.join(' '),
+                                              "Nuevo Editar | Eliminar | " + pick + "Opciones Herramientas");
                                     EXPECT_TRUE(f.acAceptar->isVisible());
                                     EXPECT_EQ(f.acAceptar->shortcut(), QKeySequence(Qt::Key_Tab));
                                     f.acManager->updateNow();
