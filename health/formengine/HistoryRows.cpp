@@ -1,6 +1,9 @@
 #include "health/formengine/HistoryRows.h"
 
+#include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
+
+#include <QWidget>
 
 namespace HistoryRows {
 
@@ -33,7 +36,7 @@ const LayoutRow kFamilyCancer[] = {
 const LayoutRow kViolenceEvent[] = {
     {K::Group, "GrupoViolencia", "En caso de accidente intoxicación o Violencia"},
     {K::Date, "FechaOcurrencia", "Fecha y Hora de la Ocurrencia * :", nullptr, 1},
-    {K::Time, "FechaOcurrenciaHora", "Hora :", nullptr, 1},
+    {K::Time, "FechaOcurrenciaHora", nullptr, nullptr, 1},
     {K::Text, "SitioOcurrencia", "Sitio de Ocurrencia * :", nullptr, 1},
     {K::Text, "CausaAtencion", "Causa Básica que origina la atención * :", nullptr, 1},
     {K::List, "ViolenciaSexual", "Es Victima de violencia sexual :", "SI=1|NO=2|No Evaluado=21", 3},
@@ -42,17 +45,17 @@ const LayoutRow kViolenceEvent[] = {
      "21. Riesgo no Evaluado=21",
      3},
     {K::Group, "gbNotificaPolicia", "Notificación a la Policia"},
-    {K::Choice, "NotificaPolicia", nullptr, "Si|No", 1, 0, nullptr, 2},
-    {K::Date, "FechaNotifPol", "Fecha :", nullptr, 1},
-    {K::Time, "FechaNotifPolHora", "Hora :", nullptr, 1},
+    {K::Choice, "NotificaPolicia", "Notificado :", "Si|No", 1, 0, nullptr, 2},
+    {K::Date, "FechaNotifPol", "Fecha y Hora :", nullptr, 1},
+    {K::Time, "FechaNotifPolHora", nullptr, nullptr, 1},
     {K::Group, "gbNotificaFamilia", "Notificación a los familiares"},
-    {K::Choice, "NotificaFamilia", nullptr, "Si|No", 1, 0, nullptr, 2},
-    {K::Date, "FechaNotifFam", "Fecha :", nullptr, 1},
-    {K::Time, "FechaNotifFamHora", "Hora :", nullptr, 1},
+    {K::Choice, "NotificaFamilia", "Notificado :", "Si|No", 1, 0, nullptr, 2},
+    {K::Date, "FechaNotifFam", "Fecha y Hora :", nullptr, 1},
+    {K::Time, "FechaNotifFamHora", nullptr, nullptr, 1},
     {K::Group, "gbNotificaInstSalud", "Notificación al Instituto de Salud"},
-    {K::Choice, "NotificaInstSalud", nullptr, "Si|No", 1, 0, nullptr, 2},
-    {K::Date, "FechaNotifInst", "Fecha :", nullptr, 1},
-    {K::Time, "FechaNotifInstHora", "Hora :", nullptr, 1},
+    {K::Choice, "NotificaInstSalud", "Notificado :", "Si|No", 1, 0, nullptr, 2},
+    {K::Date, "FechaNotifInst", "Fecha y Hora :", nullptr, 1},
+    {K::Time, "FechaNotifInstHora", nullptr, nullptr, 1},
 };
 
 const LayoutRow kGestationsAndHistory[] = {
@@ -169,6 +172,19 @@ std::span<const LayoutRow> cancerScreening() { return kCancerScreening; }
 std::span<const LayoutRow> cancerOrgans() { return kCancerOrgans; }
 std::span<const LayoutRow> familyCancer() { return kFamilyCancer; }
 std::span<const LayoutRow> violenceEvent() { return kViolenceEvent; }
+
+void placeViolenceEvent(QWidget* AForm)
+{
+    if (!AForm)
+        return;
+    for (const char* date : {"FechaOcurrencia", "FechaNotifPol", "FechaNotifFam", "FechaNotifInst"}) {
+        const QString name = QString::fromLatin1(date);
+        auto* dia = AForm->findChild<QWidget*>(name);
+        auto* hora = AForm->findChild<QWidget*>(name + QStringLiteral("Hora"));
+        if (dia && hora && hora->parentWidget() == dia->parentWidget())
+            FormControls::putBeside(dia, {hora});
+    }
+}
 std::span<const LayoutRow> gestationsAndHistory() { return kGestationsAndHistory; }
 std::span<const LayoutRow> familyHistory() { return kFamilyHistory; }
 std::span<const LayoutRow> familyCancerGroup() { return kFamilyCancerGroup; }

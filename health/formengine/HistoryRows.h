@@ -10,6 +10,7 @@
 #include <span>
 
 struct LayoutRow;
+class QWidget;
 
 namespace HistoryRows {
 
@@ -26,8 +27,12 @@ std::span<const LayoutRow> familyCancer();
 // "GrupoViolencia" (date and time, place and cause of the event, Tag 1; the sexual
 // violence and maltreatment answers, Tag 3) and the three notification groups
 // (gbNotificaPolicia, gbNotificaFamilia, gbNotificaInstSalud), each with its "Si"/"No"
-// answer and date and time. The groups start shown: the form hides them by the cause.
+// answer "Notificado :" and its date and time "Fecha y Hora :". The groups start shown:
+// the form hides them by the cause.
 std::span<const LayoutRow> violenceEvent();
+// Once the pages are built, each of the event's hours beside its date, under the date's
+// caption. MedicalConsultationForm does it; another form using the rows calls it itself.
+void placeViolenceEvent(QWidget* AForm);
 // The obstetric counts in the group " Gestaciones " (gbGestacion; Gestaciones and
 // PartosVivos computed) and the free-text personal history (gbAntecedentes: surgical,
 // transfusional, gynaecological ... pharmacological).

@@ -141,8 +141,6 @@ public:
     {
         useSoatPrint();
         printAdmissionNotes();
-        // The event's hour beside its date, under "Fecha y Hora de la Ocurrencia * :".
-        timesBesideDates(this, {"FechaOcurrencia"});
         // The calculated class goes over a class picked by hand only as the user types.
         FormControls::onChange(ctl("IMC"), this, [this] {
             if (formReady())

@@ -104,22 +104,11 @@ CareEventSpec consSpec()
 
 const CareEventSpec kConsSpec = consSpec();
 
-// Each notification: whether it was made, and its date and time under one caption.
-const LayoutChange kConsNotificaciones[] = {
-    {LayoutOp::Change, "NotificaPolicia", {.caption = "Notificado :"}},
-    {LayoutOp::Change, "FechaNotifPol", {.caption = "Fecha y Hora :"}},
-    {LayoutOp::Change, "NotificaFamilia", {.caption = "Notificado :"}},
-    {LayoutOp::Change, "FechaNotifFam", {.caption = "Fecha y Hora :"}},
-    {LayoutOp::Change, "NotificaInstSalud", {.caption = "Notificado :"}},
-    {LayoutOp::Change, "FechaNotifInst", {.caption = "Fecha y Hora :"}},
-};
-
 class TfrmPatientSafetyFormsCons : public MedicalConsultationForm {
 public:
     explicit TfrmPatientSafetyFormsCons(QObject* AOwner)
-        : MedicalConsultationForm(kConsSpec, RecordLayout(consLayout(), kConsNotificaciones), AOwner)
+        : MedicalConsultationForm(kConsSpec, RecordLayout(consLayout()), AOwner)
     {
-        timesBesideDates(this, {"FechaOcurrencia", "FechaNotifPol", "FechaNotifFam", "FechaNotifInst"});
         FTiposIngresoViolencia = {QStringLiteral("U")};
         printAdmissionNotes();
         RecordCalculators::bindMeanArterialPressure(this);

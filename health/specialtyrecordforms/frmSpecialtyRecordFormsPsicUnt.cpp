@@ -12,7 +12,6 @@
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/grids/FindingsGrid.h"
-#include "health/specialtyrecordforms/SpecialtyLayout.h"
 #include "health/specialtyrecordforms/SpecialtyRecordFormsForms.h"
 #include "health/specialtyrecordforms/dmSpecialtyRecordFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -227,8 +226,6 @@ public:
         : MedicalConsultationForm(kPsicSpec, RecordLayout(psicRows(), kCambios), AOwner)
     {
         printAdmissionNotes();
-        // The event's hour beside its date, under "Fecha y Hora de la Ocurrencia * :".
-        specialty::besideInRow(ctl("FechaOcurrencia"), ctl("FechaOcurrenciaHora"));
         // A system or a zone can be marked as not applicable to the patient.
         for (GridView* grid : {RevisionSistema, ExamenFisico})
             if (grid)

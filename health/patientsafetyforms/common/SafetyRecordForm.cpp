@@ -33,16 +33,6 @@ void followInRow(QWidget* AControl, std::initializer_list<QWidget*> AMore)
     FormControls::putBeside(AControl, AMore);
 }
 
-void timesBesideDates(QWidget* AForm, std::initializer_list<const char*> ADates)
-{
-    for (const char* date : ADates) {
-        auto* dia = AForm->findChild<QWidget*>(QLatin1String(date));
-        auto* hora = AForm->findChild<QWidget*>(QLatin1String(date) + QStringLiteral("Hora"));
-        if (dia && hora)
-            followInRow(dia, {hora});
-    }
-}
-
 namespace {
 
 const QString kAdmissionLibrary = QStringLiteral("PATIENTADMISSION.BPL");

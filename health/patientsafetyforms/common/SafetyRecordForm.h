@@ -85,9 +85,6 @@ struct SafetyRecordSpec {
 // AControl's row of its group's form takes AMore after AControl, each out of its own row
 // (its caption going): the box beside it, or a unit.
 void followInRow(QWidget* AControl, std::initializer_list<QWidget*> AMore);
-// The event of an accident or violence: the time of each named date stands beside it, under
-// the date's caption (each date's time editor is named as the date followed by "Hora").
-void timesBesideDates(QWidget* AForm, std::initializer_list<const char*> ADates);
 
 class SafetyRecordForm : public CareEventForm {
     Q_OBJECT
