@@ -9,9 +9,7 @@
 #include "platform/widgets/ActionList.h"
 
 #include <QDebug>
-#include <QMenu>
 #include <QPointer>
-#include <QToolButton>
 
 #include <iterator>
 #include <vector>
@@ -154,13 +152,6 @@ void FinCausaConsultForm::MostrarDatosForm()
     CareEventForm::MostrarDatosForm();
     lockProgrammeValues({{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
                          {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")}});
-}
-
-void FinCausaConsultForm::setIniParams()
-{
-    CareEventForm::setIniParams();
-    if (btImprimir && btImprimir->menu())
-        btImprimir->menu()->insertSeparator(acDiseno);
 }
 
 void FinCausaConsultForm::beforePrint()

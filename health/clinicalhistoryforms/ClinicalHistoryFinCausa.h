@@ -44,8 +44,6 @@ public:
     // While the admission belongs to a programme, a finality or cause equal to the
     // programme's stays as it is.
     void MostrarDatosForm() override;
-    // The print's drop-down sets the design apart from the print and its preview.
-    void setIniParams() override;
 
 protected:
     ClinicalDataModule* createDataModule() override;

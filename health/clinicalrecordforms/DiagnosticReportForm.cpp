@@ -61,6 +61,7 @@ CareEventSpec diagnosticReportSpec(const ReportMember& m)
         .viewSkin = false,
         .focusControl = reportText(m.focusControl),
         .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+        .designApart = false,
     };
 }
 

@@ -288,6 +288,8 @@ CareEventSpec ultrasoundSpec(const UltrasoundTexts& ATexts)
             {.option = QStringLiteral("ACT")}};
     s.checks = kChecks;
     s.diagnoses = careDiagnoses(3);
+    // The single studies' drop-down runs print, preview and design on.
+    s.designApart = false;
     return s;
 }
 

@@ -292,6 +292,7 @@ const CareEventSpec kAcQxSpec{
     .registroPage = false,
     .focusControl = QStringLiteral("CirujanoQx1"),
     .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+    .designApart = false,
 };
 
 const LineEditorOpener kLineaQx{.library = kLibraryQx,

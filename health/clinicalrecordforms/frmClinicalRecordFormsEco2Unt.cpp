@@ -8,8 +8,6 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/ToolBar.h"
 
-#include <QMenu>
-#include <QToolButton>
 
 namespace {
 
@@ -22,7 +20,12 @@ const UltrasoundTexts kEco2Texts{.className = "TfrmClinicalRecordFormsEco2",
 
 const CareEventSpec& eco2Spec()
 {
-    static const CareEventSpec s = ultrasoundSpec(kEco2Texts);
+    static const CareEventSpec s = [] {
+        CareEventSpec spec = ultrasoundSpec(kEco2Texts);
+        // Each part's design stands apart from its print and preview.
+        spec.designApart = true;
+        return spec;
+    }();
     return s;
 }
 
@@ -44,9 +47,6 @@ public:
     void setIniParams() override
     {
         UltrasoundForm::setIniParams();
-        // Each part's design stands apart from its print and preview.
-        if (btImprimir && btImprimir->menu())
-            btImprimir->menu()->insertSeparator(acDiseno);
         FormHelpers::addMenuButton(mnAtencion, QStringLiteral("btImprimirO"),
             QStringLiteral("Imprimir Ecografía Obstetrica"), {acImprimirO, acPreliminarO, nullptr, acDisenoO},
             QStringLiteral("print"));

@@ -82,6 +82,7 @@ const CareEventSpec kExamen{
     .attentionTime = false,
     .registroPage = false,
     .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+    .designApart = false,
 };
 
 const LayoutRow kExamDiagnostico[] = {

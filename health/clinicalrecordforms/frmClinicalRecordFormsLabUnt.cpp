@@ -20,10 +20,8 @@
 
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -230,9 +228,6 @@ ClinicalDataModule* TfrmClinicalRecordFormsLab::createDataModule()
 void TfrmClinicalRecordFormsLab::setIniParams()
 {
     CareEventForm::setIniParams();
-    // The design stands apart from the print and its preview.
-    if (btImprimir && btImprimir->menu())
-        btImprimir->menu()->insertSeparator(acDiseno);
     setGridParams(tvDetalle);
     // The columns typed in place (the result, and in some forms the last result and its date).
     for (int i = 0; i < FLayout.columnCount; ++i)

@@ -63,6 +63,7 @@ const CareEventSpec kFluo{
     .viewSkin = false,
     .focusControl = kCompanion,
     .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+    .designApart = false,
 };
 
 const LayoutRow kRegistro[] = {

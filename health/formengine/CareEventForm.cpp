@@ -327,8 +327,11 @@ void CareEventForm::buildToolbar()
             auto* print = new QMenu(button);
             const QList<Action*> items = a == acImprimir ? QList<Action*>{acImprimir, acPreliminar, acDiseno}
                                                          : QList<Action*>{acImpOrden, acPrelOrden};
-            for (Action* p : items)
+            for (Action* p : items) {
+                if (p == acDiseno && FSpec.designApart)
+                    print->addSeparator();
                 print->addAction(p);
+            }
             button->setMenu(print);
             button->setPopupMode(QToolButton::MenuButtonPopup);
             (a == acImprimir ? btImprimir : btImpOrden) = button;

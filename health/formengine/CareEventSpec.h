@@ -252,6 +252,9 @@ struct CareEventSpec {
     // "acImprimir" stands for the print button with its drop-down (print, preview, design),
     // "acImpOrden" for the orders' (print, preview).
     QStringList toolbar{};
+    // The print drop-down sets the design ("Modificar Diseño") apart from the print and its
+    // preview with a separator; false: the three follow each other.
+    bool designApart = true;
     // The patient's previous record (CarePrefill::PreviousRecord) is asked by the
     // record's class ("Formulario"); false: by the admission alone.
     bool previousRecordByClass = true;

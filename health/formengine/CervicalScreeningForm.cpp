@@ -223,6 +223,7 @@ CareEventSpec spec(const Texts& ATexts, std::span<const SaveCheck> AChecks)
         .viewSkin = false,
         .focusControl = QString::fromLatin1(ATexts.focusControl),
         .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acLaboratorio"), QStringLiteral("acImprimir")},
+        .designApart = false,
     };
 }
 

@@ -190,6 +190,8 @@ const CareEventSpec& ofamSpec()
                                                    .othersRecords = true,
                                                    .hideEditWhenLocked = true});
         s.editLibrary = QStringLiteral("MORBIDITYFORMS.BPL");
+        // The print drop-down runs print, preview and design on.
+        s.designApart = false;
         s.openMethod = QStringLiteral("getParamsFormSalida");
         s.openParams = {};
         s.openResults = careRecordOpenResults();

@@ -91,13 +91,18 @@ const std::vector<LayoutRow>& vtocRows()
     return kRows;
 }
 
-const CareEventSpec kVTocSpec = specialtyAssessmentSpec({.className = "TfrmSpecialtyRecordFormsVToc",
-                                                         .caption = "valoración inicial Terapia Ocupacional ",
-                                                         .formId = 148,
-                                                         .reportCode = "SPECIALTYRECORDFORMSTOC",
-                                                         .lockNoun = "Valoración Inicial Terapia Ocupacional",
-                                                         .othersRecords = false,
-                                                         .hideEditWhenLocked = false});
+const CareEventSpec kVTocSpec = [] {
+    CareEventSpec s = specialtyAssessmentSpec({.className = "TfrmSpecialtyRecordFormsVToc",
+                                               .caption = "valoración inicial Terapia Ocupacional ",
+                                               .formId = 148,
+                                               .reportCode = "SPECIALTYRECORDFORMSTOC",
+                                               .lockNoun = "Valoración Inicial Terapia Ocupacional",
+                                               .othersRecords = false,
+                                               .hideEditWhenLocked = false});
+    // The print drop-down runs print, preview and design on.
+    s.designApart = false;
+    return s;
+}();
 
 // Errors: one per answer marked wrong; the band of the count.
 ScaleResult pfeiffer(const QStringList& codes)

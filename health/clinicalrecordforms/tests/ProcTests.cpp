@@ -7,6 +7,7 @@
 
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QMenu>
