@@ -18,6 +18,7 @@
 #include "health/formengine/DraftAutosave.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
 #include "platform/data/ClientDataSet.h"
@@ -267,6 +268,9 @@ void CareEventForm::buildPages(const RecordLayout& ALayout)
     ALayout.build(pcAtencion);
     pcAtencion->addTab(tsAtencion, caption);
     tsAtencion->setTabVisible(registroShown);
+    // Wherever a record has the rows of an accident or violence, each hour stands beside
+    // its date.
+    HistoryRows::placeViolenceEvent(this);
 }
 
 void CareEventForm::useSummaryPage(const QString& ACaption, const QString& ADateCaption)

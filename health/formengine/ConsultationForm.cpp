@@ -3,7 +3,6 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
-#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
@@ -134,7 +133,6 @@ MedicalConsultationForm::MedicalConsultationForm(const CareEventSpec& ASpec, con
     dsSistema = new TDataSource(QStringLiteral("dsSistema"), this);
     dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
     buildPages(ALayout);
-    HistoryRows::placeViolenceEvent(this);
     useSummaryPage(QStringLiteral("Resumen Atención"));
     acEditar->setText(QStringLiteral("Modificar Atención"));
 

@@ -31,7 +31,8 @@ std::span<const LayoutRow> familyCancer();
 // the form hides them by the cause.
 std::span<const LayoutRow> violenceEvent();
 // Once the pages are built, each of the event's hours beside its date, under the date's
-// caption. MedicalConsultationForm does it; another form using the rows calls it itself.
+// caption (CareEventForm::buildPages does it for every record; nothing when the form has no
+// such rows).
 void placeViolenceEvent(QWidget* AForm);
 // The obstetric counts in the group " Gestaciones " (gbGestacion; Gestaciones and
 // PartosVivos computed) and the free-text personal history (gbAntecedentes: surgical,

@@ -213,6 +213,12 @@ TEST_F(Allied, ThePsychologyViolenceGroupAndServerFieldRules)
     EXPECT_FALSE(at<QWidget>(form, "GrupoViolencia")->isVisibleTo(form));
     EXPECT_EQ(choose(form, "CausaExtConsulta", QStringLiteral("02")), QString());
     EXPECT_TRUE(at<QWidget>(form, "GrupoViolencia")->isVisibleTo(form));
+    // Each hour of the event and of its notices stands beside its date, under its caption.
+    for (const char* fecha : {"FechaOcurrencia", "FechaNotifPol", "FechaNotifFam", "FechaNotifInst"}) {
+        const int fila = fd::formRow(at<QWidget>(form, fecha));
+        EXPECT_GE(fila, 0) << fecha;
+        EXPECT_EQ(fd::formRow(at<QWidget>(form, QLatin1String(fecha) + QStringLiteral("Hora"))), fila) << fecha;
+    }
     EXPECT_EQ(accept(form), QStringLiteral("No se ha especificado la Fecha y Hora de la ocurrencia del Evento"));
     EXPECT_EQ(typeInto(form, "FechaOcurrencia", dateTime(2024, 2, 28)), QString());
     EXPECT_EQ(accept(form), QStringLiteral("No se ha especificado el sitio de la ocurrencia del Evento"));
