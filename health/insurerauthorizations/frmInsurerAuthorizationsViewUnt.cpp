@@ -245,7 +245,8 @@ void TfrmInsurerAuthorizationsView::acNuevoExecute(int ATag)
         return;
     StringList params;
     params.add(QStringLiteral("Operacion=%1").arg(ATag));
-    params.add(QStringLiteral("AutorizaId=%1").arg(ATag == 0 ? 0 : focusedId()));
+    // The focused row's id goes with the three actions, a new request's too (0 on an empty list).
+    params.add(QStringLiteral("AutorizaId=%1").arg(focusedId()));
     params.add(QStringLiteral("IngresoId=%1").arg(FIngresoId));
     const DocumentList::RowAnchor anchor(*dmLocal->tbDatos, QStringLiteral("AutorizaId"));
     QPointer<TfrmInsurerAuthorizationsView> self(this);

@@ -67,12 +67,29 @@ protected:
     TfrmBase* vista = nullptr;
 };
 
+TEST_F(RequestTest, ANewRequestOnAnEmptyListIsOpenedWithNoRequestId)
+{
+    reply("THospital.getAutorizacionProcParam", procParam({}, {}));
+    reply("THospital.getIngresoAutorizacion", Reply().table("result", kIngresoCols, {{5, 40, "", "", 0, "", ""}}));
+    bool opened = false;
+    editar(
+        "acNuevo",
+        [&](TfrmBase& f) {
+            opened = true;
+            EXPECT_EQ(lastParams("THospital.getAutorizacionProcParam"), QStringList{"AutorizaId=0"});
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        },
+        {});
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(RequestTest, ANewRequestFromAnAdmissionTakesItsDefaultsAndAsksEveryRequiredFieldInOrder)
 {
     reply("THospital.getAutorizacionProcParam", procParam({}, {}));
     reply("THospital.getIngresoAutorizacion", Reply().table("result", kIngresoCols, {{5, 40, "", "", 0, "", ""}}));
     editar("acNuevo", [&](TfrmBase& f) {
-        EXPECT_EQ(lastParams("THospital.getAutorizacionProcParam"), QStringList{"AutorizaId=0"});
+        // A new request is opened with the id of the focused row, as the other actions are.
+        EXPECT_EQ(lastParams("THospital.getAutorizacionProcParam"), QStringList{"AutorizaId=12"});
         EXPECT_EQ(lastParams("THospital.getIngresoAutorizacion"), QStringList{"IngresoId=5"});
         const QStringList sent = sentMethods();
         EXPECT_LT(sent.indexOf("THospital.getAutorizacionProcParam"), sent.indexOf("THospital.getIngresoAutorizacion"));
