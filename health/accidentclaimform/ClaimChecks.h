@@ -15,7 +15,8 @@ inline const QString kCiudadNoValida = QStringLiteral("La Ciudad especificada no
 inline const QString kCiudadVictimaNoValida = QStringLiteral("La ciudad especificada no es una ciudad válida");
 
 // The document type of the person in the box's drop-down list whose number is the one
-// typed; "" when the list holds no such row (a number typed without choosing a row is
+// typed (the row left focused when it holds that number, else the first that does);
+// "" when the list holds no such row (a number typed without choosing a row is
 // looked up without a type, never with another person's).
 QString tipoDocOf(const LookupComboBox* ABox);
 

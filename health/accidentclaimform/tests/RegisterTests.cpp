@@ -158,6 +158,44 @@ TEST_F(RegisterTest, APatientChosenFromTheListIsLookedUpWithItsDocumentType)
     EXPECT_EQ(lastParams("THospital.getBeneficiXNit"), (QStringList{"TipoDoc=CC", "NumeroNit=1098765432"}));
 }
 
+TEST_F(RegisterTest, OfTwoPeopleWithTheSameNumberTheFocusedOneIsLookedUp)
+{
+    TfrmBase* list = openList({41});
+    reply("THospital.getBeneficiXNit", Reply().table("result", {"HistoriaId:I", "TipoDoc:S4", "NombreBen"},
+                                                     {{13, "TI", "PEREZ GOMEZ LUIS"}}));
+    onModal(QStringLiteral("TfrmAccidentClaimFormFind"), [&](TfrmBase& d) {
+        auto* box = fd::find<LookupComboBox>(&d, "edBenefici");
+        auto* lista = new TClientDataSet(QStringLiteral("tbLista"), &d);
+        auto* fuente = new TDataSource(QStringLiteral("dsLista"), &d);
+        lista->FieldDefs().Add(QStringLiteral("NumeroNit"), ftString, 20);
+        lista->FieldDefs().Add(QStringLiteral("TipoDoc"), ftString, 5);
+        lista->FieldDefs().Add(QStringLiteral("NombreBen"), ftString, 120);
+        lista->CreateDataSet();
+        fuente->SetDataSet(lista);
+        auto& p = box->Properties();
+        p.ListSource = fuente;
+        p.ListColumns.clear();
+        p.addListColumn(QStringLiteral("NumeroNit"), QStringLiteral("Identificación"), 110);
+        p.addListColumn(QStringLiteral("TipoDoc"), QStringLiteral("Tipo"), 50);
+        p.addListColumn(QStringLiteral("NombreBen"), QStringLiteral("Nombre del Usuario"), 320);
+        p.KeyFieldNames = QStringLiteral("NumeroNit");
+        lista->Close();
+        lista->CreateDataSet();
+        for (const char* tipo : {"CC", "TI"})
+            lista->AppendRecord({QStringLiteral("1098765432"), QString::fromLatin1(tipo), QStringLiteral("X")});
+        lista->First();
+        // The user moved to the second person of that number before leaving the list.
+        box->setDroppedDown(true);
+        box->setListCurrentRow(1);
+        box->setDroppedDown(false);
+        EXPECT_EQ(typeAndLeave(&d, QStringLiteral("edBenefici"), QStringLiteral("1098765432")), QString());
+        EXPECT_EQ(box->Tag(), 13);
+        fd::clickButton(&d, "btCancelar");
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    EXPECT_EQ(lastParams("THospital.getBeneficiXNit"), (QStringList{"TipoDoc=TI", "NumeroNit=1098765432"}));
+}
+
 TEST_F(RegisterTest, RecomputingStartsAtTheFocusedClaimAndStopsAtAnError)
 {
     TfrmBase* list = openList({1, 2, 3, 4, 5});
