@@ -39,11 +39,24 @@ void setColumnImages(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, TdmB
     if (!ADm)
         return;
     for (const ColumnSpec& c : AColumns) {
-        if (c.imageMap.isEmpty())
+        if (c.imageMap.isEmpty() && c.valueImages.isEmpty())
             continue;
         GridColumn* col = AGrid.columnByField(c.field);
         if (!col)
             continue;
+        if (c.imageMap.isEmpty()) {
+            // A mapped column keeps its texts and takes the pictures of the values named.
+            col->Images = ADm->ilImages;
+            col->ImageItems.Clear();
+            for (const auto& [stored, shown] : c.valueMap) {
+                int image = -1;
+                for (const auto& [value, index] : c.valueImages)
+                    if (value == stored)
+                        image = index;
+                col->ImageItems.Add(shown, stored, image);
+            }
+            continue;
+        }
         col->Kind = GridCellKind::ImageCombo;
         col->Images = ADm->ilImages;
         col->ImageItems.Clear();

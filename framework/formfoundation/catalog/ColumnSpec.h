@@ -31,6 +31,8 @@ struct ColumnSpec {
     bool hidden = false;                              // not shown (grouping columns)
     int groupIndex = -1;                              // >= 0 groups the rows by this column, in index order
     StringPairs imageMap{};                           // icon only: stored value → session image name ("1" → "attachs")
+    QList<std::pair<QString, int>> valueImages{};     // a mapped value's session image by index, before its
+                                                      //   text ("AC" → 0); a value not named here has none
     Qt::Alignment align{};                            // cells' alignment ({} = the field's own: numbers right)
     bool sortable = true;                             // false: a click on the caption does not sort
     bool filtering = true;                            // false: the column offers no filter (its cell of the
@@ -45,7 +47,8 @@ extern template class SpecList<ColumnSpec>;
 
 // Adds the columns in order (APrefix + the field when the row names none).
 void addSpecColumns(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, const QString& APrefix = QStringLiteral("tvDatos"));
-// Icon columns (imageMap): the session picture of each mapped value, no text.
+// Icon columns (imageMap): the session picture of each mapped value, no text; mapped
+// columns with valueImages: those values' pictures before their text.
 void setColumnImages(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, TdmBase* ADm);
 // The columns of a document's attached files as the lists show them: a mark, the file's
 // name, description, classification, who loaded it and when, and its size.

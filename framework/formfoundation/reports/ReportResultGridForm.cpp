@@ -180,6 +180,7 @@ void ReportResultGridForm::buildColumns(GridView* AView, const SpecList<ReportCo
         col->Alignment = c.align;
         col->Band = AView == tvDatos ? c.band : -1;
         col->Options.Sorting = c.sortable;
+        col->Options.Filtering = c.filtering;
         if (!c.valueMap.isEmpty()) {
             col->Kind = GridCellKind::ImageCombo;
             for (const auto& [stored, shown] : c.valueMap)
@@ -201,7 +202,8 @@ void ReportResultGridForm::buildColumns(GridView* AView, const SpecList<ReportCo
             footers = true;
         }
         if (c.groupFooter != ReportSummary::None)
-            col->GroupSummary = {summaryKind(c.groupFooter), summaryFormat(c.groupFooter)};
+            col->GroupSummary = {summaryKind(c.groupFooter),
+                                 c.groupFormat.isEmpty() ? summaryFormat(c.groupFooter) : c.groupFormat};
         if (c.groupIndex >= 0)
             col->setGroupIndex(c.groupIndex);
         if (c.hidden)
@@ -310,7 +312,8 @@ void ReportResultGridForm::doCreateForm(StringList& AParams)
     if (FSpec.copyRows)
         if (TClientDataSet* shown = tbInforme())
             keepCopy(shown);
-    AddMenu(tbMenu);
+    if (FSpec.mergeBar)
+        AddMenu(tbMenu);
     if (TdmBase* dm = dmData()) {
         tbMenu->setImages(dm->ilImages);
         FormHelpers::setActionImages(dm, *acManager);

@@ -42,6 +42,10 @@ class ToolBar;
 
 enum class ReportSummary { None, Sum, Count, Average, Min, Max };
 
+// A sum shown as the bare number, without the column's display format: no thousands
+// separator, the decimals it has (up to four), "1234.5".
+inline const QString kReportPlainSum = QStringLiteral("0.####");
+
 // One column of the view, in order.
 struct ReportColumn {
     [[no_unique_address]] NamedOnly named{};
@@ -59,8 +63,12 @@ struct ReportColumn {
     ReportSummary footer = ReportSummary::None;        // the footer under the column
     ReportSummary groupFooter = ReportSummary::None;   // each group's footer
     QString summaryFormat{};    // "" = the table's sumFormat for sums and averages
+    QString groupFormat{};      // each group's footer ("" = as summaryFormat); kReportPlainSum
+                                //   shows the group sums without a display format
     Qt::Alignment align{};      // {} = the field's own (numbers right)
     bool sortable = true;       // false: a click on its caption does not sort by it
+    bool filtering = true;      // false: the column offers no filter (its cell of the filter
+                                //   row filters nothing)
     bool exportCodes = false;   // "Copiar a Excel" writes the stored codes of a mapped column,
                                 //   not the names shown
     ~ReportColumn();
@@ -106,6 +114,8 @@ struct ReportGridSpec {
                                 //   "Copiar a Excel", ungroups it when grouped and otherwise makes it
                                 //   the first grouping again ("" = no such button)
     QString toolbarCaption = QStringLiteral("Informe");
+    bool mergeBar = true;       // false: the tool bar stays on the view, above the grid, and is
+                                //   not handed to the shell's main bar
     QString sumFormat = QStringLiteral(",0.00;-,0.00;#");
     int groupRowHeight = 25;
     bool showFooter = false;    // the footer row (and group footers) shown even without sums

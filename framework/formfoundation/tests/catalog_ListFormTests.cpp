@@ -589,6 +589,32 @@ TEST_F(CatalogListTest, IconColumnsShowTheSessionImageOnly)
     EXPECT_TRUE(grid->model()->index(1, c).data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
+TEST_F(CatalogListTest, MappedColumnsKeepTheirTextsWithTheImagesNamedByIndex)
+{
+    ASSERT_TRUE(dm);
+    const SpecList<ColumnSpec> columns{{.field = "Estado",
+                                        .caption = "Estado",
+                                        .valueMap = {{"AC", "Abierta"}, {"CE", "Cerrada"}, {"AN", "Anulada"}},
+                                        .valueImages = {{"AC", 0}, {"CE", 0}}}};
+    GridView grid(nullptr, QStringLiteral("tvPrueba"));
+    addSpecColumns(grid, columns);
+    setColumnImages(grid, columns, dm.get());
+    GridColumn* estado = grid.columnByField(QStringLiteral("Estado"));
+    ASSERT_NE(estado, nullptr);
+    EXPECT_EQ(estado->Kind, GridCellKind::ImageCombo);
+    EXPECT_EQ(estado->Images, dm->ilImages);
+    const struct {
+        const char* stored;
+        const char* shown;
+        int image;
+    } cases[] = {{"AC", "Abierta", 0}, {"CE", "Cerrada", 0}, {"AN", "Anulada", -1}};
+    ASSERT_EQ(estado->ImageItems.Count(), 3);
+    for (const auto& c : cases) {
+        EXPECT_EQ(estado->ImageItems.descriptionOf(QLatin1String(c.stored)), QLatin1String(c.shown)) << c.stored;
+        EXPECT_EQ(estado->ImageItems.imageOf(QLatin1String(c.stored)), c.image) << c.stored;
+    }
+}
+
 // ---------------------------------------------------------------- editing round trip
 
 TEST_F(CatalogListTest, NewEditDeleteApplyTheEditorsRowByKey)

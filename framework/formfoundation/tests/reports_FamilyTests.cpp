@@ -14,6 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QToolBar>
 
 namespace {
 
@@ -211,11 +214,23 @@ const ReportGridSpec kExistenciasData{
                  .caption = "Cantidad",
                  .band = 2,
                  .footer = ReportSummary::Sum,
-                 .groupFooter = ReportSummary::Sum}},
+                 .groupFooter = ReportSummary::Sum,
+                 .groupFormat = kReportPlainSum,
+                 .filtering = false}},
     .bands = {{.caption = "Existencias"}, {.caption = "Producto", .parent = 0}, {.caption = "Saldo", .parent = 0}},
     .excelName = "Informe_Existencias",
 };
 QUORLA_REGISTER_REPORT_GRID(kExistenciasData);
+
+// A view whose tool bar stays on it.
+const ReportGridSpec kBarraPropiaData{
+    .formClass = "TfrmReportTestBarD",
+    .caption = "Barra Propia",
+    .columns = {{.field = "IngresoId", .caption = "Ingreso"}},
+    .excelName = "Registros",
+    .mergeBar = false,
+};
+QUORLA_REGISTER_REPORT_GRID(kBarraPropiaData);
 
 // ---------------------------------------------------------------- a report whose view needs no design
 
@@ -637,6 +652,13 @@ TEST_F(ReportFamilyTest, TheDataViewDocksInTheSameTabFollowsASecondRunAndOutlive
     EXPECT_EQ(grid->cellText(0, view->column("Estado")), QStringLiteral("Activo"));
     EXPECT_EQ(grid->cellText(1, view->column("Estado")), QStringLiteral("IN"));   // unmapped: as stored
     EXPECT_EQ(grid->bandLevels(), 2);
+    // The quantity offers no filter; its group sums show as the bare number.
+    EXPECT_FALSE(cantidad->Options.Filtering);
+    EXPECT_TRUE(view->column("CodigoProd")->Options.Filtering);
+    QAbstractItemModel* model = grid->model();
+    const QModelIndex central = model->index(0, 0);
+    ASSERT_EQ(model->rowCount(central), 3);   // two rows and the group's footer
+    EXPECT_EQ(model->index(2, cantidad->logicalIndex(), central).data().toString(), QStringLiteral("6.5"));
 
     // A second run refreshes the view.
     stock({{"B12 - NORTE", "P7", "ALCOHOL", "AC", 10.0}, {"B12 - NORTE", "P8", "GUANTES", "AC", 1.0},
@@ -655,6 +677,36 @@ TEST_F(ReportFamilyTest, TheDataViewDocksInTheSameTabFollowsASecondRunAndOutlive
     EXPECT_EQ(QFileInfo(sheet).fileName(), QStringLiteral("Informe_Existencias_1.xlsx"));
     EXPECT_TRUE(QFileInfo::exists(sheet));
     EXPECT_EQ(desktop.opened, QStringList{sheet});
+}
+
+TEST_F(ReportFamilyTest, AViewsBarJoinsTheShellsBarUnlessItStaysOnTheView)
+{
+    const struct {
+        const char* formClass;
+        bool merged;
+    } cases[] = {{"TfrmReportTestMueD", true}, {"TfrmReportTestBarD", false}};
+    for (const auto& c : cases) {
+        auto* view = qobject_cast<ReportResultGridForm*>(open(QLatin1String(c.formClass)));
+        ASSERT_TRUE(view) << c.formClass;
+        QToolBar shellBar;
+        view->setMainMenu(&shellBar);
+        view->ActivateForm();
+        EXPECT_EQ(view->tbMenu->parentWidget(), view) << c.formClass;
+        EXPECT_EQ(view->Menus().contains(static_cast<QToolBar*>(view->tbMenu)), c.merged) << c.formClass;
+        EXPECT_EQ(shellBar.actions().contains(view->acExcel), c.merged) << c.formClass;
+        EXPECT_EQ(view->tbMenu->isVisibleTo(view), !c.merged) << c.formClass;
+        view->DeactivateForm();
+        view->setMainMenu(nullptr);
+        view->Close();
+        fd::processEvents();
+    }
+}
+
+TEST_F(ReportFamilyTest, APlainSumShowsTheBareNumber)
+{
+    // As the amount's own text: no thousands separator, only the decimals it has.
+    for (const char* amount : {"1234.5", "1000", "-2.25", "0.1234", "0", "98765432109.99"})
+        EXPECT_EQ(FormatCurr(kReportPlainSum, Currency::fromText(amount)), QLatin1String(amount)) << amount;
 }
 
 TEST_F(ReportFamilyTest, AViewWithoutDesignAChoiceBackToAllAndRowsDrawnByState)
