@@ -36,6 +36,7 @@ const ReportGridSpec kAnuladasData{
                 col("NombreFdo", "Aseguradora")},
     .excelName = "Citas_Anuladas",
     .toolbarCaption = "Informe Citas",
+    .mergeBar = false,
 };
 QUORLA_REGISTER_REPORT_GRID(kAnuladasData);
 
@@ -63,6 +64,7 @@ const ReportGridSpec kListaData{
                 hiddenColumn(col("CitaId", "Cita"))},
     .excelName = "lista_de_Espera",
     .toolbarCaption = "Informe Citas",
+    .mergeBar = false,
     .afterCreate = [](ReportResultGridForm& AView) { AppointmentFields::markRows(AView, QStringLiteral("CitaId"), {}); },
 };
 QUORLA_REGISTER_REPORT_GRID(kListaData);

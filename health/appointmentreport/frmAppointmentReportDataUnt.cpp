@@ -56,6 +56,7 @@ const ReportGridSpec kCitasData{
                 col("Motivo", "Motivo")}),
     .excelName = "Citas_Medicas",
     .toolbarCaption = "Informe Citas",
+    .mergeBar = false,
     .summaryColumns = {{.field = "CodigoProd", .caption = "Servicio", .hidden = true, .groupIndex = 0},
                        col("NombreProd", "Nombre del Servicio"),
                        col("NombreEstd", "Estado"),
@@ -97,6 +98,7 @@ const ReportGridSpec kServiciosData{
                 col("NombreAgt", "Agendada Por")}),
     .excelName = "Citas_Medicas",
     .toolbarCaption = "Informe Citas",
+    .mergeBar = false,
     .afterCreate = [](ReportResultGridForm& AView) {
         AppointmentFields::markRows(AView, QStringLiteral("IngresoId"),
                                     {QStringLiteral("tvDatosFechaCta"), QStringLiteral("tvDatosNombreUsr"), QStringLiteral("tvDatosFechaIni"),

@@ -14,9 +14,11 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QLabel>
+#include <QToolBar>
 
 namespace {
 
@@ -152,6 +154,21 @@ protected:
         return out;
     }
 
+    // The view's tool bar stays above its grid, shown, and does not join the shell's bar.
+    static void expectOwnBar(ReportResultGridForm* AView)
+    {
+        QToolBar shellBar;
+        AView->setMainMenu(&shellBar);
+        AView->ActivateForm();
+        EXPECT_EQ(AView->tbMenu->windowTitle(), QStringLiteral("Informe Citas")) << AView->formClassName().toStdString();
+        EXPECT_EQ(AView->tbMenu->parentWidget(), AView);
+        EXPECT_TRUE(AView->tbMenu->isVisibleTo(AView)) << AView->formClassName().toStdString();
+        EXPECT_TRUE(AView->Menus().isEmpty()) << AView->formClassName().toStdString();
+        EXPECT_TRUE(shellBar.actions().isEmpty()) << AView->formClassName().toStdString();
+        AView->DeactivateForm();
+        AView->setMainMenu(nullptr);
+    }
+
     report::RecordingReportUi ui;
 };
 
@@ -193,6 +210,7 @@ TEST_F(AppointmentReportTest, TheVariantNamesTheQueryOrderDesignAndView)
         auto* v = qobject_cast<ReportResultGridForm*>(opened->form.data());
         ASSERT_TRUE(v);
         EXPECT_EQ(v->summaryShown(), c.summary) << c.caption;
+        expectOwnBar(v);
         form->Close(mrCancel);
         fd::processEvents();
     }
@@ -265,6 +283,7 @@ TEST_F(AppointmentReportTest, TheWaitingListIsAgedAtTheRequestAndMarksTheGivenAp
     EXPECT_NE(grid->OnGetContentStyle(GridRecord(grid, given), nullptr), nullptr);
     EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, waiting), nullptr), nullptr);
     EXPECT_FALSE(v->column("tvDatosCitaId")->Visible());
+    expectOwnBar(v);
 }
 
 TEST_F(AppointmentReportTest, ACancellationReplyWithoutTheStatesNameStillLoads)
@@ -273,7 +292,11 @@ TEST_F(AppointmentReportTest, ACancellationReplyWithoutTheStatesNameStillLoads)
     ASSERT_TRUE(form);
     ASSERT_EQ(runAction(form, "acDatos"), QStringList());
     EXPECT_EQ(form->tbInforme()->RecordCount(), 1);
-    EXPECT_TRUE(request(QStringLiteral("TfrmAppointmentReportAnlD")));
+    const fd::TestShell::Request* opened = request(QStringLiteral("TfrmAppointmentReportAnlD"));
+    ASSERT_TRUE(opened);
+    auto* v = qobject_cast<ReportResultGridForm*>(opened->form.data());
+    ASSERT_TRUE(v);
+    expectOwnBar(v);
 }
 
 // The three parameter forms design with "DSG" on the module's program; refused, the design
