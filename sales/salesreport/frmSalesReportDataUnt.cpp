@@ -18,6 +18,8 @@ enum Flag : unsigned {
     Centre = 16,
     Right = 32,
     Left = 64,
+    NoFilter = 128,   // the column offers no filter
+    PlainGroup = 256, // its group sums show without a display format
 };
 
 ReportColumn col(const char* AField, const char* ACaption = nullptr, unsigned AFlags = 0, const char* AFormat = nullptr)
@@ -34,6 +36,9 @@ ReportColumn col(const char* AField, const char* ACaption = nullptr, unsigned AF
     if (AFlags & GroupSum)
         c.groupFooter = ReportSummary::Sum;
     c.sortable = !(AFlags & NoSort);
+    c.filtering = !(AFlags & NoFilter);
+    if (AFlags & PlainGroup)
+        c.groupFormat = kReportPlainSum;
     if (AFlags & Centre)
         c.align = Qt::AlignHCenter;
     if (AFlags & Right)
@@ -43,12 +48,15 @@ ReportColumn col(const char* AField, const char* ACaption = nullptr, unsigned AF
     return c;
 }
 
-ReportColumn date(const char* AField, const char* ACaption, const char* AFormat = "dd/mm/yyyy")
+ReportColumn date(const char* AField, const char* ACaption, const char* AFormat = "dd/mm/yyyy", unsigned AFlags = 0)
 {
-    return col(AField, ACaption, Centre, AFormat);
+    return col(AField, ACaption, Centre | AFlags, AFormat);
 }
 
+const char* const kDay = "dd/mm/yyyy";
+
 const unsigned kTotal = Money | Sum | GroupSum;
+const unsigned kTotalNf = kTotal | NoFilter;
 
 SpecList<ReportColumn> invoiceColumns()
 {
@@ -56,18 +64,20 @@ SpecList<ReportColumn> invoiceColumns()
     tipoDoc.hidden = true;
     QList<ReportColumn> c;
     c << col("CodigoPre", "Prefijo") << col("NombrePre", "Nombre Prefijo") << col("TipoDocId", "T.D.", Right)
-      << col("Documento", "Número", Left) << date("FechaDoc", "Fecha Doc.") << tipoDoc << col("NumeroNit", "Cliente")
+      << col("Documento", "Número", Left | NoFilter) << date("FechaDoc", "Fecha Doc.", kDay, NoFilter) << tipoDoc
+      << col("NumeroNit", "Cliente")
       << col("NombreTerc", "Nombre del Cliente") << col("Telefono", "Teléfono") << col("NombreCiudad", "Ciudad")
-      << col("TotalRet", "Retenciones", kTotal | NoSort) << col("BaseExenta", "Base Exenta", kTotal | NoSort)
-      << col("BaseGravada", "Base Gravada", kTotal | NoSort) << col("SubTotal", nullptr, kTotal | NoSort)
-      << col("PorcDescuento", "% Descuento", Money) << col("TotalDes", "Descuento", kTotal)
-      << col("TotalIVA", "I.V.A.", kTotal | NoSort) << col("TotalCon", "Imp. Consumo", kTotal)
-      << col("TotalBua", "I. Bebidas", kTotal) << col("TotalCui", "I. Comestibles", kTotal)
-      << col("TotalFac", "Total Factura", kTotal) << col("Caja", "Pago Efectivo", Money | Sum)
-      << col("Banco", "Pago en Bancos", Money | Sum) << col("Cartera", "Venta a Crédito", Money | Sum)
-      << col("Otros", "Otros Pagos", Money | Sum) << col("CostoMov", "Costo Venta", kTotal)
-      << col("NumeroNitAg", "Vendedor") << col("NombreTercAg", "Nombre del Vendedor")
-      << col("Comision", "% Comision", Money) << col("ValorComision", "Valor Comision", kTotal)
+      << col("TotalRet", "Retenciones", kTotalNf | NoSort) << col("BaseExenta", "Base Exenta", kTotalNf | NoSort)
+      << col("BaseGravada", "Base Gravada", kTotalNf | NoSort) << col("SubTotal", nullptr, kTotalNf | NoSort)
+      << col("PorcDescuento", "% Descuento", Money) << col("TotalDes", "Descuento", kTotalNf)
+      << col("TotalIVA", "I.V.A.", kTotalNf | NoSort) << col("TotalCon", "Imp. Consumo", kTotalNf)
+      << col("TotalBua", "I. Bebidas", kTotalNf) << col("TotalCui", "I. Comestibles", kTotalNf)
+      << col("TotalFac", "Total Factura", kTotalNf) << col("Caja", "Pago Efectivo", Money | Sum | NoFilter)
+      << col("Banco", "Pago en Bancos", Money | Sum | NoFilter)
+      << col("Cartera", "Venta a Crédito", Money | Sum | NoFilter) << col("Otros", "Otros Pagos", Money | Sum | NoFilter)
+      << col("CostoMov", "Costo Venta", kTotalNf) << col("NumeroNitAg", "Vendedor")
+      << col("NombreTercAg", "Nombre del Vendedor") << col("Comision", "% Comision", Money | NoFilter)
+      << col("ValorComision", "Valor Comision", kTotalNf | PlainGroup)
       << col("NumeroNitCr", "Facturador") << col("NombreTercCr", "Nombre del Facturador")
       << col("Descripcion", "Descripción") << col("CodigoProy", "C. de Costo", Right)
       << col("NombreProy", "Nombre C. de Costo") << col("NitTransportador", "Transportador")
@@ -77,27 +87,29 @@ SpecList<ReportColumn> invoiceColumns()
 
 SpecList<ReportColumn> productColumns()
 {
-    ReportColumn comision = col("comision", "Com. Ven", Money);
+    ReportColumn comision = col("comision", "Com. Ven", Money | NoFilter);
     comision.objectName = QStringLiteral("tvDatosComisionVen");
     QList<ReportColumn> c;
     c << col("CodigoProd", "Producto") << col("Referencia") << col("NombreProd", "Nombre del Producto")
-      << col("DescripcionProd", "Descripción del Producto") << col("Cantidad", nullptr, Money | Sum)
-      << col("UnidadVta", "UM", Centre) << col("PrecioVta", "Precio Und", Money) << col("LoteNro", "Detalle")
-      << col("SubTotal", nullptr, kTotal) << col("PorcDescuento", "% Descuento", Money | Centre)
-      << col("TotalDes", "Valor Descuento", kTotal) << col("TarifaIva", "% I.V.A.", Money)
-      << col("TotalIVA", "I.V.A.", kTotal | NoSort) << col("TotalCon", "Imp. Consumo", kTotal | NoSort)
-      << col("TotalBua", "I. Bebidas", kTotal) << col("TotalCui", "I. Comestibles", kTotal)
-      << col("TotalFac", "Total Factura", kTotal) << col("CostoMov", "Costo Venta", kTotal)
-      << col("Comisionprod", "% Comisión Prod.", kTotal) << col("ValorComProd", "Valor Com. Producto", kTotal)
-      << col("CodigoGrp", "Grupo") << col("NombreGrp", "Nombre de Grupo") << col("ComGrupo", "% Comisión Grupo", Money)
-      << col("ValorComGrupo", "Valor Com. Grupo", kTotal) << col("CodigoFam", "Familia")
+      << col("DescripcionProd", "Descripción del Producto") << col("Cantidad", nullptr, Money | Sum | NoFilter)
+      << col("UnidadVta", "UM", Centre) << col("PrecioVta", "Precio Und", Money | NoFilter)
+      << col("LoteNro", "Detalle", NoFilter) << col("SubTotal", nullptr, kTotalNf)
+      << col("PorcDescuento", "% Descuento", Money | Centre | NoFilter) << col("TotalDes", "Valor Descuento", kTotalNf)
+      << col("TarifaIva", "% I.V.A.", Money) << col("TotalIVA", "I.V.A.", kTotalNf | NoSort)
+      << col("TotalCon", "Imp. Consumo", kTotalNf | NoSort) << col("TotalBua", "I. Bebidas", kTotalNf)
+      << col("TotalCui", "I. Comestibles", kTotalNf) << col("TotalFac", "Total Factura", kTotalNf)
+      << col("CostoMov", "Costo Venta", kTotalNf) << col("Comisionprod", "% Comisión Prod.", kTotalNf)
+      << col("ValorComProd", "Valor Com. Producto", kTotalNf) << col("CodigoGrp", "Grupo")
+      << col("NombreGrp", "Nombre de Grupo") << col("ComGrupo", "% Comisión Grupo", Money | NoFilter)
+      << col("ValorComGrupo", "Valor Com. Grupo", kTotalNf | PlainGroup) << col("CodigoFam", "Familia")
       << col("NombreFam", "Nombre Familia") << col("CodigoPre", "Prefijo") << col("NombrePre", "Nombre Prefijo")
-      << col("TipoDocId", "T.D.", Right) << col("Documento", "Número", Left) << date("FechaDoc", "Fecha Doc.")
-      << date("FechaIng", "Hora", "hh:nn") << date("Vencimiento", nullptr) << col("NumeroNit", "Cliente")
-      << col("NombreTerc", "Nombre del Cliente") << col("Telefono", "Teléfono") << col("CiudadId", "Ciudad")
+      << col("TipoDocId", "T.D.", Right) << col("Documento", "Número", Left)
+      << date("FechaDoc", "Fecha Doc.", kDay, NoFilter) << date("FechaIng", "Hora", "hh:nn")
+      << date("Vencimiento", nullptr, kDay, NoFilter) << col("NumeroNit", "Cliente")
+      << col("NombreTerc", "Nombre del Cliente", NoFilter) << col("Telefono", "Teléfono") << col("CiudadId", "Ciudad")
       << col("NombreCiudad", "Nombre Ciudad") << col("NumeroNitAg", "Vendedor")
-      << col("NombreTercAg", "Nombre Vendedor") << col("Descripcion", "Descripción Factura") << comision
-      << col("ValorComision", "Valor Comision Ven", kTotal) << col("CodigoProy", "C. de Costo", Right)
+      << col("NombreTercAg", "Nombre Vendedor", NoFilter) << col("Descripcion", "Descripción Factura") << comision
+      << col("ValorComision", "Valor Comision Ven", kTotalNf | PlainGroup) << col("CodigoProy", "C. de Costo", Right)
       << col("NombreProy", "Nombre C. de Costo");
     for (int n = 1; n <= 5; ++n) {
         const QString s = QString::number(n);
@@ -111,8 +123,9 @@ SpecList<ReportColumn> productColumns()
 SpecList<ReportColumn> hourColumns()
 {
     QList<ReportColumn> c;
-    c << date("FechaDoc", "Fecha Doc.") << col("Hora", "Horas") << col("Cantidad", nullptr, 0, ",0;-,0;#")
-      << col("SubTotal", nullptr, kTotal) << col("TotalIVA", "IVA", Money) << col("TotalFac", "Total", Money)
+    c << date("FechaDoc", "Fecha Doc.", kDay, NoFilter) << col("Hora", "Horas")
+      << col("Cantidad", nullptr, NoFilter, ",0;-,0;#") << col("SubTotal", nullptr, kTotalNf | PlainGroup)
+      << col("TotalIVA", "IVA", Money) << col("TotalFac", "Total", Money)
       << col("PorcentajeDia", "% Participación Día", 0, "0.00%;-0.00%;#");
     return SpecList<ReportColumn>(c);
 }

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QAbstractItemModel>
 #include <QPointer>
 
 namespace {
@@ -477,6 +478,77 @@ TEST_F(SalesReportTest, TheHourVariantShowsOnlyItsFiltersAndKeepsTheServersOrder
     const QString sheet = v->acExcelExecute();
     EXPECT_EQ(QFileInfo(sheet).fileName(), QStringLiteral("Listado_Ventas_xHoras_1.xlsx"));
     EXPECT_EQ(QFileInfo(sheet).dir().dirName(), QStringLiteral("Temp"));
+
+    // Grouped by day, the day's sum shows as the bare number; the footer keeps the money format.
+    GridView* g = v->gvDatos();
+    GridColumn* subTotal = v->column("tvDatosSubTotal");
+    v->column("tvDatosFechaDoc")->setGroupIndex(0);
+    QAbstractItemModel* m = g->model();
+    const QModelIndex day = m->index(0, 0);
+    ASSERT_EQ(m->rowCount(day), 3);   // the two hours and the day's footer
+    EXPECT_EQ(m->index(2, subTotal->logicalIndex(), day).data().toString(), QStringLiteral("2500"));
+    EXPECT_EQ(g->footerText(subTotal), QStringLiteral("2,500.00"));
+}
+
+TEST_F(SalesReportTest, TheAmountsOfferNoFilterAndTheCommissionsSumTheirGroupsUnformatted)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+        int kind;
+        const char* view;
+        QStringList noFilter;    // columns (after "tvDatos") without a filter
+        QStringList filter;
+        QStringList plainGroup;  // group sums without a display format
+        QStringList moneyGroup;
+    } cases[] = {
+        {"invoices", {}, 0, "TfrmSalesReportData",
+         {"Documento", "FechaDoc", "TotalRet", "SubTotal", "TotalDes", "Caja", "Otros", "CostoMov", "Comision", "ValorComision"},
+         {"CodigoPre", "NumeroNit", "PorcDescuento", "Descripcion", "CodigoProy"},
+         {"ValorComision"},
+         {"SubTotal", "TotalFac", "CostoMov"}},
+        {"products", {}, 1, "TfrmSalesReportDPro",
+         {"Cantidad", "PrecioVta", "LoteNro", "FechaDoc", "Vencimiento", "NombreTerc", "NombreTercAg", "ComisionVen",
+          "ValorComGrupo", "ValorComision"},
+         {"CodigoProd", "TarifaIva", "Documento", "FechaIng", "NumeroNit"},
+         {"ValorComGrupo", "ValorComision"},
+         {"SubTotal", "Comisionprod", "ValorComProd"}},
+        {"hours", {"INFORME=HR"}, 0, "TfrmSalesReportHora",
+         {"FechaDoc", "Cantidad", "SubTotal"},
+         {"Hora", "TotalIVA", "TotalFac", "PorcentajeDia"},
+         {"SubTotal"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        ReportLauncherForm* form = launcher(c.lines);
+        ASSERT_TRUE(form) << c.name;
+        if (c.kind > 0)
+            choose(form, "cbInforme", c.kind);
+        ASSERT_EQ(run(form, "acDatos"), QStringList()) << c.name;
+        ReportResultGridForm* v = view(c.view);
+        ASSERT_TRUE(v) << c.name;
+        const auto at = [&](const QString& name) {
+            GridColumn* col = v->column(QStringLiteral("tvDatos") + name);
+            EXPECT_TRUE(col) << c.name << " " << name.toStdString();
+            return col;
+        };
+        for (const QString& name : c.noFilter)
+            if (GridColumn* col = at(name))
+                EXPECT_FALSE(col->Options.Filtering) << c.name << " " << name.toStdString();
+        for (const QString& name : c.filter)
+            if (GridColumn* col = at(name))
+                EXPECT_TRUE(col->Options.Filtering) << c.name << " " << name.toStdString();
+        for (const QString& name : c.plainGroup)
+            if (GridColumn* col = at(name)) {
+                EXPECT_EQ(col->GroupSummary.Format, kReportPlainSum) << c.name << " " << name.toStdString();
+                EXPECT_EQ(col->FooterSummary.Format, QStringLiteral(",0.00;-,0.00;#")) << c.name << " " << name.toStdString();
+            }
+        for (const QString& name : c.moneyGroup)
+            if (GridColumn* col = at(name))
+                EXPECT_EQ(col->GroupSummary.Format, QStringLiteral(",0.00;-,0.00;#")) << c.name << " " << name.toStdString();
+        form->Close();
+        fd::processEvents();
+    }
 }
 
 TEST_F(SalesReportTest, TheProductViewNamesTheCompanysClassificationsAndFollowsRuns)
