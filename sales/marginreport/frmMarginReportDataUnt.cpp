@@ -44,6 +44,8 @@ const ReportGridSpec kFacturas{
     .columns = invoiceColumns(),
     .excelName = QStringLiteral("Listado_Ventas"),
     .toolbarCaption = QStringLiteral("Informe Ventas"),
+    // Only the product view hands its bar to the shell; this one keeps it above the grid.
+    .mergeBar = false,
     .showFooter = true,
     .afterCreate = typingFilters,
 };

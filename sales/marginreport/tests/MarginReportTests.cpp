@@ -8,11 +8,13 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 #include "platform/widgets/SmallEditors.h"
 #include "testing/moduletest/ReportFixture.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QToolBar>
 
 namespace {
 
@@ -279,12 +281,13 @@ TEST_F(MarginReportTest, EachKindAsksItsMethodPrintsItsDesignAndOpensItsView)
         const char* sum;
         const char* total;
         int rows;
+        bool barJoinsTheShell;   // else the tool bar stays on the view
     };
     const Case cases[] = {
         {"invoices", false, "TInventar.getInformeVentasFact", "MARGINREPORTFACT", "TfrmMarginReportData",
-         " Margen de Utilidad", "tvDatosCostoMov", "750.00", 7},
+         " Margen de Utilidad", "tvDatosCostoMov", "750.00", 7, false},
         {"products", true, "TInventar.getInformeVtaProducto", "MARGINREPORTPROD", "TfrmMarginReportDPro",
-         "Margen de Utilidad", "tvDatosUtilidad", "140.00", 2},
+         "Margen de Utilidad", "tvDatosUtilidad", "140.00", 2, true},
     };
     for (const Case& c : cases) {
         ReportLauncherForm* form = launcher();
@@ -307,6 +310,9 @@ TEST_F(MarginReportTest, EachKindAsksItsMethodPrintsItsDesignAndOpensItsView)
         EXPECT_EQ(v->Caption(), QLatin1String(c.caption));
         EXPECT_EQ(v->gvDatos()->recordCount(), c.rows) << c.name;
         EXPECT_EQ(v->gvDatos()->footerText(v->column(QLatin1String(c.sum))), QLatin1String(c.total)) << c.name;
+        EXPECT_EQ(v->tbMenu->windowTitle(), QStringLiteral("Informe Ventas"));
+        EXPECT_EQ(v->Menus().contains(static_cast<QToolBar*>(v->tbMenu)), c.barJoinsTheShell) << c.name;
+        EXPECT_EQ(v->tbMenu->parentWidget(), v) << c.name;
         form->Close();
         fd::processEvents();
     }
