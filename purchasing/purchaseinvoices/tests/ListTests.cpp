@@ -61,6 +61,15 @@ TEST_F(PurchaseList, RowsGetTheirAttachmentMarkAndTaxTotalAndTheSupportEntriesNe
     EXPECT_FALSE(action(list, QStringLiteral("acImportarFE"))->isVisible());
     EXPECT_FALSE(fd::find<QMenu>(list, QStringLiteral("mnSoporte"))->menuAction()->isVisible());
     EXPECT_FALSE(grid(list)->columnByName(QStringLiteral("tvDatosResponse"))->Visible());
+    // The state shows its name; open and closed documents carry the session's first picture.
+    GridColumn* estado = grid(list)->columnByName(QStringLiteral("tvDatosEstado"));
+    ASSERT_TRUE(estado);
+    EXPECT_TRUE(estado->Images);
+    EXPECT_EQ(grid(list)->cellText(0, estado), QStringLiteral("Abierta"));
+    EXPECT_EQ(estado->ImageItems.imageOf(QStringLiteral("AC")), 0);
+    EXPECT_EQ(estado->ImageItems.imageOf(QStringLiteral("CE")), 0);
+    EXPECT_EQ(estado->ImageItems.imageOf(QStringLiteral("AN")), -1);
+    EXPECT_EQ(estado->ImageItems.descriptionOf(QStringLiteral("AN")), QStringLiteral("Anulada"));
 
     withModule13();
     TfrmBase* second = openList();
