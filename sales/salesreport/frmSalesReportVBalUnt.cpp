@@ -121,6 +121,7 @@ ReportColumn quantity(const char* AField, const char* ACaption, bool ASum, bool 
 {
     ReportColumn c = column(AField, ACaption, ASum ? unsigned(Money) | Sum : unsigned(Money));
     c.sortable = ASortable;
+    c.filtering = false;   // quantities offer no filter
     return c;
 }
 

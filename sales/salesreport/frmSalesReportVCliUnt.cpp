@@ -90,6 +90,7 @@ ReportColumn amount(const char* AField, const char* ACaption, unsigned AFlags = 
 {
     ReportColumn c = column(AField, ACaption, Money | AFlags);
     c.sortable = ASortable;
+    c.filtering = false;   // amounts and shares offer no filter
     return c;
 }
 

@@ -141,17 +141,24 @@ ReportColumn sized(ReportColumn AColumn, int AWidth, Qt::Alignment AAlign = {})
     return AColumn;
 }
 
+// A column that offers no filter.
+ReportColumn unfiltered(ReportColumn AColumn, int AWidth, Qt::Alignment AAlign = {})
+{
+    AColumn.filtering = false;
+    return sized(AColumn, AWidth, AAlign);
+}
+
 SpecList<ReportColumn> columns()
 {
     QList<ReportColumn> c;
     c << sized(column("TipoDocId", "T.D."), 50, Qt::AlignRight) << sized(column("Documento", "Número Ped."), 80, Qt::AlignLeft)
-      << sized(column("FechaPed", "Fecha Ped", DayDate), 90) << sized(column("CodigoProd", "Producto"), 100)
-      << sized(column("NombreProd", "Nombre del Producto"), 320) << sized(column("Cantidad", "Cantidad", Money | Sum), 100)
+      << unfiltered(column("FechaPed", "Fecha Ped", DayDate), 90) << sized(column("CodigoProd", "Producto"), 100)
+      << sized(column("NombreProd", "Nombre del Producto"), 320) << unfiltered(column("Cantidad", "Cantidad", Money | Sum), 100)
       << sized(column("UnidadPed", "UM", Centre), 70) << sized(column("TipoDocFc", "T.D."), 50, Qt::AlignRight)
-      << sized(column("FacturaNro", "Número"), 80, Qt::AlignLeft)
-      << sized(column("CantidadFact", "Facturado", Money), 100) << sized(column("UnidadVta", "Unidad Venta", Centre), 70)
-      << sized(column("LoteNro", "Detalle"), 120) << sized(column("FechaDoc", "Fecha Venta", DayDate), 90)
-      << sized(column("NumeroNit", "Cliente"), 100) << sized(column("NombreTerc", "Nombre del Cliente"), 300)
+      << unfiltered(column("FacturaNro", "Número"), 80, Qt::AlignLeft)
+      << unfiltered(column("CantidadFact", "Facturado", Money), 100) << sized(column("UnidadVta", "Unidad Venta", Centre), 70)
+      << unfiltered(column("LoteNro", "Detalle"), 120) << unfiltered(column("FechaDoc", "Fecha Venta", DayDate), 90)
+      << sized(column("NumeroNit", "Cliente"), 100) << unfiltered(column("NombreTerc", "Nombre del Cliente"), 300)
       << sized(column("CodigoGrp", "Grupo"), 60) << sized(column("NombreGrp", "Nombre de Grupo"), 220)
       << sized(column("CodigoFam", "Familia"), 60) << sized(column("NombreFam", "Nombre Familia"), 220);
     return SpecList<ReportColumn>(c);

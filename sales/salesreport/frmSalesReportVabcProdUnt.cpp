@@ -113,6 +113,7 @@ ReportColumn amountColumn(const char* AField, const char* ACaption, unsigned AFl
 {
     ReportColumn c = column(AField, ACaption, Money | AFlags);
     c.sortable = ASortable;
+    c.filtering = false;   // amounts and shares offer no filter
     return c;
 }
 

@@ -185,6 +185,10 @@ TEST_F(SalesOtherReportsTest, TheBalanceRunsWithoutDatesAndItsViewShowsTheColumn
         EXPECT_EQ(shown(v, "tvDatosLoteNro"), c.batchShown) << c.bodega << c.detalle;
         EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("Nuevosal"))), QStringLiteral("22.00"));
         EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("entradas"))), QString());
+        // The quantities offer no filter; the product's columns do.
+        for (const char* field : {"SalIni", "entradas", "salidas", "Nuevosal"})
+            EXPECT_FALSE(v->column(QLatin1String(field))->Options.Filtering) << field;
+        EXPECT_TRUE(v->column(QStringLiteral("CodigoProd"))->Options.Filtering);
         v->Close();
     }
 }
@@ -303,6 +307,10 @@ TEST_F(SalesOrdersTest, TheOrdersViewOpensUnderItsProgramWithTheOrderedTotal)
     ASSERT_TRUE(v);
     EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("Cantidad"))), QStringLiteral("10.00"));
     EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("CantidadFact"))), QString());
+    for (const char* field : {"FechaPed", "Cantidad", "FacturaNro", "CantidadFact", "LoteNro", "FechaDoc", "NombreTerc"})
+        EXPECT_FALSE(v->column(QLatin1String(field))->Options.Filtering) << field;
+    for (const char* field : {"TipoDocId", "Documento", "CodigoProd", "NombreProd", "NumeroNit", "NombreFam"})
+        EXPECT_TRUE(v->column(QLatin1String(field))->Options.Filtering) << field;
 }
 
 TEST_F(SalesOrdersTest, WithoutTheRightToRunItsProgramTheOrdersStillPrintButShowNoData)

@@ -106,6 +106,11 @@ TEST_F(SalesRankingTest, TheAbcRanksTheProductsWithTheirSharesAndSendsTheRanges)
     EXPECT_EQ(v->tbInforme(), rows);
     EXPECT_EQ(v->column(QStringLiteral("TotalFac"))->Caption(), QStringLiteral("Total Producto"));
     EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("Participa"))), QStringLiteral("100.00"));
+    // Amounts and shares offer no filter; the product's own columns do.
+    for (const char* field : {"CantidadInv", "SubTotal", "TotalFac", "Participa", "PartAcum"})
+        EXPECT_FALSE(v->column(QLatin1String(field))->Options.Filtering) << field;
+    for (const char* field : {"CodigoProd", "NombreProd", "NombreCiudad", "CodigoGrp"})
+        EXPECT_TRUE(v->column(QLatin1String(field))->Options.Filtering) << field;
 }
 
 TEST_F(SalesRankingTest, TheAbcShowsNingunoBesideAProductFilterWithoutAName)
@@ -200,6 +205,10 @@ TEST_F(SalesRankingTest, EachScopeRanksItsRowsWithItsCallDesignCaptionsAndColumn
         EXPECT_EQ(v->column(QStringLiteral("tvDatosValorComision"))->Visible(), c.commissionShown) << c.name;
         EXPECT_EQ(v->column(QStringLiteral("tvDatosTotalFac"))->Visible(), !c.commissionShown) << c.name;
         EXPECT_EQ(v->column(QStringLiteral("tvDatosNumeroNit"))->Caption(), QStringLiteral("Cliente")) << c.name;
+        for (const char* field : {"SubTotal", "TotalIVA", "ValorComision", "comision", "Participa", "PartAcum"})
+            EXPECT_FALSE(v->column(QLatin1String(field))->Options.Filtering) << c.name << " " << field;
+        for (const char* field : {"NumeroNit", "NombreTerc", "NombreCiudad"})
+            EXPECT_TRUE(v->column(QLatin1String(field))->Options.Filtering) << c.name << " " << field;
         v->Close();
         form->Close();
     }
