@@ -106,9 +106,11 @@ const LayoutRow kDiagnosticoMedico[] = {
     {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
 };
 
-// The shared history as this record keeps it: no pharmacological history, and its other
-// antecedents after the family's.
+// The shared history as this record keeps it: the gynaecological antecedents first, no
+// pharmacological history, and its other antecedents after the family's.
 const LayoutChange kCambios[] = {
+    {LayoutOp::Remove, "AntGinecologico"},
+    {LayoutOp::Insert, "gbAntecedentes", {K::Memo, "AntGinecologico", "Ginecológicos :", nullptr, 3}},
     {LayoutOp::Remove, "antFarmacologicos"},
     {LayoutOp::Insert, "AntFamiliares", {K::Memo, "AntOtros", "Otros Antecedentes :", nullptr, 3}},
 };

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 
 namespace careroute {
 namespace {
@@ -82,6 +84,22 @@ TEST_F(CancerMama, ANewRecordTakesTheAdmissionsRowsTheHistoryAndItsDefaultsBySex
         EXPECT_FALSE(enabled(man, name)) << name;
     EXPECT_TRUE(enabled(man, "CancerProstata"));
     closeForm(man);
+}
+
+TEST_F(CancerMama, TheGynaecologicalAntecedentsOpenThePersonalHistory)
+{
+    TfrmBase* form = open(kCaMa, {"IngresoId=10"});
+    QWidget* gineco = at<QWidget>(form, "AntGinecologico");
+    QLayout* box = gineco->parentWidget()->layout();
+    ASSERT_NE(box, nullptr);
+    int first = -1;
+    for (int i = 0; i < box->count() && first < 0; ++i)
+        if (QWidget* w = box->itemAt(i)->widget(); w && !qobject_cast<QLabel*>(w))
+            first = i;
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(box->itemAt(first)->widget(), gineco);
+    EXPECT_LT(box->indexOf(gineco), box->indexOf(at<QWidget>(form, "AntQuirurgicos")));
+    closeForm(form);
 }
 
 TEST_F(CancerMama, TheChecksComeInTheirOrderAndASoundRecordSaves)
