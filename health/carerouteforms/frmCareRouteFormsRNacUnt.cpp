@@ -128,7 +128,7 @@ const LayoutChange kCambios[] = {
       "El color de la piel es azul pálido=0|El cuerpo del bebé es rosado y las extremidades son azules=1|"
       "Todo el cuerpo del bebé es rosado=2",
       1}},
-    {Op::Insert, "gbSignos", {K::Number, "TotalApgarDF", "Puntaje :", nullptr, 3, 60, nullptr, 0, true}},
+    {Op::Insert, "gbSignos", {K::Number, "TotalApgarDF", "Puntaje", nullptr, 3, 60, nullptr, 0, true}},
     {Op::Insert, "gbSignos", {K::Text, "ResultadoApgaDF", "Resultado :", nullptr, 3, 0, nullptr, 0, true}},
     {Op::Insert, "gbSignos", {K::Memo, "Observaciones", "Observaciones :", nullptr, 3}},
     // 5 to 13: the pages that stay, renumbered.
