@@ -255,7 +255,7 @@ TfrmCareRouteFormsAtPu::TfrmCareRouteFormsAtPu(QObject* AOwner) : MaternalRecord
         if (QLabel* label = FormControls::labelOf(ctl(name)))
             label->hide();
     }
-    buildGrids(ctl("gbExamen"), ctl("gbLaboratorio"));
+    buildExamAndLabGrids();
     buildHabitsGrid();
     dsSignos = new TDataSource(QStringLiteral("dsSignos"), this);
     tvSignos = FindingsGrid::build(ctl("gbSignosGrid"), QStringLiteral("Signos"), dsSignos, QStringLiteral("Signo"));

@@ -255,7 +255,7 @@ TfrmCareRouteFormsInte::TfrmCareRouteFormsInte(QObject* AOwner) : MaternalRecord
     caja->addWidget(pcConsulta);
     RecordLayout(inte::kConsulta).build(pcConsulta);
     buildPages(RecordLayout(inte::kPaginasFinales, inte::kCambiosFinales));
-    buildGrids(ctl("gbExamen"), ctl("gbLaboratorio"));
+    buildExamAndLabGrids();
     buildHabitsGrid();
     buildPlanMemos("tsPlan", MaternalRecord::planMemos());
     buildPlanMemos("tsAsesorias", inte::kAsesorias);

@@ -439,6 +439,14 @@ ClinicalDataModule* MaternalRecordForm::createDataModule()
     return dm;
 }
 
+void MaternalRecordForm::buildExamAndLabGrids()
+{
+    buildGrids(FormControls::control(this, QStringLiteral("gbExamen")),
+               FormControls::control(this, QStringLiteral("gbLaboratorio")));
+    if (GridColumn* fecha = tvDetalle ? tvDetalle->columnByName(QStringLiteral("gvDetalleFechaLab")) : nullptr)
+        fecha->setVisible(false);
+}
+
 void MaternalRecordForm::buildHabitsGrid()
 {
     dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);

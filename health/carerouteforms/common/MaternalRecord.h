@@ -128,6 +128,9 @@ protected:
     void buildPlanMemos(const char* APage, std::span<const MaternalRecord::PlanMemo> AMemos);
     // The habits grid in the group "gbHabitos" (records with the history pages).
     void buildHabitsGrid();
+    // The examination grid in "gbExamen" and the laboratory grid in "gbLaboratorio"; the
+    // result's date is kept with each row but not shown in these records.
+    void buildExamAndLabGrids();
     // The answer rules (the member's own after the shared ones) and the counts' handlers.
     void bindHistory(std::span<const AnswerRule> ARules, bool AObstetric);
     // The counts and the index follow their boxes in a new record (its earlier answers

@@ -6,6 +6,7 @@
 
 #include "platform/report/Report.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
 
 #include <QFile>
 #include <QLabel>
@@ -52,6 +53,12 @@ TEST_F(Puerperio, ANewRecordOpensWithTheFamilysCallsAndItsPagesTheEcomapTenth)
     // The habits history over the opening's habits; the last result in its row; the signs.
     EXPECT_EQ(column(dataset(form, "tbHabito"), "Indicador"), QStringLiteral("NO,SI"));
     EXPECT_EQ(column(dataset(form, "tbLaboratorio"), "Resultado"), QStringLiteral("12.5"));
+    // The results show no date of their own.
+    QStringList labCaptions;
+    for (GridColumn* c : at<GridView>(form, "gvDetalle")->visibleColumns())
+        labCaptions << c->Caption();
+    EXPECT_EQ(labCaptions,
+              (QStringList{"Código", "Laboratorio", "Análisis", "Resultado", "Unidad", "Valores de Referencia"}));
     EXPECT_EQ(column(dataset(form, "tbSignos"), "Nombre"), QStringLiteral("SANGRADO ABUNDANTE,FIEBRE"));
     // The programme's defaults and the patient's data; the education levels of the data module.
     EXPECT_EQ(value(form, "DiagnosticoPpal"), QStringLiteral("Z000"));

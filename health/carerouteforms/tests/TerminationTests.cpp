@@ -7,6 +7,7 @@
 #include "health/formengine/CareEventForm.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QPlainTextEdit>
@@ -89,6 +90,12 @@ TEST_F(Interrupcion, AFirstConsultationStartsAtControlOneAndAFollowUpContinuesTh
     EXPECT_EQ(consulta->currentWidget(), at<QWidget>(primera, "tsDatosControl"));
     EXPECT_TRUE(at<QWidget>(primera, "tsResumenControl")->isAncestorOf(at<QWidget>(primera, "gvControles")));
     EXPECT_TRUE(at<QWidget>(primera, "tsResumenControl")->isAncestorOf(at<QWidget>(primera, "gvCtrlProd")));
+    // The laboratory results as the puerperium's: no date of their own shown.
+    QStringList labCaptions;
+    for (GridColumn* c : at<GridView>(primera, "gvDetalle")->visibleColumns())
+        labCaptions << c->Caption();
+    EXPECT_EQ(labCaptions,
+              (QStringList{"Código", "Laboratorio", "Análisis", "Resultado", "Unidad", "Valores de Referencia"}));
     closeForm(primera);
 
     clock.advanceSecs(60);
