@@ -336,7 +336,7 @@ const LayoutRow kPaginas[] = {
     {K::Page, "tsGinecoObstetricos", "4. Antecedentes Ginecológicos / Obstétricos"},
     {K::Group, "gbGinecologicos", "Antecedendes Ginecológicos"},
     ATPR_NUM("Menarquia", "Menarquia (años) :"),
-    {K::Choice, "CicloM", "Ciclo :", "Regular=R|Irregular=I", 3, 0, nullptr, 2},
+    {K::List, "CicloM", "Ciclo :", "Regular=R|Irregular=I", 3},
     {K::Text, "PatronCiclos", "Patrón de los ciclos :", nullptr, 3},
     {K::Date, "FUM", "FUM :", nullptr, 3},
     ATPR_SINO("FumConfiable", "FUM confiable :"),

@@ -160,7 +160,7 @@ const LayoutRow kHistoriaPersonal[] = {
     {K::Page, "tsGinecoObstetricos", "4. Antecedentes Ginecológicos / Obstétricos"},
     {K::Group, "gbGinecologicos", "Antecedendes Ginecológicos"},
     MAT_NUM("Menarquia", "Menarquia (años) :"),
-    {K::Choice, "CicloM", "Ciclos Menstrual :", "Regular=R|Irregular=I", 3, 0, nullptr, 2},
+    {K::List, "CicloM", "Ciclos Menstrual :", "Regular=R|Irregular=I", 3},
     {K::Text, "PatronCiclos", "Patrón de los Ciclos :", nullptr, 3},
     {K::Date, "FUM", "FUM :", nullptr, 3},
     MAT_SINO("FumConfiable", "FUM Confiable :"),

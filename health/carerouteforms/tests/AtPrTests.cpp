@@ -86,6 +86,12 @@ TEST_F(Preconcepcion, ANewRecordOpensWithItsCallItsPagesInOrderAndOnlyTheEcomapD
     EXPECT_EQ(column(dataset(form, "tbVacuna"), "Vacunador"), QStringLiteral(",,,,,"));
     EXPECT_FALSE(value(form, "FechaPrimeraVezJoven").isEmpty());
     EXPECT_FALSE(at<QLabel>(form, "ValoradoAntFam")->isHidden());
+    // The menstrual cycle is chosen from a list.
+    auto* ciclo = qobject_cast<ImageComboBox*>(at(form, "CicloM"));
+    ASSERT_NE(ciclo, nullptr);
+    ASSERT_EQ(ciclo->Items().Count(), 2);
+    EXPECT_EQ(ciclo->Items()[0].Value, QStringLiteral("R"));
+    EXPECT_EQ(ciclo->Items()[1].Value, QStringLiteral("I"));
     // The hereditary history's mark has no action: a click leaves it as it was.
     auto* hereditarios = at<QLabel>(form, "ValoradoAntHered");
     fd::click(hereditarios);

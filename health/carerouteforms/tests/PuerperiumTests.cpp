@@ -60,6 +60,12 @@ TEST_F(Puerperio, ANewRecordOpensWithTheFamilysCallsAndItsPagesTheEcomapTenth)
     EXPECT_EQ(labCaptions,
               (QStringList{"Código", "Laboratorio", "Análisis", "Resultado", "Unidad", "Valores de Referencia"}));
     EXPECT_EQ(column(dataset(form, "tbSignos"), "Nombre"), QStringLiteral("SANGRADO ABUNDANTE,FIEBRE"));
+    // The menstrual cycle is chosen from a list.
+    auto* ciclo = qobject_cast<ImageComboBox*>(at(form, "CicloM"));
+    ASSERT_NE(ciclo, nullptr);
+    ASSERT_EQ(ciclo->Items().Count(), 2);
+    EXPECT_EQ(ciclo->Items()[0].Value, QStringLiteral("R"));
+    EXPECT_EQ(ciclo->Items()[1].Value, QStringLiteral("I"));
     // The programme's defaults and the patient's data; the education levels of the data module.
     EXPECT_EQ(value(form, "DiagnosticoPpal"), QStringLiteral("Z000"));
     EXPECT_FALSE(enabled(form, "DiagnosticoPpal"));
