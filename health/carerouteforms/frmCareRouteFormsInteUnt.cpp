@@ -167,7 +167,7 @@ const LayoutRow kAsesoriasProcedimiento[] = {
      "paciente=2|Existe grave malformación del feto que haga inviable su vida=3|Conducta debidamente denunciada, "
      "constitutiva de acceso carnal o acto sexual sin consentimiento=4",
      2},
-    {K::Choice, "MetodoIVE", "Método Empleado * :", "Quirúrgico=Q|Con Medicamentos=M", 2, 0, nullptr, 2},
+    {K::List, "MetodoIVE", "Método Empleado * :", "Quirúrgico=Q|Con Medicamentos=M", 2},
     {K::List, "TipoMetodoIVE", "Tipo de Método * :", nullptr, 2},
     INTE_MEMO("ObservacionIVE", "Observación sobre Causal de la IVE:"),
 };

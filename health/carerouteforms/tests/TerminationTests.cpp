@@ -114,6 +114,8 @@ TEST_F(Interrupcion, AFirstConsultationStartsAtControlOneAndAFollowUpContinuesTh
 TEST_F(Interrupcion, TheMethodOffersItsTypesAndTheWeekIsCheckedOnLeaving)
 {
     TfrmBase* form = open(kInte, {"IngresoId=10", "TipoConsId=1"});
+    // The method is chosen from a list, as its type is.
+    EXPECT_EQ(items(form, "MetodoIVE"), (QStringList{"Q", "M"}));
     EXPECT_EQ(items(form, "TipoMetodoIVE"), (QStringList{"MM", "MS"}));
     set(form, "MetodoIVE", QStringLiteral("M"));
     set(form, "TipoMetodoIVE", QStringLiteral("MS"));
