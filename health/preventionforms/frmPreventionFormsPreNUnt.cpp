@@ -714,6 +714,9 @@ void TfrmPreventionFormsPreN::buildGrids()
     tvLaboratorio = new GridView(FormControls::control(this, QStringLiteral("gbLaboratorio")), QStringLiteral("tvLaboratorio"));
     FLab = new LabResultsGrid(tvLaboratorio, LabResultsGrid::ListKey::ExamAndVariable);
     FLab->createColumns(true);
+    // The result's date travels with its row but is neither shown nor typed here.
+    if (GridColumn* fecha = tvLaboratorio->columnByName(QStringLiteral("tvLaboratorioFechaLab")))
+        fecha->setVisible(false);
     tvLaboratorio->setDataSource(source("dsLaboratorio"));
     place("gbLaboratorio", tvLaboratorio, 320);
 

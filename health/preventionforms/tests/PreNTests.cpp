@@ -190,6 +190,12 @@ TEST_F(PreN, AFirstVisitOpensWithTheProgrammeThePatientAndTheLaboratoryRows)
     ASSERT_TRUE(lab->Locate("VariableId", "HB"));
     EXPECT_EQ(text(lab, "Referencia"), QString());
     EXPECT_FALSE(bool(lab->BeforePost));
+    // Shown: the exam, its analysis, the result, the unit and the reference; no date.
+    QStringList labCaptions;
+    for (GridColumn* c : at<GridView>(f, "tvLaboratorio")->visibleColumns())
+        labCaptions << c->Caption();
+    EXPECT_EQ(labCaptions,
+              (QStringList{"Código", "Laboratorio", "Análisis", "Resultado", "Unidad", "Valores de Referencia"}));
 }
 
 TEST_F(PreN, AFollowUpCarriesThePregnancysProductsControlAndDeliveryDate)
