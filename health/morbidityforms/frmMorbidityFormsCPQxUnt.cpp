@@ -429,6 +429,9 @@ private:
         FLab = new LabResultsGrid(tvLaboratorio);
         FLab->createColumns();
         FLab->moveDownOnEnter();
+        // The result's date goes with its row but has no column here.
+        if (GridColumn* fecha = tvLaboratorio->columnByName(QStringLiteral("tvLaboratorioFechaLab")))
+            fecha->setVisible(false);
         groupForm(gbLaboratorio)->insertRow(0, tvLaboratorio);
     }
 

@@ -112,6 +112,11 @@ TEST_F(Preanestesia, ANewRecordAsksItsCallsAndStartsFromTheAdmissionWithoutItsSi
     EXPECT_EQ(value(f, "CausaExtConsulta"), QStringLiteral("13"));
     EXPECT_TRUE(at<QWidget>(f, "GrupoViolencia")->isHidden());
     EXPECT_EQ(dataset(f, "tbLaboratorio")->RecordCount(), 3);
+    QStringList labCaptions;
+    for (GridColumn* c : at<GridView>(f, "tvLaboratorio")->visibleColumns())
+        labCaptions << c->Caption();
+    EXPECT_EQ(labCaptions,
+              (QStringList{"Código", "Laboratorio", "Análisis", "Resultado", "Unidad", "Valores de Referencia"}));
     // Without "ACT" nobody else is named as having attended.
     EXPECT_TRUE(at<QWidget>(f, "gbAtencion")->isHidden());
     f->Close(mrCancel);
