@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int64_t kRedondeo = 100;
+constexpr Currency kRedondeo = Currency::fromInt(100);
 
 // The number of a line; a text that is not a number stops the opening, as a conversion does.
 qint64 requiredNumber(const StringList& AParams, const char* AName)
@@ -41,12 +41,13 @@ qint64 requiredNumber(const StringList& AParams, const char* AName)
 
 namespace HealthSurgicalSettlement {
 
-// Round(price x percentage / 100 / unit) x unit, exact, halves to the even unit.
-Currency lineValue(Currency APrecio, Currency APorcentaje, int64_t ARedondeo)
+// Round(price x percentage / 100 / unit) x unit, exact, halves to the even unit. The unit
+// is an amount: a fraction of a peso (0.50, 0.01) rounds to that fraction.
+Currency lineValue(Currency APrecio, Currency APorcentaje, Currency ARedondeo)
 {
-    const int64_t unit = ARedondeo > 0 ? ARedondeo : kRedondeo;
-    const Currency units = Currency::mulDiv(APrecio, APorcentaje, Currency::fromInt(100 * unit), 0, Currency::Rounding::HalfEven);
-    return units * Currency::fromInt(unit);
+    const Currency unit = ARedondeo > Currency() ? ARedondeo : kRedondeo;
+    const Currency units = Currency::mulDiv(APrecio, APorcentaje, Currency::fromInt(100) * unit, 0, Currency::Rounding::HalfEven);
+    return units * unit;
 }
 
 } // namespace HealthSurgicalSettlement
@@ -127,8 +128,8 @@ public:
         FRedondeo = kRedondeo;
         if (items->Active() && !items->IsEmpty())
             if (const TField* r = items->FindField(QStringLiteral("Redondeo")); r && !r->IsNull()) {
-                const int64_t unit = r->AsCurrency().roundTo(0, Currency::Rounding::HalfEven).raw() / Currency::Scale;
-                FRedondeo = unit > 0 ? unit : kRedondeo;
+                const Currency unit = r->AsCurrency();
+                FRedondeo = unit > Currency() ? unit : kRedondeo;
             }
         // From here on a percentage typed recomputes its line.
         const TClientDataSet::Event rule = items->BeforePost;
@@ -204,7 +205,7 @@ private:
     qint64 FItemId = 0;
     qint64 FIngresoId = 0;
     qint64 FRegistroId = 0;
-    int64_t FRedondeo = kRedondeo;
+    Currency FRedondeo = kRedondeo;
 };
 
 QUORLA_REGISTER_FORM(TfrmHealthInvoicesLqQx);

@@ -36,7 +36,7 @@ TEST_F(SettlementDialog, TheLineValueIsThePercentageOfThePriceRoundedToTheUnit)
     struct Case {
         double precio, porcentaje;
         QVariant redondeo;   // invalid: the items have no such field
-        qint64 valor;
+        double valor;
     };
     const Case cases[] = {
         {123456, 50, {}, 61700},   {123456, 100, {}, 123500}, {123456, 0, {}, 0},
@@ -45,6 +45,9 @@ TEST_F(SettlementDialog, TheLineValueIsThePercentageOfThePriceRoundedToTheUnit)
         {250, 100, {}, 200},       // 2.5 units: halves go to the even unit
         {350, 100, {}, 400},       // 3.5 units: 4
         {350, 50, {}, 200},        // 1.75 units: 2
+        // A unit below one peso rounds to that fraction, not to a hundred.
+        {12345.67, 50, 0.01, 6172.84}, // 617283.5 hundredths: the even one
+        {250.75, 100, 0.5, 251},       // 501.5 halves: 502
     };
     for (const Case& c : cases) {
         QVariantList row{1, "39145", "ANESTESIA", c.precio, 100, c.precio};
@@ -53,7 +56,7 @@ TEST_F(SettlementDialog, TheLineValueIsThePercentageOfThePriceRoundedToTheUnit)
         items({row}, c.redondeo.isValid());
         Currency got;
         runModal(QStringLiteral("TfrmHealthInvoicesLqQx"), kFactura, [&](TfrmBase& f) { got = percent(f, c.porcentaje); });
-        EXPECT_EQ(got, Currency::fromInt(c.valor)) << c.precio << " at " << c.porcentaje << "% unit " << c.redondeo.toString().toStdString();
+        EXPECT_EQ(got, Currency::fromDouble(c.valor)) << c.precio << " at " << c.porcentaje << "% unit " << c.redondeo.toString().toStdString();
     }
 }
 
