@@ -471,14 +471,16 @@ void TfrmSalesInvoicesPrdS::btAceptarClick()
         RaiseException(cbtipoivaId, QStringLiteral("No se ha especificado el Tipo de I.V.A"));
     salesdlg::saveItem(*this, *dmLocal, FKey.operacion, dmLocal->tbDetalle, dmLocal->tbTrabajo);
     if (FKey.operacion != rcAdd) {
-        Close(mrOk);
+        CloseSaved(mrOk);
         return;
     }
-    // The line reaches the opener now; the dialog waits for the next number.
+    // The line reaches the opener now; the dialog waits for the next number. The line is
+    // stored: a sale that fails to take it has its error shown, and the dialog still
+    // moves on, never left on a line a second Aceptar would store twice.
     bindEditors(false);
     if (doCloseForm) {
         TProcFrmBase callback = doCloseForm;
-        callback(this, Results());
+        guarded([&] { callback(this, Results()); });
     }
     FLoading = true;
     {

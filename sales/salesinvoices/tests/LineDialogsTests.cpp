@@ -592,6 +592,55 @@ TEST_F(LineDialogs, ASerialOfOneProductIsStoredAtOnceAndTheDialogWaitsForTheNext
     EXPECT_EQ(typeAndLeave(form, QStringLiteral("edLoteNro"), QStringLiteral("ZZ9")), QStringLiteral("El Lote especificado no es válido"));
 }
 
+// A line the serial/lot dialog stored is never offered for a second Aceptar: a sale that
+// fails to take it has its error shown; with new lines the dialog waits locked for the
+// next number (also after a serial stored at once on Enter), a changed line's closes.
+TEST_F(LineDialogs, ALineStoredBySerialIsNotLeftToBeStoredAgainWhenTheSaleFailsToTakeIt)
+{
+    const QStringList lotCols{"CodigoProd:S20", "ProductoId:I"};
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply()
+              .table(QStringLiteral("result"),
+                     {"ProductoId:I", "NombreProd", "UnidadBar:S10", "UnidadInv:S10", "UnidadAlt1:S10", "UnidadAlt2:S10", "TarifaIVA:F",
+                      "CodigoTar:S5", "TarifaIvaId:I", "SaldoBod:F"},
+                     {{11, "CELULAR X", "UND", "UND", "", "", 19, "19", 2, 3}})
+              .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row({{"Precio", 850000}})}));
+    saved();
+    const struct {
+        const char* operacion;
+        QList<QVariantList> products;   // one: stored on Enter; two: stored by Aceptar
+    } cases[] = {{"0", {{"P1", 11}}}, {"0", {{"P1", 11}, {"P7", 17}}}, {"1", {{"P1", 11}, {"P7", 17}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operacion) + " / " + std::to_string(c.products.size()));
+        reply(QStringLiteral("TInventar.getProdXLote"), Reply().table(QStringLiteral("result"), lotCols, c.products));
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPrdS"),
+                              {QStringLiteral("Operacion=") + QLatin1String(c.operacion), "TipoDocId=FV", "Documento=501", "ItemId=4"});
+        form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        const int stores = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size();
+        messages.clear();
+        QWidget* lote = fd::find<QWidget>(form, QStringLiteral("edLoteNro"));
+        fd::focus(lote);
+        fd::typeText(lote, QStringLiteral("SN123"));
+        fd::pressKey(lote, Qt::Key_Return);
+        if (c.products.size() > 1)
+            click(form, "btAceptar");
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), stores + 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+        if (QLatin1String(c.operacion) == QLatin1String("0")) {
+            ASSERT_TRUE(form->isVisible());
+            EXPECT_EQ(table(form, "tbRegistro")->FieldByName(QStringLiteral("LoteNro"))->AsString(), QString())
+                << "the line stored is still there";
+            click(form, "btAceptar");
+            EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), stores + 1) << "the line stored twice";
+            click(form, "btCancelar");
+        } else {
+            EXPECT_FALSE(form->isVisible()) << "the dialog of a line stored stayed open";
+            if (form->isVisible())
+                form->Close(mrCancel);
+        }
+    }
+}
+
 TEST_F(LineDialogs, ASerialOfAProductWithoutPriceRowsIsNotPricedByTheSerialBefore)
 {
     const QStringList lotCols{"CodigoProd:S20", "ProductoId:I"};
