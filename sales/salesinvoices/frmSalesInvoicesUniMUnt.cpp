@@ -92,7 +92,9 @@ public:
         }
         AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura), true);
         AddResultParam(QStringLiteral("Operacion"), 1);
-        Close(mrOk);
+        // The invoice is joined or moved by now: the dialog closes even when its opener
+        // fails to take it, never left open for a second Aceptar to ask for it again.
+        CloseSaved(mrOk);
     }
 
     TdmSalesInvoices* dmLocal = nullptr;

@@ -135,6 +135,32 @@ TEST_F(Restaurant, AMoveOffersTheFreeTablesAndAJoinTheOtherOccupiedOnes)
     }
 }
 
+// A table joined or moved is not asked for again: the dialog closes with its result even
+// when its opener fails to take it, the error shown.
+TEST_F(Restaurant, AJoinOrMoveDoneClosesTheDialogWhenTheSaleFailsToTakeIt)
+{
+    permisos(QStringLiteral("RUN=S,MOD=S"));
+    tables({"M1", "M2", "M3", "M4"}, {"M1", "M3", "M3"});
+    reply(QStringLiteral("TInventar.ActualizarFacturaMesa"),
+          Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row({{"Documento", 701}})}));
+    reply(QStringLiteral("TInventar.UnirFacturaVenta"),
+          Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row({{"Documento", 700}})}));
+    for (const auto& [proceso, method] : {std::pair{"1", "TInventar.ActualizarFacturaMesa"}, std::pair{"0", "TInventar.UnirFacturaVenta"}}) {
+        SCOPED_TRACE(proceso);
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesUniM"),
+                              {"TipoDocId=FV", "Documento=701", "MesaId=M1", QStringLiteral("Proceso=") + QLatin1String(proceso)});
+        form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+        fd::find<ImageComboBox>(form, QStringLiteral("cbMesaId"))->setItemIndex(0);
+        messages.clear();
+        click(form, "btAceptar");
+        EXPECT_EQ(calls(QLatin1String(method)).size(), 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+        EXPECT_FALSE(form->isVisible()) << "the dialog of a table joined or moved stayed open";
+        if (form->isVisible())
+            form->Close(mrCancel);
+    }
+}
+
 TEST_F(Restaurant, WithNoFreeTableTheMoveIsRefused)
 {
     permisos(QStringLiteral("RUN=S,MOD=S"));
