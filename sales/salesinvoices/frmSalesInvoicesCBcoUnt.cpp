@@ -268,7 +268,9 @@ private:
         Results().clear();
         for (const auto& [name, value] : CardTerminal::approvedResults(values, FOutputFields))
             AddResultParam(name, value);
-        Close(mrOk);
+        // The card is charged: the approval goes back and the dialog closes even when its
+        // opener fails to take it, never left open for the card to be charged again.
+        CloseSaved(mrOk);
     }
 
     void volverAIdle()

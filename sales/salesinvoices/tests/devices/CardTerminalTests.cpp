@@ -157,6 +157,23 @@ TEST_F(CardDialog, AnApprovedChargeHandsBackItsResultsAndLogsTheCardMasked)
     EXPECT_EQ(logFile.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 }
 
+// An approved charge closes the dialog with its results even when the payment fails to
+// take them: the error is shown, the dialog is not left open to charge the card again.
+TEST_F(CardDialog, AnApprovedChargeClosesTheDialogWhenThePaymentFailsToTakeIt)
+{
+    TfrmBase* f = openDialog();
+    ASSERT_TRUE(f);
+    f->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+    messages.clear();
+    QPointer<TfrmBase> alive(f);
+    ASSERT_TRUE(charge(f, [&] { return !alive || !f->isVisible() || !messages.texts().isEmpty(); }))
+        << s(messages.texts().join('\n'));
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(!alive || !f->isVisible()) << "the dialog of a charged card stayed open";
+    if (alive && f->isVisible())
+        f->Close(mrCancel);
+}
+
 TEST_F(CardDialog, AnApprovedChargeIsHandedBackEvenWhenItsLogCannotBeWritten)
 {
     // "Logs" is taken by a file: the log's folder cannot be made.
