@@ -59,6 +59,7 @@ const CareEventSpec kSpec{
     .autosave = false,
     .viewSkin = false,
     .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+    .designApart = false,
 };
 
 // The two scales as the old-age record has them, with the items kept as Tag 1 (the

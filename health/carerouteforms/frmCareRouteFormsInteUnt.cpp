@@ -218,6 +218,7 @@ CareEventSpec especificacion()
 {
     CareEventSpec s = MaternalRecord::prenatalSpec(kTextos, kChecks, true, kGuardados, kImpresos);
     s.toolbar = {QStringLiteral("acImprimir"), QStringLiteral("acEditar"), QStringLiteral("acGrafica")};
+    s.designApart = false;
     return s;
 }
 const CareEventSpec kSpec = especificacion();

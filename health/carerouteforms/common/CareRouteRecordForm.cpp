@@ -165,6 +165,8 @@ CareEventSpec careRouteSpec(const CareRouteTexts& t, std::span<const SaveCheck> 
         .viewSkin = false,
         .focusControl = text(t.focusControl),
         .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+        // The care-route records run print, preview and design on.
+        .designApart = false,
     };
 }
 

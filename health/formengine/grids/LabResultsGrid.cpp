@@ -32,7 +32,7 @@ const LabColumn kLabColumns[] = {
     {"Referencia", "Valores de Referencia", 140, true},
     {"VariableId", "VariableId", 0, false},
     {"ProductoId", "ProductoId", 0, false},
-    {"TipoDato", "TipoDato", 0, false},
+    {"TipoDato", "Tipo Dato", 0, false},
     {"Valores", "Valores", 0, false},
 };
 
