@@ -16,6 +16,8 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
+#include <QMenu>
+
 namespace {
 
 class TfrmPayrollRunRpre : public SheetPrintDialog {
@@ -39,6 +41,9 @@ public:
             CargarRegistro();
             CrearDisponibilidad();
         });
+        // Creating the availability is the menu's last entry, after the design.
+        mnImprimir->removeAction(acCrear);
+        mnImprimir->addAction(acCrear);
         // The button previews.
         acImprimir->setExecuteHandler([this](Action&) { runOutput(1); });
     }

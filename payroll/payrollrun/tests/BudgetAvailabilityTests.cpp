@@ -14,6 +14,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QLabel>
+#include <QMenu>
 
 namespace payrollrun_tests {
 namespace {
@@ -65,6 +66,11 @@ TEST_F(BudgetAvailabilityTest, TheHeaderNamesTheSheetAndTheButtonPreviewsTheChos
     EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbPeriodo"))->text(), QStringLiteral("202403-Marzo 2024"));
     EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbPlanilla"))->text(), QStringLiteral("Nomina Quincenal"));
     EXPECT_TRUE(calls("TNomina.getRegpresupuestal").isEmpty()) << "nothing is read before an action";
+    QStringList menu;
+    for (QAction* a : find<QMenu>(f, QStringLiteral("mnImprimir"))->actions())
+        menu << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(menu, (QStringList{"Imprimir Documento", "Presentación Preliminar", "Vista de Datos", "-", "Modificar Diseño",
+                                 "Crear Disponilidad Presupuestal"}));
 
     ASSERT_TRUE(run(f, QStringLiteral("acImprimir")));
     ASSERT_EQ(ui.entries.size(), 1u);
