@@ -41,6 +41,8 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QScrollArea>
@@ -318,6 +320,14 @@ const struct {
 const char* const kFamilia[] = {"FamiliarTiempo1", "FamiliarDinero1", "FamiliarEspacio1"};
 const char* const kFamiliaTexto[] = {"El Tiempo :", "El Dinero :", "El Espacio :"};
 
+bool esCondicion(const char* stem)
+{
+    return std::any_of(
+        std::begin(kCondiciones), std::end(kCondiciones), [stem](const char* c) { return std::string(c) == stem; });
+}
+// The periods of the weeks, one column each in the scale's tables.
+const char* const kPeriodos[] = {"Semanas 14 a 27", "Semanas 28 a 32", "Semanas 33 a 42"};
+
 // The scale's page, made once from the tables above (names built as texts that live as
 // long as the program).
 const std::vector<LayoutRow>& escalaRows()
@@ -332,19 +342,26 @@ const std::vector<LayoutRow>& escalaRows()
         for (const auto& h : kItemsHistoria)
             out.push_back({K::List, h.name, h.caption, h.items, 1, 0, h.name == kItemsHistoria[0].name || h.name == kItemsHistoria[1].name ? nullptr : "0"});
         out.push_back({K::Number, "TotalHistoriaRep", "Subtotal :", nullptr, 1, 60, nullptr, 0, true});
-        for (int column = 1; column <= 3; ++column) {
-            out.push_back({K::Group, keep("gbPeriodo" + std::to_string(column)),
-                           keep(column == 1 ? " Semanas 14 a 27 " : column == 2 ? " Semanas 28 a 32 " : " Semanas 33 a 42 ")});
+        // Each group stands as a table of its items by period (arranged by tablaPorPeriodo):
+        // an item's three columns in a row, then the group's subtotals.
+        auto grupo = [&](const char* name, const char* caption, bool condiciones) {
+            out.push_back({K::Group, name, caption});
             for (const auto& item : kItemsColumna) {
+                if (esCondicion(item.stem) != condiciones)
+                    continue;
                 const char* items = keep("NO=0|SI=" + std::to_string(item.score));
-                out.push_back({K::List, keep(item.stem + std::to_string(column)), item.caption, items, 1, 0, "0", 0, true});
+                for (int column = 1; column <= 3; ++column)
+                    out.push_back(
+                        {K::List, keep(item.stem + std::to_string(column)), item.caption, items, 1, 0, "0", 0, true});
             }
-            if (column == 3)
+            if (!condiciones)
                 out.push_back({K::List, "EmbPrologadoEA", "E. Prolongado (42 cem) :", "NO=0|SI=1", 1, 0, "0", 0, true});
-            const std::string n = std::to_string(column);
-            out.push_back({K::Number, keep("TotalCA" + n), "Condiciones Asociadas :", nullptr, 1, 60, nullptr, 0, true});
-            out.push_back({K::Number, keep("TotalEA" + n), "Embarazo Actual :", nullptr, 1, 60, nullptr, 0, true});
-        }
+            for (int column = 1; column <= 3; ++column)
+                out.push_back({K::Number, keep((condiciones ? "TotalCA" : "TotalEA") + std::to_string(column)),
+                    "Subtotal :", nullptr, 1, 60, nullptr, 0, true});
+        };
+        grupo("gbCondiciones", " Condiciones Asociadas ", true);
+        grupo("gbEmbarazo", " Embarazo Actual ", false);
         out.push_back({K::Group, "gbRiesgoMaterno", " Riesgo Materno "});
         for (const auto& a : kAnsiedad) {
             out.push_back({K::Check, keep(std::string(a.stem) + "1"), keep(std::string(a.caption) + " AUSENTE"), nullptr, 1});
@@ -561,6 +578,51 @@ QByteArray stem(const char* s, int n)
     return QByteArray(s) + QByteArray::number(n);
 }
 
+// Lays a group of the scale out as a table: the periods' headings on top, then a row per
+// item with its caption once and its answer of each period under that period's heading,
+// and last the group's subtotals.
+void tablaPorPeriodo(QWidget* form, const char* group, bool condiciones)
+{
+    auto* box = form->findChild<QGroupBox*>(QString::fromLatin1(group));
+    if (!box)
+        return;
+    delete box->layout();
+    auto* grid = new QGridLayout(box);
+    for (int c = 0; c < 3; ++c) {
+        auto* head = new QLabel(QString::fromLatin1(kPeriodos[c]), box);
+        head->setObjectName(
+            QStringLiteral("lbPeriodo%1%2").arg(condiciones ? QStringLiteral("CA") : QStringLiteral("EA")).arg(c + 1));
+        head->setAlignment(Qt::AlignCenter);
+        grid->addWidget(head, 0, c + 1);
+    }
+    int row = 1;
+    // One row: the first control's label as its caption, the others' labels dropped.
+    auto addRow = [&](const QList<QWidget*>& cells, int firstColumn) {
+        for (int i = 0; i < cells.size(); ++i) {
+            QLabel* label = FormControls::labelOf(cells[i]);
+            if (i == 0 && label) {
+                label->setEnabled(true);
+                grid->addWidget(label, row, 0);
+            } else {
+                delete label;
+            }
+            grid->addWidget(cells[i], row, firstColumn + i);
+        }
+        ++row;
+    };
+    auto control = [form](const QByteArray& name) { return FormControls::control(form, QString::fromLatin1(name)); };
+    for (const auto& item : kItemsColumna) {
+        if (esCondicion(item.stem) != condiciones)
+            continue;
+        addRow({control(stem(item.stem, 1)), control(stem(item.stem, 2)), control(stem(item.stem, 3))}, 1);
+    }
+    if (!condiciones)
+        addRow({control("EmbPrologadoEA")}, 3);
+    const char* total = condiciones ? "TotalCA" : "TotalEA";
+    addRow({control(stem(total, 1)), control(stem(total, 2)), control(stem(total, 3))}, 1);
+    grid->setColumnStretch(4, 1);
+}
+
 QDateTime dateOnly(const QDateTime& d)
 {
     return d.isValid() ? QDateTime(d.date(), QTime(0, 0)) : QDateTime();
@@ -621,6 +683,8 @@ TfrmPreventionFormsPreN::~TfrmPreventionFormsPreN()
 void TfrmPreventionFormsPreN::buildContent()
 {
     buildPages(RecordLayout(joinRows({prn::kAntecedentes, prn::escalaRows()})));
+    prn::tablaPorPeriodo(this, "gbCondiciones", true);
+    prn::tablaPorPeriodo(this, "gbEmbarazo", false);
     // The consultation's page holds pages of its own in place of the rows' scroll area.
     QWidget* consulta = FormControls::control(this, QStringLiteral("tsConsulta"));
     delete consulta->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);

@@ -7,11 +7,14 @@
 #include "health/preventionforms/tests/PreventionFormsFixture.h"
 
 #include "health/formengine/CareEventForm.h"
+#include "health/formengine/FormControls.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 
@@ -282,6 +285,136 @@ TEST_F(PreN, TheScaleScoresThePeriodOfTheWeek)
     EXPECT_EQ(typeInto(f, "SemanaGestacion", 20.0), QString());
     EXPECT_EQ(value(f, "TotalPS1"), QString());
     EXPECT_EQ(value(f, "TotalPS2"), QStringLiteral("4"));
+}
+
+// The associated conditions and the current pregnancy each stand as one table: the
+// periods' headings on top, a row per item with its caption once and its answer of each
+// period under that period's heading, then the group's subtotals.
+TEST_F(PreN, TheScalesGroupsAreTablesOfTheirItemsByPeriod)
+{
+    TfrmBase* f = openNew();
+    const QStringList condiciones = {"cxPrevioCA", "RenalCronicaCA", "DiabetisGestCA", "DiabetisMellCA",
+        "EnfCardiacaCA", "EnfInfeciosaCA", "EnfAutoInmuneCA", "AnemiaCA"};
+    const QStringList embarazo = {"HemorragiaEA", "VaginalEA", "HTAEA", "RPMEA", "PolihidraminiosEA", "AcidoEA",
+        "EmbMultiple", "MalaPresentacionEA", "IsoInmunizacionEA"};
+    const struct {
+        const char* group;
+        const char* title;
+        QStringList items;
+        const char* total;
+    } groups[] = {{"gbCondiciones", " Condiciones Asociadas ", condiciones, "TotalCA"},
+        {"gbEmbarazo", " Embarazo Actual ", embarazo, "TotalEA"}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        auto* box = at<QGroupBox>(f, QString::fromLatin1(g.group));
+        EXPECT_EQ(box->title(), QString::fromLatin1(g.title));
+        auto* grid = qobject_cast<QGridLayout*>(box->layout());
+        ASSERT_NE(grid, nullptr);
+        auto cell = [grid](int row, int column) {
+            QLayoutItem* item = grid->itemAtPosition(row, column);
+            return item ? item->widget() : nullptr;
+        };
+        auto position = [grid](QWidget* w) {
+            int row = -1, column = -1, rs = 0, cs = 0;
+            const int index = grid->indexOf(w);
+            if (index >= 0)
+                grid->getItemPosition(index, &row, &column, &rs, &cs);
+            return std::pair{row, column};
+        };
+        const char* const headings[] = {"Semanas 14 a 27", "Semanas 28 a 32", "Semanas 33 a 42"};
+        for (int c = 1; c <= 3; ++c) {
+            auto* head = qobject_cast<QLabel*>(cell(0, c));
+            ASSERT_NE(head, nullptr) << c;
+            EXPECT_EQ(head->text(), QString::fromLatin1(headings[c - 1]));
+        }
+        // Each item's row comes after the one before, its captions once, its periods in order.
+        int previous = 0;
+        QStringList rows = g.items;
+        rows << QString::fromLatin1(g.total);
+        for (const QString& item : rows) {
+            SCOPED_TRACE(item.toStdString());
+            QWidget* first = at<QWidget>(f, item + QLatin1Char('1'));
+            const int row = position(first).first;
+            EXPECT_GT(row, previous);
+            previous = row;
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_EQ(position(at<QWidget>(f, item + QString::number(c))), std::pair(row, c)) << c;
+            auto* caption = qobject_cast<QLabel*>(cell(row, 0));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->buddy(), first);
+            EXPECT_FALSE(caption->text().isEmpty());
+            for (int c = 2; c <= 3; ++c)
+                EXPECT_EQ(FormControls::labelOf(at<QWidget>(f, item + QString::number(c))), nullptr) << c;
+        }
+        EXPECT_EQ(previous, grid->rowCount() - 1) << "the subtotals close the table";
+    }
+    // The prolonged pregnancy has only the last period, on a row of its own.
+    auto* grid = qobject_cast<QGridLayout*>(at<QGroupBox>(f, "gbEmbarazo")->layout());
+    int row = -1, column = -1, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(at<QWidget>(f, "EmbPrologadoEA")), &row, &column, &rs, &cs);
+    EXPECT_EQ(column, 3);
+    EXPECT_EQ(grid->itemAtPosition(row, 1), nullptr);
+    EXPECT_EQ(grid->itemAtPosition(row, 2), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text(),
+        QStringLiteral("E. Prolongado (42 cem) :"));
+    // The captions the record names, and no group per period left.
+    EXPECT_EQ(FormControls::labelOf(at<QWidget>(f, "AnemiaCA1"))->text(), QStringLiteral("Anemia (HB<10g/L) :"));
+    EXPECT_EQ(FormControls::labelOf(at<QWidget>(f, "HemorragiaEA1"))->text(), QStringLiteral("Hemorragias < 20 sem :"));
+    EXPECT_EQ(FormControls::labelOf(at<QWidget>(f, "VaginalEA1"))->text(), QStringLiteral("Vaginal > 20 sem :"));
+    EXPECT_EQ(FormControls::labelOf(at<QWidget>(f, "EmbMultiple1"))->text(), QStringLiteral("EMB, Múltiple :"));
+    for (const char* gone : {"gbPeriodo1", "gbPeriodo2", "gbPeriodo3"})
+        EXPECT_EQ(f->findChild<QWidget*>(QString::fromLatin1(gone)), nullptr) << gone;
+}
+
+// Answered through the tables, each period's items still score that period alone, and
+// its total and band follow.
+TEST_F(PreN, TheTablesAnswersScoreTheirPeriod)
+{
+    const struct {
+        double week;
+        int period;
+    } cases[] = {{20, 1}, {30, 2}, {38, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        TfrmBase* f = openNew();
+        const QString n = QString::number(c.period);
+        auto name = [&n](const char* stem) { return QString::fromLatin1(stem) + n; };
+        EXPECT_EQ(typeInto(f, "SemanaGestacion", c.week), QString());
+        // A history of 2 (over 35, one to four births).
+        EXPECT_EQ(typeInto(f, "EdadHR", "2"), QString());
+        EXPECT_EQ(typeInto(f, "ParidadHR", "0"), QString());
+        EXPECT_EQ(value(f, "TotalHistoriaRep"), QStringLiteral("2"));
+        EXPECT_EQ(typeInto(f, name("AnemiaCA"), "1"), QString());
+        EXPECT_EQ(value(f, qPrintable(name("TotalCA"))), QStringLiteral("1"));
+        EXPECT_EQ(value(f, qPrintable(name("TotalPS"))), QStringLiteral("3"));
+        EXPECT_EQ(at<QLabel>(f, name("Riesgo"))->text(), QStringLiteral("BAJO"));
+        EXPECT_EQ(typeInto(f, name("DiabetisMellCA"), "3"), QString());
+        EXPECT_EQ(value(f, qPrintable(name("TotalCA"))), QStringLiteral("4"));
+        EXPECT_EQ(typeInto(f, name("HTAEA"), "2"), QString());
+        EXPECT_EQ(value(f, qPrintable(name("TotalEA"))), QStringLiteral("2"));
+        EXPECT_EQ(value(f, qPrintable(name("TotalPS"))), QStringLiteral("8"));
+        EXPECT_EQ(at<QLabel>(f, name("Riesgo"))->text(), QStringLiteral("ALTO"));
+        // Taking the answers back lowers the total to the history and the band with it.
+        EXPECT_EQ(typeInto(f, name("DiabetisMellCA"), "0"), QString());
+        EXPECT_EQ(typeInto(f, name("HTAEA"), "0"), QString());
+        EXPECT_EQ(value(f, qPrintable(name("TotalPS"))), QStringLiteral("3"));
+        EXPECT_EQ(at<QLabel>(f, name("Riesgo"))->text(), QStringLiteral("BAJO"));
+        if (c.period == 3) {
+            EXPECT_EQ(typeInto(f, "EmbPrologadoEA", "1"), QString());
+            EXPECT_EQ(value(f, "TotalEA3"), QStringLiteral("1"));
+            EXPECT_EQ(value(f, "TotalPS3"), QStringLiteral("4"));
+        }
+        // The other periods are not touched.
+        for (int other = 1; other <= 3; ++other) {
+            if (other == c.period)
+                continue;
+            const QByteArray o = QByteArray::number(other);
+            EXPECT_EQ(value(f, ("TotalCA" + o).constData()), QString()) << other;
+            EXPECT_EQ(value(f, ("TotalEA" + o).constData()), QString()) << other;
+            EXPECT_EQ(value(f, ("TotalPS" + o).constData()), QString()) << other;
+        }
+        closeForm(f);
+    }
 }
 
 TEST_F(PreN, TheZungScaleScoresItsAnswersAndClassesTheIndex)
