@@ -79,10 +79,14 @@ SpecList<ReportColumn> cnsColumns()
     // Each warehouse and movement shows the quantity it moved under its rows.
     ReportColumn cantidad = IR::column("Cantidad", nullptr, IR::Money | IR::GroupSum);
     cantidad.sortable = false;
+    cantidad.filtering = false;
+    // The lot offers no filter either.
+    ReportColumn lote = IR::column("LoteNro", "Lote");
+    lote.filtering = false;
     QList<ReportColumn> c;
     c << bodega << IR::column("NombreBod", "Nombre Bodega") << movimiento << IR::column("NombreTSer", "Servicio")
       << IR::column("CodigoUbc", "Ubicación") << IR::column("NombreUbc", "Nombre Ubicación") << IR::column("NombreCar", "Dependencia")
-      << IR::column("CodigoProd", "Producto") << IR::column("NombreProd", "Nombre del Producto") << IR::column("LoteNro", "Lote")
+      << IR::column("CodigoProd", "Producto") << IR::column("NombreProd", "Nombre del Producto") << lote
       << cantidad << IR::column("CostoProm", "Costo Promedio", IR::Money) << IR::column("ValorTotal", "Costo Total", IR::Money);
     return SpecList<ReportColumn>(c);
 }

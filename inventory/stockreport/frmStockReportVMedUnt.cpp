@@ -211,6 +211,11 @@ QList<MedColumn> medColumns()
     using S = MedShown;
     ReportColumn cantidad = IR::column("Cantidad", nullptr, IR::Money | IR::Sum);
     cantidad.sortable = false;
+    // The lot, its expiry and the quantity offer no filter.
+    ReportColumn lote = IR::column("LoteNro", "Detalle");
+    ReportColumn vencimiento = IR::column("Vencimiento", nullptr, IR::DayDate);
+    for (ReportColumn* c : {&cantidad, &lote, &vencimiento})
+        c->filtering = false;
     return {{IR::column("TipoDocId", "Tipo Compra"), S::Compra},
             {IR::column("Documento", "Compra"), S::Compra},
             {IR::column("FechaDoc", "Fecha Compra"), S::Compra},
@@ -221,8 +226,8 @@ QList<MedColumn> medColumns()
             {IR::column("NombreProd", "Nombre del Producto"), S::Always},
             {IR::column("Principio", "Principio Activo"), S::Detalle},
             {IR::column("NombreFrmProd", "Forma Farmaceutica"), S::Detalle},
-            {IR::column("LoteNro", "Detalle"), S::Detalle},
-            {IR::column("Vencimiento", nullptr, IR::DayDate), S::Detalle},
+            {lote, S::Detalle},
+            {vencimiento, S::Detalle},
             {cantidad, S::Always},
             {IR::column("CostoProm", nullptr, IR::Money), S::Always},
             {IR::column("ValorTotal", nullptr, IR::Money), S::Always},

@@ -81,6 +81,9 @@ SpecList<ReportColumn> preColumns()
     cantidad.sortable = false;
     ReportColumn facturas = IR::column("Formulas", "Cantidad de Facturas", IR::Money);
     facturas.sortable = false;
+    // Neither count offers a filter.
+    cantidad.filtering = false;
+    facturas.filtering = false;
     QList<ReportColumn> c;
     c << IR::column("CodigoBod", "Bodega") << IR::column("NombreBod", "Nombre Bodega")
       << IR::column("NombreUsr", "Prestador") << bodega2 << nombre2 << cantidad << facturas

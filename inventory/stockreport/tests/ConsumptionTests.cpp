@@ -75,6 +75,10 @@ TEST_F(StockFormsTest, ConsumptionRefusesUnknownCodesAndComputesTheRowsItShowsBy
     EXPECT_EQ(v->Caption(), QStringLiteral("Informe de Consumos"));
     EXPECT_FALSE(v->column("tvDatosCodigoBod")->Visible());
     EXPECT_FALSE(v->column("tvDatosGrupoMovito")->Visible());
+    // The lot and the quantity offer no filter; the quantity does not sort either.
+    for (const char* name : {"tvDatosLoteNro", "tvDatosCantidad"})
+        EXPECT_FALSE(v->column(QLatin1String(name))->Options.Filtering) << name;
+    EXPECT_TRUE(v->column("tvDatosCodigoProd")->Options.Filtering);
     EXPECT_EQ(v->gvDatos()->recordCount(), 2);
 }
 

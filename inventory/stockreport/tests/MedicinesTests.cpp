@@ -165,6 +165,10 @@ TEST_F(StockFormsTest, MedicinesPrintEachLayoutWithItsDesignOrderAndColumns)
         ReportResultGridForm* v = view("TfrmStockReportDMed");
         ASSERT_TRUE(v) << c.name;
         EXPECT_EQ(shownColumns(v, probe), c.shown) << c.name;
+        // The lot, its expiry and the quantity offer no filter.
+        for (const char* name : {"tvDatosLoteNro", "tvDatosVencimiento", "tvDatosCantidad"})
+            EXPECT_FALSE(v->column(QLatin1String(name))->Options.Filtering) << c.name << " " << name;
+        EXPECT_TRUE(v->column(QStringLiteral("tvDatosNombreProd"))->Options.Filtering) << c.name;
         form->Close();
         fd::processEvents();
     }

@@ -41,6 +41,10 @@ TEST_F(StockFormsTest, ProvidersGroupedByWarehouseOrNotChangeDesignOrderAndColum
         ASSERT_TRUE(v);
         EXPECT_EQ(v->Caption(), QStringLiteral("Informe de Medicamentos Por Prestador"));
         EXPECT_EQ(shownColumns(v, probe), c.shown) << c.design;
+        // Neither count offers a filter.
+        for (const char* name : {"tvDatosCantidadItems", "tvDatosFormulas"})
+            EXPECT_FALSE(v->column(QLatin1String(name))->Options.Filtering) << c.design << " " << name;
+        EXPECT_TRUE(v->column(QStringLiteral("tvDatosNombreUsr"))->Options.Filtering) << c.design;
         form->Close();
         fd::processEvents();
     }
