@@ -187,6 +187,10 @@ TEST_F(ProductList, ColumnsFollowTheCompanysPricesClassificationsAndTheCostRight
         EXPECT_EQ(shown(*list, "Concepto"), c.salud);
         EXPECT_EQ(shown(*list, "NombreFam"), c.familia);
         EXPECT_FALSE(shown(*list, "Estado"));
+        // The stock, the prices and the cost offer no filter; the code does.
+        for (const char* field : {"Cantidad", "PrecioVta", "PrecioIva", "CostoProm"})
+            EXPECT_FALSE(list->tvDatos->columnByField(QLatin1String(field))->Options.Filtering) << field;
+        EXPECT_TRUE(list->tvDatos->columnByField("CodigoProd")->Options.Filtering);
         EXPECT_EQ(list->tvDatos->columnByField("CodigoAlt1")->Caption(), QStringLiteral("MARCA"));
         if (c.salud)
             EXPECT_EQ(list->tvDatos->cellText(0, list->tvDatos->columnByField("Concepto")), QStringLiteral("CONSULTAS"));
