@@ -23,7 +23,9 @@ const LayoutRow kCDomPages[] = {
     {LayoutKind::Memo, "antpersonales", "Antecedentes Personales :", nullptr, 1},
     {LayoutKind::Memo, "tratamientoplan", "Plan de Tratamiento :", nullptr, 1},
     {LayoutKind::Memo, "tratamientoobj", "Objetivo del Tratamiento :", nullptr, 1},
-    {LayoutKind::Choice, "Jornada", "Jornada de Atención ", "Mañana=M|Tarde=T|Noche=N|Jornada Completa=C", 1, 0, nullptr, 4},
+    // The morning and night codes are stored with their trailing blanks, as saved attentions hold them.
+    {LayoutKind::Choice, "Jornada", "Jornada de Atención ",
+     "Mañana=M                        |Tarde=T|Noche=N                          |Jornada Completa=C", 1, 0, nullptr, 4},
 };
 
 } // namespace

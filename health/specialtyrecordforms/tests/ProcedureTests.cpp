@@ -156,6 +156,42 @@ TEST_F(Procedimiento, EachMemberOpensANewAttentionAndSavesItEvenEmpty)
     }
 }
 
+TEST_F(Procedimiento, TheHomeMembersKeepTheBlanksOfTheirMorningAndNightShifts)
+{
+    // Saved attentions hold the morning and night codes with their trailing blanks: they
+    // are sent so and chosen again when they come back.
+    const QString manana = QStringLiteral("M") + QString(24, QLatin1Char(' '));
+    const QString noche = QStringLiteral("N") + QString(26, QLatin1Char(' '));
+    for (const char* cls : {"TfrmSpecialtyRecordFormsADen", "TfrmSpecialtyRecordFormsCDom"}) {
+        SCOPED_TRACE(cls);
+        const struct {
+            const char* caption;
+            QString code;
+        } shifts[] = {{"Mañana", manana}, {"Tarde", "T"}, {"Noche", noche}, {"Jornada Completa", "C"}};
+        for (const auto& s : shifts) {
+            SCOPED_TRACE(s.caption);
+            TfrmBase* form = open(QString::fromLatin1(cls), {"IngresoId=1520", "NovedadId=0", "Operacion=0",
+                                                             "NovedadIn=880", "ItemId=12"});
+            auto* jornada = at<TCheckGroup>(form, "Jornada");
+            jornada->setValue(s.code);
+            EXPECT_EQ(jornada->Value(), s.code);
+            EXPECT_EQ(accept(form), QString());
+            fd::processEvents();
+            QVariantMap datos;
+            for (const QVariantMap& row :
+                 fd::tableRows(calls("THospital.guardarNovedadConsulta").last().param("DatosForm")))
+                datos.insert(row.value("NombreVar").toString().toLower(), row.value("ValorStr"));
+            EXPECT_EQ(datos.value("jornada").toString(), s.code);
+        }
+        replyParams(ingreso(), {registro(300, 15, dateTime(2024, 3, 1, 8, 0))}, {});
+        reply("THospital.getNovedadDataConsulta", nameValueRows({{"jornada", noche}}));
+        TfrmBase* saved = open(QString::fromLatin1(cls), {"IngresoId=1520", "NovedadId=300", "Operacion=1"});
+        EXPECT_EQ(at<TCheckGroup>(saved, "Jornada")->Value(), noche);
+        closeForm(saved);
+        replyParams(ingreso(), {}, {});
+    }
+}
+
 TEST_F(Procedimiento, SessionsAreRecordedInTheirDialogAndSavedAtOnce)
 {
     const QString aten = QStringLiteral("TfrmClinicalRecordFormsAten");
