@@ -131,10 +131,7 @@ void TfrmClinicalHistoryFormsHlab::generardatos()
 QString TfrmClinicalHistoryFormsHlab::acExcelExecute()
 {
     // The workbook holds a patient's results: readable by its owner only (the grid's
-    // export writes every workbook so), and opened only through the desktop.
-    const QString fileName = VerNombreArchivo(GetTempDirectory(), QStringLiteral("Historico Laboratorios"),
-                                              QStringLiteral("xlsx"));
-    tvDatos->exportToXlsx(fileName);
-    verArchivo(fileName);
-    return fileName;
+    // export writes every workbook so), and opened only through the desktop; the wait
+    // cursor shows while it is written.
+    return ExportToExcel(tvDatos, QStringLiteral("Historico Laboratorios"));
 }
