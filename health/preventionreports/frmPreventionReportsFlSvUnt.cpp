@@ -8,6 +8,8 @@
 #include "platform/widgets/DataEditor.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -39,6 +41,23 @@ QString informeOf(ReportLauncherForm& AForm)
     return {};
 }
 
+// The site's name beside its box reads "Ninguno" while the box names no site (none typed,
+// an unknown code).
+void keepNingunoBesideSite(ReportLauncherForm& AForm)
+{
+    DataEditor* ed = AForm.editor(QStringLiteral("dbSedeId"));
+    QPointer<QLabel> label(AForm.nameLabel(QStringLiteral("dbSedeId")));
+    if (!ed || !label)
+        return;
+    auto check = ed->OnValidate;
+    ed->OnValidate = [check, label](QVariant& AValue, QString& AErrorText, bool& AError) {
+        if (check)
+            check(AValue, AErrorText, AError);
+        if (label && label->text().isEmpty())
+            label->setText(QStringLiteral("Ninguno"));
+    };
+}
+
 const ReportSpec kSivigila{
     .formClass = "TfrmPreventionReportsFlSv",
     .caption = "Informe SIVIGILA",
@@ -68,6 +87,7 @@ const ReportSpec kSivigila{
         [](ReportLauncherForm& AForm) {
             AForm.editor(QStringLiteral("EventoNotificar"))->setEditValue(QVariant());
             AForm.btAceptar->setObjectName(QStringLiteral("btVistaDatos"));
+            keepNingunoBesideSite(AForm);
         },
     .fillParams = [](ReportLauncherForm& AForm,
                      TClientDataSet& AParams) { AParams.FieldByName(QStringLiteral("InformeId"))->SetAsString(informeOf(AForm)); },

@@ -288,7 +288,16 @@ TEST_F(PreventionReportsTest, SivigilaSendsTheEventOfThePreviousMonthWithItsCont
     EXPECT_EQ(vista->text(), QStringLiteral("Aceptar"));
     EXPECT_EQ(form->edFechaIni->Date().date(), QDate(2024, 2, 1));
     EXPECT_EQ(form->edFechaFin->Date().date(), QDate(2024, 2, 29));
+    // The site's name reads "Ninguno" while the box names no site.
+    QLabel* sede = form->nameLabel(QStringLiteral("dbSedeId"));
+    ASSERT_TRUE(sede);
     EXPECT_EQ(typeAndLeave(form, "dbSedeId", "ZZ"), QStringLiteral("La Sede especificada no es válida"));
+    EXPECT_EQ(sede->text(), QStringLiteral("Ninguno"));
+    ASSERT_EQ(typeAndLeave(form, "dbSedeId", "S01"), QString());
+    EXPECT_NE(sede->text(), QStringLiteral("Ninguno"));
+    EXPECT_FALSE(sede->text().isEmpty());
+    ASSERT_EQ(typeAndLeave(form, "dbSedeId", ""), QString());
+    EXPECT_EQ(sede->text(), QStringLiteral("Ninguno"));
     ASSERT_EQ(typeAndLeave(form, "dbSedeId", "S01"), QString());
 
     // Contracts: the fixed ones for any insurer, another insurer's refused.
