@@ -35,7 +35,14 @@ const ReportSpec kEventosAdversos{
               .toMissing = QString()},
     .fields = {insurerField()},
     .query = {.method = "getEventosAdversosImpr", .index = "NombreBen;FechaAtn", .numberField = "OrdenId"},
-    .print = {.code = "ADVERSEEVENTREPORT"},
+    // The parameters go to their slot without a name of their own: the slot keeps the
+    // library's name for it, which is the one this design reads.
+    .print = {.code = "ADVERSEEVENTREPORT",
+              .datasets = {{.userName = QStringLiteral("Informe"), .dataset = QStringLiteral("tbInforme"),
+                            .slot = QStringLiteral("dbDatos1")},
+                           {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+                           {.userName = QStringLiteral("Datos3"), .dataset = QStringLiteral("tbParams"),
+                            .slot = QStringLiteral("dbDatos3")}}},
     .result = {.formClass = "TfrmAdverseEventReportData", .underProgram = true},
     .mainButton = MainButton::Preview,
     .focus = "edFechaIni",

@@ -153,7 +153,8 @@ TEST_F(AdverseEventReportTest, TheEventsAreNumberedByPatientAndTimeAndPreviewed)
     EXPECT_EQ(rowsOf(*form->tbInforme(), {"OrdenId", "NombreBen", "eventoadverso"}), (QStringList{"1|PEREZ LUIS|FLEBITIS", "2|RUIZ ANA|ERROR MED.", "3|RUIZ ANA|CAIDA"}));
     EXPECT_EQ(form->reportCode(), QStringLiteral("ADVERSEEVENTREPORT"));
     ASSERT_EQ(ui.entries.size(), 1u);
-    EXPECT_EQ(ui.entries.front().dataSets, (QStringList{"Informe", "Empresa", "Params"}));
+    // The parameters' slot keeps the library's own name.
+    EXPECT_EQ(ui.entries.front().dataSets, (QStringList{"Informe", "Empresa", "Datos3"}));
 }
 
 TEST_F(AdverseEventReportTest, TheDataViewShowsTheEventsWithDateAndHourAndExportsUnderItsName)
