@@ -353,7 +353,8 @@ void TfrmServiceRecordFilesView::llenarParametros()
     set("DocFinal")->SetAsLargeInt(edDocFinal->text().trimmed().toLongLong());
     set("Facturas")->SetAsString(mFacturas->toPlainText());
     set("FvCapitada")->SetAsString(edFacturaCap->text());
-    set("ValorCap")->SetAsFloat(std::round(edValorCap->Value() * 10000.0) / 10000.0);
+    // The amount as typed, to four decimals, never rounded through a binary fraction.
+    set("ValorCap")->SetAsCurrency(edValorCap->currencyValue());
     set("PaqueteId")->SetAsLargeInt(whole(edPaquete->Value()));
     set("Regimen")->SetAsString(regimenes);
     set("TipoContrato")->SetAsString(modalidad());

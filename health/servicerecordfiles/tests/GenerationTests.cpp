@@ -511,6 +511,30 @@ TEST_F(RipsTest, TheDocumentTypePackageAndModalityAreChecked)
     EXPECT_FALSE(factura->isEnabled());
 }
 
+// The capitated invoice's value goes to four decimals from what was typed, however the
+// typed number falls in binary (0.00015 is a hair under it as a double).
+TEST_F(RipsTest, TheCapitatedValueIsSentToFourDecimalsAsTyped)
+{
+    struct Case {
+        const char* typed;
+        double sent;
+    };
+    for (const Case& c : {Case{"1500.5", 1500.5}, Case{"0.00015", 0.0002}, Case{"2.12344", 2.1234}}) {
+        TfrmBase* f = abrir();
+        completo(f);
+        find<ImageComboBox>(f, "edTipoContrato")->setEditValue(QStringLiteral("C"));
+        find<TextEdit>(f, "edFacturaCap")->setText(QStringLiteral("FV-77"));
+        ASSERT_EQ(typeAndLeave(f, "edValorCap", QLatin1String(c.typed)), QString()) << c.typed;
+        fd::focus(find<QWidget>(f, "edRemision"));
+        ASSERT_EQ(generar(f), QStringList()) << c.typed;
+        const QList<QVariantMap> rows = fd::tableRows(calls("THospitalInf.GenerarRIPS").last().param("Params"));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_DOUBLE_EQ(rows.first().value("ValorCap").toDouble(), c.sent) << c.typed;
+        EXPECT_EQ(rows.first().value("FvCapitada").toString(), QStringLiteral("FV-77")) << c.typed;
+        f->Close();
+    }
+}
+
 // The rows of the panel, top to bottom: the period's two dates and the invoice range on
 // one row each, the capitated invoice and its value on a row each, and the packaged-only
 // check on its own row under the package; the regimes listed in rows 21 pixels high.
