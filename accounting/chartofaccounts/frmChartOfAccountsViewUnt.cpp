@@ -57,10 +57,18 @@ const CatalogListSpec kView{
     .editorParams = {opLine(), rowLine("CuentaId", "CuentaId", "")},
     .keyFields = {"CuentaId"},
     .resultName = "Cuenta",
-    .gates = {{.rule = fixedRule(kChartOfAccountsLibrary, "MOD"),
-               .withheld = ActionSet(Act::New | Act::Delete, {"acBloquear", "acDesBloquear"})},
-              {.rule = fixedRule(kChartOfAccountsLibrary, "CRG"), .withheld = ActionSet(0, {"acPegar", "acImportar"})},
-              {.rule = fixedRule(kChartOfAccountsLibrary, "CHQ"), .withheld = ActionSet(0, {"acDiseno"})}},
+    // Without a right "Nuevo", "Importar Cuentas" and "Diseño de Cheque" stay enabled and
+    // do nothing; "Eliminar", "Bloquear" and "Pegar Cuentas" show disabled.
+    .gates = {{.rule = fixedRule(kChartOfAccountsLibrary, "MOD"), .withheld = Act::New, .keepsEnabling = true},
+              {.rule = fixedRule(kChartOfAccountsLibrary, "MOD"),
+               .withheld = ActionSet(Act::Delete, {"acBloquear", "acDesBloquear"})},
+              {.rule = fixedRule(kChartOfAccountsLibrary, "CRG"), .withheld = ActionSet(0, {"acPegar"})},
+              {.rule = fixedRule(kChartOfAccountsLibrary, "CRG"),
+               .withheld = ActionSet(0, {"acImportar"}),
+               .keepsEnabling = true},
+              {.rule = fixedRule(kChartOfAccountsLibrary, "CHQ"),
+               .withheld = ActionSet(0, {"acDiseno"}),
+               .keepsEnabling = true}},
     .addMenu = true,
     .barTitle = "Plan de Cuentas",
     .excelName = "PlanCuentas",
@@ -103,7 +111,7 @@ void TfrmChartOfAccountsView::createActions()
     acChequera->setUpdateHandler([this](Action& a) { a.setEnabled(cuentaBancaria()); });
     acDiseno = addAction(*acManager, this, QStringLiteral("acDiseno"), QStringLiteral("Diseño de Cheque"), QStringLiteral("edit"));
     acDiseno->setExecuteHandler([this](Action&) { acDisenoExecute(); });
-    acDiseno->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && cuentaBancaria()); });
+    acDiseno->setUpdateHandler([this](Action& a) { a.setEnabled(handlerOrKeptRule(a) && cuentaBancaria()); });
     mnChequeras = new QMenu(QStringLiteral("Chequeras"), this);
     mnChequeras->setObjectName(QStringLiteral("mnChequeras"));
     mnChequeras->addAction(acChequera);
@@ -125,7 +133,7 @@ void TfrmChartOfAccountsView::createActions()
     connect(&ClipboardService::instance(), &ClipboardService::changed, this, [this] { updateActions(); });
     acImportar = addAction(*acManager, this, QStringLiteral("acImportar"), QStringLiteral("Importar Cuentas"));
     acImportar->setExecuteHandler([this](Action&) { acImportarExecute(); });
-    acImportar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    acImportar->setUpdateHandler([](Action& a) { a.setEnabled(handlerOrKeptRule(a)); });
     if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {
         tools->addSeparator();
         tools->addAction(acPegar);

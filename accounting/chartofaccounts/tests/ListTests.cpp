@@ -270,14 +270,23 @@ TEST_F(ChartListTest, ABankAccountOpensItsCheckbooksAndItsChequeDesign)
     EXPECT_TRUE(!tbEmpresa->Active() || tbEmpresa->IsEmpty());
 }
 
-TEST_F(ChartListTest, RightsWithheldLeaveTheirActionsDisabled)
+TEST_F(ChartListTest, RightsWithheldLeaveTheirActionsDisabledOrDoingNothing)
 {
     permisos(QStringLiteral("CON=S"));
     CatalogListForm* list = openList();
     focus(list, QStringLiteral("111005.01"));
     clipboard.setText(QStringLiteral("5001"));
-    for (const char* action : {"acNuevo", "acEliminar", "acBloqueo", "acDiseno", "acImportar", "acPegar"})
+    for (const char* action : {"acEliminar", "acBloqueo", "acPegar"})
         EXPECT_FALSE(enabled(list, QLatin1String(action))) << action;
+    // "Nuevo", "Importar Cuentas" and "Diseño de Cheque" stay enabled and do nothing.
+    for (const char* action : {"acNuevo", "acImportar", "acDiseno"}) {
+        EXPECT_TRUE(enabled(list, QLatin1String(action))) << action;
+        catalog->run(*list, QLatin1String(action));
+    }
+    EXPECT_EQ(request(QStringLiteral("TfrmChartOfAccountsEdit")), nullptr);
+    EXPECT_EQ(request(QStringLiteral("TfrmChartOfAccountsCarg")), nullptr);
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getDocumentoTesImpr")).isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getCuentaContableTipoImpt")).isEmpty());
     // The editor still opens: it is read-only there.
     EXPECT_TRUE(enabled(list, QStringLiteral("acEditar")));
     // Without "RUN" the checkbooks are refused with the framework's text.
