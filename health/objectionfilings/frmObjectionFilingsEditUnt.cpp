@@ -142,6 +142,9 @@ void TfrmObjectionFilingsEdit::afterLoad()
         QWidget* causa = requireControl(QStringLiteral("dbCausaAnul"));
         causa->setEnabled(true);
         setControlEnabled(causa, true);
+        // The cause's caption is active with its box, not greyed out with the rest.
+        if (QWidget* caption = findChild<QWidget*>(QStringLiteral("lbCausaAnul")))
+            caption->setEnabled(true);
         setFocusCtl(causa);
         break;
     }

@@ -120,6 +120,9 @@ TEST_F(EditorTest, AVoidNeedsACauseOfTenCharactersAndComesBackAsAChange)
     EXPECT_EQ(form->Caption(), QStringLiteral("Anular Radicado?"));
     EXPECT_FALSE(fd::find<QWidget>(form, "dbRadicado")->isEnabled());
     EXPECT_TRUE(fd::find<QWidget>(form, "dbCausaAnul")->isEnabled());
+    // The cause's caption is active with its box; the other captions are greyed out.
+    EXPECT_TRUE(fd::find<QWidget>(form, "lbCausaAnul")->isEnabled());
+    EXPECT_FALSE(fd::find<QWidget>(form, "lbRadicado")->isEnabled());
     const struct {
         const char* causa;
         const char* message;
