@@ -75,6 +75,8 @@ void DataEditor::loadField()
     if (!m_link->m_source || !m_link->m_source->DataSet())
         return;
     TField* f = Field();
+    if (f)
+        fieldFound(f);
     m_loading = true;
     try {
         applyValue(f && f->DataSet()->RecordCount() + (f->DataSet()->State() == dsInsert ? 1 : 0) > 0

@@ -89,6 +89,9 @@ protected:
     virtual QVariant fieldValue() const { return editValue(); }
     // Loads the field's value into the editor (defaults to the field's typed value).
     virtual QVariant valueFromField(TField* field) const;
+    // The field the editor shows, each time it is (re)read: an editor may take its limits
+    // from it.
+    virtual void fieldFound(TField*) {}
 
     // Subclasses call these from their widgets' signals and events.
     void userChanged();          // the user edited the value

@@ -66,6 +66,21 @@ void TextEdit::setCharCase(TEditCharCase c)
     m_charCase = c;
 }
 
+void TextEdit::setMaxLength(int n)
+{
+    m_ownMaxLength = true;
+    QLineEdit::setMaxLength(n);
+}
+
+void TextEdit::fieldFound(TField* field)
+{
+    if (m_ownMaxLength)
+        return;
+    const TFieldType type = field->DataType();
+    const bool text = type == ftString || type == ftFixedChar || type == ftWideString;
+    QLineEdit::setMaxLength(text && field->Size() > 0 ? field->Size() : 32767);
+}
+
 void TextEdit::setPasswordChar(bool on)
 {
     setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);

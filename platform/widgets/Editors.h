@@ -43,6 +43,9 @@ public:
     void setRegExMask(const QString& pattern);
     QString Text() const { return text(); }
     void setText(const QString& t) { setEditValue(t); }
+    // The most characters that may be typed. Unset, a box bound to a text field takes the
+    // field's size, so nothing typed is cut off unseen when the record is posted.
+    void setMaxLength(int n);
 
     QVariant displayValue() const override { return text(); }
     QVariant editValue() const override;
@@ -51,9 +54,11 @@ protected:
     void applyValue(const QVariant& value) override;
     void applyReadOnly(bool ro) override { QLineEdit::setReadOnly(ro); }
     void focusOutEvent(QFocusEvent* e) override;
+    void fieldFound(TField* field) override;
 
 private:
     TEditCharCase m_charCase = TEditCharCase::ecNormal;
+    bool m_ownMaxLength = false;
 };
 
 using MaskEdit = TextEdit;

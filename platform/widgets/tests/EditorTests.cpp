@@ -102,6 +102,28 @@ TEST(Editors, AMemoInCapitalsTakesTypedAndPastedTextInCapitals)
     EXPECT_EQ(plain->toPlainText(), "Nota");
 }
 
+// A box bound to a text field takes no more than the field holds, so nothing typed is cut
+// off unseen when the record is posted; a length the form gives stands.
+TEST(Editors, ABoundTextBoxTakesNoMoreThanItsFieldHolds)
+{
+    RecordForm f;
+    auto* nombre = f.add(new TextEdit(&f.form, "edNombre"));
+    nombre->setDataBinding(f.dsDatos, "Nombre");
+    EXPECT_EQ(nombre->maxLength(), 40);
+    formdriver::focus(nombre);
+    nombre->selectAll();
+    formdriver::typeText(nombre, QString(45, QLatin1Char('a')));
+    EXPECT_EQ(nombre->text().size(), 40);
+
+    auto* corto = f.add(new TextEdit(&f.form, "edCorto"));
+    corto->setMaxLength(10);
+    corto->setDataBinding(f.dsDatos, "Nombre");
+    EXPECT_EQ(corto->maxLength(), 10);
+    auto* fecha = f.add(new TextEdit(&f.form, "edFecha"));
+    fecha->setDataBinding(f.dsDatos, "Fecha");
+    EXPECT_EQ(fecha->maxLength(), 32767);
+}
+
 TEST(Editors, ValidationRunsOnLeavingAModifiedEditorAndBeforeSaving)
 {
     formdriver::MessageRecorder rec;
