@@ -41,6 +41,7 @@ const CatalogListSpec kServ{
     // Without the right goals are neither typed nor pasted.
     .gates = {{.rule = fixedRule(kHealthContractsProgram, "MOD"), .withheld = ActionSet(Act::All, {"acPegarM"})}},
     .addMenu = true,
+    .barTitle = "Servicio",
     .excelName = "Metas x Servicios ",
     // The control of one goal's services is reached from the menu only.
     .details = {{.name = "acControlPyP", .caption = "Control PyP", .formClass = "TfrmHealthContractsCPyP",
