@@ -5,6 +5,7 @@
 #include "health/patientsafetyforms/PatientSafetyFormsForms.h"
 #include "health/patientsafetyforms/common/ReadingItems.h"
 #include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
+#include "platform/widgets/ToolBar.h"
 
 namespace {
 
@@ -161,15 +162,23 @@ const ReadingListSpec kVent{
     .columns = kColsVentilacion, .reportCode = "PATIENTADMISSIONVENT",
     .loadMethod = "getVentilacionIngreso", .keyField = "LecturaId", .resultName = "Lectura", .wrapHeaders = true};
 
+// The lists of the scales and safety records carry their actions on the bar "Atención".
+TfrmBase* safetyList(const ReadingListSpec& ASpec, QObject* AOwner)
+{
+    auto* list = new ReadingListForm(ASpec, AOwner);
+    list->tbMenu->setWindowTitle(QStringLiteral("Atención"));
+    return list;
+}
+
 } // namespace
 
 TfrmBase* newTfrmPatientSafetyFormsNerg(QObject* AOwner) { return new ReadingListForm(kNerg, AOwner); }
 TfrmBase* newTfrmPatientSafetyFormsVent(QObject* AOwner) { return new ReadingListForm(kVent, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner) { return new ReadingListForm(kVBrd, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner) { return new ReadingListForm(kVEvn, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVRsg(QObject* AOwner) { return new ReadingListForm(kVRsg, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVSeg(QObject* AOwner) { return new ReadingListForm(kVSeg, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVEnf(QObject* AOwner) { return new ReadingListForm(kVEnf, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVByL(QObject* AOwner) { return new ReadingListForm(kVByL, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVAld(QObject* AOwner) { return new ReadingListForm(kVAld, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVkar(QObject* AOwner) { return new ReadingListForm(kVkar, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner) { return safetyList(kVBrd, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner) { return safetyList(kVEvn, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVRsg(QObject* AOwner) { return safetyList(kVRsg, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVSeg(QObject* AOwner) { return safetyList(kVSeg, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVEnf(QObject* AOwner) { return safetyList(kVEnf, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVByL(QObject* AOwner) { return safetyList(kVByL, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVAld(QObject* AOwner) { return safetyList(kVAld, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVkar(QObject* AOwner) { return safetyList(kVkar, AOwner); }

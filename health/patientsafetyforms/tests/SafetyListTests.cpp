@@ -7,6 +7,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/picklists/PickListDoubles.h"
 
 namespace psf {
@@ -107,6 +108,7 @@ TEST_F(SafetyLists, EachListReadsItsFormTypeAndShowsItsCaptionsActionsAndColumns
                   (QStringList{"IngresoId=1520", QStringLiteral("FormId=%1").arg(m.formId)}));
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(m.caption));
         EXPECT_EQ(at<PageControl>(f, "pcDatos")->tabText(0), QString::fromUtf8(m.page));
+        EXPECT_EQ(at<ToolBar>(f, "tbMenu")->windowTitle(), QStringLiteral("Atención"));
         const char* names[] = {"acNuevo", "acEditar", m.view};
         const int tags[] = {0, 1, 6};
         for (int i = 0; i < 3; ++i) {
