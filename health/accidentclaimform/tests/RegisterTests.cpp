@@ -119,6 +119,31 @@ TEST_F(RegisterTest, ASearchAnsweredWithoutRowsEmptiesTheRegister)
     EXPECT_FALSE(action(list, QStringLiteral("acEditar"))->isEnabled());
 }
 
+// The list a look-up of the box filled: one row per {number, document type}, the first
+// focused.
+void fillPickList(TfrmBase& d, LookupComboBox* box, std::initializer_list<std::pair<const char*, const char*>> rows)
+{
+    auto* lista = new TClientDataSet(QStringLiteral("tbLista"), &d);
+    auto* fuente = new TDataSource(QStringLiteral("dsLista"), &d);
+    lista->FieldDefs().Add(QStringLiteral("NumeroNit"), ftString, 20);
+    lista->FieldDefs().Add(QStringLiteral("TipoDoc"), ftString, 5);
+    lista->FieldDefs().Add(QStringLiteral("NombreBen"), ftString, 120);
+    lista->CreateDataSet();
+    fuente->SetDataSet(lista);
+    auto& p = box->Properties();
+    p.ListSource = fuente;
+    p.ListColumns.clear();
+    p.addListColumn(QStringLiteral("NumeroNit"), QStringLiteral("Identificación"), 110);
+    p.addListColumn(QStringLiteral("TipoDoc"), QStringLiteral("Tipo"), 50);
+    p.addListColumn(QStringLiteral("NombreBen"), QStringLiteral("Nombre del Usuario"), 320);
+    p.KeyFieldNames = QStringLiteral("NumeroNit");
+    lista->Close();
+    lista->CreateDataSet();
+    for (const auto& [nit, tipo] : rows)
+        lista->AppendRecord({QString::fromLatin1(nit), QString::fromLatin1(tipo), QStringLiteral("X")});
+    lista->First();
+}
+
 TEST_F(RegisterTest, APatientChosenFromTheListIsLookedUpWithItsDocumentType)
 {
     TfrmBase* list = openList({41});
@@ -127,25 +152,7 @@ TEST_F(RegisterTest, APatientChosenFromTheListIsLookedUpWithItsDocumentType)
     onModal(QStringLiteral("TfrmAccidentClaimFormFind"), [&](TfrmBase& d) {
         auto* box = fd::find<LookupComboBox>(&d, "edBenefici");
         // The list the look-up filled: two people, the typed number's row of type "CC".
-        auto* lista = new TClientDataSet(QStringLiteral("tbLista"), &d);
-        auto* fuente = new TDataSource(QStringLiteral("dsLista"), &d);
-        lista->FieldDefs().Add(QStringLiteral("NumeroNit"), ftString, 20);
-        lista->FieldDefs().Add(QStringLiteral("TipoDoc"), ftString, 5);
-        lista->FieldDefs().Add(QStringLiteral("NombreBen"), ftString, 120);
-        lista->CreateDataSet();
-        fuente->SetDataSet(lista);
-        auto& p = box->Properties();
-        p.ListSource = fuente;
-        p.ListColumns.clear();
-        p.addListColumn(QStringLiteral("NumeroNit"), QStringLiteral("Identificación"), 110);
-        p.addListColumn(QStringLiteral("TipoDoc"), QStringLiteral("Tipo"), 50);
-        p.addListColumn(QStringLiteral("NombreBen"), QStringLiteral("Nombre del Usuario"), 320);
-        p.KeyFieldNames = QStringLiteral("NumeroNit");
-        lista->Close();
-        lista->CreateDataSet();
-        for (const auto& [nit, tipo] : {std::pair{"1098765432", "CC"}, std::pair{"1098765", "TI"}})
-            lista->AppendRecord({QString::fromLatin1(nit), QString::fromLatin1(tipo), QStringLiteral("X")});
-        lista->First();
+        fillPickList(d, box, {{"1098765432", "CC"}, {"1098765", "TI"}});
         // The list as it was shown to the user.
         box->setDroppedDown(true);
         box->setDroppedDown(false);
@@ -165,25 +172,7 @@ TEST_F(RegisterTest, OfTwoPeopleWithTheSameNumberTheFocusedOneIsLookedUp)
                                                      {{13, "TI", "PEREZ GOMEZ LUIS"}}));
     onModal(QStringLiteral("TfrmAccidentClaimFormFind"), [&](TfrmBase& d) {
         auto* box = fd::find<LookupComboBox>(&d, "edBenefici");
-        auto* lista = new TClientDataSet(QStringLiteral("tbLista"), &d);
-        auto* fuente = new TDataSource(QStringLiteral("dsLista"), &d);
-        lista->FieldDefs().Add(QStringLiteral("NumeroNit"), ftString, 20);
-        lista->FieldDefs().Add(QStringLiteral("TipoDoc"), ftString, 5);
-        lista->FieldDefs().Add(QStringLiteral("NombreBen"), ftString, 120);
-        lista->CreateDataSet();
-        fuente->SetDataSet(lista);
-        auto& p = box->Properties();
-        p.ListSource = fuente;
-        p.ListColumns.clear();
-        p.addListColumn(QStringLiteral("NumeroNit"), QStringLiteral("Identificación"), 110);
-        p.addListColumn(QStringLiteral("TipoDoc"), QStringLiteral("Tipo"), 50);
-        p.addListColumn(QStringLiteral("NombreBen"), QStringLiteral("Nombre del Usuario"), 320);
-        p.KeyFieldNames = QStringLiteral("NumeroNit");
-        lista->Close();
-        lista->CreateDataSet();
-        for (const char* tipo : {"CC", "TI"})
-            lista->AppendRecord({QStringLiteral("1098765432"), QString::fromLatin1(tipo), QStringLiteral("X")});
-        lista->First();
+        fillPickList(d, box, {{"1098765432", "CC"}, {"1098765432", "TI"}});
         // The user moved to the second person of that number before leaving the list.
         box->setDroppedDown(true);
         box->setListCurrentRow(1);
