@@ -20,9 +20,6 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/ToolBar.h"
 
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QLabel>
 #include <QToolButton>
 
 #include <vector>
@@ -175,39 +172,8 @@ void TfrmClinicalRecordFormsRems::NombreAcompananteFila()
 {
     // The companion's name on one row "Nombre :": the four boxes side by side, each with
     // its caption under it.
-    const char* const nombres[] = {"Apellido1Acomp", "Apellido2Acomp", "Nombre1Acomp", "Nombre2Acomp"};
-    QWidget* primero = FormControls::control(this, remsText(nombres[0]));
-    auto* form = primero ? qobject_cast<QFormLayout*>(primero->parentWidget()->layout()) : nullptr;
-    if (!form)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role = QFormLayout::FieldRole;
-    form->getWidgetPosition(primero, &row, &role);
-    if (row < 0)
-        return;
-    QWidget* parent = primero->parentWidget();
-    auto* fila = new QWidget(parent);
-    fila->setObjectName(QStringLiteral("pnNombreAcomp"));
-    auto* celdas = new QGridLayout(fila);
-    celdas->setContentsMargins(0, 0, 0, 0);
-    int columna = 0;
-    for (const char* nombre : nombres) {
-        QWidget* box = FormControls::control(this, remsText(nombre));
-        QLabel* label = FormControls::labelOf(box);
-        const QString caption = label ? label->text() : QString();
-        if (!FormControls::takeOutOfFormRow(form, box))
-            continue;
-        box->setParent(fila);
-        auto* pie = new QLabel(caption, fila);
-        pie->setObjectName(QStringLiteral("lb") + remsText(nombre));
-        pie->setBuddy(box);
-        celdas->addWidget(box, 0, columna);
-        celdas->addWidget(pie, 1, columna);
-        ++columna;
-    }
-    auto* caption = new QLabel(QStringLiteral("Nombre :"), parent);
-    caption->setObjectName(QStringLiteral("lbNombreAcomp"));
-    form->insertRow(row, caption, fila);
+    FormControls::putUnderOneCaption(this, {"Apellido1Acomp", "Apellido2Acomp", "Nombre1Acomp", "Nombre2Acomp"},
+                                     "pnNombreAcomp", "lbNombreAcomp", "Nombre :");
 }
 
 ClinicalDataModule* TfrmClinicalRecordFormsRems::createDataModule()

@@ -8,6 +8,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -172,6 +173,42 @@ QHBoxLayout* putBeside(QWidget* AFirst, std::initializer_list<QWidget*> AMore, R
         line->addStretch(1);
     form->setLayout(row, role, line);
     return line;
+}
+
+void putUnderOneCaption(QWidget* AForm, std::initializer_list<const char*> ANames, const char* APanelName,
+                        const char* ACaptionName, const char* ACaption)
+{
+    if (!AForm || ANames.size() == 0)
+        return;
+    QWidget* first = AForm->findChild<QWidget*>(QString::fromLatin1(*ANames.begin()));
+    QWidget* host = first ? first->parentWidget() : nullptr;
+    auto* form = host ? qobject_cast<QFormLayout*>(host->layout()) : nullptr;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    if (form)
+        form->getWidgetPosition(first, &row, &role);
+    if (row < 0)
+        return;
+    auto* panel = new QWidget(host);
+    panel->setObjectName(QString::fromLatin1(APanelName));
+    auto* cells = new QGridLayout(panel);
+    cells->setContentsMargins(0, 0, 0, 0);
+    int column = 0;
+    for (const char* name : ANames) {
+        QWidget* box = AForm->findChild<QWidget*>(QString::fromLatin1(name));
+        QLabel* label = box ? labelOf(box) : nullptr;
+        const QString caption = label ? label->text() : QString();
+        if (!box || !takeOutOfFormRow(form, box))
+            continue;
+        auto* under = new QLabel(caption, panel);
+        under->setObjectName(QStringLiteral("lb") + QString::fromLatin1(name));
+        under->setBuddy(box);
+        cells->addWidget(box, 0, column);
+        cells->addWidget(under, 1, column++);
+    }
+    auto* rowCaption = new QLabel(QString::fromUtf8(ACaption), host);
+    rowCaption->setObjectName(QString::fromLatin1(ACaptionName));
+    form->insertRow(row, rowCaption, panel);
 }
 
 void headingAbove(QWidget* AControl, const char* AName, const char* AText)

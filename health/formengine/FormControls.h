@@ -88,6 +88,13 @@ enum class RowFill {
 QHBoxLayout* putBeside(QWidget* AFirst, std::initializer_list<QWidget*> AMore,
                        RowFill AFill = RowFill::StretchAfter);
 
+// The named controls of AForm side by side on one row of their form, under one caption
+// ACaption (a label named ACaptionName) where the first stood, each with its own caption
+// moved under its box (a label "lb" + its name); the row is a panel named APanelName. A
+// control standing in no row of the first one's form is left where it is.
+void putUnderOneCaption(QWidget* AForm, std::initializer_list<const char*> ANames, const char* APanelName,
+                        const char* ACaptionName, const char* ACaption);
+
 // A heading in bold (a label named AName) on a row of its own just above the control's row of
 // its form: a sub-title inside a group ("Doppler", "Cerca"). Nothing when the control stands
 // in no form row.

@@ -20,9 +20,6 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QLabel>
 
 using FormHelpers::fieldText;
 using namespace PatientAdmissionRights;
@@ -133,37 +130,8 @@ TfrmPatientAdmissionRefr::TfrmPatientAdmissionRefr(QObject* AOwner) : CareEventF
 // caption under its box.
 void TfrmPatientAdmissionRefr::nombreAcompanante()
 {
-    const char* const partes[] = {"Apellido1Acomp", "Apellido2Acomp", "Nombre1Acomp", "Nombre2Acomp"};
-    QWidget* primero = FormControls::control(this, QString::fromLatin1(partes[0]));
-    QWidget* host = primero ? primero->parentWidget() : nullptr;
-    auto* form = host ? qobject_cast<QFormLayout*>(host->layout()) : nullptr;
-    if (!form)
-        return;
-    int fila = -1;
-    QFormLayout::ItemRole role;
-    form->getWidgetPosition(primero, &fila, &role);
-    if (fila < 0)
-        return;
-    auto* campo = new QWidget(host);
-    campo->setObjectName(QStringLiteral("pnNombreAcomp"));
-    auto* g = new QGridLayout(campo);
-    g->setContentsMargins(0, 0, 0, 0);
-    int columna = 0;
-    for (const char* parte : partes) {
-        QWidget* caja = FormControls::control(this, QString::fromLatin1(parte));
-        QLabel* titulo = caja ? FormControls::labelOf(caja) : nullptr;
-        const QString texto = titulo ? titulo->text() : QString();
-        if (!caja || !FormControls::takeOutOfFormRow(form, caja))
-            continue;
-        auto* debajo = new QLabel(texto, campo);
-        debajo->setObjectName(QStringLiteral("lb") + QString::fromLatin1(parte));
-        debajo->setBuddy(caja);
-        g->addWidget(caja, 0, columna);
-        g->addWidget(debajo, 1, columna++);
-    }
-    auto* nombre = new QLabel(QStringLiteral("Nombre :"), host);
-    nombre->setObjectName(QStringLiteral("lbNombreAcomp"));
-    form->insertRow(fila, nombre, campo);
+    FormControls::putUnderOneCaption(this, {"Apellido1Acomp", "Apellido2Acomp", "Nombre1Acomp", "Nombre2Acomp"},
+                                     "pnNombreAcomp", "lbNombreAcomp", "Nombre :");
 }
 
 TfrmPatientAdmissionRefr::~TfrmPatientAdmissionRefr() = default;
