@@ -400,6 +400,21 @@ double CalcEdit::Value() const
     return m_null ? 0.0 : m_value;
 }
 
+bool CalcEdit::isEmptyValue() const
+{
+    if (m_null || m_value == 0.0)
+        return true;
+    // Bound to a number that is not money (a factor, a rate), the value stands as typed.
+    if (const TField* f = Field(); f && f->kind() != TField::Kind::Money)
+        return false;
+    // A number past the money's range is a value, and not an empty one.
+    try {
+        return currencyValue() == Currency();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 Currency CalcEdit::currencyValue() const
 {
     if (m_null)

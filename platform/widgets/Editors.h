@@ -178,7 +178,9 @@ private:
     QDate m_zero;   // the empty state: this date or any before it
 };
 
-// Numeric editor ("." decimal point); 0 counts as empty for required checks.
+// Numeric editor ("." decimal point); 0 counts as empty for required checks, and so does
+// an amount that is 0 at four decimals (what a money field stores of it), unless the box
+// is bound to a field that is not money.
 class CalcEdit : public QLineEdit, public DataEditor {
     Q_OBJECT
 public:
@@ -198,7 +200,7 @@ public:
 
     QVariant displayValue() const override { return text(); }
     QVariant editValue() const override;
-    bool isEmptyValue() const override { return Value() == 0.0; }
+    bool isEmptyValue() const override;
     // A money field takes the amount exactly as typed (as a Currency), never through double.
     QVariant fieldValue() const override;
 

@@ -143,7 +143,7 @@ private:
         const auto& n = tree->nodeAt(id);
         switch (n.kind) {
         case TreeModel::Node::Group:
-            m_x.writeString(m_row, 0, QString(n.level * 2, QLatin1Char(' ')) + n.text, m_group);
+            m_x.writeString(m_row, 0, QString(n.level * 2, QLatin1Char(' ')) + m_grid.groupRowText(id), m_group);
             ++m_row;
             for (int child : n.children)
                 writeNode(child);

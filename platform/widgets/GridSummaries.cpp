@@ -11,6 +11,7 @@
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/NumericValue.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
 
@@ -343,6 +344,31 @@ QVariant GridView::groupFooterValue(int node, const GridColumn* column) const
 QString GridView::groupFooterText(int node, const GridColumn* column) const
 {
     return formatSummaryValue(column, column->GroupSummary.Kind, column->GroupSummary.Format, groupFooterSummary(node, column));
+}
+
+QString GridView::groupRowText(int node) const
+{
+    const auto& n = m_tree->nodeAt(node);
+    QString text = n.text;
+    const QHeaderView* h = header();
+    for (int v = 0; v < int(m_columns.size()); ++v) {
+        const int l = h && v < h->count() ? h->logicalIndex(v) : v;
+        if (l < 0 || l >= int(m_columns.size()))
+            continue;
+        const GridColumn* column = m_columns[size_t(l)];
+        const SummaryKind kind = column->GroupRowSummary.Kind;
+        if (kind == SummaryKind::None)
+            continue;
+        // Kept with the group footers, under the group row's own node.
+        const auto key = std::make_pair(node, l);
+        auto& groups = m_footers->groups;
+        auto it = groups.find(key);
+        if (it == groups.end() || it->second.first != kind)
+            it = groups.insert_or_assign(key, std::make_pair(kind, summary(column, kind, n.leafRows))).first;
+        text += QStringLiteral("    ") + column->Caption() + QStringLiteral(": ")
+              + formatSummaryValue(column, kind, column->GroupRowSummary.Format, it->second.second);
+    }
+    return text;
 }
 
 // ===================================================================== selection

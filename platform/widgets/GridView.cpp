@@ -651,8 +651,10 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     case Node::Group:
         // A group row spans the row from its first shown column, whichever that is.
         if (role == Qt::DisplayRole)
-            return n.text;
+            return m_view->groupRowText(int(index.internalId()));
         if (role == Qt::FontRole) {
+            if (m_view->GroupRowStyle.HasFont)
+                return m_view->GroupRowStyle.Font;
             QFont f = m_view->font();
             f.setBold(true);
             return f;
@@ -2192,7 +2194,9 @@ void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, co
         const auto& n = m_tree->node(index);
         const QRect row(0, option.rect.top(), viewport()->width(), option.rect.height());
         painter->save();
-        painter->fillRect(row, selectionModel()->isSelected(index) ? QColor(0xC9, 0xDA, 0xF2) : QColor(0xE4, 0xEC, 0xF7));
+        const bool selected = selectionModel()->isSelected(index);
+        const QColor back = GroupRowStyle.Color.isValid() ? GroupRowStyle.Color : QColor(0xE4, 0xEC, 0xF7);
+        painter->fillRect(row, selected ? QColor(0xC9, 0xDA, 0xF2) : back);
         painter->setPen(QColor(0xB6, 0xCB, 0xE6));
         painter->drawLine(row.bottomLeft(), row.bottomRight());
         // With a frozen band the group's caption stays in place as the columns scroll.
@@ -2204,10 +2208,10 @@ void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, co
         style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, this);
         QFont f = font();
         f.setBold(true);
-        painter->setFont(f);
-        painter->setPen(palette().color(QPalette::Text));
+        painter->setFont(GroupRowStyle.HasFont ? GroupRowStyle.Font : f);
+        painter->setPen(!selected && GroupRowStyle.TextColor.isValid() ? GroupRowStyle.TextColor : palette().color(QPalette::Text));
         const QRect text(x0 + indentation() + 2, row.top(), row.width(), row.height());
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, n.text);
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, groupRowText(int(index.internalId())));
         if (currentIndex().isValid() && currentIndex().row() == index.row() && currentIndex().parent() == index.parent() && hasFocus()) {
             painter->setPen(QPen(QColor(0x5B, 0x8B, 0xD0), 1, Qt::DotLine));
             painter->drawRect(row.adjusted(0, 0, -1, -1));

@@ -142,6 +142,8 @@ public:
     GridColumnOptions Options;
     GridSummary FooterSummary;
     GridSummary GroupSummary;
+    // Also summed in each group row itself, after the group's caption ("Caption: value").
+    GridSummary GroupRowSummary;
     // Image-combo cells: the value's description and image.
     ImageComboItems ImageItems;
     ImageList* Images = nullptr;
@@ -358,6 +360,8 @@ public:
     // A footer under every group, also when no column sums its group (an empty row that
     // ends the group); with group summaries a group always has its footer.
     bool GroupFootersAlways = false;
+    // The look of group rows (an invalid colour: the grid's own; no font: bold).
+    CellStyle GroupRowStyle;
     // The text of a group footer cell (the summary's text unless the handler changes it).
     std::function<void(GridColumn* column, const GridRecord& record, QString& text)> OnGetGroupFooterText;
 
@@ -495,6 +499,9 @@ public:
     // A group footer's value and text (node: the footer row's node), kept until the rows change.
     QVariant groupFooterValue(int node, const GridColumn* column) const;
     QString groupFooterText(int node, const GridColumn* column) const;
+    // A group row's text (node: the group row's node): its caption, then the summaries of
+    // the columns that sum their group in the row itself, in the columns' order on screen.
+    QString groupRowText(int node) const;
     // The format a column's cells show: its own, else its field's, else "#,##0.00" for money.
     QString cellFormat(const GridColumn* column) const;
     // The cells' alignment: the column's, else its field's; centred on the row's height.

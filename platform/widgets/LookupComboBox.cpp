@@ -285,8 +285,18 @@ int LookupComboBox::rowOfText() const
         return -1;
     const int col = m_model->columnForField(keyFieldOfList());
     const int rows = m_model->rowCount();
-    for (int r = 0; col >= 0 && r < rows; ++r)
-        if (m_model->index(r, col).data(Qt::DisplayRole).toString().trimmed().compare(typed, Qt::CaseInsensitive) == 0)
+    const auto matches = [&](int r) {
+        return m_model->index(r, col).data(Qt::DisplayRole).toString().trimmed().compare(typed, Qt::CaseInsensitive) == 0;
+    };
+    if (col < 0)
+        return -1;
+    // Two rows may share the key (two people with one number under different document
+    // types): the row the user left highlighted is the one meant, when it is of that key.
+    const int current = m_view ? m_view->currentIndex().row() : -1;
+    if (current >= 0 && current < rows && matches(current))
+        return current;
+    for (int r = 0; r < rows; ++r)
+        if (matches(r))
             return r;
     return -1;
 }

@@ -80,7 +80,8 @@ public:
     // The list's highlighted row as the user sees it (-1 when closed, empty or none).
     int listCurrentRow() const;
     void setListCurrentRow(int row);
-    // The row whose key equals the text (trimmed, without regard to case); -1 when none.
+    // The row whose key equals the text (trimmed, without regard to case): the highlighted
+    // one when it has that key, else the first; -1 when none.
     int rowOfText() const;
     // The value of the list column AListColumn (an index of ListColumns) in the row whose
     // key equals the text; invalid when no row has it. A value shown beside a typed code

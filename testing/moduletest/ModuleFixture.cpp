@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
@@ -223,6 +224,28 @@ int ModuleFixture::pickList(const QString& className, const QStringList& lines, 
                                       },
                                       nullptr);
     return form ? form->showModal() : -1;
+}
+
+bool ModuleFixture::leftOpenWhenTheOpenerFails(const QString& className, const QStringList& lines,
+                                               const std::function<void(TfrmBase&)>& script, const QString& lib)
+{
+    bool open = true;
+    onModal(className, [&](TfrmBase& f) {
+        script(f);
+        open = f.isVisible();
+    });
+    StringList params;
+    for (const QString& l : lines)
+        params.add(l);
+    TfrmBase* form = shell->createForm(lib.isNull() ? library : lib, className, &params,
+                                      [](QObject*, StringList&) {
+                                          throw AppError(QStringLiteral("El llamador no pudo tomar el resultado."));
+                                      },
+                                      nullptr);
+    if (form)
+        form->showModal();
+    fd::processEvents();
+    return open;
 }
 
 const fd::TestShell::Request* ModuleFixture::request(const QString& className) const { return shell->last(className); }

@@ -101,6 +101,11 @@ protected:
     // `results` tell what the opener's callback received.
     int pickList(const QString& className, const QStringList& lines, std::function<void(TfrmBase&)> keys,
                  bool& finished, QStringList& results, const QString& library = QString());
+    // A dialog opened by an opener whose result callback fails (a list that cannot take
+    // the row, a print of what was stored): `script` runs inside its modal loop; whether
+    // the dialog was still open after it, when a second "Aceptar" could send it all again.
+    bool leftOpenWhenTheOpenerFails(const QString& className, const QStringList& lines,
+                                    const std::function<void(TfrmBase&)>& script, const QString& library = QString());
     QStringList params(const QString& className) const;
     QStringList results(const QString& className) const;
     template <class T = QWidget>

@@ -204,6 +204,9 @@ void ReportResultGridForm::buildColumns(GridView* AView, const SpecList<ReportCo
         if (c.groupFooter != ReportSummary::None)
             col->GroupSummary = {summaryKind(c.groupFooter),
                                  c.groupFormat.isEmpty() ? summaryFormat(c.groupFooter) : c.groupFormat};
+        if (c.groupRow != ReportSummary::None)
+            col->GroupRowSummary = {summaryKind(c.groupRow),
+                                    c.groupFormat.isEmpty() ? summaryFormat(c.groupRow) : c.groupFormat};
         if (c.groupIndex >= 0)
             col->setGroupIndex(c.groupIndex);
         if (c.hidden)

@@ -62,8 +62,10 @@ struct ReportColumn {
     int band = -1;              // the band it stands under (index in the table's bands)
     ReportSummary footer = ReportSummary::None;        // the footer under the column
     ReportSummary groupFooter = ReportSummary::None;   // each group's footer
+    ReportSummary groupRow = ReportSummary::None;      // also in each group row itself, after
+                                                       //   the group's caption
     QString summaryFormat{};    // "" = the table's sumFormat for sums and averages
-    QString groupFormat{};      // each group's footer ("" = as summaryFormat); kReportPlainSum
+    QString groupFormat{};      // each group's footer and row ("" = as summaryFormat); kReportPlainSum
                                 //   shows the group sums without a display format
     Qt::Alignment align{};      // {} = the field's own (numbers right)
     bool sortable = true;       // false: a click on its caption does not sort by it

@@ -215,6 +215,7 @@ const ReportGridSpec kExistenciasData{
                  .band = 2,
                  .footer = ReportSummary::Sum,
                  .groupFooter = ReportSummary::Sum,
+                 .groupRow = ReportSummary::Sum,
                  .groupFormat = kReportPlainSum,
                  .filtering = false}},
     .bands = {{.caption = "Existencias"}, {.caption = "Producto", .parent = 0}, {.caption = "Saldo", .parent = 0}},
@@ -652,13 +653,15 @@ TEST_F(ReportFamilyTest, TheDataViewDocksInTheSameTabFollowsASecondRunAndOutlive
     EXPECT_EQ(grid->cellText(0, view->column("Estado")), QStringLiteral("Activo"));
     EXPECT_EQ(grid->cellText(1, view->column("Estado")), QStringLiteral("IN"));   // unmapped: as stored
     EXPECT_EQ(grid->bandLevels(), 2);
-    // The quantity offers no filter; its group sums show as the bare number.
+    // The quantity offers no filter; its group sums show as the bare number, in the
+    // group's footer and in the group row itself.
     EXPECT_FALSE(cantidad->Options.Filtering);
     EXPECT_TRUE(view->column("CodigoProd")->Options.Filtering);
     QAbstractItemModel* model = grid->model();
     const QModelIndex central = model->index(0, 0);
     ASSERT_EQ(model->rowCount(central), 3);   // two rows and the group's footer
     EXPECT_EQ(model->index(2, cantidad->logicalIndex(), central).data().toString(), QStringLiteral("6.5"));
+    EXPECT_TRUE(central.data().toString().endsWith(QStringLiteral("    Cantidad: 6.5"))) << central.data().toString().toStdString();
 
     // A second run refreshes the view.
     stock({{"B12 - NORTE", "P7", "ALCOHOL", "AC", 10.0}, {"B12 - NORTE", "P8", "GUANTES", "AC", 1.0},

@@ -279,6 +279,24 @@ TEST(Editors, CalcEditZeroIsEmptyAndUsesThePoint)
     EXPECT_FALSE(ce->isEmptyValue());
     ce->setValue(0);
     EXPECT_TRUE(ce->isEmptyValue());
+    // An amount is what a money field stores of it: a fraction below its four decimals is
+    // no amount, a number past its range is one; a box bound to a number that is not money
+    // keeps any value it holds.
+    auto* saldo = f.add(new CalcEdit(&f.form, "edSaldo"));
+    saldo->setDataBinding(f.dsDatos, "Saldo");
+    auto* suelto = f.add(new CalcEdit(&f.form, "edSuelto"));
+    const struct {
+        CalcEdit* box;
+        double value;
+        bool empty;
+    } amounts[] = {{saldo, 0.00004, true}, {saldo, -0.00004, true},  {saldo, 0.0001, false},
+                   {suelto, 0.00004, true}, {suelto, -0.0001, false}, {suelto, 1e18, false},
+                   {ce, 0.00004, false}};
+    for (const auto& a : amounts) {
+        a.box->setValue(a.value);
+        EXPECT_EQ(a.box->isEmptyValue(), a.empty) << a.box->objectName().toStdString() << " " << a.value;
+    }
+    ce->setValue(0);
     f.tbDatos->Next();
     EXPECT_TRUE(ce->isEmptyValue());
     EXPECT_TRUE(ce->text().isEmpty());

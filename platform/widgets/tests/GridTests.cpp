@@ -292,6 +292,40 @@ TEST(GridRows, GroupsFootersAndSelection)
     EXPECT_EQ(picked.FieldByName("Valor")->AsCurrency(), Currency::fromDouble(300000));
 }
 
+TEST(GridRows, GroupRowsCarryTheirOwnSums)
+{
+    SalesGrid g;
+    g.col("colEstado")->setGroupIndex(0);
+    g.col("colValor")->GroupRowSummary = {SummaryKind::Sum, "0.####"};
+    g.col("colDocumento")->GroupRowSummary = {SummaryKind::Count, "0"};
+    g.tvDatos->refresh();
+    QAbstractItemModel* m = g.tvDatos->model();
+
+    // After the caption, in the order the columns stand on screen; no footer row is added.
+    const QModelIndex ac = m->index(0, 0);
+    EXPECT_EQ(ac.data().toString(), "Estado : AC    Documento: 3    Valor: 1650000.5");
+    EXPECT_EQ(m->rowCount(ac), 3);
+    EXPECT_EQ(m->index(2, 0).data().toString(), "Estado : CE    Documento: 1    Valor: 45000.25");
+    QHeaderView* h = g.tvDatos->header();
+    h->moveSection(h->visualIndex(g.col("colValor")->logicalIndex()), 0);
+    EXPECT_EQ(m->index(0, 0).data().toString(), "Estado : AC    Valor: 1650000.5    Documento: 3");
+
+    // A changed row changes its group's sum.
+    g.tbDatos->First();
+    g.tbDatos->Edit();
+    g.tbDatos->FieldByName("Valor")->SetAsCurrency(Currency::fromText("150000.25"));
+    g.tbDatos->Post();
+    EXPECT_EQ(m->index(0, 0).data().toString(), "Estado : AC    Valor: 1650000.25    Documento: 3");
+
+    // The group row's own look, where the form gives one.
+    EXPECT_FALSE(g.tvDatos->GroupRowStyle.Color.isValid());
+    g.tvDatos->GroupRowStyle = CellStyle(QColor(247, 247, 247), QColor(77, 77, 77));
+    g.form->show();
+    const QImage shot = g.tvDatos->viewport()->grab().toImage();
+    const QRect r = g.tvDatos->visualRect(m->index(0, 0));
+    EXPECT_EQ(shot.pixelColor(r.right() - 2, r.center().y()), QColor(247, 247, 247));
+}
+
 TEST(GridRows, EmptyOrClosedGridHasNoRecords)
 {
     SalesGrid g;

@@ -299,3 +299,25 @@ TEST(LookupCombo, AValueBesideTheCodeComesOnlyFromTheRowOfThatCode)
         EXPECT_EQ(a.cb->listValueOfText(c.column), c.expected) << c.typed;
     }
 }
+
+TEST(LookupCombo, OfRowsSharingTheTypedKeyTheHighlightedOneIsMeant)
+{
+    // One number under two document types: the type is read from the row the user chose.
+    const struct {
+        int highlighted;
+        const char* typed;
+        QVariant expected;
+    } cases[] = {{1, "123", QStringLiteral("TI")}, {0, "123", QStringLiteral("CC")},
+                 {2, "123", QStringLiteral("CC")},   // the highlighted row is another number's
+                 {-1, "123", QStringLiteral("CC")}, {1, "999", QVariant()}};
+    for (const auto& c : cases) {
+        AccountLookup a;
+        formdriver::show(&a.form);
+        a.refill({{"123", "CC"}, {"123", "TI"}, {"456", "CC"}});
+        a.cb->setDroppedDown(true);
+        a.cb->setListCurrentRow(c.highlighted);
+        a.cb->setDroppedDown(false);
+        a.cb->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(a.cb->listValueOfText(1), c.expected) << c.highlighted << " " << c.typed;
+    }
+}
