@@ -411,6 +411,9 @@ void TfrmHome::doUpdateForm(StringList&)
     // Who may edit a program's authorisations: the right the user list asks for the same job.
     FPuedePermisos = dmData() && dmData()->getPermiso(QStringLiteral("USERADMIN.BPL"), QStringLiteral("PER"));
     OrganizarMenuDet();
+    // A company change (or a reload) gives the session other values: the panels made
+    // before show them, not the ones of the session they were made under.
+    ActualizarFormulariosModulo();
     CargarMenuApp();
     if (pcMenu->currentWidget() == tsCategoria)
         setFocusCtl(nbMenu->currentWidget() == lvDatos ? static_cast<QWidget*>(lvDatos) : static_cast<QWidget*>(tvDatos));
@@ -927,6 +930,18 @@ void TfrmHome::MostrarFormularioModulo(TreeListNode* ANode)
     }
 }
 
+void TfrmHome::ActualizarFormulariosModulo()
+{
+    for (int i = 0; i < pnModulo->count(); ++i)
+        for (TfrmBase* form : pnModulo->widget(i)->findChildren<TfrmBase*>(QString(), Qt::FindDirectChildrenOnly)) {
+            // A panel that fails to update keeps what it showed.
+            try {
+                StringList none;
+                form->doUpdateForm(none);
+            } catch (...) { }
+        }
+}
+
 void TfrmHome::selectView(int APage)
 {
     nbMenu->setCurrentIndex(APage == 1 ? 1 : 0);
@@ -1071,8 +1086,10 @@ void TfrmHome::acPermisosExecute()
 void TfrmHome::acEmpresaExecute()
 {
     StringList params;
+    // The company is changed once the dialog's answer arrives: a menu that then fails to
+    // load is shown as an error and never keeps the dialog open to change it a second time.
     showModalForm(*this, QString::fromLatin1(kHomeLibrary), QStringLiteral("TfrmEmpr"), params,
-                  [this](StringList& results) { CambiarEmpresaFinish(this, results); });
+                  [this](StringList& results) { guarded([&] { CambiarEmpresaFinish(this, results); }); });
 }
 
 void TfrmHome::CambiarEmpresaFinish(QObject*, StringList&)

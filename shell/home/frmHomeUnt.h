@@ -62,6 +62,8 @@ public:
     void CargarDiagramaCarpeta(int AId);
     void MostrarVistaDefecto();
     void MostrarFormularioModulo(TreeListNode* ANode);
+    // The module panels already made show the session as it is now.
+    void ActualizarFormulariosModulo();
     void tvCarpetasChange(TreeListNode* ANode);
     // Runs the program row tbMenuDet is on.
     void EjecutarOpcionMenu();

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
@@ -80,8 +81,17 @@ void TfrmMdlo4::lkModificarClick()
     StringList params;
     showModalForm(*this, QStringLiteral("HOME.BPL"), QStringLiteral("TfrmParm"), params, [this](StringList& results) {
         TClientDataSet* nuevos = getClientDataSet(results, QStringLiteral("Params"));
-        if (nuevos && dmData())
-            CopyClientDataSet(nuevos, dmData()->tbSessionPrm, true);
+        TdmBase* dm = dmData();
+        if (!dm)
+            return;
+        // Without the server's row the session keeps the one it had: the period, the branch
+        // and the rest of it are never lost to an empty answer.
+        if (!nuevos || !nuevos->Active() || nuevos->IsEmpty()) {
+            mostrarParametros();
+            throw AppError(QStringLiteral("El servidor no devolvió los parámetros de la sesión con el puesto de "
+                                          "trabajo; la sesión conserva los que tenía."));
+        }
+        CopyClientDataSet(nuevos, dm->tbSessionPrm, true);
         mostrarParametros();
     });
 }

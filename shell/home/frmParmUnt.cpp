@@ -1,5 +1,6 @@
 #include "shell/home/frmParmUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -58,8 +59,14 @@ void TfrmParm::btAceptarClick()
         call->AddParam(QStringLiteral("SedeId"), pnSalud->sedeId());
         call->AddParam(QStringLiteral("UbicacionId"), pnSalud->ubicacionId());
         call->AddParam(QStringLiteral("PerfilSld"), pnSalud->perfilSld());
-        call->getDataSet(tbParams, nullptr, QString(), true, true);
+        // A reply without the session's row gives an empty result, never a table read before.
+        takeReplyTable(call.client(), tbParams);
     }
     AddResultParam(QStringLiteral("Params"), static_cast<QObject*>(tbParams), true);
-    setModalResult(mrOk);
+    // The work place is stored: an opener that fails to take it says so, and the dialog
+    // never stays open to store it a second time.
+    if (isShownModally())
+        CloseSaved(mrOk);
+    else
+        setModalResult(mrOk);
 }

@@ -1,5 +1,6 @@
 #include "shell/login/LoginDialogsUnt.h"
 
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -168,7 +169,15 @@ void TfrmUser::btAceptarClick()
         call->AddParam(QStringLiteral("EmpresaId"), FEmpresaId);
         call->AddParam(QStringLiteral("userId"), edUserId->text());
         call->AddParam(QStringLiteral("passWd"), edPassWd->text());
-        call->getDataSet(tbUsuario, nullptr, QString(), true, true);
+        call->ExecuteUpdate();
+        // A check answered without the user verified nobody: refused, the dialog stays with
+        // what was typed and no session is closed in that user's name.
+        const QString refused = QStringLiteral("El servidor no devolvió el usuario verificado; no se validó el usuario.");
+        if (!replyHasTable(call.client()))
+            throw AppError(refused);
+        call->getDataSet(tbUsuario, nullptr, QString(), false, true);
+        if (!tbUsuario->Active() || tbUsuario->IsEmpty() || fieldText(tbUsuario, QStringLiteral("UsuarioId")).toLongLong() == 0)
+            throw AppError(refused);
     }
     setModalResult(mrOk);
 }

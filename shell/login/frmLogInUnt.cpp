@@ -250,7 +250,17 @@ void TfrmLogIn::signIn()
         call->AddParam(QStringLiteral("userId"), edUserId->text());
         call->AddParam(QStringLiteral("passWd"), edPassWd->text());
         call->AddParam(QStringLiteral("PCName"), GetPCName());
-        call->getDataSet(dm.tbSession, nullptr, QString(), true, true);
+        call->ExecuteUpdate();
+        // A sign-in answered without the user's session (no table, no row, no session id) is
+        // no sign-in: refused, with the form as it was typed and the session stores as they
+        // were.
+        TClientDataSet answer;
+        if (replyHasTable(call.client()))
+            call->getDataSet(&answer, nullptr, QString(), false, true);
+        if (!answer.Active() || answer.IsEmpty() || fieldText(&answer, QStringLiteral("SessionId")).trimmed().isEmpty())
+            throw AppError(
+                QStringLiteral("El servidor no devolvió la sesión del usuario; no se ingresó a la aplicación."));
+        call->getDataSet(dm.tbSession, nullptr, QString(), false, true);
         call->getDataSet(dm.tbSessionPrm, nullptr, QStringLiteral("params"), false, true);
         dm.svrParams().setValue(QStringLiteral("UsuarioId"), fieldText(dm.tbSession, QStringLiteral("UsuarioId")));
         dm.svrParams().setValue(QStringLiteral("NombreUsr"), fieldText(dm.tbSession, QStringLiteral("NombreUsr")));

@@ -55,5 +55,10 @@ void TfrmPass::btAceptarClick()
         call->AddParam(QStringLiteral("NewPass"), edNewPass->text());
         call->ExecuteUpdate();
     }
-    setModalResult(mrOk);
+    // The password is changed: an opener that fails after it says so, and the dialog never
+    // stays open to change it a second time.
+    if (isShownModally())
+        CloseSaved(mrOk);
+    else
+        setModalResult(mrOk);
 }

@@ -138,5 +138,10 @@ void TfrmPerd::btAceptarClick()
         takeReplyRows(call.client(), dmData()->tbSessionPrm);
     }
     AddResultParam(QStringLiteral("Params"), static_cast<QObject*>(dmData()->tbSessionPrm), true);
-    setModalResult(mrOk);
+    // The period is stored: an opener that fails to take it says so, and the dialog never
+    // stays open to store it a second time.
+    if (isShownModally())
+        CloseSaved(mrOk);
+    else
+        setModalResult(mrOk);
 }

@@ -419,6 +419,57 @@ TEST_F(HomeMenu, TheHealthModuleShowsItsWorkPlaceAndChangesIt)
     EXPECT_EQ(s(dm->tbSessionPrm->FieldByName(QStringLiteral("TipoSerId"))->AsString()), "E");
 }
 
+// The server stored the work place but its answer brings no session row: the session keeps
+// its period and the rest, the user is told, and the dialog closes after one request (a
+// second "Aceptar" would store it again).
+TEST_F(HomeMenu, AWorkPlaceAnsweredWithoutTheSessionRowKeepsTheSessionAndIsSentOnce)
+{
+    TClientDataSet* prm = dm->tbSessionPrm;
+    prm->Close();
+    for (const char* f : {"PeriodoId", "TipoSerId", "CodigoSede", "NombreSede", "CodigoUbc", "NombreUbc", "PerfilSld"})
+        prm->FieldDefs().Add(QString::fromLatin1(f), ftString, 60);
+    prm->FieldDefs().Add(QStringLiteral("SedeId"), ftInteger);
+    prm->FieldDefs().Add(QStringLiteral("UbicacionId"), ftInteger);
+    prm->CreateDataSet();
+    prm->AppendRecord({"202403", "U", "NORTE", "SEDE NORTE", "U09", "URGENCIAS", "ME", 5, 9});
+    openHomeNow();
+    select(3);
+    auto* panel = find<QStackedWidget>(home, QStringLiteral("pnModulo"));
+    reply(QStringLiteral("TConsole.getConfigParams"),
+          formdriver::Reply()
+              .table(QStringLiteral("TipoServicio"), {"TipoSerId", "NombreTSer"}, {{"U", "URGENCIAS"}})
+              .table(QStringLiteral("Perfiles"), {"PerfilId", "NombrePrf"}, {{"ME", "Médico Especialista"}}));
+    const struct {
+        const char* name;
+        QByteArray answer;
+    } cases[] = {
+        {"no table", QByteArray("{}")},
+        {"no row", formdriver::Reply().table(QStringLiteral("result"), {"TipoSerId", "SedeId:I"}, {})},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        reply(QStringLiteral("TConsole.ActualizarConfigParams"), c.answer);
+        bool stillOpen = true;
+        onModal(QStringLiteral("TfrmParm"), [&](TfrmBase& f) {
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            fd::processEvents();
+            stillOpen = f.isVisible();
+        });
+        fd::click(find<LinkLabel>(panel, QStringLiteral("lkModificar")));
+        fd::processEvents();
+        EXPECT_FALSE(stillOpen);
+        EXPECT_EQ(calls(QStringLiteral("TConsole.ActualizarConfigParams")).size(), ++sent);
+        EXPECT_TRUE(messages.texts().join('|').contains(QStringLiteral("no devolvió los parámetros de la sesión")))
+            << s(messages.texts().join('|'));
+        ASSERT_TRUE(prm->Active());
+        ASSERT_EQ(prm->RecordCount(), 1);
+        EXPECT_EQ(s(prm->FieldByName(QStringLiteral("PeriodoId"))->AsString()), "202403");
+        EXPECT_EQ(prm->FieldByName(QStringLiteral("SedeId"))->AsInteger(), 5);
+    }
+}
+
 TEST_F(HomeMenu, AReloadedMenuShowsNoneOfTheProgramsOrFoldersItsReplyLacks)
 {
     using formdriver::Reply;
@@ -548,4 +599,73 @@ TEST_F(HomeMenu, ACompanyChangeReloadsHome)
     EXPECT_EQ(s(home->Caption()), "ANA PEREZ - IPS SALUD TOTAL");
 }
 
+// The health panel made under one company shows the work place of the company changed to.
+TEST_F(HomeMenu, AfterACompanyChangeTheHealthPanelShowsTheNewSessionsWorkPlace)
+{
+    TClientDataSet* prm = dm->tbSessionPrm;
+    prm->Close();
+    for (const char* f : {"PeriodoId", "TipoSerId", "NombreSede", "NombreUbc", "PerfilSld"})
+        prm->FieldDefs().Add(QString::fromLatin1(f), ftString, 60);
+    prm->CreateDataSet();
+    prm->AppendRecord({"202403", "U", "SEDE NORTE", "URGENCIAS", "ME"});
+    reply(QStringLiteral("TConsole.getPlanEmpresas4"),
+          StandInReply::object(R"({"Version":"4.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[[1,"CLINICA"],[2,"IPS SALUD TOTAL"]]}})").json);
+    reply(QStringLiteral("TConsole.CambiarDeEmpresa4"),
+          R"({"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100],["UsuarioId",3,0],["NombreUsr",1,100],["SessionId",1,40]],)"
+          R"("data":[[2,"IPS SALUD TOTAL",7,"ANA PEREZ","SID-HOME"]]},"params":{"table":[["PeriodoId",1,6],["TipoSerId",1,2],)"
+          R"(["NombreSede",1,60],["NombreUbc",1,60],["PerfilSld",1,2]],"data":[["202403","H","SEDE SUR","PISO 2","MG"]]}})");
+    openHomeNow();
+    select(3);
+    auto* panel = find<QStackedWidget>(home, QStringLiteral("pnModulo"));
+    auto* grid = find<GridView>(panel, QStringLiteral("tvParams"));
+    const auto rows = [grid] {
+        QStringList out;
+        for (int r = 0; r < grid->recordCount(); ++r)
+            out << grid->cellText(r, grid->Columns(0)) + grid->cellText(r, grid->Columns(1));
+        return out;
+    };
+    EXPECT_EQ(rows(), QStringList({"Sede :SEDE NORTE", "Servicio :U", "Area :URGENCIAS", "Vista :ME"}));
+    onModal(QStringLiteral("TfrmEmpr"), [&](TfrmBase& f) {
+        auto* combo = fd::find<ImageComboBox>(&f, QStringLiteral("cbEmpresaId"));
+        combo->setItemIndex(combo->Items().indexOfValue(2));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(home, QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.CambiarDeEmpresa4")).size(), 1) << s(messages.texts().join('|'));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->findChildren<TfrmBase*>().size(), 1);
+    EXPECT_EQ(rows(), QStringList({"Sede :SEDE SUR", "Servicio :H", "Area :PISO 2", "Vista :MG"}));
+}
+
+// The server changed the company; Home's menu of the new one fails to load: the error shows
+// once and the company dialog closes, never left open to change the company again.
+TEST_F(HomeMenu, AMenuThatFailsAfterACompanyChangeClosesTheDialogAfterOneChange)
+{
+    reply(QStringLiteral("TConsole.getPlanEmpresas4"),
+          StandInReply::object(R"({"Version":"4.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[[1,"CLINICA"],[2,"IPS SALUD TOTAL"]]}})").json);
+    reply(QStringLiteral("TConsole.CambiarDeEmpresa4"),
+          R"({"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100],["UsuarioId",3,0],["NombreUsr",1,100],["SessionId",1,40]],)"
+          R"("data":[[2,"IPS SALUD TOTAL",7,"ANA PEREZ","SID-HOME"]]},"params":{"table":[["PeriodoId",1,6]],"data":[["202403"]]}})");
+    openHomeNow();
+    server.on(QStringLiteral("TConsole.getMenuApp"), StandInReply::exception(QStringLiteral("menú no disponible")));
+    bool stillOpen = true;
+    onModal(QStringLiteral("TfrmEmpr"), [&](TfrmBase& f) {
+        auto* combo = fd::find<ImageComboBox>(&f, QStringLiteral("cbEmpresaId"));
+        combo->setItemIndex(combo->Items().indexOfValue(2));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        stillOpen = f.isVisible();
+        if (stillOpen)
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(home, QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.CambiarDeEmpresa4")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("menú no disponible")).size(), 1) << s(messages.texts().join('|'));
+}
+
 } // namespace
+
+

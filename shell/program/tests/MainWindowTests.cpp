@@ -301,6 +301,39 @@ TEST_F(Shell, SignInRefusals)
     }
 }
 
+TEST_F(Shell, ASignInAnsweredWithoutTheUsersSessionIsRefusedAndKeepsWhatWasTyped)
+{
+    const char* const params = R"("params":{"table":[["PeriodoId",1,6]],"data":[["202403"]]})";
+    const QByteArray replies[] = {
+        QByteArray("{") + params + "}",
+        QByteArray(R"({"result":{"table":[["UsuarioId",3,0],["SessionId",1,40]],"data":[]},)") + params + "}",
+        QByteArray(R"({"result":{"table":[["UsuarioId",3,0],["SessionId",1,40]],"data":[[7,""]]},)") + params + "}",
+    };
+    start();
+    for (const QByteArray& reply : replies) {
+        SCOPED_TRACE(reply.toStdString());
+        replyOnce(QStringLiteral("TConsole.logIn4"), StandInReply::object(reply));
+        messages.clear();
+        signIn(QStringLiteral("JGOMEZ"));
+        EXPECT_EQ(s(messages.texts().join(QLatin1Char('|'))),
+                  "El servidor no devolvió la sesión del usuario; no se ingresó a la aplicación.");
+        EXPECT_FALSE(main->signedIn());
+        EXPECT_TRUE(main->dmData()->SessionId().isEmpty());
+        // The sign-in tab stays with the user code and the password typed.
+        EXPECT_EQ(main->pages()->count(), 1);
+        ASSERT_NE(find<TextEdit>(QStringLiteral("edUserId")), nullptr);
+        EXPECT_EQ(s(find<TextEdit>(QStringLiteral("edUserId"))->text()), "JGOMEZ");
+        EXPECT_EQ(s(find<TextEdit>(QStringLiteral("edPassWd"))->text()), "Secreto#1");
+        EXPECT_TRUE(calls(QStringLiteral("TConsole.getMenuAplicacion")).isEmpty());
+    }
+
+    // The next answer with the session signs in.
+    messages.clear();
+    signIn();
+    EXPECT_TRUE(main->signedIn()) << s(messages.texts().join(QLatin1Char('|')));
+    EXPECT_EQ(s(main->dmData()->SessionId()), kSid);
+}
+
 TEST_F(Shell, TheServerDialogAsksTheNewServerAndTakesItOnlyWhenItAnswers)
 {
     StandInServer other;
@@ -535,6 +568,47 @@ TEST_F(Shell, OpenSessionsAreListedByLastUseAndTheSelectedOnesCloseInOneCall)
     const QStringList ids = calls(QStringLiteral("TConsole.Logout")).first().param(QStringLiteral("SessionId")).split(',');
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()), QSet<QString>({QStringLiteral("s-media"), QStringLiteral("s-nueva")}));
     EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 2), usuario), dm->getStyle(QStringLiteral("StateCE")));
+}
+
+TEST_F(Shell, ACredentialCheckAnsweredWithoutTheUserVerifiesNobody)
+{
+    start();   // the sign-in module is loaded
+    struct Case {
+        const char* name;
+        bool withUser;
+        QByteArray reply;   // empty: the fixture's answer with the user
+    } cases[] = {
+        {"without the user", false, R"({"Version":"4.0"})"},
+        {"with no row", false, R"({"result":{"table":[["UsuarioId",3,0],["NombreUsr",1,100]],"data":[]}})"},
+        {"with no user id", false, R"({"result":{"table":[["UsuarioId",3,0],["NombreUsr",1,100]],"data":[[0,"NADIE"]]}})"},
+        {"with the user", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.reply.isEmpty())
+            replyOnce(QStringLiteral("TConsole.VerificarUsuario"), StandInReply::object(c.reply));
+        StringList params;
+        params.setText(QStringLiteral("EmpresaId=1\nNombreEmpr=CLINICA"));
+        TfrmBase* form = main->CrearFormulario(QString(), QStringLiteral("TfrmUser"), &params, {}, nullptr);
+        ASSERT_NE(form, nullptr);
+        std::unique_ptr<TfrmBase> owned(form);
+        fd::show(form);
+        fd::find<TextEdit>(form, QStringLiteral("edUserId"))->setText(QStringLiteral("APEREZ"));
+        fd::find<TextEdit>(form, QStringLiteral("edPassWd"))->setText(QStringLiteral("Secreto#1"));
+        messages.clear();
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        if (c.withUser) {
+            EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join(QLatin1Char('|')));
+            EXPECT_EQ(form->ModalResult(), mrOk);
+            continue;
+        }
+        EXPECT_EQ(s(messages.texts().join(QLatin1Char('|'))),
+                  "El servidor no devolvió el usuario verificado; no se validó el usuario.");
+        EXPECT_NE(form->ModalResult(), mrOk);
+        EXPECT_EQ(s(fd::find<TextEdit>(form, QStringLiteral("edUserId"))->text()), "APEREZ");
+        EXPECT_EQ(s(fd::find<TextEdit>(form, QStringLiteral("edPassWd"))->text()), "Secreto#1");
+    }
 }
 
 TEST_F(Shell, TypedCompanyNumbersAndLocationsSearchAsTheyAreTyped)
