@@ -9,6 +9,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -241,6 +242,10 @@ protected:
     {
         CatalogEditorForm::afterLoad();
         TClientDataSet* modulos = dataset(QStringLiteral("tbModulos"));
+        // Aceptar sends the module rows as the grid holds them: without them in the reply
+        // the company would be stored with no module.
+        if (!modulos->Active() && FOperacion() != rcDel)
+            throw AppError(QStringLiteral("El servidor no devolvió los módulos de la empresa."));
         if (modulos->Active()) {
             QStringList order;
             for (const char* name : {"ModuloId", "OrdenId", "OrdenDet"})

@@ -388,6 +388,10 @@ void TfrmRemoteServerUpdateView::Conectar(bool AMensaje)
     }
     TField* sid = tbSesion->Active() && !tbSesion->IsEmpty() ? tbSesion->FindField(QStringLiteral("SessionId")) : nullptr;
     svrRemt->setSessionId(sid ? sid->AsString() : QString());
+    // A reply without the session signed nobody in: no success is told, no run goes on
+    // without it and the settings that worked before stay stored.
+    if (svrRemt->SessionId().isEmpty())
+        throw AppError(QStringLiteral("El servidor central no devolvió la sesión: la conexión no se ha establecido"));
     {
         TTCPClientCall call(*svrCont, QStringLiteral("setRemoteParams"), kRemoteClass);
         call->AddParam(QStringLiteral("svrConn"), settings.text());

@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
@@ -83,6 +84,10 @@ void TfrmUserAdminAutr::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbModulos, nullptr, QStringLiteral("Modulos"), true, true);
         call->getDataSet(dmLocal->tbPermisos, nullptr, QStringLiteral("Permisos"), false, true);
     }
+    // Aceptar sends the grants as the tree holds them: a tree built without the rows would
+    // show none granted and store it so.
+    if (!dmLocal->tbModulos->Active() || !dmLocal->tbPermisos->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió los módulos y permisos a mostrar."));
     FModel.setRows(PermissionTreeModel::readRows(*dmLocal->tbPermisos));
     FModel.setGroups(PermissionTreeModel::readGroups(*dmLocal->tbModulos));
     // A profile key names the profile in both captions, even where the user's methods
@@ -201,5 +206,6 @@ void TfrmUserAdminAutr::btAceptarClick()
         call->AddParam(QStringLiteral("Permisos"), trabajo);
         call->ExecuteUpdate();
     }
-    setModalResult(mrOk);
+    // The grants are stored: closed even when the opener fails, never sent again by a second Aceptar.
+    CloseSaved(mrOk);
 }

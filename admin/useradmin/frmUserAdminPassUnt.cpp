@@ -61,5 +61,6 @@ void TfrmUserAdminPass::btAceptarClick()
         call->AddParam(QStringLiteral("PassWd"), edPassWd->text());
         call->ExecuteUpdate();
     }
-    Close(mrOk);
+    // The password is set: closed even when the opener fails, never sent again by a second Aceptar.
+    CloseSaved(mrOk);
 }

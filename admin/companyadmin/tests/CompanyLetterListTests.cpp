@@ -4,6 +4,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -398,6 +399,27 @@ TEST_F(CompanyLetterTest, ANewCompanyNeedsItsBaseAndOnlyTheAdministratorChoosesI
         e->Close();
         fd::processEvents();
     }
+}
+
+// Aceptar sends the module rows as loaded: a reply without them opens no editor that would
+// store the company, or a new one made from it, with no module.
+TEST_F(CompanyLetterTest, AReplyWithoutTheModulesOpensNoEditorThatWouldStoreNone)
+{
+    reply(QStringLiteral("TConsole.getEmpresaModulos"),
+        Reply().table("result", kRecordCols,
+            {{2, "9002", "N", "BETA", "CALLE 1", "11001", "BOGOTA", "a@beta.co", "beta",
+                QDateTime(QDate(2024, 1, 1), QTime()), 5, 0, "AC", "", "8610", "HOSPITALES"}}));
+    for (int operacion : {1, 0}) {
+        SCOPED_TRACE(operacion);
+        QString refusal;
+        try {
+            openEditor(operacion);
+        } catch (const AppError& e) {
+            refusal = e.message();
+        }
+        EXPECT_EQ(refusal, QStringLiteral("El servidor no devolvió los módulos de la empresa."));
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.ActualizarEmpresa")).isEmpty());
 }
 
 TEST_F(CompanyLetterTest, ADeletionSkipsEveryCheck)

@@ -190,6 +190,11 @@ TEST_F(RemoteLinkForm, ASignInWhoseReplyBringsNoSessionKeepsNoneOfTheSignInBefor
     ASSERT_EQ(centralCalls("TConsole.login4").size(), 2);
     EXPECT_EQ(centralCalls("TConsole.login4").last().param("userId"), QStringLiteral("LUIS"));
     EXPECT_TRUE(w<TTCPClient>(f, "svrRemt")->SessionId().isEmpty()) << s(w<TTCPClient>(f, "svrRemt")->SessionId());
+    // Nobody was signed in: no success is told, and the settings that worked stay stored.
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("El servidor central no devolvió la sesión: la conexión no se ha establecido"));
+    EXPECT_EQ(calls("TRemote.setRemoteParams").size(), 1);
+    EXPECT_FALSE(lastParams("TRemote.setRemoteParams").first().contains(QLatin1String("UserId=LUIS")));
 }
 
 TEST_F(RemoteLinkForm, ARefusedOrImpossibleSignInStoresNothing)

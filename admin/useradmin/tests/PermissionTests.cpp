@@ -4,6 +4,7 @@
 #include "admin/useradmin/PermissionTreeModel.h"
 #include "admin/useradmin/tests/UserAdminFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/CheckStateTree.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -225,6 +226,31 @@ TEST_F(PermissionEditorTest, TheKeyChoosesTheMethodsAndTheCaptions)
     }
 }
 
+// Aceptar sends the grants as the tree holds them: a reply without the modules or the
+// permission rows opens no tree that would show, and store, none granted.
+TEST_F(PermissionEditorTest, AReplyWithoutItsRowsOpensNoTreeThatWouldStoreNoGrant)
+{
+    const QList<QVariantList> permiso{{2, 1, 0, 1, 10, QVariant(), "Terceros", "", "S"}};
+    const QList<QVariantList> modulo{{2, "GENERAL", 1, 1, 1, "Maestros"}};
+    const QByteArray sinPermisos = Reply().table("Modulos", kModuloCols, modulo);
+    const QByteArray sinModulos = Reply().table("Permisos", kPermisoCols, permiso);
+    for (const QByteArray& answer : {sinPermisos, sinModulos}) {
+        reply(QStringLiteral("TConsole.getPermisosUsuario4"), answer);
+        messages.clear();
+        QString refusal;
+        TfrmBase* f = nullptr;
+        try {
+            f = openEditor({"UsuarioId=7"});
+        } catch (const AppError& e) {
+            refusal = e.message();
+        }
+        EXPECT_EQ(f, nullptr);
+        const QString shown = refusal + messages.texts().join('\n');
+        EXPECT_TRUE(shown.contains(QStringLiteral("no devolvió los módulos y permisos"))) << shown.toStdString();
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.ActualizarPermisosUser4")).isEmpty());
+}
+
 TEST_F(PermissionEditorTest, TheTreeShowsTheStatesAndOnlyAClickOnTheBoxChangesThem)
 {
     TfrmBase* f = openEditor({"UsuarioId=7"});
@@ -302,7 +328,8 @@ TEST_F(PermissionEditorTest, AcceptSendsTheGrantedOptionsOfEveryModuleAndAFailur
         granted << row.value("NombreItm").toString();
     }
     EXPECT_EQ(granted, (QStringList{"Ciudades", "Balance"}));
-    EXPECT_EQ(f->ModalResult(), int(mrOk));
+    // Stored: the dialog closed, handing its result to the opener.
+    EXPECT_TRUE(request(QStringLiteral("TfrmUserAdminAutr"))->finished);
 }
 
 TEST_F(PermissionEditorTest, WithoutTheRightToChangePermissionsTheTreeIsReadOnly)
@@ -317,6 +344,30 @@ TEST_F(PermissionEditorTest, WithoutTheRightToChangePermissionsTheTreeIsReadOnly
     tree(f)->clickNode(grupo);
     EXPECT_EQ(CheckStateTree::stateOf(grupo), 3);
     EXPECT_TRUE(calls(QStringLiteral("TConsole.ActualizarPermisosPrf4")).isEmpty());
+}
+
+// What the server stored is sent once: an opener that fails to take the result has its
+// error shown, and the dialog closes all the same, leaving no Aceptar to send it again.
+TEST_F(PermissionEditorTest, AStoredGrantOrPasswordClosesItsDialogEvenWhenTheOpenerFails)
+{
+    reply(QStringLiteral("TConsole.setPalabraClave"), Reply().value("result", "ok"));
+    const struct {
+        const char* cls;
+        QStringList lines;
+        const char* method;
+    } cases[] = {
+        {"TfrmUserAdminAutr", {"UsuarioId=7"}, "TConsole.ActualizarPermisosUser4"},
+        {"TfrmUserAdminPass", {"Operacion=0", "UsuarioId=7"}, "TConsole.setPalabraClave"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        messages.clear();
+        const bool open = leftOpenWhenTheOpenerFails(QLatin1String(c.cls), c.lines,
+                                                     [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+        EXPECT_FALSE(open) << "the dialog stayed open on what the server stored";
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), 1);
+        EXPECT_EQ(messages.texts(), QStringList{"El llamador no pudo tomar el resultado."});
+    }
 }
 
 } // namespace
