@@ -314,6 +314,7 @@ void TfrmChartOfAccountsEdit::afterLoad()
     colocarCampos(FDetalle, FCodigo);
     mostrar(QStringLiteral("dbIndNacional"), AccountRules::importOnOpen(FDetalle, FCodigo));
     llenarTarifas(true);
+    FTarifasLeidas = dataset(QStringLiteral("tbTarifas"))->Active();
     dbNaturalezaChange();
     // Without "MOD" the account is only shown.
     if (TdmBase* dm = dmData(); !dm || !spec().gate->granted(*dm))
@@ -437,6 +438,7 @@ void TfrmChartOfAccountsEdit::dbImpuestoIdChange()
     // The rates listed are the type's before: none stays ticked under the new type,
     // even when its own cannot be read.
     cbConceptos->clear();
+    FTarifasLeidas = true;
     if (TClientDataSet* tarifas = dataset(QStringLiteral("tbTarifas")); tarifas->Active())
         tarifas->EmptyDataSet();
     {
@@ -449,6 +451,10 @@ void TfrmChartOfAccountsEdit::dbImpuestoIdChange()
 
 void TfrmChartOfAccountsEdit::beforeSave()
 {
+    // The rates of the stored tax type that the reading did not bring were never shown to
+    // be ticked: the account keeps those it applies.
+    if (!FTarifasLeidas && cbConceptos->isVisibleTo(tsCaptura()))
+        return;
     // No rate ticked, or no rates shown, means every rate of the tax type.
     const QString conceptos =
         cbConceptos->isVisibleTo(tsCaptura()) ? AccountRules::conceptosValue(cbConceptos->checkedValues()) : QString();

@@ -54,4 +54,5 @@ private:
     bool FDetalle = false;
     QString FCodigo;
     bool FCargando = false;
+    bool FTarifasLeidas = true;            // the rates of the tax type shown were read
 };

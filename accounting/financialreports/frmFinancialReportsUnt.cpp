@@ -510,9 +510,12 @@ const ReportSpec kEstadosFinancieros{
                 .source = {.dataset = QStringLiteral("tbSucursales"), .descFields = {QStringLiteral("NombreSuc")},
                            .valueField = QStringLiteral("SucursalId")},
                 .emptyText = QStringLiteral(" Todas las Sucursales")},
+               // The ids go as fillStatementParams writes them; naming the field refuses, as for
+               // the branches, a list too long for ProyectoId (text 120) instead of sending it cut.
                {.objectName = QStringLiteral("edProyectoId"),
                 .kind = ReportFieldKind::CheckList,
                 .label = QStringLiteral("&Centro Costo :"),
+                .field = QStringLiteral("ProyectoId"),
                 .source = {.dataset = QStringLiteral("tbCentroCos"),
                            .descFields = {QStringLiteral("NombreProy"), QStringLiteral("CodigoProy")},
                            .valueField = QStringLiteral("ProyectoId")},

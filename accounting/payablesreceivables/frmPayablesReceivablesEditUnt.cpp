@@ -535,9 +535,12 @@ void TfrmPayablesReceivablesEdit::btAceptarClick()
             return;
         }
         AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo));
-    } else {
-        AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(doc));
+        // The voucher is stored: a list that cannot take it leaves no editor open whose
+        // second Aceptar would create it again.
+        CloseSaved(mrOk);
+        return;
     }
+    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(doc));
     setModalResult(mrOk);
 }
 

@@ -218,7 +218,8 @@ void TfrmTaxTypesView::afterEdit(TRecOperation AOp, StringList&)
 void TfrmTaxTypesView::abrirTarifa(int AOperacion)
 {
     TClientDataSet* tarifas = tbTarifa();
-    const bool conTarifa = AOperacion != 0 && GridHaveRecords(tvTarifa) && tarifas->Active() && !tarifas->IsEmpty();
+    // Every operation names the focused rate (a new one too); 0 only when there is none.
+    const bool conTarifa = GridHaveRecords(tvTarifa) && tarifas->Active() && !tarifas->IsEmpty();
     StringList params;
     params.add(QStringLiteral("Operacion=%1").arg(AOperacion));
     params.add(QStringLiteral("ImpuestoId=") + rowValue(QStringLiteral("ImpuestoId")));

@@ -840,8 +840,10 @@ void TfrmThirdPartyRegistryEdit::abrirContacto(int AOperacion)
     StringList params;
     params.add(QStringLiteral("Operacion=%1").arg(AOperacion));
     params.add(QStringLiteral("TerceroId=") + valor(QStringLiteral("TerceroId")));
+    // Every operation names the focused contact (a new one too); 0 only when there is none.
+    const bool conContacto = GridHaveRecords(tvContacto) && d->tbContacto->Active() && !d->tbContacto->IsEmpty();
     params.add(QStringLiteral("ContactoId=") +
-               (AOperacion == 0 ? QStringLiteral("0") : FormHelpers::fieldText(d->tbContacto, QStringLiteral("ContactoId"))));
+               (conContacto ? FormHelpers::fieldText(d->tbContacto, QStringLiteral("ContactoId")) : QStringLiteral("0")));
     QPointer<TfrmThirdPartyRegistryEdit> self(this);
     TfrmBase* form = CreateNewForm(kThirdPartyRegistryLibrary, QStringLiteral("TfrmThirdPartyRegistryCont"), &params,
                                    [self](QObject*, StringList& r) {

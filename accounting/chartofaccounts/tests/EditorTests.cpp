@@ -351,6 +351,29 @@ TEST_F(AccountEditorTest, RatesThatCouldNotBeReadLeaveNoneOfTheTypeBefore)
     EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarCuenta")).value("Conceptos").toString(), QString());
 }
 
+// A reading that brings no rates of the stored tax type shows none to tick: saving the
+// account keeps the rates it applies, never widens them to every rate of the type.
+TEST_F(AccountEditorTest, RatesTheReadingDidNotBringAreKept)
+{
+    QVariantMap iva = cajaGeneral();
+    iva["CuentaId"] = QStringLiteral("240805.01");
+    iva["TipoCtaId"] = 5;
+    iva["ImpuestoId"] = QStringLiteral("RETFTE");
+    iva["Conceptos"] = QStringLiteral(";3;7;");
+    reply(QStringLiteral("TContable.getCuentaContableTipoImpt"),
+          Reply()
+              .table("result", kRegistroCols, {fd::rowOf(kRegistroCols, iva)})
+              .table("TipoImpto", {"ImpuestoId:S5", "NombreTImp"}, {{"RETFTE", "RETENCION EN LA FUENTE"}})
+              .table("TipoCuenta", {"TipoCtaId:I", "NombreTipCta"}, {{1, "CAJA"}, {5, "IMPUESTOS"}}));
+    reply(QStringLiteral("TContable.ActualizarCuenta"), Reply().table("result", kCuentaCols, {cuenta("240805.01", "RETENCION", 5)}));
+    CatalogEditorForm* f = editor(1, QStringLiteral("240805.01"));
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(visible(f, "cbConceptos"));
+    EXPECT_EQ(find<CheckComboBox>(f, QStringLiteral("cbConceptos"))->ItemCount(), 0);
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarCuenta")).value("Conceptos").toString(), QStringLiteral(";3;7;"));
+}
+
 TEST_F(AccountEditorTest, TheBooksAndTheBudgetNameThePages)
 {
     CatalogEditorForm* f = editor(1);

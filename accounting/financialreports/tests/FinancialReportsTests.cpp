@@ -207,6 +207,45 @@ TEST_F(FinancialReportsTest, TheTrialBalanceSendsItsParameterRecord)
     }
 }
 
+// ProyectoId holds 120 characters: a longer list of ticked cost centres is refused, as the
+// branches' is, rather than reaching the server cut inside an id.
+TEST_F(FinancialReportsTest, ACostCentreListTheRecordCannotHoldIsRefusedBeforeAnyCall)
+{
+    QList<QVariantList> centros;
+    for (int id = 1000; id < 1025; ++id)
+        centros << QVariantList{id, QStringLiteral("P%1").arg(id), QStringLiteral("OBRA %1").arg(id)};
+    reply(QStringLiteral("TContable.getEstadoFinan"),
+          Reply()
+              .table("result", {"PeriodoId:I", "NombrePer:S50"}, periods())
+              .table("Sucursales", {"SucursalId:I", "NombreSuc"}, {{3, "NORTE"}})
+              .table("CentroCosto", {"ProyectoId:I", "CodigoProy:S20", "NombreProy"}, centros));
+    const struct {
+        int ticked;            // the first ones, four digits each
+        const char* refusal;   // "" = sent whole
+    } cases[] = {
+        {24, ""},   // 24 ids and 23 commas: 119 characters
+        {25, "Ha seleccionado demasiados elementos en Centro Costo. Seleccione menos, o ninguno para incluirlos todos."},
+    };
+    for (const auto& c : cases) {
+        ReportLauncherForm* f = statements();
+        ASSERT_TRUE(f) << c.ticked;
+        QStringList ids;
+        for (int i = 0; i < c.ticked; ++i)
+            ids << QString::number(1000 + i);
+        find<CheckComboBox>(f, QStringLiteral("edProyectoId"))->setCheckedValues(ids);
+        const qsizetype before = calls(QStringLiteral("TContableInf.getBalancePeriodoProyect")).size();
+        const QStringList shown = runs(f, "acDatos");
+        if (*c.refusal) {
+            EXPECT_EQ(shown, QStringList{QString::fromUtf8(c.refusal)});
+            EXPECT_EQ(calls(QStringLiteral("TContableInf.getBalancePeriodoProyect")).size(), before);
+        } else {
+            EXPECT_EQ(shown, QStringList());
+            EXPECT_EQ(param(f, "ProyectoId"), ids.join(QLatin1Char(',')));
+        }
+        f->close();
+    }
+}
+
 TEST_F(FinancialReportsTest, ThirdPartiesFollowTheirAuxiliaryAccountsAndTotalsCountOnlyAuxiliaries)
 {
     ReportLauncherForm* f = statements();

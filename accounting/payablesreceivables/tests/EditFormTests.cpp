@@ -422,6 +422,28 @@ TEST_F(PayablesNew, ADepositTemplateCreatesItsVoucherAtOnce)
     EXPECT_EQ(numbers(), (QStringList{"15", "18"}));
 }
 
+// The deposit voucher is created once: a list that fails to take it leaves no editor
+// open for a second Aceptar that would create it again.
+TEST_F(PayablesEdit, ADepositVoucherCreatedClosesTheEditorEvenWhenTheListFailsWithIt)
+{
+    replyTemplate(standardTemplate());
+    replyEmptyStructure();
+    replyCreated(18);
+    const bool open = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmPayablesReceivablesEdit"), {"ALCANCE=RC"},
+                                                 [this](TfrmBase& f) {
+                                                     fill(&f);
+                                                     choose(fd::find<ImageComboBox>(&f, QStringLiteral("dbPlantillaId")), 4);
+                                                     onModal(QStringLiteral("TfrmPayablesReceivablesSald"), [](TfrmBase& sald) {
+                                                         fd::click(fd::find<QPushButton>(&sald, QStringLiteral("btAceptar")));
+                                                     });
+                                                     accept(&f);
+                                                 });
+    EXPECT_FALSE(open) << "the editor of a stored deposit stayed open";
+    EXPECT_EQ(calls(QStringLiteral("TContable.CrearDocumentoContable")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << s(messages.texts().join('|'));
+}
+
 TEST_F(PayablesNew, ARetriedDepositSendsOnlyItsOwnLinesAndAnUnansweredOneAddsNoRow)
 {
     replyTemplate(standardTemplate());

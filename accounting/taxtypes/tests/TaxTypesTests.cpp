@@ -190,6 +190,8 @@ TEST_F(TaxTypesTest, ARateIsCheckedAndItsMinimumsExcludeEachOther)
     reply(QStringLiteral("TContable.ActualizarTarifaImpto"),
           Reply().table("result", kTarifaCols, {{9, "IVA", "EXCLUIDA", dia(2026, 1, 1), QVariant(), 1.0, 0, 1000}}));
     CatalogListForm* v = view();
+    // A new rate names the rate focused, as every rate action does.
+    const QString focusedRate = QStringLiteral("TarifaId=") + tbTarifa(v)->FieldByName(QStringLiteral("TarifaId"))->AsString();
     QStringList refused;
     bool checked = false;
     catalog->onEditor(QStringLiteral("TfrmTaxTypesTarf"), [&](CatalogEditorForm& ed) {
@@ -227,8 +229,8 @@ TEST_F(TaxTypesTest, ARateIsCheckedAndItsMinimumsExcludeEachOther)
     });
     ASSERT_TRUE(catalog->run(*v, QStringLiteral("acNuevoTarf")));
     ASSERT_TRUE(checked);
-    EXPECT_EQ(params(QStringLiteral("TfrmTaxTypesTarf")), (QStringList{"Operacion=0", "ImpuestoId=IVA", "TarifaId=0"}));
-    EXPECT_EQ(lastParams(QStringLiteral("TContable.getTarifaImpto")), (QStringList{"ImpuestoId=IVA", "TarifaId=0"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmTaxTypesTarf")), (QStringList{"Operacion=0", "ImpuestoId=IVA", focusedRate}));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getTarifaImpto")), (QStringList{"ImpuestoId=IVA", focusedRate}));
     EXPECT_EQ(refused, (QStringList{"No se ha especificado un Concepto para la Tarifa",
                                     "No se ha especificado un valor para la Tarifa",
                                     "No se ha especificado un valor para la Tarifa",
@@ -237,6 +239,39 @@ TEST_F(TaxTypesTest, ARateIsCheckedAndItsMinimumsExcludeEachOther)
     EXPECT_EQ(saved.value("NombreCon").toString(), QStringLiteral("EXCLUIDA"));
     EXPECT_EQ(saved.value("ImpuestoId").toString(), QStringLiteral("IVA"));
     EXPECT_EQ(catalog->column(tbTarifa(v), QStringLiteral("TarifaId")).size(), 4);
+}
+
+// Every rate action names the rate focused, a new one too; with no rate it names 0.
+TEST_F(TaxTypesTest, EachRateActionNamesTheFocusedRate)
+{
+    reply(QStringLiteral("TContable.getTarifaImpto"),
+          Reply().table("result", kTarifaCols, {{3, "IVA", "REDUCIDA", dia(2017, 1, 1), QVariant(), 5.0, 0, 0}})
+              .table("Conceptos", {"NombreCon:S40"}, {{"GENERAL"}, {"REDUCIDA"}}));
+    CatalogListForm* v = view();
+    const auto cancelled = [this] {
+        catalog->onEditor(QStringLiteral("TfrmTaxTypesTarf"), [](CatalogEditorForm& ed) { ed.Close(mrCancel); });
+    };
+    const struct {
+        const char* action;
+        const char* operacion;
+    } cases[] = {{"acNuevoTarf", "Operacion=0"}, {"acEditarTarf", "Operacion=1"}, {"acEliminarTarf", "Operacion=2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        focusCell(tarifas(v), 2);
+        const QString focused = tbTarifa(v)->FieldByName(QStringLiteral("TarifaId"))->AsString();
+        ASSERT_NE(focused, QStringLiteral("0"));
+        cancelled();
+        ASSERT_TRUE(catalog->run(*v, QLatin1String(c.action)));
+        EXPECT_EQ(params(QStringLiteral("TfrmTaxTypesTarf")),
+                  (QStringList{QLatin1String(c.operacion), "ImpuestoId=IVA", QStringLiteral("TarifaId=") + focused}));
+    }
+    // A type without rates: a new rate names none.
+    reply(QStringLiteral("TContable.getTarifasImpto"), Reply().table("result", kTarifaCols, {}));
+    focusCell(v->tvDatos, 1);
+    ASSERT_EQ(tbTarifa(v)->RecordCount(), 0);
+    cancelled();
+    ASSERT_TRUE(catalog->run(*v, QStringLiteral("acNuevoTarf")));
+    EXPECT_EQ(params(QStringLiteral("TfrmTaxTypesTarf")), (QStringList{"Operacion=0", "ImpuestoId=RETFTE", "TarifaId=0"}));
 }
 
 TEST_F(TaxTypesTest, AnEditedRateReplacesItsRow)

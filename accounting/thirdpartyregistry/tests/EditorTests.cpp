@@ -493,6 +493,34 @@ TEST_F(EditorTest, ContactsAskTheirPositionAndNotTheirEMail)
     EXPECT_EQ(find<TClientDataSet>(f, "tbContacto")->RecordCount(), 1);
 }
 
+// Every contact action names the contact focused, a new one too.
+TEST_F(EditorTest, EachContactActionNamesTheFocusedContact)
+{
+    reply(QStringLiteral("TContable.getTerceroParams"),
+          cargaTercero(zapata(), {{3, 12, "5011", "CC", "LUIS ROJAS", "TESORERO", "300", ""},
+                                  {7, 12, "5022", "CC", "ANA GIL", "CONTADORA", "301", ""}}));
+    reply(QStringLiteral("TContable.getTerceroCnt"),
+          Reply()
+              .table("result", kContactoCols, {{7, 12, "5022", "CC", "ANA GIL", "CONTADORA", "301", ""}})
+              .table("TipoDocs", {"TipoDoc:S2", "NombreTipDoc"}, {{"CC", "CEDULA"}}));
+    TfrmBase* f = openEditor(1);
+    auto* contactos = find<GridView>(f, QStringLiteral("tvContacto"));
+    const struct {
+        const char* action;
+        const char* operacion;
+    } cases[] = {{"acNuevo", "Operacion=0"}, {"acModificar", "Operacion=1"}, {"acEliminar", "Operacion=2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        focusCell(contactos, 1);
+        const QString focused = find<TClientDataSet>(f, "tbContacto")->FieldByName(QStringLiteral("ContactoId"))->AsString();
+        ASSERT_NE(focused, QStringLiteral("0"));
+        onModal(QStringLiteral("TfrmThirdPartyRegistryCont"), [](TfrmBase& dialog) { dialog.Close(mrCancel); });
+        fd::trigger(f, QLatin1String(c.action));
+        EXPECT_EQ(params(QStringLiteral("TfrmThirdPartyRegistryCont")),
+                  (QStringList{QLatin1String(c.operacion), "TerceroId=12", QStringLiteral("ContactoId=") + focused}));
+    }
+}
+
 TEST_F(EditorTest, ANewPartyTakesNoContactUntilItIsSaved)
 {
     // The contact would be stored under no third party: the dialog is not even opened.
