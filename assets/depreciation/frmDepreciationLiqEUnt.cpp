@@ -124,7 +124,9 @@ void TfrmDepreciationLiqE::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Periodo"), trabajo, true);
     AddResultParam(QStringLiteral("Operacion"), QStringLiteral("0"));
-    Close(mrOk);
+    // The period is created: the editor closes even when the list fails to take it, so
+    // that a second Aceptar never creates it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmDepreciationLiqE);

@@ -252,7 +252,8 @@ public:
         params.add(QStringLiteral("ActivoId=%1").arg(FActivoId));
         const QString key = QLatin1String(APagina.spec->key);
         TClientDataSet* rows = dmLocal->dataset(QLatin1String(APagina.spec->rows));
-        const TField* id = AOperacion != 0 && hayFila(APagina) ? rows->FindField(key) : nullptr;
+        // The focused row's key also for a new one (its editor reads the layout with it); 0 without a row.
+        const TField* id = hayFila(APagina) ? rows->FindField(key) : nullptr;
         params.add(key + QLatin1Char('=') + (id ? id->AsString() : QStringLiteral("0")));
         Pagina* pagina = &APagina;
         FormHelpers::showModalForm(*this, QLatin1String(APagina.spec->library), QLatin1String(APagina.spec->editor),

@@ -3,9 +3,12 @@
 // and when the next one is due). A new one starts today.
 #include "assets/common/AssetChecks.h"
 #include "assets/fixedassets/dmFixedAssetsUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/widgets/Editors.h"
 
 namespace {
 
@@ -34,12 +37,21 @@ const CatalogEditorSpec kModE{
                {.field = "Descripcion", .label = "Descripción :", .kind = EditorKind::Memo},
                {.field = "Soporte", .label = "&Soporte :", .kind = EditorKind::Upper}},
     .newDefaults = {{"ActivoId", NewDefault::Key}},
-    .required = {{.objectName = "dbFecha", .message = "No se ha especificado la Fecha"},
-                 {.objectName = "dbValorMod", .message = "No se ha especificado el Valor"},
-                 {.objectName = "dbSoporte", .message = "No se ha especificado el Soporte"}},
+    .required = {{.objectName = "dbFecha", .message = "No se ha especificado la Fecha"}},
     .saveMethod = "ActualizarModificacion",
     .resultName = "Param",
     .onNewRecord = hoy("Fecha"),
+    // The value as it is stored, to the smallest unit of money: less than that is no value,
+    // as 0 is. Then the support, in this order.
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            QWidget* valor = f.requireControl(QStringLiteral("dbValorMod"));
+            auto* monto = qobject_cast<CalcEdit*>(valor);
+            if (!monto || monto->currencyValue() == Currency())
+                RaiseException(valor, QStringLiteral("No se ha especificado el Valor"));
+            VerificarRequerido(f.requireControl(QStringLiteral("dbSoporte")),
+                               QStringLiteral("No se ha especificado el Soporte"));
+        },
 };
 QUORLA_REGISTER_CATALOG_EDITOR(kModE);
 

@@ -6,6 +6,7 @@
 
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/ToolBar.h"
@@ -361,6 +362,28 @@ TEST_F(NewPeriodTest, ACreationWhoseReplyBringsNoPeriodAddsNoRowToTheList)
     ASSERT_EQ(calls(QStringLiteral("TActivoFijo.CrearPeriodoLiq")).size(), 1);
     // Not a row made of the document type the type check brought.
     EXPECT_EQ(list->tbDatos()->RecordCount(), antes);
+}
+
+// A period the server created is never created twice: a list that fails to take it has
+// its error shown, and the editor closes all the same.
+TEST_F(NewPeriodTest, APeriodCreatedWhoseListFailsToTakeItClosesTheEditorOnce)
+{
+    CatalogListForm* list = openList();
+    reply(QStringLiteral("TActivoFijo.CrearPeriodoLiq"), periodoReply(202404, "CC1", 42, "AC"));
+    bool open = true;
+    nuevo(list, [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbTipoDocId"), QStringLiteral("CC1")), QString());
+        f.doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("Sin conexión")); };
+        messages.clear();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        open = f.isVisible();
+        if (open)
+            f.Close(mrCancel);
+    });
+    EXPECT_FALSE(open) << "the editor stayed open on the period created";
+    EXPECT_EQ(calls(QStringLiteral("TActivoFijo.CrearPeriodoLiq")).size(), 1);
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin conexión"});
 }
 
 TEST_F(NewPeriodTest, ASpaceOrCtrlBInTheTypeOpensTheDocumentTypesPickList)

@@ -156,7 +156,7 @@ TEST_F(DetailTest, PoliciesAreAddedInSeriesUntilCancel)
     });
     pagina(f, 0);
     ASSERT_TRUE(run(f, QStringLiteral("acNuevoPol")));
-    EXPECT_EQ(params(QStringLiteral("TfrmFixedAssetsDetA")), (QStringList{"Operacion=0", "ActivoId=5", "ItemId=0"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmFixedAssetsDetA")), (QStringList{"Operacion=0", "ActivoId=5", "ItemId=1"}));
     EXPECT_EQ(shown, (QStringList{"No se ha especificado el Número para la Póliza",
                                   "No se ha especificado la Fecha de Inicio de la Póliza",
                                   "No se ha especificado la Fecha de Fin de la Póliza"}));
@@ -226,6 +226,32 @@ TEST_F(DetailTest, ImprovementAndMaintenanceEditorsStartTodayAndCheckTheirValues
         ASSERT_NE(pedido, nullptr);
         EXPECT_TRUE(pedido->resultObjects.contains(QLatin1String(c.result))) << c.cls << " " << s(pedido->resultObjects.join(','));
     }
+}
+
+// An improvement's value is stored to the smallest unit of money: less than that is no
+// value, as 0 is, and nothing is sent that would be stored as an improvement of 0.
+TEST_F(DetailTest, AnImprovementValueBelowTheSmallestUnitIsRefusedAsNoValue)
+{
+    reply(QStringLiteral("TActivoFijo.getModificacion"), Reply().table("result", kMejoraCols, {}));
+    reply(QStringLiteral("TActivoFijo.ActualizarModificacion"),
+          Reply().table("result", kMejoraCols, {{5, 9, dia(2026, 3, 2), 0.0001, "FC-1", "", 0}}));
+    auto* e = dynamic_cast<CatalogEditorForm*>(
+        open(QStringLiteral("TfrmFixedAssetsModE"), {"Operacion=0", "ActivoId=5", "MejoraId=0"}));
+    ASSERT_NE(e, nullptr);
+    TClientDataSet* rec = e->tbRegistro();
+    rec->Edit();
+    rec->FieldByName(QStringLiteral("Soporte"))->SetAsString(QStringLiteral("FC-1"));
+    rec->Post();
+    DataEditor* valor = DataEditor::of(e->requireControl(QStringLiteral("dbValorMod")));
+    ASSERT_NE(valor, nullptr);
+    valor->setEditValue(0.00004);
+    fd::clickButton(e, QStringLiteral("btAceptar"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No se ha especificado el Valor"));
+    EXPECT_TRUE(calls(QStringLiteral("TActivoFijo.ActualizarModificacion")).isEmpty());
+    // The smallest unit itself is a value.
+    valor->setEditValue(0.0001);
+    fd::clickButton(e, QStringLiteral("btAceptar"));
+    ASSERT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarModificacion")).size(), 1) << s(messages.texts().join('\n'));
 }
 
 TEST_F(DetailTest, ASupportFileGoesWithItsRowAndItsFilesShowBelowThePages)
@@ -364,6 +390,43 @@ TEST_F(DetailTest, WithoutModEditStillOpensAndNothingIsAddedOrRemoved)
           Reply().table("result", kMejoraCols, {{5, 3, dia(2025, 6, 1), 800000.0, "FC-9", "MEMORIA", 0}}));
     ASSERT_TRUE(run(f, QStringLiteral("acEditarMod")));
     EXPECT_EQ(params(QStringLiteral("TfrmFixedAssetsModE")), (QStringList{"Operacion=1", "ActivoId=5", "MejoraId=3"}));
+}
+
+// New on a page hands its editor the focused row's key, as Edit does (the editor reads its
+// layout with it and starts an empty record); a page without rows hands 0.
+TEST_F(DetailTest, NewHandsItsEditorTheFocusedRowsKey)
+{
+    reply(QStringLiteral("TActivoFijo.getDetalleActivoPoliza"), Reply().table("result", kPolizaCols, {poliza(1, "POL-1")}));
+    reply(QStringLiteral("TActivoFijo.getModificacion"),
+          Reply().table("result", kMejoraCols, {{5, 4, dia(2025, 7, 1), 200000.0, "FC-12", "DISCO", 31}}));
+    reply(QStringLiteral("TActivoFijo.getMantenimiento"),
+          Reply().table("result", kMantntoCols,
+                        {{5, 8, dia(2025, 8, 1), 90, "900", "TECNICOS SAS", dia(2026, 2, 1), "LIMPIEZA", 31}}));
+    const struct {
+        const char* suffix;
+        int page;
+        int row;
+        const char* editor;
+        const char* key;
+    } cases[] = {{"Pol", 0, 0, "TfrmFixedAssetsDetA", "ItemId=1"},
+                 {"Mod", 1, 1, "TfrmFixedAssetsModE", "MejoraId=4"},
+                 {"Mnt", 2, 0, "TfrmFixedAssetsManE", "MantntoId=8"}};
+    TfrmBase* f = abrir();
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        pagina(f, c.page);
+        focusCell(find<GridView>(f, QStringLiteral("tv") + QLatin1String(c.suffix)), c.row);
+        onModal(QLatin1String(c.editor), [](TfrmBase&) {});
+        ASSERT_TRUE(run(f, QStringLiteral("acNuevo") + QLatin1String(c.suffix)));
+        EXPECT_EQ(params(QLatin1String(c.editor)), (QStringList{"Operacion=0", "ActivoId=5", QLatin1String(c.key)}));
+    }
+    // A page emptied of its rows has no key to give.
+    filas(f, "tbMantnto")->EmptyDataSet();
+    fd::processEvents();
+    onModal(QStringLiteral("TfrmFixedAssetsManE"), [](TfrmBase&) {});
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevoMnt")));
+    EXPECT_EQ(params(QStringLiteral("TfrmFixedAssetsManE")), (QStringList{"Operacion=0", "ActivoId=5", "MantntoId=0"}));
 }
 
 TEST_F(DetailTest, ARubbedOutInsurerIsSavedWithoutTheOneBefore)
