@@ -104,7 +104,8 @@ ReportSpec budgetDocReportSpec(const BudgetDocReportDef& ADef)
                   .index = ADef.index},
         .print = {.code = ADef.printCode},
         .result = {.formClass = ADef.resultClass, .library = ADef.resultLibrary},
-        .mainButton = accounting ? MainButton::Data : MainButton::Print,
+        // The listings' button previews, as the family's; "Imprimir Informe" prints.
+        .mainButton = accounting ? MainButton::Data : MainButton::Preview,
         .dataCaption = accounting ? QStringLiteral("Ver Datos") : QStringLiteral("Vista de Datos"),
         .verifyOnExits = false,
         .focus = ADef.kind == BudgetDocReportKind::Listing ? kDocRubro : QStringLiteral("edFechaIni"),

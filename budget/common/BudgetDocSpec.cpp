@@ -178,6 +178,8 @@ BudgetDocSpec makeAvailability()
     s.printPage = QStringLiteral(" Disponibilidad Presupuestal ");
     s.printItem = QStringLiteral("Imprimir Disponibilidad");
     s.printLabels = {{"Solicitado :", "lbSolicitado", "NombreSolc"}, {"Concepto :", "lbConcepto", "Concepto"}};
+    // The button itself previews; its first item prints and closes the dialog.
+    s.printButtonTag = 1;
     return s;
 }
 

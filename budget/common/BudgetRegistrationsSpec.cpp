@@ -205,6 +205,8 @@ BudgetDocSpec makeRegistrations()
     s.printItem = QStringLiteral("Imprimir Registro");
     s.printSolItem = QStringLiteral("Imprimir Disponibilidad");
     s.printLabels = {{"Beneficiario :", "lbBeneficiario", "NombreTerc"}, {"Concepto :", "lbConcepto", "Concepto"}};
+    // The button itself previews; its first item prints and closes the dialog.
+    s.printButtonTag = 1;
     return s;
 }
 

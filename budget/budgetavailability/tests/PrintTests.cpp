@@ -84,5 +84,32 @@ TEST_F(PrintTest, EachPrintShowsTheDocumentAndBindsItsDatasetsInOrder)
     }
 }
 
+// The dialog's button previews and leaves the dialog open for a print; its first item
+// prints and closes the dialog.
+TEST_F(PrintTest, TheButtonPreviewsAndTheFirstItemPrintsAndCloses)
+{
+    auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetAvailabilityView"));
+    ASSERT_TRUE(list);
+    focusCell(list->tvDatos, 0);
+    list->acManager->updateNow();
+    bool openAfterButton = false;
+    bool openAfterItem = true;
+    onModal("TfrmBudgetAvailabilityIDoc", [&](TfrmBase& f) {
+        fd::clickButton(&f, "btImprimir");
+        openAfterButton = f.isVisible();
+        ASSERT_EQ(ui.entries.size(), 1u);
+        EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Preview);
+        run(&f, "acImprimirDoc");
+        openAfterItem = f.isVisible();
+        if (openAfterItem)
+            f.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(list, "acImpDispo"));
+    EXPECT_TRUE(openAfterButton) << "the preview closed the dialog";
+    ASSERT_EQ(ui.entries.size(), 2u);
+    EXPECT_EQ(ui.entries[1].kind, report::RecordingReportUi::Kind::Print);
+    EXPECT_FALSE(openAfterItem) << "the print left the dialog open";
+}
+
 } // namespace
 } // namespace budgetavailability

@@ -85,5 +85,32 @@ TEST_F(RegistrationPrintTest, EachPrintShowsTheDocumentAndBindsItsDatasetsInOrde
     }
 }
 
+// As the certificate's: the button previews and leaves the dialog open; "Imprimir
+// Registro" prints and closes it.
+TEST_F(RegistrationPrintTest, TheButtonPreviewsAndTheFirstItemPrintsAndCloses)
+{
+    auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetRegistrationsView"));
+    ASSERT_TRUE(list);
+    focusCell(list->tvDatos, 0);
+    list->acManager->updateNow();
+    bool openAfterButton = false;
+    bool openAfterItem = true;
+    onModal("TfrmBudgetRegistrationsIDoc", [&](TfrmBase& f) {
+        fd::clickButton(&f, "btImprimir");
+        openAfterButton = f.isVisible();
+        ASSERT_EQ(ui.entries.size(), 1u);
+        EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Preview);
+        run(&f, "acImprimirDoc");
+        openAfterItem = f.isVisible();
+        if (openAfterItem)
+            f.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(list, "acImpDispo"));
+    EXPECT_TRUE(openAfterButton) << "the preview closed the dialog";
+    ASSERT_EQ(ui.entries.size(), 2u);
+    EXPECT_EQ(ui.entries[1].kind, report::RecordingReportUi::Kind::Print);
+    EXPECT_FALSE(openAfterItem) << "the print left the dialog open";
+}
+
 } // namespace
 } // namespace budgetregistrations

@@ -109,6 +109,33 @@ TEST_F(ExpenseDocReportTest, TheItemDetailChoosesTheDesignAndSendsTheItem)
     }
 }
 
+// The listings' run button previews, as the report family's does; "Imprimir Informe"
+// prints.
+TEST_F(ExpenseDocReportTest, TheListingsButtonPreviewsAndTheirFirstItemPrints)
+{
+    struct Case {
+        const char* form;
+        const char* action;
+        K kind;
+    };
+    const Case cases[] = {
+        {"TfrmExpenseExecutionReportDspV", "acImprime", K::Preview},
+        {"TfrmExpenseExecutionReportRegV", "acImprime", K::Preview},
+        {"TfrmExpenseExecutionReportDefV", "acImprime", K::Preview},
+        {"TfrmExpenseExecutionReportDefV", "acImprimir", K::Print},
+    };
+    for (const Case& c : cases) {
+        BudgetDocReportForm* form = docLauncher(c.form);
+        ASSERT_TRUE(form) << c.form;
+        ui.entries.clear();
+        ASSERT_EQ(runAction(form, c.action), QStringList()) << c.form << " " << c.action;
+        ASSERT_EQ(ui.entries.size(), 1u) << c.form << " " << c.action;
+        EXPECT_EQ(ui.entries.back().kind, c.kind) << c.form << " " << c.action;
+        form->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(ExpenseDocReportTest, EachPanelHasItsEditorsInItsOrderUnderTheBudgetYear)
 {
     struct Case {
