@@ -273,8 +273,10 @@ private:
             }
             call->getDataSet(rec);
         }
+        // Stored: an opener that fails to take the close has its error shown, and the
+        // dialog still closes instead of waiting for a second Aceptar to store it again.
         if (isShownModally())
-            Close(mrOk);
+            CloseSaved(mrOk);
     }
 
     // The production page is the company's when it works with module 12; a session

@@ -126,10 +126,12 @@ void TfrmPriceListsItem::clearOnEntry(const char* AEditor, std::initializer_list
         return;
     const QList<const char*> fields(AFields);
     // The three ways of stating a health price exclude each other: a price entered (or
-    // emptied) clears the other two; 0 or less changes nothing else.
-    ed->OnValidate = [this, ed, fields](QVariant&, QString&, bool&) {
+    // emptied) clears the other two; 0 or less changes nothing else. The price is judged
+    // as it is stored: a fraction below the smallest amount is 0 and clears nothing.
+    auto* calc = dynamic_cast<CalcEdit*>(ed);
+    ed->OnValidate = [this, ed, calc, fields](QVariant&, QString&, bool&) {
         const QVariant v = ed->editValue();
-        if (v.isValid() && v.toDouble() <= 0)
+        if (v.isValid() && (calc ? calc->currencyValue() <= Currency() : v.toDouble() <= 0))
             return;
         for (const char* f : fields)
             setMoney(f, Currency());

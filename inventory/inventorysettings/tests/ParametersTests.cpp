@@ -77,6 +77,29 @@ TEST_F(Parameters, ACompanyWithoutParametersStartsWithDefaultsAndWritesOnlyWhatI
     EXPECT_EQ(calls("TInventar.ActualizarParamsEmpresa").value(0).paramNames(), QStringList{"Registro"});
 }
 
+// Shown modally by an opener whose finish fails, the stored parameters close the dialog
+// all the same: the error is shown and no second Aceptar is left to store them again.
+TEST_F(Parameters, ParametersStoredCloseTheDialogWhenTheOpenerFailsToTakeThem)
+{
+    company({parm("", "", "")});
+    bool open = true;
+    onModal(QStringLiteral("TfrmInventorySettingsParm"), [&](TfrmBase& f) {
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+        if (open)
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    StringList params;
+    TfrmBase* form = shell->createForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmInventorySettingsParm"), &params,
+                                       [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); },
+                                       nullptr);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->showModal(), int(mrOk));
+    EXPECT_FALSE(open) << "the parameters stored left their dialog open";
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QStringLiteral("Server Error: sin conexión"));
+    EXPECT_EQ(calls("TInventar.ActualizarParamsEmpresa").size(), 1);
+}
+
 TEST_F(Parameters, StoredTextsComeBackNormalisedAndTheDatesGiveGoBeside)
 {
     const char* mail = "FromName=Clinica\r\nUserName=fe@clinica.co\r\nPassword=secreta\r\nHost=mail.clinica.co\r\nSSL=TRUE\r\nOtra=1\r\n";

@@ -137,6 +137,10 @@ TEST_F(ItemTest, TheHealthFaceKeepsOneWayOfStatingThePrice)
     EXPECT_EQ(typeAndLeave(f, "dbPrecio", "0"), QString());
     EXPECT_EQ(money(f, "PrecioIVA"), QStringLiteral("35700"));
     EXPECT_EQ(money(f, "FactorSM"), QStringLiteral("1.5"));
+    // Nor does a fraction below the smallest amount, which is stored as 0.
+    EXPECT_EQ(typeAndLeave(f, "dbPrecio", "0.00004"), QString());
+    EXPECT_EQ(money(f, "PrecioIVA"), QStringLiteral("35700"));
+    EXPECT_EQ(money(f, "FactorSM"), QStringLiteral("1.5"));
     EXPECT_EQ(typeAndLeave(f, "dbPrecio", "31000"), QString());
     EXPECT_EQ(money(f, "PrecioIVA"), QStringLiteral("0"));
     EXPECT_EQ(money(f, "FactorSM"), QStringLiteral("0"));
