@@ -33,8 +33,9 @@ void valorRetiro(CatalogEditorForm& AForm)
 {
     if (AForm.FOperacion() == rcDel)
         return;
+    // Below zero, or below the smallest amount of money (stored as 0), is no amount.
     const TField* valor = AForm.tbRegistro()->FindField(QStringLiteral("ValorRet"));
-    if (valor && !valor->IsNull() && valor->AsCurrency() < Currency())
+    if (valor && !valor->IsNull() && valor->AsCurrency() <= Currency())
         RaiseException(AForm.control(QStringLiteral("dbValorRet")), QStringLiteral("No se ha especificado el valor del Retiro"));
 }
 

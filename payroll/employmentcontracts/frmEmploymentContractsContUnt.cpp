@@ -575,11 +575,11 @@ QString TfrmEmploymentContractsCont::estado()
 void TfrmEmploymentContractsCont::extraChecks()
 {
     TClientDataSet* rec = tbRegistro();
-    // A wage below nothing is no wage agreed: refused like an empty one. A stored contract
-    // is deleted as it stands.
+    // A wage below nothing is no wage agreed, nor one below the smallest amount of money
+    // (stored as 0): refused like an empty one. A stored contract is deleted as it stands.
     if (FOperacion() != rcDel)
         if (const TField* salario = rec->FindField(QStringLiteral("Salario"));
-            salario && !salario->IsNull() && salario->AsCurrency() < Currency())
+            salario && !salario->IsNull() && salario->AsCurrency() <= Currency())
             RaiseException(requireControl(QStringLiteral("dbSalario")),
                            QStringLiteral("No se ha especificado el valor pactado como Sueldo"));
     const auto fecha = [rec](const char* AField) -> QDate {

@@ -6,6 +6,7 @@
 #include "payroll/payrollconcepts/ConceptTexts.h"
 #include "payroll/payrollconcepts/dmPayrollConceptsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
@@ -400,6 +401,12 @@ void TfrmPayrollConceptsConc::ModificarRegistro()
 void TfrmPayrollConceptsConc::afterLoad()
 {
     CatalogEditorForm::afterLoad();
+    // Aceptar stores the sheet types as checked in the box: without the list, or without
+    // those of a stored concept, it would store the concept with none.
+    const bool sinPlanillas = !dataset(QStringLiteral("tbPlanilla"))->Active() ||
+                              (FOperacion() != rcAdd && !dataset(QStringLiteral("tbPlanXConc"))->Active());
+    if (sinPlanillas && FOperacion() != rcDel)
+        throw AppError(QStringLiteral("El servidor no devolvió los tipos de planilla del concepto."));
     CargarDatosForma();
 }
 

@@ -289,7 +289,8 @@ void TfrmPayrollEventsNovd::extraChecks()
     if (total) {
         const QString mensaje = QStringLiteral("No se ha especificado el valor total de la Novedad");
         VerificarRequerido(control(QStringLiteral("dbValorCredito")), mensaje);
-        if (rec->FieldByName(QStringLiteral("ValorCredito"))->AsCurrency() < Currency())
+        // As stored: below the smallest amount of money (kept as 0) or below zero is none.
+        if (rec->FieldByName(QStringLiteral("ValorCredito"))->AsCurrency() <= Currency())
             RaiseException(control(QStringLiteral("dbValorCredito")), mensaje);
     }
     // An instalment below zero would raise the balance it is meant to pay off.

@@ -99,10 +99,16 @@ void TfrmPayrollRunPlan::btAceptarClick()
         takeReplyTable(call.client(), nueva, dmLocal->tbPlanillasFld, QStringLiteral("result"), true);
     }
     // Without the new sheet's row there is nothing to list: an empty row would join the
-    // list as a sheet without id, and the payroll types read at opening are no sheet.
-    if (!nueva->Active() || nueva->IsEmpty())
-        throw AppError(QStringLiteral("El servidor no devolvió la planilla creada. Consulte de nuevo las planillas del "
-                                      "periodo antes de crearla otra vez."));
+    // list as a sheet without id, and the payroll types read at opening are no sheet. The
+    // server has answered the creation, so the dialog closes without a result instead of
+    // staying open for a second Aceptar that would create the sheet once more.
+    if (!nueva->Active() || nueva->IsEmpty()) {
+        MessageService::instance().messageDlg(QStringLiteral("El servidor no devolvió la planilla creada. Consulte de nuevo "
+                                                             "las planillas del periodo antes de crearla otra vez."),
+                                              mtWarning, mbOK, mbOK);
+        Close(mrCancel);
+        return;
+    }
     nueva->First();
     nueva->Edit();
     TField* count = nueva->FieldByName(QStringLiteral("TiposNomina"));
@@ -110,7 +116,9 @@ void TfrmPayrollRunPlan::btAceptarClick()
     nueva->FieldByName(QStringLiteral("NombreTNom"))->SetAsString(nombres.join(QStringLiteral(", ")));
     nueva->Post();
     AddResultParam(QStringLiteral("Planilla"), nueva, true);
-    setModalResult(mrOk);
+    // Created: a list that fails to take it says so, and the dialog still closes, so a
+    // second Aceptar never creates the sheet again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPayrollRunPlan);

@@ -7,12 +7,14 @@
 // Right: option "PLN" on "PAYROLLSETTINGS.BPL" below server "4.0", "MOD" on
 // "PAYROLLSETTINGSPLN" from it. The editor asks nothing of its own, so without the right
 // the list opens no type at all.
+#include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "payroll/payrollsettings/SheetLayout.h"
 #include "payroll/payrollsettings/dmPayrollSettingsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/FixedHeightItems.h"
 #include "platform/widgets/PageControl.h"
 
@@ -184,8 +186,13 @@ protected:
         TClientDataSet* detalle = dataset(QStringLiteral("tbDetalle"));
         {
             TTCPClientCall call(*dmLocal()->svrCont, QStringLiteral("getConceptosPlan"), QStringLiteral("TNomina"));
-            call->getDataSet(detalle);
+            takeReplyTable(call.client(), detalle, nullptr, QStringLiteral("result"), true);
         }
+        // Without the concepts every column would show empty and Aceptar would store the
+        // layout without them: a reply that did not bring them opens no editor to save it.
+        if (!detalle->Active() && FOperacion() != rcDel)
+            throw AppError(QStringLiteral("El servidor no devolvió los conceptos de nómina para armar las columnas "
+                                          "de la planilla."));
         CargarDatosForma(*detalle);
         if (tvConceptos->topLevelItemCount() > 0)
             tvConceptos->setCurrentItem(tvConceptos->topLevelItem(0));

@@ -89,7 +89,9 @@ void yearAndWage(CatalogEditorForm& AForm)
         const TField* f = AForm.tbRegistro()->FindField(QLatin1String(AField));
         return f && !f->IsNull() && f->AsCurrency() < Currency();
     };
-    if (negativo("SalarioMin"))
+    // The wage as stored: an amount below the smallest unit of money is kept as 0, no wage.
+    const TField* minimo = AForm.tbRegistro()->FindField(QStringLiteral("SalarioMin"));
+    if (negativo("SalarioMin") || (minimo && !minimo->IsNull() && minimo->AsCurrency() == Currency()))
         RaiseException(AForm.control(QStringLiteral("dbSalarioMin")), salario);
     const TabSheet* oficial = AForm.sheet(QStringLiteral("tsOficial"));
     const bool oficialVisible = oficial && oficial->TabVisible();

@@ -177,6 +177,9 @@ TEST_F(EditorTest, TheRequiredValuesAreAskedInOrder)
     // A wage below nothing is no wage agreed.
     poner(f, QStringLiteral("Salario"), -3200000.0);
     EXPECT_EQ(aceptar(f), QStringList{QStringLiteral("No se ha especificado el valor pactado como Sueldo")});
+    // Nor one below the smallest amount of money, which would be stored as 0.
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbSalario"), QStringLiteral("0.00004")), QString());
+    EXPECT_EQ(aceptar(f), QStringList{QStringLiteral("No se ha especificado el valor pactado como Sueldo")});
     // Emptied from the last to the first: each save stops at the first one missing.
     for (int i = int(std::size(casos)) - 1; i >= 0; --i) {
         poner(f, QLatin1String(casos[i].field), casos[i].empty);

@@ -237,6 +237,25 @@ TEST_F(WithdrawalEditorTest, RequiredValuesInOrderAndNoAmountBelowOneIsTaken)
         }
     }
 
+    // An amount typed below the smallest unit of money would be stored as 0: none given.
+    {
+        auto* f = dynamic_cast<CatalogEditorForm*>(
+            open(QStringLiteral("TfrmEmploymentContractsCesE"), {"Operacion=0", "ContratoId=15", "RegistroId=0"}));
+        ASSERT_TRUE(f);
+        TClientDataSet* rec = f->tbRegistro();
+        rec->Edit();
+        rec->FieldByName(QStringLiteral("FechaRet"))->SetAsDateTime(fecha(2026, 3, 1));
+        rec->FieldByName(QStringLiteral("MotivoId"))->SetAsInteger(2);
+        rec->Post();
+        EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbValorRet"), QStringLiteral("0.00004")), QString());
+        const auto antes = calls(QStringLiteral("TNomina.ActualizarRetiroCes")).size();
+        messages.clear();
+        fd::clickButton(f, QStringLiteral("btAceptar"));
+        EXPECT_EQ(messages.lastText(), QStringLiteral("No se ha especificado el valor del Retiro"));
+        EXPECT_EQ(calls(QStringLiteral("TNomina.ActualizarRetiroCes")).size(), antes);
+        f->Close(mrCancel);
+    }
+
     // A stored withdrawal is deleted as it stands, even one whose amount is wrong.
     reply(QStringLiteral("TNomina.getRetiroCes"),
           Reply().table("result", kRetiroCols, {{6, 15, fecha(2026, 3, 1), -500000, 2, ""}}));

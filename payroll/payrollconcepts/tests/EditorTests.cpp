@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
@@ -320,6 +321,43 @@ TEST_F(EditorTest, TheListsFollowThePayrollTypeAndTheReply)
     CatalogEditorForm* f = conceptEditor(1, 1);
     EXPECT_EQ(f->findChild<CheckComboBox*>(QStringLiteral("cbPlanilla"))->displayValue().toString(),
               QStringLiteral("-- Ninguna Planilla --"));
+}
+
+// Aceptar stores the sheet types as checked: a reply that left out the list, or the stored
+// concept's own, opens no editor that would store the concept with none.
+TEST_F(EditorTest, AReplyWithoutTheSheetTypesOpensNoEditorThatWouldStoreNone)
+{
+    const auto sin = [](const char* AMissing) {
+        Reply r = Reply().member("result", fd::rowsJson(kConcCols, {concepto(1)}))
+                      .table("TipoNom", kTipoCols, {{3, "NOMINA ADMIN", "", 4, "", "", "", "", "N"}});
+        if (QLatin1String(AMissing) != QLatin1String("Planillas"))
+            r.table("Planillas", {"TipoLiqId:I", "NombreTLiq:S60", "Titulo:S10"}, {{1, "PLANILLA QUINCENAL", "QUI"}});
+        if (QLatin1String(AMissing) != QLatin1String("PlanillasXConc"))
+            r.table("PlanillasXConc", {"ConceptoId:I", "TipoLiqId:I"}, {{55, 1}});
+        return r;
+    };
+    struct Case {
+        const char* missing;
+        int op;
+    } const cases[] = {{"Planillas", 1}, {"PlanillasXConc", 1}, {"Planillas", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.missing) + " " + std::to_string(c.op));
+        reply(QStringLiteral("TNomina.getConceptoTipoNom"), sin(c.missing));
+        QString refusal;
+        try {
+            conceptEditor(c.op, 1);
+        } catch (const AppError& e) {
+            refusal = e.message();
+        }
+        EXPECT_EQ(refusal, QStringLiteral("El servidor no devolvió los tipos de planilla del concepto."));
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TNomina.ActualizarConcepto")).isEmpty());
+    // A new concept starts with none of its own: the list is all it needs.
+    reply(QStringLiteral("TNomina.getConceptoTipoNom"), sin("PlanillasXConc"));
+    CatalogEditorForm* f = conceptEditor(0, 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<CheckComboBox*>(QStringLiteral("cbPlanilla"))->count(), 1);
+    catalog->close(f);
 }
 
 TEST_F(EditorTest, TheBudgetPageNeedsTheCompanysBudget)

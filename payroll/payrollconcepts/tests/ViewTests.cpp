@@ -263,7 +263,10 @@ TEST_F(ConceptsViewTest, EditorsGetTheirLinesAndTypeResultsChangeTheTree)
     tab(f, 3);
     // The editors are the module's own; left unanswered they are cancelled and change nothing.
     onModal(QStringLiteral("TfrmPayrollConceptsConc"), [](TfrmBase&) {});
-    reply(QStringLiteral("TNomina.getConceptoTipoNom"), Reply().table("result", kConcCols, {concepto(70, 7)}));
+    reply(QStringLiteral("TNomina.getConceptoTipoNom"),
+          Reply()
+              .table("result", kConcCols, {concepto(70, 7)})
+              .table("Planillas", {"TipoLiqId:I", "NombreTLiq:S60", "Titulo:S10"}, {}));
     ASSERT_TRUE(run(f, QStringLiteral("acNuevoConc")));
     EXPECT_EQ(params(QStringLiteral("TfrmPayrollConceptsConc")),
               (QStringList{"Operacion=0", "ConceptoId=70", "TipoNomId=3", "NombreTipoNom=NOMINA ADMIN - (Mensual)",

@@ -332,5 +332,23 @@ TEST_F(EditorTest, WithoutModifyRightNothingIsSaved)
     f->Close(mrCancel);
 }
 
+// A total typed below the smallest amount of money is stored as 0: it counts as none.
+TEST_F(EditorTest, ATotalBelowTheSmallestAmountIsRefusedAsNone)
+{
+    Flags flags;
+    flags.cantidad = "S";
+    flags.valor = "S";
+    flags.saldo = "S";
+    registro(novedad(15, "AC", 0, 4, 0, flags));
+    CatalogEditorForm* f = openEditor(1, 15);
+    poner(f, QStringLiteral("Cantidad"), 8.0);
+    poner(f, QStringLiteral("ValorCuota"), 0);
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbValorCredito"), QStringLiteral("0.00004")), QString());
+    EXPECT_EQ(aceptar(f), QStringList{"No se ha especificado el valor total de la Novedad"});
+    EXPECT_EQ(QApplication::focusWidget(), f->control(QStringLiteral("dbValorCredito")));
+    EXPECT_TRUE(calls(QStringLiteral("TNomina.ActualizarNovedadLiq")).isEmpty());
+    f->Close(mrCancel);
+}
+
 } // namespace
 } // namespace evtest

@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -421,9 +422,39 @@ TEST_F(PayrollRunTest, ACreationReplyWithoutTheNewSheetAddsNoSheetToTheList)
         });
         ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
         EXPECT_EQ(said, refused) << answer.toStdString();
-        EXPECT_TRUE(open) << answer.toStdString();
+        // The server made the sheet: no dialog is left for a second Aceptar to make it again.
+        EXPECT_FALSE(open) << answer.toStdString();
         EXPECT_EQ(sheets(f)->RecordCount(), 1) << "a sheet without id joined the list";
     }
+    EXPECT_EQ(calls(QStringLiteral("TNomina.CrearPlanillaNomina")).size(), 2);
+}
+
+// A sheet is created once: a list failing to take the new sheet leaves no dialog open for
+// a second Aceptar that would create it again.
+TEST_F(PayrollRunTest, ACreatedSheetClosesItsDialogEvenWhenTheListFailsToTakeIt)
+{
+    reply(QStringLiteral("TNomina.getTiposNominaFrecPlan"),
+          Reply().table("result", {"TipoNomId:I", "NombreTNom:S60"}, {{4, "NOMINA ADMIN"}})
+              .table("Planillas", {"TipoLiqId:I", "NombreTLiq:S60"}, {{2, "NOMINA QUINCENAL"}}));
+    replyRow(QStringLiteral("TNomina.CrearPlanillaNomina"), planilla("AC", "NEW", 0, 0, 0, 8));
+    bool open = true;
+    onModal(QStringLiteral("TfrmPayrollRunPlan"), [&](TfrmBase& plan) {
+        find<QPushButton>(&plan, QStringLiteral("btAceptar"))->click();
+        open = plan.isVisible();
+    });
+    StringList params;
+    for (const char* line : {"Operacion=0", "PlanillaId=0", "PeriodoId=12", "Frecuencia=3"})
+        params.add(QLatin1String(line));
+    TfrmBase* plan = shell->createForm(library, QStringLiteral("TfrmPayrollRunPlan"), &params,
+                                       [](QObject*, StringList&) { throw AppError(QStringLiteral("La lista no tomó la planilla.")); },
+                                       nullptr);
+    ASSERT_NE(plan, nullptr);
+    plan->showModal();
+    formdriver::processEvents();
+    EXPECT_FALSE(open) << "the dialog of a sheet the server created stayed open";
+    EXPECT_EQ(calls(QStringLiteral("TNomina.CrearPlanillaNomina")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("La lista no tomó la planilla.")).size(), 1)
+        << messages.texts().join('\n').toStdString();
 }
 
 TEST_F(PayrollRunTest, LiquidatingSavesTheServersErrorsAndFollowsTheReturnedRow)

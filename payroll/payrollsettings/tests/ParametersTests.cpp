@@ -5,6 +5,7 @@
 #include "payroll/payrollsettings/SheetLayout.h"
 #include "payroll/payrollsettings/tests/PayrollSettingsFixture.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
@@ -134,6 +135,9 @@ TEST_F(AnnualParameters, AYearNeedsItsMinimumWageAndKeepsItsYearOnceStored)
     EXPECT_EQ(catalog->accept(*ed), QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
     catalog->type(*ed, "dbSalarioMin", 0);
     catalog->type(*ed, "dbPerAno", 2027);
+    EXPECT_EQ(catalog->accept(*ed), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
+    // Below the smallest amount of money the wage would be stored as 0: none given.
+    EXPECT_EQ(typeAndLeave(ed, QStringLiteral("dbSalarioMin"), QStringLiteral("0.00004")), QString());
     EXPECT_EQ(catalog->accept(*ed), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
     EXPECT_TRUE(calls("TNomina.ActualizarParamAnual").isEmpty());
     reply("TNomina.ActualizarParamAnual", Reply().table("result", kAnualCols, {{2027, 1500000, 5.4, 210000, 55000, 4.8, 0, 0, 0}}));
@@ -310,6 +314,24 @@ TEST_F(SheetTypes, ConceptsMoveIntoAColumnAndBackAndTheLayoutIsSavedInItsOrder)
     EXPECT_TRUE(stored.startsWith(QStringLiteral("\"Devengos, Auxilios=15,\",\"Deducciones=21,\",\"Columna 3=22,30,\",\"Columna 4=\"")))
         << s(stored);
     EXPECT_EQ(SheetLayout::read(stored).size(), 10);
+}
+
+// A reply that did not bring the concepts would show every column empty, and Aceptar would
+// store the type without them: no editor opens to do so, and the user is told why.
+TEST_F(SheetTypes, AReplyWithoutTheConceptsOpensNoEditorThatWouldStoreTheColumnsEmpty)
+{
+    reply("TNomina.getTipoPlanilla", Reply().table("result", kPlanCols, {{4, "QUINCENAL", "\"Devengos=15,12,\""}}));
+    reply("TNomina.getConceptosPlan", Reply().value("Total", 0));
+    for (const char* operacion : {"Operacion=1", "Operacion=0"}) {
+        QString refusal;
+        try {
+            catalog->openEditor("TfrmPayrollSettingsPlnE", {QLatin1String(operacion), "TipoLiqId=4"});
+        } catch (const AppError& e) {
+            refusal = e.message();
+        }
+        EXPECT_TRUE(refusal.contains(QStringLiteral("no devolvió los conceptos de nómina"))) << operacion << s(refusal);
+    }
+    EXPECT_TRUE(calls("TNomina.ActualizarTipoPlanilla").isEmpty());
 }
 
 TEST_F(SheetTypes, TheListOpensNoTypeWithoutTheRight)
