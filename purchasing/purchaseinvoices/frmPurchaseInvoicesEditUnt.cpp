@@ -239,6 +239,7 @@ void TfrmPurchaseInvoicesEdit::doCreateForm(StringList& AParams)
     // Without "MOD" (asked on the module's one program code, whatever the scope) the
     // header is only shown.
     const bool permitido = dm->getPermiso(kPurchaseInvoicesBpl, QStringLiteral("MOD"));
+    FPermitido = permitido;
     btAceptar->setEnabled(permitido);
     if (!permitido)
         setControlEnabled(tsFactura, false);
@@ -431,10 +432,11 @@ void TfrmPurchaseInvoicesEdit::VerificarTipo()
     const bool importacion = header(QStringLiteral("TipoFactId")).toInt() == 3;
     lbNacionalId->setVisible(importacion);
     dbNacionalId->setVisible(importacion);
-    // A type that fixes the currency locks it.
+    // A type that fixes the currency locks it; without "MOD" it stays off with its tab.
     if (FOperacion != rcMod || !dbMonedaId->isEnabled()) {
         const bool libre = header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaTDoc"));
-        const bool editable = libre && FOperacion != rcAnl && header(QStringLiteral("Estado")) == QLatin1String("AC");
+        const bool editable =
+            FPermitido && libre && FOperacion != rcAnl && header(QStringLiteral("Estado")) == QLatin1String("AC");
         lbMoneda->setEnabled(editable);
         dbMonedaId->setEnabled(editable);
     }

@@ -97,5 +97,8 @@ private:
     QString FTipoDocId;
     qint64 FDocumento = 0;
     TRecOperation FOperacion = rcAdd;
+    // The user holds "MOD": without it the first tab is switched off editor by editor,
+    // and no rule may switch one of them on again.
+    bool FPermitido = true;
     TFindCont* FFindCont = nullptr;
 };

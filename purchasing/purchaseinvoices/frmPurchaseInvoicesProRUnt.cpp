@@ -337,7 +337,8 @@ void TfrmPurchaseInvoicesProR::btAceptarClick()
     recheckCodeBoxes(this);
     if (FOperacion != rcDel) {
         VerificarRequerido(dbProductoId, QStringLiteral("No se ha especificado el producto que se desea Trasladar"));
-        if (dbCantidad->Value() <= 0)
+        // As it is stored (four decimals): a fraction below that returns nothing.
+        if (dbCantidad->currencyValue() <= Currency())
             RaiseException(dbCantidad, QStringLiteral("El valor especificado para cantidad no es válido"));
         switch (pcDetalle->currentIndex()) {
         case 1:

@@ -712,7 +712,11 @@ void TfrmPurchaseInvoicesProd::btAceptarClick()
     recheckCodeBoxes(this);
     VerificarRequerido(dbProductoId, QStringLiteral("No se ha especificado el producto Comprado"));
     if (FOperacion != rcDel) {
-        VerificarRequerido(dbCantidad, QStringLiteral("No se ha especificado la Cantidad del producto"));
+        // The quantity and the price as they are stored (four decimals): a fraction below
+        // that is no quantity, and no negative price either.
+        const Currency cantidad = dbCantidad->currencyValue();
+        if (cantidad == Currency())
+            RaiseException(dbCantidad, QStringLiteral("No se ha especificado la Cantidad del producto"));
         switch (pcDetalle->currentIndex()) {
         case 1:
             VerificarRequerido(dbLoteNro, QStringLiteral("No se ha especificado un número de Lote"));
@@ -727,9 +731,9 @@ void TfrmPurchaseInvoicesProd::btAceptarClick()
         default:
             break;
         }
-        if (dbCantidad->Value() < 0)
+        if (cantidad < Currency())
             RaiseException(dbCantidad, QStringLiteral("El valor especificado para cantidad no es válido"));
-        if (dbPrecioCpra->Value() < 0)
+        if (dbPrecioCpra->currencyValue() < Currency())
             RaiseException(dbPrecioCpra, QStringLiteral("El valor de Precio Unidad especificado no es un valor válido"));
     }
     GuardarRegistro();

@@ -112,6 +112,11 @@ void TfrmPurchaseInvoicesRetn::doCreateForm(StringList& AParams)
         cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("result"), true, true);
     }
+    // The rates are typed over the document's record: without it nothing typed could be
+    // stored, so the dialog does not open.
+    if (!dmLocal->tbFactura->Active() || dmLocal->tbFactura->IsEmpty())
+        throw AppError(
+            QStringLiteral("No fue posible leer las retenciones del documento %1-%2.").arg(FTipoDocId).arg(FDocumento));
     const CodeCheckEnv env{.conn = dmLocal->svrCont,
                            .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
                            .record = dmLocal->tbFactura,

@@ -282,23 +282,42 @@ TEST_F(HeaderEditor, AHeaderReadWithoutItsRowOpensNoEditorToChangeOrVoidIt)
 
 TEST_F(HeaderEditor, AClosedDocumentOrAUserWithoutModOpensReadOnly)
 {
+    // The currency is free (the type fixes none), so only the state or the missing right
+    // keeps it off: the currency rule never switches it on again on a tab that is off.
     const struct {
         const char* estado;
         const char* rights;
-    } cases[] = {{"CE", "RUN=S,MOD=S"}, {"AN", "RUN=S,MOD=S"}};
+        const char* operacion;
+    } cases[] = {{"CE", "RUN=S,MOD=S", "Operacion=1"},
+                 {"AN", "RUN=S,MOD=S", "Operacion=1"},
+                 {"AC", "RUN=S", "Operacion=1"},
+                 {"AC", "RUN=S", "Operacion=0"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.estado);
+        SCOPED_TRACE(std::string(c.estado) + ' ' + c.rights + ' ' + c.operacion);
+        // The program's options are kept a minute: each case asks them afresh.
+        clock.advanceSecs(180);
         permisos(QLatin1String(c.rights));
-        replyParams({header({{"Estado", c.estado}})});
-        runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=DC", "Operacion=1", "TipoDocId=FC1", "Documento=15"},
-                 [&](TfrmBase& f) {
+        replyParams({header({{"Estado", c.estado}, {"MonedaId", "COP"}, {"MonedaTDoc", ""}})});
+        runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"),
+                 {"Alcance=DC", QLatin1String(c.operacion), "TipoDocId=FC1", "Documento=15"}, [&](TfrmBase& f) {
                      EXPECT_EQ(f.Caption(), "Devolución Compra");
                      EXPECT_TRUE(editor(f, "dbConceptoDIAN")->isVisibleTo(&f));
                      EXPECT_FALSE(fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->isEnabled());
                      EXPECT_FALSE(editor(f, "dbNumeroNit")->isEnabled());
+                     EXPECT_FALSE(editor(f, "dbMonedaId")->isEnabled());
+                     EXPECT_FALSE(editor(f, "lbMoneda")->isEnabled());
                      fd::clickButton(&f, QStringLiteral("btCancelar"));
                  });
     }
+    // With the right, an open document's free currency can be changed.
+    clock.advanceSecs(180);
+    permisos(QStringLiteral("RUN=S,MOD=S"));
+    replyParams({header({{"MonedaId", "COP"}, {"MonedaTDoc", ""}})});
+    runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=FC", "Operacion=1", "TipoDocId=FC1", "Documento=15"},
+             [&](TfrmBase& f) {
+                 EXPECT_TRUE(editor(f, "dbMonedaId")->isEnabled());
+                 fd::clickButton(&f, QStringLiteral("btCancelar"));
+             });
 }
 
 } // namespace

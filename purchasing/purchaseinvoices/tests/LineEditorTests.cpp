@@ -143,6 +143,38 @@ TEST_F(LineEditor, TheInventoryDetailDecidesWhatIsRequired)
     });
 }
 
+// Quantity and unit price are judged as they are stored, to four decimals: a quantity
+// below that is no quantity, and a price below it is a price of 0, which is accepted.
+TEST_F(LineEditor, QuantityAndPriceAreCheckedAsTheAmountsStored)
+{
+    const struct {
+        const char* box;
+        double value;
+        const char* message;   // "" = the line is stored
+    } cases[] = {{"dbCantidad", 0.0, "No se ha especificado la Cantidad del producto"},
+                 {"dbCantidad", 0.00004, "No se ha especificado la Cantidad del producto"},
+                 {"dbCantidad", -2.0, "El valor especificado para cantidad no es válido"},
+                 {"dbPrecioCpra", -5.0, "El valor de Precio Unidad especificado no es un valor válido"},
+                 {"dbPrecioCpra", -0.00004, ""},
+                 {"dbPrecioCpra", 0.0, ""}};
+    replyItem({item()});
+    replySaved();
+    replyProduct({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.value));
+        const int stores = calls(QStringLiteral("TInventar.ActualizarCompraItem")).size();
+        runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("0"), [&](TfrmBase& f) {
+            EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+            EXPECT_EQ(enter(editor(f, c.box), c.value), "");
+            EXPECT_EQ(accept(f), QString::fromUtf8(c.message));
+            if (*c.message)
+                EXPECT_TRUE(editor(f, c.box)->hasFocus());
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+        EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarCompraItem")).size(), stores + (*c.message ? 0 : 1));
+    }
+}
+
 TEST_F(LineEditor, ProductionOrderAndCostCentreChecks)
 {
     replyItem({item({{"CostoProd", "S"}})});

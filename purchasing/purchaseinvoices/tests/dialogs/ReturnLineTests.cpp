@@ -181,20 +181,25 @@ TEST_F(ReturnLine, TheSaveChecksComeInOrder)
         const char* producto;
         double cantidad;
         const char* message;
+        bool typed = false;   // the quantity typed into its box instead of loaded
     } cases[] = {
         {"S", "", 1.0, "No se ha especificado el producto que se desea Trasladar"},
         {"S", "7701", 0.0, "El valor especificado para cantidad no es válido"},
         {"S", "7701", -2.0, "El valor especificado para cantidad no es válido"},
+        // Below the smallest amount it is stored as 0: no quantity returned.
+        {"S", "7701", 0.00004, "El valor especificado para cantidad no es válido", true},
         {"L", "7701", 1.0, "No se ha especificado un número de Lote"},
         {"T", "7701", 1.0, "No se ha especificado un número de Talla -color del producto"},
         {"E", "7701", 1.0, "No se ha especificado un número de SERIAL para el producto"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        replyLine({{"DetalleInv", c.detalle}, {"CodigoProd", c.producto}, {"Cantidad", c.cantidad}, {"LoteNro", ""},
-                   {"TipoDocAf", "RE1"}, {"DocumentoAf", 7}, {"ItemRe", 3}});
+        replyLine({{"DetalleInv", c.detalle}, {"CodigoProd", c.producto}, {"Cantidad", c.typed ? 1.0 : c.cantidad},
+                   {"LoteNro", ""}, {"TipoDocAf", "RE1"}, {"DocumentoAf", 7}, {"ItemRe", 3}});
         runModal(QStringLiteral("TfrmPurchaseInvoicesProR"), lines(1), [&](TfrmBase& f) {
             EXPECT_EQ(remisiones(f)->ItemIndex(), 0);
+            if (c.typed)
+                EXPECT_EQ(enter(editor(f, "dbCantidad"), c.cantidad), "");
             EXPECT_EQ(accept(f), QString::fromUtf8(c.message));
             fd::clickButton(&f, QStringLiteral("btCancelar"));
         });

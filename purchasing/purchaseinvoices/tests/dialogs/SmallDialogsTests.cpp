@@ -82,6 +82,42 @@ TEST_F(SmallDialogs, ASaveWithoutTheDocumentHandsBackNoRate)
     EXPECT_FALSE(returned.contains("Factura"));
 }
 
+// A reply without the document's withholding record (empty or missing) opens no dialog:
+// the rates typed would have no record to be stored with.
+TEST_F(SmallDialogs, TheRatesDialogDoesNotOpenWithoutTheDocumentsRecord)
+{
+    for (const bool table : {true, false}) {
+        SCOPED_TRACE(table ? "empty" : "no table");
+        Reply r;
+        if (table)
+            r.table(QStringLiteral("result"), kRetCols, {});
+        reply(QStringLiteral("TInventar.getFacturaCompraRet"), r);
+        bool shown = false;
+        onModal(QStringLiteral("TfrmPurchaseInvoicesRetn"), [&](TfrmBase& f) {
+            shown = true;
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+        if (!opener) {
+            opener = new TfrmBase();
+            opener->setObjectName(QStringLiteral("frmOpener"));
+            shell->adopt(opener);
+        }
+        StringList params(QStringList{"TipoDocId=FC1", "Documento=15"});
+        QString refused;
+        try {
+            const QString cls = QStringLiteral("TfrmPurchaseInvoicesRetn");
+            if (TfrmBase* f = opener->CreateNewForm(QString::fromLatin1(kLibrary), cls, &params, {}))
+                f->showModal();
+        } catch (const AppError& e) {
+            refused = e.message();
+        }
+        fd::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(s(refused), "No fue posible leer las retenciones del documento FC1-15.");
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarRetencionCompra")).isEmpty());
+}
+
 TEST_F(SmallDialogs, WithoutModifyRightTheRatesAreOnlyShown)
 {
     permisos(QStringLiteral("RUN=S"));
