@@ -238,7 +238,9 @@ private:
             throw AppError(QStringLiteral("Error al cargar facturas: ") + e.message());
         }
         ServerImport::report(spec, *dmLocal->tbTrabajo, r);
-        Close(mrOk);
+        // The invoices are stored: the form closes even when the list fails to take them,
+        // never left open as if the import had not been done.
+        CloseSaved(mrOk);
     }
 
     // The template of the three files into Temp under a fresh name, opened.

@@ -21,6 +21,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "sales/common/CorrectedInvoice.h"
 #include "sales/common/ProgramCodes.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
@@ -418,34 +419,7 @@ QString TfrmSalesInvoicesEdit::validateSoporte(const QString& AText)
 void TfrmSalesInvoicesEdit::openCufe()
 {
     TClientDataSet& rec = factura();
-    const QString tipoAn = fieldText(rec, QStringLiteral("TipoDocAn"));
-    if (!fieldText(rec, QStringLiteral("Soporte")).trimmed().isEmpty() && tipoAn.isEmpty())
-        return;
-    const auto dateText = [&rec](const char* AField) {
-        TField* f = rec.FindField(QLatin1String(AField));
-        return f && !f->IsNull() && f->AsDateTime().isValid() ? f->AsDateTime().toString(QStringLiteral("dd/MM/yyyy"))
-                                                              : QString();
-    };
-    StringList lines;
-    lines.add(QStringLiteral("TipoDocAn=") + tipoAn);
-    lines.add(QStringLiteral("DocumentoAn=") + QString::number(fieldText(rec, QStringLiteral("DocumentoAn")).toLongLong()));
-    lines.add(QStringLiteral("CufeOt=") + fieldText(rec, QStringLiteral("CufeOt")));
-    lines.add(QStringLiteral("FechaIniOt=") + dateText("FechaIniOt"));
-    lines.add(QStringLiteral("FechaFinOt=") + dateText("FechaFinOt"));
-    FormHelpers::showModalForm(*this, salesLibrary(), QStringLiteral("TfrmSalesInvoicesCufe"), lines, [this](StringList& r) {
-        TClientDataSet& header = factura();
-        edit(header);
-        const QString cufe = r.values(QStringLiteral("Cufe"));
-        if (!cufe.isEmpty())
-            setField(header, QStringLiteral("CufeOt"), cufe);
-        for (const char* name : {"FechaIniOt", "FechaFinOt"}) {
-            const QString text = r.values(QLatin1String(name)).trimmed();
-            QDateTime when;
-            if (!TryStrToDateTime(text, when) && !TryStrToDate(text, when))
-                when = naive::dateTime(naive::epochOfSerials());   // unreadable: 0
-            setField(header, QLatin1String(name), text.isEmpty() ? QVariant() : QVariant(when));
-        }
-    });
+    invoicing::openCufeDialog(*this, rec, fieldText(rec, QStringLiteral("Soporte")), {});
 }
 
 QString TfrmSalesInvoicesEdit::companyCurrency()

@@ -120,7 +120,9 @@ private:
         AddResultParam(QStringLiteral("Facturas"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
         if (!error.isEmpty())
             ShowMessage(error);
-        Close(mrOk);
+        // The server has imported the invoices: the dialog closes even when the list fails
+        // to take them, or a second "Importar Facturas" would import them again.
+        CloseSaved(mrOk);
     }
 
     QString FAlcance;

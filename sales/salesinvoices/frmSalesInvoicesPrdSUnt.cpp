@@ -109,6 +109,10 @@ private:
     bool FConsigna = false;
     bool FAutorizaIVA = false;
     bool FAutorizaPRC = false;
+    // The page takes input: the user may modify and the document is open. Its editors are
+    // switched off one by one, so no rule may switch one of them on again, nor the scale
+    // change the quantity, while this is false.
+    bool FPaginaActiva = true;
     bool FLoading = false;
     bool FBuscando = false;   // a number being looked up (its save posts the field again)
     QString FLoteTomado;      // the number the line holds
@@ -227,6 +231,7 @@ void TfrmSalesInvoicesPrdS::doCreateForm(StringList& AParams)
     FOrigenId = AParams.values(QStringLiteral("OrigenId")).trimmed();
     const QString program = FOrigenId == QLatin1String("POS") ? salesdlg::kPuntoVenta : salesLibrary();
     const bool permitido = dm->getPermiso(program, QStringLiteral("MOD"));
+    FPaginaActiva = permitido;
     btAceptar->setEnabled(permitido);
     setControlEnabled(tsProducto, permitido);
     FAutorizaIVA = dm->getPermiso(program, QStringLiteral("IVA"));
@@ -270,8 +275,8 @@ void TfrmSalesInvoicesPrdS::CargarDatosForma()
     lbSaldoTit->setVisible(false);
     lbSaldo->setVisible(false);
     // A return keeps the price list of the invoice it returns.
-    lbPrecioId->setEnabled(FAlcance != QLatin1String("DV"));
-    cbPrecioId->setEnabled(FAlcance != QLatin1String("DV"));
+    lbPrecioId->setEnabled(FPaginaActiva && FAlcance != QLatin1String("DV"));
+    cbPrecioId->setEnabled(FPaginaActiva && FAlcance != QLatin1String("DV"));
     FConsigna = header("IndConsigna") == QLatin1String("S");
     cbProducto->setTag(line("ProductoId").toLongLong());
     Bloquear(true);
@@ -281,7 +286,7 @@ void TfrmSalesInvoicesPrdS::CargarDatosForma()
     if (FConsigna)
         salesdlg::fillRemissions(*dmLocal, *cbRemision,
                                  FKey.operacion == rcAdd || FKey.operacion == rcMod ? 0 : line("TrasladoOt").toLongLong());
-    const bool iva = header("TipoFactId").toInt() != 3;
+    const bool iva = FPaginaActiva && header("TipoFactId").toInt() != 3;
     cbtipoivaId->setEnabled(iva);
     lbIva->setEnabled(iva);
 }
@@ -297,6 +302,7 @@ void TfrmSalesInvoicesPrdS::HabilitarOpciones()
             dbPrecioVta->setEnabled(false);
     }
     if (header("Estado") != QLatin1String("AC")) {
+        FPaginaActiva = false;
         btAceptar->setEnabled(false);
         setControlEnabled(tsProducto, false);
     }
@@ -433,9 +439,12 @@ void TfrmSalesInvoicesPrdS::CalcularPrecio()
             f->SetAsCurrency(value);
 }
 
-// While the scale reports a weight, the quantity follows it, whatever the unit.
+// While the scale reports a weight, the quantity follows it, whatever the unit; a page
+// that is off changes no quantity.
 void TfrmSalesInvoicesPrdS::tmBalanzaTimer()
 {
+    if (!FPaginaActiva)
+        return;
     try {
         TdmBase* dm = dmData();
         if (!dm || !dmLocal || !dmLocal->tbRegistro->Active() || dmLocal->tbRegistro->IsEmpty())

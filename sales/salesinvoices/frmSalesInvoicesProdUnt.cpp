@@ -182,6 +182,10 @@ private:
     bool FAutorizaIVA = false;
     bool FAutorizaPRC = false;
     bool FAutorizaDTO = false;
+    // The page takes input: the user may modify, the line is not being removed and the
+    // document is open. Its editors are switched off one by one, so no rule may switch one
+    // of them on again while this is false.
+    bool FPaginaActiva = true;
     bool FLoading = false;
     TFindCont5* FFindCont = nullptr;
     PickListOpener* FPickLists = nullptr;
@@ -415,6 +419,7 @@ void TfrmSalesInvoicesProd::doCreateForm(StringList& AParams)
         break;
     case rcDel:
         setCaption(QStringLiteral("Retirar ") + Caption() + QLatin1Char('?'));
+        FPaginaActiva = false;
         setControlEnabled(tsProducto, false);
         break;
     default:
@@ -463,6 +468,7 @@ void TfrmSalesInvoicesProd::checkPermissions()
         program = QStringLiteral("SALESINVOICESNDE");
     TdmBase* dm = dmData();
     const bool permitido = dm->getPermiso(program, QStringLiteral("MOD"));
+    FPaginaActiva = permitido;
     btAceptar->setEnabled(permitido);
     setControlEnabled(tsProducto, permitido);
     FAutorizaIVA = dm->getPermiso(program, QStringLiteral("IVA"));
@@ -531,7 +537,7 @@ void TfrmSalesInvoicesProd::CargarDatosForma()
         }
     }
     MostrarImpuestos(dmLocal->tbRegistro, true);
-    cbtipoivaId->setEnabled(header("TipoFactId").toInt() != 3);
+    cbtipoivaId->setEnabled(FPaginaActiva && header("TipoFactId").toInt() != 3);
     for (QWidget* w : std::initializer_list<QWidget*>{lbIva, cbtipobuaId, cbtipocuiId})
         w->setEnabled(cbtipoivaId->isEnabled());
     MostrarDescuento(fieldMoney(dmLocal->tbRegistro, QStringLiteral("ValorDes")) > Currency());
@@ -613,6 +619,7 @@ void TfrmSalesInvoicesProd::HabilitarOpciones()
             dbDescuento->setEnabled(false);
     }
     if (header("Estado") != QLatin1String("AC")) {
+        FPaginaActiva = false;
         btAceptar->setEnabled(false);
         setControlEnabled(tsProducto, false);
     }
@@ -757,7 +764,8 @@ void TfrmSalesInvoicesProd::validarRateList(ImageComboBox* ACombo)
 
 void TfrmSalesInvoicesProd::DetalleTallaColor()
 {
-    if (pcDetalle->currentIndex() != 2)
+    // Ctrl+T follows its button: a page that is off changes no quantity.
+    if (!FPaginaActiva || pcDetalle->currentIndex() != 2)
         return;
     StringList params{QStringLiteral("ProductoId=") + line("ProductoId"), QStringLiteral("BodegaId=") + line("BodegaId")};
     TClientDataSet* cargue = dmLocal->tbCargue;
@@ -882,6 +890,10 @@ void TfrmSalesInvoicesProd::bindValidations()
 
 void TfrmSalesInvoicesProd::tmBalanzaTimer()
 {
+    // A page that is off (no modify right, a line being removed, a document no longer
+    // open) keeps the quantity the line was stored with.
+    if (!FPaginaActiva)
+        return;
     // A reading that cannot be used is no reading.
     try {
         TdmBase* dm = dmData();

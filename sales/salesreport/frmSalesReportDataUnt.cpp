@@ -19,7 +19,8 @@ enum Flag : unsigned {
     Right = 32,
     Left = 64,
     NoFilter = 128,   // the column offers no filter
-    PlainGroup = 256, // its group sums show without a display format
+    PlainGroup = 256, // its group sums show without a display format, in the group's
+                      //   footer and in the group row itself
 };
 
 ReportColumn col(const char* AField, const char* ACaption = nullptr, unsigned AFlags = 0, const char* AFormat = nullptr)
@@ -37,8 +38,10 @@ ReportColumn col(const char* AField, const char* ACaption = nullptr, unsigned AF
         c.groupFooter = ReportSummary::Sum;
     c.sortable = !(AFlags & NoSort);
     c.filtering = !(AFlags & NoFilter);
-    if (AFlags & PlainGroup)
+    if (AFlags & PlainGroup) {
         c.groupFormat = kReportPlainSum;
+        c.groupRow = ReportSummary::Sum;
+    }
     if (AFlags & Centre)
         c.align = Qt::AlignHCenter;
     if (AFlags & Right)

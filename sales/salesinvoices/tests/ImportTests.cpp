@@ -9,6 +9,7 @@
 #include "platform/widgets/ActionList.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 namespace sales {
@@ -136,6 +137,33 @@ TEST_F(LinesImport, AFailedInvoiceLoadAsksForTheThreePartsAgain)
     EXPECT_FALSE(action(form, QStringLiteral("acImportar"))->isEnabled());
 }
 
+// Invoices stored close their form even when the list that opened it fails to take them:
+// the error is shown, and the form is not left open as if nothing had been imported.
+TEST_F(LinesImport, InvoicesStoredCloseTheirFormWhenTheListFailsToTakeThem)
+{
+    StandInReply r = StandInReply::object(Reply()
+                                              .table(QStringLiteral("result"), kFacturaCols, {})
+                                              .table(QStringLiteral("Errados"), {"Documento:S20", "msgError"}, {}));
+    r.askUploads = QStringList{QStringLiteral("Encabezado"), QStringLiteral("Detalle"), QStringLiteral("Pagos")};
+    server.on(QStringLiteral("TInventar.cargarFacturas"), r);
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCarf"), {});
+    ASSERT_NE(form, nullptr);
+    QPointer<TfrmBase> shown(form);
+    form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+    for (const char* part : {"Encabezado", "Detalle", "Pago"}) {
+        clipboard.setText(QStringLiteral("FV\t901"));
+        ASSERT_TRUE(run(form, QStringLiteral("acPegar") + QLatin1String(part)));
+    }
+    messages.clear();
+    run(form, QStringLiteral("acImportar"));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.cargarFacturas")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    // Closed, the form is gone (or at least no longer shown).
+    EXPECT_TRUE(!shown || !shown->isVisible()) << "the form of invoices stored stayed open";
+    if (shown && shown->isVisible())
+        shown->Close(mrCancel);
+}
+
 // The invoices of another database: the connection and the open-documents choice are
 // remembered; the choice is offered by connections of kinds 1 and 6 and always sent.
 TEST_F(LinesImport, TheInvoicesOfAnotherDatabaseAreAskedForTheDayAndTheChoicesRemembered)
@@ -167,6 +195,25 @@ TEST_F(LinesImport, TheInvoicesOfAnotherDatabaseAreAskedForTheDayAndTheChoicesRe
     form = open(QStringLiteral("TfrmSalesInvoicesImpD"), {"Alcance=FV"});
     EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("cbDatabase"))->currentText(), QStringLiteral("POS CENTRO"));
     EXPECT_TRUE(fd::find<CheckBox>(form, QStringLiteral("cbImpreso"))->Checked());
+}
+
+// The invoices the server imported are never offered for a second "Importar Facturas":
+// a list that fails to take them has its error shown, and the dialog closes all the same.
+TEST_F(LinesImport, InvoicesImportedCloseTheirDialogWhenTheListFailsToTakeThem)
+{
+    reply(QStringLiteral("TInventar.getListaDatabaseExtr"),
+          Reply().table(QStringLiteral("result"), {"DatabaseId:I", "NombreCon", "TipoConId:I"}, {{3, "SUCURSAL NORTE", 2}}));
+    reply(QStringLiteral("TInventar.getFacturasXconexion"), Reply().table(QStringLiteral("result"), kFacturaCols, {}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesImpD"), {"Alcance=FV"});
+    ASSERT_NE(form, nullptr);
+    form->doCloseForm = [](QObject*, StringList&) { throw ServerError(QStringLiteral("sin conexión")); };
+    messages.clear();
+    click(form, "btAceptar");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturasXconexion")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("sin conexión")).size(), 1) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(form->isVisible()) << "the dialog of invoices imported stayed open";
+    if (form->isVisible())
+        form->Close(mrCancel);
 }
 
 TEST_F(LinesImport, WithoutAConnectionNoInvoiceIsAskedFor)

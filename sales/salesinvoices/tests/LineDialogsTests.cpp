@@ -641,6 +641,40 @@ TEST_F(LineDialogs, ALineStoredBySerialIsNotLeftToBeStoredAgainWhenTheSaleFailsT
     }
 }
 
+// A page that is off (no modify right, a document no longer open) takes no input: the
+// price list and the VAT list stay off whatever the scope and the invoice's type, and the
+// scale does not change the quantity.
+TEST_F(LineDialogs, TheSerialDialogsPageThatIsOffKeepsItsListsOffAndItsQuantity)
+{
+    // The program's options are kept a minute: each case asks them afresh.
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    ScopedClock scoped(clock);
+    struct Case { const char* rights; const char* estado; bool on; };
+    for (const Case c : {Case{"RUN=S,PRC=S,DTO=S,IVA=S", "AC", false},
+                         Case{"RUN=S,MOD=S,PRC=S,DTO=S,IVA=S", "CE", false},
+                         Case{"RUN=S,MOD=S,PRC=S,DTO=S,IVA=S", "AC", true}}) {
+        SCOPED_TRACE(std::string(c.rights) + " " + c.estado);
+        clock.advanceSecs(180);
+        permisos(QString::fromLatin1(c.rights));
+        item(ItemReply{.linea = {{"Cantidad", 1}}, .cabecera = {{"Estado", c.estado}}});
+        dm->svrParams().setValue(QStringLiteral("LECTURA"), QString());
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPrdS"),
+                              {"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+        for (const char* w : {"cbPrecioId", "cbtipoivaId"}) {
+            EXPECT_EQ(enabledW(form, w), c.on) << w;
+            for (QLabel* caption : form->findChildren<QLabel*>())
+                if (caption->buddy() == fd::find<QWidget>(form, QString::fromLatin1(w)))
+                    EXPECT_EQ(caption->isEnabled(), c.on) << w << " caption";
+        }
+        const double before = table(form, "tbRegistro")->FieldByName(QStringLiteral("Cantidad"))->AsFloat();
+        dm->svrParams().setValue(QStringLiteral("LECTURA"), QStringLiteral("2.5"));
+        clock.advanceMs(60);
+        EXPECT_EQ(table(form, "tbRegistro")->FieldByName(QStringLiteral("Cantidad"))->AsFloat(), c.on ? 2.5 : before);
+        dm->svrParams().setValue(QStringLiteral("LECTURA"), QString());
+        form->Close(mrCancel);
+    }
+}
+
 TEST_F(LineDialogs, ASerialOfAProductWithoutPriceRowsIsNotPricedByTheSerialBefore)
 {
     const QStringList lotCols{"CodigoProd:S20", "ProductoId:I"};

@@ -4,6 +4,7 @@
 #include "sales/salesinvoices/tests/LineFixture.h"
 
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/rtl/Clock.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -277,6 +278,36 @@ TEST_F(LineEditor, TaxesOfInvoiceType3StayHiddenUntilAProductShowsThemAndVatStay
     EXPECT_TRUE(enabledW(other, "cbtipoivaId"));
 }
 
+// A page that is off (no modify right, a line being removed) takes no input: neither its
+// tax lists, which the invoice's type would otherwise allow, nor the size-colour detail
+// of Ctrl+T, which would change the quantity and open the quantity editor again.
+TEST_F(LineEditor, APageThatIsOffKeepsItsTaxListsAndSizeColourDetailOff)
+{
+    // The program's options are kept a minute: each case asks them afresh.
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    ScopedClock scoped(clock);
+    struct Case { const char* rights; int operacion; };
+    for (const Case c : {Case{"RUN=S,PRC=S,DTO=S,IVA=S", 1}, Case{"RUN=S,MOD=S,PRC=S,DTO=S,IVA=S", 2}}) {
+        SCOPED_TRACE(c.operacion);
+        clock.advanceSecs(180);
+        permisos(QString::fromLatin1(c.rights));
+        TfrmBase* form = openEditor(c.operacion, {{"DetalleInv", "T"}, {"TarifaBua", 35}, {"TarifaCui", 20}});
+        for (const char* w : {"cbtipoivaId", "lbIva", "cbtipobuaId", "cbtipocuiId", "dbCantidad", "dbTallaColor"})
+            EXPECT_FALSE(enabledW(form, w)) << w;
+        action(form, QStringLiteral("acDetalleTyC"))->execute();
+        EXPECT_TRUE(calls(QStringLiteral("TInventar.getLoteInvFind")).isEmpty());
+        EXPECT_EQ(value(form, "Cantidad"), 2.0);
+        EXPECT_FALSE(enabledW(form, "dbCantidad"));
+        form->Close(mrCancel);
+    }
+    // With the page on, the invoice's type decides.
+    clock.advanceSecs(180);
+    permisos(QStringLiteral("RUN=S,MOD=S,PRC=S,DTO=S,IVA=S"));
+    TfrmBase* form = openEditor(1);
+    EXPECT_TRUE(enabledW(form, "cbtipoivaId"));
+    form->Close(mrCancel);
+}
+
 TEST_F(LineEditor, TheMinimumStockWarningComparesTheBalanceLeftWithTheMinimum)
 {
     reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), productReply({.saldoProd = 12, .minimo = 10}));
@@ -341,6 +372,40 @@ TEST_F(LineEditor, TheScalesReadingFillsTheQuantityOfWeightUnitsOnly)
         clock.advanceMs(60);
         EXPECT_EQ(value(form, "Cantidad"), c.cantidad) << c.unidad;
         form->Close();
+    }
+}
+
+// A line shown without the modify right, on a document no longer open or being removed
+// keeps the quantity it was stored with whatever the scale reads, and a removal sends it
+// as stored.
+TEST_F(LineEditor, APageThatIsOffKeepsTheStoredQuantityWhateverTheScaleReads)
+{
+    // The program's options are kept a minute: each case asks them afresh.
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    ScopedClock scoped(clock);
+    struct Case { const char* rights; int operacion; const char* estado; double cantidad; };
+    for (const Case c : {Case{"RUN=S,PRC=S,DTO=S,IVA=S", 1, "AC", 2}, Case{"RUN=S,MOD=S,PRC=S,DTO=S,IVA=S", 2, "AC", 2},
+                         Case{"RUN=S,MOD=S,PRC=S,DTO=S,IVA=S", 1, "CE", 2},
+                         Case{"RUN=S,MOD=S,PRC=S,DTO=S,IVA=S", 1, "AC", 0.25}}) {
+        SCOPED_TRACE(std::string(c.rights) + " " + std::to_string(c.operacion) + " " + c.estado);
+        clock.advanceSecs(180);
+        permisos(QString::fromLatin1(c.rights));
+        dm->svrParams().setValue(QStringLiteral("LECTURA"), QString());
+        TfrmBase* form = openEditor(c.operacion, {{"UnidadVta", "KG"}, {"UnidadInv", "KG"}, {"Cantidad", 2}},
+                                    {{"Estado", c.estado}});
+        dm->svrParams().setValue(QStringLiteral("LECTURA"), QStringLiteral("0.250"));
+        clock.advanceMs(60);
+        EXPECT_EQ(value(form, "Cantidad"), c.cantidad);
+        if (c.operacion == 2) {
+            EXPECT_EQ(line(form)->State(), dsBrowse);
+            click(form, "btAceptar");
+            const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).value(0);
+            const QVariantMap sent = formdriver::tableRows(save.param(QStringLiteral("Registro"))).value(0);
+            EXPECT_EQ(sent.value(QStringLiteral("Cantidad")).toDouble(), 2.0) << s(messages.texts().join('\n'));
+        }
+        dm->svrParams().setValue(QStringLiteral("LECTURA"), QString());
+        if (form->isVisible())
+            form->Close(mrCancel);
     }
 }
 

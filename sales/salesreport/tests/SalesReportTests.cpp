@@ -499,7 +499,7 @@ TEST_F(SalesReportTest, TheAmountsOfferNoFilterAndTheCommissionsSumTheirGroupsUn
         const char* view;
         QStringList noFilter;    // columns (after "tvDatos") without a filter
         QStringList filter;
-        QStringList plainGroup;  // group sums without a display format
+        QStringList plainGroup;  // group sums without a display format, also in the group row
         QStringList moneyGroup;
     } cases[] = {
         {"invoices", {}, 0, "TfrmSalesReportData",
@@ -541,11 +541,15 @@ TEST_F(SalesReportTest, TheAmountsOfferNoFilterAndTheCommissionsSumTheirGroupsUn
         for (const QString& name : c.plainGroup)
             if (GridColumn* col = at(name)) {
                 EXPECT_EQ(col->GroupSummary.Format, kReportPlainSum) << c.name << " " << name.toStdString();
+                EXPECT_EQ(col->GroupRowSummary.Kind, SummaryKind::Sum) << c.name << " " << name.toStdString();
+                EXPECT_EQ(col->GroupRowSummary.Format, kReportPlainSum) << c.name << " " << name.toStdString();
                 EXPECT_EQ(col->FooterSummary.Format, QStringLiteral(",0.00;-,0.00;#")) << c.name << " " << name.toStdString();
             }
         for (const QString& name : c.moneyGroup)
-            if (GridColumn* col = at(name))
+            if (GridColumn* col = at(name)) {
                 EXPECT_EQ(col->GroupSummary.Format, QStringLiteral(",0.00;-,0.00;#")) << c.name << " " << name.toStdString();
+                EXPECT_EQ(col->GroupRowSummary.Kind, SummaryKind::None) << c.name << " " << name.toStdString();
+            }
         form->Close();
         fd::processEvents();
     }
