@@ -22,20 +22,8 @@ QString tipoDocOf(const LookupComboBox* ABox)
 {
     if (!ABox)
         return {};
-    // The list's second column carries the document type. Two people may hold the same
-    // number with different types: the row the user left focused is the one meant, when
-    // it is of the number typed.
-    const LookupComboProperties& p = ABox->Properties();
-    TClientDataSet* lista = p.ListSource ? p.ListSource->DataSet() : nullptr;
-    const int fila = ABox->listView() ? ABox->listView()->currentIndex().row() : -1;
-    if (lista && lista->Active() && p.ListColumns.size() > 1 && fila >= 0 && fila < lista->displayRowCount()) {
-        const TField* clave = lista->FindField(p.KeyFieldNames);
-        const TField* tipo = lista->FindField(p.ListColumns.at(1).FieldName);
-        if (clave && tipo &&
-            lista->cellValue(fila, clave->Index()).toString().trimmed().compare(ABox->text().trimmed(),
-                                                                                   Qt::CaseInsensitive) == 0)
-            return lista->cellIsNull(fila, tipo->Index()) ? QString() : lista->cellValue(fila, tipo->Index()).toString().trimmed();
-    }
+    // The list's second column carries the document type, read from the row the user left
+    // highlighted when two people hold the number typed.
     const QVariant tipo = ABox->listValueOfText(1);
     return tipo.isNull() ? QString() : tipo.toString().trimmed();
 }

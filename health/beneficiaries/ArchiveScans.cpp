@@ -4,6 +4,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/ProgramFolder.h"
 
 #include <QDir>
@@ -49,23 +50,27 @@ QString moveToLoaded(const QString& APath)
 {
     const QFileInfo source(APath);
     const QString targetFolder = source.absolutePath() + QStringLiteral("/Cargado");
-    if (!QDir().mkpath(targetFolder))
-        throw FileError(QStringLiteral("No fue posible crear la carpeta ") + QDir::toNativeSeparators(targetFolder));
+    // Clinical records of patients: a folder of the user alone.
+    PrivateFile::makeFolder(targetFolder);
     const QString target = targetFolder + QLatin1Char('/') + source.fileName();
     if ((QFileInfo::exists(target) || QFileInfo(target).isSymLink()) && !QFile::remove(target))
         throw FileError(QStringLiteral("No fue posible reemplazar el archivo ") + QDir::toNativeSeparators(target));
     QFile file(APath);
-    if (file.rename(target))
-        return target;
-    // Another file system: a copy, then the scan removed.
-    if (!QFile::copy(APath, target)) {
-        throw FileError(QStringLiteral("No fue posible mover el archivo ") + QDir::toNativeSeparators(APath) +
-                        QStringLiteral(": ") + file.errorString());
+    if (!file.rename(target)) {
+        // Another file system: a copy, then the scan removed.
+        if (!QFile::copy(APath, target)) {
+            throw FileError(QStringLiteral("No fue posible mover el archivo ") + QDir::toNativeSeparators(APath) +
+                            QStringLiteral(": ") + file.errorString());
+        }
+        if (!QFile::remove(APath)) {
+            QFile::remove(target);
+            throw FileError(QStringLiteral("No fue posible mover el archivo ") + QDir::toNativeSeparators(APath));
+        }
     }
-    if (!QFile::remove(APath)) {
-        QFile::remove(target);
-        throw FileError(QStringLiteral("No fue posible mover el archivo ") + QDir::toNativeSeparators(APath));
-    }
+    // Whatever mode the scanner gave it, the scan filed away is the user's alone (and it
+    // lies in a folder of the user alone, so a file system that keeps no modes still keeps
+    // it from others).
+    QFile::setPermissions(target, PrivateFile::kFileMode);
     return target;
 }
 

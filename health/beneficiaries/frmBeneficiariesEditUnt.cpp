@@ -627,7 +627,9 @@ void TfrmBeneficiariesEdit::doCreateForm(StringList& AParams)
     dsAfilia->SetDataSet(dmLocal->tbAfiliacion);
     tvContrato->setDataSource(dsContrato);
     tvAfilia->setDataSource(dsAfilia);
-    dbGrupoEtniaChange();
+    // Opening only sets what may be typed: the record stays as it came until the user
+    // chooses another group.
+    dbNombreEtnia->setEnabled(dbGrupoEtnia->editValue().toString() == QLatin1String("1"));
     cbFallecidoClick();
     FModFoto = false;
     FModFirma = false;
@@ -1118,6 +1120,10 @@ void TfrmBeneficiariesEdit::btNuevoBenClick()
 
 void TfrmBeneficiariesEdit::acVerificarUsrExecute()
 {
+    // A beneficiary only shown, or about to be deleted, keeps the record and the contracts
+    // it was opened with: the insurer's answer would replace them under a page that is off.
+    if (!tsDatosBas->isEnabled())
+        return;
     VerificarRequerido(dbNumeroNit, QStringLiteral("No se ha especificado Número de Identificación"));
     VerificarRequerido(dbTipoDoc, QStringLiteral("No se ha especificado el Tipo de Identificación"));
     ValidarTipoDocumento();

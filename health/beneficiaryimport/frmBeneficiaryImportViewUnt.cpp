@@ -313,8 +313,9 @@ void TfrmBeneficiaryImportView::Cargar(const QString& APath)
 
     UserLoadLog log;
     log.fileName = QFileInfo(APath).fileName();
-    const QString folder = UserLoadLog::folder(aseguradora ? texto(dbEntidadId) : QString(),
-                                               aseguradora ? texto(dbContratoId) : QString());
+    // The log goes under the codes the boxes show, whatever the kind of list: a national
+    // list loaded with an insurer and a contract still typed is filed with them.
+    const QString folder = UserLoadLog::folder(texto(dbEntidadId), texto(dbContratoId));
 
     setEnabled(false);
     pbCargue->setValue(0);

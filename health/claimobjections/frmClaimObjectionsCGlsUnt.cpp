@@ -108,7 +108,9 @@ void TfrmClaimObjectionsCGls::btBuscarClick()
     }
     Results().clear();
     AddResultParam(QStringLiteral("Glosas"), dmLocal->tbTrabajo);
-    Close(mrOk);
+    // The objections are closed: an opener that fails to take them says so, and the
+    // dialog never stays open to close them a second time.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmClaimObjectionsCGls);

@@ -423,6 +423,9 @@ void TfrmClaimObjectionsEdit::ValidarDatosCaptura()
     VerificarRequerido(dbCodigoGls, QStringLiteral("No se ha especificado un tipo de Glosa"));
     VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado una descripción para la Glosa"));
     VerificarRequerido(dbValorGlosa, QStringLiteral("No se ha especificado un Valor para la Glosa"));
+    // The value as it is stored: a fraction below the smallest unit is no value.
+    if (dbValorGlosa->currencyValue() == Currency())
+        RaiseException(dbValorGlosa, QStringLiteral("No se ha especificado un Valor para la Glosa"));
     // An objection takes away part of an invoice: a negative value objects to nothing.
     // A stored one can still be voided.
     if (FOperacion != rcDel && dbValorGlosa->currencyValue() < Currency())
@@ -449,7 +452,9 @@ void TfrmClaimObjectionsEdit::btAceptarClick()
     Results().clear();
     AddResultParam(QStringLiteral("Glosa"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // The objection is stored: an opener that fails to take it says so, and the editor
+    // never stays open to store it a second time.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmClaimObjectionsEdit);

@@ -244,7 +244,8 @@ void TfrmClaimObjectionsItem::ValidarDatosCaptura()
 {
     VerificarRequerido(dbFechaNov, QStringLiteral("No se ha especificado una Fecha de la Novedad"));
     VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado una Descripcion para la Novedad"));
-    if (dbValorNov->isEnabled() && dbValorNov->Value() <= 0)
+    // The amount as it is stored: a fraction below the smallest unit is no amount.
+    if (dbValorNov->isEnabled() && dbValorNov->currencyValue() <= Currency())
         RaiseException(dbValorNov, QStringLiteral("No se ha especificado el valor de la Nota Crédito"));
     if (pnInferior->isHidden())
         return;
@@ -274,7 +275,9 @@ void TfrmClaimObjectionsItem::btAceptarClick()
     AddResultParam(QStringLiteral("Glosa"), dmLocal->tbGlosa);
     AddResultParam(QStringLiteral("Novedad"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // The novelty is stored: an opener that fails to take it says so, and the dialog never
+    // stays open to store it (a credit note too) a second time.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmClaimObjectionsItem);

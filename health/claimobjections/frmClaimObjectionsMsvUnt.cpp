@@ -97,7 +97,9 @@ void TfrmClaimObjectionsMsv::btAceptarClick()
     }
     Results().clear();
     AddResultParam(QStringLiteral("Glosas"), dmLocal->tbTrabajo);
-    Close(mrOk);
+    // The novelty is stored for every objection: an opener that fails to take them says
+    // so, and the dialog never stays open to store it a second time.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmClaimObjectionsMsv);

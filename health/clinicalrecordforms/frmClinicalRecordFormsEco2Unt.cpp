@@ -2,12 +2,13 @@
 // and an obstetric part of up to four products, the pregnancy's placenta and amniotic
 // fluid, and the diagnoses; each part prints with its own design. Any professional
 // modifies it at any time, and it asks no right.
-#include "framework/formfoundation/FormHelpers.h"
 #include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"
 #include "health/clinicalrecordforms/UltrasoundForm.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -47,9 +48,20 @@ public:
     void setIniParams() override
     {
         UltrasoundForm::setIniParams();
-        FormHelpers::addMenuButton(mnAtencion, QStringLiteral("btImprimirO"),
-            QStringLiteral("Imprimir Ecografía Obstetrica"), {acImprimirO, acPreliminarO, nullptr, acDisenoO},
-            QStringLiteral("print"));
+        // As the pelvic report's: pressed, it prints the obstetric report; its drop-down
+        // holds the print, the preview and the design.
+        auto* boton = new QToolButton(mnAtencion);
+        boton->setObjectName(QStringLiteral("btImprimirO"));
+        boton->setDefaultAction(acImprimirO);
+        boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        auto* menu = new QMenu(boton);
+        menu->addAction(acImprimirO);
+        menu->addAction(acPreliminarO);
+        menu->addSeparator();
+        menu->addAction(acDisenoO);
+        boton->setMenu(menu);
+        boton->setPopupMode(QToolButton::MenuButtonPopup);
+        mnAtencion->addWidget(boton);
     }
 
     Action* acImprimirO = nullptr;

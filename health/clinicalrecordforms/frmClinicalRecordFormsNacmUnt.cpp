@@ -308,6 +308,10 @@ void TfrmClinicalRecordFormsNacm::ConsultarRegistro()
 {
     CareEventForm::ConsultarRegistro();
     mnProducto->hide();
+    // The bar goes with its keys: Insert, Ctrl+Enter and Delete change no newborn of a
+    // record that is only shown.
+    for (Action* a : {acNuevoRN, acEditarRN, acEliminarRN})
+        a->setExecuteHandler({});
 }
 
 void TfrmClinicalRecordFormsNacm::CargarDatosForm()

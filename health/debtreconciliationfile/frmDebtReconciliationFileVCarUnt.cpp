@@ -65,10 +65,11 @@ void TfrmDebtReconciliationFileVCar::ValidarDatosEntrada()
 void TfrmDebtReconciliationFileVCar::btAceptarClick()
 {
     VerificarOnExits();
-    // An insurer its box refused stays in the box when the user goes on: it is checked
-    // again, and refused, before a file is asked without it.
-    recheckCodeBoxes(this);
     ValidarDatosEntrada();
+    // An insurer its box refused stays in the box when the user goes on: it is checked
+    // again, and refused, before a file is asked without it (after the dates, which the
+    // run asks for first).
+    recheckCodeBoxes(this);
     TClientDataSet* p = dmLocal->tbParams;
     if (!p->Active())
         p->CreateDataSet();

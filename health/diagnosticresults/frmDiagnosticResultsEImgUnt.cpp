@@ -123,7 +123,9 @@ void TfrmDiagnosticResultsEImg::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Estudio"), static_cast<QObject*>(dmLocal->tbDatos), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Associated: the dialog closes even when the list fails to take the study, or a second
+    // "Aceptar" would associate it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmDiagnosticResultsEImg);

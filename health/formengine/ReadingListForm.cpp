@@ -129,6 +129,8 @@ ReadingListForm::ReadingListForm(const ReadingListSpec& ASpec, QObject* AOwner)
 {
     // The bar and the grid stand on the list's one page.
     pcDatos = putOnOnePage(*this, tableText(FList.pageCaption));
+    if (FList.barTitle)
+        tbMenu->setWindowTitle(tableText(FList.barTitle));
     resize(720, 460);
 
     tvDatos->setFooterVisible(true);

@@ -53,6 +53,7 @@ struct ReadingListSpec {
     const char* recordLibrary = nullptr;     // the record form's module
     ClinicalDataModule* (*dataModule)(QObject* owner) = nullptr;   // the list's own data module
     bool docked = false;                     // opened docked through OpenNewForm ("RUN" checked), not modally
+    const char* barTitle = nullptr;          // the bar's title (none: the list's own)
     const char* newCaption = nullptr;
     const char* modifyCaption = nullptr;
     const char* viewCaption = nullptr;

@@ -22,11 +22,6 @@ int64_t roundEven(long double v)
 
 } // namespace
 
-int64_t salarioMinimoFijo(double ASalarioMin)
-{
-    return roundEven((long double)ASalarioMin * kScale);
-}
-
 ContractPrice contractPrice(const PriceRow& ARow, Currency ADescuento, const ContractTerms& ATerms, int64_t ASalarioMin)
 {
     const Currency cien = Currency::fromInt(100);

@@ -30,10 +30,8 @@ struct ContractPrice {
     Currency precio1;      // what the contract pays, whole units
 };
 
-// The minimum wage as the rule takes it: x 10000, rounded.
-int64_t salarioMinimoFijo(double ASalarioMin);
-
-// descuento: the price list's discount in percent; salarioMin: salarioMinimoFijo's value.
+// descuento: the price list's discount in percent; salarioMin: the minimum wage as the
+// money type holds it (x 10000).
 ContractPrice contractPrice(const PriceRow& ARow, Currency ADescuento, const ContractTerms& ATerms, int64_t ASalarioMin);
 
 // The rule over the current row of a tariff manual (Precio, PrecioIVA, FactorSM,

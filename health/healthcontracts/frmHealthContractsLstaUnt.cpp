@@ -148,7 +148,8 @@ void TfrmHealthContractsLsta::doUpdateForm(StringList&)
         call->AddParam(QStringLiteral("PrecioId"), FPrecioId);
         call->AddParam(QStringLiteral("Params"), dm->tbParamsDet);
         call->getDataSet(dm->tbPrecio, nullptr, QStringLiteral("Lista"), true);
-        FSalarioMin = salarioMinimoFijo(call->getValueNum(QStringLiteral("SalarioMin"), false));
+        // The wage as the amount the reply writes (x 10000, halves to even), not a binary fraction.
+        FSalarioMin = call->getValueCurr(QStringLiteral("SalarioMin"), false).raw();
         const Currency descuento = moneda(dm->tbPrecio, "Descuento");
         const int64_t salario = FSalarioMin;
         detalle->BeforePost = [terms, descuento, salario, &sinSalario](TClientDataSet& row) {

@@ -160,7 +160,9 @@ void annul(CatalogEditorForm& AForm, Memo& ACause, const QString& AEmpty, int AM
     }
     AForm.AddResultParam(QStringLiteral("Factura"), reply, true);
     AForm.AddResultParam(QStringLiteral("Operacion"), 1);
-    AForm.Close(mrOk);
+    // The invoice is annulled: the dialog closes even when the list then fails with its
+    // result, so a second Aceptar never sends the annulment again.
+    AForm.CloseSaved(mrOk);
 }
 
 void intoEditorCell(CatalogEditorForm& AForm, const QString& AEditor, const QList<QWidget*>& AAfter)

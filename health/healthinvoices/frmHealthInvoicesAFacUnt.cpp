@@ -199,7 +199,9 @@ private:
             call->getDataSet(dmLocal->tbFacturasM, nullptr, QStringLiteral("result"), true);
         }
         AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(dmLocal->tbFacturasM), true);
-        setModalResult(mrOk);
+        // Added: the dialog closes even when the invoice fails to take them, or a second
+        // "Aceptar" would add the same invoices again.
+        CloseSaved(mrOk);
     }
 
     TdmHealthInvoices* dmLocal = nullptr;

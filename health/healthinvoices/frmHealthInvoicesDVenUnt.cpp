@@ -177,7 +177,9 @@ private:
         AddResultParam(QStringLiteral("Registros"), registros, true);
         AddResultParam(QStringLiteral("Factura"), factura);
         AddResultParam(QStringLiteral("Errores"), errados);
-        Close(mrOk);
+        // The lines are in the note: the dialog closes even when the note's form then
+        // fails with them, so a second Aceptar never adds the same lines again.
+        CloseSaved(mrOk);
     }
 
     TdmHealthInvoices* dmLocal = nullptr;

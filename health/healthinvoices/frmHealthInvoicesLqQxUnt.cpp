@@ -192,7 +192,9 @@ private:
         if (admision)
             AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(items));
         AddResultParam(QStringLiteral("Operacion"), 1);
-        setModalResult(mrOk);
+        // Settled: the dialog closes even when the invoice or statement fails to take the act,
+        // or a second "Aceptar" would settle it again.
+        CloseSaved(mrOk);
     }
 
     TdmHealthInvoices* dmLocal = nullptr;

@@ -686,14 +686,16 @@ void TfrmHealthInvoicesProd::btAceptarClick()
     AddResultParam(QStringLiteral("Registro"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Registros"), dmLocal->tbDetalle);
     AddResultParam(QStringLiteral("Operacion"), FOperacion);
+    // The line is saved: an opener failing with it is told, and the line is not left in
+    // the editor for a second Aceptar that would save it again.
     if (FOperacion != rcAdd) {
-        Close(mrOk);
+        CloseSaved(mrOk);
         return;
     }
     // A new line goes to the opener now; the next one starts from it.
     if (doCloseForm) {
         TProcFrmBase callback = doCloseForm;
-        callback(this, Results());
+        guarded([&] { callback(this, Results()); });
     }
     CrearRegistroNuevo();
     dbProcedimId->setFocus();

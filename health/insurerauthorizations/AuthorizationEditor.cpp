@@ -227,5 +227,7 @@ void TAuthorizationEditor::guardar()
     Results().clear();
     AddResultParam(QStringLiteral("Autoriza"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // Saved or annulled: the editor closes even when the list fails to take the request,
+    // or a second "Aceptar" would store or annul it again.
+    CloseSaved(mrOk);
 }

@@ -82,7 +82,9 @@ void TfrmInsurerAuthorizationsNovd::btAceptarClick()
     Results().clear();
     AddResultParam(QStringLiteral("Novedad"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Operacion"), 0);
-    Close(mrOk);
+    // Stored: the dialog closes even when the request fails to take the annotation, or a
+    // second "Aceptar" would store it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmInsurerAuthorizationsNovd);

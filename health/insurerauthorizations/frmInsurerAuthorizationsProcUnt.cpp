@@ -301,8 +301,10 @@ QString TfrmInsurerAuthorizationsProc::dbNumeroNitValidate(const QString& AText)
     if (AText.isEmpty())
         return QString();
     try {
-        // The document type of the drop-down's row whose number is the one typed, if any.
-        const QVariant tipo = dbNumeroNit->listValueOfText(1);
+        // The document type of the drop-down's row the user chose, when its number is the
+        // one typed (two patients may share a number under different types), else of the
+        // first row of that number; none when no row has it.
+        const QVariant tipo = FFindHosp ? FFindHosp->highlightedValue(dbNumeroNit, 1) : QVariant();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNit"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDoc"), tipo.isNull() ? QString() : tipo.toString());

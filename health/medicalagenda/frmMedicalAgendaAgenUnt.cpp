@@ -236,7 +236,9 @@ void TfrmMedicalAgendaAgen::btAceptarClick()
     tomarTurno(FRegistro);
     AddResultParam(QStringLiteral("Lista"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Booked: the picker closes even when the waiting list fails to take the row, or a
+    // second "Aceptar" would book the entry again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaAgen);

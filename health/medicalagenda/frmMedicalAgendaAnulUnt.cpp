@@ -111,7 +111,9 @@ void TfrmMedicalAgendaAnul::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Released: the dialog closes even when the board fails to take the row, or a second
+    // "Aceptar" would release the appointment again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaAnul);

@@ -125,7 +125,9 @@ void TfrmMedicalAgendaAtQx::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Agenda"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Stored: the dialog closes even when the agenda fails to take the row, or a second
+    // "Aceptar" would store the outcome again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaAtQx);

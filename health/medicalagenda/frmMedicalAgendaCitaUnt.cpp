@@ -234,7 +234,9 @@ void TfrmMedicalAgendaCita::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Saved: the dialog closes even when the board fails to take the row, or a second
+    // "Aceptar" would book the appointment again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaCita);

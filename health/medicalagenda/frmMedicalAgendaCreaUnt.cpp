@@ -113,7 +113,9 @@ void TfrmMedicalAgendaCrea::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 0);
-    Close(mrOk);
+    // Created: the dialog closes even when the board fails to take the slot, or a second
+    // "Aceptar" would create another one.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaCrea);

@@ -227,7 +227,9 @@ void TfrmMedicalAgendaCtQx::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Agenda"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // Booked or withdrawn: the dialog closes even when the agenda fails to take the row, or
+    // a second "Aceptar" would send it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaCtQx);

@@ -97,7 +97,9 @@ void TfrmMedicalAgendaEstC::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Stored: the dialog closes even when the board fails to take the row, or a second
+    // "Aceptar" would change the state again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaEstC);

@@ -219,7 +219,9 @@ void TfrmMedicalAgendaLstE::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Lista"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // Saved: the editor closes even when the list fails to take the entry, or a second
+    // "Aceptar" would add it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaLstE);

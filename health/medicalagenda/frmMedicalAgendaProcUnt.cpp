@@ -158,7 +158,9 @@ void TfrmMedicalAgendaProc::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // Saved: the dialog closes even when the appointment fails to take the line, or a
+    // second "Aceptar" would add or delete it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaProc);

@@ -86,7 +86,9 @@ void TfrmMedicalTreatmentsClos::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Tratamiento"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Ended: the dialog closes even when the list fails to take the treatment, or a second
+    // "Aceptar" would end it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalTreatmentsClos);

@@ -177,12 +177,13 @@ public:
         Close(mrOk);
     }
 
-    // New (Tag 0), modify (1) and delete (2) in the editor; the row it saved is put in
-    // the list by its RegistroId.
+    // New (Tag 0), modify (1) and delete (2) in the editor, each with the focused row's
+    // RegistroId (a new one too: the editor reads the template's layout with it); the row
+    // it saved is put in the list by its RegistroId.
     void acNuevoExecute(int ATag)
     {
         TClientDataSet* lista = dmLocal->tbPlantilla;
-        const int registroId = ATag > 0 ? FormHelpers::fieldInt(lista, QStringLiteral("RegistroId")) : 0;
+        const int registroId = FormHelpers::fieldInt(lista, QStringLiteral("RegistroId"));
         StringList params;
         params.add(QStringLiteral("PlantillaId=%1").arg(FPlantillaId));
         params.add(QStringLiteral("FormId=%1").arg(FFormId));

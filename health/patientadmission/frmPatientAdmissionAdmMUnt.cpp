@@ -16,6 +16,7 @@
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ChangeDetached.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
@@ -254,8 +255,11 @@ void TfrmPatientAdmissionAdmM::ModificarRegistro()
     rec->Edit();
     fecha->SetAsDateTime(naive::dateTime(adm.date()));
     rec->Post();
-    if (TField* sig = rec->FindField(QStringLiteral("FechaSig")); sig && !sig->IsNull())
+    // The hour box shows the stored next dose; only the user's hour works it out again.
+    if (TField* sig = rec->FindField(QStringLiteral("FechaSig")); sig && !sig->IsNull()) {
+        ChangeDetached stored(*edHora);
         edHora->setValueByCode(sig->AsDateTime().time().hour());
+    }
     FcantidadAnte = fieldMoney(rec, QStringLiteral("CantidadAdm"));
     cbLote->setEnabled(false);
 }

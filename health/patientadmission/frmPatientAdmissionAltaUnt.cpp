@@ -176,7 +176,9 @@ void TfrmPatientAdmissionAlta::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(novedad), true);
     AddResultParam(QStringLiteral("Operacion"), FOperation);
-    Close(mrOk);
+    // The exit is stored: the form closes even when the hub fails to take it, so a second
+    // "Aceptar" never records it again.
+    CloseSaved(mrOk);
 }
 
 bool TfrmPatientAdmissionAlta::acCancelarEnabled() const
@@ -205,5 +207,6 @@ void TfrmPatientAdmissionAlta::acCancelarExecute()
     }
     AddResultParam(QStringLiteral("Operacion"), int(rcDel), true);
     AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(novedad));
-    Close(mrOk);
+    // Reversed: closed whatever the hub does with it, so it is never reversed twice.
+    CloseSaved(mrOk);
 }

@@ -183,5 +183,7 @@ void TfrmPatientAdmissionCMod::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Ingreso"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Stored: the dialog closes even when the list fails to take the admission back, so a
+    // second "Aceptar" never sends it again.
+    CloseSaved(mrOk);
 }

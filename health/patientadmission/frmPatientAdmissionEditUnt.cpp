@@ -1156,7 +1156,9 @@ void TfrmPatientAdmissionEdit::btAceptarClick()
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
     SaveToRegister(QStringLiteral("cbLaboratorio"), QStringLiteral("Checked"),
                    cbLaboratorio->Checked() ? QStringLiteral("S") : QStringLiteral("N"));
-    Close(mrOk);
+    // The admission is stored: the record closes even when its opener fails to take it,
+    // so a second "Aceptar" never registers it again.
+    CloseSaved(mrOk);
 }
 
 void TfrmPatientAdmissionEdit::btCerrarClick()

@@ -661,9 +661,12 @@ void TfrmPatientAdmissionMedc::acNuevoExecute(int AOperacion, const QDateTime& A
         throw AppError(QStringLiteral("Debe asignarle una Cama al Paciente para poder Administrarle los Médicamentos"));
     TClientDataSet* novedad = dmLocal->tbNovedad;
     TClientDataSet* detalle = dmLocal->tbDetalle;
-    const int registro = (AOperacion == 1 || AOperacion == 2) && detalle->Active() && !detalle->IsEmpty()
-                             ? fieldInt(detalle, QStringLiteral("RegistroId"))
-                             : 0;
+    // The administration in focus of the current line, whatever the operation (the dialog
+    // reads it for a new dose or a suspension too); 0 when the line has none.
+    const bool delaLinea = detalle->Active() && !detalle->IsEmpty()
+                           && fieldInt(detalle, QStringLiteral("NovedadId")) == fieldInt(novedad, QStringLiteral("NovedadId"))
+                           && fieldInt(detalle, QStringLiteral("ItemId")) == fieldInt(novedad, QStringLiteral("ItemId"));
+    const int registro = delaLinea ? fieldInt(detalle, QStringLiteral("RegistroId")) : 0;
     StringList params{
         QStringLiteral("IngresoId=") + QString::number(FIngresoId),
         QStringLiteral("NovedadId=") + QString::number(fieldInt(novedad, QStringLiteral("NovedadId"))),

@@ -484,7 +484,9 @@ public:
         Results().clear();
         AddResultParam(QStringLiteral("Anotacion"), trabajo);
         AddResultParam(QStringLiteral("Operacion"), FOperacion);
-        Close(mrOk);
+        // The note is stored: closed even when the opener fails to take it, so a second
+        // "Aceptar" never records it again.
+        CloseSaved(mrOk);
     }
 
 private:

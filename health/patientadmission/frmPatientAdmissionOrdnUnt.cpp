@@ -783,6 +783,10 @@ void TfrmPatientAdmissionOrdn::ConfigurarCaptura()
         mnServicio->hide();
         setControlReadOnly(tsBasicos, true);
         btAceptar->setEnabled(false);
+        // Nor do its lines change: adding, removing and editing one (a double click too)
+        // go with the capture panel and the bar.
+        for (Action* a : {acAgregar, acEliminar, acEditarProc})
+            a->setExecuteHandler({});
     }
     (void)nuevo;
 }

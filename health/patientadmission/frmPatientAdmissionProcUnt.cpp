@@ -121,12 +121,13 @@ void TfrmPatientAdmissionProc::buildControls()
     layout->addLayout(buttons);
     acAceptar = new Action(QStringLiteral("acAceptar"), QStringLiteral("Aceptar"), this);
     acAceptar->setShortcut(QKeySequence(Qt::Key_F11));
-    acAceptar->setExecuteHandler([this](Action&) { btAceptarClick(); });
-    addAction(acAceptar);
-    connect(acAceptar, &QAction::triggered, this, [this] {
+    // F11 accepts once, and only what "&Aceptar" would: a line that cannot be accepted
+    // (the button off) stays as it is.
+    acAceptar->setExecuteHandler([this](Action&) {
         if (btAceptar->isEnabled())
             guarded([this] { btAceptarClick(); });
     });
+    addAction(acAceptar);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     connect(btCancelar, &QPushButton::clicked, this, [this] { FLine.cancel(); });
 

@@ -139,5 +139,7 @@ void TfrmPatientAdmissionReqs::btAceptarClick()
     }
     Results().clear();
     AddResultParam(QStringLiteral("Solicitud"), dmLocal->tbTrabajo);
-    Close(mrOk);
+    // The request is made: closed even when the opener fails to take it, so a second
+    // "Aceptar" never asks the pharmacy again.
+    CloseSaved(mrOk);
 }

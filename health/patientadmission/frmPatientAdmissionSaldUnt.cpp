@@ -401,5 +401,7 @@ void TfrmPatientAdmissionSald::acCancelarExecute()
     }
     AddResultParam(QStringLiteral("Operacion"), int(rcDel), true);
     AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo));
-    Close(mrOk);
+    // The order is reversed: the form closes even when the hub fails to take it, so the
+    // reversal is never asked a second time.
+    CloseSaved(mrOk);
 }

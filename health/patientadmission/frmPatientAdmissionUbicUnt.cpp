@@ -186,5 +186,7 @@ void TfrmPatientAdmissionUbic::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Ingreso"), static_cast<QObject*>(ingreso), true);
     AddResultParam(QStringLiteral("Operacion"), int(rcMod));
-    Close(mrOk);
+    // The patient is moved: the dialog closes even when the list fails to take it back, so
+    // a second "Aceptar" never moves the patient again.
+    CloseSaved(mrOk);
 }

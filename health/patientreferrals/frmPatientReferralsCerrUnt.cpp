@@ -62,7 +62,9 @@ void TfrmPatientReferralsCerr::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Remision"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), 1);
-    Close(mrOk);
+    // Closed: the dialog closes even when the list fails to take the referral, or a second
+    // "Aceptar" would close it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPatientReferralsCerr);

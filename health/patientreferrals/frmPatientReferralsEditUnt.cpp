@@ -554,7 +554,9 @@ void TfrmPatientReferralsEdit::guardar()
     }
     AddResultParam(QStringLiteral("Remision"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    Close(mrOk);
+    // Saved: the editor closes even when the list fails to take the referral, or a second
+    // "Aceptar" would store it again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPatientReferralsEdit);

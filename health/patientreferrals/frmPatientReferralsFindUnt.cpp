@@ -82,10 +82,13 @@ void TfrmPatientReferralsFind::doCreateForm(StringList&)
     entidad.labelObject = lbNombreFdo->objectName();
     entidad.labelField = QStringLiteral("NombreFdo");
     bindSearchCheck(*this, *edEntidadId, *dmLocal, std::move(entidad));
-    // The document type only of the drop-down's row whose number is the one typed.
+    // The document type of the drop-down's row the user chose, when its number is the one
+    // typed (two patients may share a number under different types), else of the first row
+    // of that number; none when no row has it.
     QPointer<LookupComboBox> historia(edHistoriaId);
-    CodeCheck paciente = patientCheck(edHistoriaId->objectName(), lbNombreBen->objectName(), [historia] {
-        const QVariant tipo = historia ? historia->listValueOfText(1) : QVariant();
+    QPointer<TFindHosp> find(FFindHosp);
+    CodeCheck paciente = patientCheck(edHistoriaId->objectName(), lbNombreBen->objectName(), [historia, find] {
+        const QVariant tipo = historia && find ? find->highlightedValue(historia, 1) : QVariant();
         return tipo.isNull() ? QString() : tipo.toString();
     });
     paciente.refusals = {{.kind = CodeRefusal::NoRow, .message = HealthTexts::IdentificacionNoEncontrada}};

@@ -34,10 +34,14 @@ const ReadingListColumn kColsIndice[] = {
 constexpr const char* kLecturaActions[] = {"Nueva Lectura", "Modificar Lectura", "Consultar Lectura"};
 constexpr const char* kValoracionActions[] = {"Nueva Valoración", "Modificar Valoración", "Consultar Valoración"};
 
+// The lists of the scales and safety records carry their actions on the bar "Atención".
+const char* const kBarra = "Atención";
+
 const ReadingListSpec kVBrd{
     .className = "TfrmPatientSafetyFormsVBrd", .caption = "Escala de Braden ", .pageCaption = " Escala de Braden ",
     .defaultFormId = 90, .recordClass = "TfrmPatientSafetyFormsBrad",
     .recordLibrary = kLibrary, .dataModule = safetyData,
+    .barTitle = kBarra,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsRiesgo, .reportCode = "PATIENTSAFETYFORMSBRAD"};
 
@@ -45,6 +49,7 @@ const ReadingListSpec kVEvn{
     .className = "TfrmPatientSafetyFormsVEvn", .caption = "Eventos Adversos", .pageCaption = " Eventos Adversos ",
     .defaultFormId = 102, .recordClass = "TfrmPatientSafetyFormsEvAd",
     .recordLibrary = kLibrary, .dataModule = safetyData,
+    .barTitle = kBarra,
     .newCaption = "Nuevo Evento", .modifyCaption = "Modificar Evento", .viewCaption = "Consultar Evento",
     .viewAction = "acImpEven", .columns = kColsResumen, .reportCode = "PATIENTSAFETYFORMSEVEN"};
 
@@ -52,6 +57,7 @@ const ReadingListSpec kVRsg{
     .className = "TfrmPatientSafetyFormsVRsg", .caption = "Riesgo de Caidas", .pageCaption = " Riesgo de Caidas  ",
     .defaultFormId = 89, .recordClass = "TfrmPatientSafetyFormsRies",
     .recordLibrary = kLibrary, .dataModule = safetyData,
+    .barTitle = kBarra,
     .newCaption = "Nueva Riesgo", .modifyCaption = "Modificar Riesgo", .viewCaption = "Consultar Riesgo",
     .viewAction = "acImpRies", .columns = kColsCaidas, .reportCode = "PATIENTSAFETYFORMSRSG"};
 
@@ -59,6 +65,7 @@ const ReadingListSpec kVSeg{
     .className = "TfrmPatientSafetyFormsVSeg", .caption = "Valoración Seguridad",
     .pageCaption = " Valoración de Seguridad ", .defaultFormId = 101, .recordClass = "TfrmPatientSafetyFormsValR",
     .recordLibrary = kLibrary, .dataModule = safetyData,
+    .barTitle = kBarra,
     .newCaption = kValoracionActions[0], .modifyCaption = kValoracionActions[1], .viewCaption = kValoracionActions[2],
     .columns = kColsResumen, .reportCode = "PATIENTSAFETYFORMSSEG", .finishName = "SeguridadEditFinish"};
 
@@ -66,6 +73,7 @@ const ReadingListSpec kVEnf{
     .className = "TfrmPatientSafetyFormsVEnf", .caption = "Cuidado estandarizado de Enfermeria",
     .pageCaption = " Valoración ", .defaultFormId = 101, .recordClass = "TfrmPatientSafetyFormsEEnf",
     .recordLibrary = kLibrary, .dataModule = safetyData,
+    .barTitle = kBarra,
     .newCaption = kValoracionActions[0], .modifyCaption = kValoracionActions[1], .viewCaption = kValoracionActions[2],
     .columns = kColsActividades, .reportCode = "PATIENTSAFETYFORMSVENF", .rowsName = "Atencion",
     .finishName = "SeguridadEditFinish"};
@@ -75,6 +83,7 @@ const ReadingListSpec kVByL{
     .pageCaption = " Escalas de Barthel & Lawton-Brody", .defaultFormId = 131,
     .recordClass = "TfrmCareRouteFormsInst", .recordLibrary = "CAREROUTEFORMS.BPL", .dataModule = safetyData,
     .docked = true,
+    .barTitle = kBarra,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsBarthel, .reportCode = "PATIENTSAFETYFORMSByL"};
 
@@ -82,6 +91,7 @@ const ReadingListSpec kVAld{
     .className = "TfrmPatientSafetyFormsVAld", .caption = "Escala de Aldrete ", .pageCaption = " Escala de Aldrete  ",
     .defaultFormId = 154, .recordClass = "TfrmPatientSafetyFormsAldr",
     .recordLibrary = kLibrary, .dataModule = safetyData,
+    .barTitle = kBarra,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsRiesgo, .reportCode = "PATIENTSAFETYFORMSALDR"};
 
@@ -89,6 +99,7 @@ const ReadingListSpec kVkar{
     .className = "TfrmPatientSafetyFormsVkar", .caption = "Escala de Karnofsky ", .pageCaption = " Escala de Karnofsky ",
     .defaultFormId = 90, .recordClass = "TfrmPatientSafetyFormsEkar",
     .recordLibrary = kLibrary, .dataModule = safetyData,
+    .barTitle = kBarra,
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsIndice, .reportCode = "PATIENTSAFETYFORMSKARD"};
 
@@ -162,23 +173,15 @@ const ReadingListSpec kVent{
     .columns = kColsVentilacion, .reportCode = "PATIENTADMISSIONVENT",
     .loadMethod = "getVentilacionIngreso", .keyField = "LecturaId", .resultName = "Lectura", .wrapHeaders = true};
 
-// The lists of the scales and safety records carry their actions on the bar "Atención".
-TfrmBase* safetyList(const ReadingListSpec& ASpec, QObject* AOwner)
-{
-    auto* list = new ReadingListForm(ASpec, AOwner);
-    list->tbMenu->setWindowTitle(QStringLiteral("Atención"));
-    return list;
-}
-
 } // namespace
 
 TfrmBase* newTfrmPatientSafetyFormsNerg(QObject* AOwner) { return new ReadingListForm(kNerg, AOwner); }
 TfrmBase* newTfrmPatientSafetyFormsVent(QObject* AOwner) { return new ReadingListForm(kVent, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner) { return safetyList(kVBrd, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner) { return safetyList(kVEvn, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVRsg(QObject* AOwner) { return safetyList(kVRsg, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVSeg(QObject* AOwner) { return safetyList(kVSeg, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVEnf(QObject* AOwner) { return safetyList(kVEnf, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVByL(QObject* AOwner) { return safetyList(kVByL, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVAld(QObject* AOwner) { return safetyList(kVAld, AOwner); }
-TfrmBase* newTfrmPatientSafetyFormsVkar(QObject* AOwner) { return safetyList(kVkar, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner) { return new ReadingListForm(kVBrd, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner) { return new ReadingListForm(kVEvn, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVRsg(QObject* AOwner) { return new ReadingListForm(kVRsg, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVSeg(QObject* AOwner) { return new ReadingListForm(kVSeg, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVEnf(QObject* AOwner) { return new ReadingListForm(kVEnf, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVByL(QObject* AOwner) { return new ReadingListForm(kVByL, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVAld(QObject* AOwner) { return new ReadingListForm(kVAld, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVkar(QObject* AOwner) { return new ReadingListForm(kVkar, AOwner); }

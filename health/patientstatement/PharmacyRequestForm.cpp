@@ -116,5 +116,7 @@ void PharmacyRequestForm::btAceptarClick()
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Solicitud"), dmLocal->tbTrabajo, true);
-    Close(mrOk);
+    // The request is made: the dialog closes even when the opener then fails with its
+    // result, so a second Aceptar never asks the pharmacy for the same lines again.
+    CloseSaved(mrOk);
 }

@@ -379,7 +379,9 @@ void TfrmPatientStatementCInf::btAceptarClick()
         call->AddParam(QStringLiteral("Tamano"), int64_t(pdf.size()));
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
-    Close(mrOk);
+    // The consent is attached: the form closes even when its opener then fails, so a
+    // second Aceptar never attaches the same document again.
+    CloseSaved(mrOk);
 }
 
 void TfrmPatientStatementCInf::acFirmarExecute()

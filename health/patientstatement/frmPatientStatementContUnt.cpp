@@ -141,7 +141,9 @@ void TfrmPatientStatementCont::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Registros"), dmLocal->tbDetalle, true);
     AddResultParam(QStringLiteral("Ingreso"), dmLocal->tbIngreso);
-    Close(mrOk);
+    // The items are moved: the dialog closes even when the statement then fails with
+    // its result, so a second Aceptar never sends the change again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPatientStatementCont);

@@ -202,7 +202,9 @@ void TfrmPatientStatementDevl::btAceptarClick()
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     AddResultParam(QStringLiteral("Devolucion"), dmLocal->tbTrabajo, true);
-    Close(mrOk);
+    // The movement is made: the dialog closes even when the opener then fails with its
+    // result, so a second Aceptar never moves the same quantities again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPatientStatementDevl);

@@ -675,7 +675,9 @@ void TfrmPatientStatementProd::btAceptarClick()
     AddResultParam(QStringLiteral("Registro"), dmLocal->tbTrabajo);
     AddResultParam(QStringLiteral("Registros"), dmLocal->tbDetalle);
     AddResultParam(QStringLiteral("Operacion"), FOperacion);
-    Close(mrOk);
+    // The item is saved: the editor closes even when the opener then fails with its
+    // result, so a second Aceptar never charges or deletes the item again.
+    CloseSaved(mrOk);
 }
 
 QUORLA_REGISTER_FORM(TfrmPatientStatementProd);

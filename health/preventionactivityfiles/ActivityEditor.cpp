@@ -690,7 +690,9 @@ void TfrmPreventionActivityFilesEditor::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Novedad"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), FOperacion);
-    Close(mrOk);
+    // Stored: the editor closes even when the opener fails to take the row, or a second
+    // "Aceptar" would store it again.
+    CloseSaved(mrOk);
 }
 
 void TfrmPreventionActivityFilesEditor::btBeneficiarioClick()

@@ -16,6 +16,7 @@
 #include "health/servicerecordfiles/dmServiceRecordFilesUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/AnsiText.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
@@ -326,7 +327,8 @@ void TfrmServiceRecordFilesView::ValidarDatosEntrada()
     if (modalidad() == QLatin1String("C")) {
         if (edFacturaCap->text().trimmed().isEmpty())
             refuse(edFacturaCap, QStringLiteral("No se ha especificado el número de la Factura Capitada"));
-        if (edValorCap->Value() <= 0)
+        // The amount travels to four decimals: one that rounds to nothing is no value.
+        if (edValorCap->currencyValue() <= Currency())
             refuse(edValorCap, QStringLiteral("No se ha especificado el Valor de la Factura Capitada"));
     }
     if (edRemision->Value() <= 0)

@@ -275,6 +275,8 @@ void TfrmTransfusionFormsTranView::doCreateForm(StringList& AParams)
     pcPrincipal->setActivePage(tsMonitoreo);
     pcSignos->hide();
     tvOrden->setGroupRowHeight(25);
+    // The request rows in light grey with dark grey text.
+    tvOrden->GroupRowStyle = CellStyle(QColor(247, 247, 247), QColor(77, 77, 77));
     TdmBase* dm = dmData();
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión abierta."));

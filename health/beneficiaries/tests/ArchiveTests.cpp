@@ -6,6 +6,7 @@
 
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/system/DesktopService.h"
+#include "testing/testmain/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,6 +240,7 @@ TEST_F(ArchiveTest, AFileAttachedWithoutARowInTheReplyLeavesTheListAsItWas)
 
 TEST_F(ArchiveTest, ANewEntryTakesTheNextScanUploadsItOnceSavedAndFilesItAway)
 {
+    Umask022 umask;
     const QByteArray bytes("%PDF-1.7\r\n\x81\x00\xC3\x91 fin", 19);
     const QString scan = escaneo(QStringLiteral("12345678_resultado.pdf"), bytes);
     escaneo(QStringLiteral("00000000_nota.txt"));
@@ -268,8 +270,11 @@ TEST_F(ArchiveTest, ANewEntryTakesTheNextScanUploadsItOnceSavedAndFilesItAway)
     EXPECT_EQ(up.uploads[0].second, bytes);
     // Filed away: the next new entry does not find it again.
     EXPECT_FALSE(QFileInfo::exists(scan));
-    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::subFolder(QStringLiteral("Cargue")) +
-                                  QStringLiteral("Cargado/12345678_resultado.pdf")));
+    const QString cargado = ProgramFolder::subFolder(QStringLiteral("Cargue")) + QStringLiteral("Cargado");
+    EXPECT_TRUE(QFileInfo::exists(cargado + QStringLiteral("/12345678_resultado.pdf")));
+    // A patient's clinical record: filed where the user alone reads it.
+    EXPECT_EQ(modeOf(cargado), 0700);
+    EXPECT_EQ(modeOf(cargado + QStringLiteral("/12345678_resultado.pdf")), 0600);
     // The list shows the row as stored with its file.
     EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
     EXPECT_EQ(list->tbDatos()->FieldByName("ArchivoId")->AsInteger(), 31);

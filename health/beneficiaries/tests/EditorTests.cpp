@@ -96,6 +96,21 @@ TEST_F(EditorTest, AModifyLoadsTheRecordItsChoicesAndNeighbourhoods)
     EXPECT_FALSE(fd::find<QWidget>(f, "dbFechaDef")->isEnabled());
 }
 
+// Opening a patient changes nothing in the record: a people's name stored with another
+// ethnic group is kept until the user chooses the group, and goes back as it came.
+TEST_F(EditorTest, OpeningAPatientKeepsTheEthnicNameItCameWith)
+{
+    QVariantMap ana = terceroAna();
+    ana.insert(QStringLiteral("NombreEtnia"), QStringLiteral("wayuu"));
+    reply("THospital.GetBeneficiarioTipoDoc", registro({ana}));
+    TfrmBase* f = openEditor(1, 12);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(fd::find<QWidget>(f, "dbNombreEtnia")->isEnabled());
+    EXPECT_EQ(tercero(f)->State(), dsBrowse);
+    EXPECT_EQ(aceptar(f), QStringList());
+    EXPECT_EQ(guardado().value(QStringLiteral("NombreEtnia")).toString(), QStringLiteral("wayuu"));
+}
+
 TEST_F(EditorTest, TheAddressAndTheEmergencyContactTakeLettersDigitsBlanksAndTheApostrophe)
 {
     TfrmBase* f = openEditor(1, 12);
@@ -416,6 +431,43 @@ TEST_F(EditorTest, DeletingSkipsTheChecksButNotTheContracts)
     ASSERT_EQ(calls("THospital.ActualizarBeneficiario").size(), 1);
     EXPECT_EQ(calls("THospital.ActualizarBeneficiario").first().param("Operacion"), QStringLiteral("2"));
     EXPECT_EQ(results("TfrmBeneficiariesEdit").value(1), QStringLiteral("Operacion=2"));
+}
+
+// F2 with the data page off (a deletion, or no right to modify): the insurer is not asked
+// and neither the record nor the contracts change, so a deletion cannot lose the contract
+// that stops it.
+TEST_F(EditorTest, F2DoesNothingWhileTheDataPageIsOff)
+{
+    struct Case {
+        int operacion;
+        const char* rights;
+    };
+    const Case cases[] = {{2, "RUN=S,MOD=S,FLL=S,ADC=S,DEC=S,NIT=S"}, {1, "RUN=S,FLL=S,ADC=S,DEC=S,NIT=S"}};
+    QVariantMap encontrado = terceroAna();
+    encontrado["NombreFdo"] = "NUEVA EPS";
+    reply("TIntegracion.verificarUsuarioSanitas",
+          Reply().table("result", kTerceroCols, {filaTercero(encontrado)}).table("Contrato", kContratoCols, {}));
+    reply("THospital.GetBeneficiarioTipoDoc", registro({terceroAna()}, {{5, "C-100", "EPS001", "SALUD TOTAL", "", ""}}));
+    ManualClock clock(naive::dateTime(2024, 6, 15, 10, 0));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases) {
+        permisos(QString::fromLatin1(c.rights));
+        clock.advanceSecs(120);
+        TfrmBase* f = openEditor(c.operacion, 12);
+        ASSERT_TRUE(f) << c.operacion;
+        ASSERT_FALSE(fd::find<QWidget>(f, "tsDatosBas")->isEnabled()) << c.operacion;
+        fd::pressKey(fd::find<QWidget>(f, "btCancelar"), Qt::Key_F2);
+        EXPECT_TRUE(calls("TIntegracion.verificarUsuarioSanitas").isEmpty()) << c.operacion;
+        EXPECT_EQ(tercero(f)->FieldByName("NombreFdo")->AsString(), terceroAna().value("NombreFdo").toString())
+            << c.operacion;
+        EXPECT_EQ(fd::find<TClientDataSet>(f, "tbContrato")->RecordCount(), 1) << c.operacion;
+        if (c.operacion == 2) {
+            EXPECT_EQ(aceptar(f),
+                      QStringList{"No se permite eliminar un registro de usuario si tiene al menos un contrato asociado"});
+            EXPECT_TRUE(calls("THospital.ActualizarBeneficiario").isEmpty());
+        }
+        f->Free();
+    }
 }
 
 TEST_F(EditorTest, ADeathDateLiesBetweenBirthAndNow)

@@ -326,6 +326,37 @@ TEST_F(ImportTest, TypedCodesNameFoldersInsideTheLogFolder)
     EXPECT_FALSE(leer(log).contains("DETALLE"));
 }
 
+// The log is filed under the codes the boxes show, also for a national list loaded while
+// an insurer and a contract are still typed; the server is not sent them.
+TEST_F(ImportTest, TheLogOfAnotherKindOfListGoesUnderTheCodesStillTyped)
+{
+    const struct {
+        const char* name;
+        bool typed;
+        const char* sub;
+    } cases[] = {
+        {"codes typed", true, "EPS001/C123/"},
+        {"nothing typed", false, ""},
+    };
+    for (const auto& c : cases) {
+        TfrmBase* f = abrir();
+        ASSERT_TRUE(f);
+        if (c.typed)
+            deAseguradora(f);
+        tipo(f, 4);
+        elegirArchivo(f, archivo(3));
+        EXPECT_EQ(cargar(f), QStringList()) << c.name;
+        const QString log = logDe(QString::fromLatin1(c.sub));
+        ASSERT_FALSE(desktop.opened.isEmpty()) << c.name;
+        EXPECT_EQ(desktop.opened.last(), log) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(log)) << c.name;
+        EXPECT_EQ(calls("THospital.CargarArchivoUsuarios").last().paramNames(), (QStringList{"NombreArc", "TipoCargue"}))
+            << c.name;
+        f->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(ImportTest, AServerErrorHalfWayStillLeavesALogOfWhatWasLoaded)
 {
     TfrmBase* f = abrir();

@@ -269,4 +269,15 @@ TEST_F(CashCount, DifferencesSendTheirMarkAndExportByInvoice)
     EXPECT_EQ(QFileInfo(v->acExcelExecute()).fileName(), QStringLiteral("CuadresCajaporFactura_1.xlsx"));
 }
 
+// The report designer opens only for those with "DSG" on the module: refused, the three
+// reports keep "Modificar Diseño Informe" without a handler, so it does nothing.
+TEST_F(CashCount, TheDesignerFollowsTheModulesDesignRight)
+{
+    expectDesignFollowsItsRight({
+        {"TfrmBillerCashCountView", "BILLERCASHCOUNT.BPL"},
+        {"TfrmBillerCashCountVPgo", "BILLERCASHCOUNT.BPL"},
+        {"TfrmBillerCashCountICaj", "BILLERCASHCOUNT.BPL"},
+    });
+}
+
 } // namespace

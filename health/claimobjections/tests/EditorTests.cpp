@@ -251,6 +251,8 @@ TEST_F(EditorTest, AcceptAsksForEachBoxInOrderAndSendsNothingUntilAllAreFilled)
         {"dbCodigoGls", "No se ha especificado un tipo de Glosa"},
         {"dbDescripcion", "No se ha especificado una descripción para la Glosa"},
         {"dbValorGlosa", "No se ha especificado un Valor para la Glosa"},
+        // Less than the smallest amount is no value: it would be stored as 0.
+        {"dbValorGlosa", "No se ha especificado un Valor para la Glosa", 0.00004},
         {"dbValorGlosa", "El Valor de la Glosa no puede ser negativo", -45000.0},
     };
     for (const Case& c : cases) {

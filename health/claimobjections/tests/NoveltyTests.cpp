@@ -241,6 +241,10 @@ TEST_F(NoveltyTest, ACreditNoteNeedsAValueAndAReturnTypeAndOpensItsInvoice)
             escribir(&f, "dbDescripcion", QStringLiteral("SE ACEPTA LA GLOSA"));
             aceptar(&f);
             EXPECT_EQ(messages.lastText(), QStringLiteral("No se ha especificado el valor de la Nota Crédito")) << c.what;
+            // Less than the smallest amount is no amount: the note would be stored for 0.
+            escribir(&f, "dbValorNov", 0.00004);
+            aceptar(&f);
+            EXPECT_EQ(messages.lastText(), QStringLiteral("No se ha especificado el valor de la Nota Crédito")) << c.what;
             elegir(&f, "dbConceptoDIAN", 1);
             EXPECT_FALSE(fd::find<QWidget>(&f, "dbValorNov")->isEnabled());
             EXPECT_DOUBLE_EQ(fd::find<CalcEdit>(&f, "dbValorNov")->Value(), c.anulacion) << c.what;

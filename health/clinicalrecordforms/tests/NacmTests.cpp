@@ -495,6 +495,34 @@ TEST_F(Nacimiento, TheViewPrintsTheRecordWithItsNewborns)
     EXPECT_EQ(copy.params, (QStringList{"IngresoId=1520", "NovedadId=120", "Operacion=1"}));
 }
 
+// A record only shown hides the newborns' bar, and its keys go with it: Insert,
+// Ctrl+Enter and Delete open no newborn editor and change no newborn.
+TEST_F(Nacimiento, TheViewChangesNoNewbornByTheBarOrItsKeys)
+{
+    reply("THospital.getParamsFormRCNovedad", nacimientoParams({registro(120, 15, dateTime(2024, 3, 5, 11, 0))}, {}));
+    reply("THospital.getNovedadDataForm",
+          datosForm({{"semgestacion", "38"}})
+              .member("Productos", rowsJson(kProductoColumns, {recienNacido(1, "JUAN"), recienNacido(2, "PEDRO")})));
+    TfrmBase* view = open(kNacm, {"IngresoId=1520", "NovedadId=120", "Operacion=6"});
+    ASSERT_EQ(productos(view), (QStringList{"PEREZ JUAN", "PEREZ PEDRO"}));
+    // Were an editor to open, it would be accepted: the list would show the change.
+    onModal(kNacE, [&](TfrmBase& e) { accept(&e); });
+    const struct {
+        const char* action;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"acNuevoRN", Qt::Key_Insert, Qt::NoModifier},
+                 {"acEditarRN", Qt::Key_Return, Qt::ControlModifier},
+                 {"acEliminarRN", Qt::Key_Delete, Qt::NoModifier}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(enabled(view, QString::fromLatin1(c.action))) << c.action;
+        EXPECT_FALSE(fd::trigger(view, QString::fromLatin1(c.action))) << c.action;
+        fd::pressKey(at<QWidget>(view, "Producto"), c.key, c.modifiers);
+    }
+    EXPECT_EQ(request(kNacE), nullptr);
+    EXPECT_EQ(productos(view), (QStringList{"PEREZ JUAN", "PEREZ PEDRO"}));
+}
+
 TEST_F(Nacimiento, AReadAgainAfterAnEditShowsNoNewbornsTheReplyLacks)
 {
     reply("THospital.getParamsFormRCNovedad", nacimientoParams({registro(120, 15, dateTime(2024, 3, 5, 11, 0))}, {}));

@@ -204,6 +204,37 @@ TEST_F(Ecografia, TheReportOfBothStudiesReopensAnyRecordAndPrintsEachPart)
     EXPECT_EQ(calls("THospital.getDatosEmpresa").size(), 2);
 }
 
+// Both parts' print buttons alike: pressed, each prints its own report at once; the
+// preview and the design stay in its drop-down.
+TEST_F(Ecografia, EachPartsPrintButtonPrintsItsReportWhenPressed)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    replyParams({registro(170, 40, dateTime(2024, 3, 1, 7, 0))}, 30);
+    reply("THospital.getNovedadDataForm", datosForm({{"diagnosticoppal", "Z348"}, {"tipodiagnostico", "1"}}));
+    reply("THospital.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    TfrmBase* view = open(kEco2, {"IngresoId=1520", "NovedadId=170", "Operacion=6"});
+    ASSERT_NE(view, nullptr) << s(messages.texts().join('\n'));
+    const struct {
+        const char* button;
+        const char* design;
+    } buttons[] = {{"btImprimir", "PATIENTADMISSIONECOP"}, {"btImprimirO", "PATIENTADMISSIONECOO"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        ui.entries.clear();
+        auto* boton = at<QToolButton>(view, b.button);
+        EXPECT_EQ(boton->popupMode(), QToolButton::MenuButtonPopup);
+        ASSERT_NE(boton->defaultAction(), nullptr);
+        // What a press of the button (not of its arrow) runs.
+        boton->defaultAction()->trigger();
+        fd::processEvents();
+        ASSERT_EQ(ui.entries.size(), 1u);
+        EXPECT_EQ(ui.entries.back().kind, report::RecordingReportUi::Kind::Print);
+        EXPECT_EQ(ui.entries.back().design, QString::fromLatin1(b.design));
+    }
+    report::ReportUi::setInstance(nullptr);
+}
+
 TEST_F(Ecografia, EachProductTakesThePlacentaOfTheOneBefore)
 {
     TfrmBase* form = open(kEcoO, {"IngresoId=1520", "Operacion=0"});

@@ -264,6 +264,17 @@ TEST_F(GeneratorTest, AnInsurerRefusedWhenItsBoxWasLeftIsRefusedAgainOnGeneratin
         EXPECT_TRUE(generate(f).contains(DebtFiles::kAseguradora)) << c.form;
         EXPECT_TRUE(calls(QString::fromLatin1(c.method)).isEmpty()) << c.form;
     }
+    // The billing interface's own checks, the dates, come before the insurer is checked
+    // again: the run stops on the missing date (the box's own refusal may show first).
+    TfrmBase* f = billing();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edEntidadId"), QStringLiteral("XX9")), DebtFiles::kAseguradora);
+    find<DateEdit>(f, "edFechaIni")->clear();
+    fd::focus(find<QWidget>(f, "edFechaFin"));
+    const QStringList shown = generate(f);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), QStringLiteral("No se ha especificado la Fecha Inicial")) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(calls(QStringLiteral("THospitalInf.GenerarCarteraTNS")).isEmpty());
 }
 
 TEST_F(GeneratorTest, TheBillingInterfaceSavesItsFileAndLogAfterTheStartMonth)

@@ -159,8 +159,9 @@ public:
             m_ctx.report(QStringLiteral("Muestra no válida: ") + texto);
             return false;
         }
+        // The message names the number looked up, without the zeros it was padded with.
         if (m_ctx.poster->lookupSample(n) == 0)
-            throw AppError(QStringLiteral("Muestra no encontrada: ") + texto.trimmed());
+            throw AppError(QStringLiteral("Muestra no encontrada: ") + QString::number(n));
         m_ctx.dm->tbMuestra->First();
         m_ctx.poster->loadOrder();
         m_loaded = true;
@@ -323,7 +324,7 @@ void postGathered(RecordContext& ctx, const QList<LinkValue>& values)
 }
 
 // Looks the sample up; a number that names none looks nothing up (0 would find the
-// orders without a sample).
+// orders without a sample). These links ask with the sample before the area.
 bool lookupNumber(RecordContext& ctx, qint64 number, const QString& text)
 {
     if (number <= 0) {
@@ -331,7 +332,7 @@ bool lookupNumber(RecordContext& ctx, qint64 number, const QString& text)
         ctx.dm->tbMuestra->Close();
         return false;
     }
-    ctx.poster->lookupSample(number);
+    ctx.poster->lookupSample(number, true);
     return true;
 }
 

@@ -28,15 +28,20 @@ void ResultPoster::checkCancelled() const
         throw AppError(QStringLiteral("Lectura cancelada al cerrar la interface"));
 }
 
-int ResultPoster::lookupSample(qint64 muestraId)
+int ResultPoster::lookupSample(qint64 muestraId, bool sampleFirst)
 {
     checkCancelled();
     // A reply without the patient row must not leave the sample before's patient for a reply.
     m_dm.tbMuestra->Close();
     m_dm.tbIngreso->Close();
     TTCPClientCall call(conexion(m_dm), QStringLiteral("getMuestraNovedadLab"), QStringLiteral("THospital"));
-    call->AddParam(QStringLiteral("AreaLab"), m_area);
-    call->AddParam(QStringLiteral("MuestraId"), int64_t(muestraId));
+    if (sampleFirst) {
+        call->AddParam(QStringLiteral("MuestraId"), int64_t(muestraId));
+        call->AddParam(QStringLiteral("AreaLab"), m_area);
+    } else {
+        call->AddParam(QStringLiteral("AreaLab"), m_area);
+        call->AddParam(QStringLiteral("MuestraId"), int64_t(muestraId));
+    }
     call->getDataSet(m_dm.tbMuestra, nullptr, QStringLiteral("result"), true);
     call->getDataSet(m_dm.tbIngreso, m_dm.tbIngresoFld, QStringLiteral("Ingreso"), false);
     return m_dm.tbMuestra->Active() ? m_dm.tbMuestra->RecordCount() : 0;

@@ -15,8 +15,9 @@ public:
     ResultPoster(TdmDiagnosticResults& dm, QString areaLab) : m_dm(dm), m_area(std::move(areaLab)) {}
 
     // getMuestraNovedadLab: the orders into tbMuestra, the patient into tbIngreso.
-    // Returns the number of orders.
-    int lookupSample(qint64 muestraId);
+    // Returns the number of orders. The haematology links that only receive (DSX/2,
+    // XN-20) name the sample before the area (`sampleFirst`); the others the area first.
+    int lookupSample(qint64 muestraId, bool sampleFirst = false);
     // getMuestraNovedadRslLab for the current order row: tbIngreso, tbNovedad, tbDetalle
     // with the saved values, and the server's time.
     void loadOrder();

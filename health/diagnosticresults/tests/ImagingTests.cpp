@@ -231,5 +231,25 @@ TEST_F(ImagingTest, ARefusedAssociationLeavesTheDialogOpenAndTheRowAsItWas)
     EXPECT_EQ(datos(list)->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AN"));
 }
 
+// A study associated closes its dialog even when the list fails to take the row back: left
+// open, a second "Aceptar" would associate it again.
+TEST_F(ImagingTest, AnAssociatedStudyClosesItsDialogEvenWhenTheListFailsToTakeIt)
+{
+    reply("THospital.getNovedadDetalleProc", lineas({{1, "TAC DE CRANEO"}}));
+    reply("THospital.ActualizarInterfaceDicom",
+        Reply().table("result", kEstudioCols,
+            {{3, naive::dateTime(2024, 5, 10, 7, 3), "CT", "ANA ROJAS", 55, "ANA MARIA ROJAS", "879222",
+                "TAC DE CRANEO", "CE", "", 9100}}));
+    const bool open = leftOpenWhenTheOpenerFails(
+        QStringLiteral("TfrmDiagnosticResultsEImg"), {"InternalId=3", "IngresoId=55"}, [](TfrmBase& f) {
+            fd::find<ImageComboBox>(&f, "cbProcedimiento")->setItemIndex(0);
+            fd::click(fd::find<QPushButton>(&f, "btAceptar"));
+        });
+    EXPECT_FALSE(open) << "the dialog of a study the server associated stayed open";
+    EXPECT_EQ(calls("THospital.ActualizarInterfaceDicom").size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << messages.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
 } // namespace diagnostic

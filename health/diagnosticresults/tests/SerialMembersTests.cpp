@@ -111,6 +111,8 @@ TEST_F(SerialMembersTest, TheU411SavesPerSampleAndLogsAMessageItCannotPost)
         {"two samples", {"H|\\^&", "O|1|123", "R|1|1^^^|neg|", "O|2|124", "R|1|1^^^|pos|", "L|1|N"}, true,
          {{{"1", "NEGATIVO"}}, {{"1", "POSITIVO"}}}, {}},
         {"unknown sample", {"H|\\^&", "O|1|123", "R|1|1^^^|neg|", "L|1|N"}, false, {}, {"Muestra no encontrada: 123"}},
+        {"unknown sample with zeros", {"H|\\^&", "O|1|000123", "R|1|1^^^|neg|", "L|1|N"}, false, {},
+         {"Muestra no encontrada: 123"}},
         {"no sample", {"H|\\^&", "R|1|1^^^|neg|", "L|1|N"}, true, {}, {"Mensaje sin registro de muestra"}},
         {"not a number", {"H|\\^&", "O|1|12A", "R|1|1^^^|neg|", "L|1|N"}, true, {},
          {"Muestra no válida: 12A"}},

@@ -451,7 +451,8 @@ TEST_F(TcpMembersTest, TheDsx2AcknowledgesOnlyTheOpeningAndSavesEachOrderOnceAtT
     ASSERT_TRUE(run(form, "acDetener"));
     EXPECT_TRUE(calls("THospital.getMuestraNovedadLab").isEmpty());
     process(3000);
-    EXPECT_EQ(lastParams("THospital.getMuestraNovedadLab"), (QStringList{"AreaLab=HEM", "MuestraId=1234"}));
+    // The sample is named before the area.
+    EXPECT_EQ(lastParams("THospital.getMuestraNovedadLab"), (QStringList{"MuestraId=1234", "AreaLab=HEM"}));
     EXPECT_EQ(calls("THospital.getMuestraNovedadLab").size(), 2);
     const QList<StandInRequest> saves = calls("THospital.guardarNovedadLab");
     ASSERT_EQ(saves.size(), 2);
@@ -492,7 +493,8 @@ TEST_F(TcpMembersTest, TheXn20AcknowledgesEachRecordItReadsAndPostsOneRecordATic
     // The first order's record has none of the parameters: it gets no save.
     reply("THospital.getMuestraNovedadRslLab", registro({"WBC", "HGB", "RBC"}));
     process(1100);
-    EXPECT_EQ(lastParams("THospital.getMuestraNovedadLab"), (QStringList{"AreaLab=HEM", "MuestraId=1234"}));
+    // The sample is named before the area.
+    EXPECT_EQ(lastParams("THospital.getMuestraNovedadLab"), (QStringList{"MuestraId=1234", "AreaLab=HEM"}));
     const QList<StandInRequest> saves = calls("THospital.guardarNovedadLab");
     ASSERT_EQ(saves.size(), 2);
     EXPECT_EQ(valores(saves[0]), (QMap<QString, QString>{{"WBC", "8.42"}, {"RBC", "4.56"}, {"HGB", "14"}}));

@@ -98,6 +98,8 @@ TEST_F(UritTest, SegmentsAreReadWhereTheAnalyzerPutsThemAndAnUnknownSampleIsLogg
                                           "OBX|2|NM|HGB||99"}, true, {{"HGB^Hemoglobina", "13.2"}}, ""},
         {"unknown sample", {"MSH|^~\\&|URIT", "OBR|1||12345", "OBX|1|NM|WBC||7.5"}, false, {},
          "Muestra no encontrada: 12345"},
+        {"unknown sample with zeros", {"MSH|^~\\&|URIT", "OBR|1||0012345", "OBX|1|NM|WBC||7.5"}, false, {},
+         "Muestra no encontrada: 12345"},
         {"no sample", {"MSH|^~\\&|URIT", "OBX|1|NM|WBC||7.5"}, true, {}, "Mensaje sin registro de muestra"},
     };
     for (const Case& c : cases) {

@@ -140,9 +140,13 @@ void LabResultsGrid::prepareRow(TClientDataSet& row)
     TField* referencia = row.FindField(QStringLiteral("Referencia"));
     TField* inf = row.FindField(QStringLiteral("LimiteInf"));
     TField* sup = row.FindField(QStringLiteral("LimiteSup"));
-    if (referencia && inf && sup && referencia->AsString().isEmpty() && !(inf->AsFloat() == 0 && sup->AsFloat() == 0))
-        referencia->SetAsString(Currency::fromDouble(inf->AsFloat()).toString() + QStringLiteral(" - ")
-                                + Currency::fromDouble(sup->AsFloat()).toString());
+    // The limits as the reply wrote them (money fields exactly, never through a double).
+    if (referencia && inf && sup && referencia->AsString().isEmpty()) {
+        const Currency desde = inf->AsCurrency();
+        const Currency hasta = sup->AsCurrency();
+        if (!(desde == Currency() && hasta == Currency()))
+            referencia->SetAsString(desde.toString() + QStringLiteral(" - ") + hasta.toString());
+    }
 
     TField* tipo = row.FindField(QStringLiteral("TipoDato"));
     if (!tipo || tipo->AsString() != QLatin1String("L"))

@@ -153,6 +153,28 @@ TEST(LabResultsGrid, ListsAreKeptByTheExamAndVariablePair)
     EXPECT_EQ(lab->listEditor(1, 23)->Name, QStringLiteral("Editor123"));
 }
 
+// Money limits become the reference exactly as the reply gave them, however large.
+TEST(LabResultsGrid, MoneyLimitsMakeTheReferenceExactly)
+{
+    Grid g("tbLaboratorio", "tvDetalle");
+    for (const char* f : {"CodigoProd", "Titulo", "TipoDato", "Referencia"})
+        g.rows->FieldDefs().Add(f, ftString, 60);
+    g.rows->FieldDefs().Add("ProductoId", ftInteger);
+    g.rows->FieldDefs().Add("VariableId", ftInteger);
+    g.rows->FieldDefs().Add("LimiteInf", ftCurrency);
+    g.rows->FieldDefs().Add("LimiteSup", ftCurrency);
+    g.rows->CreateDataSet();
+    auto* lab = new LabResultsGrid(g.tv, LabResultsGrid::ListKey::ExamAndVariable);
+    lab->createColumns();
+    auto prepare = lab->prepareWhileLoading(g.rows);
+    const auto amount = [](const char* text) { return QVariant::fromValue(Currency::fromText(text)); };
+    g.rows->AppendRecord({"902210", "Valor", "N", "", 10, 1, amount("0.0001"), amount("98765432109876.54")});
+    g.rows->AppendRecord({"902210", "Nada", "N", "", 10, 2, amount("0"), amount("0")});
+    g.bind();
+    EXPECT_EQ(g.value(1, "Referencia"), "0.0001 - 98765432109876.54");
+    EXPECT_EQ(g.value(2, "Referencia"), "");
+}
+
 TEST(LabResultsGrid, RowsTakeTheirReferenceAndTheEditorOfTheirType)
 {
     LabGrid g;

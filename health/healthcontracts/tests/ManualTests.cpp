@@ -124,6 +124,35 @@ TEST_F(ManualTest, AMissingMinimumWageIsToldOnceAndItsPricesShowZero)
     EXPECT_EQ(catalog->column(f->dataset("tbDetalle"), "Precio1"), (QStringList{"1100", "800", "0"}));
 }
 
+// The minimum wage is taken as the amount the reply writes, never through a binary
+// fraction: a wage written with more decimals than money keeps rounds half to even
+// (1000000.00015 is 1000000.0002). A row of 300000 daily wages shows each ten-thousandth.
+TEST_F(ManualTest, TheMinimumWageIsTakenAsTheAmountTheReplyWrites)
+{
+    const struct {
+        double written;
+        const char* precio1;   // 80 % of the wage x 10000
+    } cases[] = {
+        {1300000, "10400000000"},
+        {1000000.00015, "8000000002"},
+    };
+    for (const auto& c : cases) {
+        Reply r;
+        r.table("Lista", {"CodigoLst:S10", "NombreLst", "PadreId:I", "CodigoPdr:S10", "Descuento:C", "PreciosIVA:S1",
+                          "Vigencia:S20"},
+                {{"L01", "LISTA", 0, "", 0.0, "N", "2024"}});
+        r.value("SalarioMin", c.written);
+        r.table("result", kDetalleCols, {{1, "890203", "JUNTA MEDICA", "39147", 0.0, 0.0, "UN", 300000.0, QVariant(), "SMLV", "S"}});
+        reply("TInventar.getDetallePrecio", r);
+        CatalogListForm* f = abrir();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(catalog->column(f->dataset("tbDetalle"), "Precio1"), QStringList{QString::fromLatin1(c.precio1)})
+            << c.written;
+        f->Close();
+        fd::processEvents();
+    }
+}
+
 TEST_F(ManualTest, TheSearchDialogsCriteriaReloadTheManual)
 {
     CatalogListForm* f = abrir();

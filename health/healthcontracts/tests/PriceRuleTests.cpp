@@ -34,7 +34,7 @@ TEST(ContractPriceRule, PricesByTable)
     for (const Case& k : cases) {
         const PriceRow row{c(k.lista), c(k.lista), k.factorSM, QString::fromLatin1(k.tipo)};
         const ContractTerms terms{c(k.porcentaje), c(k.porcenMed), c(k.porcenMat)};
-        const ContractPrice p = contractPrice(row, c(k.descuento), terms, salarioMinimoFijo(k.salarioMin));
+        const ContractPrice p = contractPrice(row, c(k.descuento), terms, c(k.salarioMin).raw());
         EXPECT_EQ(p.precio, c(k.precio)) << k.what;
         EXPECT_EQ(p.precioIVA, c(k.precio)) << k.what;
         EXPECT_EQ(p.precio1, c(k.precio1)) << k.what;

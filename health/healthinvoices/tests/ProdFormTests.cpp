@@ -10,6 +10,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -92,6 +93,8 @@ protected:
         return shell->open(QStringLiteral("TfrmHealthInvoicesProd"), lines, library,
                            [this](QObject*, StringList& results) {
                                handed << results.toStringList();
+                               if (openerFails)
+                                   throw AppError(QStringLiteral("El llamador no pudo tomar el resultado."));
                            });
     }
 
@@ -130,6 +133,7 @@ protected:
     Currency money(QObject* form, const char* field) { return registro(form)->FieldByName(field)->AsCurrency(); }
 
     QList<QStringList> handed;
+    bool openerFails = false;   // the invoice window cannot take what it is handed
 };
 
 TEST_F(ProdForm, AServiceIsPricedByItsTariffAndSplitBetweenPatientAndInsurer)
@@ -479,6 +483,41 @@ TEST_F(ProdForm, DeletingSendsTheLineWithoutChecks)
     EXPECT_EQ(sent.param(QStringLiteral("Operacion")), QStringLiteral("2"));
     EXPECT_EQ(formdriver::tableRows(sent.param(QStringLiteral("Registro"))).value(0).value(QStringLiteral("ItemId")).toInt(), 4);
     EXPECT_EQ(handed.size(), 1);
+}
+
+// A line is saved once: an invoice window failing with it is told, and no editor keeps
+// the saved line for a second Aceptar that would add it again or delete another one.
+TEST_F(ProdForm, ASavedLineIsNotOfferedAgainWhenTheOpenerFailsWithIt)
+{
+    openerFails = true;
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    ASSERT_NE(form, nullptr);
+    complete(form);
+    EXPECT_EQ(aceptar(form), QStringLiteral("El llamador no pudo tomar el resultado."));
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 1);
+    // A new line stays open for the next one, which starts empty.
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(registro(form)->FieldByName("CodigoProd")->AsString().isEmpty());
+    EXPECT_EQ(aceptar(form), QStringLiteral("No se ha especificado el código de un procedimiento"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 1);
+    openerFails = false;
+    form->Close();
+    openerFails = true;
+
+    QVariantList line = savedLine(4);
+    line[kLineaCols.indexOf("CodigoTar:S20")] = "ISS01";
+    reply(QStringLiteral("THospital.getItemFacturaHsp"),
+          Reply()
+              .table(QStringLiteral("result"), kLineaCols, {line})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+              .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {})
+              .table(QStringLiteral("Servicios"), {"RegistroId:I", "Descripcion"}, {}));
+    reply(QStringLiteral("THospital.getTarifasParamsPyP"), Reply().table(QStringLiteral("result"), {"CodigoTar:S20"}, {}));
+    QPointer<TfrmBase> borrar = openProd({"Operacion=2", "TipoDocId=FV", "Documento=12", "ItemId=4"});
+    ASSERT_TRUE(borrar);
+    EXPECT_EQ(aceptar(borrar), QStringLiteral("El llamador no pudo tomar el resultado."));
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 2);
+    EXPECT_TRUE(!borrar || !borrar->isVisible()) << "the editor of a line the server deleted stayed open";
 }
 
 TEST_F(ProdForm, AClosedInvoicesLineIsOnlyShown)

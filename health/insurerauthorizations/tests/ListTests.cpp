@@ -249,5 +249,26 @@ TEST_F(ListTest, TheEditorsRecordIsAppliedAndAnAnnulledOneLeavesTheList)
     EXPECT_EQ(datos(list)->FieldByName("AutorizaId")->AsInteger(), 12);
 }
 
+// A request the server saved or annulled closes its editor even when the list fails to
+// take the row back: left open, a second "Aceptar" would store or annul it again.
+TEST_F(ListTest, ASavedOrAnnulledRequestClosesItsEditorEvenWhenTheListFailsToTakeIt)
+{
+    reply("THospital.getAutorizacionProcParam", procParam({autoriza({.id = 13})}, {{"890201", "CONSULTA", 1.0, 501}}));
+    reply("THospital.ActualizarAutorizacion", Reply().table("result", kListaCols, {fila(13, 2)}));
+    reply("THospital.AnularAutorizacion", Reply().table("result", kListaCols, {fila(13, 2, "AN")}));
+    for (const char* method : {"THospital.ActualizarAutorizacion", "THospital.AnularAutorizacion"}) {
+        SCOPED_TRACE(method);
+        messages.clear();
+        const bool anular = QLatin1String(method) == QLatin1String("THospital.AnularAutorizacion");
+        const bool open = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmInsurerAuthorizationsProc"),
+            {anular ? QStringLiteral("Operacion=2") : QStringLiteral("Operacion=1"), "AutorizaId=13", "IngresoId=5"},
+            [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+        EXPECT_FALSE(open) << "the editor of a request the server stored stayed open";
+        EXPECT_EQ(calls(QLatin1String(method)).size(), 1) << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+            << messages.texts().join('\n').toStdString();
+    }
+}
+
 } // namespace
 } // namespace authorizations

@@ -153,5 +153,27 @@ TEST_F(LogTest, AnAnnotationTheReplyLeavesOutAddsNoRow)
     EXPECT_EQ(items(log), (QList<int>{1, 3}));
 }
 
+// An annotation stored closes its dialog even when the log fails to take it: left open, a
+// second "Aceptar" would store it again.
+TEST_F(LogTest, AStoredAnnotationClosesItsDialogEvenWhenTheLogFailsToTakeIt)
+{
+    reply("THospital.getNovAutorizacionParams",
+        Reply().table("result", {"CausaEst:S5", "NombreEstd"}, {{"EN", "ENVIADA"}, {"X", "EN TRAMITE"}}));
+    reply("THospital.ActualizarNovAutorizacion",
+        Reply().table("result", kRegistroCols,
+            {{2, naive::dateTime(2024, 3, 30, 15, 5), "LLAMADA A LA EPS", "ANA", "EN TRAMITE"}}));
+    const bool open = leftOpenWhenTheOpenerFails(
+        QStringLiteral("TfrmInsurerAuthorizationsNovd"), {"AutorizaId=12"}, [](TfrmBase& f) {
+            fd::find<Memo>(&f, "edDescripcion")->setText(QStringLiteral("LLAMADA A LA EPS"));
+            auto* tipo = fd::find<ImageComboBox>(&f, "cbCausaEst");
+            tipo->setItemIndex(tipo->Items().indexOfValue(QStringLiteral("X")));
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+    EXPECT_FALSE(open) << "the dialog of an annotation the server stored stayed open";
+    EXPECT_EQ(calls("THospital.ActualizarNovAutorizacion").size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << messages.texts().join('\n').toStdString();
+}
+
 } // namespace
 } // namespace authorizations

@@ -4,6 +4,7 @@
 #include "health/insurerauthorizations/tests/AuthorizationsFixture.h"
 #include "testing/moduletest/EditorDriving.h"
 
+#include "framework/lookupcore/FindHospUnt.h"
 #include "platform/data/DataSource.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -275,28 +276,33 @@ TEST_F(RequestTest, ThePatientIsLookedUpWithTheDocumentTypeOfTheRowOfTheTypedNum
     onModal(QStringLiteral("TfrmInsurerAuthorizationsProc"), [&](TfrmBase& f) {
         auto* box = fd::find<LookupComboBox>(&f, "dbNumeroNit");
         EXPECT_TRUE(box->isEnabled());
-        auto* lista = new TClientDataSet(QStringLiteral("tbLista"), &f);
-        auto* fuente = new TDataSource(QStringLiteral("dsLista"), &f);
-        lista->FieldDefs().Add(QStringLiteral("NumeroNit"), ftString, 20);
-        lista->FieldDefs().Add(QStringLiteral("TipoDoc"), ftString, 5);
-        lista->CreateDataSet();
-        fuente->SetDataSet(lista);
-        auto& p = box->Properties();
-        p.ListSource = fuente;
-        p.ListColumns.clear();
-        p.addListColumn(QStringLiteral("NumeroNit"), QStringLiteral("Identificación"), 110);
-        p.addListColumn(QStringLiteral("TipoDoc"), QStringLiteral("Tipo"), 50);
-        p.KeyFieldNames = QStringLiteral("NumeroNit");
-        for (const auto& [nit, tipo] : {std::pair{"1234", "TI"}, std::pair{"123", "CC"}})
-            lista->AppendRecord({QString::fromLatin1(nit), QString::fromLatin1(tipo)});
+        // The list the patient look-up filled (the tests fill it themselves): two people
+        // share the number 123 under different document types.
+        TFindHosp* find = f.findChild<TFindHosp*>();
+        ASSERT_TRUE(find);
+        find->setActive(false);
+        TClientDataSet* lista = find->listDataSet(box);
+        ASSERT_TRUE(lista);
+        lista->AppendRecord({"1234", "TI", "LUIS ROJAS"});
+        lista->AppendRecord({"123", "CC", "ANA ROJAS"});
+        lista->AppendRecord({"123", "TI", "ANA ROJAS MENOR"});
         lista->First();
         box->setDroppedDown(true);
         box->setDroppedDown(false);
         struct Case {
             const char* typed;
+            int chosenRow;   // the list's row the user moved to before leaving it (-1: none)
             const char* tipo;
         };
-        for (const Case& c : {Case{"123", "CC"}, Case{"999", ""}}) {
+        // A number typed goes with the type of the first row of that number; the row the
+        // user chose goes with its own; a number of no row goes with none.
+        for (const Case& c : {Case{"123", -1, "CC"}, Case{"123", 2, "TI"}, Case{"123", 1, "CC"}, Case{"999", 2, ""}}) {
+            SCOPED_TRACE(c.typed);
+            if (c.chosenRow >= 0) {
+                box->setDroppedDown(true);
+                box->setListCurrentRow(c.chosenRow);
+                box->setDroppedDown(false);
+            }
             EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QLatin1String(c.typed)), QString());
             EXPECT_EQ(lastParams("THospital.getBeneficiXNit"),
                       (QStringList{QStringLiteral("TipoDoc=") + QLatin1String(c.tipo), QStringLiteral("NumeroNit=") + QLatin1String(c.typed)}));

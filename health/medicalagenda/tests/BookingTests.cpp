@@ -178,6 +178,11 @@ TEST_F(BookingTest, TheSlotStateFixesWhatCanBeChanged)
         {"CE", false, false, true, true},
         {"BL", false, false, true, true},
     };
+    // The further procedures are stored apart from the appointment, each as its form is
+    // accepted: they are added, changed and removed in every state.
+    reply("THospital.getProductosCita",
+          Reply().table("result", {"ItemId:I", "CodigoProd:S20", "NombreProd:S120", "Descripcion", "Cantidad:C"},
+                        {{1, "903841", "GLUCOSA EN SUERO", "", 1}}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.estado);
         reply("THospital.getCitaAgenda",
@@ -189,6 +194,8 @@ TEST_F(BookingTest, TheSlotStateFixesWhatCanBeChanged)
         EXPECT_EQ(at<QWidget>(f, "btNuevoBen")->isEnabled(), c.patient);
         for (const char* w : {"btAceptar", "dbServicio", "dbPrioridad"})
             EXPECT_EQ(at<QWidget>(f, QLatin1String(w))->isEnabled(), c.accept) << w;
+        for (const char* a : {"acNuevo", "acEditar", "acEliminar"})
+            EXPECT_TRUE(enabled(f, a)) << a;
         EXPECT_EQ(at<TextEdit>(f, "dbTelefono")->editorReadOnly(), c.readOnly);
         EXPECT_EQ(calls("THospital.getBeneCitasHist").size() - historias, c.loaded ? 1 : 0);
         if (c.loaded) {
@@ -646,6 +653,25 @@ TEST_F(BookingTest, AProgrammeRefusedOrNotCheckedIsCheckedAgainBeforeBooking)
         EXPECT_EQ(saved.value("ProgPyPId").toInt(), 44) << c.name;
         fd::processEvents();
     }
+}
+
+// An appointment booked closes its dialog even when the board fails to take the row back:
+// left open, a second "Aceptar" would book it again.
+TEST_F(BookingTest, ABookedAppointmentClosesItsDialogEvenWhenTheBoardFailsToTakeIt)
+{
+    reply("THospital.ActualizarCitaAgenda", citas({reservada(10, 15)}));
+    const bool open = leftOpenWhenTheOpenerFails(
+        QStringLiteral("TfrmMedicalAgendaCita"), {"CitaId=10", "Operacion=1"}, [](TfrmBase& f) {
+            for (TFindHosp* find : f.findChildren<TFindHosp*>())
+                find->setActive(false);
+            ASSERT_EQ(typeInto(&f, "dbBeneficiId", "123"), QString());
+            ASSERT_EQ(choose(&f, "dbCanal", "3"), QString());
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+    EXPECT_FALSE(open) << "the dialog of an appointment the server booked stayed open";
+    EXPECT_EQ(calls("THospital.ActualizarCitaAgenda").size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << s(messages.texts().join('\n'));
 }
 
 } // namespace

@@ -264,6 +264,52 @@ TEST_F(DialogTest, DeletingAProcedureLineShowsItReadOnlyAndAcceptsWithoutEdits)
     EXPECT_EQ(results(QStringLiteral("TfrmMedicalAgendaProc")), (QStringList{"Producto", "Operacion=2"}));
 }
 
+// What the server has done closes its dialog even when the board or list that opened it
+// fails to take the row back: left open, a second "Aceptar" would change the state,
+// release, create or delete again.
+TEST_F(DialogTest, WhatTheServerDidClosesItsDialogEvenWhenTheOpenerFailsToTakeIt)
+{
+    reply("THospital.ActulizarEstadoCita", citas({reservada(10, 15, {{"CausaEst", "ESA"}})}));
+    reply("THospital.getCausaEstado",
+        Reply().table("result", {"CausaEst:S3", "NombreEstd:S60"}, {{"PAC", "CANCELADO PACIENTE"}}));
+    reply("THospital.CrearCitaAgenda", citas({cita(44)}));
+    reply("THospital.getProductoCita",
+        Reply().table("result", kProcLineaCols, {{10, 3, 61, "903841", "GLUCOSA", "", 1}}));
+    reply("THospital.ActualizarCitaProc",
+        Reply().table("result", kProcLineaCols, {{10, 3, 61, "903841", "GLUCOSA", "", 1}}));
+    const struct {
+        const char* form;
+        QStringList lines;
+        const char* method;
+        std::function<void(TfrmBase&)> fill;
+    } cases[] = {
+        {"TfrmMedicalAgendaEstC", {"CitaId=10", "IngresoId=57", "CausaEst=CON"}, "THospital.ActulizarEstadoCita", {}},
+        {"TfrmMedicalAgendaAnul", {"CitaId=10", "Operacion=3"}, "THospital.ActualizarCitaAgenda",
+            [](TfrmBase& f) {
+                at<Memo>(&f, "edCausaAnul")->setText(QStringLiteral("VIAJA HOY."));
+                choose(&f, "edCausaest", QStringLiteral("PAC"));
+            }},
+        {"TfrmMedicalAgendaCrea", {"CitaId=10"}, "THospital.CrearCitaAgenda", {}},
+        {"TfrmMedicalAgendaProc", {"Operacion=2", "CitaId=10", "ItemId=3"}, "THospital.ActualizarCitaProc", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        messages.clear();
+        const int before = int(calls(QLatin1String(c.method)).size());
+        const bool open = leftOpenWhenTheOpenerFails(QLatin1String(c.form), c.lines, [&](TfrmBase& f) {
+            for (TFindHosp* find : f.findChildren<TFindHosp*>())
+                find->setActive(false);
+            if (c.fill)
+                c.fill(f);
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        EXPECT_FALSE(open) << "the dialog of what the server did stayed open";
+        EXPECT_EQ(int(calls(QLatin1String(c.method)).size()), before + 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+            << s(messages.texts().join('\n'));
+    }
+}
+
 // The slot picker opened as the waiting list opens it, with its entry.
 class PickerTest : public DialogTest {
 protected:
@@ -421,6 +467,34 @@ TEST_F(PickerTest, AcceptingBooksTheFocusedSlotAndTheEntryChangesOnlyAfterTheSer
     EXPECT_EQ(sent.value("NombreBen").toString(), QStringLiteral("PEDRO GIL"));
     EXPECT_EQ(text(&entrada, "CitaId"), QStringLiteral("502"));
     EXPECT_EQ(text(&entrada, "ProductoId"), QStringLiteral("5"));
+}
+
+// A slot booked closes the picker even when the waiting list fails to take the entry
+// back: left open, a second "Aceptar" would book it again.
+TEST_F(PickerTest, ABookedSlotClosesThePickerEvenWhenTheListFailsToTakeIt)
+{
+    reply("THospital.ActualizarCitaAgenda",
+        Reply().table("result", {"RegistroId:I", "CitaId:I", "Estado:S2"}, {{77, 502, "AS"}}));
+    bool open = true;
+    onModal(QStringLiteral("TfrmMedicalAgendaAgen"), [&](TfrmBase& f) {
+        choose(&f, "cbProducto", "5");
+        ASSERT_TRUE(dataset(&f, "tbCita")->Locate("CitaId", 502));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        open = f.isVisible();
+    });
+    StringList params;
+    params.addObject(QStringLiteral("Registro"), &entrada);
+    TfrmBase* f = shell->createForm(
+        library, QStringLiteral("TfrmMedicalAgendaAgen"), &params,
+        [](QObject*, StringList&) { throw AppError(QStringLiteral("El llamador no pudo tomar el resultado.")); },
+        nullptr);
+    ASSERT_TRUE(f);
+    f->showModal();
+    fd::processEvents();
+    EXPECT_FALSE(open) << "the picker of a slot the server booked stayed open";
+    EXPECT_EQ(calls("THospital.ActualizarCitaAgenda").size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << s(messages.texts().join('\n'));
 }
 
 } // namespace

@@ -394,5 +394,36 @@ TEST_F(SurgeryTest, AttentionWithoutAWholeNumberDoesNotOpen)
     EXPECT_TRUE(calls("THospital.getAtenAgendaQx").isEmpty());
 }
 
+// A booking withdrawn or an outcome stored closes its dialog even when the agenda fails to
+// take the row back: left open, a second "Aceptar" would send it again.
+TEST_F(SurgeryTest, WhatTheServerStoredClosesItsDialogEvenWhenTheAgendaFailsToTakeIt)
+{
+    const struct {
+        const char* form;
+        QStringList lines;
+        const char* method;
+    } cases[] = {
+        {"TfrmMedicalAgendaCtQx", {"Operacion=2", "AgendaQxId=301"}, "THospital.ActualizarProgAgendaQx"},
+        {"TfrmMedicalAgendaAtQx", {"AgendaQxId=301"}, "THospital.ActulizarAtencionQx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        messages.clear();
+        const bool open = leftOpenWhenTheOpenerFails(QLatin1String(c.form), c.lines, [](TfrmBase& f) {
+            for (LookupBinder* b : f.findChildren<LookupBinder*>())
+                b->setActive(false);
+            if (auto* realizada = f.findChild<TCheckGroup*>(QStringLiteral("rgRealizada"))) {
+                realizada->setValue(QStringLiteral("SI"));
+                realizada->OnClick();
+            }
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        EXPECT_FALSE(open) << "the dialog of what the server stored stayed open";
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+            << s(messages.texts().join('\n'));
+    }
+}
+
 } // namespace
 } // namespace agenda

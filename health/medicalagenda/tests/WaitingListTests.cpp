@@ -456,5 +456,23 @@ TEST_F(WaitingListTest, ASearchCodeRefusedWhenItsBoxWasLeftIsRefusedAgainOnSearc
     }
 }
 
+// An entry saved closes its editor even when the list fails to take it back: left open,
+// a second "Aceptar" would save it again.
+TEST_F(WaitingListTest, ASavedEntryClosesItsEditorEvenWhenTheListFailsToTakeIt)
+{
+    const bool open = leftOpenWhenTheOpenerFails(
+        QStringLiteral("TfrmMedicalAgendaLstE"), {"Operacion=1", "RegistroId=7"},
+        [](TfrmBase& f) {
+            for (LookupBinder* b : f.findChildren<LookupBinder*>())
+                b->setActive(false);
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        },
+        QStringLiteral("MedicalAgendaLST"));
+    EXPECT_FALSE(open) << "the editor of an entry the server saved stayed open";
+    EXPECT_EQ(calls("THospital.ActualizarListaEspera").size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << s(messages.texts().join('\n'));
+}
+
 } // namespace
 } // namespace agenda

@@ -371,5 +371,22 @@ TEST_F(ListTest, ACancelledFinishLeavesTheRowAsItWas)
     EXPECT_EQ(datos(list)->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
 }
 
+// A treatment ended closes its dialog even when the list fails to take the row back: left
+// open, a second "Aceptar" would end it again.
+TEST_F(ListTest, AnEndedTreatmentClosesItsDialogEvenWhenTheListFailsToTakeIt)
+{
+    reply("THospital.getCausaEstado", Reply().table("result", {"CausaEst:S2", "NombreEstd"}, {{"01", "ALTA"}}).json());
+    reply("THospital.FinalizarTratamiento", lista({fila(9, "CE")}));
+    const bool open
+        = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmMedicalTreatmentsClos"), {"TratamId=9"}, [](TfrmBase& f) {
+              fd::find<ImageComboBox>(&f, "cbCausaEst")->setItemIndex(0);
+              fd::clickButton(&f, QStringLiteral("btAceptar"));
+          });
+    EXPECT_FALSE(open) << "the dialog of a treatment the server ended stayed open";
+    EXPECT_EQ(calls("THospital.FinalizarTratamiento").size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << messages.texts().join('\n').toStdString();
+}
+
 } // namespace
 } // namespace treatments

@@ -104,6 +104,8 @@ TEST_F(Plantillas, AListAnsweredWithoutTemplatesOpensAndTakesTheFirstOneSaved)
     });
     EXPECT_TRUE(run(f, QStringLiteral("acNuevo")));
     fd::processEvents();
+    // No row is focused: the new template goes with no id.
+    EXPECT_EQ(params(kEdit), (QStringList{"PlantillaId=3", "FormId=33", "RegistroId=0", "Operacion=0"}));
     EXPECT_EQ(shown(f, 0), QStringList{"31"});
     EXPECT_EQ(shown(f, 1), QStringList{"CONTROL EN 8 DIAS"});
 }
@@ -181,7 +183,8 @@ TEST_F(Plantillas, TheListTakesTheRowsItsEditorSavedWithoutReadingAgain)
     editorReads(QString());
     serverSaves(31, "CONTROL EN 8 DIAS");
     edit("acNuevo", "CONTROL EN 8 DIAS");
-    EXPECT_EQ(params(kEdit), (QStringList{"PlantillaId=3", "FormId=33", "RegistroId=0", "Operacion=0"}));
+    // A new template goes with the focused row's id too (the first, 8).
+    EXPECT_EQ(params(kEdit), (QStringList{"PlantillaId=3", "FormId=33", "RegistroId=8", "Operacion=0"}));
     EXPECT_EQ(shown(f, 0), (QStringList{"8", "12", "31"}));
 
     // The one focused is changed, whichever row the list stands on afterwards.

@@ -14,6 +14,7 @@
 #include "platform/widgets/SmallEditors.h"
 #include "testing/standin/StandInServer.h"
 
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -355,6 +356,23 @@ TEST_F(AdmissionNotes, ARefusedSaveKeepsTheDialogOpenWithTheNote)
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(editor(f)->plainText(), QStringLiteral("Control de signos sin novedad"));
     EXPECT_TRUE(request(kNote) == nullptr || request(kNote)->results.isEmpty());
+}
+
+TEST_F(AdmissionNotes, AStoredNoteClosesItsDialogEvenWhenTheListCannotTakeIt)
+{
+    QPointer<TfrmBase> f = open(kNote, {"Operacion=0", "IngresoId=1520", "ComentarId=0", "TipoNovId=7",
+                                        "HoraEnt=01/03/2024 07:30", "NovedadId=0"});
+    ASSERT_FALSE(f.isNull()) << s(messages.texts().join('\n'));
+    editor(f)->setPlainText(QStringLiteral("Control de signos sin novedad"));
+    setDateTime(f, dateTime(2024, 3, 1, 8, 45));
+    f->doCloseForm = [](QObject*, StringList&) { throw AppError(QStringLiteral("No se pudo refrescar las notas")); };
+    messages.clear();
+    accept(f);
+    fd::processEvents();
+    // Shown, and closed: a second "Aceptar" never records the note again.
+    EXPECT_EQ(calls(QStringLiteral("THospital.GuardarNotaHistoria")).size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("No se pudo refrescar las notas"))) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(f.isNull() || !f->isVisible());
 }
 
 } // namespace

@@ -117,6 +117,35 @@ TEST_F(AdmissionRecord, AListAnsweredWithoutRowsOpensEmptyAndListsTheAdmissionSa
     EXPECT_EQ(at<GridView>(list, "tvIngreso")->model()->rowCount(), 1);
 }
 
+TEST_F(AdmissionRecord, AFailedSaveKeepsWhatWasTypedAndASavedOneIsNeverSentTwice)
+{
+    // The server refuses: the record stays open as typed, nothing goes back.
+    server.on(QStringLiteral("THospital.ActualizarIngreso"), StandInReply::exception(QStringLiteral("paciente con ingreso abierto")));
+    TfrmBase* record = newRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(choosePatient(record), QString());
+    at<TCheckGroup>(record, "cbRemitido")->setValue(QStringLiteral("NO"));
+    ASSERT_EQ(typeInto(record, "dbMotivo", "DOLOR FUERTE"), QString());
+    EXPECT_EQ(accept(record), QStringLiteral("Server Error: paciente con ingreso abierto"));
+    fd::processEvents();
+    EXPECT_TRUE(record->isVisible());
+    EXPECT_EQ(text(ingreso(record), "Motivo"), QStringLiteral("DOLOR FUERTE"));
+    EXPECT_FALSE(request(QStringLiteral("TfrmPatientAdmissionEdit"))->finished);
+    EXPECT_EQ(calls("THospital.ActualizarIngreso").size(), 1);
+
+    // Saved, but the opener cannot take the admission back: the error is shown and the
+    // record still closes, so a second "Aceptar" never registers the admission again.
+    reply("THospital.ActualizarIngreso", table("result", kIngresosColumns, {{{"IngresoId", 1600}, {"Estado", "AC"}}}));
+    QPointer<TfrmBase> open = record;
+    record->doCloseForm = [](QObject*, StringList&) { throw AppError(QStringLiteral("No se pudo refrescar la lista")); };
+    messages.clear();
+    accept(record);
+    fd::processEvents();
+    EXPECT_EQ(calls("THospital.ActualizarIngreso").size(), 2);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("No se pudo refrescar la lista"))) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
+}
+
 TEST_F(AdmissionRecord, CancelSendsAndReturnsNothing)
 {
     TfrmBase* record = newRecord();

@@ -303,6 +303,34 @@ TEST_F(Discharge, CancellingAnOrderByItsAuthorWithinADayOrByAnyoneWithCsl)
     EXPECT_TRUE(sald.isNull());
 }
 
+TEST_F(Discharge, ACancelledOrderIsNeverReversedTwice)
+{
+    permisos(QStringLiteral("RUN=S,CSL=S"));
+    replyParams(hubIngreso({{"Estado", "SU"}}), {registro(601, 40, dateTime(2024, 3, 1, 8, 0))});
+    // The server refuses: the order stays open, nothing goes back to the hub.
+    server.on(QStringLiteral("THospital.ReversarSalida"), StandInReply::exception(QStringLiteral("ingreso facturado")));
+    QPointer<TfrmBase> sald = openSald({"IngresoId=1520", "NovedadId=601", "Operacion=6"});
+    ASSERT_FALSE(sald.isNull());
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(fd::trigger(sald, QStringLiteral("acCancelar")));
+    fd::processEvents();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Server Error: ingreso facturado"));
+    ASSERT_FALSE(sald.isNull());
+    EXPECT_TRUE(sald->isVisible());
+    EXPECT_FALSE(request(kSald)->finished);
+
+    // Reversed, but the hub cannot take it: the error is shown and the order still closes,
+    // so "Cancelar Salida" cannot reverse it a second time.
+    reply("THospital.ReversarSalida", novedadGuardada(601, 3));
+    sald->doCloseForm = [](QObject*, StringList&) { throw AppError(QStringLiteral("No se pudo refrescar la atención")); };
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(fd::trigger(sald, QStringLiteral("acCancelar")));
+    fd::processEvents();
+    EXPECT_EQ(calls("THospital.ReversarSalida").size(), 2);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("No se pudo refrescar la atención"))) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(sald.isNull() || !sald->isVisible());
+}
+
 TEST_F(Discharge, ModifyingOpensTheSameClassAndChecksOnlyTheEditTime)
 {
     permisos(QStringLiteral("RUN=S,MED=S"));

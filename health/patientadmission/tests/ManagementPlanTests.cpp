@@ -383,6 +383,34 @@ TEST_F(ManagementPlan, ItemNumbersFollowTheHighestEverUsed)
     EXPECT_EQ(text(detalle, "CodigoProd"), QStringLiteral("P09"));
 }
 
+// A plan no longer open, opened to modify, is shown as it is: it cannot be accepted and its
+// lines are neither added, removed nor edited, by the bar or by a double click.
+TEST_F(ManagementPlan, AClosedPlanKeepsItsLines)
+{
+    replyOrden({lineaPlan(1, "P01", {{"Cantidad", 2}, {"Descripcion", "URGENTE"}})});
+    replyPlan({}, {registro(90, 15, dateTime(2024, 3, 1, 8, 30), {{"TipoOrden", "P"}, {"Estado", "CE"}})});
+    TfrmBase* plan = openPlan({"Operacion=1", "NovedadId=90", "TipoOrden=P"});
+    ASSERT_NE(plan, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_FALSE(at<QWidget>(plan, "btAceptar")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(plan, "pnServicio")->isVisibleTo(plan));
+    auto* grid = at<GridView>(plan, "tvOrden");
+    focusCell(grid, 0);
+    bool opened = false;
+    onModal(kOrdE, [&](TfrmBase& editor) {
+        opened = true;
+        EXPECT_EQ(typeInto(&editor, "dbPrescripcion", "OTRA"), QString());
+        accept(&editor);
+    });
+    for (const char* name : {"acEditarProc", "acEliminar", "acAgregar"})
+        EXPECT_FALSE(run(plan, QString::fromLatin1(name))) << name;
+    dblClickCell(grid, 0, QStringLiteral("tvOrdenCodigoProd"));
+    fd::processEvents();
+    EXPECT_FALSE(opened);
+    TClientDataSet* detalle = dataset(plan, "tbDetalle");
+    ASSERT_EQ(detalle->RecordCount(), 1);
+    EXPECT_EQ(text(detalle, "Descripcion"), QStringLiteral("URGENTE"));
+}
+
 // "Modificar Orden" by the kind: the materials' right for materials, the medical one for
 // plans and formulas, none asked for a surgical act, never for an unknown kind. The session
 // keeps its rights, so each set is a test of its own.

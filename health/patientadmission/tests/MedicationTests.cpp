@@ -16,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QMenu>
 #include <QMetaObject>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -467,6 +468,54 @@ TEST_F(Medication, TheSheetGivesOrSuspendsADoseOnlyWithItsRight)
     }
 }
 
+TEST_F(Medication, ANewDoseOrASuspensionOpensOnTheLinesDoseInFocus)
+{
+    // The line 40/1 has two doses. A new dose, a suspension and a sheet hour send the
+    // line's dose in focus as the dialog's record, as a modification does, not 0.
+    replySheet({dosis(40, 1, 1, dateTime(2024, 3, 10, 8, 0), 1), dosis(40, 1, 2, dateTime(2024, 3, 10, 9, 0), 1)}, {});
+    TfrmBase* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    TClientDataSet* detalle = dataset(f, "tbDetalle");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* operacion;
+    } cases[] = {
+        {"Administrar", [&] { clickOrder(f, 40, 1, "tvOrdenesAdministrar"); }, "Operacion=0"},
+        {"Suspender", [&] { clickOrder(f, 40, 1, "tvOrdenesSuspender"); }, "Operacion=4"},
+        {"a sheet hour, the second dose focused",
+         [&] {
+             ASSERT_TRUE(detalle->Locate(QStringLiteral("RegistroId"), 2));
+             dblClickCell(at<GridView>(f, "tvSabana"), sheetRow(f, "ACETAMINOFEN 500 MG"), QStringLiteral("tvSabanaHora10"));
+         },
+         "Operacion=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(dataset(f, "tbNovedad")->Locate(QStringLiteral("NovedadId;ItemId"), QVariantList{40, 1}));
+        fd::processEvents();
+        reply("THospital.getAdmonPlanManejo", planManejo(false));
+        int opened = 0;
+        onModal(kAdmM, [&opened](TfrmBase& dlg) {
+            ++opened;
+            dlg.Close(mrCancel);
+        });
+        c.act();
+        EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+        ASSERT_EQ(opened, 1);
+        const int enFoco = detalle->FieldByName(QStringLiteral("RegistroId"))->AsInteger();
+        EXPECT_NE(enFoco, 0);
+        const QString registro = QStringLiteral("RegistroId=") + QString::number(enFoco);
+        const auto* r = request(kAdmM);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->params.contains(registro)) << s(r->params.join(' '));
+        EXPECT_TRUE(r->params.contains(QString::fromLatin1(c.operacion))) << s(r->params.join(' '));
+        EXPECT_EQ(lastParams("THospital.getAdmonPlanManejo").value(3), registro);
+    }
+    // The sheet hour kept the focused second dose.
+    EXPECT_TRUE(request(kAdmM)->params.contains(QStringLiteral("RegistroId=2")));
+}
+
 TEST_F(Medication, TheDoseDialogChecksQuantityAndBatchBeforeSaving)
 {
     reply("THospital.getAdmonPlanManejo", planManejo(true));
@@ -666,6 +715,44 @@ TEST_F(Medication, OnlyOnesOwnDosesCanBeModifiedOrDeleted)
     EXPECT_EQ(lastParams("THospital.guardarAdmMedicamento").value(0), QStringLiteral("Operacion=2"));
     EXPECT_EQ(cell(f, "ACETAMINOFEN 500 MG", "08"), QString());
     EXPECT_EQ(dataset(f, "tbDetalle")->Lookup(QStringLiteral("RegistroId"), 1, QStringLiteral("RegistroId")), QVariant());
+}
+
+TEST_F(Medication, AStoredDoseOpensWithItsOwnNextDoseUntilTheHourIsChanged)
+{
+    // Yesterday evening's dose, modified today (no date from the sheet: the server's
+    // 10/03 22:00): its next dose stays the stored one, in the record as on the wire.
+    reply("THospital.getAdmonPlanManejo",
+          planManejo(false, {{{"IngresoId", 1520}, {"NovedadId", 40}, {"ItemId", 1}, {"RegistroId", 1},
+                              {"ProductoId", 301}, {"FechaAdm", dateTime(2024, 3, 9, 21, 0)},
+                              {"FechaSig", dateTime(2024, 3, 10, 5, 0)}, {"CantidadAdm", 1}, {"DosisAdm", 0},
+                              {"Observacion", ""}, {"LoteNro", "."}, {"PrimerDosis", "S"}}}));
+    struct Case {
+        const char* name;
+        int hour;   // typed by the user; -1 leaves the box as it opened
+        QDateTime sent;
+    } cases[] = {
+        {"untouched", -1, dateTime(2024, 3, 10, 5, 0)},
+        {"hour typed", 23, dateTime(2024, 3, 9, 23, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmBase* dlg = open(kAdmM, {"IngresoId=1520", "NovedadId=40", "ItemId=1", "RegistroId=1",
+                                     "FechaAdm=30/12/1899", "Operacion=1"});
+        ASSERT_NE(dlg, nullptr) << s(messages.texts().join('\n'));
+        TClientDataSet* atencion = dataset(dlg, "tbAtencion");
+        EXPECT_EQ(at<SpinEdit>(dlg, "edHora")->value(), 5);
+        EXPECT_EQ(atencion->FieldByName("FechaSig")->AsDateTime(), dateTime(2024, 3, 10, 5, 0));
+        EXPECT_EQ(atencion->State(), dsBrowse);
+        if (c.hour >= 0)
+            at<SpinEdit>(dlg, "edHora")->setValue(c.hour);
+        reply("THospital.guardarAdmMedicamento",
+              guardado(orden(40, 1, "M0301", "ACETAMINOFEN 500 MG"), dosis(40, 1, 1, dateTime(2024, 3, 9, 21, 0), 1)));
+        EXPECT_EQ(s(accept(dlg)), "");
+        const QVariantMap saved = savedRecord("THospital.guardarAdmMedicamento");
+        EXPECT_EQ(saved.value("FechaSig").toLongLong(), naive::toUnixSeconds(c.sent));
+        EXPECT_EQ(saved.value("FechaAdm").toLongLong(), naive::toUnixSeconds(dateTime(2024, 3, 9, 21, 0)));
+        fd::processEvents();
+    }
 }
 
 TEST_F(Medication, AReturnedRowWithoutItsOwnRowChangesNothing)
@@ -934,6 +1021,26 @@ TEST_F(Medication, ThePharmacyRequestOfAPlanKeepsMedicinesAndMaterials)
     const int sent = int(calls("THospital.GenerarSolicitudInv").size());
     EXPECT_EQ(s(accept(vacio)), "");
     EXPECT_EQ(int(calls("THospital.GenerarSolicitudInv").size()), sent + 1);
+}
+
+TEST_F(Medication, APharmacyRequestMadeClosesItsDialogEvenWhenItsOpenerCannotTakeIt)
+{
+    // The request is made; the opener fails on what comes back. The error is shown and the
+    // dialog still closes, so a second "Aceptar" never asks the pharmacy again.
+    reply("THospital.getNovedadDataOrden",
+          Reply().table("Detalle", {"ItemId:I", "ProductoId:I", "CodigoProd:S20", "NombreProd:S120", "TipoRegId:S2", "Cantidad:C",
+                                    "Requerido:C"},
+                        {{1, 301, "M0301", "ACETAMINOFEN", "M", 2, 0}}));
+    reply("THospital.GenerarSolicitudInv", Reply().table("result", {"SolicitaId:I"}, {{77}}));
+    QPointer<TfrmBase> dlg = open(QStringLiteral("TfrmPatientAdmissionReqs"), {"IngresoId=1520", "NovedadId=40"});
+    ASSERT_FALSE(dlg.isNull()) << s(messages.texts().join('\n'));
+    dlg->doCloseForm = [](QObject*, StringList&) { throw AppError(QStringLiteral("No se pudo abrir la solicitud")); };
+    messages.clear();
+    accept(dlg);
+    fd::processEvents();
+    EXPECT_EQ(calls("THospital.GenerarSolicitudInv").size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("No se pudo abrir la solicitud"))) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(dlg.isNull() || !dlg->isVisible());
 }
 
 TEST_F(Medication, APharmacyRequestAnsweredWithoutItsLinesIsNotOpened)

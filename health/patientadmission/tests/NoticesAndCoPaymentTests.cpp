@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <QPushButton>
 
@@ -375,6 +376,37 @@ TEST_F(AdmissionCoPayment, RefusalsLeaveTheFormOpenWithWhatWasTyped)
     ASSERT_TRUE(run(list, QStringLiteral("acCuotaModeradora")));
     fd::processEvents();
     EXPECT_EQ(messages.texts().last(), QStringLiteral("No se encontró el ingreso Nro 1521."));
+}
+
+// The notices and the co-payment the server stored close their dialog even when the list
+// cannot take the admission back: the error is shown, and a second "Aceptar" never sends
+// them again.
+TEST_F(AdmissionCoPayment, StoredNoticesOrCoPaymentCloseTheirDialogEvenWhenTheListCannotTakeThem)
+{
+    permisos(QStringLiteral("RUN=S,MED=S"));
+    reply("THospital.getNovsIngreso", Reply().table("result", {"Novedades:M"}, {{QStringLiteral("CAMA=TRASLADAR")}}));
+    reply("THospital.ActualizarNovsIngreso", ingresoRow(ingreso({{"Novedades", ""}})));
+    current(0, 0, "N");
+    reply("THospital.SetCuotaModeradora", ingresoRow(ingreso()));
+    const struct {
+        const char* cls;
+        const char* method;
+    } cases[] = {
+        {"TfrmPatientAdmissionNovd", "THospital.ActualizarNovsIngreso"},
+        {"TfrmPatientAdmissionCMod", "THospital.SetCuotaModeradora"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        QPointer<TfrmBase> f = open(QString::fromLatin1(c.cls), {"IngresoId=1521"});
+        ASSERT_FALSE(f.isNull()) << s(messages.texts().join('\n'));
+        f->doCloseForm = [](QObject*, StringList&) { throw AppError(QStringLiteral("No se pudo refrescar la lista")); };
+        messages.clear();
+        accept(f);
+        fd::processEvents();
+        EXPECT_EQ(calls(QString::fromLatin1(c.method)).size(), 1);
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("No se pudo refrescar la lista"))) << s(messages.texts().join('\n'));
+        EXPECT_TRUE(f.isNull() || !f->isVisible());
+    }
 }
 
 // ---------------------------------------------------------------- the demo

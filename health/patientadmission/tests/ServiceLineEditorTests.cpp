@@ -391,6 +391,52 @@ TEST_F(LineEditor, TheLastLineRemovedFreesOnlyWhatTheModeLetsChange)
         EXPECT_TRUE(at(stored, free)->isEnabled()) << free;
 }
 
+// "Aceptar" by its key (F11) accepts once, as the button does, and never a line the
+// button refuses: a line no longer active stays as it is.
+TEST_F(LineEditor, TheAcceptKeyAcceptsOnceAndNeverALineThatCannotBeAccepted)
+{
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    TClientDataSet* detalle = dataset(record, "tbDetalle");
+    withEditor(record, "acNuevo", [&](TfrmBase& editor) {
+        ASSERT_EQ(typeLine(editor, "890202"), QString());
+        const int before = int(messages.texts().size());
+        EXPECT_TRUE(fd::trigger(&editor, QStringLiteral("acAceptar")));
+        EXPECT_EQ(messages.texts().mid(before), QStringList());   // the next, empty line is not accepted too
+        EXPECT_EQ(detalle->RecordCount(), 1);
+        fd::clickButton(&editor, QStringLiteral("btCancelar"));
+    });
+    ASSERT_EQ(detalle->RecordCount(), 1);
+    record->Close(mrCancel);
+    fd::processEvents();
+
+    const QVariantMap row{{"IngresoId", 1520}, {"HistoriaId", 12}, {"NumeroNit", "1098765"}, {"TipoDoc", "CC"},
+        {"NombreBen", "LUISA FERNANDA ROJAS"}, {"SexoMF", "F"}, {"TipoSerId", "E"}, {"TipoAtenId", "C"},
+        {"ContratoId", 31}, {"ContratoNro", "C-2024-01"}, {"EntidadId", 40}, {"CodigoFdo", "EPS010"},
+        {"FechaEnt", dateTime(2024, 3, 1)}, {"HoraEnt", dateTime(2024, 3, 1, 7, 30)}, {"SinTriage", "S"},
+        {"Estado", "AC"}, {"Rcaida", "N"}};
+    const QVariantMap line{{"ItemId", 1}, {"IngresoId", 1520}, {"ContratoId", 31}, {"ProductoId", 202},
+        {"CodigoProd", "890202"}, {"CodigoTar", "ISS01"}, {"Descripcion", "CONSULTA"}, {"Cantidad", 1},
+        {"ValorUNT", 35000}, {"ValorTOT", 35000}, {"ValorCGO", 0}, {"ValorUSR", 0}, {"ValorIPS", 0},
+        {"CodigoUsr", "MED44"}, {"CodigoOrd", "MED44"}, {"CodigoProy", "11.05"}, {"Estado", "AN"}};
+    reply("THospital.getIngresoParam",
+        ingresoParam({row}, dateTime(2024, 3, 1, 9, 0), {{{"RemisionId", 0}, {"Embarazada", "N"}}}, {}, 0, {line}));
+    reply("THospital.getBeneficiarioXHistoria", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+    TfrmBase* stored = openRecord({"Operacion=1", "IngresoId=1520"});
+    ASSERT_NE(stored, nullptr) << s(messages.texts().join('\n'));
+    TClientDataSet* lineas = dataset(stored, "tbDetalle");
+    ASSERT_EQ(lineas->RecordCount(), 1);
+    withEditor(stored, "acEditar", [&](TfrmBase& editor) {
+        EXPECT_FALSE(at(&editor, "btAceptar")->isEnabled());
+        fd::trigger(&editor, QStringLiteral("acAceptar"));
+        EXPECT_TRUE(editor.isVisible());
+        fd::clickButton(&editor, QStringLiteral("btCancelar"));
+    });
+    EXPECT_EQ(results(QStringLiteral("TfrmPatientAdmissionProc")), QStringList());
+    EXPECT_EQ(text(lineas, "Descripcion"), QStringLiteral("CONSULTA"));
+    EXPECT_EQ(text(lineas, "Estado"), QStringLiteral("AN"));
+}
+
 TEST_F(LineEditor, TheNextLineOfAProgrammeTakesNoStageFromTheLineBefore)
 {
     const QVariantMap row{{"IngresoId", 1520}, {"HistoriaId", 12}, {"NumeroNit", "1098765"}, {"TipoDoc", "CC"},

@@ -13,6 +13,7 @@
 #include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace padm {
@@ -168,6 +169,21 @@ TEST_F(PatientTransfer, RefusalsKeepTheDialogOpenWithItsChoices)
     EXPECT_EQ(results(kUbic), QStringList{});
 }
 
+TEST_F(PatientTransfer, AMovedPatientClosesTheDialogEvenWhenTheListCannotTakeIt)
+{
+    QPointer<TfrmBase> f = open(kUbic, {"IngresoId=1520"});
+    ASSERT_FALSE(f.isNull()) << s(messages.texts().join('\n'));
+    EXPECT_EQ(choose(f, "cbUbicacionId", QStringLiteral("8")), QString());
+    f->doCloseForm = [](QObject*, StringList&) { throw AppError(QStringLiteral("No se pudo refrescar la lista")); };
+    messages.clear();
+    accept(f);
+    fd::processEvents();
+    // Shown, and closed: a second "Aceptar" never moves the patient again.
+    EXPECT_EQ(calls("THospital.TrasladarPaciente").size(), 1);
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("No se pudo refrescar la lista"))) << s(messages.texts().join('\n'));
+    EXPECT_TRUE(f.isNull() || !f->isVisible());
+}
+
 // ---------------------------------------------------------------- exit without assessment
 
 class ExitWithoutAssessment : public ClinicalFixture {
@@ -313,6 +329,41 @@ TEST_F(ExitWithoutAssessment, ReversingAsksFirstAndHandsBackTheDeletion)
     ASSERT_TRUE(run(f, QStringLiteral("acCancelar")));
     EXPECT_EQ(lastParams("THospital.ReversarSalida"), (QStringList{"IngresoId=1520", "NovedadId=1901", "Estado=AC"}));
     EXPECT_EQ(results(kAlta), (QStringList{"Operacion=2", "Novedad"}));
+}
+
+TEST_F(ExitWithoutAssessment, AStoredExitOrReversalClosesEvenWhenTheHubCannotTakeIt)
+{
+    // The server has stored it; the hub fails on what comes back. The error is shown and
+    // the form still closes, so "Aceptar" or "Cancelar Salida" never acts a second time.
+    permisos(QStringLiteral("RUN=S,CSL=S"));
+    const struct {
+        const char* what;
+        QStringList lines;
+        const char* method;
+        bool reversal;
+    } cases[] = {
+        {"a new exit", {"Operacion=0", "IngresoId=1520"}, "THospital.GuardarSalidaSinValorar", false},
+        {"a reversal", {"Operacion=6", "IngresoId=1520", "NovedadId=1901"}, "THospital.ReversarSalida", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        paramsSalida({registro(1901, 15, dateTime(2024, 3, 1, 8, 15))}, dateTime(2024, 3, 1, 9, 0));
+        QPointer<TfrmBase> f = openAlta(c.lines);
+        ASSERT_FALSE(f.isNull());
+        f->doCloseForm = [](QObject*, StringList&) { throw AppError(QStringLiteral("No se pudo refrescar la atención")); };
+        messages.clear();
+        const qsizetype before = calls(QString::fromLatin1(c.method)).size();
+        if (c.reversal) {
+            messages.answerDialog(mrYes);
+            ASSERT_TRUE(run(f, QStringLiteral("acCancelar")));
+        } else {
+            accept(f);
+        }
+        fd::processEvents();
+        EXPECT_EQ(calls(QString::fromLatin1(c.method)).size(), before + 1);
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("No se pudo refrescar la atención"))) << s(messages.texts().join('\n'));
+        EXPECT_TRUE(f.isNull() || !f->isVisible());
+    }
 }
 
 // The demo: the desk's admission 1520 moved to observation, bed C-101, on the demo replies.

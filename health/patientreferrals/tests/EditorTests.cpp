@@ -386,5 +386,37 @@ TEST_F(EditorTest, TheLookupsRefuseUnknownCodesAndFillTheRecord)
     EXPECT_EQ(r->FieldByName(QStringLiteral("MedicoId"))->AsInteger(), 31);
 }
 
+// A referral the server saved, voided or closed closes its dialog even when the list
+// fails to take the row back: left open, a second "Aceptar" would send it again.
+TEST_F(EditorTest, WhatTheServerStoredClosesItsDialogEvenWhenTheListFailsToTakeIt)
+{
+    reply("THospital.getRemisionSal", remisionReply({}));
+    saved();
+    reply("THospital.CerrarRemisionSal", Reply().table("result", kRemisionCols, {remision({{"Estado", "CE"}})}));
+    const struct {
+        const char* form;
+        QStringList lines;
+        const char* method;
+    } cases[] = {
+        {"TfrmPatientReferralsEdit", {"Operacion=1", "RemisionId=9"}, "THospital.ActualizarRemision"},
+        {"TfrmPatientReferralsEdit", {"Operacion=3", "RemisionId=9"}, "THospital.ActualizarRemision"},
+        {"TfrmPatientReferralsCerr", {"RemisionId=9"}, "THospital.CerrarRemisionSal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.join(' ').toStdString());
+        messages.clear();
+        const qsizetype before = calls(QLatin1String(c.method)).size();
+        const bool open = leftOpenWhenTheOpenerFails(QLatin1String(c.form), c.lines, [](TfrmBase& f) {
+            if (auto* group = f.findChild<TCheckGroup*>(QStringLiteral("cgIndRemite")))
+                group->setItemIndex(1);
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        EXPECT_FALSE(open) << "the dialog of what the server stored stayed open";
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), before + 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+            << messages.texts().join('|').toStdString();
+    }
+}
+
 } // namespace
 } // namespace referrals

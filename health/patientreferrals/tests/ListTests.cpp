@@ -4,6 +4,7 @@
 #include "health/patientreferrals/tests/ReferralsFixture.h"
 
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -258,6 +259,40 @@ TEST_F(ListTest, TheSearchRefusesUnknownOrInactiveInsurersAndPatients)
     });
     EXPECT_EQ(results("TfrmPatientReferralsFind"),
               (QStringList{"FECHAINI=30/03/2024", "FECHAFIN=31/03/2024", "HISTORIAID=40"}));
+}
+
+// Two patients may share a number under different document types: the one the user chose
+// in the drop-down is the one looked up.
+TEST_F(ListTest, TheSearchLooksThePatientUpWithTheDocumentTypeOfTheChosenRow)
+{
+    TfrmBase* list = openList();
+    reply("THospital.getBeneficiXNit", Reply().table("result", {"HistoriaId:I", "NombreBen"}, {{40, "ANA ROJAS"}}));
+    search(list, [&](TfrmBase& f) {
+        auto* box = fd::find<LookupComboBox>(&f, "edHistoriaId");
+        TFindHosp* find = f.findChild<TFindHosp*>();
+        ASSERT_TRUE(find);
+        find->setActive(false);   // the tests fill the drop-down themselves
+        TClientDataSet* lista = find->listDataSet(box);
+        ASSERT_TRUE(lista);
+        lista->AppendRecord({"123", "CC", "ANA ROJAS"});
+        lista->AppendRecord({"123", "TI", "ANA ROJAS MENOR"});
+        lista->First();
+        const struct {
+            int chosenRow;   // -1: the number typed without moving in the list
+            const char* tipo;
+        } cases[] = {{-1, "CC"}, {1, "TI"}, {0, "CC"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.chosenRow);
+            box->setDroppedDown(true);
+            if (c.chosenRow >= 0)
+                box->setListCurrentRow(c.chosenRow);
+            box->setDroppedDown(false);
+            EXPECT_EQ(typeAndLeave(&f, "edHistoriaId", "123"), QString());
+            EXPECT_EQ(lastParams("THospital.getBeneficiXNit"),
+                      (QStringList{QStringLiteral("TipoDoc=") + QLatin1String(c.tipo), "NumeroNit=123"}));
+        }
+        f.Close(mrCancel);
+    });
 }
 
 TEST_F(ListTest, ClosingWithoutAChoiceSendsNothingAndAnAnswerReplacesTheRow)

@@ -304,6 +304,18 @@ TEST_F(Consent, AcceptingStoresThePdfUnderTheTemplatesName)
     EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("DatoInf1"))->Text(), QStringLiteral("BIOPSIA"));
 }
 
+// The consent is attached once: an opener failing when the form closes leaves no form
+// open for a second Aceptar that would attach the same document again.
+TEST_F(Consent, AnAttachedConsentClosesEvenWhenTheOpenerFailsWithIt)
+{
+    const bool open = leftOpenWhenTheOpenerFails(kCInf, {"IngresoId=55", "FormatoId=7"},
+                                                 [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
+    EXPECT_FALSE(open) << "the consent the server stored stayed open";
+    EXPECT_EQ(calls(QStringLiteral("THospital.AdjuntarArchivoNovedad")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << messages.texts().join('\n').toStdString();
+}
+
 TEST_F(Consent, TheSignatureComesFromTheMouseADialogThePadTheClipboardOrAFile)
 {
     TfrmBase* form = openConsent();

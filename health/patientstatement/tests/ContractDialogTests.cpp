@@ -139,6 +139,25 @@ TEST_F(ContractDialog, AnEmptyChoiceIsRefusedAndTheChosenContractGoesByItsId)
     EXPECT_EQ(sent.param(QStringLiteral("ContratoId")), QStringLiteral("22"));
 }
 
+// The items are moved once: a statement failing with the dialog's result leaves no
+// dialog open for a second Aceptar that would send the change again.
+TEST_F(ContractDialog, AChangeMadeClosesItsDialogEvenWhenTheOpenerFailsWithIt)
+{
+    admission("C");
+    reply(QStringLiteral("THospital.ActualizarContratoItems"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {row(3, 0, "", {{"ContratoNro", "C-21"}})})
+              .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso({{"ContratoId", 22}})}));
+    const bool open = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmPatientStatementCont"), {"IngresoId=55"}, [](TfrmBase& f) {
+        fd::find<ImageComboBox>(&f, QStringLiteral("edContratoId"))->setEditValue(22);
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    EXPECT_FALSE(open) << "the dialog of a change the server made stayed open";
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarContratoItems")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << messages.texts().join('\n').toStdString();
+}
+
 TEST_F(ContractDialog, TheStatementSendsTheRowsInTheOrderChosenAndTakesBackOnlyTheChangedOnes)
 {
     admission("C");

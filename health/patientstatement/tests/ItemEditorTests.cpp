@@ -343,6 +343,29 @@ TEST_F(ItemEditor, SavingSendsTheItemAndItsOperationAndDeletingChecksNothing)
               QStringLiteral("2"));
 }
 
+// A saved item is saved once: an opener failing with the editor's result leaves no editor
+// open for a second Aceptar that would charge the item again or delete another one.
+TEST_F(ItemEditor, ASavedItemClosesItsEditorEvenWhenTheOpenerFailsWithIt)
+{
+    for (const char* operacion : {"0", "2"}) {
+        SCOPED_TRACE(operacion);
+        messages.clear();
+        const int before = int(calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).size());
+        const bool nuevo = QLatin1String(operacion) == QLatin1String("0");
+        const bool open = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmPatientStatementProd"),
+                                                     {"IngresoId=55", "RegistroId=5", QStringLiteral("Operacion=") + QLatin1String(operacion)},
+                                                     [nuevo](TfrmBase& f) {
+                                                         if (nuevo)
+                                                             ASSERT_EQ(enter(&f, "dbProcedimId", "890202"), QString());
+                                                         fd::clickButton(&f, QStringLiteral("btAceptar"));
+                                                     });
+        EXPECT_FALSE(open) << "the editor of an item the server saved stayed open";
+        EXPECT_EQ(int(calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).size()), before + 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+            << messages.texts().join('\n').toStdString();
+    }
+}
+
 // The batches are those the admission holds of the product chosen: the first is taken,
 // none when it has none, and a product not kept by batch takes none, not even the batch
 // of the product chosen before it.

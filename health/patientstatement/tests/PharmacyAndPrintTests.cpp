@@ -71,6 +71,30 @@ protected:
     }
 };
 
+// Each movement is made once: an opener failing with its result leaves no dialog open
+// for a second Aceptar that would return, consume or charge the quantities again.
+TEST_F(Pharmacy, AMovementMadeClosesItsDialogEvenWhenTheOpenerFailsWithIt)
+{
+    const struct {
+        const char* tipo;
+        const char* method;
+    } cases[] = {{"D", "THospital.GenerarDevolucionInv"}, {"C", "THospital.GenerarConsumoInv"}, {"F", "THospital.GenerarFacturaMed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tipo);
+        messages.clear();
+        const bool open = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmPatientStatementDevl"),
+                                                     {"IngresoId=55", QStringLiteral("TipoMovId=") + QLatin1String(c.tipo)},
+                                                     [](TfrmBase& f) {
+                                                         cantidades(&f, {1});
+                                                         fd::clickButton(&f, QStringLiteral("btAceptar"));
+                                                     });
+        EXPECT_FALSE(open) << "the dialog of a movement the server made stayed open";
+        EXPECT_EQ(calls(QString::fromLatin1(c.method)).size(), 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+            << messages.texts().join('\n').toStdString();
+    }
+}
+
 TEST_F(Pharmacy, QuantitiesAreCheckedInOrderAgainstWhatIsAvailable)
 {
     TfrmBase* form = openMovement("C");

@@ -120,6 +120,20 @@ TEST_F(Requests, MedicinesComeFromTheLatestPlanAndAreCheckedBeforeTheRequest)
     EXPECT_EQ(results(QStringLiteral("TfrmPatientStatementSolF")), QStringList{"Solicitud"});
 }
 
+// The request is made once: an opener failing with its result (the print of the new
+// request) leaves no dialog open for a second Aceptar that would ask for the lines again.
+TEST_F(Requests, ARequestMadeClosesItsDialogEvenWhenTheOpenerFailsWithIt)
+{
+    const bool open = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55"}, [](TfrmBase& f) {
+        cantidades(&f, {2, 0});
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    EXPECT_FALSE(open) << "the dialog of a request the server made stayed open";
+    EXPECT_EQ(calls(QStringLiteral("THospital.GenerarSolicitudInv")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << messages.texts().join('\n').toStdString();
+}
+
 TEST_F(Requests, ShownAgainForAnAdmissionWithoutPlansTheLinesOfTheOneBeforeAreGone)
 {
     TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55"});

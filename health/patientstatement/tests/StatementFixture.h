@@ -4,6 +4,8 @@
 // account written as the server sends it (account rows, admission row, dispatches).
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"

@@ -3,10 +3,13 @@
 // and its patient check, the rights of "Nuevo" and "Eliminar", and the 202 list's column.
 #include "health/preventionactivityfiles/tests/EditorFixture.h"
 
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -86,6 +89,38 @@ TEST_F(ListTest, ASaveWhoseReplyLeavesOutTheRowAddsNoneToTheList)
     ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarActividad4505")).size(), 1)
         << messages.texts().join('\n').toStdString();
     EXPECT_EQ(rows(list)->RecordCount(), 1);
+}
+
+// A record the server has stored closes its editor even when the opener fails to take the
+// row back: left open, a second "Aceptar" would store it again.
+TEST_F(ListTest, ASavedRecordClosesItsEditorWhenTheOpenerFailsToTakeIt)
+{
+    for (av::Resolution res : {av::Resolution::R4505, av::Resolution::R202}) {
+        const bool r202 = res == av::Resolution::R202;
+        const QString editor = r202 ? QStringLiteral("TfrmPreventionActivityFilesRias")
+                                    : QStringLiteral("TfrmPreventionActivityFilesEdit");
+        const QString save = r202 ? QStringLiteral("THospital.ActualizarActividad4505r")
+                                  : QStringLiteral("THospital.ActualizarActividad4505");
+        TfrmBase* list = openList(r202 ? kV202 : kView, res, {stored(202401, 55)});
+        ASSERT_TRUE(list);
+        recordOf(res, 202401, 55, {stored(202401, 55)});
+        const int before = int(calls(save).size());
+        bool shown = false;
+        onModal(editor, [&](TfrmBase& e) {
+            shown = true;
+            fd::clickButton(&e, "btAceptar");
+        });
+        messages.clear();
+        StringList lines{QStringLiteral("Operacion=1"), QStringLiteral("PeriodoId=202401"), QStringLiteral("HistoriaId=55")};
+        const int result = FormHelpers::showModalForm(*list, QStringLiteral("PREVENTIONACTIVITYFILES.BPL"), editor, lines,
+                                                      [](StringList&) { throw AppError(QStringLiteral("La lista no tomó el registro")); });
+        ASSERT_TRUE(shown) << editor.toStdString();
+        EXPECT_EQ(result, mrOk) << editor.toStdString();
+        EXPECT_EQ(int(calls(save).size()), before + 1) << editor.toStdString();
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("La lista no tomó el registro")))
+            << messages.texts().join('\n').toStdString();
+        list->Close();
+    }
 }
 
 TEST_F(ListTest, TheSearchFiltersByPatientAndPeriod)

@@ -14,6 +14,7 @@
 #include "health/preventionforms/dmPreventionFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -295,14 +296,17 @@ QString PreventionVisitForm::cytologyRefusal(const char* APeriod) const
         return {};
     auto* e = DataEditor::of(FormControls::control(const_cast<PreventionVisitForm*>(this), QStringLiteral("FechaUltCitologia")));
     const QVariant v = e ? e->editValue() : QVariant();
-    const QDate fecha = v.isValid() && !v.isNull() ? v.toDate() : QDate();
-    const QDate hoy = FFechaIni.date();
+    // The day typed (at 00:00) against the attention's date and time: a cytology of the
+    // very day a year (or three) before the attention lies before that limit.
+    const QDate dia = v.isValid() && !v.isNull() ? v.toDate() : QDate();
+    const QDateTime fecha = dia.isValid() ? naive::dateTime(dia) : QDateTime();
+    const QDateTime atencion = naive::fromWallClock(FFechaIni);
     const QString codigo = FormControls::valueText(periodo);
-    if (codigo == QLatin1String("1") && (!fecha.isValid() || fecha < hoy.addDays(-365)))
+    if (codigo == QLatin1String("1") && (!fecha.isValid() || fecha < atencion.addDays(-365)))
         return QStringLiteral("La Fecha última citología no corresponde al Último año");
-    if (codigo == QLatin1String("2") && (!fecha.isValid() || fecha < hoy.addDays(-1095)))
+    if (codigo == QLatin1String("2") && (!fecha.isValid() || fecha < atencion.addDays(-1095)))
         return QStringLiteral("La Fecha última citología no corresponde a los Últimos 3 años");
-    if (codigo == QLatin1String("3") && fecha.isValid() && fecha > hoy.addDays(-1095))
+    if (codigo == QLatin1String("3") && fecha.isValid() && fecha > atencion.addDays(-1095))
         return QStringLiteral("La Fecha última citología no corresponde a mas de 3 años");
     return {};
 }

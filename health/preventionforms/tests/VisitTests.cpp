@@ -392,6 +392,14 @@ TEST_F(Visit, TheAdultsChecksRunInOrderAndTheSaveSendsTheScreening)
         {"sin citologia", [](TfrmBase* f) { typeInto(f, "ultimacitologia", QVariant()); }, "No ha especificado valor para la CITOLOGIA"},
         {"ultimo ano", [](TfrmBase* f) { typeInto(f, "FechaUltCitologia", dateTime(2023, 1, 26)); },
          "La Fecha última citología no corresponde al Último año"},
+        // The attention is at 09:00: the very day a year (three years) before it is earlier.
+        {"un ano justo", [](TfrmBase* f) { typeInto(f, "FechaUltCitologia", dateTime(2023, 3, 2)); },
+         "La Fecha última citología no corresponde al Último año"},
+        {"tres anos justos", [](TfrmBase* f) {
+             typeInto(f, "ultimacitologia", "2");
+             typeInto(f, "FechaUltCitologia", dateTime(2021, 3, 2));
+         },
+         "La Fecha última citología no corresponde a los Últimos 3 años"},
         {"tres anos sin fecha", [](TfrmBase* f) {
              typeInto(f, "ultimacitologia", "2");
              typeInto(f, "FechaUltCitologia", QVariant());

@@ -369,6 +369,14 @@ TEST_F(RipsTest, ARunIsCheckedBeforeAnyRequest)
              find<TextEdit>(f, "edFacturaCap")->setText(QStringLiteral("FV-77"));
          },
          "No se ha especificado el Valor de la Factura Capitada"},
+        // The amount goes to four decimals: one that rounds to nothing is no value.
+        {"capitated value below a ten-thousandth",
+         [](TfrmBase* f) {
+             find<ImageComboBox>(f, "edTipoContrato")->setEditValue(QStringLiteral("C"));
+             find<TextEdit>(f, "edFacturaCap")->setText(QStringLiteral("FV-77"));
+             ASSERT_EQ(typeAndLeave(f, "edValorCap", QStringLiteral("0.00004")), QString());
+         },
+         "No se ha especificado el Valor de la Factura Capitada"},
         {"filing 0", [](TfrmBase* f) { find<CalcEdit>(f, "edRemision")->setValue(0); },
          "No se ha especificado el número de Remisión"},
         {"negative filing", [](TfrmBase* f) { find<CalcEdit>(f, "edRemision")->setValue(-5); },

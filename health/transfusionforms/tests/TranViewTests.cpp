@@ -93,6 +93,8 @@ TEST_F(TranView, TheLinesGroupUnderTheirRequestWithItsSummaryAndTexts)
     ASSERT_EQ(g->model()->rowCount(), 2);
     EXPECT_EQ(g->model()->rowCount(g->model()->index(0, 0)), 1);
     EXPECT_EQ(g->model()->rowCount(g->model()->index(1, 0)), 2);
+    EXPECT_EQ(g->GroupRowStyle.Color, QColor(247, 247, 247));
+    EXPECT_EQ(g->GroupRowStyle.TextColor, QColor(77, 77, 77));
     EXPECT_EQ(groupCaption(f, 1),
               QStringLiteral("   PLAQUETAS       Cantidad: 2       Ordenado por : DR X       El 05/03/2024 10:30"));
     EXPECT_EQ(groupCaption(f, 3),

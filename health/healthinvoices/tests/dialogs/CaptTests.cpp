@@ -155,5 +155,20 @@ TEST_F(CaptDialog, AnAnnulmentNeedsACauseOfAnyLength)
     EXPECT_EQ(got, (QStringList{"Factura", "Operacion=1"}));
 }
 
+// An annulment is sent once: a list failing with the annulled header leaves no dialog
+// open for a second Aceptar that would annul the invoice again.
+TEST_F(CaptDialog, AnAnnulmentMadeClosesItsDialogEvenWhenTheListFailsWithIt)
+{
+    const bool open = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmHealthInvoicesCapt"),
+                                                 {"TipoFactura=C", "Operacion=3", "TipoDocId=FC", "Documento=300"}, [](TfrmBase& f) {
+                                                     fd::find<Memo>(&f, QStringLiteral("mmCausaAnul"))->setPlainText(QStringLiteral("X"));
+                                                     accept(f);
+                                                 });
+    EXPECT_FALSE(open) << "the dialog of an annulment the server made stayed open";
+    EXPECT_EQ(calls(QStringLiteral("THospital.AnularFacturaHSP")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << messages.texts().join('\n').toStdString();
+}
+
 } // namespace
 } // namespace healthinv

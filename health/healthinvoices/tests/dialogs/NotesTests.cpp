@@ -283,5 +283,16 @@ TEST_F(ReturnLines, TheTickedLinesGoToTheNoteAndNoneStillAsksTheServer)
     }
 }
 
+// The lines go into the note once: a note form failing with them leaves no dialog open
+// for a second Aceptar that would add the same lines again.
+TEST_F(ReturnLines, LinesAddedCloseTheirDialogEvenWhenTheNoteFailsWithThem)
+{
+    const bool open = leftOpenWhenTheOpenerFails(QStringLiteral("TfrmHealthInvoicesDVen"), kLines, [](TfrmBase& f) { accept(f); });
+    EXPECT_FALSE(open) << "the dialog of lines the server added stayed open";
+    EXPECT_EQ(calls(QStringLiteral("THospital.AgregarFacturaADevolucion")).size(), 1);
+    EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+        << messages.texts().join('\n').toStdString();
+}
+
 } // namespace
 } // namespace healthinv

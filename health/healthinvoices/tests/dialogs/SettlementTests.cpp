@@ -195,6 +195,51 @@ TEST_F(AdditionsDialog, SelectAllFollowsTheFirstRowShownAndLeavesTheAddedValues)
     EXPECT_EQ(calls(QStringLiteral("THospital.AgregarFacturasMultiUsuario")).size(), 1);
 }
 
+// An act settled or invoices added close their dialog even when the invoice or statement
+// fails to take the result: left open, a second Aceptar would settle or add them again.
+TEST_F(AdditionsDialog, WhatTheServerStoredClosesItsDialogEvenWhenTheInvoiceFailsToTakeIt)
+{
+    const QStringList cols{"ItemId:I", "CodigoProd:S20", "Descripcion", "PrecioVta:C", "Porcentaje:F", "ValorTOT:C"};
+    const QList<QVariantList> acto{{1, "39145", "ANESTESIA", 123456, 100, 123500}};
+    reply(QStringLiteral("THospital.getFacturaDetQx"), Reply().table(QStringLiteral("result"), cols, acto).json());
+    reply(QStringLiteral("THospital.getIngresoFactQx"), Reply().table(QStringLiteral("result"), cols, acto).json());
+    reply(QStringLiteral("THospital.ActualizarFacturaDetQx"),
+        Reply()
+            .table(QStringLiteral("result"), {"ItemId:I", "ValorTOT:C"}, {{2, 123500}})
+            .table(QStringLiteral("Factura"), {"TipoDocId:S4", "Documento:L", "ValorTOT:C"}, {{"FV", 12, 123500}})
+            .json());
+    reply(QStringLiteral("THospital.ActualizarIngresoFactQx"),
+        Reply()
+            .table(QStringLiteral("result"), {"RegistroId:I"}, {{7}})
+            .table(QStringLiteral("Ingreso"), {"IngresoId:I", "Estado:S2"}, {{1521, "AC"}})
+            .table(QStringLiteral("Registros"), cols, acto)
+            .json());
+    const struct {
+        const char* form;
+        QStringList lines;
+        const char* method;
+    } cases[] = {
+        {"TfrmHealthInvoicesLqQx", {"Estado=AC", "TipoDocId=FV", "Documento=12", "ItemId=2"},
+            "THospital.ActualizarFacturaDetQx"},
+        {"TfrmHealthInvoicesLqQx", {"Estado=AC", "IngresoId=1521", "RegistroId=7"},
+            "THospital.ActualizarIngresoFactQx"},
+        {"TfrmHealthInvoicesAFac", {"TipoDocId=FV", "Documento=12"}, "THospital.AgregarFacturasMultiUsuario"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        messages.clear();
+        const bool open = leftOpenWhenTheOpenerFails(QLatin1String(c.form), c.lines, [](TfrmBase& f) {
+            if (f.findChild<TClientDataSet*>(QStringLiteral("tbFact")))
+                tick(f, 503, "S");
+            accept(f);
+        });
+        EXPECT_FALSE(open) << "the dialog of what the server stored stayed open";
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), 1);
+        EXPECT_EQ(messages.texts().filter(QStringLiteral("El llamador no pudo tomar el resultado.")).size(), 1)
+            << messages.texts().join('\n').toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace healthinv
