@@ -428,6 +428,36 @@ QString FormatCurr(const QString& format, Currency value)
     return formatNumber(format, neg, neg ? -value : value, *currentSettings());
 }
 
+QString TypedNumberText(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point < 0) {
+        if (t.count(QLatin1Char(',')) == 1)
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+        return t;
+    }
+    // Thousands only where each comma is followed by three digits up to the next one or the point.
+    qsizetype comma = t.indexOf(QLatin1Char(','));
+    if (comma < 0 || comma > point)
+        return t;
+    for (qsizetype at = comma; at >= 0 && at < point;) {
+        const qsizetype next = t.indexOf(QLatin1Char(','), at + 1);
+        const qsizetype end = next >= 0 && next < point ? next : point;
+        if (end - at != 4 || at == 0 || !t.at(at - 1).isDigit())
+            return t;
+        for (qsizetype i = at + 1; i < end; ++i)
+            if (!t.at(i).isDigit())
+                return t;
+        at = end == point ? -1 : end;
+    }
+    if (t.indexOf(QLatin1Char(','), point) >= 0)
+        return t;
+    t.remove(QLatin1Char(','));
+    return t;
+}
+
 QString FloatToStr(double value)
 {
     if (std::isnan(value))

@@ -45,6 +45,10 @@ QString FormatCurr(const QString& format, Currency value);
 QString FormatDateTime(const QString& format, const QDateTime& value);
 
 QString FloatToStr(double value);
+// A number as a user types it, in the plain form the parsers read: blanks dropped; a comma
+// is the decimal point when it is the only separator ("2,5"); commas grouping thousands
+// before a decimal point are dropped ("1,234.50"). Any other text is returned as it is.
+QString TypedNumberText(const QString& text);
 QString CurrToStrF(Currency value, int decimals, bool thousands = false);
 QString DateToStr(const QDateTime& value);
 QString TimeToStr(const QDateTime& value);

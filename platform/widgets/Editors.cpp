@@ -364,13 +364,36 @@ void DateEdit::focusOutEvent(QFocusEvent* e)
 }
 
 // ---------------------------------------------------------------- CalcEdit
+namespace {
+// Takes what the calculator reads (TypedNumberText): a comma as the decimal point when it
+// is the only separator, thousands grouped before a point. Anything it would not read as a
+// number is refused as typed, so a box never shows a number it holds as 0.
+class TypedNumberValidator : public QDoubleValidator {
+public:
+    explicit TypedNumberValidator(QObject* parent) : QDoubleValidator(parent)
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        setLocale(c);
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        QString plain = TypedNumberText(input);
+        if (plain.contains(QLatin1Char(',')))
+            return Invalid;
+        int at = int(plain.size());
+        Q_UNUSED(pos);
+        return QDoubleValidator::validate(plain, at);
+    }
+};
+} // namespace
+
 CalcEdit::CalcEdit(QWidget* parent, const QString& name) : QLineEdit(parent), DataEditor(this)
 {
     setObjectName(name);
     setMinimumHeight(kEditorHeight);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* v = new QDoubleValidator(this);
-    v->setLocale(QLocale::c());
+    auto* v = new TypedNumberValidator(this);
     v->setNotation(QDoubleValidator::StandardNotation);
     setValidator(v);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -387,7 +410,7 @@ CalcEdit::CalcEdit(QWidget* parent, const QString& name) : QLineEdit(parent), Da
 
 void CalcEdit::takeText(const QString& t)
 {
-    const QString s = t.trimmed();
+    const QString s = TypedNumberText(t.trimmed());
     bool ok = false;
     const double d = s.toDouble(&ok);
     m_null = s.isEmpty();

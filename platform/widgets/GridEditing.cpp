@@ -8,6 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Formats.h"
 #include "platform/rtl/MessageService.h"
 
 #include <QApplication>
@@ -262,12 +263,7 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
         if (kind == GridEditorKind::Number) {
             if (!text.isEmpty()) {
                 bool ok = false;
-                QString t = text;
-                t.remove(QLatin1Char(' '));
-                // Either separator is taken as the decimal point when it is the only one.
-                if (!t.contains(QLatin1Char('.')) && t.count(QLatin1Char(',')) == 1)
-                    t.replace(QLatin1Char(','), QLatin1Char('.'));
-                const double d = t.toDouble(&ok);
+                const double d = TypedNumberText(text).toDouble(&ok);
                 if (!ok) {
                     m_grid->reportEditError(QStringLiteral("\"%1\" no es un número válido").arg(text));
                     return;

@@ -214,3 +214,17 @@ TEST(Base64Lines, LinesOfSeventySixJoinedByCrLfAndReadBack)
     EXPECT_TRUE(Base64Lines::decode(QStringLiteral("no es base64 ¿?"), &ok).isEmpty());
     EXPECT_FALSE(ok);
 }
+
+// A comma is the decimal point only as the sole separator, and drops out as a thousands
+// separator only where it groups three digits before a point.
+TEST(TypedNumberText, ReadsTheCommaAsTheUserMeantIt)
+{
+    const struct { const char* typed; const char* plain; } cases[] = {
+        {"2,5", "2.5"},         {" 1 500 ", "1500"},      {"1,234.50", "1234.50"},
+        {"12,345,678.9", "12345678.9"}, {"-1,000.", "-1000."}, {"1,000", "1.000"},
+        {"1,000,000", "1,000,000"}, {"1,23.5", "1,23.5"}, {",123.5", ",123.5"},
+        {"1,234.5,6", "1,234.5,6"}, {"1.5", "1.5"},        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedNumberText(QString::fromLatin1(c.typed)), QString::fromLatin1(c.plain)) << c.typed;
+}

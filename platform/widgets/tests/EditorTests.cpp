@@ -310,6 +310,41 @@ TEST(Editors, CalcEditZeroIsEmptyAndUsesThePoint)
     EXPECT_EQ(ce->text(), "1,234.50");
 }
 
+// What the box shows is what it holds: a comma is the decimal point when it is the only
+// separator, thousands grouped before a point are read, and a text it could not read as a
+// number is refused as typed instead of standing in the box as 0.
+TEST(Editors, CalcEditReadsWhatItShows)
+{
+    RecordForm f;
+    auto* ce = f.add(new CalcEdit(&f.form, "edSaldo"));
+    ce->setDataBinding(f.dsDatos, "Saldo");
+    formdriver::show(&f.form);
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* amount;
+    } cases[] = {
+        {"2,5", "2,5", "2.5"},
+        {"-0,75", "-0,75", "-0.75"},
+        {"1,234.50", "1,234.50", "1234.5"},
+        {"98765432109876,54", "98765432109876,54", "98765432109876.54"},
+        {"1,000,000", "1,000000", "1"},
+        {"12,34,5", "12,345", "12.345"},
+        {"1,2.5", "1,25", "1.25"},
+        {"3.5", "3.5", "3.5"},
+    };
+    for (const auto& c : cases) {
+        formdriver::focus(ce);
+        ce->clear();
+        formdriver::typeText(ce, QString::fromLatin1(c.typed));
+        EXPECT_EQ(ce->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(ce->currencyValue(), Currency::fromText(c.amount)) << c.typed;
+        EXPECT_DOUBLE_EQ(ce->Value(), Currency::fromText(c.amount).toDouble()) << c.typed;
+        formdriver::focus(f.btOtro);
+        EXPECT_EQ(f.tbDatos->FieldByName("Saldo")->AsCurrency(), Currency::fromText(c.amount)) << c.typed;
+    }
+}
+
 // An amount typed into a money field reaches it exactly, past the digits a double holds,
 // and so does the amount a form reads from an editor bound to nothing.
 TEST(Editors, CalcEditWritesAMoneyFieldExactlyAsTyped)

@@ -148,14 +148,19 @@ TEST(GridEditing, ListAndNumberEditorsPostAndRefusalsKeepTheText)
         QTest::keyClick(ed, Qt::Key_Escape);
         formdriver::processEvents();
     }
-    // A decimal comma is taken.
-    g.tv->setCurrentIndex(g.cell(0, g.nota));
-    ASSERT_TRUE(g.tv->editFocusedCell());
-    auto* ed = qobject_cast<QLineEdit*>(g.tv->activeEditor());
-    ed->setText("42,5");
-    QTest::keyClick(ed, Qt::Key_Return);
-    formdriver::processEvents();
-    EXPECT_EQ((g.tbValoracion->SetRecNo(1), g.tbValoracion->FieldByName("Valor")->AsFloat()), 42.5);
+    // A decimal comma is taken, and so are thousands grouped before a point.
+    g.tbValoracion->BeforePost = nullptr;
+    const struct { const char* typed; double value; } taken[] = {{"42,5", 42.5}, {"1,234.5", 1234.5}};
+    for (const auto& t : taken) {
+        g.tv->setCurrentIndex(g.cell(0, g.nota));
+        ASSERT_TRUE(g.tv->editFocusedCell());
+        auto* ed = qobject_cast<QLineEdit*>(g.tv->activeEditor());
+        ASSERT_TRUE(ed);
+        ed->setText(t.typed);
+        QTest::keyClick(ed, Qt::Key_Return);
+        formdriver::processEvents();
+        EXPECT_EQ((g.tbValoracion->SetRecNo(1), g.tbValoracion->FieldByName("Valor")->AsFloat()), t.value) << t.typed;
+    }
 }
 
 TEST(GridEditing, PerRowEditorAndEditPermission)
