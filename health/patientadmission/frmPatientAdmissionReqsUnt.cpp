@@ -19,10 +19,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using FormHelpers::fieldMoney;
 using FormHelpers::fieldText;
 
 TfrmBase* newTfrmPatientAdmissionReqs(QObject* AOwner) { return new TfrmPatientAdmissionReqs(AOwner); }
+
+namespace {
+const QString kCantidadInvalida = QStringLiteral("La cantidad solicitada debe ser un número entero entre 0 y %1");
+} // namespace
 
 TfrmPatientAdmissionReqs::TfrmPatientAdmissionReqs(QObject* AOwner) : TfrmBase(AOwner)
 {
@@ -73,12 +79,23 @@ void TfrmPatientAdmissionReqs::doCreateForm(StringList& AParams)
     cantidad->Options.Focusing = true;
     cantidad->Options.Editing = true;
     cantidad->Properties.Kind = GridEditorKind::Number;
+    // The request is counted in whole units (the column is an integer): a fraction is
+    // refused as typed, never rounded on its way to the pharmacy. Either separator may
+    // stand for the decimal point, as the grid reads it.
     cantidad->Properties.OnValidate = [](QVariant& value, QString& error, bool& failed) {
+        QString text = value.toString().trimmed();
+        text.remove(QLatin1Char(' '));
+        if (text.isEmpty()) {
+            failed = false;
+            return;
+        }
+        if (!text.contains(QLatin1Char('.')) && text.count(QLatin1Char(',')) == 1)
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
-        const double v = value.toString().trimmed().toDouble(&ok);
-        failed = !value.toString().trimmed().isEmpty() && (!ok || v < 0 || v > kMaxCantidad);
+        const double v = text.toDouble(&ok);
+        failed = !ok || v < 0 || v > kMaxCantidad || v != std::trunc(v);
         if (failed)
-            error = QStringLiteral("La cantidad solicitada debe estar entre 0 y %1").arg(kMaxCantidad);
+            error = kCantidadInvalida.arg(kMaxCantidad);
     };
 
     FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
@@ -115,7 +132,7 @@ void TfrmPatientAdmissionReqs::doCreateForm(StringList& AParams)
     detalle->BeforePost = [](TClientDataSet& row) {
         TField* f = row.FindField(QStringLiteral("CantidadReq"));
         if (f && !f->IsNull() && (f->AsInteger() < 0 || f->AsInteger() > kMaxCantidad))
-            throw AppError(QStringLiteral("La cantidad solicitada debe estar entre 0 y %1").arg(kMaxCantidad));
+            throw AppError(kCantidadInvalida.arg(kMaxCantidad));
     };
     dsDetalle->SetDataSet(detalle);
     setFocusCtl(tvDetalle);

@@ -1023,6 +1023,33 @@ TEST_F(Medication, ThePharmacyRequestOfAPlanKeepsMedicinesAndMaterials)
     EXPECT_EQ(int(calls("THospital.GenerarSolicitudInv").size()), sent + 1);
 }
 
+TEST_F(Medication, ThePharmacyRequestTakesWholeQuantitiesOnly)
+{
+    // The request is counted in whole units: a fraction is refused as typed (never rounded
+    // behind the user's back), whichever decimal separator it is written with.
+    reply("THospital.getNovedadDataOrden",
+          Reply().table("Detalle", {"ItemId:I", "ProductoId:I", "CodigoProd:S20", "NombreProd:S120", "TipoRegId:S2", "Cantidad:C",
+                                    "Requerido:C"},
+                        {{1, 301, "M0301", "ACETAMINOFEN", "M", 2, 0}}));
+    TfrmBase* dlg = open(QStringLiteral("TfrmPatientAdmissionReqs"), {"IngresoId=1520", "NovedadId=40"});
+    ASSERT_NE(dlg, nullptr) << s(messages.texts().join('\n'));
+    GridColumn* req = at<GridView>(dlg, "tvDetalle")->columnByName(QStringLiteral("tvDetalleCantidadReq"));
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"3", false},   {" 7 ", false}, {"0", false},   {"100", false}, {"", false},   {"4,0", false},
+                 {"2.5", true},  {"2,5", true},  {"0.4", true},  {"150", true},  {"-1", true},  {"abc", true}};
+    for (const auto& c : cases) {
+        QVariant value(QString::fromLatin1(c.typed));
+        QString error;
+        bool failed = false;
+        req->Properties.OnValidate(value, error, failed);
+        EXPECT_EQ(failed, c.refused) << c.typed;
+        if (c.refused)
+            EXPECT_EQ(error, QStringLiteral("La cantidad solicitada debe ser un número entero entre 0 y 100")) << c.typed;
+    }
+}
+
 TEST_F(Medication, APharmacyRequestMadeClosesItsDialogEvenWhenItsOpenerCannotTakeIt)
 {
     // The request is made; the opener fails on what comes back. The error is shown and the
