@@ -174,9 +174,14 @@ void OrderLineCapture::dbDuracionPropertiesEditValueChanged(DataEditor* ASender)
 {
     if (calculatorOn && !calculatorOn())
         return;
-    if (TClientDataSet* b = buffer(); b && b->Active() && !b->IsEmpty())
+    // Whether the line was in another unit before this change: its pharmacy quantity is
+    // then the user's, not the calculator's.
+    bool otraUnidad = false;
+    if (TClientDataSet* b = buffer(); b && b->Active() && !b->IsEmpty()) {
+        otraUnidad = fieldText(b, QStringLiteral("UnidadVta")) != fieldText(b, QStringLiteral("UnidadInv"));
         writeCaptureNow(ASender);
-    calculate();
+    }
+    calculate(otraUnidad);
 }
 
 TClientDataSet* OrderLineCapture::buffer() const
@@ -236,7 +241,7 @@ void OrderLineCapture::showBalance(const QString& AText)
     ttSaldo->setVisible(!AText.isEmpty());
 }
 
-void OrderLineCapture::calculate()
+void OrderLineCapture::calculate(bool AKeepQuantity)
 {
     if (calculatorOn && !calculatorOn())
         return;
@@ -253,7 +258,8 @@ void OrderLineCapture::calculate()
                            .route = fieldText(b, QStringLiteral("viaAdmon"))};
         const DoseResult r = DoseCalculator::calculate(in);
         dbCantidad->setEnabled(!r.sameUnits);
-        if (TField* f = b->FindField(QStringLiteral("Cantidad"))) {
+        const bool kept = !r.sameUnits && AKeepQuantity && fieldMoney(b, QStringLiteral("Cantidad")) > Currency();
+        if (TField* f = b->FindField(QStringLiteral("Cantidad")); f && !kept) {
             if (b->State() == dsBrowse)
                 b->Edit();
             f->SetAsCurrency(r.quantity);

@@ -74,8 +74,10 @@ public:
     void showSpecialty(bool AShown);
     // Shows the stock balance ("#,##0.00 <unit>") when above zero, else hides it.
     void showBalance(const QString& AText);
-    // The dose calculator on the buffer's row (errors are swallowed).
-    void calculate();
+    // The dose calculator on the buffer's row (errors are swallowed). AKeepQuantity: the
+    // line was already in a unit other than the inventory's, so the pharmacy quantity
+    // given for it (typed or stored) stays instead of starting again at 1.
+    void calculate(bool AKeepQuantity = false);
     // A change of dose, unit, frequency, frequency unit, duration or route: the value
     // goes to the buffer at once and the calculator runs (while it is on).
     void dbDuracionPropertiesEditValueChanged(DataEditor* ASender);

@@ -273,6 +273,33 @@ TEST_F(ManagementPlan, TheDoseGivesTheQuantityAndThePrescriptionAsItIsTyped)
     ASSERT_EQ(s(addLine(plan, QString(), QString())), "");
 }
 
+TEST_F(ManagementPlan, APharmacyQuantityTypedForAnotherUnitStaysWhenTheDoseIsCorrected)
+{
+    // With a unit other than the inventory's the pharmacy quantity is the user's to type:
+    // correcting the dose, its frequency, duration or route afterwards keeps it. A change
+    // to another unit starts it at 1 again; the inventory unit computes it.
+    producto("M01", {{"TipoRegId", "M"}, {"UnidadInv", "TAB"}, {"UnidadAlt1", "CAJA"}, {"UnidadAlt2", "SOBRE"}});
+    TfrmBase* plan = openPlan({"TipoOrden=P"});
+    ASSERT_NE(plan, nullptr);
+    TClientDataSet* buffer = dataset(plan, "tbProducto");
+    ASSERT_EQ(typeInto(plan, "dbCodigoProc", "M01"), QString());
+    for (const auto& [control, value] : {std::pair{"dbDosis", "1"}, std::pair{"dbFrecuencia", "8"},
+                                         std::pair{"dbDuracion", "5"}, std::pair{"dbUnidad", "CAJA"}})
+        ASSERT_EQ(typeInto(plan, control, value), QString()) << control;
+    EXPECT_EQ(buffer->FieldByName("Cantidad")->AsCurrency(), Currency::fromInt(1));
+    ASSERT_EQ(typeInto(plan, "dbCantidad", "3"), QString());
+    for (const auto& [control, value] : {std::pair{"dbAdministracion", "ORAL"}, std::pair{"dbDuracion", "7"},
+                                         std::pair{"dbFrecuencia", "12"}, std::pair{"dbDosis", "2"},
+                                         std::pair{"dbUnidad", "SOBRE"}}) {
+        ASSERT_EQ(typeInto(plan, control, value), QString()) << control;
+        EXPECT_EQ(buffer->FieldByName("Cantidad")->AsCurrency(), Currency::fromInt(3)) << control;
+    }
+    ASSERT_EQ(typeInto(plan, "dbUnidad", "TAB"), QString());
+    EXPECT_EQ(buffer->FieldByName("Cantidad")->AsCurrency(), Currency::fromInt(28));
+    ASSERT_EQ(typeInto(plan, "dbUnidad", "CAJA"), QString());
+    EXPECT_EQ(buffer->FieldByName("Cantidad")->AsCurrency(), Currency::fromInt(1));
+}
+
 TEST_F(ManagementPlan, AMedicineNeedsItsAdministrationWhereTheCompanyAsksForIt)
 {
     producto("M01", {{"TipoRegId", "M"}, {"UnidadInv", "TAB"}});
@@ -606,6 +633,26 @@ TEST_F(ManagementPlan, TheLineEditorChangesTheDoseAndKeepsTheRest)
     EXPECT_EQ(detalle->FieldByName("Cantidad")->AsCurrency(), Currency::fromInt(21));
     EXPECT_EQ(text(detalle, "Descripcion"), QStringLiteral("1 TAB CADA 8 HORAS POR 7 DIAS VÍA ORAL\r\nDESPUES DE COMIDAS"));
     EXPECT_EQ(text(detalle, "ItemId"), QStringLiteral("1"));
+
+    // A line ordered in another unit keeps its stored pharmacy quantity when only its
+    // route is corrected.
+    replyOrden({lineaPlan(1, "M01",
+                          {{"TipoRegId", "M"}, {"UnidadInv", "TAB"}, {"UnidadAlt1", "CAJA"}, {"UnidadVta", "CAJA"},
+                           {"Dosis", 1}, {"Frecuencia", 24}, {"Duracion", 10}, {"viaAdmon", "ORAL"}, {"Cantidad", 4},
+                           {"Descripcion", "1 CAJA CADA 24 HORAS POR 10 DIAS VÍA ORAL"}})});
+    replyPlan({}, {registro(91, 15, dateTime(2024, 3, 1, 8, 30), {{"TipoOrden", "P"}})});
+    TfrmBase* otro = openPlan({"Operacion=1", "NovedadId=91", "TipoOrden=P"});
+    ASSERT_NE(otro, nullptr);
+    focusCell(at<GridView>(otro, "tvOrden"), 0);
+    onModal(kOrdE, [this](TfrmBase& editor) {
+        EXPECT_EQ(typeInto(&editor, "dbAdministracion", "INTRAVENOSA"), QString());
+        EXPECT_EQ(accept(&editor), QString());
+    });
+    ASSERT_TRUE(run(otro, QStringLiteral("acEditarProc")));
+    fd::processEvents();
+    TClientDataSet* lineas = dataset(otro, "tbDetalle");
+    EXPECT_EQ(lineas->FieldByName("Cantidad")->AsCurrency(), Currency::fromInt(4));
+    EXPECT_EQ(text(lineas, "Descripcion"), QStringLiteral("1 CAJA CADA 24 HORAS POR 10 DIAS VÍA INTRAVENOSA"));
 
     // A procedure: no medication panel; its quantity is typed and must be above zero.
     focusCell(grid, 1);
