@@ -18,15 +18,19 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using FormControls::tableText;
 
@@ -200,7 +204,8 @@ public:
 
     // The values already recorded for the date and hour chosen: every row's Valor is
     // cleared, then takes that hour's reading of its variable when it is not 0. Values
-    // typed for another hour and not saved are dropped.
+    // typed since the last reading and not saved go only when the user says so; kept,
+    // the boxes go back to the date and hour those values are of.
     void recorded()
     {
         if (FLoading || edHoraLct->currentText().isEmpty())
@@ -208,6 +213,19 @@ public:
         const QString hora = edHoraLct->currentText();
         TClientDataSet* rows = table(QStringLiteral("tbDetalle"));
         TClientDataSet* leidas = table(QStringLiteral("tbNovedad"));
+        if (rows->Active() && rows->State() != dsBrowse)
+            rows->Post();
+        if (FShownValores && shownValues() != *FShownValores
+            && MessageDlg(QStringLiteral("Los valores digitados no se han guardado y se perderán al cambiar la fecha o la "
+                                         "hora de lectura. ¿Desea continuar?"),
+                          mtConfirmation, mbYesNo, mbNo)
+                   != mrYes) {
+            FLoading = true;
+            auto done = FormHelpers::ScopeExit([this] { FLoading = false; });
+            edFechaLct->setDate(FShownFecha);
+            edHoraLct->setItemIndex(FShownHora);
+            return;
+        }
         auto close = FormHelpers::ScopeExit([this] {
             if (dmLocal->svrCont)
                 dmLocal->svrCont->CloseConexion();
@@ -248,6 +266,7 @@ public:
             rows->Post();
         }
         rows->First();
+        FShownValores = shownValues();
     }
 
     DateEdit* edFechaLct = nullptr;
@@ -263,10 +282,27 @@ protected:
     }
 
 private:
+    // Each row's Valor as text, by its variable.
+    QHash<QString, QString> shownValues() const
+    {
+        QHash<QString, QString> out;
+        TClientDataSet* rows = table(QStringLiteral("tbDetalle"));
+        if (!rows->Active())
+            return out;
+        const int keep = rows->RecNo();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            out.insert(rows->FieldByName(QStringLiteral("VariableId"))->AsString(),
+                       rows->FieldByName(QStringLiteral("Valor"))->AsString());
+        if (keep > 0)
+            rows->SetRecNo(keep);
+        return out;
+    }
+
     bool FLoading = false;
-    // The date and hour whose readings the values show.
+    // The date and hour whose readings the values show, and the values as they were read.
     QDateTime FShownFecha;
     int FShownHora = -1;
+    std::optional<QHash<QString, QString>> FShownValores;
 };
 
 // ---------------------------------------------------------------- picker

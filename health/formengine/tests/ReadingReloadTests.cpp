@@ -9,11 +9,14 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/FormDrivingFixture.h"
+
+#include <functional>
 
 namespace {
 
@@ -178,6 +181,68 @@ TEST_F(FlowSheetReload, AnHourWhoseReplyBringsNoReadingsShowsAndSendsNoneOfTheHo
     ASSERT_EQ(sent.size(), 1);
     EXPECT_FALSE(sent.first().value(QStringLiteral("Valor")).isValid() && !sent.first().value(QStringLiteral("Valor")).isNull())
         << sent.first().value(QStringLiteral("Valor")).toString().toStdString();
+}
+
+TEST_F(FlowSheetReload, ValuesTypedAndNotSavedGoOnlyWhenTheUserSaysSoOnAnotherDateOrHour)
+{
+    Reply variables;
+    variables.table("result", {"VariableId:I", "GrupoVarId:I", "OrdenId:I", "NombreGrp:S60", "NombreVar:S60"},
+                    {{21, 2, 1, "INGRESOS", "Liquidos IV"}});
+    variables.member("Ingreso", ingresoJson());
+    reply("THospital.getVariablesDataSabana", variables.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 15)}}));
+    reply("THospital.getLecturaSabana", lectura({{9, 120}}));
+    TfrmBase* f = open(QStringLiteral("TfrmPruebaSReg"), {"IngresoId=1520"});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(shown(f, QStringLiteral("Valor")), QStringList{"Liquidos IV=120"});
+    auto* hora = at<ImageComboBox>(f, "edHoraLct");
+    auto* fecha = at<DateEdit>(f, "edFechaLct");
+    const int openedOn = hora->ItemIndex();
+
+    // Nothing typed: the other hour is read without a question.
+    reply("THospital.getLecturaSabana", lectura({{11, 80}}));
+    hora->setItemIndex(11);
+    ASSERT_EQ(calls("THospital.getLecturaSabana").size(), 2);
+    ASSERT_EQ(shown(f, QStringLiteral("Valor")), QStringList{"Liquidos IV=80"});
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+
+    // A value typed over the one read.
+    TClientDataSet* rows = dataset(f, "tbDetalle");
+    rows->First();
+    rows->Edit();
+    rows->FieldByName(QStringLiteral("Valor"))->SetAsCurrency(Currency::fromInt(95));
+    rows->Post();
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"another hour", [&] { hora->setItemIndex(openedOn); }},
+        {"another date", [&] { fecha->setDate(dateTime(2024, 3, 4)); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        messages.answerDialog(mrNo);
+        c.change();
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("no se han guardado"))) << messages.texts().first().toStdString();
+        messages.clear();
+        EXPECT_EQ(calls("THospital.getLecturaSabana").size(), 2) << "the typed value was read over";
+        EXPECT_EQ(shown(f, QStringLiteral("Valor")), QStringList{"Liquidos IV=95"});
+        EXPECT_EQ(hora->ItemIndex(), 11) << "the hour shown is not the one the value is of";
+        EXPECT_EQ(fecha->Date(), dateTime(2024, 3, 5));
+    }
+
+    // Told to go on, the hour chosen is read; what it shows is not asked about again.
+    messages.answerDialog(mrYes);
+    reply("THospital.getLecturaSabana", lectura({{9, 120}}));
+    hora->setItemIndex(openedOn);
+    EXPECT_EQ(calls("THospital.getLecturaSabana").size(), 3);
+    EXPECT_EQ(shown(f, QStringLiteral("Valor")), QStringList{"Liquidos IV=120"});
+    messages.clear();
+    reply("THospital.getLecturaSabana", lectura({}, false));
+    fecha->setDate(dateTime(2024, 3, 4));
+    EXPECT_EQ(calls("THospital.getLecturaSabana").size(), 4);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
 TEST_F(FlowSheetReload, AListReloadedWhoseReplyBringsNoRowsShowsNoneOfTheLoadBefore)
