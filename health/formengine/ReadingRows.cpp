@@ -1,6 +1,8 @@
 #include "health/formengine/ReadingRows.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/frmClassesUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/formengine/ClinicalDataModule.h"
@@ -126,6 +128,12 @@ void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation)
     // The reading is stored: an opener that fails to take it never holds it open to be
     // sent a second time.
     AForm.CloseSaved(mrOk);
+}
+
+void requireDay(DateEdit& ADay, int AOperation)
+{
+    if (AOperation != rcDel && ADay.isNull())
+        RaiseException(&ADay, QStringLiteral("No se ha especificado la fecha de la toma"));
 }
 
 void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, const DateEdit& ADay, const TimeEdit& ATime,

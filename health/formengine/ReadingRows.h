@@ -59,6 +59,9 @@ void showTaken(TClientDataSet& ARow, const QString& AField, DateEdit& ADay, Time
 // The date box's day at the time box's minute (midnight while the time box is empty);
 // invalid while the date box is empty.
 QDateTime takenAt(const DateEdit& ADay, const TimeEdit& ATime);
+// A reading is taken on a day: an empty date box stops the save with a message on it
+// (a reading being deleted keeps the day it has).
+void requireDay(DateEdit& ADay, int AOperation);
 // The stored row handed back as "Lectura" with "Operacion", the dialog closed with OK
 // (an opener's error in taking it is shown, the dialog still closes).
 void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation);

@@ -211,6 +211,7 @@ void VentilationReadingForm::newReading()
 void VentilationReadingForm::btAceptarClick()
 {
     VerificarOnExits();
+    ReadingRows::requireDay(*dbFechaToma, int(FOperation));
     // The time as the box holds it, its seconds included.
     ReadingRows::handBack(*this,
                           ReadingRows::send(*dmLocal, QStringLiteral("ActualizarVentilacion"), dbFechaToma->Date(),

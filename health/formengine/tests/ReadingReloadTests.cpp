@@ -5,6 +5,7 @@
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FlowSheetForm.h"
 #include "health/formengine/ReadingListForm.h"
+#include "health/formengine/VentilationReadingForm.h"
 
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/data/ClientDataSet.h"
@@ -60,7 +61,15 @@ const ReadingListSpec kReadings{.className = "TfrmPruebaVLct", .caption = "Lectu
                                 .columns = kColumns, .reportCode = "PRUEBALCT", .loadMethod = "getLecturasPrueba",
                                 .keyField = "LecturaId", .resultName = "Lectura"};
 
+// A reading dialog whose date box may be emptied.
+const VentilationProfile kVentilacion{
+    .className = "TfrmPruebaVenE",
+    .serverDay = false,
+    .dataModule = [](QObject* owner) -> ClinicalDataModule* { return new SheetData(owner); },
+};
+
 const bool kRegistered = [] {
+    FormRegistry::registerClass(QStringLiteral("TfrmPruebaVenE"), [](QObject* o) { return new VentilationReadingForm(kVentilacion, o); });
     FormRegistry::registerClass(QStringLiteral("TfrmPruebaSabn"), [](QObject* o) { return newFlowSheet(kSheet, o); });
     FormRegistry::registerClass(QStringLiteral("TfrmPruebaSReg"), [](QObject* o) { return newFlowSheetCapture(kSheet, o); });
     FormRegistry::registerClass(QStringLiteral("TfrmPruebaVLst"), [](QObject* o) { return new ReadingListForm(kRecords, o); });
@@ -243,6 +252,46 @@ TEST_F(FlowSheetReload, ValuesTypedAndNotSavedGoOnlyWhenTheUserSaysSoOnAnotherDa
     fecha->setDate(dateTime(2024, 3, 4));
     EXPECT_EQ(calls("THospital.getLecturaSabana").size(), 4);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
+TEST_F(FlowSheetReload, AReadingWithoutItsDayIsNotSent)
+{
+    const QStringList columns{"LecturaId:I", "IngresoId:I", "FechaToma:D", "modo:S20", "VC:F"};
+    reply("THospital.ActualizarVentilacion",
+          Reply().table("result", columns, {{805, 1520, dateTime(2024, 3, 5, 9, 0), "C", 450.0}}));
+    const struct {
+        const char* what;
+        const char* operacion;
+        QList<QVariantList> reading;
+        bool sent;
+    } cases[] = {
+        {"a new reading", "0", {}, false},
+        {"a reading changed", "1", {{801, 1520, dateTime(2024, 3, 4, 22, 15), "C", 420.0}}, false},
+        {"a reading deleted", "2", {{801, 1520, dateTime(2024, 3, 4, 22, 15), "C", 420.0}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reply r;
+        r.table("result", columns, c.reading);
+        r.member("Ingreso", ingresoJson());
+        reply("THospital.getLecturaVentilacion", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 15)}}));
+        TfrmBase* f = open(QStringLiteral("TfrmPruebaVenE"),
+                           {"IngresoId=1520", "LecturaId=801", QStringLiteral("Operacion=") + QLatin1String(c.operacion)});
+        ASSERT_NE(f, nullptr);
+        at<DateEdit>(f, "dbFechaToma")->clear();
+        const qsizetype before = calls(QStringLiteral("THospital.ActualizarVentilacion")).size();
+        const QString shown = accept(f);
+        const qsizetype sent = calls(QStringLiteral("THospital.ActualizarVentilacion")).size() - before;
+        if (c.sent) {
+            EXPECT_EQ(shown, QString());
+            EXPECT_EQ(sent, 1);
+        } else {
+            EXPECT_EQ(shown, QStringLiteral("No se ha especificado la fecha de la toma"));
+            EXPECT_EQ(sent, 0) << "a reading went to the server without its day";
+            EXPECT_TRUE(f->isVisible());
+            f->Close(mrCancel);
+        }
+    }
 }
 
 TEST_F(FlowSheetReload, AListReloadedWhoseReplyBringsNoRowsShowsNoneOfTheLoadBefore)
