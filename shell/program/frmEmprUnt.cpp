@@ -3,6 +3,7 @@
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -152,7 +153,12 @@ void TfrmEmpr::btAceptarClick()
         empresa = cbEmpresaId->editValue().toInt();
     } else {
         requireValue(edEmpresaId, QStringLiteral("No se ha seleccionado una Empresa"));
-        empresa = edEmpresaId->text().trimmed().toInt();
+        // Only a whole company number is changed to: anything else would go as company 0.
+        bool numero = false;
+        empresa = edEmpresaId->text().trimmed().toInt(&numero);
+        if (!numero)
+            RaiseException(edEmpresaId,
+                           QStringLiteral("El número de Empresa especificado no corresponde a una Empresa válida"));
     }
 
     TdmBase& dm = *dmData();

@@ -711,6 +711,48 @@ TEST_F(Shell, ATypedCompanyNumberShowsTheNameOfThatCompanyOnly)
     EXPECT_EQ(s(calls(QStringLiteral("TConsole.CambiarDeEmpresa")).first().param(QStringLiteral("EmpresaId"))), "12");
 }
 
+// A number the server's check lets through but that is no whole number never changes
+// the session to company 0: the dialog stays with what was typed.
+TEST_F(Shell, ATypedCompanyThatIsNoWholeNumberIsRefusedBeforeTheChange)
+{
+    start();
+    signIn();
+    server.on(QStringLiteral("TConsole.getPlanEmpresas4"),
+              StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    server.on(QStringLiteral("TConsole.getEmpresasUsuario"),
+              StandInReply::object(R"({"TipoUsr":9,"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    server.on(QStringLiteral("TConsole.getEmpresa"),
+              fd::Reply().table(QStringLiteral("result"), {"EmpresaId:I", "NombreEmpr"}, {{12, "IPS SALUD TOTAL"}}));
+    QFile reply(QDir(fixtures()).filePath(QStringLiteral("TConsole.CambiarDeEmpresa4.json")));
+    ASSERT_TRUE(reply.open(QIODevice::ReadOnly));
+    server.on(QStringLiteral("TConsole.CambiarDeEmpresa"), StandInReply::object(reply.readAll()));
+    for (const char* typed : {"12.0", "12 A", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        bool stayed = false;
+        QString kept;
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            auto* numero = modal->findChild<LookupComboBox*>(QStringLiteral("edEmpresaId"));
+            numero->setText(QString::fromLatin1(typed));
+            numero->setEditModified(true);
+            fd::clickButton(modal, QStringLiteral("btAceptar"));
+            fd::processEvents();
+            stayed = modal->isVisible();
+            kept = numero->text();
+            fd::clickButton(modal, QStringLiteral("btCancelar"));
+        });
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+        fd::processEvents();
+        EXPECT_TRUE(calls(QStringLiteral("TConsole.CambiarDeEmpresa")).isEmpty());
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(s(kept), typed);
+        EXPECT_TRUE(messages.texts().contains(
+            QStringLiteral("El número de Empresa especificado no corresponde a una Empresa válida")))
+            << s(messages.texts().join(QLatin1Char('|')));
+    }
+}
+
 TEST_F(Shell, AnOlderServerOffersTheUsersCompaniesOnlyNeverThePlansOnes)
 {
     start();
