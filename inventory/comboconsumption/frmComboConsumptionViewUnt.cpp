@@ -15,6 +15,7 @@
 #include "inventory/comboconsumption/dmComboConsumptionUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/QuotedCodes.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -61,13 +62,11 @@ public:
             RaiseException(edDocumento, QStringLiteral("No se ha especificado el número de Documento para la Nota de Inventario"));
     }
 
-    // The checked invoice types, in list order: each code quoted, joined by commas.
+    // The checked invoice types, in list order: each code quoted (a quote inside doubled,
+    // so a code the user gave the type reaches the server as data), joined by commas.
     QString tiposDoc() const
     {
-        QStringList quoted;
-        for (const QString& code : clTiposDoc->checkedCodes())
-            quoted << QLatin1Char('\'') + code + QLatin1Char('\'');
-        return quoted.join(QLatin1Char(','));
+        return quotedCodes(clTiposDoc->checkedCodes(), CodeListShape::Quoted);
     }
 
     void addParams(TTCPClient& ACall)

@@ -147,6 +147,24 @@ TEST_F(ComboConsumption, TheRunRequiresItsValuesInOrderAndSendsTheSixParameters)
     EXPECT_EQ(date(p, "edFechaDoc")->Date(), naive::dateTime(2024, 2, 1));
 }
 
+// A type code holding a quote reaches the server doubled inside its quotes, never
+// closing the list early.
+TEST_F(ComboConsumption, ACheckedTypeWithAQuoteIsSentDoubled)
+{
+    reply("TContable.getPrefijosTiposDocXUsu",
+          Reply().table("TiposDoc", {"TipoDocId:S4", "NombreTDoc", "Alcance:S2"},
+                        {{"F'V", "FACTURA O'HARA", "FV"}, {"ND", "NOTA DEBITO", "ND"}}));
+    ProcessPanel* p = form();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(typeAndLeave(p, "edTipoDocId", "NI"), QString());
+    auto* tipos = find<CheckListBox>(p, "clTiposDoc");
+    ASSERT_EQ(tipos->count(), 2);
+    tipos->setChecked(0, true);
+    tipos->setChecked(1, true);
+    EXPECT_EQ(ran(p), QString());
+    EXPECT_TRUE(lastParams("TInventar.GenerarNICombosFact").contains(QStringLiteral("TiposDoc='F''V','ND'")));
+}
+
 TEST_F(ComboConsumption, NothingToConsumeSaysNothingYetMovesOnAndARefusalStays)
 {
     ProcessPanel* p = form();
