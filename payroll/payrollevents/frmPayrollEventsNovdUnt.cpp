@@ -273,8 +273,12 @@ void TfrmPayrollEventsNovd::extraChecks()
     if (visible(QStringLiteral("edDocumento"))) {
         QWidget* doc = control(QStringLiteral("edDocumento"));
         VerificarRequerido(doc, QStringLiteral("No se ha especificado el documento de cartera para la Novedad"));
-        // What is in the box is what is saved, also when it was never left.
-        leerDocumento(DataEditor::of(doc)->displayValue().toString());
+        // What is in the box is what is saved, also when it was never left. A number that
+        // is not a whole number above 0 ("NM-12A", "NM-") would be saved as document 0.
+        const QString typed = DataEditor::of(doc)->displayValue().toString();
+        leerDocumento(typed);
+        if (DocKey::parseTypeAndNumber(typed.trimmed()).isEmpty())
+            RaiseException(doc, QStringLiteral("El número del documento de cartera especificado no es válido"));
     }
     const TClientDataSet* rec = tbRegistro();
     if (visible(QStringLiteral("dbCantidad"))) {

@@ -157,6 +157,40 @@ TEST_F(EditorTest, TheDocumentIsReadAsTypeAndNumber)
     f->Close(mrCancel);
 }
 
+// A document whose number is not a whole number is refused on Aceptar, with the focus on
+// it and nothing sent, instead of going to the server as document 0.
+TEST_F(EditorTest, ADocumentWithoutAValidNumberIsRefusedBeforeTheSave)
+{
+    const struct {
+        const char* texto;
+        bool refused;
+    } casos[] = {{"NM-12A", true}, {"NM-", true}, {"NM", true}, {"NM-0", true}, {"NM-12", false}, {"77", false}};
+    Flags cartera;
+    cartera.cartera = "S";
+    for (const auto& c : casos) {
+        registro(novedad(15, "AC", 0, 4, 0, cartera));
+        CatalogEditorForm* f = openEditor(1, 15);
+        ASSERT_TRUE(f);
+        const qsizetype saves = calls(QStringLiteral("TNomina.ActualizarNovedadLiq")).size();
+        EXPECT_EQ(typeAndLeave(f, QStringLiteral("edDocumento"), QLatin1String(c.texto)), QString()) << c.texto;
+        const QStringList shown = aceptar(f);
+        const qsizetype sent = calls(QStringLiteral("TNomina.ActualizarNovedadLiq")).size() - saves;
+        if (c.refused) {
+            EXPECT_EQ(shown, QStringList{"El número del documento de cartera especificado no es válido"}) << c.texto;
+            EXPECT_EQ(QApplication::focusWidget(), f->control(QStringLiteral("edDocumento"))) << c.texto;
+            EXPECT_EQ(sent, 0) << c.texto;
+            // What was typed stays in the box to be mended.
+            EXPECT_EQ(DataEditor::of(f->control(QStringLiteral("edDocumento")))->displayValue().toString(),
+                      QLatin1String(c.texto))
+                << c.texto;
+            f->Close(mrCancel);
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << c.texto;
+            EXPECT_EQ(sent, 1) << c.texto;
+        }
+    }
+}
+
 TEST_F(EditorTest, TheChecksComeInOrderAndTheSaveSendsTheRecordAndOperation)
 {
     Flags flags;
