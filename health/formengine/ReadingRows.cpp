@@ -136,9 +136,10 @@ void requireDay(DateEdit& ADay, int AOperation)
         RaiseException(&ADay, QStringLiteral("No se ha especificado la fecha de la toma"));
 }
 
-void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, const DateEdit& ADay, const TimeEdit& ATime,
+void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, DateEdit& ADay, const TimeEdit& ATime,
             int AOperation)
 {
+    requireDay(ADay, AOperation);
     const QDateTime at = takenAt(ADay, ATime);
     handBack(AForm, send(ADm, AMethod, at, at.time(), AOperation), AOperation);
 }

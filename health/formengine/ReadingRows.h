@@ -65,9 +65,9 @@ void requireDay(DateEdit& ADay, int AOperation);
 // The stored row handed back as "Lectura" with "Operacion", the dialog closed with OK
 // (an opener's error in taking it is shown, the dialog still closes).
 void handBack(TfrmBase& AForm, TClientDataSet* AStored, int AOperation);
-// The dialog's reading sent (send) taken at the boxes' day and minute (takenAt), then
-// handed back (handBack).
-void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, const DateEdit& ADay, const TimeEdit& ATime,
+// The dialog's reading, once it has its day (requireDay), sent (send) taken at the boxes'
+// day and minute (takenAt), then handed back (handBack).
+void accept(TfrmBase& AForm, ClinicalDataModule& ADm, const QString& AMethod, DateEdit& ADay, const TimeEdit& ATime,
             int AOperation);
 
 } // namespace ReadingRows

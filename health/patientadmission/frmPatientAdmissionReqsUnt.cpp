@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
@@ -83,14 +84,11 @@ void TfrmPatientAdmissionReqs::doCreateForm(StringList& AParams)
     // refused as typed, never rounded on its way to the pharmacy. Either separator may
     // stand for the decimal point, as the grid reads it.
     cantidad->Properties.OnValidate = [](QVariant& value, QString& error, bool& failed) {
-        QString text = value.toString().trimmed();
-        text.remove(QLatin1Char(' '));
+        const QString text = TypedNumberText(value.toString().trimmed());
         if (text.isEmpty()) {
             failed = false;
             return;
         }
-        if (!text.contains(QLatin1Char('.')) && text.count(QLatin1Char(',')) == 1)
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
         const double v = text.toDouble(&ok);
         failed = !ok || v < 0 || v > kMaxCantidad || v != std::trunc(v);

@@ -127,6 +127,7 @@ TEST_F(VitalSigns, TheListOpensTheEntryTakesBackItsRowAndPrints)
     EXPECT_TRUE(rows->Locate("LecturaId", 9));
 
     // Modifying the row of 7 replaces it.
+    reply("THospital.getLecturaSignosVitales", table("result", kLecturaColumns, {lectura(7)}));
     reply("THospital.ActualizarLecturaSignos", table("result", kLecturaColumns, {lectura(7, {{"FrecCard", 95.0}})}));
     ASSERT_TRUE(rows->Locate("LecturaId", 7));
     onModal(kSigE, [](TfrmBase& e) { fd::clickButton(&e, QStringLiteral("btAceptar")); });
@@ -192,6 +193,18 @@ TEST_F(VitalSigns, TheEntryComputesThePressureAndTheIndexAndSendsTheReading)
     EXPECT_DOUBLE_EQ(sent.value("IndiceMC").toDouble(), 22.29);
     EXPECT_FALSE(sent.contains("PresMed"));   // shown, not stored
     EXPECT_EQ(request(kSigE)->results, (QStringList{"Lectura", "Operacion=0"}));
+}
+
+// A reading is taken on a day: with its date box emptied nothing goes to the server.
+TEST_F(VitalSigns, AReadingWithoutItsDayIsNotSent)
+{
+    TfrmBase* f = open(kSigE, {"IngresoId=1520", "LecturaId=0", "Operacion=0"});
+    typeInto(f, "dbFrecCard", 72.0);
+    at<DateEdit>(f, "dbFechaToma")->clear();
+    EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado la fecha de la toma"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarLecturaSignos")).isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(dataset(f, "tbNovedad")->FieldByName("FrecCard")->AsFloat(), 72.0);
 }
 
 TEST_F(VitalSigns, AModifiedReadingShowsItsValuesAndADeletedOneIsClosedToChanges)
