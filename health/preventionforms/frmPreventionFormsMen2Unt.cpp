@@ -659,3 +659,12 @@ QString TfrmPreventionFormsMen2::CedulaMadrePropertiesValidate(const QString& AD
     // A known patient's data come from her data call, not from the patient row found.
     return MotherLookup::validate(this, *dmLocal->svrCont, ADocumento, {.dataMethod = "getDatosBeneficiXNit"});
 }
+
+// A cell still being typed (a zone's note, a vaccine's date or vaccinator) goes into its
+// row before the save: it is never dropped with the editor.
+void TfrmPreventionFormsMen2::beforeSave()
+{
+    for (GridView* g : {tvFisico, tvVacuna})
+        if (g && !g->postEditor())
+            Abort();
+}

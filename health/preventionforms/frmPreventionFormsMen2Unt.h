@@ -36,6 +36,7 @@ protected:
     void readMemberParams(const StringList& AParams) override;
     void afterOpeningCall() override;
     void saveCheckConditions(SaveChecks& AChecks) override;
+    void beforeSave() override;
 
 private:
     void buildContent();

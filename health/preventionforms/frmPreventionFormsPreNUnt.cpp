@@ -1269,6 +1269,11 @@ void TfrmPreventionFormsPreN::ObstetricFormula()
 
 void TfrmPreventionFormsPreN::ValidarDatosEntrada()
 {
+    // A cell still being typed (a finding's note, a result, a Zung answer) goes into its
+    // row first: the checks, the scores and the save see it, and it is never dropped.
+    for (GridView* g : {tvFisico, tvHabitos, tvZung, tvLaboratorio, tvControl, tvHijosCtl, tvHijos})
+        if (g && !g->postEditor())
+            Abort();
     // A week refused when it was typed is checked again: the record is never saved with a
     // week out of range (the occupation, a code box, is looked up again with the form's
     // other code boxes).

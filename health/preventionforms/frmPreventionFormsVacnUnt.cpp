@@ -140,3 +140,11 @@ TfrmBase* newTfrmPreventionFormsVacn(QObject* AOwner)
 {
     return new TfrmPreventionFormsVacn(AOwner);
 }
+
+// A cell still being typed (a vaccine's date or vaccinator) goes into its row before the
+// save: it is never dropped with the editor.
+void TfrmPreventionFormsVacn::beforeSave()
+{
+    if (tvVacuna && !tvVacuna->postEditor())
+        Abort();
+}

@@ -26,6 +26,7 @@ public:
 protected:
     ClinicalDataModule* createDataModule() override;
     void afterOpeningCall() override;
+    void beforeSave() override;
 
 private:
     // The vaccinator named when a date is typed (new and modify modes).

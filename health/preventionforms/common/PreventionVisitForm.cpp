@@ -268,8 +268,10 @@ std::optional<LoadHold> PreventionVisitForm::holdRules() const
 
 void PreventionVisitForm::beforeSave()
 {
-    for (GridView* g : {tvFisico, tvHabitos, tvLaboratorio})
-        if (g && !g->postEditor())
+    // Every grid of the visit, its own ones included (the adult's screening, the youth's
+    // Tanner grades and vaccines): a cell still being typed goes into its row.
+    for (GridView* g : findChildren<GridView*>())
+        if (!g->postEditor())
             Abort();
 }
 

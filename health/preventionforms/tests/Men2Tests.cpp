@@ -12,6 +12,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace pvf {
@@ -380,6 +381,25 @@ TEST_F(Men2, TheSaveSendsTheZonesAndTheVaccinesAndTheRecordPrints)
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONMEN2"));
     EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Fisico", "Vacunas"}));
+}
+
+// "Aceptar" pressed by its key while a zone's note is still being typed: the note is saved
+// with its zone, never dropped with the editor.
+TEST_F(Men2, AZonesNoteStillBeingTypedIsSavedWithItsZone)
+{
+    TfrmBase* f = openNew();
+    complete(f);
+    auto* grid = at<GridView>(f, "tvFisico");
+    focusCell(grid, 0, QStringLiteral("colResultado"));
+    ASSERT_TRUE(grid->editFocusedCell());
+    fd::typeText(grid->activeEditor(), QStringLiteral("ICTERICIA"));
+    at<QPushButton>(f, "btAceptar")->click();
+    fd::processEvents();
+    const QList<StandInRequest> saved = calls("THospital.guardarNovedadPyPMenor");
+    ASSERT_EQ(saved.size(), 1) << messages.texts().join('\n').toStdString();
+    const QList<QVariantMap> rows = formdriver::tableRows(saved.front().param(QStringLiteral("Fisico")));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.front().value(QStringLiteral("Resultado")).toString(), QStringLiteral("ICTERICIA"));
 }
 
 TEST_F(Men2, ASavedRecordLoadsAsSavedAndModifyingChecksTheAuthorThenTheEditTime)

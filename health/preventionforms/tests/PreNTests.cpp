@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 
 #include <map>
 
@@ -587,6 +588,41 @@ TEST_F(PreN, TheSaveSendsTheFiveTables)
     EXPECT_EQ(saved.front().param(QStringLiteral("FormId")), QStringLiteral("59"));
     EXPECT_EQ(formdriver::tableRows(saved.front().param(QStringLiteral("Productos"))).size(), 1);
     EXPECT_EQ(request(kPreN)->results, (QStringList{"Operacion=0", "Novedad"}));
+}
+
+// "Aceptar" pressed by its key while a cell of a grid is still being typed: what the cell
+// holds is saved with its row, never dropped with the editor.
+TEST_F(PreN, ACellStillBeingTypedIsSavedWithItsRow)
+{
+    const struct {
+        const char* grid;
+        const char* column;
+        const char* table;
+        const char* field;
+        const char* typed;
+    } cases[] = {
+        {"tvFisico", "colResultado", "Fisico", "Resultado", "EDEMA"},
+        {"tvHabitos", "colResultado", "Habitos", "Resultado", "OCASIONAL"},
+        {"tvLaboratorio", "tvLaboratorioResultado", "Laboratorio", "Resultado", "95"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        TfrmBase* f = openNew();
+        complete(f);
+        auto* grid = at<GridView>(f, QString::fromLatin1(c.grid));
+        focusCell(grid, 0, QString::fromLatin1(c.column));
+        ASSERT_TRUE(grid->editFocusedCell());
+        fd::pressKey(grid->activeEditor(), Qt::Key_A, Qt::ControlModifier);
+        fd::typeText(grid->activeEditor(), QString::fromLatin1(c.typed));
+        const int before = int(calls("THospital.guardarNovedadPyPrenatal").size());
+        at<QPushButton>(f, "btAceptar")->click();
+        fd::processEvents();
+        const QList<StandInRequest> saved = calls("THospital.guardarNovedadPyPrenatal");
+        ASSERT_EQ(int(saved.size()), before + 1) << messages.texts().join('\n').toStdString();
+        const QList<QVariantMap> rows = formdriver::tableRows(saved.back().param(QString::fromLatin1(c.table)));
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.front().value(QString::fromLatin1(c.field)).toString(), QString::fromLatin1(c.typed));
+    }
 }
 
 TEST_F(PreN, AnOccupationRefusedWhenTypedIsNotSaved)

@@ -9,6 +9,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace pvf {
@@ -172,6 +173,26 @@ TEST_F(PlanVacunacion, AcceptingSendsTheWholePlanEvenUnchanged)
     EXPECT_EQ(accept(vacn), QStringLiteral("Server Error: sin conexion"));
     EXPECT_TRUE(at<QWidget>(vacn, "pnAceptar")->isVisible());
     EXPECT_EQ(value(vacn, 5, "Vacunador"), QStringLiteral("ANA PEREZ"));
+}
+
+// "Aceptar" pressed by its key while a vaccinator is still being typed: the name is saved
+// with its dose, never dropped with the editor.
+TEST_F(PlanVacunacion, AVaccinatorStillBeingTypedIsSavedWithItsDose)
+{
+    TfrmBase* vacn = open(kVacn, {"IngresoId=1520", "Operacion=0"});
+    GridView* tv = grid(vacn);
+    tv->setCurrentIndex(tv->indexOf(row(vacn, 6), tv->columnByField("Vacunador")));
+    ASSERT_TRUE(tv->editFocusedCell());
+    auto* ed = qobject_cast<QLineEdit*>(tv->activeEditor());
+    ASSERT_TRUE(ed);
+    ed->setText(QStringLiteral("JEFE DE ENFERMERIA"));
+    at<QPushButton>(vacn, "btAceptar")->click();
+    fd::processEvents();
+    const QList<StandInRequest> saved = calls("THospital.guardarNovedadVacuna");
+    ASSERT_EQ(saved.size(), 1) << messages.texts().join('\n').toStdString();
+    const QList<QVariantMap> sent = formdriver::tableRows(saved.last().param(QStringLiteral("Vacunas")));
+    ASSERT_EQ(sent.size(), 7);
+    EXPECT_EQ(sent.value(5).value("Vacunador").toString(), QStringLiteral("JEFE DE ENFERMERIA"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -436,6 +437,25 @@ TEST_F(Visit, TheAdultsChecksRunInOrderAndTheSaveSendsTheScreening)
                                                       "FechaIni", "DatosForm", "Habitos", "Fisico", "Tamizaje", "Laboratorio"}));
     EXPECT_EQ(saved.back().paramLines().value(5), QStringLiteral("FormId=56"));
     EXPECT_EQ(formdriver::tableRows(saved.back().param(QStringLiteral("Tamizaje"))).size(), 1);
+}
+
+// "Aceptar" pressed by its key while a screening note is still being typed: the note is
+// saved with its row, never dropped with the editor.
+TEST_F(Visit, TheAdultsScreeningNoteStillBeingTypedIsSaved)
+{
+    TfrmBase* f = openNew(kAdlt);
+    completeAdulto(f);
+    auto* grid = at<GridView>(f, "tvTamizaje");
+    focusCell(grid, 0, QStringLiteral("tvTamizajeResultado"));
+    ASSERT_TRUE(grid->editFocusedCell());
+    fd::typeText(grid->activeEditor(), QStringLiteral("CAIDA RECIENTE"));
+    at<QPushButton>(f, "btAceptar")->click();
+    fd::processEvents();
+    const QList<StandInRequest> saved = calls("THospital.guardarNovedadPyPAdulto");
+    ASSERT_EQ(saved.size(), 1) << messages.texts().join('\n').toStdString();
+    const QList<QVariantMap> rows = formdriver::tableRows(saved.back().param(QStringLiteral("Tamizaje")));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().value(QStringLiteral("Resultado")).toString(), QStringLiteral("CAIDA RECIENTE"));
 }
 
 TEST_F(Visit, ASavedVisitKeepsItsMarksWhenItIsModified)
