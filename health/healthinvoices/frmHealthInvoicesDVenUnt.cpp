@@ -95,9 +95,13 @@ public:
     void doCreateForm(StringList& AParams) override
     {
         setGridParams(tvDetalle);
-        // Typing goes into the tick or the cost centre, never into a filter row.
-        for (int i = 0; i < tvDetalle->ColumnCount(); ++i)
-            tvDetalle->Columns(i)->Options.Filtering = false;
+        // Typing goes into the tick or the cost centre, never into a filter row. The grid's
+        // set-up leaves every column read-only: these two are typed again.
+        for (int i = 0; i < tvDetalle->ColumnCount(); ++i) {
+            GridColumn* c = tvDetalle->Columns(i);
+            c->Options.Filtering = false;
+            c->Options.Editing = c->FieldName() == QLatin1String("Selected") || c->FieldName() == QLatin1String("CodigoProy");
+        }
         TdmBase* dm = dmData();
         if (!dm)
             throw AppError(QStringLiteral("No hay una sesión activa para abrir la devolución."));
@@ -148,6 +152,9 @@ private:
     void btAceptarClick()
     {
         TClientDataSet* lines = dmLocal->tbDetalle;
+        // A cost centre still being typed goes with its line; a refused one keeps the dialog open.
+        if (!tvDetalle->postEditor())
+            return;
         if (lines->State() == dsEdit || lines->State() == dsInsert)
             lines->Post();
         // The ticked lines, in their order (none: an empty table all the same).

@@ -9,6 +9,8 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/GridView.h"
 
+#include <QLineEdit>
+
 namespace healthinv {
 namespace {
 
@@ -281,6 +283,31 @@ TEST_F(ReturnLines, TheTickedLinesGoToTheNoteAndNoneStillAsksTheServer)
             EXPECT_EQ(rows[0].value(QStringLiteral("CodigoProd")).toString(), QStringLiteral("902210"));
         EXPECT_EQ(got, (QStringList{"Registros", "Factura", "Errores"}));
     }
+}
+
+// The tick and the cost centre are typed in the grid: a line ticked with the space bar goes
+// to the note with the cost centre still being typed when "Aceptar" is pressed by its key.
+TEST_F(ReturnLines, ALineTickedInTheGridGoesWithTheCostCentreStillBeingTyped)
+{
+    runModal(QStringLiteral("TfrmHealthInvoicesDVen"), kLines, [](TfrmBase& f) {
+        auto* grid = fd::find<GridView>(&f, QStringLiteral("tvDetalle"));
+        focusCell(grid, 0, QStringLiteral("tvDetalleSelected"));
+        fd::pressKey(grid, Qt::Key_Space);
+        EXPECT_EQ(table(&f, "tbDetalle")->FieldByName("Selected")->AsString(), QStringLiteral("S"));
+        focusCell(grid, 0, QStringLiteral("tvDetalleCodigoProy"));
+        ASSERT_TRUE(grid->editFocusedCell());
+        auto* editor = qobject_cast<QLineEdit*>(grid->activeEditor());
+        ASSERT_TRUE(editor);
+        editor->setText(QStringLiteral("21.40"));
+        fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->click();
+        fd::processEvents();
+    });
+    const QList<StandInRequest> sent = calls(QStringLiteral("THospital.AgregarFacturaADevolucion"));
+    ASSERT_EQ(sent.size(), 1);
+    const QList<QVariantMap> rows = formdriver::tableRows(sent.last().param(QStringLiteral("Registros")));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(QStringLiteral("CodigoProd")).toString(), QStringLiteral("890201"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("CodigoProy")).toString(), QStringLiteral("21.40"));
 }
 
 // The lines go into the note once: a note form failing with them leaves no dialog open
