@@ -56,7 +56,6 @@ TfrmAccidentClaimFormFact::TfrmAccidentClaimFormFact(QObject* AOwner) : TfrmBase
     GridColumn* transporte = tvDetalle->columnByName(QStringLiteral("tvDetalleValorTrn"));
     transporte->Kind = GridCellKind::Currency;
     for (GridColumn* c : {marca, transporte}) {
-        c->Options.Editing = true;
         c->OnEditValueChanged = [this](GridColumn*) {
             TClientDataSet* ds = dmLocal ? dmLocal->tbDetalle : nullptr;
             if (ds && ds->State() != dsBrowse)
@@ -78,7 +77,10 @@ TfrmAccidentClaimFormFact::~TfrmAccidentClaimFormFact()
 
 void TfrmAccidentClaimFormFact::doCreateForm(StringList& AParams)
 {
+    // The grid's set-up leaves every column read-only: the tick and the transport are typed.
     setGridParams(tvDetalle);
+    for (const char* name : {"tvDetalleSelect", "tvDetalleValorTrn"})
+        tvDetalle->columnByName(QLatin1String(name))->Options.Editing = true;
     TdmBase* dm = dmData();
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión activa para agregar facturas al FURIPS."));
@@ -115,7 +117,9 @@ void TfrmAccidentClaimFormFact::doCreateForm(StringList& AParams)
 
 void TfrmAccidentClaimFormFact::btAceptarClick()
 {
-    tvDetalle->postEditor();
+    // A transport refused as typed keeps the picker open with it, never attached as it was.
+    if (!tvDetalle->postEditor())
+        return;
     TClientDataSet* detalle = dmLocal->tbDetalle;
     if (detalle->State() != dsBrowse)
         detalle->Post();

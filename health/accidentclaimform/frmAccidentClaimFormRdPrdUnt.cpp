@@ -122,7 +122,6 @@ TfrmAccidentClaimFormRdPrd::TfrmAccidentClaimFormRdPrd(QObject* AOwner) : TfrmBa
         g->setFooterVisible(true);
         GridColumn* aceptado = g->columnByName(g->objectName() + QStringLiteral("ValorAcept"));
         aceptado->Kind = GridCellKind::Currency;
-        aceptado->Options.Editing = true;
         // Each amount typed is posted at once.
         aceptado->OnEditValueChanged = [this, detalle](GridColumn*) {
             TClientDataSet* ds = !dmLocal ? nullptr : detalle ? dmLocal->tbDetalleqx : dmLocal->tbDetalle;
@@ -165,8 +164,11 @@ TfrmAccidentClaimFormRdPrd::~TfrmAccidentClaimFormRdPrd()
 
 void TfrmAccidentClaimFormRdPrd::doCreateForm(StringList& AParams)
 {
-    setGridParams(tvDetalle);
-    setGridParams(tvDetalleqx);
+    // The grids' set-up leaves every column read-only: the amount accepted is typed.
+    for (GridView* g : {tvDetalle, tvDetalleqx}) {
+        setGridParams(g);
+        g->columnByName(g->objectName() + QStringLiteral("ValorAcept"))->Options.Editing = true;
+    }
     pcDetalle->setActivePage(tsDetalle);
     tsProcedim->setTabVisible(false);
     setFocusCtl(tvDetalle);
@@ -325,8 +327,9 @@ void TfrmAccidentClaimFormRdPrd::btConvertirClick()
 
 void TfrmAccidentClaimFormRdPrd::btAceptarClick()
 {
-    tvDetalle->postEditor();
-    tvDetalleqx->postEditor();
+    // An amount refused as typed keeps the dialog open with it, never sent as it was.
+    if (!tvDetalle->postEditor() || !tvDetalleqx->postEditor())
+        return;
     TClientDataSet* detalle = dmLocal->tbDetalle;
     TClientDataSet* detalleqx = dmLocal->tbDetalleqx;
     for (TClientDataSet* ds : {detalle, detalleqx})

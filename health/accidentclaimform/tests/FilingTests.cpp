@@ -6,6 +6,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -195,6 +196,48 @@ TEST_F(FilingTest, ReopeningThePickerShowsWhatWasAcceptedAndALineAboveItsBalance
     EXPECT_EQ(vistos, (QStringList{"800.00", "0.00", "0.00"}));
     EXPECT_EQ(mensajes, QStringList{"El Valor aceptado no puede ser mayor al valor total del Item 1"});
     EXPECT_TRUE(items(tabla(f, "tbRadicado")).isEmpty());
+    f->Close(mrCancel);
+}
+
+// The amount accepted is typed in the cells (a surgery's line excepted: it takes its
+// details' sum), and one still being typed when "Aceptar" is pressed by its key is taken.
+TEST_F(FilingTest, TheAmountAcceptedIsTypedInItsCellAndTakenWhileStillBeingTyped)
+{
+    TfrmBase* f = openEditor(0);
+    ASSERT_TRUE(f);
+    elegir(f, "dbTipoRecl", 1);
+    onModal(QStringLiteral("TfrmAccidentClaimFormRdPrd"), [&](TfrmBase& p) {
+        auto* lineas = fd::find<GridView>(&p, "tvDetalle");
+        auto* detalles = fd::find<GridView>(&p, "tvDetalleqx");
+        const struct {
+            GridView* grid;
+            int row;
+            const char* column;
+            bool typed;
+        } cells[] = {
+            {lineas, 0, "tvDetalleValorAcept", true},   {lineas, 1, "tvDetalleValorAcept", true},
+            {lineas, 0, "tvDetalleSaldo", false},       {lineas, 2, "tvDetalleValorAcept", false},
+            {detalles, 0, "tvDetalleqxValorAcept", true}, {detalles, 0, "tvDetalleqxValorTOT", false},
+        };
+        for (const auto& c : cells) {
+            SCOPED_TRACE(std::string(c.column) + " row " + std::to_string(c.row));
+            if (c.grid == detalles)
+                focusCell(lineas, 2);
+            focusCell(c.grid, c.row, QString::fromLatin1(c.column));
+            EXPECT_EQ(c.grid->canEdit(c.grid->currentIndex()), c.typed);
+        }
+        focusCell(lineas, 0, QStringLiteral("tvDetalleValorAcept"));
+        ASSERT_TRUE(lineas->editFocusedCell());
+        fd::pressKey(lineas->activeEditor(), Qt::Key_A, Qt::ControlModifier);
+        fd::typeText(lineas->activeEditor(), QStringLiteral("750"));
+        fd::find<QPushButton>(&p, "btAceptar")->click();
+        fd::processEvents();
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acAgregar")));
+    TClientDataSet* radicado = tabla(f, "tbRadicado");
+    ASSERT_EQ(items(radicado), QList<int>{1});
+    radicado->First();
+    EXPECT_EQ(radicado->FieldByName("ValorAcept")->AsCurrency(), Currency::fromInt(750));
     f->Close(mrCancel);
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
@@ -180,6 +181,10 @@ TEST_F(HubTest, ThePickerSplitsTheTotalAndAttachesOnlyTheTickedInvoices)
     onModal(QStringLiteral("TfrmAccidentClaimFormFact"), [&](TfrmBase& p) {
         GridView* g = fd::find<GridView>(&p, "tvDetalle");
         EXPECT_EQ(g->cellText(0, g->columnByName("tvDetalleValorMed")), QStringLiteral("1,000"));
+        // The tick and the transport are the cells typed in.
+        for (const auto& [column, typed] : {std::pair{"tvDetalleSelect", true}, std::pair{"tvDetalleValorTrn", true},
+                                            std::pair{"tvDetalleValorMed", false}, std::pair{"tvDetalleValorTOT", false}})
+            EXPECT_EQ(g->canEdit(g->indexOf(0, g->columnByName(QLatin1String(column)))), typed) << column;
         ASSERT_TRUE(g->postCellValue(0, g->columnByName("tvDetalleValorTrn"), 300));
         medicos = g->cellText(0, g->columnByName("tvDetalleValorMed"));
         ASSERT_TRUE(g->toggleCheck(0, g->columnByName("tvDetalleSelect")));
@@ -247,6 +252,19 @@ TEST_F(HubTest, ThePickerRefusesATransportValueBelowZeroOrAboveTheInvoiceTotal)
             EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.transporte;
             EXPECT_EQ(g->cellText(0, g->columnByName("tvDetalleValorMed")), QStringLiteral("1,000")) << c.transporte;
         }
+        // Still being typed when "Aceptar" is pressed by its key: refused the same, and the
+        // picker stays open with nothing attached.
+        focusCell(g, 0, QStringLiteral("tvDetalleValorTrn"));
+        ASSERT_TRUE(g->editFocusedCell());
+        fd::pressKey(g->activeEditor(), Qt::Key_A, Qt::ControlModifier);
+        fd::typeText(g->activeEditor(), QStringLiteral("1500"));
+        messages.clear();
+        fd::find<QPushButton>(&p, "btAceptar")->click();
+        fd::processEvents();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(refused[1].message)});
+        EXPECT_TRUE(calls("THospital.ActualizarFacturaFurips").isEmpty());
+        if (g->activeEditor())
+            fd::pressKey(g->activeEditor(), Qt::Key_Escape);
         // The whole total as transport leaves no medical expenses, and is kept.
         ASSERT_TRUE(g->postCellValue(0, trn, 1000));
         EXPECT_EQ(g->cellText(0, g->columnByName("tvDetalleValorMed")), QStringLiteral("0"));
