@@ -100,8 +100,10 @@ void PharmacyRequestForm::checkQuantities(const QString& ANone, const std::funct
 
 void PharmacyRequestForm::btAceptarClick()
 {
-    if (FLines)
-        FLines->postEditor();
+    // A quantity refused as typed keeps the dialog open with it: the request is never made
+    // without it.
+    if (FLines && !FLines->postEditor())
+        return;
     ValidarDatosEntrada();
     // Without a source warehouse the server would get a request from nowhere.
     const QVariant bodega = cbBodega->editValue();

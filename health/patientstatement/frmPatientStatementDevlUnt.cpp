@@ -176,7 +176,10 @@ void TfrmPatientStatementDevl::ValidarDatosEntrada()
 
 void TfrmPatientStatementDevl::btAceptarClick()
 {
-    tvDetalle->postEditor();
+    // A quantity refused as typed keeps the dialog open with it: the movement is never made
+    // without it.
+    if (!tvDetalle->postEditor())
+        return;
     ValidarDatosEntrada();
     TClientDataSet* saldos = dmLocal->tbDetalle;
     QString metodo;

@@ -10,6 +10,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace pstat {
 namespace {
@@ -123,6 +124,42 @@ TEST_F(Pharmacy, QuantitiesAreCheckedInOrderAgainstWhatIsAvailable)
     const QList<QVariantMap> detalle = fd::tableRows(sent.param(QStringLiteral("Detalle")));
     ASSERT_EQ(detalle.size(), 2);
     EXPECT_EQ(detalle[0].value(QStringLiteral("CantidadDev")).toDouble(), 5.0);
+}
+
+// A quantity still being typed when "Aceptar" is pressed by its key: taken when it is a
+// number; refused, with the dialog left open and nothing moved, when it is not.
+TEST_F(Pharmacy, AQuantityStillBeingTypedIsTakenOrKeepsTheDialogOpen)
+{
+    const struct {
+        const char* typed;
+        int moved;
+    } cases[] = {{"3", 1}, {"abc", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TfrmBase* form = openMovement("F");
+        ASSERT_NE(form, nullptr);
+        const int before = int(calls(QStringLiteral("THospital.GenerarFacturaMed")).size());
+        cantidades(form, {QVariant(), 1});
+        auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+        fd::show(form);
+        focusCell(grid, 0, QStringLiteral("tvDetalleCantidadDev"));
+        ASSERT_TRUE(grid->editFocusedCell());
+        fd::typeText(grid->activeEditor(), QString::fromLatin1(c.typed));
+        fd::find<QPushButton>(form, QStringLiteral("btAceptar"))->click();
+        fd::processEvents();
+        const QList<StandInRequest> sent = calls(QStringLiteral("THospital.GenerarFacturaMed"));
+        ASSERT_EQ(int(sent.size()), before + c.moved) << messages.texts().join('\n').toStdString();
+        if (c.moved) {
+            const QList<QVariantMap> detalle = fd::tableRows(sent.last().param(QStringLiteral("Detalle")));
+            ASSERT_EQ(detalle.size(), 2);
+            EXPECT_EQ(detalle[0].value(QStringLiteral("CantidadDev")).toDouble(), 3.0);
+        } else {
+            EXPECT_EQ(messages.texts().last(), QStringLiteral("\"abc\" no es un número válido"));
+            EXPECT_TRUE(form->isVisible());
+            form->Close(mrCancel);
+            fd::processEvents();
+        }
+    }
 }
 
 TEST_F(Pharmacy, AReturnGoesToTheChosenWarehouseAndTheAdmissionsPharmacyIsOffered)

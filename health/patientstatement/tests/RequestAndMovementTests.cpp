@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 namespace pstat {
 namespace {
@@ -118,6 +119,26 @@ TEST_F(Requests, MedicinesComeFromTheLatestPlanAndAreCheckedBeforeTheRequest)
     // Lines without a quantity go along.
     EXPECT_EQ(fd::tableRows(sent.param(QStringLiteral("Detalle"))).size(), 2);
     EXPECT_EQ(results(QStringLiteral("TfrmPatientStatementSolF")), QStringList{"Solicitud"});
+}
+
+// A quantity still being typed when "Aceptar" is pressed by its key and refused as no
+// number keeps the dialog open: the request is never made without it.
+TEST_F(Requests, AQuantityRefusedWhileStillBeingTypedMakesNoRequest)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    cantidades(form, {1, 0});
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvOrden"));
+    fd::show(form);
+    grid->setCurrentIndex(grid->indexOf(1, grid->columnByField(QStringLiteral("CantidadReq"))));
+    ASSERT_TRUE(grid->editFocusedCell());
+    fd::pressKey(grid->activeEditor(), Qt::Key_A, Qt::ControlModifier);
+    fd::typeText(grid->activeEditor(), QStringLiteral("abc"));
+    fd::find<QPushButton>(form, QStringLiteral("btAceptar"))->click();
+    fd::processEvents();
+    EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QStringLiteral("\"abc\" no es un número válido"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarSolicitudInv")).isEmpty());
+    EXPECT_TRUE(form->isVisible());
 }
 
 // The request is made once: an opener failing with its result (the print of the new
