@@ -160,7 +160,10 @@ private:
     void btAceptarClick()
     {
         TClientDataSet* items = dmLocal->tbDetalle;
-        tvDetalle->postEditor();
+        // A percentage refused as typed keeps the dialog open with it: the act is never
+        // settled with the one before.
+        if (!tvDetalle->postEditor())
+            return;
         if (items->State() == dsEdit || items->State() == dsInsert)
             items->Post();
         const bool admision = FIngresoId != 0;

@@ -82,6 +82,48 @@ TEST_F(SettlementDialog, OnAnInvoiceTheWholeActGoesBackWithTheInvoice)
     EXPECT_EQ(got, (QStringList{"Factura", "Registro", "Operacion=1"}));
 }
 
+// A percentage still being typed when "Aceptar" is pressed by its key: settled with it when
+// it is between 0 and 100; refused otherwise, with the dialog left open and nothing sent.
+TEST_F(SettlementDialog, APercentageStillBeingTypedIsSettledOrKeepsTheDialogOpen)
+{
+    const struct {
+        const char* typed;
+        int sent;
+    } cases[] = {{"50", 1}, {"150", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        items({{1, "39145", "ANESTESIA", 123456, 100, 123500}});
+        reply(QStringLiteral("THospital.ActualizarFacturaDetQx"),
+              Reply()
+                  .table(QStringLiteral("result"), {"ItemId:I", "ValorTOT:C"}, {{2, 61700}})
+                  .table(QStringLiteral("Factura"), {"TipoDocId:S4", "Documento:L", "ValorTOT:C"}, {{"FV", 12, 61700}})
+                  .json());
+        const int before = int(calls(QStringLiteral("THospital.ActualizarFacturaDetQx")).size());
+        bool open = false;
+        runModal(QStringLiteral("TfrmHealthInvoicesLqQx"), kFactura, [&](TfrmBase& f) {
+            auto* grid = fd::find<GridView>(&f, QStringLiteral("tvDetalle"));
+            focusCell(grid, 0, QStringLiteral("tvDetallePorcentaje"));
+            ASSERT_TRUE(grid->editFocusedCell());
+            fd::pressKey(grid->activeEditor(), Qt::Key_A, Qt::ControlModifier);
+            fd::typeText(grid->activeEditor(), QString::fromLatin1(c.typed));
+            fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->click();
+            fd::processEvents();
+            open = f.isVisible();
+        });
+        const QList<StandInRequest> sent = calls(QStringLiteral("THospital.ActualizarFacturaDetQx"));
+        ASSERT_EQ(int(sent.size()), before + c.sent);
+        EXPECT_EQ(open, c.sent == 0);
+        if (c.sent) {
+            const QList<QVariantMap> rows = fd::tableRows(sent.last().param(QStringLiteral("DetalleQx")));
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows[0].value(QStringLiteral("Porcentaje")).toDouble(), 50.0);
+            EXPECT_EQ(rows[0].value(QStringLiteral("ValorTOT")).toDouble(), 61700.0);
+        } else {
+            EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QStringLiteral("El porcentaje a aplicar debe estar entre 0 y 100"));
+        }
+    }
+}
+
 TEST_F(SettlementDialog, OnAnAdmissionTheSettledItemsComeBackToo)
 {
     items({{1, "39145", "ANESTESIA", 123456, 100, 123500}});
