@@ -8,6 +8,7 @@
 #include "accounting/vouchercommon/EditorPage.h"
 #include "accounting/vouchercommon/LineAmounts.h"
 #include "accounting/vouchercommon/RateList.h"
+#include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/ReplyTable.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -825,9 +826,13 @@ void TfrmAccountingVouchersMovt::HabilitarDatosCartera()
 
 // ---------------------------------------------------------------- the crossed document and the term
 
-void TfrmAccountingVouchersMovt::dbNumeroDocPropertiesValidate(QVariant& AValue, QString&, bool&)
+void TfrmAccountingVouchersMovt::dbNumeroDocPropertiesValidate(QVariant& AValue, QString& AErrorText, bool& AError)
 {
-    const DocKey ref = DocKey::parse(AValue.toString());
+    // A number that is none is refused and stays typed; the line holds no crossed
+    // document meanwhile, never the one before nor document 0 of the type.
+    AErrorText = VoucherRules::typedDocumentError(AValue.toString(), true);
+    AError = !AErrorText.isEmpty();
+    const DocKey ref = AError ? DocKey{} : DocKey::parse(AValue.toString());
     editRecord();
     TClientDataSet* rec = dmLocal->tbRegistro;
     rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(ref.tipoDocId);
@@ -998,6 +1003,9 @@ void TfrmAccountingVouchersMovt::btAceptarClick()
         VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un \"tercero\" para el movimiento"));
         if (FValidarDoc)
             VerificarRequerido(dbNumeroDoc, QStringLiteral("No se ha especificado el Documento de Cruce"));
+        if (shownIn(dbNumeroDoc))
+            if (const QString error = VoucherRules::typedDocumentError(dbNumeroDoc->text(), true); !error.isEmpty())
+                RaiseException(dbNumeroDoc, error);
     }
     TClientDataSet* rec = dmLocal->tbRegistro;
     editRecord();

@@ -469,11 +469,15 @@ Currency TfrmTreasuryDocumentsMovt::tasaCambio() const
 
 // ---------------------------------------------------------------- documents
 
-void TfrmTreasuryDocumentsMovt::dbNumeroDocValidate(QVariant& AValue, QString&, bool&)
+void TfrmTreasuryDocumentsMovt::dbNumeroDocValidate(QVariant& AValue, QString& AErrorText, bool& AError)
 {
-    // Typed "TT-N": no server check here; cleared, the line settles nothing any more.
+    // Typed "TT-N": no server check here; cleared, the line settles nothing any more. A
+    // number that is none is refused and stays typed (checked again on accepting), and
+    // the line holds no document meanwhile, never document 0 of the type.
     const QString text = AValue.toString().trimmed();
-    const DocKey key = text.isEmpty() ? DocKey{} : DocKey::parseTypeAndNumber(text);
+    AErrorText = VoucherRules::typedDocumentError(text, false);
+    AError = !AErrorText.isEmpty();
+    const DocKey key = text.isEmpty() || AError ? DocKey{} : DocKey::parseTypeAndNumber(text);
     TClientDataSet* reg = dmLocal->tbRegistro;
     TreasuryRecord::edit(reg);
     TreasuryRecord::setIf(reg, "TipoDocAf", key.tipoDocId);

@@ -1,5 +1,6 @@
 #include "accounting/vouchercommon/VoucherRules.h"
 
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/rtl/Formats.h"
 
 namespace VoucherRules {
@@ -12,6 +13,28 @@ QString searchEscaped(QString AText)
 QString searchQuoted(const QString& AText)
 {
     return QLatin1Char('\'') + searchEscaped(AText) + QLatin1Char('\'');
+}
+
+QString typedDocumentError(const QString& AText, bool AInstalment)
+{
+    const QString text = AText.trimmed();
+    if (text.isEmpty())
+        return QString();
+    const QString rest = DocKey::numberPart(text);
+    const int second = AInstalment ? rest.indexOf(QLatin1Char('-')) : -1;
+    bool numberOk = false;
+    const qint64 numero = (second >= 0 ? rest.left(second) : rest).trimmed().toLongLong(&numberOk);
+    bool instalmentOk = true;
+    if (second >= 0) {
+        const int cuota = rest.mid(second + 1).trimmed().toInt(&instalmentOk);
+        instalmentOk = instalmentOk && cuota >= 0;
+    }
+    if (numberOk && numero > 0 && instalmentOk)
+        return QString();
+    return AInstalment ? QStringLiteral("El Documento de Cruce especificado no es válido. Escríbalo como Tipo-Número o "
+                                        "Tipo-Número-Cuota (por ejemplo FV-1520 o FV-1520-2)")
+                       : QStringLiteral("El Documento de Cruce especificado no es válido. Escríbalo como Tipo-Número "
+                                        "(por ejemplo FV-1520)");
 }
 
 QString stateCaption(const QString& estado)

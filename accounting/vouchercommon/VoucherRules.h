@@ -26,6 +26,12 @@ QString searchEscaped(QString AText);
 // The same quoted ("FC" -> "'FC'", "" -> "''").
 QString searchQuoted(const QString& AText);
 
+// A document reference typed by hand, "TT-N" (AInstalment: "TT-N" or "TT-N-C"): "" when
+// its number is a whole number above 0 and the instalment, when there is one, a whole
+// number; otherwise the message that refuses it, so a mistyped reference never reaches
+// the server as document 0. An empty text names no document and is not refused.
+QString typedDocumentError(const QString& AText, bool AInstalment);
+
 // Documents made by other processes (origins 4, 5 and 6) are closed and reopened only
 // by users holding the option "FLL".
 bool originNeedsFll(int origenId);

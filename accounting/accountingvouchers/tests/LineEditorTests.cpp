@@ -218,6 +218,8 @@ TEST_F(LineEditor, ALineSavedWithoutTheHeaderProposesNoBalanceFromTheTotalsBefor
 
 TEST_F(LineEditor, WhatTheAccountShowsDecidesWhatTheSaveSends)
 {
+    const QString kBadCrossed = QStringLiteral("El Documento de Cruce especificado no es válido. Escríbalo como "
+                                               "Tipo-Número o Tipo-Número-Cuota (por ejemplo FV-1520 o FV-1520-2)");
     struct Case {
         const char* name;
         QVariantMap line, cuenta;
@@ -243,6 +245,16 @@ TEST_F(LineEditor, WhatTheAccountShowsDecidesWhatTheSaveSends)
         {"crossed document typed", {{"TipoCtaId", 3}}, {{"TipoCtaId", 3}},
          [](TfrmBase& f) { return enter(w(f, "dbNumeroDoc"), "FV-1234-2"); }, "",
          {{"TipoDocAf", "FV"}, {"DocumentoAf", 1234}, {"CuotaNro", 2}}},
+        {"crossed document whose number is none, refused on leaving it", {{"TipoCtaId", 3}}, {{"TipoCtaId", 3}},
+         [](TfrmBase& f) { return enter(w(f, "dbNumeroDoc"), "FV-12A"); }, kBadCrossed, {}},
+        {"crossed document without a number, refused on leaving it", {{"TipoCtaId", 3}}, {{"TipoCtaId", 3}},
+         [](TfrmBase& f) { return enter(w(f, "dbNumeroDoc"), "FV-"); }, kBadCrossed, {}},
+        {"crossed document whose instalment is none, still typed at the accept", {{"TipoCtaId", 3}}, {{"TipoCtaId", 3}},
+         [](TfrmBase& f) {
+             enter(w(f, "dbNumeroDoc"), "FV-1234-X");
+             return QString();
+         },
+         kBadCrossed, {}},
         {"crossed document of the other nature required", {{"TipoCtaId", 3}, {"DebitoMon", 0.0}, {"CreditoMon", 40.0}, {"Debito", 0.0}, {"Credito", 40.0}},
          {{"TipoCtaId", 3}, {"IndCartera", "S"}, {"Naturaleza", "D"}}, nullptr, "No se ha especificado el Documento de Cruce", {}},
         {"hidden VAT, base and company amount", {{"DebitoMon", 250.0}, {"Debito", 240.0}, {"IVAGasto", 7.0},

@@ -283,6 +283,30 @@ TEST_F(ConceptLine, TheCrossedDocumentAndTheDelete)
     }
 }
 
+// A crossed document whose number is none is refused with the reason, stays typed, and
+// the line goes nowhere while it is there: never as document 0 of the type.
+TEST_F(ConceptLine, ACrossedDocumentWithoutAWholeNumberIsRefused)
+{
+    const QString refused = QStringLiteral("El Documento de Cruce especificado no es válido. Escríbalo como "
+                                           "Tipo-Número (por ejemplo FV-1520)");
+    for (const char* typed : {"FV-12A", "FV-", "FV-1520-2", "FV-0"}) {
+        SCOPED_TRACE(typed);
+        replyMovt({movtLine()}, {}, QVariantList{3, "AC", "CLIENTES", "N", "N", "N", ""});
+        messages.clear();
+        const int before = int(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size());
+        openLine(1, 1, [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbNumeroDoc", QLatin1String(typed)), refused);
+            EXPECT_EQ(value(f, "DocumentoAf"), "0");
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            EXPECT_EQ(messages.lastText(), refused);
+            EXPECT_EQ(fd::find<TextEdit>(&f, QStringLiteral("dbNumeroDoc"))->Text(), QLatin1String(typed));
+            EXPECT_TRUE(f.isVisible());
+            f.Close(mrCancel);
+        });
+        EXPECT_EQ(int(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size()), before);
+    }
+}
+
 // Accepting straight from a box still being typed in (Enter, Alt+A) takes what it shows:
 // the crossed document typed, and a production order checked before the line goes out.
 TEST_F(ConceptLine, AcceptTakesTheDocumentAndTheOrderStillBeingTyped)

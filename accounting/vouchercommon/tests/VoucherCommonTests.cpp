@@ -130,6 +130,25 @@ TEST(VoucherSteps, SelectionsRefuseMixedStatesAndGuardedOrigins)
     EXPECT_EQ(VoucherSteps::documentSelection(l.grid, l.ds, true)->RecordCount(), 2);
 }
 
+// A reference typed by hand reads whole or is refused; the forms a user writes a good
+// one in are all taken.
+TEST(VoucherRules, ATypedDocumentReadsWholeOrIsRefused)
+{
+    const struct {
+        const char* typed;
+        bool instalment;
+        bool taken;
+    } cases[] = {
+        {"", true, true},          {"FV-1520", true, true},  {" FV-1520 ", true, true}, {"1520", true, true},
+        {"FV-1520-2", true, true}, {"FV-1520-0", true, true}, {"FV-1520-2", false, false}, {"FV-12A", true, false},
+        {"FV-", true, false},      {"FV-0", false, false},    {"FV--2", true, false},    {"FV-1520-X", true, false},
+        {"FV-1520-", true, false}, {"FV", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VoucherRules::typedDocumentError(QLatin1String(c.typed), c.instalment).isEmpty(), c.taken)
+            << c.typed << (c.instalment ? " with instalment" : "");
+}
+
 TEST(DocumentSearch, AScopeGoesQuotedWithItsQuotesDoubled)
 {
     EXPECT_EQ(DocumentSearchDialog::quotedScope(QStringLiteral("FC")), "'FC'");
