@@ -7,6 +7,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -137,8 +138,10 @@ public:
         Results().clear();
         AddResultParam(QStringLiteral("TERCEROID"), id(edTerceroId));
         AddResultParam(QStringLiteral("PRODUCTOID"), id(edProductoId));
-        if (const qint64 registros = qint64(edRegistros->Value()); registros > 0)
-            AddResultParam(QStringLiteral("REGISTROS"), QString::number(registros));
+        // The count as the box shows it: a worked-out 2.6 shows 3 and asks for 3 rows.
+        const SearchCriterion registros{"REGISTROS", edRegistros, SearchCriterion::Number};
+        if (searchCriterionHeld(registros))
+            AddResultParam(QStringLiteral("REGISTROS"), searchCriterionValue(registros));
         AddResultParam(QStringLiteral("NOMBREART"), edNombreArt->text().trimmed());
         Close(mrOk);
     }

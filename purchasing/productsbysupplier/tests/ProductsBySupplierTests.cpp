@@ -123,6 +123,43 @@ TEST_F(ProductsBySupplierTest, TheListLoadsWithoutCriteriaAndASearchSendsTheIdsE
     }
 }
 
+TEST_F(ProductsBySupplierTest, TheSearchAsksForTheRowCountTheBoxShows)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    struct Case {
+        double registros;
+        const char* shown;
+        QStringList lines;
+    };
+    // A calculator box holds what was worked out; it shows, and asks for, whole rows.
+    const QList<Case> cases{
+        {2.6, "3", {"TERCEROID=0", "PRODUCTOID=0", "REGISTROS=3", "NOMBREART="}},
+        {0.6, "1", {"TERCEROID=0", "PRODUCTOID=0", "REGISTROS=1", "NOMBREART="}},
+        {0.4, "0", {"TERCEROID=0", "PRODUCTOID=0", "NOMBREART="}},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.registros);
+        const auto fill = [&](TfrmBase& f) {
+            auto* box = fd::find<CalcEdit>(&f, "edRegistros");
+            box->setValue(c.registros);
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+            fd::clickButton(&f, "btAceptar");
+            EXPECT_EQ(f.Results().toStringList(), c.lines);
+        };
+        if (first)
+            onModal("TfrmProductsBySupplierFind", fill);
+        else
+            fd::whenModal([&](QWidget* modal) {
+                ASSERT_TRUE(modal);
+                fill(*modal->findChild<TfrmBase*>());
+            });
+        first = false;
+        ASSERT_TRUE(fd::trigger(list, "acBuscar"));
+    }
+}
+
 TEST_F(ProductsBySupplierTest, TheSearchRefusesUnknownCodesAtTheirBox)
 {
     CatalogListForm* list = openList();
