@@ -103,7 +103,10 @@ void TfrmServiceOrdersEdit::afterBuild()
         if (self)
             guarded([self] { self->edDocumentoButtonClick(); });
     });
-    edDocumento->OnValidate = [this](QVariant& shown, QString&, bool&) { edDocumentoValidate(shown.toString()); };
+    edDocumento->OnValidate = [this](QVariant& shown, QString& AErrorText, bool& AError) {
+        AErrorText = edDocumentoValidate(shown.toString());
+        AError = FDocumentoRechazado = !AErrorText.isEmpty();
+    };
 
     // The payment method: no method until one is found; a method on a receivable or
     // payable credit account ties the contract to a document of the client.
@@ -166,19 +169,24 @@ void TfrmServiceOrdersEdit::MostrarDatosForma()
     showDocumento(FormHelpers::fieldLargeInt(tbRegistro(), QStringLiteral("DocumentoAf")) > 0);
 }
 
-void TfrmServiceOrdersEdit::edDocumentoValidate(const QString& AText)
+QString TfrmServiceOrdersEdit::edDocumentoValidate(const QString& AText)
 {
-    // "<type>-<number>": the type before the first "-", the number after it (0 when it
-    // is no number); a text without "-" is all number.
+    // "<type>-<number>": the type before the first "-", the number after it (0 when
+    // there is none); a text without "-" is all number. A number part that is no whole
+    // number is refused, so a slip never ties the contract to document 0 unseen.
     const qsizetype dash = AText.indexOf(QLatin1Char('-'));
     const QString tipo = dash < 0 ? QString() : AText.left(dash);
-    bool ok = false;
-    const qint64 numero = (dash < 0 ? AText : AText.mid(dash + 1)).trimmed().toLongLong(&ok);
+    const QString digits = (dash < 0 ? AText : AText.mid(dash + 1)).trimmed();
+    bool ok = digits.isEmpty();
+    const qint64 numero = ok ? 0 : digits.toLongLong(&ok);
+    if (!ok || numero < 0)
+        return QStringLiteral("El número de documento especificado no es válido");
     TClientDataSet* rec = tbRegistro();
     if (rec->State() == dsBrowse)
         rec->Edit();
     rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(tipo);
-    rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(ok ? numero : 0);
+    rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(numero);
+    return QString();
 }
 
 void TfrmServiceOrdersEdit::edDocumentoButtonClick()
@@ -214,6 +222,18 @@ void TfrmServiceOrdersEdit::DocumentoCruceFindFinish(StringList& AResults)
     rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(tipo);
     rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(numero);
     rec->Post();
+}
+
+void TfrmServiceOrdersEdit::extraChecks()
+{
+    CatalogEditorForm::extraChecks();
+    // A document number refused when its box was left is still in the box: the
+    // contract is not saved with the tie it had before as if the typing were taken.
+    if (!edDocumento->isHidden() && (FDocumentoRechazado || edDocumento->Modified())) {
+        const QString error = edDocumentoValidate(edDocumento->text());
+        if (!error.isEmpty())
+            RaiseException(edDocumento, error);
+    }
 }
 
 void TfrmServiceOrdersEdit::beforeSave()

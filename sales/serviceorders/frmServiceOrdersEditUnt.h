@@ -24,12 +24,15 @@ public:
 protected:
     void afterBuild() override;
     void afterLoad() override;
+    void extraChecks() override;
     void beforeSave() override;
 
 private:
     void showDocumento(bool AShown);
-    void edDocumentoValidate(const QString& AText);
+    // The typed tie, or the Spanish refusal of a number that is none ("" when taken).
+    QString edDocumentoValidate(const QString& AText);
 
+    bool FDocumentoRechazado = false;   // the document box's text was refused when left
     bool FFormaPago = false;   // a payment method's row was fetched since the editor opened
     QString FCuentaId;         // the account of the method last found
 };

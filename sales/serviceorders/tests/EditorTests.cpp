@@ -141,6 +141,41 @@ TEST_F(EditorTest, ACreditMethodTiesADocumentOfTheClientAndACashMethodDropsItOnS
     EXPECT_EQ(results("TfrmServiceOrdersEdit").value(1), QStringLiteral("Operacion=1"));
 }
 
+TEST_F(EditorTest, ATypedDocumentNumberThatIsNoNumberIsRefusedAndKeepsTheTie)
+{
+    reply("TInventar.getContrato",
+          contratos({contrato(1, "C-001", "AC", 0, 1, {{"TipoDocAf", "CC"}, {"DocumentoAf", 345}, {"CodigoPago", "CRE"}})}));
+    CatalogEditorForm* editor = openEditor({"Operacion=1", "ContratoId=1"});
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(typeInto(editor, "edDocumento", "CC-345"), QString());
+    const QString refused = QStringLiteral("El número de documento especificado no es válido");
+    struct Case {
+        const char* typed;
+        const char* error;   // nullptr: taken
+        const char* tipo;
+        const char* numero;
+    };
+    // A refused text leaves the tie the contract had; an empty number is no document.
+    const Case cases[] = {
+        {"RC-77", nullptr, "RC", "77"},
+        {"FV-12X", "x", "RC", "77"},
+        {"ABC", "x", "RC", "77"},
+        {"FV--5", "x", "RC", "77"},
+        {"FV-", nullptr, "FV", "0"},
+        {"", nullptr, "", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(typeInto(editor, "edDocumento", QString::fromLatin1(c.typed)), c.error ? refused : QString());
+        EXPECT_EQ(text(rec(editor), "TipoDocAf"), QString::fromLatin1(c.tipo));
+        EXPECT_EQ(text(rec(editor), "DocumentoAf"), QString::fromLatin1(c.numero));
+    }
+    // Nor is the contract saved while the box holds it.
+    EXPECT_EQ(typeInto(editor, "edDocumento", "FV-1X"), refused);
+    EXPECT_EQ(accept(editor), refused);
+    EXPECT_TRUE(calls("TInventar.ActualizarContrato").isEmpty());
+}
+
 // The document a method ties belongs to the method the box now holds: a code refused
 // offers none of the method found before, and a box emptied drops the tie on saving.
 TEST_F(EditorTest, ARefusedOrEmptiedMethodOffersNoDocumentAndSavingDropsTheTie)
