@@ -786,6 +786,10 @@ void TfrmSalesInvoicesPago::btPagoClick()
     if (!dbFormaPago->editValue().isValid() || !locateMethod())
         RaiseException(dbFormaPago, QStringLiteral("No se ha seleccionado una forma de pago"));
     const bool isCash = cash();
+    // Cash takes what its received box shows, limited to what is owed, also when the
+    // box was never left: an amount typed for another method stays in the hidden one.
+    if (isCash)
+        dbRecibidoValidate();
     QWidget* amountEditor = isCash ? static_cast<QWidget*>(dbRecibido) : dbValorPago;
     const Currency valor = amount();
     if (valor < Currency())

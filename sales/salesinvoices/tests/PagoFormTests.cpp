@@ -210,6 +210,25 @@ TEST_F(PagoForm, PaymentsMustAddUpExactly)
     EXPECT_EQ(formdriver::tableRows(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).first().param(QStringLiteral("Pagos"))).size(), 2);
 }
 
+TEST_F(PagoForm, CashPaysWhatItsReceivedBoxShowsNotAnAmountTypedForAnotherMethod)
+{
+    TfrmBase* form = openPago({"Operacion=1", "TipoDocId=FV", "Documento=501"});
+    choose(form, "CREDITO");
+    EXPECT_EQ(type(form, "dbValorPago", QStringLiteral("30000")), QString());
+    // Cash chosen afterwards, its received box (the balance) never touched.
+    choose(form, "EFECTIVO");
+    EXPECT_TRUE(fd::find<QLineEdit>(form, QStringLiteral("dbRecibido"))->isVisible());
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btPago")));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).size(), 1);
+    const QList<QVariantMap> pagos =
+        formdriver::tableRows(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).first().param(QStringLiteral("Pagos")));
+    ASSERT_EQ(pagos.size(), 1);
+    EXPECT_EQ(pagos[0].value(QStringLiteral("NombrePago")).toString(), QStringLiteral("EFECTIVO"));
+    EXPECT_EQ(pagos[0].value(QStringLiteral("ValorPagMon")).toDouble(), 55000.0);
+    EXPECT_EQ(pagos[0].value(QStringLiteral("Efectivo")).toDouble(), 55000.0);
+    EXPECT_EQ(pagos[0].value(QStringLiteral("Vueltos")).toDouble(), 0.0);
+}
+
 TEST_F(PagoForm, RefusedAmountsSayWhy)
 {
     TfrmBase* form = openPago({"Operacion=1", "TipoDocId=FV", "Documento=501"});
