@@ -110,6 +110,9 @@ void TfrmSalesInvoicesPagm::btAceptarClick()
     TClientDataSet* formas = dmLocal->tbFormaPago;
     if (!id.isValid() || !formas->Active() || !formas->Locate(QStringLiteral("FormaPagId"), id.toInt()))
         RaiseException(dbFormaPago, QStringLiteral("No se ha seleccionado una forma de pago"));
+    // A term below zero would fall due before the documents were issued.
+    if (dbPlazo->isVisibleTo(this) && dbPlazo->Value() < 0)
+        RaiseException(dbPlazo, QStringLiteral("El plazo especificado no es válido"));
 
     TClientDataSet* pago = dmLocal->tbPago;
     if (pago->Active())

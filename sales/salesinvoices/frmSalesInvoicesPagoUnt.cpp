@@ -799,6 +799,9 @@ void TfrmSalesInvoicesPago::btPagoClick()
     const bool cuotas = dbCuota->isVisibleTo(tsFormaPago);
     if (cuotas && (value(dbCuota) < Currency() || value(dbCuota) > valor))
         RaiseException(dbCuota, QStringLiteral("El valor especificado para la Cuota no es un válido"));
+    // A term below zero would fall due before the document was issued.
+    if (dbPlazo->isVisibleTo(tsFormaPago) && dbPlazo->Value() < 0)
+        RaiseException(dbPlazo, QStringLiteral("El plazo especificado no es válido"));
 
     TClientDataSet* m = dmLocal->tbFormaPago;
     TPagoRow row;

@@ -229,6 +229,24 @@ TEST_F(PagoForm, CashPaysWhatItsReceivedBoxShowsNotAnAmountTypedForAnotherMethod
     EXPECT_EQ(pagos[0].value(QStringLiteral("Vueltos")).toDouble(), 0.0);
 }
 
+TEST_F(PagoForm, ACreditTermBelowZeroIsRefused)
+{
+    TfrmBase* form = openPago({"Operacion=1", "TipoDocId=FV", "Documento=501"});
+    choose(form, "CREDITO");
+    EXPECT_EQ(type(form, "dbValorPago", QStringLiteral("30000")), QString());
+    EXPECT_EQ(type(form, "dbPlazo", QStringLiteral("-5")), QString());
+    messages.clear();
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btPago")));
+    EXPECT_EQ(messages.texts(), QStringList{"El plazo especificado no es válido"});
+    EXPECT_EQ(table(form, "tbPago")->RecordCount(), 0);
+    // A term of 0 falls due the day of the document.
+    EXPECT_EQ(type(form, "dbPlazo", QStringLiteral("0")), QString());
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btPago")));
+    ASSERT_EQ(table(form, "tbPago")->RecordCount(), 1);
+    EXPECT_EQ(table(form, "tbPago")->FieldByName("Vencimiento")->AsDateTime(),
+              table(form, "tbFactura")->FieldByName("FechaDoc")->AsDateTime());
+}
+
 TEST_F(PagoForm, RefusedAmountsSayWhy)
 {
     TfrmBase* form = openPago({"Operacion=1", "TipoDocId=FV", "Documento=501"});
@@ -495,6 +513,21 @@ TEST_F(PagmForm, EachDocumentIsClosedForItsOwnTotal)
         EXPECT_FALSE(rows[0].value(QStringLiteral("Vencimiento")).isNull());
     }
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesPagm")), (QStringList{"Factura", "Operacion=1"}));
+}
+
+TEST_F(PagmForm, ACreditTermBelowZeroClosesNothing)
+{
+    liquidates(501, 119);
+    liquidates(502, 238);
+    reply(QStringLiteral("TInventar.CerrarFacturaVenta"), QByteArray("{\"AlertaResolucion\":\"\"}"));
+    TfrmBase* form = openPagm(nullptr, QStringLiteral("Alcance="));
+    choose(form, "CREDITO");
+    type(form, "dbPlazo", QStringLiteral("-5"));
+    fd::click(fd::find<QPushButton>(form, QStringLiteral("btAceptar")));
+    EXPECT_EQ(messages.texts(), QStringList{"El plazo especificado no es válido"});
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.LiquidarFacturaVenta")).isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.CerrarFacturaVenta")).isEmpty());
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(PagmForm, AServerErrorStopsTheRunAndTheDocumentsBeforeStayClosed)
