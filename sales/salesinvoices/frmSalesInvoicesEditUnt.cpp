@@ -546,7 +546,8 @@ void TfrmSalesInvoicesEdit::extraChecks()
         RaiseException(control(QStringLiteral("dbDocumento")), QStringLiteral("No se ha especificado el número de documento"));
     if (fieldText(rec, QStringLiteral("NumeroNit")).trimmed().isEmpty())
         RaiseException(control(QStringLiteral("dbNumeroNit")), QStringLiteral("No se ha especificado la Identificación del Cliente"));
-    if (shown("dbTasaCambio") && fieldText(rec, QStringLiteral("TasaCambio")).toDouble() == 0)
+    // A rate below zero converts nothing the document can mean: refused like a missing one.
+    if (shown("dbTasaCambio") && FormHelpers::fieldMoney(&rec, QStringLiteral("TasaCambio")) <= Currency())
         RaiseException(control(QStringLiteral("dbTasaCambio")), QStringLiteral("No se ha especificado la Tasa de Cambio para el documento"));
     if (fieldText(rec, QStringLiteral("CodigoBod")).trimmed().isEmpty())
         RaiseException(control(QStringLiteral("dbCodigoBod")), QStringLiteral("No se ha especificado una Bodega para el documento"));

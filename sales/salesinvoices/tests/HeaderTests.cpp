@@ -266,6 +266,29 @@ TEST_F(SalesHeader, TheCorrectedInvoiceOfAReturnAndWhatTheSaveAsks)
     });
 }
 
+TEST_F(SalesHeader, AForeignCurrencyAsksARateAboveZero)
+{
+    runModal(QStringLiteral("TfrmSalesInvoicesEdit"), {"Operacion=0", "Alcance=DV", "OrigenId=DEVOLUCION"}, [&](TfrmBase& f) {
+        // A type with its own currency shows the rate.
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbTipoDocId"), QStringLiteral("DX")), "");
+        EXPECT_TRUE(w(f, "dbTasaCambio")->isVisibleTo(&f));
+        TClientDataSet* rec = table(&f, "tbFactura");
+        for (double rate : {0.0, -1.0, -0.5}) {
+            SCOPED_TRACE(rate);
+            rec->Edit();
+            rec->FieldByName(QStringLiteral("Documento"))->SetAsLargeInt(7);
+            rec->FieldByName(QStringLiteral("NumeroNit"))->SetAsString(QStringLiteral("900123"));
+            rec->FieldByName(QStringLiteral("TasaCambio"))->SetAsFloat(rate);
+            rec->Post();
+            messages.clear();
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            EXPECT_EQ(messages.lastText(), "No se ha especificado la Tasa de Cambio para el documento");
+        }
+        EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFactura")).isEmpty());
+        f.Close(mrCancel);
+    });
+}
+
 // The corrected invoice as typed: a number outside the system asks its CUFE once (the
 // dialog takes the focus from the box while its check runs), a text without a document
 // type or without a number asks nothing.
