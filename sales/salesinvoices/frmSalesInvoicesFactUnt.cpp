@@ -1277,11 +1277,13 @@ void TfrmSalesInvoicesFact::acCerrarCotizacionExecute()
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     cambiarEstado("CerrarCotizacion");
+    MostrarDatosFactura();
 }
 
 void TfrmSalesInvoicesFact::acAbrirCotizacionExecute()
 {
     cambiarEstado("AbrirCotizacion");
+    MostrarDatosFactura();
 }
 
 void TfrmSalesInvoicesFact::ImprimirFactura()

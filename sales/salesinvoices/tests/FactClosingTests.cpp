@@ -135,6 +135,8 @@ TEST_F(Closing, ContabilizarClosesOrReopensByScopeAndState)
         EXPECT_EQ(sent, c.calls) << c.alcance << c.estado;
         EXPECT_EQ(lastParams(c.calls.last()), (QStringList{"TipoDocId=FV", "Documento=501"}));
         EXPECT_EQ(table(form, "tbFactura")->FieldByName("Estado")->AsString(), QString::fromLatin1(after)) << c.alcance << c.estado;
+        // The state shown follows the document's.
+        EXPECT_EQ(label(form, "lbEstado"), QString::fromLatin1(open ? "CERRADA" : "ABIERTA")) << c.alcance << c.estado;
         // The reopened document turns the button back.
         EXPECT_EQ(refreshed(form, "acContabilizar")->shortcut(), QKeySequence(c.key == Qt::Key_F2 ? Qt::Key_F3 : Qt::Key_F2));
         form->Close();
