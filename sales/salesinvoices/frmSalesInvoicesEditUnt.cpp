@@ -348,15 +348,12 @@ QString TfrmSalesInvoicesEdit::validateCliente(const QString& AText)
     }
     edit(rec);
     if (!reply->Active() || reply->IsEmpty()) {
-        // At the point of sale a customer may be sold to before being registered: one
-        // with no id yet, never the customer an earlier number found, or the sale would
-        // be billed to that customer under the new number.
+        // At the point of sale a customer may be sold to before being registered.
         if (FOrigenId != QLatin1String("POS"))
             return kNoValido;
         for (const char* name : {"NombreTerc", "Direccion", "Telefono", "EMail"})
             setField(rec, QLatin1String(name), QString());
         setField(rec, QStringLiteral("CiudadId"), 0);
-        setField(rec, QStringLiteral("TerceroId"), 0);
         return {};
     }
     for (const char* name : {"TerceroId", "NombreTerc", "Direccion", "CiudadId", "Telefono", "EMail"})

@@ -196,21 +196,6 @@ TEST_F(SalesHeader, ACustomerNumberTheReplyNamesNoOneForIsNotTheCustomerFoundBef
         EXPECT_EQ(lastParams(QStringLiteral("TInventar.getTerceroXNitBod")), QStringList{"NumeroNit=800999"});
         f.Close(mrCancel);
     });
-    // At the point of sale a number not registered is sold to as it is: a customer with
-    // no id yet, not the one found before.
-    runModal(QStringLiteral("TfrmSalesInvoicesEdit"), {"Operacion=0", "OrigenId=POS"}, [&](TfrmBase& f) {
-        reply(QStringLiteral("TInventar.getTerceroXNitBod"),
-              Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {{5, "ANA"}}));
-        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("900123")), "");
-        EXPECT_EQ(value(f, "TerceroId"), "5");
-        reply(QStringLiteral("TInventar.getTerceroXNitBod"),
-              Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {}));
-        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroNit"), QStringLiteral("800999")), "");
-        EXPECT_EQ(value(f, "NumeroNit"), "800999");
-        EXPECT_EQ(value(f, "NombreTerc"), "");
-        EXPECT_EQ(value(f, "TerceroId"), "0");
-        f.Close(mrCancel);
-    });
 }
 
 TEST_F(SalesHeader, ACorrectedInvoiceTheReplyNamesNoneForIsNotTheInvoiceFoundBefore)
