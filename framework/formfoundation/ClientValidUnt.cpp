@@ -3,6 +3,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/DataEditor.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QApplication>
@@ -86,6 +87,18 @@ void VerificarOnExits(QWidget* AControl)
     QWidget* control = AControl ? AControl : QApplication::focusWidget();
     if (!control)
         return;
+    // A grid cell still being typed (a save pressed by its key leaves the editor open) is
+    // posted as leaving the cell would; a value the grid refuses has shown its message and
+    // keeps its editor open with what was typed.
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<GridView*>(w)) {
+            if (grid->activeEditor() && !grid->postEditor())
+                Abort();
+            return;
+        }
+        if (w->isWindow())
+            break;
+    }
     DataEditor* editor = DataEditor::of(control);
     if (editor && editor->Modified())
         editor->postEditValue();

@@ -33,5 +33,7 @@ void SetFocusControl(QWidget* AControl);
 
 // Posts the pending value of the control (or, when none is given, of the focused
 // control) when it is an editor whose value the user modified, so that the editor's
-// own validation runs before the form saves. A refused value raises its message.
+// own validation runs before the form saves. A refused value raises its message. A grid
+// cell editor left open is posted to its row; refused, its message is shown and the
+// operation stops silently (Abort), the editor keeping what was typed.
 void VerificarOnExits(QWidget* AControl = nullptr);

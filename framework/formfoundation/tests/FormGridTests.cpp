@@ -6,6 +6,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
@@ -299,6 +300,45 @@ TEST(ClientValid, VerificarOnExitsPostsThePendingValue)
     formdriver::typeText(form.edCodigo, QStringLiteral("MAL"));
     EXPECT_FALSE(TfrmBase::VerificarTextEdit(form.edCodigo));
     EXPECT_EQ(raisedBy([&] { VerificarOnExits(form.edCodigo); }), QStringLiteral("Código no válido"));
+}
+
+// A save pressed by its key while a grid cell is still being typed: the value goes to its
+// row first, and one the row refuses stops the save with the cell still holding it.
+TEST_F(FormGridTest, VerificarOnExitsPostsAGridCellStillBeingTyped)
+{
+    RecordingMessageService messages;
+    ScopedMessageService scope(messages);
+    TfrmX form;
+    form.tvDatos->columnByField(QStringLiteral("Nombre"))->Options.Editing = true;
+    form.tbDatos->BeforePost = [](TClientDataSet& ds) {
+        if (ds.FieldByName(QStringLiteral("Nombre"))->AsString() == QLatin1String("MAL"))
+            throw AppError(QStringLiteral("Nombre no válido"));
+    };
+    formdriver::show(&form);
+    const struct { const char* typed; bool posted; } cases[] = {{"Ibuprofeno", true}, {"MAL", false}};
+    for (const auto& c : cases) {
+        form.tvDatos->setCurrentIndex(form.tvDatos->model()->index(0, 1));
+        ASSERT_TRUE(form.tvDatos->editFocusedCell()) << c.typed;
+        auto* ed = qobject_cast<QLineEdit*>(form.tvDatos->activeEditor());
+        ASSERT_TRUE(ed);
+        ed->setFocus();
+        ed->setText(QString::fromLatin1(c.typed));
+        bool stopped = false;
+        try {
+            VerificarOnExits();
+        } catch (const AbortError&) {
+            stopped = true;
+        }
+        form.tbDatos->First();
+        EXPECT_EQ(stopped, !c.posted) << c.typed;
+        EXPECT_EQ(form.tbDatos->FieldByName(QStringLiteral("Nombre"))->AsString() == QLatin1String(c.typed), c.posted)
+            << c.typed;
+        EXPECT_EQ(form.tvDatos->activeEditor() == ed, !c.posted) << c.typed;
+        if (!c.posted) {
+            EXPECT_EQ(ed->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("Nombre no válido")});
+        }
+    }
 }
 
 TEST(ImageCombo, AgregarImageComboBoxAddsEachValueOnce)
