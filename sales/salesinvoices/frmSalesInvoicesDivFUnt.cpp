@@ -59,8 +59,6 @@ public:
                         {.field = "Descuento", .caption = "% Dsc"},
                         {.field = "SubTotalMon", .caption = "Valor Total", .format = "#,##0.00"}},
                        QStringLiteral("col"));
-        // Only the quantity to move is typed.
-        tvDetalle->columnByField(QStringLiteral("CantidadDiv"))->Options.Editing = true;
         tvDetalle->columnByField(QStringLiteral("SubTotalMon"))->FooterSummary = {SummaryKind::Sum, QStringLiteral("#,##0.00")};
         tvDetalle->setFooterVisible(true);
         tvDetalle->setDataSource(dsDetalle);
@@ -84,6 +82,8 @@ public:
         FTipoDocId = key.tipoDocId;
         FDocumento = key.documento;
         setGridParams(tvDetalle);
+        // The grid's set-up leaves its columns read-only: only the quantity to move is typed.
+        tvDetalle->columnByField(QStringLiteral("CantidadDiv"))->Options.Editing = true;
         TClientDataSet* lines = dmLocal->tbDetalle;
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturaVentaDetalle"), QStringLiteral("TInventar"));

@@ -60,7 +60,6 @@ public:
                        QStringLiteral("col"));
         GridColumn* check = tvPedidos->columnByField(QStringLiteral("Selected"));
         check->Kind = GridCellKind::Check;
-        check->Options.Editing = true;
         page->addWidget(tvPedidos, 1);
         for (auto [label, name] : {std::pair{&dbNombreProd, "dbNombreProd"}, std::pair{&dbDescripcion, "dbDescripcion"},
                                    std::pair{&dbDescripDet, "dbDescripDet"}}) {
@@ -77,6 +76,8 @@ public:
     void doCreateForm(StringList& AParams) override
     {
         setGridParams(tvPedidos);
+        // The grid's set-up leaves its columns read-only: the tick is typed again.
+        tvPedidos->columnByField(QStringLiteral("Selected"))->Options.Editing = true;
         dmLocal = salesdlg::ownData(*this);
         FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
         FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();

@@ -53,7 +53,6 @@ GridView* grid(QWidget* AParent, const QString& AName, TDataSource* ASource, con
     addSpecColumns(*g, AColumns, AName);
     GridColumn* check = g->columnByField(QLatin1String(ACheck));
     check->Kind = GridCellKind::Check;
-    check->Options.Editing = true;
     g->setFooterVisible(true);
     return g;
 }
@@ -129,6 +128,9 @@ public:
     {
         setGridParams(tvRemisiones);
         setGridParams(tvProductos);
+        // The grids' set-up leaves their columns read-only: the ticks are typed again.
+        tvRemisiones->columnByField(QStringLiteral("Selected"))->Options.Editing = true;
+        tvProductos->columnByField(QStringLiteral("Seleccionado"))->Options.Editing = true;
         dmLocal = salesdlg::ownData(*this);
         FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
         FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();

@@ -5,9 +5,13 @@
 
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/diagram/DiagramView.h"
 #include "platform/widgets/diagram/FlowChart.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 namespace sales {
 namespace {
@@ -261,6 +265,30 @@ TEST_F(Split, TheQuantitiesComeFirstThenAKnownClient)
         EXPECT_TRUE(calls(QStringLiteral("TInventar.DividirFacturaVenta")).isEmpty());
         form->Close();
     }
+}
+
+// The quantity to move is typed in its cell, the one cell of the lines that takes typing.
+TEST_F(Split, TheQuantityToMoveIsTypedInItsCell)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesDivF"), {"TipoDocId=FV", "Documento=501"});
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    for (int i = 0; i < grid->ColumnCount(); ++i) {
+        GridColumn* column = grid->Columns(i);
+        EXPECT_EQ(grid->canEdit(grid->indexOf(1, column)), column->FieldName() == QLatin1String("CantidadDiv"))
+            << s(column->FieldName());
+    }
+    grid->setFocus();
+    grid->setCurrentIndex(grid->indexOf(1, grid->columnByField(QStringLiteral("CantidadDiv"))));
+    ASSERT_TRUE(grid->editFocusedCell());
+    auto* editor = qobject_cast<QLineEdit*>(grid->activeEditor());
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    fd::processEvents();
+    TClientDataSet* lines = table(form, "tbDetalle");
+    lines->SetRecNo(2);
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("CantidadDiv"))->AsCurrency(), Currency::fromInt(2));
+    form->Close(mrCancel);
 }
 
 TEST_F(Split, TheChosenQuantitiesGoToTheNewClientsInvoice)

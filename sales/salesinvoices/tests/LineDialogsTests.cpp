@@ -9,6 +9,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QCoreApplication>
 
@@ -425,6 +426,68 @@ TEST_F(LineDialogs, TheRemissionsTickedBringTheirLinesAndEveryLineGoesWithItsTic
         ticks << r.value(QStringLiteral("CodigoProd")).toString() + QLatin1Char('=') + r.value(QStringLiteral("Seleccionado")).toString();
     EXPECT_EQ(ticks, (QStringList{"P1=N", "P2=S"}));
     EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesRemS")), (QStringList{"Registros", "Factura", "Errores"}));
+}
+
+// The ticks of the pending orders and remissions are given in their grids: the space bar
+// on a row's tick column turns it over (a remission ticked brings its lines ticked), and
+// no other column of those grids takes typing.
+TEST_F(LineDialogs, ThePendingOrdersAndRemissionsAreTickedInTheirGrids)
+{
+    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd", "LoteNro:S20",
+                               "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
+    reply(QStringLiteral("TPedido.getPedidosPendientesxVenta"),
+          Reply().table(QStringLiteral("result"),
+                        {"TipoDocId:S4", "Documento:L", "FechaPed:D", "OrdenCPra:S20", "CodigoProd:S20", "NombreProd", "Descripcion",
+                         "DescripDet", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C"},
+                        {{"PV", 31, QDateTime(QDate(2024, 2, 1), QTime()), "OC-9", "P1", "GASEOSA", "", "", 2, "UND", 2500, 5000}}));
+    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
+          Reply()
+              .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
+                     {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 6200}})
+              .table(QStringLiteral("Productos"), lineCols, {}));
+    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
+          Reply().table(QStringLiteral("result"), lineCols, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}}));
+    const struct {
+        const char* form;
+        const char* page;  // the page the grid stands on ("": the form's own)
+        const char* grid;
+        const char* table;
+        const char* tick;
+    } cases[] = {
+        {"TfrmSalesInvoicesPedV", "", "tvPedidos", "tbDetalle", "Selected"},
+        {"TfrmSalesInvoicesRemS", "", "tvRemisiones", "tbRemisiones", "Selected"},
+        {"TfrmSalesInvoicesRemS", "tsProductos", "tvProductos", "tbProductos", "Seleccionado"},
+    };
+    TfrmBase* form = nullptr;
+    QString opened;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        if (opened != QLatin1String(c.form)) {
+            if (form)
+                form->Close(mrCancel);
+            form = open(QLatin1String(c.form), {"TipoDocId=FV", "Documento=501"});
+            opened = QLatin1String(c.form);
+        }
+        if (*c.page)
+            fd::find<PageControl>(form, QStringLiteral("pcRemisiones"))->setCurrentWidget(fd::find<QWidget>(form, QLatin1String(c.page)));
+        auto* grid = fd::find<GridView>(form, QLatin1String(c.grid));
+        TClientDataSet* rows = table(form, c.table);
+        ASSERT_GT(rows->RecordCount(), 0);
+        for (int i = 0; i < grid->ColumnCount(); ++i) {
+            GridColumn* column = grid->Columns(i);
+            EXPECT_EQ(grid->canEdit(grid->indexOf(0, column)), column->FieldName() == QLatin1String(c.tick)) << s(column->FieldName());
+        }
+        rows->First();
+        const QString before = rows->FieldByName(QLatin1String(c.tick))->AsString();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->indexOf(0, grid->columnByField(QLatin1String(c.tick))));
+        fd::pressKey(grid, Qt::Key_Space);
+        fd::processEvents();
+        rows->First();
+        EXPECT_EQ(rows->FieldByName(QLatin1String(c.tick))->AsString(),
+                  before == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S"));
+    }
+    form->Close(mrCancel);
 }
 
 // Remission lines the server added to a sale are never offered to be added again: a sale
