@@ -41,9 +41,10 @@ public:
         FContratoId = intOf(AContratos, QStringLiteral("ContratoId"));
         FNumeroNit = textOf(AContratos, QStringLiteral("NumeroNit"));
         FNombreTerc = textOf(AContratos, QStringLiteral("NombreTerc"));
-        FEnd = dateOf(AContratos, QStringLiteral("FechaVacacion"));
-        if (!FEnd.isValid())
-            FEnd = dateOf(AContratos, QStringLiteral("FechaIngreso"));
+        FOrigin = dateOf(AContratos, QStringLiteral("FechaVacacion"));
+        if (!FOrigin.isValid())
+            FOrigin = dateOf(AContratos, QStringLiteral("FechaIngreso"));
+        FEnd = FOrigin;
         TField* risk = AContratos.FindField(QStringLiteral("IndAltRiesgo"));
         FMonths = risk && risk->AsString() == QLatin1String("S") ? 6 : 12;
     }
@@ -100,10 +101,14 @@ public:
     }
 
 private:
+    // Each period ends a whole number of periods after the date counted from, not one
+    // period after the end before it: counted from 31 August, six-month periods end on the
+    // last day of February and then on 31 August again, not on the 28th.
     void nextPeriod()
     {
         FStart = FEnd;
-        FEnd = MonthMath::incMonth(FEnd, FMonths);
+        ++FEnds;
+        FEnd = MonthMath::incMonth(FOrigin, FMonths * FEnds);
     }
 
     void appendLine(TClientDataSet* AEvento, int ADiasVac, int ADiasPago)
@@ -137,8 +142,10 @@ private:
     int FContratoId = 0;
     QString FNumeroNit;
     QString FNombreTerc;
+    QDateTime FOrigin; // the date the periods count from
     QDateTime FStart;
-    QDateTime FEnd;   // the end of the current period (the start of the next)
+    QDateTime FEnd;    // the end of the current period (the start of the next)
+    int FEnds = 0;     // the periods FEnd is after FOrigin
     int FMonths = 12;
     int FPeriod = 0;
     int FPeriodBalance = 0;

@@ -32,8 +32,9 @@ struct Contract {
 
 class VacationBalanceTest : public ::testing::Test {
 protected:
-    // The lines as "period|from|to|event|rest|paid|partial|total|last".
-    QStringList balance(const QList<Contract>& contracts, const QList<Event>& events, bool withRiskField = true)
+    // The lines as "contract|period|from|to|event|rest|paid|partial|total|last".
+    QStringList balance(const QList<Contract>& contracts, const QList<Event>& events, bool withRiskField = true,
+                        const QDateTime& now = kNow)
     {
         TClientDataSet contratos;
         TFieldDefs& c = contratos.FieldDefs();
@@ -66,7 +67,7 @@ protected:
             eventos.AppendRecord({v.contratoId, v.novedadId, naive::dateTime(v.ini), naive::dateTime(v.ini.addDays(v.diasVac)),
                                   v.diasVac, v.diasPago});
         TClientDataSet result;
-        VacationBalance::GenerarInformeVac(contratos, eventos, result, kNow);
+        VacationBalance::GenerarInformeVac(contratos, eventos, result, now);
         QStringList lines;
         const auto day = [&](const char* f) {
             TField* fld = result.FieldByName(QLatin1String(f));
@@ -129,6 +130,58 @@ TEST_F(VacationBalanceTest, EventsTakeTheOldestOpenPeriodFirstAndRunIntoTheNext)
     };
     for (const Case& c : cases)
         EXPECT_EQ(balance({{1, QDate(2025, 10, 10)}}, c.events), c.lines) << c.what;
+}
+
+// A period ends on the same day of the month as the date counted from, a whole number of
+// periods after it; where the month is shorter it ends on the month's last day, and the
+// next period goes back to the day counted from instead of keeping the shorter one.
+TEST_F(VacationBalanceTest, PeriodsEndOnTheDayCountedFromAlsoAfterAShorterMonth)
+{
+    const QDateTime now = naive::dateTime(2028, 3, 10, 10, 0);
+    const QString risk = QStringLiteral("S");
+    struct Case {
+        const char* what;
+        Contract contract;
+        QList<Event> events;
+        QStringList lastDays; // "Hasta" of each line; each period starts the day after the one before
+    };
+    const Case cases[] = {
+        {"28 January, leap year", {1, QDate(2024, 1, 28)}, {},
+         {"2025-01-27", "2026-01-27", "2027-01-27", "2028-01-27"}},
+        {"29 January, leap year", {1, QDate(2024, 1, 29)}, {},
+         {"2025-01-28", "2026-01-28", "2027-01-28", "2028-01-28"}},
+        {"30 January, common year", {1, QDate(2023, 1, 30)}, {},
+         {"2024-01-29", "2025-01-29", "2026-01-29", "2027-01-29", "2028-01-29"}},
+        {"31 January, common year", {1, QDate(2023, 1, 31)}, {},
+         {"2024-01-30", "2025-01-30", "2026-01-30", "2027-01-30", "2028-01-30"}},
+        {"28 February, common year", {1, QDate(2023, 2, 28)}, {},
+         {"2024-02-27", "2025-02-27", "2026-02-27", "2027-02-27", "2028-02-27"}},
+        {"29 February, leap year: the 29th again in the next leap year", {1, QDate(2024, 2, 29)}, {},
+         {"2025-02-27", "2026-02-27", "2027-02-27", "2028-02-28"}},
+        {"high risk from 31 January", {1, QDate(2027, 1, 31), {}, risk}, {}, {"2027-07-30", "2028-01-30"}},
+        {"high risk from 29 February", {1, QDate(2024, 2, 29), {}, risk}, {},
+         {"2024-08-28", "2025-02-27", "2025-08-28", "2026-02-27", "2026-08-28", "2027-02-27", "2027-08-28",
+          "2028-02-28"}},
+        {"high risk from 29 August", {1, QDate(2026, 8, 29), {}, risk}, {}, {"2027-02-27", "2027-08-28", "2028-02-28"}},
+        {"high risk from 30 August", {1, QDate(2026, 8, 30), {}, risk}, {}, {"2027-02-27", "2027-08-29", "2028-02-28"}},
+        {"high risk from 31 August", {1, QDate(2026, 8, 31), {}, risk}, {}, {"2027-02-27", "2027-08-30", "2028-02-28"}},
+        // The second period is opened by the event; the third still ends on the last day.
+        {"high risk from 31 August, a period opened by an event", {1, QDate(2026, 8, 31), {}, risk},
+         {{1, 90, QDate(2027, 3, 10), 20, 0}}, {"2027-02-27", "2027-08-30", "2028-02-28"}},
+    };
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    for (const Case& c : cases) {
+        QStringList lastDays;
+        QDate from = c.contract.ingreso;
+        for (const QString& line : balance({c.contract}, c.events, true, now)) {
+            const QStringList f = line.split(QLatin1Char('|'));
+            EXPECT_EQ(f.at(2), from.toString(iso)) << c.what << ": " << line.toStdString();
+            lastDays << f.at(3);
+            from = QDate::fromString(f.at(3), iso).addDays(1);
+        }
+        EXPECT_EQ(lastDays.join(QLatin1Char(' ')).toStdString(), c.lastDays.join(QLatin1Char(' ')).toStdString())
+            << c.what;
+    }
 }
 
 TEST_F(VacationBalanceTest, EachContractHasItsOwnPeriodsAndOnlyTheLastLineOfEachIsMarked)
