@@ -236,6 +236,9 @@ void checkRequired(ProcessPanel& p)
     VerificarRequerido(f.dbCuentaNueva, QStringLiteral("No se ha especificado la nueva Cuenta"));
     VerificarRequerido(f.edFechaIni, QStringLiteral("No se ha especificado la Fecha Inicial"));
     VerificarRequerido(f.edFechaFin, QStringLiteral("No se ha especificado la Fecha Final"));
+    // An account put in its own place changes no line: the swap would still be told done.
+    if (f.dbCuentaVieja->text().trimmed().compare(f.dbCuentaNueva->text().trimmed(), Qt::CaseInsensitive) == 0)
+        RaiseException(f.dbCuentaNueva, QStringLiteral("La nueva Cuenta debe ser diferente de la Cuenta a Cambiar"));
     // A range turned around holds no document: the swap would change nothing and still be told done.
     if (f.edFechaIni->Date() > f.edFechaFin->Date())
         RaiseException(f.edFechaIni, QStringLiteral("La Fecha Inicial no puede ser posterior a la Fecha Final"));

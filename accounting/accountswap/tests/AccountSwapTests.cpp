@@ -190,6 +190,24 @@ TEST_F(AccountSwap, ARangeTurnedAroundIsRefusedBeforeAnythingIsAsked)
     }
 }
 
+TEST_F(AccountSwap, AnAccountPutInItsOwnPlaceIsRefusedBeforeAnythingIsAsked)
+{
+    ProcessPanel* p = form();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(typeAndLeave(p, QStringLiteral("dbCuentaVieja"), QStringLiteral("1105.01")), QString());
+    ASSERT_EQ(typeAndLeave(p, QStringLiteral("dbCuentaNueva"), QStringLiteral("1105.01")), QString());
+    EXPECT_EQ(accept(p), QStringList{"La nueva Cuenta debe ser diferente de la Cuenta a Cambiar"});
+    EXPECT_TRUE(calls(kSwap).isEmpty());
+    auto* nueva = find<QWidget>(p, QStringLiteral("dbCuentaNueva"));
+    EXPECT_EQ(p->window()->focusWidget(), nueva);
+    EXPECT_EQ(DataEditor::of(nueva)->displayValue().toString(), QStringLiteral("1105.01"));
+    // Another account swaps as asked.
+    ASSERT_EQ(typeAndLeave(p, QStringLiteral("dbCuentaVieja"), QStringLiteral("1105.99")), QString());
+    EXPECT_EQ(accept(p).value(1), QStringLiteral("Cambio Realizado con Exito"));
+    EXPECT_EQ(sent().value(QStringLiteral("CuentaVieja")).toString(), QStringLiteral("1105.99"));
+    EXPECT_EQ(sent().value(QStringLiteral("CuentaNueva")).toString(), QStringLiteral("1105.01"));
+}
+
 TEST_F(AccountSwap, TheSwapIsConfirmedAndSendsTheFiltersAsTheServerReadsThem)
 {
     ProcessPanel* p = form();
