@@ -48,6 +48,7 @@ const QString kEdSinCuenta = QStringLiteral("No se ha especificado la caja/banco
 const QString kEdSinChequera = QStringLiteral("No se ha especificado la chequera para generar el Cheque");
 const QString kEdSinDescripcion = QStringLiteral("No se ha especificado la descripción del movimiento");
 const QString kEdMontoNegativo = QStringLiteral("El monto del documento no puede ser negativo");
+const QString kEdNumeroNoValido = QStringLiteral("El número del documento debe ser un número entero mayor que cero");
 
 void showControls(std::initializer_list<QWidget*> AControls, bool AVisible)
 {
@@ -461,6 +462,15 @@ void TfrmPayablesReceivablesEdit::btAceptarClick()
     const auto refuse = [](QWidget* w, const QString& message) { RaiseException(w, message); };
     if (dbTipoDocId->Text().trimmed().isEmpty() || !FTipoDoc)
         refuse(dbTipoDocId, kEdSinTipo);
+    // A number typed by hand (manual numbering) is a whole number above zero: a mistyped
+    // one never goes out as document 0.
+    qint64 numero = 0;
+    if (dbDocumento->isEnabled() && !dbDocumento->Text().trimmed().isEmpty()) {
+        bool ok = false;
+        numero = dbDocumento->Text().trimmed().toLongLong(&ok);
+        if (!ok || numero <= 0)
+            refuse(dbDocumento, kEdNumeroNoValido);
+    }
     QString indAbono = QStringLiteral("N");
     if (shown(dbPlantillaId)) {
         if (dbPlantillaId->ItemIndex() < 0)
@@ -495,7 +505,7 @@ void TfrmPayablesReceivablesEdit::btAceptarClick()
     doc->Edit();
     setField(QStringLiteral("TipoDocId"), dbTipoDocId->Text().trimmed());
     setField(QStringLiteral("NombreTDoc"), lbNombreTDoc->text());
-    setField(QStringLiteral("Documento"), dbDocumento->isEnabled() ? dbDocumento->Text().trimmed().toLongLong() : 0);
+    setField(QStringLiteral("Documento"), numero);
     setField(QStringLiteral("FechaDoc"), naive::dateTime(dbFechaDoc->Date().date()));
     setField(QStringLiteral("SucursalId"), dbSucursalId->editValue().toInt());
     setField(QStringLiteral("NumeroNit"), dbTerceroId->Text().trimmed());

@@ -296,6 +296,19 @@ TEST_F(PayablesEdit, AceptarRefusesWhatIsMissingInOrderAndFocusesIt)
     fill(ce, QStringLiteral("CE"));
     choose(fd::find<ImageComboBox>(ce, QStringLiteral("dbTipoPago")), QStringLiteral("C"));
     EXPECT_EQ(accept(ce), QStringLiteral("No se ha especificado la chequera para generar el Cheque"));
+    ce->Close(mrCancel);
+    // A number typed by hand is a whole number above zero; refused, it stays typed.
+    for (const char* typed : {"12A", "-3", "1.5"}) {
+        TfrmBase* e = openEdit();
+        fill(e, QStringLiteral("RC2"));
+        auto* numero = fd::find<TextEdit>(e, QStringLiteral("dbDocumento"));
+        numero->setText(QLatin1String(typed));
+        EXPECT_EQ(accept(e), QStringLiteral("El número del documento debe ser un número entero mayor que cero")) << typed;
+        EXPECT_EQ(QApplication::focusWidget(), numero) << typed;
+        EXPECT_EQ(numero->Text(), QLatin1String(typed));
+        EXPECT_TRUE(calls(QStringLiteral("TContable.CrearDocumentoContable")).isEmpty()) << typed;
+        e->Close(mrCancel);
+    }
 }
 
 TEST_F(PayablesEdit, CodesAreCheckedWhenLeftAndAgainOnAceptar)
