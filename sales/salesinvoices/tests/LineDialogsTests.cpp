@@ -27,6 +27,19 @@ protected:
             click(&autr, "btAceptar");
         });
     }
+    // The client's one pending remission (RS-12, worth ARemissionTotal) and the pending
+    // lines its tick brings.
+    void pendingRemission(int ARemissionTotal, const QList<QVariantList>& ALines)
+    {
+        const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd", "LoteNro:S20",
+                                   "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
+        reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
+              Reply()
+                  .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
+                         {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", ARemissionTotal}})
+                  .table(QStringLiteral("Productos"), lineCols, {}));
+        reply(QStringLiteral("TInventar.getProdPendientexRemision"), Reply().table(QStringLiteral("result"), lineCols, ALines));
+    }
     void supervisor(int usuarioId, const QString& rights)
     {
         reply(QStringLiteral("TConsole.VerificarUsuario"),
@@ -376,17 +389,8 @@ TEST_F(LineDialogs, TheTickedOrderLinesJoinTheInvoiceOrTheRemission)
 // away; an unticked line stays at no value and goes with its tick.
 TEST_F(LineDialogs, TheRemissionsTickedBringTheirLinesAndEveryLineGoesWithItsTick)
 {
-    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd", "LoteNro:S20",
-                               "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
-    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
-          Reply()
-              .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
-                     {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 6200}})
-              .table(QStringLiteral("Productos"), lineCols, {}));
-    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
-          Reply().table(QStringLiteral("result"), lineCols,
-                        {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0},
-                         {70, "RS", 12, "P2", "PAN", "", 1, "UND", 1200, 1200, 0}}));
+    pendingRemission(6200, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0},
+                            {70, "RS", 12, "P2", "PAN", "", 1, "UND", 1200, 1200, 0}});
     reply(QStringLiteral("TInventar.getProductosRemision"),
           Reply()
               .table(QStringLiteral("result"), kDetalleCols, {})
@@ -433,20 +437,12 @@ TEST_F(LineDialogs, TheRemissionsTickedBringTheirLinesAndEveryLineGoesWithItsTic
 // no other column of those grids takes typing.
 TEST_F(LineDialogs, ThePendingOrdersAndRemissionsAreTickedInTheirGrids)
 {
-    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd", "LoteNro:S20",
-                               "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
     reply(QStringLiteral("TPedido.getPedidosPendientesxVenta"),
           Reply().table(QStringLiteral("result"),
                         {"TipoDocId:S4", "Documento:L", "FechaPed:D", "OrdenCPra:S20", "CodigoProd:S20", "NombreProd", "Descripcion",
                          "DescripDet", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C"},
                         {{"PV", 31, QDateTime(QDate(2024, 2, 1), QTime()), "OC-9", "P1", "GASEOSA", "", "", 2, "UND", 2500, 5000}}));
-    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
-          Reply()
-              .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
-                     {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 6200}})
-              .table(QStringLiteral("Productos"), lineCols, {}));
-    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
-          Reply().table(QStringLiteral("result"), lineCols, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}}));
+    pendingRemission(6200, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}});
     const struct {
         const char* form;
         const char* page;  // the page the grid stands on ("": the form's own)
@@ -494,15 +490,7 @@ TEST_F(LineDialogs, ThePendingOrdersAndRemissionsAreTickedInTheirGrids)
 // that fails to take them has its error shown, and the dialog closes all the same.
 TEST_F(LineDialogs, RemissionLinesAddedCloseTheDialogWhenTheSaleFailsToTakeThem)
 {
-    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd", "LoteNro:S20",
-                               "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
-    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
-          Reply()
-              .table(QStringLiteral("result"), {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
-                     {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 6200}})
-              .table(QStringLiteral("Productos"), lineCols, {}));
-    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
-          Reply().table(QStringLiteral("result"), lineCols, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}}));
+    pendingRemission(6200, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}});
     reply(QStringLiteral("TInventar.getProductosRemision"),
           Reply()
               .table(QStringLiteral("result"), kDetalleCols, {})
@@ -525,17 +513,7 @@ TEST_F(LineDialogs, RemissionLinesAddedCloseTheDialogWhenTheSaleFailsToTakeThem)
 
 TEST_F(LineDialogs, RemissionLinesAreTakenOnceAndNoneIsHandedBackAsRefused)
 {
-    const QStringList lineCols{"TrasladoId:I", "TipoDocId:S4", "Documento:L", "CodigoProd:S20", "NombreProd",
-        "LoteNro:S20", "Cantidad:F", "UnidadVta:S10", "PrecioVta:C", "SubTotal:C", "Descuento:C"};
-    reply(QStringLiteral("TInventar.getResimionesPendientesxVenta"),
-        Reply()
-            .table(QStringLiteral("result"),
-                {"TrasladoId:I", "TipoDocId:S4", "Documento:L", "FechaMov:D", "Descripcion", "SubTotal:C"},
-                {{70, "RS", 12, QDateTime(QDate(2024, 2, 1), QTime()), "ENTREGA", 5000}})
-            .table(QStringLiteral("Productos"), lineCols, {}));
-    reply(QStringLiteral("TInventar.getProdPendientexRemision"),
-        Reply().table(
-            QStringLiteral("result"), lineCols, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}}));
+    pendingRemission(5000, {{70, "RS", 12, "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 0}});
     // Every line taken: the reply brings no refused rows at all.
     reply(QStringLiteral("TInventar.getProductosRemision"),
         Reply()
