@@ -111,6 +111,14 @@ protected:
     {
         return fd::find<T>(main.get(), name);
     }
+    // An older server (version 3.0, no company plan), and a user who types any company number.
+    void olderServerAnyCompany()
+    {
+        server.on(QStringLiteral("TConsole.getPlanEmpresas4"),
+                  StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+        server.on(QStringLiteral("TConsole.getEmpresasUsuario"),
+                  StandInReply::object(R"({"TipoUsr":9,"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    }
     void signIn(const QString& user = QStringLiteral("APEREZ"), const QString& password = QStringLiteral("Secreto#1"))
     {
         find<TextEdit>(QStringLiteral("edUserId"))->setText(user);
@@ -615,11 +623,7 @@ TEST_F(Shell, TypedCompanyNumbersAndLocationsSearchAsTheyAreTyped)
 {
     start();
     signIn();
-    // An older server, and a user who types any company number.
-    server.on(QStringLiteral("TConsole.getPlanEmpresas4"),
-              StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
-    server.on(QStringLiteral("TConsole.getEmpresasUsuario"),
-              StandInReply::object(R"({"TipoUsr":9,"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    olderServerAnyCompany();
     server.on(QStringLiteral("TConsole.getEmpresaFind"),
               fd::Reply().table(QStringLiteral("result"), {"NombreEmpr", "EmpresaId:I"}, {{"IPS SALUD TOTAL", 12}}));
     fd::whenModal([&](QWidget* modal) {
@@ -666,10 +670,7 @@ TEST_F(Shell, ATypedCompanyNumberShowsTheNameOfThatCompanyOnly)
 {
     start();
     signIn();
-    server.on(QStringLiteral("TConsole.getPlanEmpresas4"),
-              StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
-    server.on(QStringLiteral("TConsole.getEmpresasUsuario"),
-              StandInReply::object(R"({"TipoUsr":9,"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    olderServerAnyCompany();
     server.on(QStringLiteral("TConsole.getEmpresa"), {{QStringLiteral("EmpresaId"), QStringLiteral("12")}},
               fd::Reply().table(QStringLiteral("result"), {"EmpresaId:I", "NombreEmpr"}, {{12, "IPS SALUD TOTAL"}}));
     server.on(QStringLiteral("TConsole.getEmpresa"), {{QStringLiteral("EmpresaId"), QStringLiteral("99")}},
@@ -717,10 +718,7 @@ TEST_F(Shell, ATypedCompanyThatIsNoWholeNumberIsRefusedBeforeTheChange)
 {
     start();
     signIn();
-    server.on(QStringLiteral("TConsole.getPlanEmpresas4"),
-              StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
-    server.on(QStringLiteral("TConsole.getEmpresasUsuario"),
-              StandInReply::object(R"({"TipoUsr":9,"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    olderServerAnyCompany();
     server.on(QStringLiteral("TConsole.getEmpresa"),
               fd::Reply().table(QStringLiteral("result"), {"EmpresaId:I", "NombreEmpr"}, {{12, "IPS SALUD TOTAL"}}));
     QFile reply(QDir(fixtures()).filePath(QStringLiteral("TConsole.CambiarDeEmpresa4.json")));
