@@ -87,8 +87,16 @@ void DraftAutosave::restore()
         const QString when = written.isValid() ? FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), written) : QString();
         const QString text = QStringLiteral("Existe un registro sin guardar de %1%2. ¿Desea recuperarlo?")
                                  .arg(who, when.isEmpty() ? QString() : QStringLiteral(" del ") + when);
-        if (MessageService::instance().messageDlg(text, mtConfirmation, mbYes | mbNo, mbNo) != mrYes)
+        if (MessageService::instance().messageDlg(text, mtConfirmation, mbYes | mbNo, mbNo) != mrYes) {
+            // Declined, not given up: that draft stays for its writer. This record is not
+            // written over it, nor does its save delete it.
+            m_keepsOthers = true;
+            MessageService::instance().showMessage(
+                QStringLiteral("El registro sin guardar de %1 se conserva. Mientras exista, este registro no se guarda "
+                               "como borrador en este equipo.")
+                    .arg(who));
             return;
+        }
     }
     m_rows->loadFromJson(draft.rows);
     if (m_load)
@@ -106,6 +114,13 @@ void DraftAutosave::tick()
                 self->m_timer->start();
         }
     } restart{this};
+    // Another user's draft declined at the opening is left as it is, until its writer
+    // takes it up (or saves) and the file is gone.
+    if (m_keepsOthers) {
+        if (QFile::exists(fileName()))
+            return;
+        m_keepsOthers = false;
+    }
     try {
         write();
         m_failureShown = false;
@@ -150,6 +165,8 @@ void DraftAutosave::removeDraft()
     m_removed = true;
     m_timer->stop();
     const QString name = fileName();
+    if (m_keepsOthers)
+        return;   // the file is another user's draft, not this record's
     if (QFile::exists(name) && !QFile::remove(name))
         MessageService::instance().showMessage(
             QStringLiteral("El registro se guardó, pero no fue posible borrar su borrador \"%1\". "

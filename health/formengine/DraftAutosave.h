@@ -17,8 +17,9 @@
 //   FSaver->removeDraft();              // after the save call succeeded
 //
 // The draft records who wrote it and when. The same user's draft is restored as it
-// stands; another user's only when the user answers Yes (No leaves it to be replaced
-// by this record's). The file is written whole or not at all, readable by the
+// stands; another user's only when the user answers Yes. No keeps that draft for its
+// writer: while it is there this record is not written over it (the user is told) and
+// its save does not delete it. The file is written whole or not at all, readable by the
 // workstation's user alone. A failed write is shown once (not at every tick) and
 // retried at the next; a draft that cannot be read is reported and the record opens
 // without it.
@@ -82,4 +83,5 @@ private:
     TClientDataSet* m_rows;
     bool m_removed = false;
     bool m_failureShown = false;
+    bool m_keepsOthers = false;   // another user's draft was declined and stays
 };

@@ -175,24 +175,45 @@ TEST_F(DraftAutosaveTest, ModifyAndViewNeverReadNorWriteTheDraft)
     EXPECT_EQ(view.motivo->Text(), "CONTROL");
 }
 
-TEST_F(DraftAutosaveTest, AnotherUsersDraftIsRestoredOnlyWhenTheUserSaysSo)
+TEST_F(DraftAutosaveTest, AnotherUsersDraftIsRestoredOnlyWhenTheUserSaysSoAndKeptWhenNot)
 {
     leaveDraft(1520, "FIEBRE", {9, "LUIS PEREZ"});
-    // No: the pre-filled values stay, and the next tick replaces the draft with this record's.
+    // No: the pre-filled values stay, and the user is told the other draft is kept.
     messages.answerDialog(mrNo);
     Consulta declined(1520, 2);
     declined.saver->start(rcAdd);
     EXPECT_EQ(declined.motivo->Text(), "CONTROL");
-    ASSERT_EQ(messages.texts().size(), 1);
+    ASSERT_EQ(messages.texts().size(), 2);
     EXPECT_EQ(messages.texts()[0],
               QStringLiteral("Existe un registro sin guardar de LUIS PEREZ del 01/03/2024 10:00. ¿Desea recuperarlo?"))
         << messages.texts()[0].toStdString();
+    EXPECT_TRUE(messages.texts()[1].startsWith("El registro sin guardar de LUIS PEREZ se conserva")) << messages.texts()[1].toStdString();
+    EXPECT_TRUE(declined.saver->isRunning());
     declined.motivo->setText("CONTROL PRENATAL");
-    clock.advanceSecs(5);
-
-    // The same user's draft comes back without a question.
+    clock.advanceSecs(15);
+    // Neither the ticks nor the save of the declining record touch the other user's draft.
+    declined.saver->removeDraft();
+    ASSERT_TRUE(QFile::exists(draft(1520, 2)));
     messages.clear();
-    Consulta same(1520, 2);
+    {
+        Consulta writer(1520, 2, {9, "LUIS PEREZ"});
+        writer.saver->start(rcAdd);
+        EXPECT_EQ(writer.motivo->Text(), "FIEBRE");
+        EXPECT_TRUE(messages.texts().isEmpty());
+        writer.saver->removeDraft();   // its writer saves it
+    }
+
+    // Once the other draft is gone, the declining record's own ticks write it; the
+    // same user's draft then comes back without a question.
+    messages.answerDialog(mrNo);
+    leaveDraft(1540, "DOLOR", {9, "LUIS PEREZ"});
+    Consulta later(1540, 2);
+    later.saver->start(rcAdd);
+    later.motivo->setText("CONTROL PRENATAL");
+    ASSERT_TRUE(QFile::remove(draft(1540, 2)));
+    clock.advanceSecs(5);
+    messages.clear();
+    Consulta same(1540, 2);
     same.saver->start(rcAdd);
     EXPECT_EQ(same.motivo->Text(), "CONTROL PRENATAL");
     EXPECT_TRUE(messages.texts().isEmpty());
