@@ -899,6 +899,14 @@ void CareEventForm::btAceptarClick()
         // A section declared assessed travels with the record, as its mark's name and text.
         AssessedSections::storeMarks(*datos, AssessedSections::marksOf(this));
         beforeSave();
+        // The attention time shown is the record's start only once the server has taken
+        // it: a refused save leaves the opening time for the checks and the next try.
+        const QDateTime fechaIni = FFechaIni;
+        bool saved = false;
+        auto keepStart = FormHelpers::ScopeExit([this, fechaIni, &saved] {
+            if (!saved)
+                FFechaIni = fechaIni;
+        });
         if (attentionTimeEditable() && dbHoraAtn->Value().isValid()) {
             FFechaIni = dbHoraAtn->Value();
             FFechaAtnSent = FFechaIni;
@@ -912,6 +920,7 @@ void CareEventForm::btAceptarClick()
             trabajo->Close();
             call->getDataSet(trabajo);
         }
+        saved = true;
         const int operacion = FSpec.resultOperation >= 0 ? FSpec.resultOperation : int(FOperation);
         if (FSpec.novedadFirst) {
             AddResultParam(FSpec.resultObject, static_cast<QObject*>(trabajo), true);

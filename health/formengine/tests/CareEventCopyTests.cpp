@@ -4,6 +4,7 @@
 // read for each print: a reply without them prints none of the print before. A record read
 // again after its edit has saved shows and prints only what that reply brings. The record's
 // print and the orders' print read the same detail table: each prints only its own lines.
+// An attention time typed for a save the server refused is not kept as the record's start.
 #include "health/formengine/CareEventForm.h"
 #include "health/formengine/ChronicConsultation.h"
 #include "health/formengine/ChronicConsultationForm.h"
@@ -17,6 +18,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/DataEditor.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 
@@ -159,6 +161,30 @@ protected:
 
 const bool kChronicRegistered = FormRegistry::registerClass(
     QStringLiteral("TfrmPruebaCronica"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaCronica(o); });
+
+// A record whose attention time can be typed (with "ACT"), sent as its start and as its time.
+CareEventSpec attentionSpec()
+{
+    CareEventSpec s = kSpec;
+    s.className = QStringLiteral("TfrmPruebaHora");
+    s.copyMethod.clear();
+    s.saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::FechaIni), careParam(CareParam::FechaAtn)};
+    s.attentionTime = true;
+    s.rights = {{.option = QStringLiteral("ACT")}};
+    return s;
+}
+const CareEventSpec kAttentionSpec = attentionSpec();
+
+class TfrmPruebaHora : public CareEventForm {
+public:
+    explicit TfrmPruebaHora(QObject* AOwner) : CareEventForm(kAttentionSpec, AOwner) { buildPages(RecordLayout(kLayout)); }
+
+protected:
+    ClinicalDataModule* createDataModule() override { return new ClinicalDataModule(this); }
+};
+
+const bool kAttentionRegistered = FormRegistry::registerClass(
+    QStringLiteral("TfrmPruebaHora"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaHora(o); });
 
 QByteArray datos(const char* motivo, const char* plan)
 {
@@ -425,6 +451,38 @@ TEST_F(CareEventCopy, AGridReadAgainAfterItsEditShowsOnlyTheFindingsThatReplyBri
             EXPECT_EQ(shown(), c.rows) << "a finding of the read before is still shown";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The attention time typed becomes the record's start only once the server took the save:
+// after a refused one, a retry with the box emptied sends the opening's time, not the one
+// typed for the save that failed.
+TEST_F(CareEventCopy, AnAttentionTimeOfARefusedSaveIsNotKeptAsTheRecordsStart)
+{
+    ASSERT_TRUE(kAttentionRegistered);
+    TfrmBase* f = open(QStringLiteral("TfrmPruebaHora"), {"IngresoId=1520", "Operacion=0"});
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    const auto sent = [this] {
+        const QStringList lines = lastParams(QStringLiteral("THospital.guardarPrueba"));
+        return lines.mid(1, 2);
+    };
+    const auto at_ = [](const QDateTime& t) { return QString::number(naive::toUnixSeconds(t)); };
+    DataEditor* hora = DataEditor::of(at(f, QStringLiteral("dbHoraAtn")));
+    ASSERT_TRUE(at(f, QStringLiteral("dbHoraAtn"))->isEnabled());
+
+    hora->setEditValue(dateTime(2024, 3, 1, 8, 15));
+    server.on(QStringLiteral("THospital.guardarPrueba"), StandInReply::exception(QStringLiteral("sin conexion")));
+    EXPECT_EQ(accept(f), QStringLiteral("Server Error: sin conexion"));
+    EXPECT_EQ(sent(), (QStringList{"FechaIni=" + at_(dateTime(2024, 3, 1, 8, 15)), "FechaAtn=" + at_(dateTime(2024, 3, 1, 8, 15))}));
+
+    hora->setEditValue(QVariant());
+    reply("THospital.guardarPrueba", Reply().table("result", {"NovedadId:I"}, {{502}}));
+    EXPECT_EQ(accept(f), QString());
+    EXPECT_EQ(calls(QStringLiteral("THospital.guardarPrueba")).size(), 2);
+    EXPECT_EQ(sent().value(0).toStdString(), ("FechaIni=" + at_(dateTime(2024, 3, 1, 9, 0))).toStdString());
 }
 
 } // namespace
