@@ -62,9 +62,9 @@ public:
         h->addWidget(btActualizar);
         h->addWidget(btCerrar);
         v->addLayout(h);
+        // A No to the question leaves a modal dialog open with the dates typed.
         connect(btActualizar, &QPushButton::clicked, this, guardedSlot([this](bool) {
-                    btActualizarClick();
-                    if (isShownModally())
+                    if (btActualizarClick() && isShownModally())
                         Close(mrCancel);
                 }));
         connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(mrCancel); }));
@@ -84,8 +84,9 @@ public:
         dmLocal->setConexion(*dm);
     }
 
-    // "Actualizar 4505": one month, confirmed, rebuilt by the server.
-    void btActualizarClick()
+    // "Actualizar 4505": one month, confirmed, rebuilt by the server. False when the user
+    // did not confirm.
+    bool btActualizarClick()
     {
         const QDate ini = edFechaIni->isNull() ? QDate() : edFechaIni->Date().date();
         const QDate fin = edFechaFin->isNull() ? QDate() : edFechaFin->Date().date();
@@ -102,7 +103,7 @@ public:
                     : QStringLiteral("Confirma actualizar registros del 4505 para el mes "))
             + formatSettings().longMonthNames.value(mes.month() - 1) + QLatin1Char('?');
         if (MessageService::instance().messageDlg(pregunta, mtConfirmation, TMsgDlgButtons(mbYes | mbNo)) != mrYes)
-            return;
+            return false;
         int64_t registros = 0;
         {
             TTCPClientCall call(*dmLocal->svrCont,
@@ -114,6 +115,7 @@ public:
         }
         MessageService::instance().showMessage(QString::number(registros)
                                                + QStringLiteral(" Registros de historia clínica Actualizados"));
+        return true;
     }
 
     QGroupBox* pnForma = nullptr;

@@ -1,10 +1,12 @@
 // The novelty import and the rebuild from the clinical history: the file's bytes and the
 // clipboard's lines sent, the refused rows listed in Cargue_4505 and opened (nothing when
 // all are taken), the template, the 202 texts and methods; the rebuild's one month, its
-// question and its count.
+// question and its count; a No that leaves the dialog open with its dates.
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/catalog/CatalogImportForm.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/system/DesktopService.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -160,6 +163,29 @@ TEST_F(ImportTest, TheRebuildTakesOneMonthOnceConfirmed)
     fd::clickButton(f, "btActualizar");
     EXPECT_EQ(messages.texts().value(1), QStringLiteral("25 Registros de historia clínica Actualizados"));
     EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarResolucion4505")).size(), 1);
+
+    // Shown modally: a No keeps the dialog open with its dates; the rebuild done closes it.
+    const auto runs = calls(QStringLiteral("THospital.ActualizarResolucion4505")).size();
+    bool answeredNo = false;
+    onModal(kActh, [&](TfrmBase& d) {
+        QPointer<TfrmBase> dialog(&d);
+        fd::find<DateEdit>(&d, "edFechaIni")->setDate(QDateTime(QDate(2024, 3, 1), QTime()));
+        fd::find<DateEdit>(&d, "edFechaFin")->setDate(QDateTime(QDate(2024, 3, 15), QTime()));
+        messages.answerDialog(mrNo);
+        fd::clickButton(&d, "btActualizar");
+        ASSERT_TRUE(dialog && dialog->isVisible()) << "the dialog closed on No";
+        answeredNo = true;
+        EXPECT_EQ(fd::find<DateEdit>(&d, "edFechaIni")->Date(), QDateTime(QDate(2024, 3, 1), QTime()));
+        EXPECT_EQ(fd::find<DateEdit>(&d, "edFechaFin")->Date(), QDateTime(QDate(2024, 3, 15), QTime()));
+        messages.answerDialog(mrYes);
+        fd::clickButton(&d, "btActualizar");
+    });
+    StringList lines;
+    EXPECT_EQ(FormHelpers::showModalForm(*f, QStringLiteral("PREVENTIONACTIVITYFILES.BPL"), kActh, lines), mrCancel);
+    EXPECT_TRUE(answeredNo);
+    ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarResolucion4505")).size(), runs + 1);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.ActualizarResolucion4505")).value(0),
+              "FechaIni=" + QString::number(naive::toUnixSeconds(naive::dateTime(2024, 3, 1))));
 
     TfrmBase* r = open(kActh, {"Informe=202"});
     ASSERT_TRUE(r);
