@@ -154,10 +154,7 @@ void TfrmClinicalRecordFormsLab::buildPage()
     tvDetalle->EndUpdate();
     FLab = new LabResultsGrid(tvDetalle, LabResultsGrid::ListKey::ExamAndVariable);
     FLab->bindResultColumn(tvDetalle->columnByName(QStringLiteral("colResultado")));
-    FLab->setValidation([](const GridRecord& row, QString& typed) {
-        return row.Values(QStringLiteral("TipoDato")).toString() == QLatin1String("N") ? edCalcEditPropertiesValidate(typed)
-                                                                                      : QString();
-    });
+    FLab->checkNumbers();
     for (const char* name : {"colTitulo", "colResultado", "colResultadoAnt"})
         if (GridColumn* col = tvDetalle->columnByName(QString::fromLatin1(name)))
             col->Kind = GridCellKind::MultiLineText;
@@ -351,11 +348,5 @@ void TfrmClinicalRecordFormsLab::beforePrint()
 
 QString TfrmClinicalRecordFormsLab::edCalcEditPropertiesValidate(QString& ATyped)
 {
-    if (ATyped.trimmed().isEmpty())
-        return QString();
-    double v = 0;
-    if (!TryStrToFloat(ATyped.trimmed(), v))
-        return QStringLiteral("El valor especificado no es valor válido para este campo");
-    ATyped = FloatToStr(v);
-    return QString();
+    return LabResultsGrid::numberRefusal(ATyped);
 }

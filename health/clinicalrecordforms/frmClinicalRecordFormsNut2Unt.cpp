@@ -330,6 +330,8 @@ void TfrmClinicalRecordFormsNut2::setIniParams()
     ClinicalConsultationForm::setIniParams();
     setGridParams(gvLaboratorio);
     FLab->bindResultColumn(FLab->resultColumn());
+    // A number result that is no number is refused on its cell, as in the laboratory's own form.
+    FLab->checkNumbers();
     pcAtencion->setCurrentWidget(FormControls::control(this, QStringLiteral("tsDatosConsulta")));
 }
 

@@ -505,6 +505,8 @@ void TfrmClinicalRecordFormsObst::setIniParams()
     setGridParams(gvDetalle);
     // Results and their references are typed in the laboratory grid.
     FLab->bindResultColumn(FLab->resultColumn());
+    // A number result that is no number is refused on its cell, as in the laboratory's own form.
+    FLab->checkNumbers();
     if (GridColumn* referencia = gvDetalle->columnByField(QStringLiteral("Referencia")))
         referencia->Options.Editing = true;
     FormControls::setValue(ctl("NombreOcupacion"), QString());

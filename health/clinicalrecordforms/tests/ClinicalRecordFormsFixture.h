@@ -221,7 +221,22 @@ protected:
     QString typeResult(QObject* form, int variableId, const QString& typed)
     {
         focusVariable(form, variableId, "colResultado");
-        GridView* tv = at<GridView>(form, QStringLiteral("tvDetalle"));
+        return typeInFocusedCell(at<GridView>(form, QStringLiteral("tvDetalle")), typed);
+    }
+    // Types a result into the "Resultado" cell of an exam's variable in a consultation's
+    // laboratory grid; the message it brought ("" = taken).
+    QString typeLabResult(QObject* form, const char* gridName, int productoId, int variableId, const QString& typed)
+    {
+        GridView* tv = at<GridView>(form, QString::fromLatin1(gridName));
+        TClientDataSet* rows = tv->DataSet();
+        if (!rows->Locate(QStringLiteral("ProductoId;VariableId"), QVariantList{productoId, variableId})
+            || !tv->focusRecNo(rows->RecNo()))
+            return QStringLiteral("<sin fila>");
+        tv->setCurrentIndex(tv->indexOf(tv->focusedSourceRow(), tv->columnByField(QStringLiteral("Resultado"))));
+        return typeInFocusedCell(tv, typed);
+    }
+    QString typeInFocusedCell(GridView* tv, const QString& typed)
+    {
         if (!tv->editFocusedCell())
             return QStringLiteral("<no editable>");
         auto* edit = qobject_cast<QLineEdit*>(tv->activeEditor());

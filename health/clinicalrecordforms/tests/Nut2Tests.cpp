@@ -7,6 +7,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace crf {
@@ -111,6 +112,36 @@ TEST_F(Nutricion2, ANewRecordSavesItsGridsAndTheFormType)
     ASSERT_EQ(zonas.size(), 2);
     EXPECT_EQ(zonas[1].value("Resultado").toString(), QStringLiteral("DISTENDIDO"));
     EXPECT_EQ(formdriver::tableRows(save.param(QStringLiteral("Laboratorio"))).size(), 2);
+}
+
+// A laboratory number that is no number is refused on its cell with its text kept.
+TEST_F(Nutricion2, ALaboratoryNumberThatIsNoNumberIsRefusedOnItsCell)
+{
+    TfrmBase* nut2 = openNew();
+    auto* grid = at<GridView>(nut2, "gvLaboratorio");
+    const struct {
+        int producto;
+        const char* typed;
+        const char* message;   // "" = taken
+        const char* kept;      // the row's result afterwards
+    } cases[] = {
+        {501, "13.50", "", "13.5"},
+        {502, "noventa", "El valor especificado no es valor válido para este campo", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(typeLabResult(nut2, "gvLaboratorio", c.producto, 1, QString::fromUtf8(c.typed)), QString::fromUtf8(c.message));
+        if (*c.message) {
+            auto* edit = qobject_cast<QLineEdit*>(grid->activeEditor());
+            ASSERT_NE(edit, nullptr) << "the refused value left its cell";
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+            edit->setText(QString());
+            EXPECT_TRUE(grid->postEditor());
+        }
+        TClientDataSet* lab = dataset(nut2, "tbLaboratorio");
+        ASSERT_TRUE(lab->Locate(QStringLiteral("ProductoId"), c.producto));
+        EXPECT_EQ(text(lab, "Resultado"), QString::fromUtf8(c.kept));
+    }
 }
 
 TEST_F(Nutricion2, ASavedRecordLoadsItsZonesAndResults)

@@ -14,6 +14,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -419,6 +420,28 @@ TEST_F(Obstetricia, TheSaveChecksItsValuesInOrderAndSendsTheThreeGrids)
     EXPECT_EQ(r.paramLines().value(5), QStringLiteral("FormId=94"));
     EXPECT_EQ(request(kObst)->results, (QStringList{"Operacion=0", "Novedad"}));
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+}
+
+// A number result that is no number is refused on its cell with its text kept; a number
+// goes in its standard form, and a list result as chosen.
+TEST_F(Obstetricia, ALaboratoryNumberThatIsNoNumberIsRefusedOnItsCell)
+{
+    TfrmBase* form = openComplete();
+    auto* grid = at<GridView>(form, "gvDetalle");
+    EXPECT_EQ(typeLabResult(form, "gvDetalle", 1, 1, QStringLiteral("12,5x")),
+              QStringLiteral("El valor especificado no es valor válido para este campo"));
+    auto* edit = qobject_cast<QLineEdit*>(grid->activeEditor());
+    ASSERT_NE(edit, nullptr) << "the refused value left its cell";
+    EXPECT_EQ(edit->text(), QStringLiteral("12,5x"));
+    edit->setText(QStringLiteral("11.80"));
+    EXPECT_TRUE(grid->postEditor());
+    EXPECT_EQ(typeLabResult(form, "gvDetalle", 1, 3, QString()), QString());
+    EXPECT_EQ(accept(form), QString());
+    QMap<QString, QString> sent;
+    for (const QVariantMap& row : formdriver::tableRows(calls("THospital.guardarNovedadObst").last().param(QStringLiteral("Laboratorio"))))
+        sent.insert(row.value("ProductoId").toString() + "/" + row.value("VariableId").toString(), row.value("Resultado").toString());
+    EXPECT_EQ(sent.value("1/1"), QStringLiteral("11.8"));
+    EXPECT_EQ(sent.value("1/3"), QString());
 }
 
 TEST_F(Obstetricia, ASavedRecordLoadsItsRowsAndOpensForEditWhateverTheAdmission)

@@ -5,6 +5,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/Formats.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
 
@@ -224,6 +225,24 @@ int LabResultsGrid::mergeSaved(TClientDataSet* saved, Unmatched unmatched)
 void LabResultsGrid::setValidation(Validation check)
 {
     m_validation = std::move(check);
+}
+
+void LabResultsGrid::checkNumbers()
+{
+    setValidation([](const GridRecord& row, QString& typed) {
+        return row.Values(QStringLiteral("TipoDato")).toString() == QLatin1String("N") ? numberRefusal(typed) : QString();
+    });
+}
+
+QString LabResultsGrid::numberRefusal(QString& ATyped)
+{
+    if (ATyped.trimmed().isEmpty())
+        return QString();
+    double v = 0;
+    if (!TryStrToFloat(ATyped.trimmed(), v))
+        return QStringLiteral("El valor especificado no es valor válido para este campo");
+    ATyped = FloatToStr(v);
+    return QString();
 }
 
 void LabResultsGrid::moveDownOnEnter()

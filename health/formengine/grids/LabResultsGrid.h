@@ -87,6 +87,13 @@ public:
 
     // The caller's check of typed results.
     void setValidation(Validation check);
+    // The family's check: a result of a number variable ("N") that is no number is
+    // refused (its text stays in the cell), an empty one passes, and a number is kept in
+    // its standard form; the results of other types are taken as typed.
+    void checkNumbers();
+    // That check of one typed number: the refusal's text, or empty with ATyped put in
+    // its standard form (empty stays empty).
+    static QString numberRefusal(QString& ATyped);
     // Enter, in the grid or inside a cell's editor, goes to the same column of the next
     // row once the cell's own commit has run; a refused value keeps its editor and the focus.
     void moveDownOnEnter();
