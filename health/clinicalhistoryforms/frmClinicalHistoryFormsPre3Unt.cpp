@@ -683,8 +683,10 @@ void TfrmClinicalHistoryFormsPre3::setIniParams()
     CareEventForm::setIniParams();
     for (GridView* grid : {tvDetalle, tvCtrlProd, tvControles, tvProducto})
         setGridParams(grid);
-    // The results (and their date) are typed in the laboratory grid.
+    // The results (and their date) are typed in the laboratory grid; a number result that
+    // is no number is refused on its cell.
     FLab->bindResultColumn(FLab->resultColumn());
+    FLab->checkNumbers();
     if (GridColumn* fecha = tvDetalle->columnByField(QStringLiteral("FechaLab")); fecha && !primera())
         fecha->Options.Editing = true;
     for (const char* name : {"NombreOcupacion", "LbZung", "NomDiagnosticoPpal", "NomDiagnosticoRel1", "NomDiagnosticoRel2",

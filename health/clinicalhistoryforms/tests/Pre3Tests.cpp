@@ -16,8 +16,10 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace chf {
 namespace {
@@ -315,6 +317,50 @@ TEST_F(ControlPrenatal, TheLaboratoryRowsTakeTheirOrderReferenceListsAndColours)
     }
     // In the grid's order: A (1, 24), A (1, 23), B (12, 3), A (13, 1).
     EXPECT_EQ(estilos, (QStringList{"Producto0", "Producto0", "Producto1", "Producto0"}));
+}
+
+// A number result typed in the laboratory grid: a number is kept in its standard form,
+// one that is no number is refused on its cell with its text kept; a list result is
+// taken as chosen.
+TEST_F(ControlPrenatal, ALaboratoryNumberThatIsNoNumberIsRefusedOnItsCell)
+{
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}}), {}, kHoy, {lab(13, 1, 1, "A", "Glicemia", "N", 70, 100.5, "70 a 100")}));
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    auto* grid = at<GridView>(pre3, "tvDetalle");
+    TClientDataSet* rows = dataset(pre3, "tbLaboratorio");
+    const struct {
+        const char* typed;
+        const char* message;   // "" = taken
+        const char* kept;      // the row's result afterwards
+    } cases[] = {
+        {"95.50", "", "95.5"},
+        {"noventa", "El valor especificado no es valor válido para este campo", "95.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(rows->Locate(QStringLiteral("ProductoId;VariableId"), QVariantList{13, 1}));
+        ASSERT_TRUE(grid->focusRecNo(rows->RecNo()));
+        grid->setCurrentIndex(grid->indexOf(grid->focusedSourceRow(), grid->columnByField(QStringLiteral("Resultado"))));
+        ASSERT_TRUE(grid->editFocusedCell());
+        auto* edit = qobject_cast<QLineEdit*>(grid->activeEditor());
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf8(c.typed));
+        messages.clear();
+        const bool taken = grid->postEditor();
+        fd::processEvents();
+        EXPECT_EQ(taken, !*c.message);
+        EXPECT_EQ(messages.texts().value(0), QString::fromUtf8(c.message));
+        if (!taken) {
+            EXPECT_EQ(grid->activeEditor(), edit) << "the refused value left its cell";
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+            QTest::keyClick(edit, Qt::Key_Escape);
+            fd::processEvents();
+        }
+        ASSERT_TRUE(rows->Locate(QStringLiteral("ProductoId;VariableId"), QVariantList{13, 1}));
+        EXPECT_EQ(text(rows, "Resultado"), QString::fromUtf8(c.kept));
+    }
 }
 
 TEST_F(ControlPrenatal, AConsultedRecordKeepsItsStoredReferences)
