@@ -273,12 +273,13 @@ TEST_F(AdultRecord, ANewRecordsDraftIsWrittenKeptByCancelAndRestoredOnlyForNewRe
     closeForm(again);
 
     // Another professional's draft is only taken up when asked for; No starts from the
-    // pre-filled values.
+    // pre-filled values and keeps that draft for its writer, saying so.
     sessionUser(20);
     messages.clear();
     messages.answerDialog(mrNo);
     TfrmBase* other = open(kAdlt, {"IngresoId=10"});
-    ASSERT_EQ(messages.texts().size(), 1);
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(messages.texts()[1].contains(QStringLiteral(" se conserva."))) << s(messages.texts()[1]);
     EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("Existe un registro sin guardar de ")))
         << s(messages.texts()[0]);
     EXPECT_TRUE(messages.texts()[0].endsWith(QStringLiteral(" del 01/03/2024 09:00. ¿Desea recuperarlo?")))
