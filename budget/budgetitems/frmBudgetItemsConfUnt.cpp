@@ -3,8 +3,11 @@
 // and whether sales invoices must be filed before recognitions are made from them.
 #include "budget/budgetitems/dmBudgetItemsUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
+#include "platform/widgets/Editors.h"
 
 namespace {
 
@@ -34,6 +37,25 @@ CodeCheck signerCheck(const Signer& ASigner)
     c.clearWhenEmpty = true;
     c.clearToZero = true;
     return c;
+}
+
+// The counters' boxes and the names their messages give them.
+const std::pair<const char*, const char*> kCounterBoxes[] = {
+    {"dbDisponId", "Disponibilidad"}, {"dbReservaId", "Registro Presupuestal"}, {"dbDefPagoId", "Definitiva Pago"}};
+
+// A counter holds the number of the last document of its kind: typed with decimals or
+// below zero it is refused as typed, never rounded into the next document's number.
+void checkCounters(CatalogEditorForm& AForm)
+{
+    for (const auto& [box, name] : kCounterBoxes) {
+        auto* counter = qobject_cast<CalcEdit*>(AForm.control(QLatin1String(box)));
+        if (!counter || counter->isEmptyValue())
+            continue;
+        const Currency value = counter->currencyValue();
+        if (value < Currency() || value.roundTo(0, Currency::Rounding::HalfEven) != value)
+            RaiseException(counter, QStringLiteral("El consecutivo de %1 debe ser un número entero, cero o mayor")
+                                        .arg(QLatin1String(name)));
+    }
 }
 
 QList<FieldSpec> fields()
@@ -80,6 +102,7 @@ const CatalogEditorSpec kConf{
     .saveParams = {{.src = SaveParam::Registro}},
     .resultName = "Params",
     .gate = moduleWide(),
+    .extraChecks = checkCounters,
 };
 
 // The year and the three counters exist in every parameter row, whatever columns the

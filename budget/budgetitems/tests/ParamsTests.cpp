@@ -3,6 +3,8 @@
 // right it needs.
 #include "budget/budgetitems/tests/BudgetItemsFixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace budgetitems {
@@ -89,6 +91,47 @@ TEST_F(Params, SignersAreLookedUpByCodeAndAnEmptiedBoxLeavesNoSigner)
     EXPECT_EQ(sent.value("FirmaCon").toInt(), 12);
     EXPECT_EQ(sent.value("DisponId").toInt(), 120);
     EXPECT_EQ(sent.value("Vigencia").toInt(), 2024);
+}
+
+// A counter is the number of the last document of its kind: typed with decimals or below
+// zero it is refused on Aceptar, kept as typed, instead of being rounded or stored below 0.
+TEST_F(Params, ACounterTypedWithDecimalsOrBelowZeroIsRefusedAsTyped)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"dbDisponId", "12.5", "El consecutivo de Disponibilidad debe ser un número entero, cero o mayor"},
+        {"dbReservaId", "-3", "El consecutivo de Registro Presupuestal debe ser un número entero, cero o mayor"},
+        {"dbDefPagoId", "7.25", "El consecutivo de Definitiva Pago debe ser un número entero, cero o mayor"},
+    };
+    for (const auto& c : cases) {
+        CatalogEditorForm* ed = openConf();
+        ASSERT_TRUE(ed);
+        QWidget* box = ed->requireControl(QLatin1String(c.box));
+        auto* line = qobject_cast<QLineEdit*>(box);
+        ASSERT_TRUE(line) << c.box;
+        fd::focus(line);
+        line->selectAll();
+        fd::typeText(line, QLatin1String(c.typed));
+        fd::clickButton(ed, QStringLiteral("btAceptar"));
+        EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message)) << c.typed;
+        EXPECT_TRUE(calls(QStringLiteral("TPresupto.ActualizarParamsEmpresaPres")).isEmpty()) << c.typed;
+        EXPECT_EQ(line->text(), QLatin1String(c.typed)) << c.typed;
+        EXPECT_EQ(QApplication::focusWidget(), line) << c.typed;
+        catalog->close(ed);
+    }
+    // A whole number, 0 included, is the counter's value.
+    reply("TPresupto.ActualizarParamsEmpresaPres", Reply().table("result", kParamsCols, {firmantes()}));
+    CatalogEditorForm* ed = openConf();
+    ASSERT_TRUE(ed);
+    auto* line = qobject_cast<QLineEdit*>(ed->requireControl(QStringLiteral("dbReservaId")));
+    fd::focus(line);
+    line->selectAll();
+    fd::typeText(line, QStringLiteral("0"));
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    EXPECT_EQ(savedRecord("TPresupto.ActualizarParamsEmpresaPres").value("ReservaId"), QVariant(0));
 }
 
 // Stored, but answered without the row: the parameters close all the same, instead of
