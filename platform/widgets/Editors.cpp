@@ -591,8 +591,10 @@ LargeIntSpinEdit::LargeIntSpinEdit(QWidget* parent, const QString& name) : QAbst
     setMinimumHeight(kEditorHeight);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        bool ok = false;
-        const qint64 v = t.trimmed().toLongLong(&ok);
+        // A box emptied holds no number (0, or the nearest the range allows), not the
+        // number it showed before: what it reads is what it will show once left.
+        bool ok = t.trimmed().isEmpty();
+        const qint64 v = ok ? std::clamp<qint64>(0, m_min, m_max) : t.trimmed().toLongLong(&ok);
         if (ok && v >= m_min && v <= m_max) {
             m_value = v;
             userChanged();

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -398,6 +399,30 @@ TEST(Editors, LargeIntSpinHoldsDocumentNumbers)
     QString bad = "12a";
     int pos = 0;
     EXPECT_EQ(sp.validate(bad, pos), QValidator::Invalid);
+}
+
+// A number box the user empties reads no number at once (0, or the range's nearest),
+// not the number it showed before; left, it shows what it reads.
+TEST(Editors, LargeIntSpinEmptiedReadsNoNumber)
+{
+    const struct { qint64 min, max, reads; } cases[] = {{0, 999999999, 0}, {1, 999999999, 1}};
+    for (const auto& c : cases) {
+        QWidget host;
+        auto* sp = new LargeIntSpinEdit(&host, QStringLiteral("edDocumento"));
+        auto* other = new QLineEdit(&host);
+        sp->setRange(c.min, c.max);
+        sp->setValue(1520);
+        formdriver::show(&host);
+        formdriver::focus(sp);
+        QLineEdit* line = sp->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        EXPECT_EQ(sp->Value(), c.reads) << c.min;
+        EXPECT_EQ(sp->editValue().toLongLong(), c.reads) << c.min;
+        formdriver::focus(other);
+        EXPECT_EQ(sp->text(), QString::number(c.reads)) << c.min;
+    }
 }
 
 TEST(Editors, ImageComboRoutines)
