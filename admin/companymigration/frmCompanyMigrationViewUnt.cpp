@@ -69,13 +69,13 @@ TfrmCompanyMigrationView::TfrmCompanyMigrationView(QObject* AOwner) : TfrmBase(A
     pnForma->resize(520, 300);
     pnForma->hide();
 
-    // Shown as a dialog, both buttons end it with Cancel: the import runs first.
+    // Shown as a dialog, both buttons end it with Cancel: the import runs first. A run
+    // refused or stopped by an error keeps the dialog open with the company and the
+    // kinds chosen, to correct them or close.
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) {
-                const auto close = qScopeGuard([this] {
-                    if (isShownModally())
-                        setModalResult(mrCancel);
-                });
                 btAceptarClick();
+                if (isShownModally())
+                    setModalResult(mrCancel);
             }));
     connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(mrCancel); }));
 }

@@ -185,4 +185,52 @@ TEST_F(CompanyMigration, AsADialogBothButtonsEndItWithCancel)
     }
 }
 
+// A run refused (no source company) or stopped by the server keeps the dialog open with
+// what the user chose, to correct it; "Cerrar" still ends it.
+TEST_F(CompanyMigration, AsADialogARefusedOrFailedRunKeepsItOpenWithWhatWasChosen)
+{
+    struct Case {
+        const char* name;
+        const char* source;
+        bool serverFails;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"no source company", "", false, "No se ha especificado la empresa Origen para importar datos"},
+        {"the server refuses the kind", "2", true, "Server Error: Tarifas bloqueadas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.serverFails)
+            server.on("TConsole.ImportarDatosEmpresa", StandInReply::exception(s("Tarifas bloqueadas")));
+        else
+            reply("TConsole.ImportarDatosEmpresa", Reply().value("result", "OK"));
+        StringList lines;
+        TfrmBase* dialog = shell->createForm(library, "TfrmCompanyMigrationView", &lines, {}, nullptr);
+        ASSERT_TRUE(dialog);
+        auto* empresa = dialog->findChild<LookupComboBox*>("edEmpresa");
+        auto* manuales = dialog->findChild<QCheckBox*>("chkManuales");
+        empresa->setText(QString::fromLatin1(c.source));
+        manuales->setChecked(true);
+        messages.clear();
+        bool openAfterRun = false;
+        QString keptSource;
+        bool keptCheck = false;
+        QTimer::singleShot(0, [&] {
+            dialog->findChild<QPushButton*>("btAceptar")->click();
+            fd::processEvents();
+            openAfterRun = dialog->isVisible();
+            keptSource = empresa->text();
+            keptCheck = manuales->isChecked();
+            dialog->findChild<QPushButton*>("btCerrar")->click();
+        });
+        EXPECT_EQ(dialog->showModal(), mrCancel);
+        EXPECT_TRUE(openAfterRun);
+        EXPECT_EQ(keptSource, QString::fromLatin1(c.source));
+        EXPECT_TRUE(keptCheck);
+        EXPECT_EQ(messages.texts(), QStringList{s(c.shown)});
+        delete dialog;
+    }
+}
+
 } // namespace
