@@ -210,6 +210,33 @@ TEST_F(DatabaseConnections, TheFourValuesAreRequiredInOrderAndNothingIsSent)
     EXPECT_TRUE(calls("TConsole.ActualizarConexion").isEmpty());
 }
 
+// The port goes into the text of the kind that takes one as typed: a port that is no
+// whole number from 1 to 65535 is refused on its box, which keeps it, and nothing is sent.
+TEST_F(DatabaseConnections, APortThatIsNoPortNumberIsRefusedOnItsBox)
+{
+    const QString refused = s("El Puerto debe ser un número entero entre 1 y 65535");
+    for (const char* port : {"abc", "33O6", "3306.5", "0", "-1", "65536", "+3306"}) {
+        SCOPED_TRACE(port);
+        CatalogEditorForm* ed = openEditor({"Operacion=1", "DatabaseId=2"});
+        ASSERT_TRUE(ed);
+        catalog->choose(*ed, "dbTipoConId", QStringLiteral("5"));
+        typeText(*ed, "edPuerto", QString::fromLatin1(port));
+        EXPECT_EQ(catalog->accept(*ed), refused);
+        EXPECT_EQ(QApplication::focusWidget(), fd::find<QWidget>(ed, QStringLiteral("edPuerto")));
+        EXPECT_EQ(text(*ed, "edPuerto"), QString::fromLatin1(port));
+        EXPECT_TRUE(ed->isVisible());
+        catalog->close(ed);
+    }
+    EXPECT_TRUE(calls("TConsole.ActualizarConexion").isEmpty());
+
+    // A kind that writes no port leaves what is in the box out of the text, as before.
+    CatalogEditorForm* ed = openEditor({"Operacion=1", "DatabaseId=2"});
+    ASSERT_TRUE(ed);
+    typeText(*ed, "edPuerto", QStringLiteral("abc"));
+    EXPECT_EQ(catalog->accept(*ed), QString());
+    EXPECT_EQ(sentText(), kTnsText);
+}
+
 TEST_F(DatabaseConnections, AnEditReplacesTheRowAndADeleteRemovesIt)
 {
     const QString changed = QStringLiteral("HostName=10.0.0.9\r\nDatabase=D\r\nUser_Name=U\r\nPassword=P\r\n");
