@@ -2,6 +2,7 @@
 // application server sends through) and its mail templates, each a list and an editor.
 #include "admin/generalsettings/GeneralSettingsMailUnt.h"
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -94,6 +95,21 @@ protected:
         FormHelpers::setActionImages(dmData(), QList<QAction*>{acGuardar});
         acGuardar->setExecuteHandler([this](Action&) { btAceptarClick(); });
         addAction(acGuardar);
+    }
+
+    // The port the server sends through: one that is no whole number from 1 to 65535 is
+    // refused on its box, which keeps it, instead of being stored with the account.
+    void extraChecks() override
+    {
+        CatalogEditorForm::extraChecks();
+        auto* port = dynamic_cast<TextEdit*>(control(QStringLiteral("dbPort")));
+        if (!port || FOperacion() == rcDel)
+            return;
+        const QString text = port->text().trimmed();
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (!ok || number < 1 || number > 65535 || text.startsWith(QLatin1Char('+')))
+            RaiseException(port, QStringLiteral("El Puerto debe ser un número entero entre 1 y 65535"));
     }
 };
 

@@ -88,6 +88,29 @@ TEST_F(Mail, ANewAccountStartsOnTheDefaultServerAndNeedsEveryValueInOrder)
     EXPECT_EQ(savedRecord("TConsole.ActualizarCtaCorreo").value("Password").toString(), QStringLiteral("k"));
 }
 
+// The port is the server's port number: anything else is refused on its box, which
+// keeps it, and nothing is sent; the server's own port 587 goes out as it was.
+TEST_F(Mail, APortThatIsNoPortNumberIsRefusedOnItsBox)
+{
+    reply("TConsole.getCuentaCorreo", Reply().table("result", kMailAccountCols, {cuenta(2, "NOTIFICA")}));
+    for (const char* port : {"abc", "46S", "465.5", "0", "-25", "65536", "+25"}) {
+        SCOPED_TRACE(port);
+        CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmGeneralSettingsCtaE"), {"Operacion=1", "CorreoId=2"});
+        ASSERT_TRUE(f);
+        catalog->type(*f, "dbPort", port);
+        EXPECT_EQ(catalog->accept(*f), QStringLiteral("El Puerto debe ser un número entero entre 1 y 65535"));
+        EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(f, "dbPort"));
+        EXPECT_EQ(find<QLineEdit>(f, "dbPort")->text(), QString::fromLatin1(port));
+        EXPECT_TRUE(f->isVisible());
+        catalog->close(f);
+    }
+    EXPECT_TRUE(calls("TConsole.ActualizarCtaCorreo").isEmpty());
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmGeneralSettingsCtaE"), {"Operacion=1", "CorreoId=2"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(savedRecord("TConsole.ActualizarCtaCorreo").value("Port").toString(), QStringLiteral("587"));
+}
+
 TEST_F(Mail, InsertSavesLikeAccept)
 {
     reply("TConsole.getCuentaCorreo", Reply().table("result", kMailAccountCols, {cuenta(2, "NOTIFICA")}));
