@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -126,10 +127,12 @@ public:
             AddResultParam(QStringLiteral("FECHAINI"), FormatDateTime(QStringLiteral("dd/mm/yyyy"), edFechaIni->Date()));
         if (!edFechaFin->isNull())
             AddResultParam(QStringLiteral("FECHAFIN"), FormatDateTime(QStringLiteral("dd/mm/yyyy"), edFechaFin->Date()));
-        const qint64 desde = qint64(edNacionalId->Value());
-        if (desde > 0) {
-            AddResultParam(QStringLiteral("NACIONALID"), QString::number(desde));
-            AddResultParam(QStringLiteral("NALFINAL"), QString::number(qint64(edNalFinal->Value())));
+        // The numbers as their boxes show them: a worked-out 4.6 shows 5 and searches from 5.
+        const SearchCriterion desde{"NACIONALID", edNacionalId, SearchCriterion::Number};
+        if (searchCriterionHeld(desde)) {
+            AddResultParam(QStringLiteral("NACIONALID"), searchCriterionValue(desde));
+            AddResultParam(QStringLiteral("NALFINAL"),
+                           searchCriterionValue({"NALFINAL", edNalFinal, SearchCriterion::Number, SearchCriterion::Always}));
         }
         if (!edTerceroId->text().trimmed().isEmpty())
             AddResultParam(QStringLiteral("TERCEROID"), QString::number(edTerceroId->Tag()));

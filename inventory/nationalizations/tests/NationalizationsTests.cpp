@@ -97,7 +97,8 @@ TEST_F(NationalizationsTest, TheSearchSendsWhatWasGivenAndARangeOnlyFromAnInitia
     ASSERT_TRUE(list);
     struct Case {
         const char* tercero;
-        int desde, hasta, estado;
+        double desde, hasta;
+        int estado;
         bool dates;
         QStringList lines;
     };
@@ -108,6 +109,9 @@ TEST_F(NationalizationsTest, TheSearchSendsWhatWasGivenAndARangeOnlyFromAnInitia
         {"900100", 4, 9, 2, true,
          {"FECHAINI=14/03/2024", "FECHAFIN=15/03/2024", "NACIONALID=4", "NALFINAL=9", "TERCEROID=88", "ESTADO=CE"}},
         {"", 5, 0, 3, true, {"FECHAINI=14/03/2024", "FECHAFIN=15/03/2024", "NACIONALID=5", "NALFINAL=0", "ESTADO=AN"}},
+        // Worked-out numbers search by what their boxes show: 4.6 shows 5, 8.6 shows 9, 0.4 shows 0.
+        {"", 4.6, 8.6, 0, true, {"FECHAINI=14/03/2024", "FECHAFIN=15/03/2024", "NACIONALID=5", "NALFINAL=9"}},
+        {"", 0.4, 9, 0, true, {"FECHAINI=14/03/2024", "FECHAFIN=15/03/2024"}},
     };
     int call = 1;
     for (const Case& c : cases) {
@@ -125,6 +129,7 @@ TEST_F(NationalizationsTest, TheSearchSendsWhatWasGivenAndARangeOnlyFromAnInitia
             }
             fd::find<CalcEdit>(&f, "edNacionalId")->setValue(c.desde);
             fd::find<CalcEdit>(&f, "edNalFinal")->setValue(c.hasta);
+            EXPECT_EQ(fd::find<CalcEdit>(&f, "edNacionalId")->text(), QString::number(qRound64(c.desde)));
             fd::find<ImageComboBox>(&f, "edEstado")->setItemIndex(c.estado);
             EXPECT_EQ(typeInto(f, "edTerceroId", QString::fromUtf8(c.tercero)), QString());
             fd::clickButton(&f, "btAceptar");
