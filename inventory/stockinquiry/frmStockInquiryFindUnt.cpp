@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -160,8 +161,10 @@ public:
         AddResultParam(QStringLiteral("NOMBREPROD"), edNombreProd->text().trimmed());
         if (filled(edFamiliaId))
             AddResultParam(QStringLiteral("FAMILIAID"), QString::number(edFamiliaId->Tag()));
-        if (const qint64 registros = qint64(edRegistros->Value()); registros > 0)
-            AddResultParam(QStringLiteral("REGISTROS"), QString::number(registros));
+        // The count as the box shows it: a worked-out 2.6 shows 3 and asks for 3 rows.
+        const SearchCriterion registros{"REGISTROS", edRegistros, SearchCriterion::Number};
+        if (searchCriterionHeld(registros))
+            AddResultParam(QStringLiteral("REGISTROS"), searchCriterionValue(registros));
         Close(mrOk);
     }
 

@@ -139,7 +139,10 @@ TEST_F(StockInquiryTest, TheSearchSendsTheIdsItsChecksKeptInItsOrder)
         reply("TInventar.getFamiliaXCodigo", Reply().table("result", {"FamiliaId:I", "NombreFam"}, {{5, "MEDICAMENTOS"}}));
         EXPECT_EQ(typeInto(f, "edFamiliaId", "MED"), QString());
         fd::find<TextEdit>(&f, "edNombreProd")->setText(QStringLiteral("acet"));
-        fd::find<CalcEdit>(&f, "edRegistros")->setValue(25);
+        // A worked-out count asks for the whole rows its box shows.
+        auto* registros = fd::find<CalcEdit>(&f, "edRegistros");
+        registros->setValue(24.6);
+        EXPECT_EQ(registros->text(), QStringLiteral("25"));
         fd::clickButton(&f, "btAceptar");
         EXPECT_EQ(f.Results().toStringList(),
                   (QStringList{"BODEGAID=1", "PRODUCTOID=70", "NOMBREPROD=ACET", "FAMILIAID=5", "REGISTROS=25"}));
