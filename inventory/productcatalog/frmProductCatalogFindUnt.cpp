@@ -3,6 +3,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "inventory/common/InventoryChecks.h"
@@ -115,7 +116,9 @@ void TfrmProductCatalogFind::addCriteria()
     AddResultParam(QStringLiteral("NOMBRE1"), edNombre1->text().trimmed());
     AddResultParam(QStringLiteral("FAMILIAID"), QString::number(dbFamilia->Tag()));
     AddResultParam(QStringLiteral("GRUPOID"), QString::number(dbGrupoId->Tag()));
-    AddResultParam(QStringLiteral("REGISTROS"), QString::number(qint64(edRegistros->Value())));
+    // The count as the box shows it, rounded: a worked-out 2.6 asks for 3 rows.
+    AddResultParam(QStringLiteral("REGISTROS"),
+                   searchCriterionValue({"REGISTROS", edRegistros, SearchCriterion::Number, SearchCriterion::Always}));
     AddResultParam(QStringLiteral("PROVEEDOR"), QString::number(edTerceroId->Tag()));
     if (cbEstado->ItemIndex() > 0)
         AddResultParam(QStringLiteral("ESTADO"), cbEstado->editValue().toString());

@@ -1,6 +1,7 @@
 #include "inventory/productcatalog/frmProductCatalogSFndUnt.h"
 
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "inventory/common/InventoryChecks.h"
 #include "platform/rtl/StringList.h"
@@ -37,7 +38,9 @@ void TfrmProductCatalogSFnd::addCriteria()
     AddResultParam(QStringLiteral("SKUID"), edSKU->text().trimmed());
     AddResultParam(QStringLiteral("PRODUCTOID"), QString::number(edProductoId->Tag()));
     AddResultParam(QStringLiteral("NOMBREPROD"), edNombreProd->text().trimmed());
-    AddResultParam(QStringLiteral("REGISTROS"), QString::number(qint64(edRegistros->Value())));
+    // The count as the box shows it, rounded: a worked-out 2.6 asks for 3 rows.
+    AddResultParam(QStringLiteral("REGISTROS"),
+                   searchCriterionValue({"REGISTROS", edRegistros, SearchCriterion::Number, SearchCriterion::Always}));
 }
 
 QUORLA_REGISTER_FORM(TfrmProductCatalogSFnd);

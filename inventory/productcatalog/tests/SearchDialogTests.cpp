@@ -77,7 +77,10 @@ TEST_F(SearchDialogs, TheListsSearchKeepsTheIdsItsBoxesMatched)
     fd::find<TextEdit>(f, "edCodigo")->setText(QStringLiteral("p5"));
     fd::find<ImageComboBox>(f, "dbTipoRegId")->setItemIndex(1);
     fd::find<ImageComboBox>(f, "cbEstado")->setItemIndex(1);
-    fd::find<CalcEdit>(f, "edRegistros")->setValue(50);
+    // A worked-out count asks for the whole rows its box shows.
+    auto* registros = fd::find<CalcEdit>(f, "edRegistros");
+    registros->setValue(49.6);
+    EXPECT_EQ(registros->text(), QStringLiteral("50"));
     fd::clickButton(f, "btAceptar");
     fd::processEvents();
     EXPECT_EQ(results, (QStringList{"CODIGOPROD=P5", "NOMBRE1=A", "FAMILIAID=0", "GRUPOID=0", "REGISTROS=50",
@@ -111,9 +114,10 @@ TEST_F(SearchDialogs, TheStoreSearchAsksForTheCataloguesProduct)
     EXPECT_EQ(lastParams("TInventar.getProductoXCodigo"), QStringList{"CodigoProd=P57"});
     EXPECT_EQ(fd::find<QLabel>(f, "lbNombreProd")->text(), QStringLiteral("JABON"));
     fd::find<TextEdit>(f, "edSKU")->setText(QStringLiteral("sku-1"));
+    fd::find<CalcEdit>(f, "edRegistros")->setValue(9.5);
     fd::clickButton(f, "btAceptar");
     fd::processEvents();
-    EXPECT_EQ(results, (QStringList{"SKUID=SKU-1", "PRODUCTOID=57", "NOMBREPROD=CREMA", "REGISTROS=0"}));
+    EXPECT_EQ(results, (QStringList{"SKUID=SKU-1", "PRODUCTOID=57", "NOMBREPROD=CREMA", "REGISTROS=10"}));
 }
 
 } // namespace
