@@ -310,7 +310,10 @@ void TfrmPurchaseInvoicesRemE::mostrarNombre()
 
 void TfrmPurchaseInvoicesRemE::btAceptarClick()
 {
-    tvProductos->postEditor();
+    // A cell still being typed goes to its line first; a value the line refuses has shown
+    // its message and stops the import, the cell keeping what was typed.
+    if (!tvProductos->postEditor())
+        return;
     if (!tbProdSel->Active() || tbProdSel->IsEmpty())
         RaiseException(tvProductos, QStringLiteral("No se ha seleccionado ningún Producto a importar"));
     if (tbProdSel->State() != dsBrowse)

@@ -6,6 +6,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -246,6 +247,54 @@ TEST_F(Pending, AReplyWithoutRefusedRowsReportsNone)
     EXPECT_EQ(got, (QStringList{"Registros", "Factura", "Errores"}));
     EXPECT_EQ(returned.value("Registros").value("CodigoProd").toString(), "P01");
     EXPECT_FALSE(returned.contains("Errores"));
+}
+
+// A quantity still being typed goes with the lines as it stands; one its line refuses
+// stops "Aceptar" with its message, the dialog open and the cell keeping what was typed.
+TEST_F(Pending, AQuantityStillBeingTypedIsSentOrStopsTheImport)
+{
+    replyPending();
+    server.on(QStringLiteral("TInventar.GetProductosRemEnt"),
+        StandInReply::object(
+            Reply()
+                .table(QStringLiteral("result"), kLineCols, {line(5, "P01", 12)})
+                .table(QStringLiteral("Factura"), kDocumentCols, {document({{"SubTotalMon", 1200.0}})})));
+    const struct {
+        const char* typed;
+        bool sent;
+    } cases[] = {{"abc", false}, {"12", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype before = calls(QStringLiteral("TInventar.GetProductosRemEnt")).size();
+        bool open = false;
+        runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines("RE"), [&](TfrmBase& f) {
+            ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+            fd::find<PageControl>(&f, QStringLiteral("pcRemisiones"))->setCurrentIndex(1);
+            GridView* g = grid(f, "tvProductos");
+            g->setCurrentIndex(g->model()->index(0, g->columnByName(QStringLiteral("tvProductosCantidad"))->logicalIndex()));
+            ASSERT_TRUE(g->editFocusedCell());
+            auto* ed = qobject_cast<QLineEdit*>(g->activeEditor());
+            ASSERT_TRUE(ed);
+            ed->setFocus();
+            ed->setText(QString::fromLatin1(c.typed));
+            messages.clear();
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            open = f.isVisible();
+            if (open) {
+                EXPECT_FALSE(messages.texts().isEmpty());
+                EXPECT_EQ(g->activeEditor(), ed);
+                EXPECT_EQ(ed->text(), QString::fromLatin1(c.typed));
+                fd::clickButton(&f, QStringLiteral("btCancelar"));
+            }
+        });
+        EXPECT_EQ(open, !c.sent);
+        EXPECT_EQ(calls(QStringLiteral("TInventar.GetProductosRemEnt")).size(), before + (c.sent ? 1 : 0));
+        if (c.sent) {
+            const QList<QVariantMap> sent = sentRows(QStringLiteral("TInventar.GetProductosRemEnt"), QStringLiteral("Documentos"));
+            ASSERT_EQ(sent.size(), 2);
+            EXPECT_EQ(sent[0].value("Cantidad").toDouble(), 12.0);
+        }
+    }
 }
 
 // Both grids are worked by typing (ticks, quantities, prices): a key typed on any of
