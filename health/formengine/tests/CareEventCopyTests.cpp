@@ -87,16 +87,18 @@ CareEventSpec printSpec()
 }
 const CareEventSpec kPrintSpec = printSpec();
 
-class TfrmPruebaImpresion : public CareEventForm {
+// A care form of the test layout under its description, with the plain data module.
+template <const CareEventSpec& ASpec>
+class PlainCareForm : public CareEventForm {
 public:
-    explicit TfrmPruebaImpresion(QObject* AOwner) : CareEventForm(kPrintSpec, AOwner) { buildPages(RecordLayout(kLayout)); }
+    explicit PlainCareForm(QObject* AOwner) : CareEventForm(ASpec, AOwner) { buildPages(RecordLayout(kLayout)); }
 
 protected:
     ClinicalDataModule* createDataModule() override { return new ClinicalDataModule(this); }
 };
 
 const bool kPrintRegistered = FormRegistry::registerClass(
-    QStringLiteral("TfrmPruebaImpresion"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaImpresion(o); });
+    QStringLiteral("TfrmPruebaImpresion"), [](QObject* o) -> TfrmBase* { return new PlainCareForm<kPrintSpec>(o); });
 
 // A record whose read merges the examination's findings into the grid opened with its zones.
 CareEventSpec findingsSpec()
@@ -175,16 +177,8 @@ CareEventSpec attentionSpec()
 }
 const CareEventSpec kAttentionSpec = attentionSpec();
 
-class TfrmPruebaHora : public CareEventForm {
-public:
-    explicit TfrmPruebaHora(QObject* AOwner) : CareEventForm(kAttentionSpec, AOwner) { buildPages(RecordLayout(kLayout)); }
-
-protected:
-    ClinicalDataModule* createDataModule() override { return new ClinicalDataModule(this); }
-};
-
 const bool kAttentionRegistered = FormRegistry::registerClass(
-    QStringLiteral("TfrmPruebaHora"), [](QObject* o) -> TfrmBase* { return new TfrmPruebaHora(o); });
+    QStringLiteral("TfrmPruebaHora"), [](QObject* o) -> TfrmBase* { return new PlainCareForm<kAttentionSpec>(o); });
 
 QByteArray datos(const char* motivo, const char* plan)
 {
