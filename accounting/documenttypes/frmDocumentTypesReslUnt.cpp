@@ -4,6 +4,9 @@
 #include "accounting/documenttypes/dmDocumentTypesUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "platform/rtl/Currency.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QVBoxLayout>
@@ -53,6 +56,22 @@ const CatalogListSpec kResl{
 };
 QUORLA_REGISTER_CATALOG_LIST(kResl);
 
+// The range's ends are invoice numbers: one typed with decimals or below zero is refused as
+// typed, never rounded into another invoice's number by the box's whole-number format.
+void checkRangeNumbers(CatalogEditorForm& AForm)
+{
+    const std::pair<const char*, const char*> ends[] = {{"dbNumeroIni", "inicial"}, {"dbNumeroFin", "final"}};
+    for (const auto& [box, name] : ends) {
+        auto* number = qobject_cast<CalcEdit*>(AForm.control(QLatin1String(box)));
+        if (!number || number->isEmptyValue())
+            continue;
+        const Currency value = number->currencyValue();
+        if (value < Currency() || value.roundTo(0, Currency::Rounding::HalfEven) != value)
+            RaiseException(number, QStringLiteral("El número de factura %1 de la Resolución debe ser un número entero, cero o mayor")
+                                       .arg(QLatin1String(name)));
+    }
+}
+
 const CatalogEditorSpec kResE{
     .formClass = "TfrmDocumentTypesResE",
     .caption = "Resolución Facturación",
@@ -85,6 +104,7 @@ const CatalogEditorSpec kResE{
     .resultName = "Resolucion",
     .gate = fixedRule(kDocumentTypesLibrary, "MOD"),
     .gateDisablesPage = true,
+    .extraChecks = checkRangeNumbers,
 };
 QUORLA_REGISTER_CATALOG_EDITOR(kResE);
 

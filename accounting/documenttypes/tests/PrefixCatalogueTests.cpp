@@ -9,6 +9,7 @@
 #include "platform/widgets/ToolBar.h"
 #include "accounting/documenttypes/tests/EditorFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,6 +228,64 @@ TEST_F(PrefixCatalogueTest, AResolutionNeedsItsNumberDateAndRangeAsTyped)
     const QVariantMap saved = savedRecord(QStringLiteral("TContable.ActualizarResolucion"));
     EXPECT_EQ(saved.value("NumeroIni").toInt(), 500);
     EXPECT_EQ(saved.value("NumeroFin").toInt(), 100);
+}
+
+// The range's ends are invoice numbers: typed with decimals or below zero they are refused
+// on Aceptar as typed, never rounded by the box's whole-number format into another number.
+TEST_F(PrefixCatalogueTest, ARangeNumberTypedWithDecimalsOrBelowZeroIsRefusedAsTyped)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"dbNumeroIni", "1000,7", "El número de factura inicial de la Resolución debe ser un número entero, cero o mayor"},
+        {"dbNumeroFin", "2000.4", "El número de factura final de la Resolución debe ser un número entero, cero o mayor"},
+        {"dbNumeroFin", "-5", "El número de factura final de la Resolución debe ser un número entero, cero o mayor"},
+    };
+    reply(QStringLiteral("TContable.getResolucionFact"), Reply().table("result", kReslCols, {}));
+    const auto open = [this] {
+        CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmDocumentTypesResE"),
+                                                   {"Operacion=0", "TipoDocId=FV1", "ResolucId=0"});
+        if (!f)
+            return f;
+        catalog->type(*f, QStringLiteral("dbResolucNro"), QStringLiteral("1876"));
+        catalog->type(*f, QStringLiteral("dbFechaRes"), QDateTime(QDate(2026, 12, 1), QTime()));
+        catalog->type(*f, QStringLiteral("dbNumeroIni"), 1000);
+        catalog->type(*f, QStringLiteral("dbNumeroFin"), 2000);
+        fd::show(f);
+        return f;
+    };
+    for (const auto& c : cases) {
+        CatalogEditorForm* f = open();
+        ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+        auto* line = qobject_cast<QLineEdit*>(f->requireControl(QLatin1String(c.box)));
+        ASSERT_NE(line, nullptr) << c.box;
+        fd::focus(line);
+        line->selectAll();
+        fd::typeText(line, QLatin1String(c.typed));
+        // Leaving the box shows the number in the whole-number format; the value stays as typed.
+        fd::focus(f->requireControl(QStringLiteral("dbClaveTec")));
+        EXPECT_EQ(catalog->accept(*f), QString::fromUtf8(c.message)) << c.typed;
+        EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarResolucion")).isEmpty()) << c.typed;
+        EXPECT_EQ(QApplication::focusWidget(), line) << c.typed;
+        // The box shows the number kept as typed, not rounded (in the editing form, with a point).
+        EXPECT_EQ(line->text(), QString::fromLatin1(c.typed).replace(QLatin1Char(','), QLatin1Char('.'))) << c.typed;
+        catalog->close(f);
+    }
+    // Whole numbers, 0 included, are sent as typed.
+    reply(QStringLiteral("TContable.ActualizarResolucion"),
+          Reply().table("result", kReslCols, {{"FV1", 3, "1876", QVariant(), QVariant(), "A", 0, 2000, "", 0, 0}}));
+    CatalogEditorForm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto* line = qobject_cast<QLineEdit*>(f->requireControl(QStringLiteral("dbNumeroIni")));
+    fd::focus(line);
+    line->selectAll();
+    fd::typeText(line, QStringLiteral("0"));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    const QVariantMap saved = savedRecord(QStringLiteral("TContable.ActualizarResolucion"));
+    EXPECT_EQ(saved.value("NumeroIni"), QVariant(0));
+    EXPECT_EQ(saved.value("NumeroFin"), QVariant(2000));
 }
 
 TEST_F(PrefixCatalogueTest, WithoutModNoResolutionIsAddedOrDeleted)
