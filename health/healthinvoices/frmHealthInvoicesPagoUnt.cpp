@@ -669,6 +669,12 @@ void TfrmHealthInvoicesPago::btPagoClick()
     const bool documento = edDocumento->isVisibleTo(tsFormaPago);
     if (documento && edDocumento->Text().trimmed().isEmpty())
         RaiseException(edDocumento, QStringLiteral("No se ha especificado el número de documento a cruzar para el pago"));
+    // The line keeps the crossed document as its type and whole number: a number part that
+    // is no whole number above 0 would cross document 0 instead of the one typed.
+    const DocKey cruce = documento ? DocKey::parseTypeAndNumber(edDocumento->Text().trimmed()) : DocKey{};
+    if (documento && cruce.documento <= 0)
+        RaiseException(edDocumento,
+                       QString::fromUtf8("El número del documento a cruzar para el pago no es un número válido"));
 
     PagoLine line;
     line.formaPagId = fieldInt(dmLocal->tbFormaPago, QStringLiteral("FormaPagId"));
@@ -677,9 +683,8 @@ void TfrmHealthInvoicesPago::btPagoClick()
     if (dbVencimiento->isVisibleTo(tsFormaPago) && dbVencimiento->Date().isValid())
         line.vencimiento = dbVencimiento->Date();
     if (documento) {
-        const DocKey ref = DocKey::parseTypeAndNumber(edDocumento->Text().trimmed());
-        line.tipoDocAf = ref.tipoDocId;
-        line.documentoAf = ref.documento;
+        line.tipoDocAf = cruce.tipoDocId;
+        line.documentoAf = cruce.documento;
         line.terceroId = int(edAbonado->Tag());
         line.numeroNit = edAbonado->Text();
         line.nombreTerc = lbNombreTerc->text();

@@ -172,6 +172,17 @@ TEST_F(PagoDialog, ACrossedDocumentBringsItsPayerAndMustBeNamed)
         choose(f, "ANTICIPO");
         addPayment(f);
         EXPECT_EQ(messages.texts().last(), QStringLiteral("No se ha especificado el número de documento a cruzar para el pago"));
+        // A number part that is no whole number above 0 is refused, the text kept, no line made.
+        for (const char* typed : {"RC-7X", "RC-", "RC--5", "RC-0"}) {
+            SCOPED_TRACE(typed);
+            type(f, "edDocumento", QString::fromLatin1(typed));
+            EXPECT_EQ(type(f, "dbValorPago", QStringLiteral("20000")), QString());
+            addPayment(f);
+            EXPECT_EQ(messages.texts().last(),
+                      QStringLiteral("El número del documento a cruzar para el pago no es un número válido"));
+            EXPECT_EQ(fd::find<QLineEdit>(&f, QStringLiteral("edDocumento"))->text(), QString::fromLatin1(typed));
+            EXPECT_EQ(table(&f, "tbPago")->RecordCount(), 0);
+        }
         EXPECT_EQ(type(f, "edDocumento", QStringLiteral("RC-77")), QString());
         EXPECT_EQ(lastParams(QStringLiteral("THospital.getDocumentoCartera")),
                   (QStringList{"CuentaId=280505", "TipoDocId=RC", "Documento=77"}));
