@@ -1,11 +1,13 @@
 #include "payroll/payrollconcepts/frmPayrollConceptsConcUnt.h"
 
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "payroll/common/PayrollVocabulary.h"
 #include "payroll/payrollconcepts/ConceptTexts.h"
 #include "payroll/payrollconcepts/dmPayrollConceptsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -500,6 +502,19 @@ void TfrmPayrollConceptsConc::ValidarPlanillasXConcepto()
         rows->Post();
         FNombrePlan += cbPlanilla->ItemShortText(i) + QLatin1Char(';');
     }
+}
+
+// The order of liquidation is a whole number: one typed with decimals or below zero is
+// refused as typed, never rounded into another concept's place.
+void TfrmPayrollConceptsConc::extraChecks()
+{
+    CatalogEditorForm::extraChecks();
+    auto* orden = qobject_cast<CalcEdit*>(control(QStringLiteral("dbPrioridad")));
+    if (!orden || orden->isEmptyValue())
+        return;
+    const Currency value = orden->currencyValue();
+    if (value < Currency() || value.roundTo(0, Currency::Rounding::HalfEven) != value)
+        RaiseException(orden, QStringLiteral("El Orden de Liquidación debe ser un número entero, cero o mayor"));
 }
 
 void TfrmPayrollConceptsConc::beforeSave()

@@ -22,6 +22,7 @@ protected:
     void onNewRecord(TClientDataSet& rec) override;
     void CrearRegistroNuevo() override;
     void ModificarRegistro() override;
+    void extraChecks() override;
     void beforeSave() override;
     void afterSave() override;
 

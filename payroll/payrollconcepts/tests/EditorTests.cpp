@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace editortest {
@@ -532,6 +533,34 @@ TEST_F(EditorTest, RequiredValuesRightsAndDeletion)
     EXPECT_FALSE(f->tsCaptura()->isEnabled());
     EXPECT_TRUE(f->sheet(QStringLiteral("tsContabilizacion"))->isEnabled());
     EXPECT_TRUE(f->btCerrar()->isEnabled());
+}
+
+// The order of liquidation is a whole number: typed with decimals or below zero it is
+// refused on Aceptar, kept as typed, instead of being stored rounded (2.5 as 3).
+TEST_F(EditorTest, AnOrderOfLiquidationThatIsNoWholeNumberIsRefusedAsTyped)
+{
+    for (const char* typed : {"2.5", "-1", "0.0001"}) {
+        SCOPED_TRACE(typed);
+        CatalogEditorForm* f = conceptEditor(1, 1);
+        ASSERT_NE(f, nullptr);
+        auto* orden = qobject_cast<QLineEdit*>(f->requireControl(QStringLiteral("dbPrioridad")));
+        ASSERT_NE(orden, nullptr);
+        fd::focus(orden);
+        orden->selectAll();
+        fd::typeText(orden, QLatin1String(typed));
+        EXPECT_EQ(catalog->accept(*f),
+                  QStringLiteral("El Orden de Liquidación debe ser un número entero, cero o mayor"));
+        EXPECT_TRUE(calls(QStringLiteral("TNomina.ActualizarConcepto")).isEmpty());
+        EXPECT_EQ(orden->text(), QLatin1String(typed));
+        catalog->close(f);
+    }
+    // A whole number is the order stored.
+    reply(QStringLiteral("TNomina.ActualizarConcepto"), Reply().member("result", fd::rowsJson(kListaConcCols, {concepto(1)})));
+    CatalogEditorForm* f = conceptEditor(1, 1);
+    ASSERT_NE(f, nullptr);
+    catalog->type(*f, QStringLiteral("dbPrioridad"), QStringLiteral("12"));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(savedRecord(QStringLiteral("TNomina.ActualizarConcepto")).value(QStringLiteral("Prioridad")).toInt(), 12);
 }
 
 // ---------------------------------------------------------------- payroll type editor
