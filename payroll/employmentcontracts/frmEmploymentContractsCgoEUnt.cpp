@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/Editors.h"
 
 #include <QWidget>
 
@@ -25,6 +26,28 @@ void fechasEnOrden(CatalogEditorForm& AForm)
             c->setFocus();
         throw AppError(QStringLiteral("La fecha de ingreso NO puede ser mayor a la fecha final"));
     }
+}
+
+// The salary grade is a whole number above zero: one typed with decimals or below zero is
+// refused as typed, never rounded into another grade. (An empty or 0 grade is told by the
+// required check.) A stored period is deleted as it stands.
+void gradoEntero(CatalogEditorForm& AForm)
+{
+    if (AForm.FOperacion() == rcDel)
+        return;
+    auto* grado = qobject_cast<CalcEdit*>(AForm.control(QStringLiteral("dbGradoEmpl")));
+    if (!grado || grado->isEmptyValue())
+        return;
+    const Currency value = grado->currencyValue();
+    if (value < Currency() || value.roundTo(0, Currency::Rounding::HalfEven) != value)
+        RaiseException(grado, QStringLiteral("El Grado Salarial debe ser un número entero mayor que cero"));
+}
+
+// The grade, then the order of the dates.
+void cargoHistorico(CatalogEditorForm& AForm)
+{
+    gradoEntero(AForm);
+    fechasEnOrden(AForm);
 }
 
 // Less than nothing is no withdrawal: a negative amount is refused like an empty one. A
@@ -71,7 +94,7 @@ const CatalogEditorSpec kCgoE{
                 .assign = {{"NombreEmp", "NombreEmp"}}}},
     .saveMethod = "ActualizarHistoricoCgo",
     .resultName = "Registro",
-    .extraChecks = fechasEnOrden,
+    .extraChecks = cargoHistorico,
 };
 
 const CatalogEditorSpec kCesE{

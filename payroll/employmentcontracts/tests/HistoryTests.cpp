@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace emptest {
@@ -188,6 +189,44 @@ TEST_F(PositionEditorTest, GradeAndDateOrderAreCheckedBeforeTheSave)
             EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.message));
         else
             EXPECT_EQ(savedRecord(QStringLiteral("TNomina.ActualizarHistoricoCgo")).value(QStringLiteral("ContratoId")).toInt(), 15);
+        if (abierto && abierto->isVisible())
+            abierto->Close(mrCancel);
+    }
+}
+
+// The salary grade is a whole number: typed with decimals or below zero it is refused on
+// Aceptar, kept as typed, instead of being stored rounded (2.5 as 3) or below zero.
+TEST_F(PositionEditorTest, AGradeThatIsNoWholeNumberIsRefusedAsTyped)
+{
+    for (const char* typed : {"2.5", "-2", "7", "0"}) {
+        SCOPED_TRACE(typed);
+        const QString text = QLatin1String(typed);
+        const QString message = text == QLatin1String("7") ? QString()
+                                : text == QLatin1String("0")
+                                    ? QStringLiteral("No se ha especificado el Grado Salarial")
+                                    : QStringLiteral("El Grado Salarial debe ser un número entero mayor que cero");
+        const auto antes = calls(QStringLiteral("TNomina.ActualizarHistoricoCgo")).size();
+        CatalogEditorForm* f = nuevo();
+        ASSERT_TRUE(f);
+        QPointer<CatalogEditorForm> abierto(f);
+        EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoEmp"), QStringLiteral("219")), QString());
+        EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoCar"), QStringLiteral("219")), QString());
+        QPointer<QLineEdit> grado = qobject_cast<QLineEdit*>(f->requireControl(QStringLiteral("dbGradoEmpl")));
+        ASSERT_TRUE(grado);
+        fd::focus(grado);
+        grado->selectAll();
+        fd::typeText(grado, text);
+        messages.clear();
+        fd::clickButton(f, QStringLiteral("btAceptar"));
+        if (message.isEmpty()) {
+            EXPECT_EQ(calls(QStringLiteral("TNomina.ActualizarHistoricoCgo")).size(), antes + 1);
+            EXPECT_EQ(savedRecord(QStringLiteral("TNomina.ActualizarHistoricoCgo")).value(QStringLiteral("GradoEmpl")).toInt(), 7);
+        } else {
+            EXPECT_EQ(messages.lastText(), message);
+            EXPECT_EQ(calls(QStringLiteral("TNomina.ActualizarHistoricoCgo")).size(), antes);
+            ASSERT_TRUE(grado);
+            EXPECT_EQ(grado->text(), text);
+        }
         if (abierto && abierto->isVisible())
             abierto->Close(mrCancel);
     }
