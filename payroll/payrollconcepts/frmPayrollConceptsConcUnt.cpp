@@ -505,10 +505,13 @@ void TfrmPayrollConceptsConc::ValidarPlanillasXConcepto()
 }
 
 // The order of liquidation is a whole number: one typed with decimals or below zero is
-// refused as typed, never rounded into another concept's place.
+// refused as typed, never rounded into another concept's place. A stored concept is
+// deleted as it stands.
 void TfrmPayrollConceptsConc::extraChecks()
 {
     CatalogEditorForm::extraChecks();
+    if (FOperacion() == rcDel)
+        return;
     auto* orden = qobject_cast<CalcEdit*>(control(QStringLiteral("dbPrioridad")));
     if (!orden || orden->isEmptyValue())
         return;
