@@ -5,7 +5,6 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/ClientValidUnt.h"
-#include "platform/rtl/Currency.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/ToolBar.h"
 
@@ -62,13 +61,9 @@ void checkRangeNumbers(CatalogEditorForm& AForm)
 {
     const std::pair<const char*, const char*> ends[] = {{"dbNumeroIni", "inicial"}, {"dbNumeroFin", "final"}};
     for (const auto& [box, name] : ends) {
-        auto* number = qobject_cast<CalcEdit*>(AForm.control(QLatin1String(box)));
-        if (!number || number->isEmptyValue())
-            continue;
-        const Currency value = number->currencyValue();
-        if (value < Currency() || value.roundTo(0, Currency::Rounding::HalfEven) != value)
-            RaiseException(number, QStringLiteral("El número de factura %1 de la Resolución debe ser un número entero, cero o mayor")
-                                       .arg(QLatin1String(name)));
+        VerificarEntero(qobject_cast<CalcEdit*>(AForm.control(QLatin1String(box))),
+                        QStringLiteral("El número de factura %1 de la Resolución debe ser un número entero, cero o mayor")
+                            .arg(QLatin1String(name)));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Currency.h"
 #include "platform/widgets/Editors.h"
 
 namespace {
@@ -48,13 +47,8 @@ const std::pair<const char*, const char*> kCounterBoxes[] = {
 void checkCounters(CatalogEditorForm& AForm)
 {
     for (const auto& [box, name] : kCounterBoxes) {
-        auto* counter = qobject_cast<CalcEdit*>(AForm.control(QLatin1String(box)));
-        if (!counter || counter->isEmptyValue())
-            continue;
-        const Currency value = counter->currencyValue();
-        if (value < Currency() || value.roundTo(0, Currency::Rounding::HalfEven) != value)
-            RaiseException(counter, QStringLiteral("El consecutivo de %1 debe ser un número entero, cero o mayor")
-                                        .arg(QLatin1String(name)));
+        VerificarEntero(qobject_cast<CalcEdit*>(AForm.control(QLatin1String(box))),
+                        QStringLiteral("El consecutivo de %1 debe ser un número entero, cero o mayor").arg(QLatin1String(name)));
     }
 }
 

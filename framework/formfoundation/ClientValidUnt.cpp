@@ -1,8 +1,10 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -102,4 +104,13 @@ void VerificarOnExits(QWidget* AControl)
     DataEditor* editor = DataEditor::of(control);
     if (editor && editor->Modified())
         editor->postEditValue();
+}
+
+void VerificarEntero(CalcEdit* ABox, const QString& AMensaje, long long AMinimum)
+{
+    if (!ABox || ABox->isEmptyValue())
+        return;
+    const Currency value = ABox->currencyValue();
+    if (value < Currency::fromInt(AMinimum) || value.roundTo(0, Currency::Rounding::HalfEven) != value)
+        RaiseException(ABox, AMensaje);
 }

@@ -8,6 +8,7 @@
 class QObject;
 class QWidget;
 class QLineEdit;
+class CalcEdit;
 class DataEditor;
 class LookupComboBox;
 
@@ -26,6 +27,12 @@ inline void VerificarRequerido(T* AComponent, const QString& AMensaje)
 
 // Focuses the control (when enabled), then raises AMensaje.
 [[noreturn]] void RaiseException(QWidget* AControl, const QString& AMensaje);
+
+// A calculator box bound to a whole-number field (a counter, an order, a document
+// number): a value typed with decimals or below AMinimum raises AMensaje on the box,
+// which keeps what was typed, instead of being rounded by the box's whole-number format
+// into another number. An empty box, or none, passes.
+void VerificarEntero(CalcEdit* ABox, const QString& AMensaje, long long AMinimum = 0);
 
 // Brings to the front every tab page between the control and its form, then gives
 // the control the focus when it can take it (enabled, focusable).

@@ -35,12 +35,8 @@ void gradoEntero(CatalogEditorForm& AForm)
 {
     if (AForm.FOperacion() == rcDel)
         return;
-    auto* grado = qobject_cast<CalcEdit*>(AForm.control(QStringLiteral("dbGradoEmpl")));
-    if (!grado || grado->isEmptyValue())
-        return;
-    const Currency value = grado->currencyValue();
-    if (value < Currency() || value.roundTo(0, Currency::Rounding::HalfEven) != value)
-        RaiseException(grado, QStringLiteral("El Grado Salarial debe ser un número entero mayor que cero"));
+    VerificarEntero(qobject_cast<CalcEdit*>(AForm.control(QStringLiteral("dbGradoEmpl"))),
+                    QStringLiteral("El Grado Salarial debe ser un número entero mayor que cero"));
 }
 
 // The grade, then the order of the dates.

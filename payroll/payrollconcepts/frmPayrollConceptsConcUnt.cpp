@@ -7,7 +7,6 @@
 #include "payroll/payrollconcepts/ConceptTexts.h"
 #include "payroll/payrollconcepts/dmPayrollConceptsUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -512,12 +511,8 @@ void TfrmPayrollConceptsConc::extraChecks()
     CatalogEditorForm::extraChecks();
     if (FOperacion() == rcDel)
         return;
-    auto* orden = qobject_cast<CalcEdit*>(control(QStringLiteral("dbPrioridad")));
-    if (!orden || orden->isEmptyValue())
-        return;
-    const Currency value = orden->currencyValue();
-    if (value < Currency() || value.roundTo(0, Currency::Rounding::HalfEven) != value)
-        RaiseException(orden, QStringLiteral("El Orden de Liquidación debe ser un número entero, cero o mayor"));
+    VerificarEntero(qobject_cast<CalcEdit*>(control(QStringLiteral("dbPrioridad"))),
+                    QStringLiteral("El Orden de Liquidación debe ser un número entero, cero o mayor"));
 }
 
 void TfrmPayrollConceptsConc::beforeSave()
