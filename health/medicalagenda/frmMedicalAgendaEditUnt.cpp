@@ -6,6 +6,7 @@
 #include "health/common/HealthChecks.h"
 #include "health/medicalagenda/dmMedicalAgendaUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
@@ -231,10 +232,17 @@ void TfrmMedicalAgendaEdit::dbFechaIniPropertiesChange()
 void TfrmMedicalAgendaEdit::extraChecks()
 {
     TClientDataSet* rec = tbRegistro();
+    // Both times are whole minutes: one typed with decimals is refused as typed, never sent
+    // as a fraction of a minute that the box shows rounded.
+    const auto entero = [](const Currency& AMinutos) { return AMinutos.roundTo(0, Currency::Rounding::HalfEven) == AMinutos; };
     const Currency tiempo = FormHelpers::fieldMoney(rec, QStringLiteral("Tiempo"));
-    if (tiempo <= Currency::fromInt(0) || tiempo > Currency::fromInt(120))
+    if (tiempo <= Currency::fromInt(0) || tiempo > Currency::fromInt(120) || !entero(tiempo))
         RaiseException(control(QStringLiteral("dbTiempo")),
                        QStringLiteral("No se ha especificado el tiempo de duración de la Atención o el valor especificado no es válido"));
+    const Currency pausa = FormHelpers::fieldMoney(rec, QStringLiteral("Preparacion"));
+    if (pausa < Currency() || !entero(pausa))
+        RaiseException(control(QStringLiteral("dbPreparacion")),
+                       QStringLiteral("El tiempo entre consultas debe ser un número entero de minutos, cero o mayor"));
     if (minutos(rec, "HoraIni1") >= minutos(rec, "HoraFin1"))
         RaiseException(control(QStringLiteral("dbHoraIni1")), kHoraFinal);
     if (minutos(rec, "HoraIni2") > minutos(rec, "HoraFin2"))

@@ -8,6 +8,8 @@
 #include "framework/lookupcore/LookupBinder.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include "platform/rtl/Formats.h"
 #include "platform/widgets/HolidayCalendar.h"
@@ -210,6 +212,53 @@ TEST_F(DefinitionTest, TheScheduleIsCheckedInOrderBeforeAnythingIsSent)
         if (c.focused)
             EXPECT_EQ(f->focusWidget(), at<QWidget>(f, QLatin1String(c.focused))) << c.what;
     }
+}
+
+// The attention time and the time between appointments are counted in whole minutes: a
+// time typed with decimals (or a pause below zero) is refused on Aceptar, its box keeping
+// what was typed, instead of going to the server as a minute the boxes show rounded.
+TEST_F(DefinitionTest, ATimeTypedWithDecimalsOrAPauseBelowZeroIsRefusedAsTyped)
+{
+    const QString tiempo = QStringLiteral("No se ha especificado el tiempo de duración de la Atención o el valor especificado no es válido");
+    const QString pausa = QStringLiteral("El tiempo entre consultas debe ser un número entero de minutos, cero o mayor");
+    const struct {
+        const char* box;
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {"dbTiempo", "20.5", tiempo},
+        {"dbTiempo", "0.4", tiempo},
+        {"dbPreparacion", "2.5", pausa},
+        {"dbPreparacion", "-5", pausa},
+    };
+    for (const auto& c : cases) {
+        TfrmBase* f = editor({"Operacion=1", "AgendaId=101"});
+        ASSERT_TRUE(f);
+        const QPointer<TfrmBase> shown(f);
+        auto* line = at<QLineEdit>(f, QLatin1String(c.box));
+        fd::focus(line);
+        line->selectAll();
+        fd::typeText(line, QLatin1String(c.typed));
+        const int before = calls("THospital.ActualizarProgAgenda").size();
+        EXPECT_EQ(accept(f), c.message) << c.box << " " << c.typed;
+        EXPECT_EQ(calls("THospital.ActualizarProgAgenda").size(), before) << c.typed;
+        ASSERT_TRUE(shown) << c.typed;
+        EXPECT_EQ(line->text(), QLatin1String(c.typed)) << c.typed;
+        EXPECT_EQ(f->focusWidget(), line) << c.typed;
+    }
+    // Whole minutes, and no pause at all, are saved as typed.
+    TfrmBase* f = editor({"Operacion=1", "AgendaId=101"});
+    ASSERT_TRUE(f);
+    for (const auto& [box, typed] : {std::pair{"dbTiempo", "30"}, std::pair{"dbPreparacion", "0"}}) {
+        auto* line = at<QLineEdit>(f, QLatin1String(box));
+        fd::focus(line);
+        line->selectAll();
+        fd::typeText(line, QLatin1String(typed));
+    }
+    EXPECT_EQ(accept(f), QString());
+    const QVariantMap saved = savedRecord(QStringLiteral("THospital.ActualizarProgAgenda"));
+    EXPECT_EQ(saved.value("Tiempo").toInt(), 30);
+    EXPECT_EQ(saved.value("Preparacion").toInt(), 0);
 }
 
 TEST_F(DefinitionTest, APeriodOfMoreThanFifteenDaysIsConfirmedFirst)
