@@ -10,6 +10,7 @@
 #include "platform/devices/FontDialogService.h"
 #include "platform/widgets/Editors.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace hs {
@@ -207,6 +208,59 @@ TEST_F(FormLayout, TheSevenRequiredValuesThenTheKindsOwn)
     }
     EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFormularioDet")).isEmpty());
     catalog->close(f);
+}
+
+// A place, a size or a page number is a whole number: typed with decimals it is refused on
+// Aceptar, kept as typed, instead of being stored rounded (0.4 as row 0, which no field
+// may take).
+TEST_F(FormLayout, APlaceSizeOrPageNumberWithDecimalsIsRefusedAsTyped)
+{
+    struct Case {
+        const char* control;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {{"dbFila", "0.4", "La Fila debe ser un número entero"},
+                          {"dbColumna", "10.5", "La Columna debe ser un número entero"},
+                          {"dbAlto", "20.25", "El Alto debe ser un número entero"},
+                          {"dbAncho", "199.9", "El Ancho debe ser un número entero"}};
+    CatalogEditorForm* f = fieldEditor(1);
+    ASSERT_TRUE(f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        auto* box = qobject_cast<QLineEdit*>(f->requireControl(QString::fromLatin1(c.control)));
+        ASSERT_NE(box, nullptr);
+        const QString before = box->text();
+        fd::focus(box);
+        box->selectAll();
+        fd::typeText(box, QLatin1String(c.typed));
+        EXPECT_EQ(catalog->accept(*f), QString::fromUtf8(c.message));
+        EXPECT_EQ(box->text(), QLatin1String(c.typed));
+        fd::focus(box);
+        box->selectAll();
+        fd::typeText(box, before);
+    }
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFormularioDet")).isEmpty());
+    // A whole number is the place stored.
+    auto* fila = qobject_cast<QLineEdit*>(f->requireControl(QStringLiteral("dbFila")));
+    fd::focus(fila);
+    fila->selectAll();
+    fd::typeText(fila, QStringLiteral("15"));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(savedRecord(QStringLiteral("THospital.ActualizarFormularioDet")).value(QStringLiteral("Fila")).toInt(), 15);
+
+    reply(QStringLiteral("THospital.getFormularioCat"), Reply().table("result", kPagCols, {}));
+    CatalogEditorForm* page = catalog->openEditor(QStringLiteral("TfrmHealthSettingsPagE"), {"Operacion=0", "FormId=9", "PaginaId=3"});
+    ASSERT_TRUE(page);
+    catalog->type(*page, QStringLiteral("dbNombrePag"), QStringLiteral("PLAN"));
+    auto* numero = qobject_cast<QLineEdit*>(page->requireControl(QStringLiteral("dbPaginaId")));
+    ASSERT_NE(numero, nullptr);
+    fd::focus(numero);
+    fd::typeText(numero, QStringLiteral("0.3"));
+    EXPECT_EQ(catalog->accept(*page), QStringLiteral("El número de página debe ser un número entero"));
+    EXPECT_EQ(numero->text(), QStringLiteral("0.3"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFormularioCat")).isEmpty());
+    catalog->close(page);
 }
 
 TEST_F(FormLayout, TheFieldListDescribesKindsAndLevels)
