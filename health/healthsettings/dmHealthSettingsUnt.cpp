@@ -1,9 +1,15 @@
 #include "health/healthsettings/dmHealthSettingsUnt.h"
 
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "health/common/HealthChecks.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DataEditor.h"
 
 #include <QStringList>
+#include <QWidget>
+
+#include <cmath>
 
 TdmHealthSettings::TdmHealthSettings(QObject* AOwner)
     : ModuleData(AOwner, {"tbOpcion", "tbDatos", "tbRegistro", "tbTrabajo", "tbDetalle", "tbEmpresa", "tbUsuario",
@@ -37,4 +43,18 @@ void TdmHealthSettings::VerificarNivelesVinculacion(TClientDataSet* ANiveles)
 ModuleData* makeHealthSettingsData(QObject* owner)
 {
     return new TdmHealthSettings(owner);
+}
+
+void requireWholeNumber(CatalogEditorForm& AForm, const QString& AControl, const QString& AMessage)
+{
+    DataEditor* e = AForm.editor(AControl);
+    const QVariant v = e ? e->editValue() : QVariant();
+    if (!v.isValid() || v.isNull())
+        return;
+    const double d = v.toDouble();
+    if (std::isfinite(d) && d == std::trunc(d))
+        return;
+    if (QWidget* w = AForm.control(AControl))
+        w->setFocus();
+    throw AppError(AMessage);
 }

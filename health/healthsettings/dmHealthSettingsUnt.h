@@ -4,6 +4,7 @@
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 
+class CatalogEditorForm;
 class TClientDataSet;
 
 class TdmHealthSettings : public ModuleData {
@@ -35,3 +36,9 @@ public:
 // The data module factory the module's catalogue tables name: each form creates its
 // own instance, owned by the form.
 ModuleData* makeHealthSettingsData(QObject* owner);
+
+// A year, a number typed as a key, an order, a page number or a place is a whole number:
+// typed with decimals into its calculator box it is refused with AMessage on the box,
+// which keeps what was typed, never stored rounded to another. An empty box is left to
+// the required checks.
+void requireWholeNumber(CatalogEditorForm& AForm, const QString& AControl, const QString& AMessage);

@@ -54,6 +54,11 @@ const CatalogEditorSpec kCpgE{
                  {.objectName = "dbNivelVinc", .message = "No se ha especificado el nivel de Vinculación", .zeroIsEmpty = false}},
     .saveMethod = "ActualizarCopago",
     .resultName = "Copago",
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            if (f.FOperacion() != rcDel)
+                requireWholeNumber(f, QStringLiteral("dbPerAno"), QStringLiteral("El Año debe ser un número entero"));
+        },
 };
 
 } // namespace

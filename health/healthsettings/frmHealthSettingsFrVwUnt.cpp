@@ -15,27 +15,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace {
 
 const QString kLayoutLibrary = QStringLiteral("HEALTHSETTINGS.BPL");
-
-// A page number, a place or a size is a whole number: one typed with decimals is refused
-// as typed, never stored rounded to another (0.4 as 0, a place no field may take).
-void requireWhole(CatalogEditorForm& AForm, const QString& AControl, const QString& AMessage)
-{
-    DataEditor* e = AForm.editor(AControl);
-    const QVariant v = e ? e->editValue() : QVariant();
-    if (!v.isValid() || v.isNull())
-        return;
-    const double d = v.toDouble();
-    if (std::isfinite(d) && d == std::trunc(d))
-        return;
-    if (QWidget* w = AForm.control(AControl))
-        w->setFocus();
-    throw AppError(AMessage);
-}
 
 const CatalogListSpec kFrVw{
     .formClass = "TfrmHealthSettingsFrVw",
@@ -90,7 +72,7 @@ const CatalogEditorSpec kPagE{
         [](CatalogEditorForm& f) {
             if (f.FOperacion() == rcDel)
                 return;
-            requireWhole(f, QStringLiteral("dbPaginaId"), QStringLiteral("El número de página debe ser un número entero"));
+            requireWholeNumber(f, QStringLiteral("dbPaginaId"), QStringLiteral("El número de página debe ser un número entero"));
             const TField* pagina = f.tbRegistro()->FindField(QStringLiteral("PaginaId"));
             if (pagina && !pagina->IsNull() && pagina->AsFloat() < 0) {
                 if (QWidget* w = f.control(QStringLiteral("dbPaginaId")))
@@ -242,7 +224,7 @@ protected:
                                                                {"dbAlto", "El Alto debe ser un número entero"},
                                                                {"dbAncho", "El Ancho debe ser un número entero"}};
         for (const auto& [control, message] : enteros)
-            requireWhole(*this, QString::fromLatin1(control), QString::fromUtf8(message));
+            requireWholeNumber(*this, QString::fromLatin1(control), QString::fromUtf8(message));
         for (const auto& [field, message] : medidas) {
             const TField* f = tbRegistro()->FindField(QString::fromLatin1(field));
             if (f && !f->IsNull() && f->AsFloat() < 0)

@@ -50,6 +50,7 @@ const CatalogEditorSpec kPrmE{
         [](CatalogEditorForm& f) {
             if (f.FOperacion() == rcDel)
                 return;
+            requireWholeNumber(f, QStringLiteral("dbPerAno"), QStringLiteral("El Año debe ser un número entero"));
             TClientDataSet* rec = f.tbRegistro();
             const TField* ano = rec->FindField(QStringLiteral("PerAno"));
             if (ano && !ano->IsNull() && ano->AsFloat() < 0)

@@ -39,6 +39,13 @@ const CatalogEditorSpec kSGrpEdit{
                  {.objectName = "dbGrupoVarId", .message = "No se ha especificado el Grupo"}},
     .saveMethod = "ActualizarGrupoSabana",
     .resultName = "Param",
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            if (f.FOperacion() == rcDel)
+                return;
+            requireWholeNumber(f, QStringLiteral("dbGrupoVarId"), QStringLiteral("El Grupo debe ser un número entero"));
+            requireWholeNumber(f, QStringLiteral("dbOrdenId"), QStringLiteral("El Orden debe ser un número entero"));
+        },
 };
 
 } // namespace

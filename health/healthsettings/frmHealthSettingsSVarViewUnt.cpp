@@ -41,6 +41,11 @@ const CatalogEditorSpec kSVarEdit{
                  {.objectName = "dbGrupoVarId", .message = "No se ha especificado el Grupo"}},
     .saveMethod = "ActualizarVarSabana",
     .resultName = "Param",
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            if (f.FOperacion() != rcDel)
+                requireWholeNumber(f, QStringLiteral("dbOrdenId"), QStringLiteral("El Orden debe ser un número entero"));
+        },
 };
 
 } // namespace

@@ -56,6 +56,11 @@ const CatalogEditorSpec kVacE{
     .resultName = "Vacuna",
     // The list lets a refused user open a vaccine; the editor then saves nothing.
     .gate = byOption("VAC"),
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            if (f.FOperacion() != rcDel)
+                requireWholeNumber(f, QStringLiteral("dbOrdenId"), QStringLiteral("El Orden debe ser un número entero"));
+        },
 };
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
 
 namespace hs {
 namespace {
@@ -84,6 +87,73 @@ TEST_F(SmallEditors, AnnualParametersWithoutAYearAskForYearMinusOneAndStartBlank
     catalog->type(*f, "dbPerAno", -2025);
     EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
     EXPECT_TRUE(calls("THospital.ActualizarParamAnual").isEmpty());
+}
+
+// A year, a group number typed as its key or an order is a whole number: typed with
+// decimals it is refused on Aceptar with its message, kept as typed, instead of being
+// saved rounded (the co-payments of 2031.5 stored as those of 2032).
+TEST_F(SmallEditors, AYearGroupOrOrderWithDecimalsIsRefusedAsTyped)
+{
+    reply("THospital.getCopago", copago({}, {}));
+    reply("THospital.getParamsAnual", Reply().table("result", {"PerAno:I", "SalarioMin:F", "SubsidioTrans:F", "ValorUVT:F"}, {}));
+    reply("THospital.getGruposSabana", Reply().table("result", {"GrupoVarId:I", "NombreGrp", "OrdenId:I", "Descripcion"}, {}));
+    reply("THospital.getVarSabana", Reply()
+                                        .table("result", kVarCols, {})
+                                        .table("GrupVariables", {"GrupoVarId:I", "NombreGrp"}, {{4, "LIQUIDOS"}}));
+    reply("THospital.getVacuna",
+          Reply().table("result", kVacunaCols,
+                        {{2, 40, "993503", "VACUNA TRIPLE VIRAL", "SARAMPION", "SRP", "12 MESES", "1", "PRIMERA", 4}}));
+    struct Case {
+        const char* editor;
+        QStringList lines;
+        std::function<void(CatalogEditorForm&)> fill;   // the other required values
+        const char* control;
+        const char* typed;
+        const char* message;
+        const char* save;
+    };
+    const Case cases[] = {
+        {"TfrmHealthSettingsCpgE", {"Operacion=0", "PerAno=", "Regimen=", "NivelVinc="},
+         [this](CatalogEditorForm& f) {
+             catalog->choose(f, "dbRegimen", "S");
+             catalog->choose(f, "dbNivelVinc", "0");
+         },
+         "dbPerAno", "2031.5", "El Año debe ser un número entero", "THospital.ActualizarCopago"},
+        {"TfrmHealthSettingsPrmE", {"Operacion=0"}, [this](CatalogEditorForm& f) { catalog->type(f, "dbSalarioMin", 1423500); },
+         "dbPerAno", "2025.5", "El Año debe ser un número entero", "THospital.ActualizarParamAnual"},
+        {"TfrmHealthSettingsSGrpEdit", {"Operacion=0", "GrupoVarId=0"},
+         [this](CatalogEditorForm& f) { catalog->type(f, "dbNombreGrp", QStringLiteral("LIQUIDOS")); }, "dbGrupoVarId", "3.5",
+         "El Grupo debe ser un número entero", "THospital.ActualizarGrupoSabana"},
+        {"TfrmHealthSettingsSGrpEdit", {"Operacion=0", "GrupoVarId=0"},
+         [this](CatalogEditorForm& f) {
+             catalog->type(f, "dbNombreGrp", QStringLiteral("LIQUIDOS"));
+             catalog->type(f, "dbGrupoVarId", 3);
+         },
+         "dbOrdenId", "1.5", "El Orden debe ser un número entero", "THospital.ActualizarGrupoSabana"},
+        {"TfrmHealthSettingsSVarEdit", {"Operacion=0"},
+         [this](CatalogEditorForm& f) {
+             catalog->type(f, "dbNombreVar", QStringLiteral("PESO"));
+             catalog->choose(f, "dbGrupoVarId", "4");
+         },
+         "dbOrdenId", "2.5", "El Orden debe ser un número entero", "THospital.ActualizarVarSabana"},
+        {"TfrmHealthSettingsVacE", {"Operacion=1", "VacunaId=2"}, [](CatalogEditorForm&) {}, "dbOrdenId", "4.5",
+         "El Orden debe ser un número entero", "THospital.ActualizarVacuna"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.editor) + " " + c.control);
+        CatalogEditorForm* f = catalog->openEditor(QString::fromLatin1(c.editor), c.lines);
+        ASSERT_TRUE(f);
+        c.fill(*f);
+        auto* box = qobject_cast<QLineEdit*>(f->requireControl(QString::fromLatin1(c.control)));
+        ASSERT_NE(box, nullptr);
+        fd::focus(box);
+        box->selectAll();
+        fd::typeText(box, QLatin1String(c.typed));
+        EXPECT_EQ(catalog->accept(*f), QString::fromUtf8(c.message));
+        EXPECT_EQ(box->text(), QLatin1String(c.typed));
+        EXPECT_TRUE(calls(QString::fromLatin1(c.save)).isEmpty());
+        catalog->close(f);
+    }
 }
 
 class BedEditor : public SmallEditors {
