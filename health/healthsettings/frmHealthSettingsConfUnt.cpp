@@ -184,6 +184,11 @@ const CatalogEditorSpec kConf{
     .resultName = "Registro",
     // The parameters are the module's: without its right they are only shown.
     .gate = moduleWide(),
+    .extraChecks =
+        [](CatalogEditorForm& f) {
+            requireWholeNumber(f, QStringLiteral("dbTiempoEvl"),
+                               QStringLiteral("Los minutos para bloquear las evoluciones deben ser un número entero"));
+        },
 };
 
 // A row for an unbound editor: at the end of the page, or opened at row AAt (-1 = the end).

@@ -130,6 +130,7 @@ protected:
     {
         if (FOperacion() == rcDel)
             return;
+        requireWholeNumber(*this, QStringLiteral("dbFormId"), QStringLiteral("El Form ID debe ser un número entero"));
         TField* f = tbRegistro()->FindField(QStringLiteral("bplFile"));
         if (f && !bplFileValido(f->AsString())) {
             if (QWidget* w = control(QStringLiteral("dbbplFile")))

@@ -170,6 +170,27 @@ TEST_F(CompanyParams, ParamsLinesAreReplacedAddedAndDropped)
                              "FechaFacturar=N\r\npresplanmanejo=N\r\n"));
 }
 
+// The minutes after which evolutions lock are whole: typed with decimals they are refused
+// on Aceptar with a message on the box, kept as typed, instead of being stored rounded.
+TEST_F(CompanyParams, LockMinutesWithDecimalsAreRefusedAsTyped)
+{
+    CatalogEditorForm* f = openConf();
+    ASSERT_TRUE(f);
+    auto* minutos = qobject_cast<QLineEdit*>(f->requireControl(QStringLiteral("dbTiempoEvl")));
+    ASSERT_NE(minutos, nullptr);
+    fd::focus(minutos);
+    minutos->selectAll();
+    fd::typeText(minutos, QStringLiteral("30.5"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("Los minutos para bloquear las evoluciones deben ser un número entero"));
+    EXPECT_EQ(minutos->text(), QStringLiteral("30.5"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarParamsEmpresa")).isEmpty());
+    fd::focus(minutos);
+    minutos->selectAll();
+    fd::typeText(minutos, QStringLiteral("45"));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(savedRecord(QStringLiteral("THospital.ActualizarParamsEmpresa")).value(QStringLiteral("TiempoEvl")).toInt(), 45);
+}
+
 // The parameters stored are never stored twice: an opener that fails to take them has
 // its error shown, and the dialog closes all the same.
 TEST_F(CompanyParams, ParametersStoredWhoseOpenerFailsToTakeThemCloseTheDialogOnce)

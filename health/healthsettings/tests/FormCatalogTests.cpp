@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace hs {
@@ -148,6 +149,25 @@ TEST_F(FormCatalog, EntryEditorAsksForItsRequiredValuesInOrder)
         fd::processEvents();
     }
     EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFormulario")).isEmpty());
+}
+
+// The form's id is typed as a whole number: with decimals it is refused on Aceptar, kept as
+// typed, instead of being sent rounded as the id of another form.
+TEST_F(FormCatalog, AFormIdWithDecimalsIsRefusedAsTyped)
+{
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsFrmE"), {"Operacion=0", "FormId=0"});
+    ASSERT_TRUE(f);
+    fillEntry(*f);
+    auto* id = qobject_cast<QLineEdit*>(f->requireControl(QStringLiteral("dbFormId")));
+    ASSERT_NE(id, nullptr);
+    fd::focus(id);
+    id->selectAll();
+    fd::typeText(id, QStringLiteral("3.5"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("El Form ID debe ser un número entero"));
+    EXPECT_EQ(id->text(), QStringLiteral("3.5"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFormulario")).isEmpty());
+    f->Close(mrCancel);
+    fd::processEvents();
 }
 
 // The library name later names a file of the Modules folder: only a bare file name.
