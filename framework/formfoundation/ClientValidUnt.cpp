@@ -106,11 +106,11 @@ void VerificarOnExits(QWidget* AControl)
         editor->postEditValue();
 }
 
-void VerificarEntero(CalcEdit* ABox, const QString& AMensaje, long long AMinimum)
+void VerificarEntero(CalcEdit* ABox, const QString& AMensaje, std::optional<long long> AMinimum)
 {
     if (!ABox || ABox->isEmptyValue())
         return;
     const Currency value = ABox->currencyValue();
-    if (value < Currency::fromInt(AMinimum) || value.roundTo(0, Currency::Rounding::HalfEven) != value)
+    if ((AMinimum && value < Currency::fromInt(*AMinimum)) || value.roundTo(0, Currency::Rounding::HalfEven) != value)
         RaiseException(ABox, AMensaje);
 }

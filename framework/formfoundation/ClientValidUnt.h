@@ -3,6 +3,7 @@
 // puts the focus on the offending control, bringing its tab page to the front, and
 // raises the form's message as an error, which the user interface shows.
 #include <QString>
+#include <optional>
 #include <type_traits>
 
 class QObject;
@@ -29,10 +30,11 @@ inline void VerificarRequerido(T* AComponent, const QString& AMensaje)
 [[noreturn]] void RaiseException(QWidget* AControl, const QString& AMensaje);
 
 // A calculator box bound to a whole-number field (a counter, an order, a document
-// number): a value typed with decimals or below AMinimum raises AMensaje on the box,
-// which keeps what was typed, instead of being rounded by the box's whole-number format
-// into another number. An empty box, or none, passes.
-void VerificarEntero(CalcEdit* ABox, const QString& AMensaje, long long AMinimum = 0);
+// number, a year): a value typed with decimals or below AMinimum (none: any whole
+// number) raises AMensaje on the box, which keeps what was typed, instead of being
+// rounded by the box's whole-number format into another number. An empty box, or none,
+// passes.
+void VerificarEntero(CalcEdit* ABox, const QString& AMensaje, std::optional<long long> AMinimum = 0);
 
 // Brings to the front every tab page between the control and its form, then gives
 // the control the focus when it can take it (enabled, focusable).

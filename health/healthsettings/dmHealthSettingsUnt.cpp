@@ -1,15 +1,12 @@
 #include "health/healthsettings/dmHealthSettingsUnt.h"
 
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "health/common/HealthChecks.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Exceptions.h"
-#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
 
 #include <QStringList>
-#include <QWidget>
-
-#include <cmath>
 
 TdmHealthSettings::TdmHealthSettings(QObject* AOwner)
     : ModuleData(AOwner, {"tbOpcion", "tbDatos", "tbRegistro", "tbTrabajo", "tbDetalle", "tbEmpresa", "tbUsuario",
@@ -47,14 +44,5 @@ ModuleData* makeHealthSettingsData(QObject* owner)
 
 void requireWholeNumber(CatalogEditorForm& AForm, const QString& AControl, const QString& AMessage)
 {
-    DataEditor* e = AForm.editor(AControl);
-    const QVariant v = e ? e->editValue() : QVariant();
-    if (!v.isValid() || v.isNull())
-        return;
-    const double d = v.toDouble();
-    if (std::isfinite(d) && d == std::trunc(d))
-        return;
-    if (QWidget* w = AForm.control(AControl))
-        w->setFocus();
-    throw AppError(AMessage);
+    VerificarEntero(qobject_cast<CalcEdit*>(AForm.control(AControl)), AMessage, std::nullopt);
 }
