@@ -103,6 +103,17 @@ const Rango kRangos[] = {
     {"dbEdadGest", 24, 42, "El valor especificado para Edad Gestacional no es un valor válido"},
 };
 
+// The whole-number boxes, shown without decimals: a value typed with decimals is refused
+// rather than stored rounded into another number of weeks or another child.
+struct Entero {
+    const char* control;
+    const char* message;
+};
+const Entero kEnteros[] = {
+    {"dbEdadGest", "La edad gestacional debe ser un número entero de semanas"},
+    {"dbNroHijo", "El número de hijo debe ser un número entero"},
+};
+
 // The grid's row of AControl; -1 when it is not in the grid.
 int rowOf(QGridLayout* AGrid, QWidget* AControl)
 {
@@ -260,6 +271,8 @@ protected:
 
     void extraChecks() override
     {
+        for (const Entero& w : kEnteros)
+            VerificarEntero(qobject_cast<CalcEdit*>(requireControl(naceText(w.control))), naceText(w.message));
         for (const Rango& r : kRangos) {
             QWidget* w = requireControl(naceText(r.control));
             const QVariant v = DataEditor::of(w)->editValue();

@@ -374,6 +374,41 @@ TEST_F(Nacimiento, ANewbornWhoseDeathCauseIsEmptiedKeepsNoNameOfIt)
     EXPECT_TRUE(detalle->FieldByName(QStringLiteral("FechaMuerte"))->IsNull());
 }
 
+// The gestational age and the child's number are whole: typed with decimals they are
+// refused on Aceptar with a message on the box, kept as typed, instead of going with the
+// newborn rounded.
+TEST_F(Nacimiento, ANewbornsWeeksOrChildNumberTypedWithDecimalsAreRefusedAsTyped)
+{
+    TfrmBase* nacm = openNew();
+    complete(nacm);
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"dbEdadGest", "38.5", "La edad gestacional debe ser un número entero de semanas"},
+        {"dbNroHijo", "1.5", "El número de hijo debe ser un número entero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        onModal(kNacE, [&](TfrmBase& e) {
+            EXPECT_EQ(choose(&e, "dbSexo", QStringLiteral("M")), QString());
+            for (const auto& [name, v] : {std::pair{"dbPeso", 3000}, {"dbTalla", 49}, {"dbEdadGest", 38}, {"dbNroHijo", 1}})
+                EXPECT_EQ(typeInto(&e, name, v), QString()) << name;
+            EXPECT_EQ(typeInto(&e, "dbDiagnostico", QStringLiteral("Z380")), QString());
+            auto* box = at<CalcEdit>(&e, QString::fromLatin1(c.box));
+            fd::focus(box);
+            box->selectAll();
+            fd::typeText(box, QString::fromLatin1(c.typed));
+            EXPECT_EQ(accept(&e), QString::fromUtf8(c.message));
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+            e.Close(mrCancel);
+        });
+        ASSERT_TRUE(fd::trigger(nacm, QStringLiteral("acNuevoRN")));
+        EXPECT_EQ(dataset(nacm, "tbDetalle")->RecordCount(), 0);
+    }
+}
+
 TEST_F(Nacimiento, EditAndRemoveApplyToTheNewbornTheEditorWasOpenedOn)
 {
     reply("THospital.getParamsFormRCNovedad", nacimientoParams({registro(120, 15, dateTime(2024, 3, 5, 11, 0))}, {}));
