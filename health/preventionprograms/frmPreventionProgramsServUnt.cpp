@@ -6,6 +6,7 @@
 #include "health/preventionprograms/PreventionProgramsTables.h"
 #include "health/preventionprograms/dmPreventionProgramsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Editors.h"
 
 namespace {
 
@@ -110,18 +111,26 @@ const CatalogEditorSpec kSEdE{
                  {.objectName = "dbEdadFin", .message = "No se ha especificado la Edad Final"}},
     .saveMethod = "ActualizarServicioPyPEdad",
     .resultName = "ServicioEdad",
-    // An age below nothing is no age: refused like an empty one, the start first. A stored
-    // range is deleted as it stands.
+    // An age below nothing is no age: refused like an empty one, the start first. An age is
+    // counted in whole years, months or days: one typed with decimals is refused as typed,
+    // never stored as a fraction the box shows rounded. A stored range is deleted as it stands.
     .extraChecks =
         [](CatalogEditorForm& f) {
             if (f.FOperacion() == rcDel)
                 return;
-            const std::pair<const char*, const char*> edades[] = {
-                {"EdadIni", "No se ha especificado la Edad Inicial"}, {"EdadFin", "No se ha especificado la Edad Final"}};
-            for (const auto& [field, message] : edades) {
-                const TField* edad = f.tbRegistro()->FindField(QString::fromLatin1(field));
+            const struct {
+                const char* field;
+                const char* missing;
+                const char* whole;
+            } edades[] = {
+                {"EdadIni", "No se ha especificado la Edad Inicial", "La Edad Inicial debe ser un número entero"},
+                {"EdadFin", "No se ha especificado la Edad Final", "La Edad Final debe ser un número entero"}};
+            for (const auto& e : edades) {
+                QWidget* box = f.control(QStringLiteral("db") + QString::fromLatin1(e.field));
+                const TField* edad = f.tbRegistro()->FindField(QString::fromLatin1(e.field));
                 if (edad && !edad->IsNull() && edad->AsFloat() < 0)
-                    RaiseException(f.control(QStringLiteral("db") + QString::fromLatin1(field)), QString::fromUtf8(message));
+                    RaiseException(box, QString::fromUtf8(e.missing));
+                VerificarEntero(qobject_cast<CalcEdit*>(box), QString::fromUtf8(e.whole));
             }
         },
 };

@@ -224,6 +224,51 @@ TEST_F(ServicesTest, ANewAgeRangeCarriesTheFocusedItemAndMayStartAtZero)
     EXPECT_EQ(edades->tbDatos()->RecordCount(), 2);
 }
 
+// An age is counted in whole years, months or days: one typed with decimals is refused on
+// Aceptar, its box keeping what was typed, instead of being sent as a fraction the box
+// shows rounded (2.5 years shown as 3).
+TEST_F(ServicesTest, AnAgeTypedWithDecimalsIsRefusedAsTyped)
+{
+    const struct {
+        double ini;
+        double fin;
+        const char* box;
+        const char* message;
+    } cases[] = {
+        {2.5, 28, "dbEdadIni", "La Edad Inicial debe ser un número entero"},
+        {0, 27.4, "dbEdadFin", "La Edad Final debe ser un número entero"},
+        {0.5, 0.5, "dbEdadIni", "La Edad Inicial debe ser un número entero"},
+    };
+    CatalogListForm* edades = openEdades({"ProgPyPId=5", "RegistroId=7"});
+    ASSERT_TRUE(edades);
+    for (const auto& c : cases) {
+        bool ran = false;
+        catalog->onEditor("TfrmPreventionProgramsSEdE", [&](CatalogEditorForm& ed) {
+            ran = true;
+            catalog->type(ed, "dbEdadIni", c.ini);
+            catalog->type(ed, "dbEdadFin", c.fin);
+            EXPECT_EQ(catalog->accept(ed), QString::fromUtf8(c.message)) << c.ini << " " << c.fin;
+            auto* box = qobject_cast<CalcEdit*>(ed.control(QString::fromLatin1(c.box)));
+            ASSERT_TRUE(box);
+            EXPECT_EQ(ed.focusWidget(), box) << c.box;
+            EXPECT_EQ(box->editValue().toDouble(), QString::fromLatin1(c.box) == QLatin1String("dbEdadIni") ? c.ini : c.fin);
+        });
+        catalog->run(*edades, "acNuevo");
+        ASSERT_TRUE(ran);
+        EXPECT_TRUE(calls("THospital.ActualizarServicioPyPEdad").isEmpty()) << c.ini << " " << c.fin;
+    }
+    // Whole ages are saved as typed.
+    catalog->onEditor("TfrmPreventionProgramsSEdE", [&](CatalogEditorForm& ed) {
+        catalog->type(ed, "dbEdadIni", 2);
+        catalog->type(ed, "dbEdadFin", 28);
+        EXPECT_EQ(catalog->accept(ed), QString());
+    });
+    ASSERT_TRUE(catalog->run(*edades, "acNuevo"));
+    const QVariantMap sent = savedRecord("THospital.ActualizarServicioPyPEdad");
+    EXPECT_EQ(sent.value("EdadIni").toDouble(), 2.0);
+    EXPECT_EQ(sent.value("EdadFin").toDouble(), 28.0);
+}
+
 TEST_F(ServicesTest, ANewAgeRangeOnAnEmptyListCarriesItemZero)
 {
     reply("THospital.getServiciosProgPyPEdad",
