@@ -32,6 +32,20 @@ protected:
         reply("TContable.getProyectoXCodigo", Reply().table("result", {"ProyectoId:I", "NombreProy"}, {{9, "HOSPITAL"}}));
     }
 
+    // The stored admission 1520 (LUISA FERNANDA ROJAS, contract 31 of EPS010) with its one
+    // line, opened to be modified.
+    TfrmBase* storedAdmission(const QVariantMap& line)
+    {
+        const QVariantMap row{{"IngresoId", 1520}, {"HistoriaId", 12}, {"NumeroNit", "1098765"}, {"TipoDoc", "CC"},
+            {"NombreBen", "LUISA FERNANDA ROJAS"}, {"SexoMF", "F"}, {"TipoSerId", "E"}, {"TipoAtenId", "C"},
+            {"ContratoId", 31}, {"ContratoNro", "C-2024-01"}, {"EntidadId", 40}, {"CodigoFdo", "EPS010"},
+            {"FechaEnt", dateTime(2024, 3, 1)}, {"HoraEnt", dateTime(2024, 3, 1, 7, 30)}, {"SinTriage", "S"},
+            {"Estado", "AC"}, {"Rcaida", "N"}};
+        reply("THospital.getIngresoParam",
+              ingresoParam({row}, dateTime(2024, 3, 1, 9, 0), {{{"RemisionId", 0}, {"Embarazada", "N"}}}, {}, 0, {line}));
+        reply("THospital.getBeneficiarioXHistoria", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+        return openRecord({"Operacion=1", "IngresoId=1520"});
+    }
     void empresa(const char* indCita, int nivelContrato = 2)
     {
         reply("THospital.getContratoProy",
@@ -369,17 +383,8 @@ TEST_F(LineEditor, TheLastLineRemovedFreesOnlyWhatTheModeLetsChange)
 
     // A stored admission keeps its patient, service type, insurer and programme fixed
     // however its lines change: only its care type and contract open again.
-    const QVariantMap row{{"IngresoId", 1520}, {"HistoriaId", 12}, {"NumeroNit", "1098765"}, {"TipoDoc", "CC"},
-        {"NombreBen", "LUISA FERNANDA ROJAS"}, {"SexoMF", "F"}, {"TipoSerId", "E"}, {"TipoAtenId", "C"},
-        {"ContratoId", 31}, {"ContratoNro", "C-2024-01"}, {"EntidadId", 40}, {"CodigoFdo", "EPS010"},
-        {"FechaEnt", dateTime(2024, 3, 1)}, {"HoraEnt", dateTime(2024, 3, 1, 7, 30)}, {"SinTriage", "S"},
-        {"Estado", "AC"}, {"Rcaida", "N"}};
-    const QVariantMap line{{"ItemId", 1}, {"IngresoId", 1520}, {"ContratoId", 31}, {"ProductoId", 202},
-        {"CodigoProd", "890202"}, {"CodigoTar", "ISS01"}, {"Cantidad", 1}, {"Estado", "AC"}};
-    reply("THospital.getIngresoParam",
-        ingresoParam({row}, dateTime(2024, 3, 1, 9, 0), {{{"RemisionId", 0}, {"Embarazada", "N"}}}, {}, 0, {line}));
-    reply("THospital.getBeneficiarioXHistoria", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
-    TfrmBase* stored = openRecord({"Operacion=1", "IngresoId=1520"});
+    TfrmBase* stored = storedAdmission({{"ItemId", 1}, {"IngresoId", 1520}, {"ContratoId", 31}, {"ProductoId", 202},
+        {"CodigoProd", "890202"}, {"CodigoTar", "ISS01"}, {"Cantidad", 1}, {"Estado", "AC"}});
     ASSERT_NE(stored, nullptr) << s(messages.texts().join('\n'));
     TClientDataSet* lineas = dataset(stored, "tbDetalle");
     ASSERT_EQ(lineas->RecordCount(), 1);
@@ -410,19 +415,10 @@ TEST_F(LineEditor, TheAcceptKeyAcceptsOnceAndNeverALineThatCannotBeAccepted)
     record->Close(mrCancel);
     fd::processEvents();
 
-    const QVariantMap row{{"IngresoId", 1520}, {"HistoriaId", 12}, {"NumeroNit", "1098765"}, {"TipoDoc", "CC"},
-        {"NombreBen", "LUISA FERNANDA ROJAS"}, {"SexoMF", "F"}, {"TipoSerId", "E"}, {"TipoAtenId", "C"},
-        {"ContratoId", 31}, {"ContratoNro", "C-2024-01"}, {"EntidadId", 40}, {"CodigoFdo", "EPS010"},
-        {"FechaEnt", dateTime(2024, 3, 1)}, {"HoraEnt", dateTime(2024, 3, 1, 7, 30)}, {"SinTriage", "S"},
-        {"Estado", "AC"}, {"Rcaida", "N"}};
-    const QVariantMap line{{"ItemId", 1}, {"IngresoId", 1520}, {"ContratoId", 31}, {"ProductoId", 202},
+    TfrmBase* stored = storedAdmission({{"ItemId", 1}, {"IngresoId", 1520}, {"ContratoId", 31}, {"ProductoId", 202},
         {"CodigoProd", "890202"}, {"CodigoTar", "ISS01"}, {"Descripcion", "CONSULTA"}, {"Cantidad", 1},
         {"ValorUNT", 35000}, {"ValorTOT", 35000}, {"ValorCGO", 0}, {"ValorUSR", 0}, {"ValorIPS", 0},
-        {"CodigoUsr", "MED44"}, {"CodigoOrd", "MED44"}, {"CodigoProy", "11.05"}, {"Estado", "AN"}};
-    reply("THospital.getIngresoParam",
-        ingresoParam({row}, dateTime(2024, 3, 1, 9, 0), {{{"RemisionId", 0}, {"Embarazada", "N"}}}, {}, 0, {line}));
-    reply("THospital.getBeneficiarioXHistoria", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
-    TfrmBase* stored = openRecord({"Operacion=1", "IngresoId=1520"});
+        {"CodigoUsr", "MED44"}, {"CodigoOrd", "MED44"}, {"CodigoProy", "11.05"}, {"Estado", "AN"}});
     ASSERT_NE(stored, nullptr) << s(messages.texts().join('\n'));
     TClientDataSet* lineas = dataset(stored, "tbDetalle");
     ASSERT_EQ(lineas->RecordCount(), 1);
