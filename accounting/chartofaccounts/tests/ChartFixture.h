@@ -72,6 +72,17 @@ inline QVariantMap cajaGeneral()
             {"IndCartera", "N"}};
 }
 
+// The withholding account 240805.01 of tax type RETFTE, applying rates 3 and 7.
+inline QVariantMap retencionCompras()
+{
+    QVariantMap iva = cajaGeneral();
+    iva["CuentaId"] = QStringLiteral("240805.01");
+    iva["TipoCtaId"] = 5;
+    iva["ImpuestoId"] = QStringLiteral("RETFTE");
+    iva["Conceptos"] = QStringLiteral(";3;7;");
+    return iva;
+}
+
 // The editor's read: the record (none for an empty map), the tax types, the account
 // types and the rates of the record's tax type.
 inline QByteArray registroReply(const QVariantMap& registro, const QList<QVariantList>& tarifas = {})

@@ -278,11 +278,7 @@ TEST_F(AccountEditorTest, TheNatureNamesTheDocumentsACarteraAccountTakes)
 
 TEST_F(AccountEditorTest, ATaxAccountKeepsTheRatesItApplies)
 {
-    QVariantMap iva = cajaGeneral();
-    iva["CuentaId"] = QStringLiteral("240805.01");
-    iva["TipoCtaId"] = 5;
-    iva["ImpuestoId"] = QStringLiteral("RETFTE");
-    iva["Conceptos"] = QStringLiteral(";3;7;");
+    const QVariantMap iva = retencionCompras();
     reply(QStringLiteral("TContable.getCuentaContableTipoImpt"),
           registroReply(iva, {{3, "COMPRAS"}, {5, "SERVICIOS"}, {7, "HONORARIOS"}, {17, "ARRENDAMIENTOS"}}));
     reply(QStringLiteral("TContable.ActualizarCuenta"), Reply().table("result", kCuentaCols, {cuenta("240805.01", "RETENCION", 5)}));
@@ -331,11 +327,7 @@ TEST_F(AccountEditorTest, ATaxAccountKeepsTheRatesItApplies)
 // before are not saved under the new one.
 TEST_F(AccountEditorTest, RatesThatCouldNotBeReadLeaveNoneOfTheTypeBefore)
 {
-    QVariantMap iva = cajaGeneral();
-    iva["CuentaId"] = QStringLiteral("240805.01");
-    iva["TipoCtaId"] = 5;
-    iva["ImpuestoId"] = QStringLiteral("RETFTE");
-    iva["Conceptos"] = QStringLiteral(";3;7;");
+    const QVariantMap iva = retencionCompras();
     reply(QStringLiteral("TContable.getCuentaContableTipoImpt"), registroReply(iva, {{3, "COMPRAS"}, {7, "HONORARIOS"}}));
     reply(QStringLiteral("TContable.ActualizarCuenta"), Reply().table("result", kCuentaCols, {cuenta("240805.01", "RETENCION", 5)}));
     server.on(QStringLiteral("TContable.getConceptosImpto"), StandInReply::exception(QStringLiteral("Sin conexión")));
@@ -355,11 +347,7 @@ TEST_F(AccountEditorTest, RatesThatCouldNotBeReadLeaveNoneOfTheTypeBefore)
 // account keeps the rates it applies, never widens them to every rate of the type.
 TEST_F(AccountEditorTest, RatesTheReadingDidNotBringAreKept)
 {
-    QVariantMap iva = cajaGeneral();
-    iva["CuentaId"] = QStringLiteral("240805.01");
-    iva["TipoCtaId"] = 5;
-    iva["ImpuestoId"] = QStringLiteral("RETFTE");
-    iva["Conceptos"] = QStringLiteral(";3;7;");
+    const QVariantMap iva = retencionCompras();
     reply(QStringLiteral("TContable.getCuentaContableTipoImpt"),
           Reply()
               .table("result", kRegistroCols, {fd::rowOf(kRegistroCols, iva)})
