@@ -72,6 +72,19 @@ protected:
                   .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {{"0", 0}, {"19", 19}}));
     }
 
+    // The reply of a stored line's opening with no VAT rates, services or programme tariffs
+    // (a line opened to be deleted needs none).
+    void lineaSinTarifas(const QVariantList& line)
+    {
+        reply(QStringLiteral("THospital.getItemFacturaHsp"),
+              Reply()
+                  .table(QStringLiteral("result"), kLineaCols, {line})
+                  .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+                  .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {})
+                  .table(QStringLiteral("Servicios"), {"RegistroId:I", "Descripcion"}, {}));
+        reply(QStringLiteral("THospital.getTarifasParamsPyP"), Reply().table(QStringLiteral("result"), {"CodigoTar:S20"}, {}));
+    }
+
     static QByteArray producto(const char* estado, const char* concepto)
     {
         return Reply().table(QStringLiteral("result"),
@@ -468,13 +481,7 @@ TEST_F(ProdForm, DeletingSendsTheLineWithoutChecks)
     QVariantList line = savedLine(4);
     line[kLineaCols.indexOf("CodigoTar:S20")] = "ISS01";
     line[kLineaCols.indexOf("Descripcion")] = "CONSULTA";
-    reply(QStringLiteral("THospital.getItemFacturaHsp"),
-          Reply()
-              .table(QStringLiteral("result"), kLineaCols, {line})
-              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
-              .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {})
-              .table(QStringLiteral("Servicios"), {"RegistroId:I", "Descripcion"}, {}));
-    reply(QStringLiteral("THospital.getTarifasParamsPyP"), Reply().table(QStringLiteral("result"), {"CodigoTar:S20"}, {}));
+    lineaSinTarifas(line);
     TfrmBase* form = openProd({"Operacion=2", "TipoDocId=FV", "Documento=12", "ItemId=4"});
     EXPECT_EQ(form->Caption(), QStringLiteral("Eliminar Servicio?"));
     EXPECT_EQ(aceptar(form), QString());
@@ -506,13 +513,7 @@ TEST_F(ProdForm, ASavedLineIsNotOfferedAgainWhenTheOpenerFailsWithIt)
 
     QVariantList line = savedLine(4);
     line[kLineaCols.indexOf("CodigoTar:S20")] = "ISS01";
-    reply(QStringLiteral("THospital.getItemFacturaHsp"),
-          Reply()
-              .table(QStringLiteral("result"), kLineaCols, {line})
-              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
-              .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {})
-              .table(QStringLiteral("Servicios"), {"RegistroId:I", "Descripcion"}, {}));
-    reply(QStringLiteral("THospital.getTarifasParamsPyP"), Reply().table(QStringLiteral("result"), {"CodigoTar:S20"}, {}));
+    lineaSinTarifas(line);
     QPointer<TfrmBase> borrar = openProd({"Operacion=2", "TipoDocId=FV", "Documento=12", "ItemId=4"});
     ASSERT_TRUE(borrar);
     EXPECT_EQ(aceptar(borrar), QStringLiteral("El llamador no pudo tomar el resultado."));
