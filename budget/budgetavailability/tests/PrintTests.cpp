@@ -4,6 +4,7 @@
 #include "budget/budgetavailability/tests/BudgetFixture.h"
 
 #include "budget/common/BudgetDocListForm.h"
+#include "budget/common/tests/BudgetPrintFixture.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ActionList.h"
@@ -16,12 +17,11 @@
 namespace budgetavailability {
 namespace {
 
-class PrintTest : public BudgetFixture {
+class PrintTest : public budgettest::BudgetPrintFixture<BudgetFixture> {
 protected:
     void SetUp() override
     {
-        BudgetFixture::SetUp();
-        report::ReportUi::setInstance(&ui);
+        BudgetPrintFixture::SetUp();
         reply("TPresupto.getDisponibilidades", Reply().table("result", kDocCols, {doc(12, 1, "CE")}));
         reply("TPresupto.getDisponibilidadImpr",
               Reply()
@@ -31,12 +31,6 @@ protected:
         for (const char* code : {"BUDGETAVAILABILITYDOCM", "BUDGETAVAILABILITYSOLC"})
             shipDesign(QStringLiteral("BudgetAvailability"), QLatin1String(code));
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        BudgetFixture::TearDown();
-    }
-    report::RecordingReportUi ui;
 };
 
 TEST_F(PrintTest, EachPrintShowsTheDocumentAndBindsItsDatasetsInOrder)
@@ -88,27 +82,7 @@ TEST_F(PrintTest, EachPrintShowsTheDocumentAndBindsItsDatasetsInOrder)
 // prints and closes the dialog.
 TEST_F(PrintTest, TheButtonPreviewsAndTheFirstItemPrintsAndCloses)
 {
-    auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetAvailabilityView"));
-    ASSERT_TRUE(list);
-    focusCell(list->tvDatos, 0);
-    list->acManager->updateNow();
-    bool openAfterButton = false;
-    bool openAfterItem = true;
-    onModal("TfrmBudgetAvailabilityIDoc", [&](TfrmBase& f) {
-        fd::clickButton(&f, "btImprimir");
-        openAfterButton = f.isVisible();
-        ASSERT_EQ(ui.entries.size(), 1u);
-        EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Preview);
-        run(&f, "acImprimirDoc");
-        openAfterItem = f.isVisible();
-        if (openAfterItem)
-            f.Close(mrCancel);
-    });
-    ASSERT_TRUE(run(list, "acImpDispo"));
-    EXPECT_TRUE(openAfterButton) << "the preview closed the dialog";
-    ASSERT_EQ(ui.entries.size(), 2u);
-    EXPECT_EQ(ui.entries[1].kind, report::RecordingReportUi::Kind::Print);
-    EXPECT_FALSE(openAfterItem) << "the print left the dialog open";
+    buttonPreviewsAndFirstItemPrints("TfrmBudgetAvailabilityView", "TfrmBudgetAvailabilityIDoc");
 }
 
 } // namespace

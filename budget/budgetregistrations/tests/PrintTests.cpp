@@ -4,6 +4,7 @@
 #include "budget/budgetregistrations/tests/RegistrationFixture.h"
 
 #include "budget/common/BudgetDocListForm.h"
+#include "budget/common/tests/BudgetPrintFixture.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ActionList.h"
@@ -17,12 +18,11 @@
 namespace budgetregistrations {
 namespace {
 
-class RegistrationPrintTest : public RegistrationFixture {
+class RegistrationPrintTest : public budgettest::BudgetPrintFixture<RegistrationFixture> {
 protected:
     void SetUp() override
     {
-        RegistrationFixture::SetUp();
-        report::ReportUi::setInstance(&ui);
+        BudgetPrintFixture::SetUp();
         reply("TPresupto.getReservas", Reply().table("result", kDocCols, {doc(21, 1, "CE")}));
         reply("TPresupto.getReservaImpr",
               Reply()
@@ -32,12 +32,6 @@ protected:
         for (const char* code : {"BUDGETREGISTRATIONSDOCM", "BUDGETREGISTRATIONSSOLC"})
             shipDesign(QStringLiteral("BudgetRegistrations"), QLatin1String(code));
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        RegistrationFixture::TearDown();
-    }
-    report::RecordingReportUi ui;
 };
 
 TEST_F(RegistrationPrintTest, EachPrintShowsTheDocumentAndBindsItsDatasetsInOrder)
@@ -89,27 +83,7 @@ TEST_F(RegistrationPrintTest, EachPrintShowsTheDocumentAndBindsItsDatasetsInOrde
 // Registro" prints and closes it.
 TEST_F(RegistrationPrintTest, TheButtonPreviewsAndTheFirstItemPrintsAndCloses)
 {
-    auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetRegistrationsView"));
-    ASSERT_TRUE(list);
-    focusCell(list->tvDatos, 0);
-    list->acManager->updateNow();
-    bool openAfterButton = false;
-    bool openAfterItem = true;
-    onModal("TfrmBudgetRegistrationsIDoc", [&](TfrmBase& f) {
-        fd::clickButton(&f, "btImprimir");
-        openAfterButton = f.isVisible();
-        ASSERT_EQ(ui.entries.size(), 1u);
-        EXPECT_EQ(ui.entries[0].kind, report::RecordingReportUi::Kind::Preview);
-        run(&f, "acImprimirDoc");
-        openAfterItem = f.isVisible();
-        if (openAfterItem)
-            f.Close(mrCancel);
-    });
-    ASSERT_TRUE(run(list, "acImpDispo"));
-    EXPECT_TRUE(openAfterButton) << "the preview closed the dialog";
-    ASSERT_EQ(ui.entries.size(), 2u);
-    EXPECT_EQ(ui.entries[1].kind, report::RecordingReportUi::Kind::Print);
-    EXPECT_FALSE(openAfterItem) << "the print left the dialog open";
+    buttonPreviewsAndFirstItemPrints("TfrmBudgetRegistrationsView", "TfrmBudgetRegistrationsIDoc");
 }
 
 } // namespace
