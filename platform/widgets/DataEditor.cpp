@@ -156,8 +156,18 @@ bool DataEditor::validateEdit(QString* errorText)
 {
     // A check already running for this editor answers for itself: the window it opened
     // took the focus, and the check must not start again inside the first one.
-    if (!m_modified || !OnValidate || postingEditors().contains(this))
+    if (!m_modified || postingEditors().contains(this))
         return true;
+    if (!OnValidate) {
+        try {
+            checkTyped();
+        } catch (const AppError& e) {
+            if (errorText)
+                *errorText = e.message();
+            return false;
+        }
+        return true;
+    }
     postingEditors().insert(this);
     struct Done {
         const DataEditor* editor;
@@ -167,6 +177,7 @@ bool DataEditor::validateEdit(QString* errorText)
     QString text;
     bool error = false;
     try {
+        checkTyped();
         OnValidate(display, text, error);
     } catch (const AppError& e) {
         error = true;
@@ -191,6 +202,7 @@ void DataEditor::postEditValue()
         const DataEditor* editor;
         ~Done() { postingEditors().remove(editor); }
     } done{this};
+    checkTyped();
     if (OnValidate) {
         QVariant display = displayValue();
         const QVariant before = display;

@@ -92,6 +92,10 @@ protected:
     // The field the editor shows, each time it is (re)read: an editor may take its limits
     // from it.
     virtual void fieldFound(TField*) {}
+    // Throws AppError when the text the editor shows is no value it can hold (a number
+    // half typed, or outside the editor's range): such a text is refused, and kept for
+    // the user to correct, before anything is checked or written.
+    virtual void checkTyped() const {}
 
     // Subclasses call these from their widgets' signals and events.
     void userChanged();          // the user edited the value

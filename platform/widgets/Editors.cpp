@@ -560,6 +560,25 @@ void CalcEdit::focusOutEvent(QFocusEvent* e)
 }
 
 // ---------------------------------------------------------------- SpinEdit
+namespace {
+// The message for a whole-number box left with a text that is no number of its range;
+// a bound at the type's own limit is no bound the user has to be told of.
+QString wholeNumberRefusal(const QString& typed, qint64 minimum, qint64 maximum, bool noMinimum, bool noMaximum)
+{
+    QString range;
+    if (!noMinimum && !noMaximum)
+        range = QStringLiteral(" entre %1 y %2").arg(minimum).arg(maximum);
+    else if (!noMinimum)
+        range = QStringLiteral(" igual o mayor que %1").arg(minimum);
+    else if (!noMaximum)
+        range = QStringLiteral(" igual o menor que %1").arg(maximum);
+    if (typed.trimmed().isEmpty())
+        return QStringLiteral("Escriba un número entero") + range + QLatin1Char('.');
+    return QStringLiteral("El valor \"%1\" no es válido: escriba un número entero").arg(typed.trimmed()) + range
+           + QLatin1Char('.');
+}
+} // namespace
+
 SpinEdit::SpinEdit(QWidget* parent, const QString& name) : QSpinBox(parent), DataEditor(this)
 {
     setObjectName(name);
@@ -569,6 +588,30 @@ SpinEdit::SpinEdit(QWidget* parent, const QString& name) : QSpinBox(parent), Dat
         if (!m_setting)
             userChanged();
     });
+    // A text typed that is no number yet changes no value, but it is the user's change.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
+        if (!m_setting && !typedAcceptable())
+            setEditModified(true);
+    });
+}
+
+bool SpinEdit::typedAcceptable() const
+{
+    // An emptied box is left to the forms' own checks of a value not given: it shows its
+    // last value again when left, as before.
+    if (cleanText().trimmed().isEmpty())
+        return true;
+    QString t = lineEdit()->text();
+    int pos = 0;
+    return validate(t, pos) == QValidator::Acceptable;
+}
+
+void SpinEdit::checkTyped() const
+{
+    if (!typedAcceptable())
+        throw AppError(wholeNumberRefusal(cleanText(), minimum(), maximum(),
+                                          minimum() == std::numeric_limits<int>::min(),
+                                          maximum() == std::numeric_limits<int>::max()));
 }
 
 void SpinEdit::applyValue(const QVariant& value)
@@ -578,9 +621,25 @@ void SpinEdit::applyValue(const QVariant& value)
     m_setting = false;
 }
 
+void SpinEdit::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !typedAcceptable()) {
+        e->ignore();
+        return;
+    }
+    QSpinBox::keyPressEvent(e);
+}
+
 void SpinEdit::focusOutEvent(QFocusEvent* e)
 {
+    const QString typed = lineEdit()->text();
+    const bool keep = !isReadOnly() && !typedAcceptable();
     QSpinBox::focusOutEvent(e);
+    if (keep && lineEdit()->text() != typed) {
+        m_setting = true;
+        lineEdit()->setText(typed);
+        m_setting = false;
+    }
     focusLeft();
 }
 
@@ -598,8 +657,28 @@ LargeIntSpinEdit::LargeIntSpinEdit(QWidget* parent, const QString& name) : QAbst
         if (ok && v >= m_min && v <= m_max) {
             m_value = v;
             userChanged();
+        } else {
+            setEditModified(true);   // kept, and refused when left
         }
     });
+}
+
+bool LargeIntSpinEdit::typedAcceptable() const
+{
+    const QString t = lineEdit()->text().trimmed();
+    if (t.isEmpty())
+        return true;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    return ok && v >= m_min && v <= m_max;
+}
+
+void LargeIntSpinEdit::checkTyped() const
+{
+    if (!typedAcceptable())
+        throw AppError(wholeNumberRefusal(lineEdit()->text(), m_min, m_max,
+                                          m_min == std::numeric_limits<qint64>::min(),
+                                          m_max == std::numeric_limits<qint64>::max()));
 }
 
 void LargeIntSpinEdit::setRange(qint64 minimum, qint64 maximum)
@@ -664,10 +743,21 @@ void LargeIntSpinEdit::applyValue(const QVariant& value)
     setValueInternal(ok ? v : 0, false);
 }
 
+void LargeIntSpinEdit::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !typedAcceptable()) {
+        e->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(e);
+}
+
 void LargeIntSpinEdit::focusOutEvent(QFocusEvent* e)
 {
+    const QString typed = lineEdit()->text();
+    const bool keep = !isReadOnly() && !typedAcceptable();
     QAbstractSpinBox::focusOutEvent(e);
-    lineEdit()->setText(QString::number(m_value));
+    lineEdit()->setText(keep ? typed : QString::number(m_value));
     focusLeft();
 }
 

@@ -248,9 +248,17 @@ public:
 protected:
     void applyValue(const QVariant& value) override;
     void applyReadOnly(bool ro) override { QSpinBox::setReadOnly(ro); }
+    // Left or saved holding a number outside its range ("202" where the least is 1900),
+    // the box keeps what was typed and refuses it, where Qt's spin box would show its last
+    // value again and that value would be saved. (An emptied box is left to the forms'
+    // own checks of a value not given.)
+    void checkTyped() const override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Enter on such a text goes on to the window (its default button) with the text kept.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    bool typedAcceptable() const;
     bool m_setting = false;
 };
 
@@ -278,9 +286,14 @@ protected:
     StepEnabled stepEnabled() const override;
     void applyValue(const QVariant& value) override;
     void applyReadOnly(bool ro) override { QAbstractSpinBox::setReadOnly(ro); }
+    // A number typed outside the range is kept and refused when the box is left or saved
+    // (an emptied box reads no number, as above).
+    void checkTyped() const override;
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    bool typedAcceptable() const;
     void setValueInternal(qint64 v, bool byUser);
     qint64 m_value = 0;
     qint64 m_min = 0;

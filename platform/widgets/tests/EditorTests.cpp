@@ -8,6 +8,7 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
@@ -422,6 +423,84 @@ TEST(Editors, LargeIntSpinEmptiedReadsNoNumber)
         EXPECT_EQ(sp->editValue().toLongLong(), c.reads) << c.min;
         formdriver::focus(other);
         EXPECT_EQ(sp->text(), QString::number(c.reads)) << c.min;
+    }
+}
+
+// A whole-number box left or saved with a number outside its range keeps what was typed
+// and refuses it (Qt's spin box would show its last value again, and a save
+// would send that value); a number of its range is taken as usual.
+TEST(Editors, AWholeNumberBoxRefusesATextOutsideItsRangeAndKeepsIt)
+{
+    struct Case {
+        const char* typed;
+        qint64 min, max;
+        bool large;             // the 64-bit box
+        const char* message;    // empty: taken
+        qint64 reads;           // once taken
+    };
+    const Case cases[] = {
+        {"202", 1900, 2100, false, "El valor \"202\" no es válido: escriba un número entero entre 1900 y 2100.", 0},
+        {"30", 100, std::numeric_limits<int>::max(), false,
+         "El valor \"30\" no es válido: escriba un número entero igual o mayor que 100.", 0},
+        {"", 1900, 2100, false, "", 2024},   // emptied: left to the form's own check of a value not given
+        {"2030", 1900, 2100, false, "", 2030},
+        {"1000", 1, 999, true, "El valor \"1000\" no es válido: escriba un número entero entre 1 y 999.", 0},
+        {"0", 1, std::numeric_limits<qint64>::max(), true,
+         "El valor \"0\" no es válido: escriba un número entero igual o mayor que 1.", 0},
+        {"", 1, 999, true, "", 1},   // an emptied large box reads its least number
+        {"7", 1, 999, true, "", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        formdriver::MessageRecorder rec;
+        QWidget host;
+        auto* lay = new QVBoxLayout(&host);
+        QAbstractSpinBox* box = nullptr;
+        if (c.large) {
+            auto* sp = new LargeIntSpinEdit(&host, QStringLiteral("edNumero"));
+            sp->setRange(c.min, c.max);
+            sp->setValue(520);
+            box = sp;
+        } else {
+            auto* sp = new SpinEdit(&host, QStringLiteral("edAno"));
+            sp->setRange(int(c.min), int(c.max));
+            sp->setValueByCode(2024);
+            box = sp;
+        }
+        auto* other = new QLineEdit(&host);
+        lay->addWidget(box);
+        lay->addWidget(other);
+        formdriver::show(&host);
+        formdriver::focus(box);
+        QLineEdit* line = box->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        // Keys reach the box, which has the focus, and through it its text.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        // Enter (without Enter-as-Tab) takes or keeps the text as leaving does.
+        QTest::keyClick(box, Qt::Key_Return);
+        if (*c.message)
+            EXPECT_EQ(line->text(), QString::fromUtf8(c.typed)) << "Enter keeps what was typed";
+        formdriver::focus(other);
+        formdriver::processEvents();
+
+        DataEditor* editor = DataEditor::of(box);
+        const qint64 reads = c.large ? static_cast<LargeIntSpinEdit*>(box)->Value()
+                                     : static_cast<SpinEdit*>(box)->Value();
+        if (*c.message) {
+            EXPECT_EQ(rec.service.messages(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(line->text(), QString::fromUtf8(c.typed)) << "what was typed stays to be corrected";
+            EXPECT_TRUE(box->hasFocus() || line->hasFocus());
+            EXPECT_THROW(editor->postEditValue(), AppError) << "a save is refused as well";
+            QString text;
+            EXPECT_FALSE(editor->validateEdit(&text));
+            EXPECT_EQ(text, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_TRUE(rec.service.messages().isEmpty()) << rec.service.messages().join('|').toStdString();
+            EXPECT_NO_THROW(editor->postEditValue());
+            EXPECT_EQ(reads, c.reads);
+        }
     }
 }
 
