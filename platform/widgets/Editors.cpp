@@ -561,8 +561,8 @@ void CalcEdit::focusOutEvent(QFocusEvent* e)
 
 // ---------------------------------------------------------------- SpinEdit
 namespace {
-// The message for a whole-number box left with a text that is no number of its range;
-// a bound at the type's own limit is no bound the user has to be told of.
+// The message for a whole-number box left with a number outside its range; a bound at the
+// type's own limit is no bound the user has to be told of.
 QString wholeNumberRefusal(const QString& typed, qint64 minimum, qint64 maximum, bool noMinimum, bool noMaximum)
 {
     QString range;
@@ -572,8 +572,6 @@ QString wholeNumberRefusal(const QString& typed, qint64 minimum, qint64 maximum,
         range = QStringLiteral(" igual o mayor que %1").arg(minimum);
     else if (!noMaximum)
         range = QStringLiteral(" igual o menor que %1").arg(maximum);
-    if (typed.trimmed().isEmpty())
-        return QStringLiteral("Escriba un número entero") + range + QLatin1Char('.');
     return QStringLiteral("El valor \"%1\" no es válido: escriba un número entero").arg(typed.trimmed()) + range
            + QLatin1Char('.');
 }
