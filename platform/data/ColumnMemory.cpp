@@ -1,10 +1,12 @@
 // Large blocks of column storage: whole 2 MB pages where the kernel gives them
-// (smaller blocks with their pages made in one call), and a bounded store of
-// freed blocks for the next load of a similar table.
+// without stopping to make room for them (smaller blocks with their pages made in one
+// call), and a bounded store of freed blocks for the next load of a similar table.
 #include "platform/data/DataSetInternal.h"
 
+#include <cstdio>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,12 @@
 #endif
 
 namespace qdata {
+
+bool hugePageHintWithoutStall(std::string_view defragSetting)
+{
+    return defragSetting.find("[defer]") != std::string_view::npos
+           || defragSetting.find("[never]") != std::string_view::npos;
+}
 
 #ifdef QUORLA_PLAIN_BLOCKS
 // Under the sanitizers the blocks come from the checked heap, so overruns are caught.
@@ -53,8 +61,24 @@ Blocks& blocks()
     return *b;
 }
 
-// A fresh mapping of `size` bytes: huge pages on a huge-page boundary, or (smaller)
-// its pages made at once.
+// Whether this machine's kernel gives a hinted block huge pages without stopping to make
+// room for them (read once).
+bool hugePageHintCheap()
+{
+    static const bool cheap = [] {
+        std::FILE* f = std::fopen("/sys/kernel/mm/transparent_hugepage/defrag", "r");
+        if (!f)
+            return false;
+        char text[160] = {};
+        const size_t n = std::fread(text, 1, sizeof text - 1, f);
+        std::fclose(f);
+        return hugePageHintWithoutStall(std::string_view(text, n));
+    }();
+    return cheap;
+}
+
+// A fresh mapping of `size` bytes: on a huge-page boundary, with huge pages where they
+// come cheap, or (smaller) its pages made at once.
 void* mapAligned(size_t size)
 {
     if (size < kHugeFrom) {
@@ -75,7 +99,8 @@ void* mapAligned(size_t size)
     if (start + span > end)
         ::munmap(end, size_t(start + span - end));
 #ifdef MADV_HUGEPAGE
-    ::madvise(aligned, size, MADV_HUGEPAGE);   // a hint: refused or ignored where unsupported
+    if (hugePageHintCheap())
+        ::madvise(aligned, size, MADV_HUGEPAGE);   // a hint: refused or ignored where unsupported
 #endif
     return aligned;
 }

@@ -9,18 +9,25 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace qdata {
 
 // Column storage. Blocks of 256 KB or more are mapped apart: from a megabyte on
-// in whole huge pages where the kernel allows, below that with their pages made
-// at once (a page fault per 4 KB dominates filling fresh memory otherwise); freed
-// ones are kept for the next load up to a bound.
+// in whole huge pages where the kernel gives them without stopping to make room,
+// below that with their pages made at once (a page fault per 4 KB dominates filling
+// fresh memory otherwise); freed ones are kept for the next load up to a bound.
 constexpr size_t kBigBlockBytes = size_t(256) << 10;
 void* takeBigBlock(size_t bytes);
 void giveBigBlock(void* p, size_t bytes);
+// Whether huge pages are asked for, by the kernel's setting for hinted memory (the text
+// of /sys/kernel/mm/transparent_hugepage/defrag, its choice in brackets): only where a
+// hinted first touch takes a huge page that is free and never compacts memory for one
+// on the spot, which stalls a fresh load on a long-running machine for many
+// milliseconds a page.
+bool hugePageHintWithoutStall(std::string_view defragSetting);
 
 // Uninitialised: growth leaves new elements as they are (text is written over
 // them at once, so zero-filling them first would only cost time).
