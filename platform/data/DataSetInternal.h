@@ -16,9 +16,9 @@
 namespace qdata {
 
 // Column storage. Blocks of 256 KB or more are mapped apart: from a megabyte on
-// in whole huge pages where the kernel gives them without stopping to make room,
-// below that with their pages made at once (a page fault per 4 KB dominates filling
-// fresh memory otherwise); freed ones are kept for the next load up to a bound.
+// in whole huge pages where the kernel gives them without stopping to make room (in
+// plain pages, made as they are first written, elsewhere), below that with their
+// pages made at once; freed ones are kept for the next load up to a bound.
 constexpr size_t kBigBlockBytes = size_t(256) << 10;
 void* takeBigBlock(size_t bytes);
 void giveBigBlock(void* p, size_t bytes);
