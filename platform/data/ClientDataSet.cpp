@@ -525,6 +525,11 @@ bool TClientDataSet::Impl::visible(uint32_t row) const
 {
     if (q->m_filtered && filter && !evalFilter(*filter, cols, row))
         return false;
+    return inRange(row);
+}
+
+bool TClientDataSet::Impl::inRange(uint32_t row) const
+{
     if (rangeActive && !keys.empty()) {
         if (compareRangeKey(row, rangeStart) < 0 || compareRangeKey(row, rangeEnd) > 0)
             return false;
@@ -613,6 +618,15 @@ void TClientDataSet::Impl::rebuildView()
     RowList::Flat rows;
     if (!filtering) {
         rows = natural.flat();
+    } else if (q->m_filtered && filter) {
+        // The whole table judged at once, leaf by leaf, then the range.
+        const RowList::Flat all = natural.flat();
+        std::vector<uint8_t> pass(all.size());
+        evalFilterRows(*filter, cols, all.data(), all.size(), pass.data());
+        rows.reserve(all.size() + RowList::ChunkRows);
+        for (size_t i = 0; i < all.size(); ++i)
+            if (pass[i] && inRange(all[i]))
+                rows.push_back(all[i]);
     } else {
         rows.reserve(natural.size() + RowList::ChunkRows);
         for (uint32_t r : natural)

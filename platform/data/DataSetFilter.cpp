@@ -4,6 +4,8 @@
 // format. Literals are converted to the field's type once, when bound.
 #include "platform/data/DataSetInternal.h"
 
+#include <algorithm>
+
 #include "platform/rtl/Exceptions.h"
 
 namespace qdata {
@@ -507,6 +509,132 @@ bool evalLeaf(const FilterNode& n, const std::vector<Column>& cols, uint32_t row
 }
 
 } // namespace
+
+namespace {
+
+// Judges the rows `ids` by the node, each result (0 or 1) into `out`: a leaf down its whole
+// column in one loop, AND, OR and NOT by combining their parts' results. The judgements are
+// those of evalFilter (the leaves have no side effects, so testing them all gives what
+// testing them until the answer is known gives).
+void judgeRows(const FilterNode& n, const std::vector<FilterNode::Step>& program, const std::vector<Column>& cols,
+               const uint32_t* ids, size_t count, uint8_t* out)
+{
+    switch (n.type) {
+    case FilterNode::And:
+    case FilterNode::Or: {
+        judgeRows(*n.children[0], program, cols, ids, count, out);
+        std::vector<uint8_t> part(count);
+        for (size_t k = 1; k < n.children.size(); ++k) {
+            judgeRows(*n.children[k], program, cols, ids, count, part.data());
+            if (n.type == FilterNode::And)
+                for (size_t i = 0; i < count; ++i)
+                    out[i] &= part[i];
+            else
+                for (size_t i = 0; i < count; ++i)
+                    out[i] |= part[i];
+        }
+        return;
+    }
+    case FilterNode::Not:
+        judgeRows(*n.children[0], program, cols, ids, count, out);
+        for (size_t i = 0; i < count; ++i)
+            out[i] ^= 1;
+        return;
+    default: break;
+    }
+    if (n.type == FilterNode::In && cols[size_t(n.field)].kind == Kind::Text
+        && std::none_of(n.values.begin(), n.values.end(), [](const Cell& v) { return v.null; })) {
+        // A list of texts: a null value is in none of them.
+        const Column& c = cols[size_t(n.field)];
+        const uint64_t* const nulls = c.nulls.data();
+        const char16_t* const chars = c.chars.data();
+        const uint32_t* const off = c.off.data();
+        const uint32_t* const len = c.len.data();
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t r = ids[i];
+            bool found = false;
+            if (!((nulls[r >> 6] >> (r & 63)) & 1u)) {
+                const QStringView t(chars + off[r], qsizetype(len[r]));
+                for (const Cell& v : n.values)
+                    if (t == QStringView(v.s)) {
+                        found = true;
+                        break;
+                    }
+            }
+            out[i] = found != n.negate;
+        }
+        return;
+    }
+    const auto step = std::find_if(program.begin(), program.end(), [&n](const FilterNode::Step& s) { return s.leaf == &n; });
+    if (step == program.end()) {
+        for (size_t i = 0; i < count; ++i)
+            out[i] = evalLeaf(n, cols, ids[i]);
+        return;
+    }
+    const FilterNode::Step& s = *step;
+    const Column& c = cols[size_t(s.field)];
+    // The arrays are read through plain pointers: the results written could alias
+    // anything, and the vectors' own pointers would be read again for every row.
+    const uint64_t* const nulls = c.nulls.data();
+    const auto isNull = [nulls](uint32_t r) { return (nulls[r >> 6] >> (r & 63)) & 1u; };
+    const uint8_t holds = s.holds;
+    const uint8_t nullHolds = s.nullHolds;
+    switch (s.test) {
+    case FilterNode::Step::Int32: {
+        const int32_t* const a = c.i32.data();
+        const int64_t v = s.i;
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t r = ids[i];
+            out[i] = isNull(r) ? nullHolds : (holds >> (three(int64_t(a[r]), v) + 1)) & 1;
+        }
+        break;
+    }
+    case FilterNode::Step::Int64: {
+        const int64_t* const a = c.i64.data();
+        const int64_t v = s.i;
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t r = ids[i];
+            out[i] = isNull(r) ? nullHolds : (holds >> (three(a[r], v) + 1)) & 1;
+        }
+        break;
+    }
+    case FilterNode::Step::Float: {
+        const double* const a = c.f64.data();
+        const double v = s.f;
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t r = ids[i];
+            out[i] = isNull(r) ? nullHolds : (holds >> (three(a[r], v) + 1)) & 1;
+        }
+        break;
+    }
+    case FilterNode::Step::TextEq: {
+        const QStringView v(n.values[0].s);
+        const bool eq = n.op == FilterNode::Eq;
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t r = ids[i];
+            out[i] = isNull(r) ? nullHolds : (c.text(r) == v) == eq;
+        }
+        break;
+    }
+    case FilterNode::Step::IsNull:
+        for (size_t i = 0; i < count; ++i)
+            out[i] = isNull(ids[i]) != n.negate;
+        break;
+    default:
+        for (size_t i = 0; i < count; ++i)
+            out[i] = evalLeaf(n, cols, ids[i]);
+        break;
+    }
+}
+
+} // namespace
+
+void evalFilterRows(const FilterNode& root, const std::vector<Column>& cols, const uint32_t* rows, size_t count,
+                    uint8_t* out)
+{
+    if (count > 0)
+        judgeRows(root, root.program, cols, rows, count, out);
+}
 
 bool evalFilter(const FilterNode& root, const std::vector<Column>& cols, uint32_t row)
 {

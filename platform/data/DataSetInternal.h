@@ -174,6 +174,10 @@ FilterPtr parseFilter(const QString& text);
 // Resolves field names and converts literals to the fields' types.
 void bindFilter(FilterNode& node, const TClientDataSet& ds);
 bool evalFilter(const FilterNode& node, const std::vector<Column>& cols, uint32_t row);
+// The same judgement for `count` rows at once (faster for a whole table): out[i] is 1 when
+// rows[i] passes.
+void evalFilterRows(const FilterNode& node, const std::vector<Column>& cols, const uint32_t* rows, size_t count,
+                    uint8_t* out);
 
 } // namespace qdata
 
@@ -238,6 +242,7 @@ struct TClientDataSet::Impl {
     void bindRange();
     void rebuildView();
     bool visible(uint32_t row) const;
+    bool inRange(uint32_t row) const;   // visible() without the filter
     bool keyLess(uint32_t a, uint32_t b) const;
     int compareKeys(uint32_t a, uint32_t b) const;
     int compareRangeKey(uint32_t row, const std::vector<qdata::Cell>& bound) const;

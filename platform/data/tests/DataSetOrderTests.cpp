@@ -157,17 +157,24 @@ TEST(ClientDataSetSearch, LookupCurrencyIsExact)
 
 TEST(ClientDataSetFilter, ExpressionsOverTypedFields)
 {
+    const auto define = [](TClientDataSet& d) {
+        d.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 20);
+        d.FieldDefs().Add(QStringLiteral("Rango"), ftInteger);
+        d.FieldDefs().Add(QStringLiteral("Selected"), ftString, 1);
+        d.FieldDefs().Add(QStringLiteral("FechaAdm"), ftDateTime);
+        d.FieldDefs().Add(QStringLiteral("Valor"), ftCurrency);
+        d.CreateDataSet();
+    };
+    const QList<QVariantList> rows = {
+        {QStringLiteral("ANA"), 3, QStringLiteral("S"), naive::dateTime(2024, 3, 1, 9, 0), 10.5},
+        {QStringLiteral("ANA"), 2, QStringLiteral("N"), naive::dateTime(2024, 2, 29, 23, 0), 0.0},
+        {QStringLiteral("O'NEIL"), 3, QStringLiteral("S"), naive::dateTime(2024, 3, 31), QVariant()},
+        {QStringLiteral("LUIS"), 5, QVariant(), naive::dateTime(2024, 4, 1), 100.0},
+    };
     TClientDataSet ds;
-    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 20);
-    ds.FieldDefs().Add(QStringLiteral("Rango"), ftInteger);
-    ds.FieldDefs().Add(QStringLiteral("Selected"), ftString, 1);
-    ds.FieldDefs().Add(QStringLiteral("FechaAdm"), ftDateTime);
-    ds.FieldDefs().Add(QStringLiteral("Valor"), ftCurrency);
-    ds.CreateDataSet();
-    ds.AppendRecord({QStringLiteral("ANA"), 3, QStringLiteral("S"), naive::dateTime(2024, 3, 1, 9, 0), 10.5});
-    ds.AppendRecord({QStringLiteral("ANA"), 2, QStringLiteral("N"), naive::dateTime(2024, 2, 29, 23, 0), 0.0});
-    ds.AppendRecord({QStringLiteral("O'NEIL"), 3, QStringLiteral("S"), naive::dateTime(2024, 3, 31), QVariant()});
-    ds.AppendRecord({QStringLiteral("LUIS"), 5, QVariant(), naive::dateTime(2024, 4, 1), 100.0});
+    define(ds);
+    for (const QVariantList& r : rows)
+        ds.AppendRecord(r);
 
     struct Case { const char* filter; QStringList names; };
     const Case cases[] = {
@@ -196,6 +203,15 @@ TEST(ClientDataSetFilter, ExpressionsOverTypedFields)
         EXPECT_EQ(ds.RecordCount(), c.names.size()) << c.filter;
         EXPECT_EQ(column(ds, "Nombre"), c.names) << c.filter;
         ds.SetFiltered(false);
+        // The whole table is judged at once; a record added under the filter is judged
+        // on its own, with the same outcome.
+        TClientDataSet added;
+        define(added);
+        added.SetFilter(QString::fromUtf8(c.filter));
+        added.SetFiltered(true);
+        for (const QVariantList& r : rows)
+            added.AppendRecord(r);
+        EXPECT_EQ(column(added, "Nombre"), c.names) << c.filter << " (record by record)";
     }
     EXPECT_EQ(ds.RecordCount(), 4);
 
