@@ -579,34 +579,17 @@ void judgeRows(const FilterNode& n, const std::vector<FilterNode::Step>& program
     const auto isNull = [nulls](uint32_t r) { return (nulls[r >> 6] >> (r & 63)) & 1u; };
     const uint8_t holds = s.holds;
     const uint8_t nullHolds = s.nullHolds;
+    // A number column against the step's literal: which of less, equal and greater hold.
+    const auto compareDown = [&](const auto* a, auto v) {
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t r = ids[i];
+            out[i] = isNull(r) ? nullHolds : (holds >> (three(decltype(v)(a[r]), v) + 1)) & 1;
+        }
+    };
     switch (s.test) {
-    case FilterNode::Step::Int32: {
-        const int32_t* const a = c.i32.data();
-        const int64_t v = s.i;
-        for (size_t i = 0; i < count; ++i) {
-            const uint32_t r = ids[i];
-            out[i] = isNull(r) ? nullHolds : (holds >> (three(int64_t(a[r]), v) + 1)) & 1;
-        }
-        break;
-    }
-    case FilterNode::Step::Int64: {
-        const int64_t* const a = c.i64.data();
-        const int64_t v = s.i;
-        for (size_t i = 0; i < count; ++i) {
-            const uint32_t r = ids[i];
-            out[i] = isNull(r) ? nullHolds : (holds >> (three(a[r], v) + 1)) & 1;
-        }
-        break;
-    }
-    case FilterNode::Step::Float: {
-        const double* const a = c.f64.data();
-        const double v = s.f;
-        for (size_t i = 0; i < count; ++i) {
-            const uint32_t r = ids[i];
-            out[i] = isNull(r) ? nullHolds : (holds >> (three(a[r], v) + 1)) & 1;
-        }
-        break;
-    }
+    case FilterNode::Step::Int32: compareDown(c.i32.data(), s.i); break;
+    case FilterNode::Step::Int64: compareDown(c.i64.data(), s.i); break;
+    case FilterNode::Step::Float: compareDown(c.f64.data(), s.f); break;
     case FilterNode::Step::TextEq: {
         const QStringView v(n.values[0].s);
         const bool eq = n.op == FilterNode::Eq;
