@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -150,14 +152,22 @@ TEST(PatientStatementDemo, TheAdmissionsDispensedItemsConsentFallRiskAndPharmacy
         lines->FieldByName(QStringLiteral("CantidadReq"))->SetAsInteger(1);
         lines->Post();
     })) << demo.shownTexts();
-    // A material typed by its code, with its balance.
+    // A material typed by its code, with its balance. (The code's look-up goes on its own
+    // connection and thread, so it may reach the server after the request.)
+    const auto requestsMade = [&demo] {
+        const QList<StandInRequest> all = demo.server.requests();
+        return std::count_if(all.begin(), all.end(), [](const StandInRequest& r) {
+            return r.classMethod() == QStringLiteral("THospital.GenerarSolicitudInv");
+        });
+    };
+    const auto before = requestsMade();
     EXPECT_TRUE(request(demo, 465, "frmPatientStatementSolM", [](TfrmBase& dialog) {
         EXPECT_EQ(moduletest::typeAndLeave(&dialog, QStringLiteral("dbCodigoProc"), QStringLiteral("19920105")), QString());
         EXPECT_EQ(fd::find<QLabel>(&dialog, QStringLiteral("lbSaldo"))->text(), QStringLiteral("40.00 UND"));
         fd::find<CalcEdit>(&dialog, QStringLiteral("dbCantidad"))->setValue(2);
         fd::clickButton(&dialog, QStringLiteral("btAgregar"));
     })) << demo.shownTexts();
-    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.GenerarSolicitudInv"));
+    EXPECT_EQ(requestsMade(), before + 1);
 
     QStringList shown = demo.messages.texts();
     shown.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("La clase ")); });
