@@ -90,13 +90,8 @@ protected:
         // The kind that takes a port writes it as typed: one that is no port number is
         // refused on its box, which keeps it, instead of going into the connection text.
         const int tipo = tbRegistro()->FieldByName(QStringLiteral("TipoConId"))->AsInteger();
-        const QString puerto = edPuerto->text().trimmed();
-        if (FOperacion() != rcDel && tipo == ConnectionKind::Generips && !puerto.isEmpty()) {
-            bool ok = false;
-            const int numero = puerto.toInt(&ok);
-            if (!ok || numero < 1 || numero > 65535 || puerto.startsWith(QLatin1Char('+')))
-                RaiseException(edPuerto, QStringLiteral("El Puerto debe ser un número entero entre 1 y 65535"));
-        }
+        if (FOperacion() != rcDel && tipo == ConnectionKind::Generips && !edPuerto->text().trimmed().isEmpty())
+            VerificarPuerto(edPuerto);
     }
 
     void beforeSave() override

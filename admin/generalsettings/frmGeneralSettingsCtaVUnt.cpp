@@ -102,14 +102,8 @@ protected:
     void extraChecks() override
     {
         CatalogEditorForm::extraChecks();
-        auto* port = dynamic_cast<TextEdit*>(control(QStringLiteral("dbPort")));
-        if (!port || FOperacion() == rcDel)
-            return;
-        const QString text = port->text().trimmed();
-        bool ok = false;
-        const int number = text.toInt(&ok);
-        if (!ok || number < 1 || number > 65535 || text.startsWith(QLatin1Char('+')))
-            RaiseException(port, QStringLiteral("El Puerto debe ser un número entero entre 1 y 65535"));
+        if (FOperacion() != rcDel)
+            VerificarPuerto(dynamic_cast<TextEdit*>(control(QStringLiteral("dbPort"))));
     }
 };
 

@@ -114,3 +114,14 @@ void VerificarEntero(CalcEdit* ABox, const QString& AMensaje, std::optional<long
     if ((AMinimum && value < Currency::fromInt(*AMinimum)) || value.roundTo(0, Currency::Rounding::HalfEven) != value)
         RaiseException(ABox, AMensaje);
 }
+
+void VerificarPuerto(QLineEdit* ABox)
+{
+    if (!ABox)
+        return;
+    const QString text = ABox->text().trimmed();
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < 1 || number > 65535 || text.startsWith(QLatin1Char('+')))
+        RaiseException(ABox, QStringLiteral("El Puerto debe ser un número entero entre 1 y 65535"));
+}

@@ -36,6 +36,11 @@ inline void VerificarRequerido(T* AComponent, const QString& AMensaje)
 // passes.
 void VerificarEntero(CalcEdit* ABox, const QString& AMensaje, std::optional<long long> AMinimum = 0);
 
+// A network port typed in a text box: anything but a whole number from 1 to 65535
+// (an empty box included) raises "El Puerto debe ser un número entero entre 1 y 65535" on
+// the box, which keeps what was typed.
+void VerificarPuerto(QLineEdit* ABox);
+
 // Brings to the front every tab page between the control and its form, then gives
 // the control the focus when it can take it (enabled, focusable).
 void SetFocusControl(QWidget* AControl);
