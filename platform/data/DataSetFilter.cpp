@@ -542,18 +542,21 @@ void judgeRows(const FilterNode& n, const std::vector<FilterNode::Step>& program
         return;
     default: break;
     }
-    if (n.type == FilterNode::In && cols[size_t(n.field)].kind == Kind::Text
+    const Column& c = cols[size_t(n.field)];
+    // The arrays are read through plain pointers: the results written could alias
+    // anything, and the vectors' own pointers would be read again for every row.
+    const uint64_t* const nulls = c.nulls.data();
+    const auto isNull = [nulls](uint32_t r) { return (nulls[r >> 6] >> (r & 63)) & 1u; };
+    if (n.type == FilterNode::In && c.kind == Kind::Text
         && std::none_of(n.values.begin(), n.values.end(), [](const Cell& v) { return v.null; })) {
         // A list of texts: a null value is in none of them.
-        const Column& c = cols[size_t(n.field)];
-        const uint64_t* const nulls = c.nulls.data();
         const char16_t* const chars = c.chars.data();
         const uint32_t* const off = c.off.data();
         const uint32_t* const len = c.len.data();
         for (size_t i = 0; i < count; ++i) {
             const uint32_t r = ids[i];
             bool found = false;
-            if (!((nulls[r >> 6] >> (r & 63)) & 1u)) {
+            if (!isNull(r)) {
                 const QStringView t(chars + off[r], qsizetype(len[r]));
                 for (const Cell& v : n.values)
                     if (t == QStringView(v.s)) {
@@ -572,11 +575,6 @@ void judgeRows(const FilterNode& n, const std::vector<FilterNode::Step>& program
         return;
     }
     const FilterNode::Step& s = *step;
-    const Column& c = cols[size_t(s.field)];
-    // The arrays are read through plain pointers: the results written could alias
-    // anything, and the vectors' own pointers would be read again for every row.
-    const uint64_t* const nulls = c.nulls.data();
-    const auto isNull = [nulls](uint32_t r) { return (nulls[r >> 6] >> (r & 63)) & 1u; };
     const uint8_t holds = s.holds;
     const uint8_t nullHolds = s.nullHolds;
     // A number column against the step's literal: which of less, equal and greater hold.

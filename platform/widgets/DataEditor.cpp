@@ -158,16 +158,6 @@ bool DataEditor::validateEdit(QString* errorText)
     // took the focus, and the check must not start again inside the first one.
     if (!m_modified || postingEditors().contains(this))
         return true;
-    if (!OnValidate) {
-        try {
-            checkTyped();
-        } catch (const AppError& e) {
-            if (errorText)
-                *errorText = e.message();
-            return false;
-        }
-        return true;
-    }
     postingEditors().insert(this);
     struct Done {
         const DataEditor* editor;
@@ -178,7 +168,8 @@ bool DataEditor::validateEdit(QString* errorText)
     bool error = false;
     try {
         checkTyped();
-        OnValidate(display, text, error);
+        if (OnValidate)
+            OnValidate(display, text, error);
     } catch (const AppError& e) {
         error = true;
         text = e.message();
